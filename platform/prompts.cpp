@@ -1,0 +1,364 @@
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+QString Prompts::normalizeBreaks(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+namespace {
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? Prompts::programName() : title;
+}
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*" -> Qt's "Text (*.txt);;All (*)"
+QString qtFilter(const QString &filter, int index, QString *selected)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        const QString entry = parts[i].trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        if (i / 2 + 1 == index && selected)
+            *selected = entry;
+        out << entry;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &r, bool save)
+{
+    QString selected;
+    const QString filter = qtFilter(r.filter, r.filterIndex, &selected);
+    QString start = r.folder;
+    if (!r.fileName.isEmpty())
+        start = start.isEmpty() ? r.fileName : QDir(start).filePath(r.fileName);
+    const QString path = save
+        ? QFileDialog::getSaveFileName(parent, titleOr(r.title), start, filter, &selected)
+        : QFileDialog::getOpenFileName(parent, titleOr(r.title), start, filter, &selected);
+    FileDialogResult result;
+    result.cancelled = path.isEmpty();
+    result.path = path;
+    const int idx = filter.split(QStringLiteral(";;")).indexOf(selected);
+    result.filterIndex = idx >= 0 ? idx + 1 : 1;
+    return result;
+}
+
+} // namespace
+
+int QtPrompts::showMessage(const QString &text, int style, const QString &title)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(titleOr(title));
+    box.setText(normalizeBreaks(text));
+    switch (style & 0xF0) {
+    case Mb::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Mb::Question: box.setIcon(QMessageBox::Question); break;
+    case Mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Mb::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B { QMessageBox::StandardButton button; int answer; };
+    QList<B> buttons;
+    switch (style & 0x0F) {
+    case Mb::OKCancel: buttons = {{QMessageBox::Ok, Answer::OK}, {QMessageBox::Cancel, Answer::Cancel}}; break;
+    case Mb::AbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, Answer::Abort}, {QMessageBox::Retry, Answer::Retry}, {QMessageBox::Ignore, Answer::Ignore}};
+        break;
+    case Mb::YesNoCancel:
+        buttons = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+        break;
+    case Mb::YesNo: buttons = {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}}; break;
+    case Mb::RetryCancel: buttons = {{QMessageBox::Retry, Answer::Retry}, {QMessageBox::Cancel, Answer::Cancel}}; break;
+    default: buttons = {{QMessageBox::Ok, Answer::OK}}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (const B &b : buttons)
+        all |= b.button;
+    box.setStandardButtons(all);
+    const int def = (style & Mb::DefaultButton3) ? 2 : (style & Mb::DefaultButton2) ? 1 : 0;
+    if (def < buttons.size())
+        box.setDefaultButton(buttons[def].button);
+    const auto pressed = QMessageBox::StandardButton(box.exec());
+    for (const B &b : buttons)
+        if (b.button == pressed)
+            return b.answer;
+    // Closed with the window's close box: the answer a Cancel or the only button would give.
+    for (const B &b : buttons)
+        if (b.answer == Answer::Cancel)
+            return b.answer;
+    return buttons.size() == 1 ? buttons[0].answer : Answer::Cancel;
+}
+
+QString QtPrompts::askInput(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_parent, titleOr(title), normalizeBreaks(prompt),
+                                               QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+FileDialogResult QtPrompts::openFile(const FileDialogRequest &request)
+{
+    return runFileDialog(m_parent, request, false);
+}
+
+FileDialogResult QtPrompts::saveFile(const FileDialogRequest &request)
+{
+    return runFileDialog(m_parent, request, true);
+}
+
+QString QtPrompts::chooseFolder(const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, titleOr(title), startFolder);
+}
+
+std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
+{
+    QFont f(initial.name);
+    f.setPointSizeF(initial.size);
+    f.setBold(initial.bold);
+    f.setItalic(initial.italic);
+    f.setUnderline(initial.underline);
+    f.setStrikeOut(initial.strikeout);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, f, m_parent);
+    if (!ok)
+        return std::nullopt;
+    FontChoice c;
+    c.name = chosen.family();
+    c.size = chosen.pointSizeF();
+    c.bold = chosen.bold();
+    c.italic = chosen.italic();
+    c.underline = chosen.underline();
+    c.strikeout = chosen.strikeOut();
+    c.color = initial.color;
+    return c;
+}
+
+std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
+{
+    const QColor c = QColorDialog::getColor(initial, m_parent);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+bool QtPrompts::printerSetup(QPrinter *printer)
+{
+    if (!printer)
+        return false;
+    QPrintDialog dialog(printer, m_parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrompts::beep()
+{
+    QApplication::beep();
+}
+
+// ---- scripted ---------------------------------------------------------------------------
+
+namespace {
+const char *kindName(ScriptedPrompts::Kind k)
+{
+    switch (k) {
+    case ScriptedPrompts::Kind::Message: return "message box";
+    case ScriptedPrompts::Kind::Input: return "input box";
+    case ScriptedPrompts::Kind::Open: return "open dialog";
+    case ScriptedPrompts::Kind::Save: return "save dialog";
+    case ScriptedPrompts::Kind::Folder: return "folder dialog";
+    case ScriptedPrompts::Kind::Font: return "font dialog";
+    case ScriptedPrompts::Kind::Color: return "colour dialog";
+    case ScriptedPrompts::Kind::PrinterSetup: return "printer set-up";
+    }
+    return "prompt";
+}
+} // namespace
+
+void ScriptedPrompts::answerMsg(int answer, const QString &expect)
+{
+    Queued q;
+    q.kind = Kind::Message;
+    q.answer = answer;
+    q.expect = expect;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerInput(const QString &text, const QString &expect)
+{
+    Queued q;
+    q.kind = Kind::Input;
+    q.text = text;
+    q.expect = expect;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerOpen(const QString &path)
+{
+    Queued q;
+    q.kind = Kind::Open;
+    q.text = path;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerSave(const QString &path)
+{
+    Queued q;
+    q.kind = Kind::Save;
+    q.text = path;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerFolder(const QString &folder)
+{
+    Queued q;
+    q.kind = Kind::Folder;
+    q.text = folder;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerFont(std::optional<FontChoice> font)
+{
+    Queued q;
+    q.kind = Kind::Font;
+    q.hasValue = font.has_value();
+    if (font)
+        q.font = *font;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerColor(std::optional<QColor> color)
+{
+    Queued q;
+    q.kind = Kind::Color;
+    q.hasValue = color.has_value();
+    if (color)
+        q.color = *color;
+    m_queue.push_back(q);
+}
+
+void ScriptedPrompts::answerPrinterSetup(bool ok)
+{
+    Queued q;
+    q.kind = Kind::PrinterSetup;
+    q.hasValue = ok;
+    m_queue.push_back(q);
+}
+
+QStringList ScriptedPrompts::messages() const
+{
+    QStringList out;
+    for (const Shown &s : m_shown)
+        if (s.kind == Kind::Message)
+            out << s.text;
+    return out;
+}
+
+QString ScriptedPrompts::lastMessage() const
+{
+    const QStringList m = messages();
+    return m.isEmpty() ? QString() : m.last();
+}
+
+void ScriptedPrompts::fail(const QString &why)
+{
+    if (onFailure)
+        onFailure(why);
+}
+
+std::optional<ScriptedPrompts::Queued> ScriptedPrompts::take(Kind kind, const QString &text,
+                                                            const QString &title, int style)
+{
+    const QString shownText = normalizeBreaks(text);
+    m_shown.append(Shown{kind, shownText, titleOr(title), style});
+    if (m_queue.empty()) {
+        fail(QStringLiteral("unscripted %1: \"%2\"").arg(QLatin1String(kindName(kind)), shownText));
+        return std::nullopt;
+    }
+    Queued q = m_queue.front();
+    if (q.kind != kind) {
+        fail(QStringLiteral("%1 shown where a %2 was scripted: \"%3\"")
+                 .arg(QLatin1String(kindName(kind)), QLatin1String(kindName(q.kind)), shownText));
+        return std::nullopt;
+    }
+    m_queue.pop_front();
+    if (!q.expect.isEmpty() && !shownText.contains(normalizeBreaks(q.expect)))
+        fail(QStringLiteral("%1 \"%2\" does not say \"%3\"").arg(QLatin1String(kindName(kind)), shownText, q.expect));
+    return q;
+}
+
+int ScriptedPrompts::showMessage(const QString &text, int style, const QString &title)
+{
+    const auto q = take(Kind::Message, text, title, style);
+    return q ? q->answer : Answer::Cancel;
+}
+
+QString ScriptedPrompts::askInput(const QString &prompt, const QString &title, const QString &)
+{
+    const auto q = take(Kind::Input, prompt, title, 0);
+    return q ? q->text : QString();
+}
+
+FileDialogResult ScriptedPrompts::openFile(const FileDialogRequest &request)
+{
+    FileDialogResult r;
+    if (const auto q = take(Kind::Open, request.title, request.title, 0)) {
+        r.cancelled = q->text.isEmpty();
+        r.path = q->text;
+    }
+    return r;
+}
+
+FileDialogResult ScriptedPrompts::saveFile(const FileDialogRequest &request)
+{
+    FileDialogResult r;
+    if (const auto q = take(Kind::Save, request.title, request.title, 0)) {
+        r.cancelled = q->text.isEmpty();
+        r.path = q->text;
+    }
+    return r;
+}
+
+QString ScriptedPrompts::chooseFolder(const QString &title, const QString &)
+{
+    const auto q = take(Kind::Folder, title, title, 0);
+    return q ? q->text : QString();
+}
+
+std::optional<FontChoice> ScriptedPrompts::chooseFont(const FontChoice &)
+{
+    const auto q = take(Kind::Font, QString(), QString(), 0);
+    if (!q || !q->hasValue)
+        return std::nullopt;
+    return q->font;
+}
+
+std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &)
+{
+    const auto q = take(Kind::Color, QString(), QString(), 0);
+    if (!q || !q->hasValue)
+        return std::nullopt;
+    return q->color;
+}
+
+bool ScriptedPrompts::printerSetup(QPrinter *)
+{
+    const auto q = take(Kind::PrinterSetup, QString(), QString(), 0);
+    return q && q->hasValue;
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QPointer>
+#include <deque>
+#include <functional>
+#include <optional>
+
+class QPrinter;
+
+// Message box styles: one button set, plus an icon, plus a default button.
+namespace Mb {
+enum : int {
+    OK = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+    Critical = 16,
+    Question = 32,
+    Exclamation = 48,
+    Information = 64,
+    DefaultButton2 = 256,
+    DefaultButton3 = 512,
+};
+} // namespace Mb
+
+// Answers of a message box, as numbers.
+namespace Answer {
+enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+}
+
+// The result of an open or save dialog.
+struct FileDialogResult {
+    bool cancelled = true;
+    QString path;          // full path with "/" separators
+    int filterIndex = 1;   // 1-based, as chosen
+};
+
+// A request to an open or save dialog. Filters are "desc|pattern|desc|pattern..." pairs.
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    QString folder;
+    QString fileName;
+    int filterIndex = 1;
+};
+
+// What a font dialog returns.
+struct FontChoice {
+    QString name;
+    double size = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    QColor color = Qt::black;
+};
+
+// Every question the program asks the user goes through this interface, so tests can
+// answer them from a script.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // Shows a message box; returns the answer number. An empty title means the program's name.
+    int msgBox(const QString &text, int style = Mb::OK, const QString &title = QString())
+    {
+        return showMessage(text, style, title);
+    }
+    // Asks for a line of text; returns "" when cancelled.
+    QString inputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString())
+    {
+        return askInput(prompt, title, defaultText);
+    }
+    virtual FileDialogResult openFile(const FileDialogRequest &request) = 0;
+    virtual FileDialogResult saveFile(const FileDialogRequest &request) = 0;
+    // A folder chooser; returns "" when cancelled.
+    virtual QString chooseFolder(const QString &title, const QString &startFolder) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    // The printer set-up dialog over the given printer; false when cancelled.
+    virtual bool printerSetup(QPrinter *printer) = 0;
+    virtual void beep() = 0;
+
+    // The program's name, the default title of every box.
+    static QString programName() { return QStringLiteral("Brindlecap"); }
+    // Old texts break lines with CR alone; turn every break into a real line break.
+    static QString normalizeBreaks(const QString &text);
+
+protected:
+    virtual int showMessage(const QString &text, int style, const QString &title) = 0;
+    virtual QString askInput(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+};
+
+// The real boxes, on Qt's dialogs.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    FileDialogResult openFile(const FileDialogRequest &request) override;
+    FileDialogResult saveFile(const FileDialogRequest &request) override;
+    QString chooseFolder(const QString &title, const QString &startFolder) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    bool printerSetup(QPrinter *printer) override;
+    void beep() override;
+
+protected:
+    int showMessage(const QString &text, int style, const QString &title) override;
+    QString askInput(const QString &prompt, const QString &title, const QString &defaultText) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+// Plays back queued answers and records everything shown. A prompt that nobody scripted, or
+// one of another kind than the next queued answer, is reported through the failure hook and
+// answered with Cancel (or "" / a cancelled dialog).
+class ScriptedPrompts : public Prompts {
+public:
+    enum class Kind { Message, Input, Open, Save, Folder, Font, Color, PrinterSetup };
+
+    struct Shown {
+        Kind kind;
+        QString text;   // message or prompt text, or the dialog title
+        QString title;
+        int style = 0;
+    };
+
+    // Queue answers. `expect`, when given, must occur in the prompt's text.
+    void answerMsg(int answer, const QString &expect = QString());
+    void answerInput(const QString &text, const QString &expect = QString());
+    void answerOpen(const QString &path);          // "" = Cancel
+    void answerSave(const QString &path);          // "" = Cancel
+    void answerFolder(const QString &folder);      // "" = Cancel
+    void answerFont(std::optional<FontChoice> font);
+    void answerColor(std::optional<QColor> color);
+    void answerPrinterSetup(bool ok);
+
+    const QList<Shown> &shown() const { return m_shown; }
+    // The texts of the message boxes shown so far, in order.
+    QStringList messages() const;
+    QString lastMessage() const;
+    int pending() const { return int(m_queue.size()); }
+    void clearShown() { m_shown.clear(); }
+    int beeps() const { return m_beeps; }
+
+    // Called with a description of an unexpected prompt; tests make it fail the test.
+    std::function<void(const QString &)> onFailure;
+
+    FileDialogResult openFile(const FileDialogRequest &request) override;
+    FileDialogResult saveFile(const FileDialogRequest &request) override;
+    QString chooseFolder(const QString &title, const QString &startFolder) override;
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    bool printerSetup(QPrinter *printer) override;
+    void beep() override { ++m_beeps; }
+
+protected:
+    int showMessage(const QString &text, int style, const QString &title) override;
+    QString askInput(const QString &prompt, const QString &title, const QString &defaultText) override;
+
+private:
+    struct Queued {
+        Kind kind = Kind::Message;
+        int answer = 0;
+        QString text;
+        QString expect;
+        bool hasValue = true;
+        FontChoice font;
+        QColor color;
+    };
+    // Takes the next answer if it is of the given kind; records the prompt either way.
+    std::optional<Queued> take(Kind kind, const QString &text, const QString &title, int style);
+    void fail(const QString &why);
+
+    std::deque<Queued> m_queue;
+    QList<Shown> m_shown;
+    int m_beeps = 0;
+};

@@ -1,0 +1,52 @@
+#include "platform/prompts.h"
+#include "testapp.h"
+
+#include <QTest>
+
+class TestPrompts : public QObject {
+    Q_OBJECT
+private slots:
+    void answersPlayBackInOrder()
+    {
+        ScriptedPrompts p;
+        QStringList failures;
+        p.onFailure = [&](const QString &why) { failures << why; };
+        p.answerMsg(Answer::Yes, QStringLiteral("Save"));
+        p.answerInput(QStringLiteral("Eagles"));
+        p.answerOpen(QString());
+        QCOMPARE(p.msgBox(QStringLiteral("Save changes?\rNow"), Mb::YesNo | Mb::Question), int(Answer::Yes));
+        QCOMPARE(p.inputBox(QStringLiteral("Team name")), QStringLiteral("Eagles"));
+        QVERIFY(p.openFile([] { FileDialogRequest r; r.title = QStringLiteral("Open Team"); return r; }()).cancelled);
+        QVERIFY(failures.isEmpty());
+        QCOMPARE(p.messages(), QStringList{QStringLiteral("Save changes?\nNow")});
+        QCOMPARE(p.shown().first().title, QStringLiteral("Brindlecap"));
+    }
+
+    void unscriptedOrMismatchedPromptsFail()
+    {
+        ScriptedPrompts p;
+        QStringList failures;
+        p.onFailure = [&](const QString &why) { failures << why; };
+        QCOMPARE(p.msgBox(QStringLiteral("Surprise")), int(Answer::Cancel));
+        p.answerInput(QStringLiteral("x"));
+        QCOMPARE(p.msgBox(QStringLiteral("Another")), int(Answer::Cancel));
+        p.answerMsg(Answer::OK, QStringLiteral("expected words"));
+        p.msgBox(QStringLiteral("other words"));
+        QCOMPARE(failures.size(), 3);
+        QVERIFY(failures[0].contains(QStringLiteral("Surprise")));
+    }
+
+    void testAppStartsFreshWithFakes()
+    {
+        TestApp t;
+        QVERIFY(t.app().launchFolder() != t.app().initialDataFolder());
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"),
+                                       QStringLiteral(" 1"));
+        QCOMPARE(t.app().settings().GetSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0")),
+                 QStringLiteral(" 1"));
+        QVERIFY(QFile::exists(t.settingsFolder() + QStringLiteral("/KVDL4.ini")));
+    }
+};
+
+QTEST_MAIN(TestPrompts)
+#include "tst_prompts.moc"

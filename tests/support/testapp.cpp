@@ -1,0 +1,53 @@
+#include "testapp.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+TestApp::TestApp()
+{
+    AppEnvironment env;
+    env.launchFolder = launchFolder();
+    env.dataFolder = dataFolder();
+    env.installFolder = launchFolder();
+    auto prompts = std::make_unique<ScriptedPrompts>();
+    auto clock = std::make_unique<FakeClock>();
+    auto launcher = std::make_unique<FakeLauncher>();
+    m_prompts = prompts.get();
+    m_clock = clock.get();
+    m_launcher = launcher.get();
+    m_prompts->onFailure = [](const QString &why) {
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+    };
+    env.prompts = std::move(prompts);
+    env.clock = std::move(clock);
+    env.launcher = std::move(launcher);
+    env.settings = std::make_unique<SettingsStore>(settingsFolder());
+    m_app = std::make_unique<App>(std::move(env));
+}
+
+TestApp::~TestApp()
+{
+    // Leftover answers mean the code asked fewer questions than the test expected.
+    if (m_prompts && m_prompts->pending() > 0 && !QTest::currentTestFailed())
+        QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) never asked for").arg(m_prompts->pending())),
+                     __FILE__, __LINE__);
+    m_app.reset();
+}
+
+QString TestApp::copyFixture(const QString &fixturePath, const QString &name) const
+{
+    const QString target = dataFolder() + (name.isEmpty() ? QFileInfo(fixturePath).fileName() : name);
+    QFile::remove(target);
+    QFile::copy(fixturePath, target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}

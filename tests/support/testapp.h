@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/app.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+// A fresh App for one test: temporary data, launch and settings folders, scripted prompts
+// (an unscripted prompt fails the test), a fake clock and a fake launcher.
+class TestApp {
+public:
+    TestApp();
+    ~TestApp();
+
+    App &app() { return *m_app; }
+    ScriptedPrompts &prompts() { return *m_prompts; }
+    FakeClock &clock() { return *m_clock; }
+    FakeLauncher &launcher() { return *m_launcher; }
+
+    QString dataFolder() const { return m_data.path() + QLatin1Char('/'); }
+    QString launchFolder() const { return m_launch.path() + QLatin1Char('/'); }
+    QString settingsFolder() const { return m_settings.path(); }
+
+    // Copies a fixture file from a test's data folder into the data folder; returns the copy's path.
+    QString copyFixture(const QString &fixturePath, const QString &name = QString()) const;
+
+private:
+    QTemporaryDir m_data, m_launch, m_settings;
+    ScriptedPrompts *m_prompts = nullptr;
+    FakeClock *m_clock = nullptr;
+    FakeLauncher *m_launcher = nullptr;
+    std::unique_ptr<App> m_app;
+};
+
+// Reads a whole file as bytes, for byte-exact comparisons.
+QByteArray readBytes(const QString &path);
