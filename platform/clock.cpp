@@ -126,8 +126,10 @@ void FakeClock::advance(qint64 ms)
             break;
         m_steady = next->m_due;
         next->m_due += next->m_interval;
-        if (next->onTimer)
-            next->onTimer(); // may create, delete or stop timers
+        // A copy, because the handler may delete its own timer.
+        const auto handler = next->onTimer;
+        if (handler)
+            handler(); // may create, delete or stop timers
     }
     m_steady = end;
 }
