@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// The outcome of a file operation: number 0 when it worked, else the error number the error
+// report knows, with a text naming the file.
+struct FileStatus {
+    int number = 0;
+    QString text;
+
+    bool ok() const { return number == 0; }
+    explicit operator bool() const { return ok(); }
+    // Throws the failure as a RunError; does nothing when the operation worked.
+    void throwIfFailed() const;
+
+    // A failure with the standard text for `number`, naming `path`.
+    static FileStatus failure(int number, const QString &path);
+};
+
+// File names as the data files store them: letter case does not matter, but this file system
+// is case-sensitive, so every lookup lists the folder. Folders are given ending in "/" or not;
+// an empty folder is never taken to mean the process's current folder.
+class FileNames {
+public:
+    // The real path of the entry in `folder` whose name equals `name` ignoring letter case, the
+    // exact spelling preferred; folder + name as given when there is none, so a new file gets
+    // the caller's spelling. Empty when `name` is not a plain file name.
+    static QString find(const QString &folder, const QString &name);
+    // The same for a full path: its last part is looked up in its folder.
+    static QString findPath(const QString &path);
+
+    // True when a file (not a folder) of that name exists, in any letter case.
+    static bool existsNoCase(const QString &folder, const QString &name);
+    // Deletes the file; 53 when there is none.
+    static FileStatus removeNoCase(const QString &folder, const QString &name);
+    // Renames within the folder; 53 when the file is missing, 58 when another file already has
+    // the new name. A change of letter case alone is allowed.
+    static FileStatus renameNoCase(const QString &folder, const QString &from, const QString &to);
+    // Copies byte for byte, replacing the target whole or not at all.
+    static FileStatus copyNoCase(const QString &fromFolder, const QString &fromName,
+                                 const QString &toFolder, const QString &toName);
+
+    // True for a name that stays in its folder: not empty, not "." or "..", no "/", "\" or NUL.
+    // Names read from files or typed by users are refused unless this holds.
+    static bool isPlainFileName(const QString &name);
+    // The folder ending in "/"; an empty folder stays empty.
+    static QString withSlash(const QString &folder);
+
+    // The error number of a failed operation on `path`: Qt's error, and for a failed open what
+    // is on disk (53 no file, 76 no folder, 70 no permission, 75 a folder in the way).
+    static int errorNumber(QFileDevice::FileError error, const QString &path, bool forWriting);
+    // The standard text of an error number.
+    static QString errorText(int number);
+};

@@ -1,0 +1,436 @@
+#include "platform/textfile.h"
+
+#include "platform/cp1252.h"
+#include "platform/runerror.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+static constexpr qint64 ChunkSize = 1 << 16;
+
+// ---- TextFileReader
+
+TextFileReader::TextFileReader() = default;
+TextFileReader::~TextFileReader() = default;
+
+bool TextFileReader::open(const QString &path)
+{
+    close();
+    m_status = {};
+    m_warning.clear();
+    m_lineNumber = 0;
+    const QString real = FileNames::findPath(path);
+    m_file.setFileName(real);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return fail(FileNames::errorNumber(QFileDevice::OpenError, real, false));
+    return true;
+}
+
+void TextFileReader::openOrThrow(const QString &path)
+{
+    if (!open(path))
+        m_status.throwIfFailed();
+}
+
+void TextFileReader::close()
+{
+    m_file.close();
+    m_buffer.clear();
+    m_pos = 0;
+}
+
+bool TextFileReader::fail(int number)
+{
+    m_status = FileStatus::failure(number, m_file.fileName());
+    return false;
+}
+
+bool TextFileReader::fill()
+{
+    m_pos = 0;
+    m_buffer.resize(ChunkSize);
+    const qint64 n = m_file.isOpen() ? m_file.read(m_buffer.data(), ChunkSize) : 0;
+    m_buffer.resize(std::max<qint64>(n, 0));
+    if (n < 0)
+        fail(FileNames::errorNumber(m_file.error(), m_file.fileName(), false));
+    return n > 0;
+}
+
+bool TextFileReader::atEnd()
+{
+    if (m_pos < m_buffer.size())
+        return false;
+    return !fill();
+}
+
+bool TextFileReader::readLine(QString &line)
+{
+    line.clear();
+    if (!m_file.isOpen())
+        return m_status.ok() ? fail(RunError::BadFileName) : false;
+    if (atEnd())
+        return m_status.ok() ? fail(RunError::InputPastEnd) : false;
+
+    QByteArray bytes;
+    bool cut = false;
+    for (;;) {
+        if (m_pos >= m_buffer.size() && !fill())
+            break; // the last line has no line end
+        const char *data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        qsizetype i = m_pos;
+        while (i < size && data[i] != '\r' && data[i] != '\n')
+            ++i;
+        // A line longer than the cap keeps its start; the rest is skipped, not held in memory.
+        const qsizetype take = std::min(i - m_pos, MaxLineLength - bytes.size());
+        if (take < i - m_pos)
+            cut = true;
+        bytes.append(data + m_pos, take);
+        if (i == size) {
+            m_pos = size;
+            continue;
+        }
+        const bool cr = data[i] == '\r';
+        m_pos = i + 1;
+        if (cr && (m_pos < m_buffer.size() || fill()) && m_buffer.at(m_pos) == '\n')
+            ++m_pos;
+        break;
+    }
+    if (!m_status.ok())
+        return false;
+    ++m_lineNumber;
+    if (cut)
+        m_warning = QStringLiteral("%1: line %2 is longer than %3 characters and was cut short")
+                        .arg(m_file.fileName())
+                        .arg(m_lineNumber)
+                        .arg(MaxLineLength);
+    line = Cp1252::decode(bytes);
+    return true;
+}
+
+QString TextFileReader::readLineOrThrow()
+{
+    QString line;
+    if (!readLine(line))
+        m_status.throwIfFailed();
+    return line;
+}
+
+bool TextFileReader::readAll(const QString &path, QStringList &lines)
+{
+    lines.clear();
+    if (!open(path))
+        return false;
+    QString line;
+    while (!atEnd() && readLine(line))
+        lines.append(line);
+    close();
+    return m_status.ok();
+}
+
+QStringList TextFileReader::readAllOrThrow(const QString &path)
+{
+    TextFileReader reader;
+    QStringList lines;
+    if (!reader.readAll(path, lines))
+        reader.m_status.throwIfFailed();
+    return lines;
+}
+
+// ---- TextFileWriter
+
+TextFileWriter::TextFileWriter() = default;
+
+TextFileWriter::~TextFileWriter()
+{
+    cancel();
+}
+
+bool TextFileWriter::fail(int number, const QString &path)
+{
+    if (m_status.ok())
+        m_status = FileStatus::failure(number, path);
+    return false;
+}
+
+bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupPath)
+{
+    cancel();
+    m_status = {};
+    m_warning.clear();
+    m_writeFailed = false;
+    m_mode = mode;
+    m_path = FileNames::findPath(path);
+    m_backupPath = backupPath.isEmpty() ? QString() : FileNames::findPath(backupPath);
+
+    if (mode == Mode::Replace) {
+        auto file = std::make_unique<QSaveFile>(m_path);
+        if (!file->open(QIODevice::WriteOnly))
+            return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
+        m_device = std::move(file);
+    } else {
+        auto file = std::make_unique<QFile>(m_path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
+            return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
+        m_oldSize = file->isSequential() ? 0 : file->size();
+        m_device = std::move(file);
+    }
+    return true;
+}
+
+void TextFileWriter::openOrThrow(const QString &path, Mode mode, const QString &backupPath)
+{
+    if (!open(path, mode, backupPath))
+        m_status.throwIfFailed();
+}
+
+void TextFileWriter::put(const QByteArray &bytes)
+{
+    if (!m_device) {
+        m_writeFailed = true;
+        fail(RunError::BadFileName, m_path);
+        return;
+    }
+    if (m_writeFailed)
+        return;
+    if (m_device->write(bytes) != bytes.size()) {
+        m_writeFailed = true;
+        fail(FileNames::errorNumber(m_device->error(), m_path, true), m_path);
+    }
+}
+
+void TextFileWriter::writeLine(const QString &line)
+{
+    put(Cp1252::encode(line) + "\r\n");
+}
+
+void TextFileWriter::write(const QString &text)
+{
+    put(Cp1252::encode(text));
+}
+
+bool TextFileWriter::commit()
+{
+    if (!m_device)
+        return m_status.ok() ? fail(RunError::BadFileName, m_path) : false;
+    if (m_writeFailed) {
+        cancel();
+        return false;
+    }
+    if (!m_device->flush()) {
+        fail(FileNames::errorNumber(m_device->error(), m_path, true), m_path);
+        cancel();
+        return false;
+    }
+    if (m_mode == Mode::Append) {
+        m_device->close();
+        m_device.reset();
+        return true;
+    }
+
+    auto *file = static_cast<QSaveFile *>(m_device.get());
+    if (!m_backupPath.isEmpty() && m_backupPath != m_path && QFileInfo::exists(m_path)) {
+        // The old file is still in place, so a failed copy loses nothing; the save goes on.
+        const QFileInfo from(m_path), to(m_backupPath);
+        const FileStatus copied = FileNames::copyNoCase(from.path(), from.fileName(), to.path(), to.fileName());
+        if (!copied)
+            m_warning = copied.text;
+    }
+    const bool ok = file->commit();
+    if (!ok)
+        fail(FileNames::errorNumber(file->error(), m_path, true), m_path);
+    m_device.reset();
+    return ok;
+}
+
+void TextFileWriter::commitOrThrow()
+{
+    if (!commit())
+        m_status.throwIfFailed();
+}
+
+void TextFileWriter::cancel()
+{
+    if (!m_device)
+        return;
+    if (m_mode == Mode::Replace) {
+        static_cast<QSaveFile *>(m_device.get())->cancelWriting();
+        m_device.reset(); // the temporary file goes with it
+        return;
+    }
+    // Whatever part of the new lines reached the file comes off again.
+    const bool sequential = m_device->isSequential();
+    m_device.reset();
+    if (!sequential)
+        QFile::resize(m_path, m_oldSize);
+}
+
+bool TextFileWriter::writeLines(const QString &path, const QStringList &lines, const QString &backupPath)
+{
+    if (!open(path, Mode::Replace, backupPath))
+        return false;
+    for (const QString &line : lines)
+        writeLine(line);
+    return commit();
+}
+
+bool TextFileWriter::writeText(const QString &path, const QString &text, const QString &backupPath)
+{
+    if (!open(path, Mode::Replace, backupPath))
+        return false;
+    write(text);
+    return commit();
+}
+
+bool TextFileWriter::appendLines(const QString &path, const QStringList &lines)
+{
+    if (!open(path, Mode::Append))
+        return false;
+    for (const QString &line : lines)
+        writeLine(line);
+    return commit();
+}
+
+void TextFileWriter::writeLinesOrThrow(const QString &path, const QStringList &lines, const QString &backupPath)
+{
+    TextFileWriter writer;
+    if (!writer.writeLines(path, lines, backupPath))
+        writer.m_status.throwIfFailed();
+}
+
+void TextFileWriter::appendLinesOrThrow(const QString &path, const QStringList &lines)
+{
+    TextFileWriter writer;
+    if (!writer.appendLines(path, lines))
+        writer.m_status.throwIfFailed();
+}
+
+// ---- ValueReader
+
+bool ValueReader::nextLine()
+{
+    m_pos = 0;
+    m_inLine = m_reader.readLine(m_line);
+    return m_inLine;
+}
+
+bool ValueReader::atEnd()
+{
+    return !m_inLine && m_reader.atEnd();
+}
+
+bool ValueReader::readValue(QString &value)
+{
+    value.clear();
+    if (!m_inLine && !nextLine())
+        return false;
+    const qsizetype size = m_line.size();
+    qsizetype p = m_pos;
+    while (p < size && m_line.at(p) == QLatin1Char(' '))
+        ++p;
+    qsizetype comma;
+    if (p < size && m_line.at(p) == QLatin1Char('"')) {
+        const qsizetype quote = m_line.indexOf(QLatin1Char('"'), p + 1);
+        if (quote < 0) {
+            // An unclosed quote ends with its line, so a damaged value cannot swallow the next lines.
+            value = m_line.mid(p + 1);
+            m_inLine = false;
+            return true;
+        }
+        value = m_line.mid(p + 1, quote - p - 1);
+        comma = m_line.indexOf(QLatin1Char(','), quote + 1);
+    } else {
+        comma = m_line.indexOf(QLatin1Char(','), p);
+        qsizetype end = comma < 0 ? size : comma;
+        while (end > p && m_line.at(end - 1) == QLatin1Char(' '))
+            --end;
+        value = m_line.mid(p, end - p);
+    }
+    if (comma < 0)
+        m_inLine = false;
+    else
+        m_pos = comma + 1;
+    return true;
+}
+
+QString ValueReader::readValueOrThrow()
+{
+    QString value;
+    if (!readValue(value))
+        throw RunError(errorNumber(), errorString());
+    return value;
+}
+
+bool ValueReader::readBool(bool &value)
+{
+    QString text;
+    const bool ok = readValue(text);
+    if (text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        value = true;
+    } else {
+        bool number = false;
+        const double d = text.toDouble(&number);
+        value = number && d != 0;
+    }
+    return ok;
+}
+
+bool ValueReader::readLine(QString &line)
+{
+    if (m_inLine) {
+        line = m_line.mid(m_pos);
+        m_inLine = false;
+        return true;
+    }
+    if (!nextLine()) {
+        line.clear();
+        return false;
+    }
+    line = m_line;
+    m_inLine = false;
+    return true;
+}
+
+QString ValueReader::readLineOrThrow()
+{
+    QString line;
+    if (!readLine(line))
+        throw RunError(errorNumber(), errorString());
+    return line;
+}
+
+// ---- ValueLine
+
+void ValueLine::separate()
+{
+    if (!m_empty)
+        m_line += QLatin1Char(',');
+    m_empty = false;
+}
+
+ValueLine &ValueLine::text(const QString &value)
+{
+    separate();
+    QString safe = value;
+    safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    safe.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    safe.replace(QLatin1Char('"'), QLatin1Char('\''));
+    m_line += QLatin1Char('"') + safe + QLatin1Char('"');
+    return *this;
+}
+
+ValueLine &ValueLine::number(qint64 value)
+{
+    separate();
+    m_line += QString::number(value);
+    return *this;
+}
+
+ValueLine &ValueLine::truth(bool value)
+{
+    separate();
+    m_line += value ? QLatin1String("#TRUE#") : QLatin1String("#FALSE#");
+    return *this;
+}

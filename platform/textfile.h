@@ -1,0 +1,167 @@
+#pragma once
+
+#include "platform/filenames.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The data files: Windows-1252 text, lines ended by CR LF. Paths are full paths; the last part
+// of each is looked up ignoring letter case (FileNames::findPath), so "TEAM.GAM" opens
+// "team.gam". Failures carry the error numbers of RunError: the bool forms keep them in
+// errorNumber() and errorString(), the OrThrow forms throw them.
+
+// Reads a file line by line. Lines may end in CR LF, LF or CR alone; the last line needs no
+// end, and a final line end adds no empty line. Every byte is read as text, NUL included.
+class TextFileReader {
+public:
+    // Longest line kept, in characters; the rest of a longer line is dropped and reported.
+    static constexpr qsizetype MaxLineLength = qsizetype(1) << 20;
+
+    TextFileReader();
+    ~TextFileReader();
+    TextFileReader(const TextFileReader &) = delete;
+    TextFileReader &operator=(const TextFileReader &) = delete;
+
+    // Opens the file for reading; false when it cannot be opened (53, 76, 70, 75).
+    bool open(const QString &path);
+    void openOrThrow(const QString &path);
+    void close();
+    bool isOpen() const { return m_file.isOpen(); }
+    // The path actually opened, in its real letter case.
+    QString path() const { return m_file.fileName(); }
+
+    // True when no line is left (also when the file is not open).
+    bool atEnd();
+    // The next line without its line end. False past the end (62) or when reading fails (57).
+    bool readLine(QString &line);
+    QString readLineOrThrow();
+    // Lines read so far.
+    int lineNumber() const { return m_lineNumber; }
+
+    // Opens, reads every line and closes. False when the file cannot be opened or read;
+    // `lines` then holds the lines read before the failure.
+    bool readAll(const QString &path, QStringList &lines);
+    static QStringList readAllOrThrow(const QString &path);
+
+    int errorNumber() const { return m_status.number; }
+    QString errorString() const { return m_status.text; }
+    // Set when a line was too long and cut short; reading goes on.
+    QString warningString() const { return m_warning; }
+
+private:
+    bool fill();
+    bool fail(int number);
+
+    QFile m_file;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    int m_lineNumber = 0;
+    FileStatus m_status;
+    QString m_warning;
+};
+
+// Writes a file in Windows-1252, each line ended by CR LF. Replace writes everything to a
+// temporary file in the same folder and renames it over the old file at commit(), so a failed
+// or abandoned write leaves the old file as it was. Append adds to the end of the file,
+// creating it when missing; a failed append takes the file back to its old length.
+class TextFileWriter {
+public:
+    enum class Mode { Replace, Append };
+
+    TextFileWriter();
+    ~TextFileWriter(); // without commit() nothing is written
+    TextFileWriter(const TextFileWriter &) = delete;
+    TextFileWriter &operator=(const TextFileWriter &) = delete;
+
+    // Starts the write. With `backupPath`, commit() first keeps a copy of the old file under
+    // that name (replacing an older copy); a first write, with no old file, makes none.
+    bool open(const QString &path, Mode mode = Mode::Replace, const QString &backupPath = QString());
+    void openOrThrow(const QString &path, Mode mode = Mode::Replace, const QString &backupPath = QString());
+    // The text and CR LF.
+    void writeLine(const QString &line);
+    // The text alone, for a format whose text does not end in a line end.
+    void write(const QString &text);
+    // Finishes the write; false when anything failed, the old file then unchanged.
+    bool commit();
+    void commitOrThrow();
+    // Drops what was written; the old file stays as it was.
+    void cancel();
+    bool isOpen() const { return m_device != nullptr; }
+
+    // Whole files in one call.
+    bool writeLines(const QString &path, const QStringList &lines, const QString &backupPath = QString());
+    bool writeText(const QString &path, const QString &text, const QString &backupPath = QString());
+    bool appendLines(const QString &path, const QStringList &lines);
+    static void writeLinesOrThrow(const QString &path, const QStringList &lines,
+                                  const QString &backupPath = QString());
+    static void appendLinesOrThrow(const QString &path, const QStringList &lines);
+
+    int errorNumber() const { return m_status.number; }
+    QString errorString() const { return m_status.text; }
+    // Set when the backup copy could not be made; the write itself still went on.
+    QString warningString() const { return m_warning; }
+
+private:
+    void put(const QByteArray &bytes);
+    bool fail(int number, const QString &path);
+
+    std::unique_ptr<QFileDevice> m_device;
+    Mode m_mode = Mode::Replace;
+    QString m_path;
+    QString m_backupPath;
+    qint64 m_oldSize = 0;
+    bool m_writeFailed = false;
+    FileStatus m_status;
+    QString m_warning;
+};
+
+// Reads comma-separated values from a file: a value ends at a comma or at the end of its line;
+// blanks around it are skipped; a value that begins with a double quote runs to the next double
+// quote (commas kept, quotes dropped, the rest up to the comma ignored), or to the end of the
+// line when none follows. An empty line, and an empty piece next to a comma, is an empty value.
+// Whole-line reads mix with value reads: once a reader is attached, read lines through it.
+class ValueReader {
+public:
+    explicit ValueReader(TextFileReader &reader) : m_reader(reader) {}
+
+    // True when no value and no line is left.
+    bool atEnd();
+    // The next value; false past the end of the file (62) or on a read error, `value` then "".
+    bool readValue(QString &value);
+    QString readValueOrThrow();
+    // A truth value: #TRUE#, #FALSE#, True, False, or a number (not 0 is true); others read false.
+    bool readBool(bool &value);
+    // The rest of the current line, or the next line when the last value ended its line.
+    bool readLine(QString &line);
+    QString readLineOrThrow();
+
+    int errorNumber() const { return m_reader.errorNumber(); }
+    QString errorString() const { return m_reader.errorString(); }
+
+private:
+    bool nextLine();
+
+    TextFileReader &m_reader;
+    QString m_line;
+    qsizetype m_pos = 0;
+    bool m_inLine = false; // a line is begun and not yet used up
+};
+
+// Builds one line of comma-separated values for the reader above: texts in double quotes,
+// whole numbers bare, truth values as #TRUE# and #FALSE#. A text never breaks its line or its
+// quotes: line breaks become blanks and double quotes become single quotes.
+class ValueLine {
+public:
+    ValueLine &text(const QString &value);
+    ValueLine &number(qint64 value);
+    ValueLine &truth(bool value);
+    QString line() const { return m_line; }
+
+private:
+    void separate();
+    QString m_line;
+    bool m_empty = true;
+};
