@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the shell asks of the subsystems built after it. Each interface is implemented by its
+// subsystem's windows and handed to the App at start (`App::provide`); until a subsystem
+// stands, a stand-in (shell/standins.h) answers in its place. Later subsystems call the shell
+// directly; only this direction goes through interfaces.
+
+// The open team, its files and their commands.
+class TeamFilesPort {
+public:
+    virtual ~TeamFilesPort() = default;
+    virtual bool TeamIsOpen() const = 0;
+    virtual QString TeamFileName() const = 0;
+    virtual void setTeamFileName(const QString &name) = 0;
+    // The open team's folder, ending in "/"; start-up gives its first value.
+    virtual QString DataFolder() const = 0;
+    virtual void setDataFolder(const QString &folder) = 0;
+    // The unsaved-change flags that decide whether the team or the game may be closed.
+    virtual QString TeamChangedFlag() const = 0;
+    virtual QString GameChangedFlag() const = 0;
+
+    virtual void menuNew_Click() = 0;
+    virtual void menuOpenFile_Click() = 0;
+    // An empty folder makes the file name a full path; both come back split.
+    virtual void OpenTeamFile(QString &fileName, QString &folder) = 0;
+    // 2 backs up a team to a folder, 3 restores one.
+    virtual void BackupOrRestoreTeam(int mode) = 0;
+    // Result: in -1 to skip the question; out 1 when the team and its data were deleted.
+    virtual void DeleteTeamWithData(int &result, const QString &fileName, QString &folder) = 0;
+    virtual void SavePlayerRecord() = 0;
+    virtual void SaveTeamFile() = 0;
+};
+
+// A working child window as the main window sees it.
+class WorkingWindowPort {
+public:
+    virtual ~WorkingWindowPort() = default;
+    virtual bool isOpen() const = 0;
+    virtual bool isMinimized() const = 0;
+    // Shows the window (creating it when it is not open) and brings it forward.
+    virtual void showWindow() = 0;
+    // Runs the window's own closing steps; false when the window refused to close.
+    virtual bool closeWindow() = 0;
+    virtual void setStatusLine(const QString &text) = 0;
+};
+
+// The team window.
+class TeamWindowPort : public WorkingWindowPort {
+public:
+    virtual int rosterCount() const = 0;
+    virtual bool rosterShown() const = 0;
+    virtual void focusRoster() = 0;
+    // "N" while the game window is open: players may not be saved or deleted.
+    virtual void setEditLock(const QString &lock) = 0;
+    // The team window's command words ("situation", "scorebook", …); others do nothing.
+    virtual void runCommand(const QString &word) = 0;
+    // 0 position labels' font, 2 text boxes' font (dialogs), 1 re-apply the kept fonts.
+    virtual void ChooseTeamFormFonts(int mode) = 0;
+    virtual bool playbookMode() const = 0;
+    virtual void pressPlaySave() = 0;
+    virtual bool fieldLayoutShown() const = 0;
+};
+
+// The game window.
+class GameWindowPort : public WorkingWindowPort {
+public:
+    // The save button's caption: "&Add Game", "&Save Game" or "&Save Player".
+    virtual QString SaveMode() const = 0;
+    virtual void PressSave() = 0;
+};
+
+// The stat viewer and the graphics viewer.
+class ViewerPort : public WorkingWindowPort {
+public:
+    // The player list's text and entries ("TEAM" or player names).
+    virtual QString SelectedPlayer() const = 0;
+    virtual QStringList PlayerEntries() const = 0;
+    // The sort column's heading, "Sort by" when none is chosen.
+    virtual QString SortColumn() const = 0;
+    virtual int nameColumnWidth() const = 0;
+    virtual void setPageBreak(int value) = 0;
+    virtual void SaveStatReport(int mode) = 0;
+
+    virtual bool graphOpen() const = 0;
+    // Loads the graphics viewer, plots the given column and brings it forward.
+    virtual void showGraph(const QString &column) = 0;
+    virtual bool closeGraph() = 0;
+    virtual void setGraphStatusLine(const QString &text) = 0;
+};
+
+// The stat filter dialog and the report compiler.
+class ReportsPort {
+public:
+    virtual ~ReportsPort() = default;
+    // Shows the stat filter dialog modally with the caption; returns its result
+    // ("cancel" when cancelled, "Ok" otherwise).
+    virtual QString showStatFilter(const QString &caption, int nameColumnWidth) = 0;
+    virtual void hideStatFilter() = 0;
+    virtual bool closeStatFilter() = 0;
+    virtual void CompileStats(QString &subject, const QString &mode, const QString &filter) = 0;
+    virtual void setFilterStatusLine(const QString &text) = 0;
+};
+
+// Printing and page setup.
+class PrintingPort {
+public:
+    virtual ~PrintingPort() = default;
+    // 0 print the window in front, 1 copy, 2 cut, 3 paste, 4 print preview.
+    virtual void runEditCommand(int command) = 0;
+    virtual int pageBreakStatReports() = 0;
+    virtual void setPageBreakStatReports(int value) = 0;
+    virtual void showPageSetup() = 0;
+    virtual bool pageHeld() const = 0;
+    virtual void ShowPageSpan() = 0;
+};
+
+// The planner.
+class PlannerPort : public WorkingWindowPort {
+public:
+    // Selects a plan type on the planner's type list (0 practice … 4 other).
+    virtual void selectPlanType(int type) = 0;
+};
+
+// The FTP window in download mode; returns when the window is closed.
+class DownloadPort {
+public:
+    virtual ~DownloadPort() = default;
+    virtual void downloadFiles(const QString &pattern) = 0;
+};
+
+// The order form.
+class OrderPort {
+public:
+    virtual ~OrderPort() = default;
+    virtual void showOrderForm() = 0;
+};
