@@ -1,5 +1,7 @@
 #include "testapp.h"
 
+#include "shell/standins.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -24,6 +26,7 @@ TestApp::TestApp()
     env.launcher = std::move(launcher);
     env.settings = std::make_unique<SettingsStore>(settingsFolder());
     m_app = std::make_unique<App>(std::move(env));
+    installStandIns(*m_app);
 }
 
 TestApp::~TestApp()

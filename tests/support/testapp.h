@@ -6,7 +6,8 @@
 #include <memory>
 
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
-// (an unscripted prompt fails the test), a fake clock and a fake launcher.
+// (an unscripted prompt fails the test), a fake clock and a fake launcher, and stand-ins for
+// the subsystems not built yet (`app().record<StandIns>()`).
 class TestApp {
 public:
     TestApp();
