@@ -1,0 +1,84 @@
+#include "platform/label.h"
+
+#include "platform/runerror.h"
+
+#include <QLabel>
+
+Label::Label(QWidget *parent, const QString &caption)
+    : Control(new QLabel(parent)), m_label(static_cast<QLabel *>(widget()))
+{
+    // Captions such as "<tab> to move" are text, never markup.
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCaptionQuiet(caption);
+}
+
+Label::~Label() = default;
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    setCaptionQuiet(caption);
+    raise(onChange);
+}
+
+void Label::setCaptionQuiet(const QString &caption)
+{
+    m_caption = caption;
+    m_label->setText(shownCaption(caption));
+    fit();
+}
+
+void Label::setAlignment(int alignment)
+{
+    if (alignment < AlignLeft || alignment > AlignCenter)
+        throw RunError(ControlError::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    m_alignment = alignment;
+    const Qt::Alignment across = alignment == AlignRight    ? Qt::AlignRight
+                                 : alignment == AlignCenter ? Qt::AlignHCenter
+                                                            : Qt::AlignLeft;
+    m_label->setAlignment(across | Qt::AlignTop);
+}
+
+void Label::setBorderStyle(int style)
+{
+    if (style != 0 && style != 1)
+        throw RunError(ControlError::InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    m_borderStyle = style;
+    m_label->setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    fit();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fit();
+}
+
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    m_label->setWordWrap(on);
+    fit();
+}
+
+void Label::fit()
+{
+    if (!m_autoSize)
+        return;
+    if (m_wordWrap)
+        m_label->resize(m_label->width(), m_label->heightForWidth(m_label->width()));
+    else
+        m_label->resize(m_label->sizeHint());
+}
+
+void Label::userClick()
+{
+    sendClick(m_label, m_label->rect().center());
+}
+
+void Label::userDblClick()
+{
+    sendDoubleClick(m_label, m_label->rect().center());
+}
