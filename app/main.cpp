@@ -1,8 +1,29 @@
 #include "shell/app.h"
+#include "shell/calculatorhost.h"
+#include "shell/frmvista.h"
 #include "shell/mainmenu.h"
+#include "shell/standins.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QDir>
+
+namespace {
+// The calculator's entry in the Window menu.
+class MainCalculatorHost : public CalculatorHost {
+public:
+    explicit MainCalculatorHost(App &app) : m_app(app) {}
+    void setOpenFormsEntry(int index, bool visible) override
+    {
+        Mainmenu &main = m_app.mainmenu();
+        if (index >= 1 && index < int(main.menuChangeWindow.size()))
+            main.menuChangeWindow[index]->setVisible(visible);
+    }
+
+private:
+    App &m_app;
+};
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +41,14 @@ int main(int argc, char *argv[])
     env.prompts = std::move(prompts);
 
     App app(std::move(env));
-    Mainmenu &frame = app.mainmenu();
-    qtPrompts->setParent(&frame);
-    frame.show();
+    MainCalculatorHost calculatorHost(app);
+    app.provide<CalculatorHost>([&calculatorHost](App &) -> CalculatorHost & { return calculatorHost; });
+    installStandIns(app);
+    qtPrompts->setParent(&app.mainmenu());
+
+    // The permissions window runs start-up and closes itself, or stays with its instructions.
+    app.window<frmVista>().Form_Load();
+    if (ProgramEnded(app))
+        return 0;
     return qapp.exec();
 }

@@ -1,19 +1,28 @@
+#include "shell/frmvista.h"
 #include "shell/mainmenu.h"
+#include "shell/startup.h"
 #include "testapp.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QTest>
 
-// Starts the program's frame offscreen and leaves a picture of it in the build folder.
+// Starts the program as main does, offscreen, and leaves a picture of the frame in the build
+// folder; then ends it through the File menu, which writes the settings file.
 class TestSmoke : public QObject {
     Q_OBJECT
 private slots:
-    void mainWindowShowsAndCloses()
+    void programStartsAndEnds()
     {
         TestApp t;
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap. "));
+        QPointer<frmVista> vista(&t.app().window<frmVista>());
+        vista->Form_Load();
+        QTRY_VERIFY(vista.isNull());
+        QVERIFY(!ProgramEnded(t.app()));
+
         Mainmenu &frame = t.app().mainmenu();
-        frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Brindlecap"));
         QVERIFY(frame.mdiArea());
@@ -23,9 +32,10 @@ private slots:
         QVERIFY(frame.grab().save(dir + QStringLiteral("/mainmenu.png")));
 
         QPointer<Mainmenu> guard(&frame);
-        frame.close();
+        frame.menuExit->userClick();
+        QVERIFY(ProgramEnded(t.app()));
         QTRY_VERIFY(guard.isNull());
-        QVERIFY(!t.app().existing<Mainmenu>());
+        QVERIFY(QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
     }
 };
 

@@ -1,0 +1,217 @@
+#include "shell/startup.h"
+
+#include "platform/numtext.h"
+#include "platform/runerror.h"
+#include "shell/app.h"
+#include "shell/defaultsfile.h"
+#include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "shell/reportrunerror.h"
+#include "shell/shellstate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString StartOptions = QStringLiteral("KVDL4");
+const QString Defaults = QStringLiteral("Defaults");
+const QString ProgramFile = QStringLiteral("brindlecap");
+
+template <class I> I &port(App &app)
+{
+    I *p = app.service<I>();
+    if (!p)
+        throw RunError(5, QStringLiteral("a subsystem is not wired"));
+    return *p;
+}
+
+// A folder as the system reports it: no "/" at the end but at the root.
+QString withoutSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+QString withSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// Whether the program could change into the folder; a relative one counts from the launch folder.
+bool usableFolder(const QString &launchFolder, const QString &folder, QString &absolute)
+{
+    if (folder.isEmpty())
+        return false;
+    absolute = QDir(launchFolder).absoluteFilePath(folder);
+    const QFileInfo info(absolute);
+    return info.isDir() && info.isExecutable();
+}
+
+QString welcomeText(App &app, const QString &currentFolder)
+{
+    const QString cr = QStringLiteral("\r");
+    return QStringLiteral("Welcome to Brindlecap. ") + QStringLiteral("Your Current Directory is ") + currentFolder + cr +
+           cr + QStringLiteral("If this is not your ") + ProgramFile + QStringLiteral(" program dir then <Cancel> now") +
+           cr + QString(65, QLatin1Char('_')) + cr + QStringLiteral("Make an icon containing the following information ") +
+           cr + cr + QStringLiteral("From your desktop's menu editor make a new launcher") + cr +
+           QStringLiteral("sample:  Filename = ") + ProgramFile + QLatin1Char(' ') + cr +
+           QStringLiteral("         Working directory = ") + app.installFolder();
+}
+
+} // namespace
+
+void SplitTeamPath(const QString &path, QString &folder, QString &fileName)
+{
+    folder.clear();
+    QString rest = path;
+    if (rest.startsWith(QLatin1Char('/'))) {
+        folder = QStringLiteral("/");
+        rest = rest.mid(1);
+    }
+    for (;;) {
+        const qsizetype at = rest.indexOf(QLatin1Char('/'));
+        if (at <= 0)
+            break;
+        folder += rest.left(at + 1);
+        rest = rest.mid(at + 1);
+    }
+    fileName = rest;
+}
+
+void EndProgram(App &app)
+{
+    app.record<ProgramRun>().ended = true;
+    QCoreApplication::exit(0);
+}
+
+bool ProgramEnded(App &app)
+{
+    return app.record<ProgramRun>().ended;
+}
+
+void RunStartup(App &app)
+{
+    ShellState &st = app.record<ShellState>();
+    TeamFilesPort &files = port<TeamFilesPort>(app);
+    st.ProgramVersion = QStringLiteral("5.0g");
+    st.LaunchFolder = withoutSlash(app.launchFolder());
+    files.setDataFolder(withSlash(st.LaunchFolder));
+
+    Mainmenu &main = app.mainmenu();
+    app.window<frmStatus>();
+
+    DefaultsFile defaults;
+    const bool read = defaults.read(st.LaunchFolder, st);
+    main.showSessionSettings();
+    if (read) {
+        main.placeWindow(st.session);
+    } else {
+        DefaultsFile::applyDefaults(st, st.LaunchFolder);
+        main.menuSound->setChecked(true);
+        main.placeWindow(st.session);
+        SetGeneralStatusLine(app, QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key"));
+        main.show();
+        const int answer = app.prompts().msgBox(welcomeText(app, st.LaunchFolder), Mb::OKCancel,
+                                                QStringLiteral("Brindlecap Initial Startup "));
+        if (answer == Answer::Cancel) {
+            EndProgram(app);
+            return;
+        }
+    }
+    main.showSessionSettings();
+
+    // The start-up folder must be one the program can work in; else the launch folder serves.
+    QString absolute;
+    if (usableFolder(st.LaunchFolder, st.session.StartupPath, absolute)) {
+        files.setDataFolder(withSlash(absolute));
+    } else {
+        app.prompts().msgBox(QStringLiteral("Your startup directory ") + st.session.StartupPath +
+                             QStringLiteral(" is invalid"));
+        st.session.StartupPath = st.LaunchFolder;
+        files.setDataFolder(withSlash(st.LaunchFolder));
+        main.showSessionSettings();
+    }
+
+    if (!st.session.AutoHelp)
+        main.Help3D1->setValue(false);
+
+    main.show();
+    app.window<frmStatus>();
+
+    SettingsStore &settings = app.settings();
+    const double reopen = NumText::Val(settings.GetSetting(StartOptions, Defaults, QStringLiteral(" 0")));
+    const double showPanel = NumText::Val(settings.GetSetting(StartOptions, Defaults, QStringLiteral(" 1")));
+    if (reopen == 2) {
+        if (!st.RecentTeam1.isEmpty() && !main.menuChangeWindow[1]->Visible()) {
+            files.setTeamFileName(st.RecentTeam1);
+            QString name = st.RecentTeam1, folder;
+            files.OpenTeamFile(name, folder);
+        }
+    } else if (showPanel != 1) {
+        if (StartPanelPort *panel = app.service<StartPanelPort>())
+            panel->ShowMainMenuPanel(false);
+    }
+
+    const QString commandLine = app.arguments().join(QLatin1Char(' '));
+    if (!commandLine.isEmpty()) {
+        QString folder, name;
+        SplitTeamPath(commandLine, folder, name);
+        files.setTeamFileName(name);
+        files.setDataFolder(folder);
+        files.OpenTeamFile(name, folder);
+    }
+}
+
+ExitOutcome RunExit(App &app)
+{
+    ShellState &st = app.record<ShellState>();
+    TeamFilesPort &files = port<TeamFilesPort>(app);
+    Mainmenu *main = app.existing<Mainmenu>();
+    if (files.TeamChangedFlag() == QLatin1String("Y")) {
+        app.prompts().msgBox(QStringLiteral(" Save Team Changes First "));
+        if (main) {
+            main->raise();
+            main->activateWindow();
+        }
+    }
+
+    try {
+        // A window that keeps unsaved work open stops the exit: nothing is lost, nothing written.
+        GameWindowPort &game = port<GameWindowPort>(app);
+        if (game.isOpen() && !game.closeWindow())
+            return ExitOutcome::Stopped;
+        TeamWindowPort &team = port<TeamWindowPort>(app);
+        if (team.isOpen() && !team.closeWindow())
+            return ExitOutcome::Stopped;
+
+        SetGeneralStatusLine(app, QStringLiteral("Saving Defaults .."));
+        if (main)
+            main->storeWindowPlace(st.session);
+        const QString folder = st.LaunchFolder.isEmpty() ? withoutSlash(app.launchFolder()) : st.LaunchFolder;
+        DefaultsFile defaults;
+        if (!defaults.write(folder, st))
+            throw RunError(defaults.errorNumber(), defaults.errorString());
+
+        ViewerPort &viewer = port<ViewerPort>(app);
+        if (viewer.isOpen() && !viewer.closeWindow())
+            return ExitOutcome::Stopped;
+        if (!port<ReportsPort>(app).closeStatFilter())
+            return ExitOutcome::Stopped;
+        if (frmStatus *box = app.existing<frmStatus>())
+            box->close();
+    } catch (const RunError &e) {
+        const QString folder = st.LaunchFolder.isEmpty() ? withoutSlash(app.launchFolder()) : st.LaunchFolder;
+        app.prompts().msgBox(QStringLiteral("A Problem occured writing to the disk.  You must be setup to read/write in the ") +
+                             folder +
+                             QStringLiteral(" folder.  Please contact your system administrator to obtain the correct "
+                                            "permissions to run this software."));
+        ReportRunError(app, e.number());
+        return ExitOutcome::WriteFailed;
+    }
+    EndProgram(app);
+    return ExitOutcome::Ended;
+}

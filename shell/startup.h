@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class App;
+
+// Whether the program has ended: set by the exit routine and by a Cancel of the welcome box.
+// The program's main returns once it is set; a running event loop is told to stop.
+struct ProgramRun {
+    bool ended = false;
+};
+
+// Start-up, run once from the permissions window: records the version and the launch folder,
+// loads the main window and the progress box, reads defaults.inf (or takes the defaults and
+// shows the welcome box, whose Cancel ends the program), tests the start-up folder, applies
+// the help mode, then reopens the last team or shows the start panel by the stored options,
+// and last opens a team named on the command line.
+void RunStartup(App &app);
+
+// How the exit routine ended.
+enum class ExitOutcome {
+    Ended,      // the settings were written and the program ends
+    Stopped,    // a window would not close (unsaved work, a cancelled question): nothing ends
+    WriteFailed // defaults.inf could not be written: reported, and the program goes on
+};
+
+// The exit routine: warns about unsaved team changes, closes the game and team windows, and
+// only when both closed writes defaults.inf, closes the stat viewer, the stat filter and the
+// progress box, and ends the program.
+ExitOutcome RunExit(App &app);
+
+// Marks the program as ended and stops a running event loop.
+void EndProgram(App &app);
+bool ProgramEnded(App &app);
+
+// Cuts a team path into its folder (up to and including the last "/") and its file name. The
+// search stops at a "/" that begins what is left, so doubled separators stay in the name; the
+// "/" that begins an absolute path belongs to the folder.
+void SplitTeamPath(const QString &path, QString &folder, QString &fileName);

@@ -1,0 +1,496 @@
+#include "platform/runerror.h"
+#include "shell/defaultsfile.h"
+#include "shell/frmstatus.h"
+#include "shell/frmvista.h"
+#include "shell/mainmenu.h"
+#include "shell/standins.h"
+#include "shell/startup.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/startup/") + name;
+}
+
+void writeFile(const QString &path, const QStringList &lines)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (const QString &line : lines)
+        f.write(line.toLatin1() + "\r\n");
+}
+
+// A settings file of `count` lines whose start-up folder is `startup`.
+QStringList settingsLines(const QString &startup, int count = 20)
+{
+    QStringList lines{QStringLiteral(" 1"), QStringLiteral(" 3"), QStringLiteral(" 1"), QStringLiteral(" 10"),
+                      QStringLiteral(" 10"), QStringLiteral(" 6950"), QStringLiteral(" 9435"),
+                      QStringLiteral("/teams/eagles.tm"), QString(), QStringLiteral("&Sound On"), QString(),
+                      QStringLiteral("plays"), startup, QStringLiteral("-1"), QStringLiteral("-1"),
+                      QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("Label1"), QStringLiteral("Label1"),
+                      QString()};
+    return lines.mid(0, count);
+}
+
+class FakeStartPanel : public StartPanelPort {
+public:
+    void ShowMainMenuPanel(bool modal) override
+    {
+        ++shown;
+        lastModal = modal;
+    }
+    int shown = 0;
+    bool lastModal = true;
+};
+
+// A team service whose first use fails, as a start-up that cannot work would.
+class FailingTeamFiles : public StandInTeamFiles {
+public:
+    using StandInTeamFiles::StandInTeamFiles;
+    void setDataFolder(const QString &) override { throw RunError(RunError::PermissionDenied); }
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    // --- defaults.inf ---
+
+    void writesTwentyLinesByteForByte()
+    {
+        ShellState st;
+        st.RecentTeam1 = QStringLiteral("/home/coach/Teams/Eagles.tm");
+        st.session.StartupPath = QStringLiteral("/home/coach/Teams");
+        st.TeamFormFont = QStringLiteral("Arial");
+        QTemporaryDir dir;
+        DefaultsFile file;
+        QVERIFY(file.write(dir.path(), st));
+        QCOMPARE(readBytes(dir.filePath(QStringLiteral("defaults.inf"))), readBytes(fixture(QStringLiteral("written.inf"))));
+    }
+
+    void readsEveryLine()
+    {
+        ShellState st;
+        DefaultsFile file;
+        QVERIFY(file.read(QStringLiteral(TEST_DATA_DIR "/startup/full"), st) == false); // no such folder
+        QTemporaryDir dir;
+        QFile::copy(fixture(QStringLiteral("full.inf")), dir.filePath(QStringLiteral("defaults.inf")));
+        QVERIFY(file.read(dir.path(), st));
+        QCOMPARE(file.valuesRead(), 20);
+        QCOMPARE(st.ColorOption1, 2);
+        QCOMPARE(st.ColorOption2, 4);
+        QCOMPARE(st.ColorOption3, 0);
+        QCOMPARE(st.session.MainWindowTop, 120);
+        QCOMPARE(st.session.MainWindowLeft, 240);
+        QCOMPARE(st.session.MainWindowHeight, 7200);
+        QCOMPARE(st.session.MainWindowWidth, 10500);
+        QCOMPARE(st.RecentTeam1, QStringLiteral("/teams/eagles.tm"));
+        QCOMPARE(st.RecentTeam2, QStringLiteral("/teams/hawks.tm"));
+        QCOMPARE(st.session.SoundMenuCaption, QStringLiteral("&Sound Off"));
+        QCOMPARE(st.session.OtherDriveBackupPath, QStringLiteral("/media/usb/"));
+        QCOMPARE(st.PlaybookName, QStringLiteral("ofense"));
+        QCOMPARE(st.session.StartupPath, QStringLiteral("/teams"));
+        QCOMPARE(st.session.StatChecking, QStringLiteral("0"));
+        QCOMPARE(st.session.PromptPlayerSave, QStringLiteral("-1"));
+        QVERIFY(!st.session.AutoHelp); // " 0 " trimmed
+        QCOMPARE(st.session.ShowPlayerNumbers, QStringLiteral("-1"));
+        // Lines 18 and 19 are not applied.
+        QCOMPARE(st.session.OpponentListPerTeam, QStringLiteral("Label1"));
+        QCOMPARE(st.TeamFormFont, QStringLiteral("Courier New"));
+    }
+
+    void windowValuesAreCorrected_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("width 5999") << 7 << " 5999" << 9435;
+        QTest::newRow("width 6000") << 7 << " 6000" << 6000;
+        QTest::newRow("height 5999") << 6 << " 5999" << 7290;
+        QTest::newRow("top 7000") << 4 << " 7000" << 7000;
+        QTest::newRow("top 7001") << 4 << " 7001" << 10;
+        QTest::newRow("top -1") << 4 << "-1" << 10;
+        QTest::newRow("left 9000") << 5 << " 9000" << 9000;
+        QTest::newRow("left 9001") << 5 << " 9001" << 10;
+        QTest::newRow("left -5") << 5 << "-5" << 10;
+    }
+    void windowValuesAreCorrected()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, value);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        QStringList lines = settingsLines(QStringLiteral("/teams"));
+        lines[line - 1] = value;
+        writeFile(dir.filePath(QStringLiteral("defaults.inf")), lines);
+        ShellState st;
+        DefaultsFile file;
+        QVERIFY(file.read(dir.path(), st));
+        const int got[] = {st.session.MainWindowTop, st.session.MainWindowLeft, st.session.MainWindowHeight,
+                           st.session.MainWindowWidth};
+        QCOMPARE(got[line - 4], expected);
+    }
+
+    void shortAndBrokenFiles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("16 lines") << 16 << " 1" << true;
+        QTest::newRow("12 lines") << 12 << " 1" << false;
+        QTest::newRow("colour beyond 16 bits") << 20 << " 99999" << false;
+    }
+    void shortAndBrokenFiles()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, colour);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        QStringList lines = settingsLines(QStringLiteral("/teams"), count);
+        lines[0] = colour;
+        writeFile(dir.filePath(QStringLiteral("defaults.inf")), lines);
+        ShellState st;
+        st.TeamFormFont.clear();
+        DefaultsFile file;
+        QCOMPARE(file.read(dir.path(), st), ok);
+        if (ok) {
+            QCOMPARE(st.session.ShowPlayerNumbers, QString());
+            QCOMPARE(st.TeamFormFont, QString());
+            return;
+        }
+        // The recent teams read before the failure survive the defaults.
+        DefaultsFile::applyDefaults(st, QStringLiteral("/launch"));
+        QCOMPARE(st.RecentTeam1, QStringLiteral("/teams/eagles.tm"));
+        QCOMPARE(st.session.MainWindowHeight, 6950);
+        QCOMPARE(st.session.StartupPath, QStringLiteral("/launch"));
+        QCOMPARE(st.session.ShowPlayerNumbers, QStringLiteral("0"));
+        QVERIFY(st.session.AutoHelp);
+    }
+
+    void unquotedCommaShiftsLaterValues()
+    {
+        QTemporaryDir dir;
+        QFile::copy(fixture(QStringLiteral("comma.inf")), dir.filePath(QStringLiteral("defaults.inf")));
+        ShellState st;
+        DefaultsFile file;
+        QVERIFY(file.read(dir.path(), st));
+        QCOMPARE(st.RecentTeam1, QStringLiteral("/teams/a"));
+        QCOMPARE(st.RecentTeam2, QStringLiteral("b/eagles.tm"));
+        QCOMPARE(st.session.SoundMenuCaption, QStringLiteral("/teams/hawks.tm"));
+        QCOMPARE(st.session.StartupPath, QStringLiteral("plays"));
+    }
+
+    void valuesWithCommasReadBackAsWritten()
+    {
+        ShellState st;
+        st.RecentTeam1 = QStringLiteral("/teams/Smith, Jones/eagles.tm");
+        st.session.StartupPath = QStringLiteral(" /teams/lead blank");
+        st.TeamFormFont = QStringLiteral("Font, Bold");
+        QTemporaryDir dir;
+        DefaultsFile file;
+        QVERIFY(file.write(dir.path(), st));
+        ShellState back;
+        QVERIFY(file.read(dir.path(), back));
+        QCOMPARE(back.RecentTeam1, st.RecentTeam1);
+        QCOMPARE(back.session.StartupPath, st.session.StartupPath);
+        QCOMPARE(back.session.SoundMenuCaption, st.session.SoundMenuCaption);
+        QCOMPARE(back.TeamFormFont, st.TeamFormFont);
+    }
+
+    void teamPathSplits_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("absolute") << "/home/coach/my.tm" << "/home/coach/" << "my.tm";
+        QTest::newRow("drive style") << "C:/Teams/my.tm" << "C:/Teams/" << "my.tm";
+        QTest::newRow("bare name") << "my.tm" << "" << "my.tm";
+        QTest::newRow("doubled separator") << "/a//b.tm" << "/a/" << "/b.tm";
+        QTest::newRow("blanks kept") << " /x/my team.tm" << " /x/" << "my team.tm";
+    }
+    void teamPathSplits()
+    {
+        QFETCH(QString, path);
+        QString folder, name;
+        SplitTeamPath(path, folder, name);
+        QTEST(folder, "folder");
+        QTEST(name, "name");
+    }
+
+    // --- start-up ---
+
+    void missingSettingsShowWelcomeAndCancelEnds()
+    {
+        TestApp t;
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Welcome to Brindlecap. Your Current Directory is "));
+        RunStartup(t.app());
+        QVERIFY(ProgramEnded(t.app()));
+        QVERIFY(t.prompts().lastMessage().contains(QDir(t.launchFolder()).absolutePath()));
+        QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Brindlecap Initial Startup "));
+        QCOMPARE(t.prompts().shown().last().style, int(Mb::OKCancel));
+        QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
+    }
+
+    void missingSettingsTakeDefaultsAndShowStartPanel()
+    {
+        TestApp t;
+        FakeStartPanel panel;
+        t.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome"));
+        RunStartup(t.app());
+        QVERIFY(!ProgramEnded(t.app()));
+        const ShellState &st = t.app().record<ShellState>();
+        QCOMPARE(st.ProgramVersion, QStringLiteral("5.0g"));
+        QCOMPARE(st.session.MainWindowTop, 10);
+        QCOMPARE(st.session.MainWindowLeft, 10);
+        QCOMPARE(st.session.MainWindowHeight, 6950);
+        QCOMPARE(st.session.MainWindowWidth, 9435);
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key"));
+        QVERIFY(t.app().mainmenu().isVisible());
+        QVERIFY(t.app().mainmenu().Help3D1->Value());
+        QVERIFY(t.app().mainmenu().menuSound->Checked());
+        // No stored options: the panel is shown, modeless.
+        QCOMPARE(panel.shown, 1);
+        QVERIFY(!panel.lastModal);
+        QCOMPARE(t.app().record<StandIns>().teamFiles.DataFolder(), t.launchFolder());
+    }
+
+    void unusableStartupFolderFallsBack_data()
+    {
+        QTest::addColumn<QString>("startup");
+        QTest::newRow("missing folder") << "/no/such/folder";
+        QTest::newRow("empty line") << "";
+    }
+    void unusableStartupFolderFallsBack()
+    {
+        QFETCH(QString, startup);
+        TestApp t;
+        writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(startup));
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
+        t.prompts().answerMsg(Answer::OK);
+        RunStartup(t.app());
+        QCOMPARE(t.prompts().lastMessage(), QStringLiteral("Your startup directory ") + startup + QStringLiteral(" is invalid"));
+        const QString launch = QDir(t.launchFolder()).absolutePath();
+        QCOMPARE(t.app().record<ShellState>().session.StartupPath, launch);
+        QCOMPARE(t.app().record<StandIns>().teamFiles.DataFolder(), launch + QLatin1Char('/'));
+        QCOMPARE(t.app().mainmenu().menuPath->Caption(), launch);
+    }
+
+    void storedOptionsChooseReopenOrPanel_data()
+    {
+        QTest::addColumn<QString>("reopen");
+        QTest::addColumn<QString>("show");
+        QTest::addColumn<QString>("recent");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("panels");
+        QTest::newRow("reopen with a recent team") << " 2" << " 2" << "/teams/eagles.tm" << true << 0;
+        QTest::newRow("reopen without one: no panel either") << " 2" << " 2" << "" << false << 0;
+        QTest::newRow("panel switched off") << " 1" << " 1" << "/teams/eagles.tm" << false << 0;
+        QTest::newRow("panel on") << " 1" << " 2" << "/teams/eagles.tm" << false << 1;
+        QTest::newRow("garbage reads as 0") << "x" << "x" << "/teams/eagles.tm" << false << 1;
+    }
+    void storedOptionsChooseReopenOrPanel()
+    {
+        QFETCH(QString, reopen);
+        QFETCH(QString, show);
+        QFETCH(QString, recent);
+        TestApp t;
+        FakeStartPanel panel;
+        t.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
+        QStringList lines = settingsLines(t.dataFolder());
+        lines[7] = recent;
+        writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), lines);
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), reopen);
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), show);
+        RunStartup(t.app());
+        const QStringList calls = t.app().record<StandIns>().log.calls;
+        QTEST(calls.contains(QStringLiteral("OpenTeamFile /teams/eagles.tm|")), "opened");
+        QTEST(panel.shown, "panels");
+        QCOMPARE(t.app().record<StandIns>().teamFiles.DataFolder(), t.dataFolder());
+    }
+
+    void helpModeFollowsLine16_data()
+    {
+        QTest::addColumn<QString>("line16");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("0") << " 0" << false;
+        QTest::newRow("-1") << "-1" << true;
+        QTest::newRow("other text") << "off" << true;
+    }
+    void helpModeFollowsLine16()
+    {
+        QFETCH(QString, line16);
+        QFETCH(bool, on);
+        TestApp t;
+        QStringList lines = settingsLines(t.dataFolder());
+        lines[15] = line16;
+        writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), lines);
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
+        RunStartup(t.app());
+        QCOMPARE(t.app().mainmenu().Help3D1->Value(), on);
+        QCOMPARE(t.app().record<ShellState>().session.AutoHelp, on);
+    }
+
+    void commandLineTeamOpensLast()
+    {
+        QTemporaryDir launch, settings;
+        AppEnvironment env;
+        env.launchFolder = launch.path();
+        env.dataFolder = launch.path();
+        env.installFolder = launch.path();
+        env.arguments = {QStringLiteral("/teams/my.tm")};
+        auto prompts = std::make_unique<ScriptedPrompts>();
+        prompts->onFailure = [](const QString &why) { QTest::qFail(qPrintable(why), __FILE__, __LINE__); };
+        env.prompts = std::move(prompts);
+        env.clock = std::make_unique<FakeClock>();
+        env.launcher = std::make_unique<FakeLauncher>();
+        env.settings = std::make_unique<SettingsStore>(settings.path());
+        App app(std::move(env));
+        installStandIns(app);
+        QStringList lines = settingsLines(launch.path());
+        lines[7] = QStringLiteral("/old/last.tm");
+        writeFile(launch.filePath(QStringLiteral("defaults.inf")), lines);
+        app.settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), QStringLiteral(" 2"));
+        RunStartup(app);
+        const StandIns &s = app.record<StandIns>();
+        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("OpenTeamFile /old/last.tm|"),
+                                           QStringLiteral("OpenTeamFile my.tm|/teams/")}));
+        QCOMPARE(s.teamFiles.DataFolder(), QStringLiteral("/teams/"));
+        QCOMPARE(s.teamFiles.TeamFileName(), QStringLiteral("my.tm"));
+    }
+
+    // --- exit ---
+
+    void exitWritesSettingsAndEnds()
+    {
+        TestApp t;
+        writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
+        RunStartup(t.app());
+        StandIns &s = t.app().record<StandIns>();
+        s.gameWindow.open = s.teamWindow.open = s.viewer.open = true;
+        QCOMPARE(RunExit(t.app()), ExitOutcome::Ended);
+        QVERIFY(ProgramEnded(t.app()));
+        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("close game"), QStringLiteral("close team"),
+                                           QStringLiteral("close viewer")}));
+        const QStringList written = QString::fromLatin1(readBytes(t.launchFolder() + QStringLiteral("defaults.inf")))
+                                        .split(QStringLiteral("\r\n"));
+        QCOMPARE(written.size(), 21); // twenty lines and the end of the last
+        QCOMPARE(written.mid(0, 20), settingsLines(t.dataFolder()));
+    }
+
+    void unsavedTeamWarnsAndGoesOn()
+    {
+        TestApp t;
+        t.app().record<StandIns>().teamFiles.teamChanged = QStringLiteral("Y");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
+        QCOMPARE(RunExit(t.app()), ExitOutcome::Ended);
+        QVERIFY(QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
+    }
+
+    void windowThatKeepsItsWorkStopsExit_data()
+    {
+        QTest::addColumn<bool>("gameRefuses");
+        QTest::newRow("game window keeps an unsaved player") << true;
+        QTest::newRow("team window's save question cancelled") << false;
+    }
+    void windowThatKeepsItsWorkStopsExit()
+    {
+        QFETCH(bool, gameRefuses);
+        TestApp t;
+        StandIns &s = t.app().record<StandIns>();
+        s.gameWindow.open = s.teamWindow.open = true;
+        (gameRefuses ? s.gameWindow.refuseClose : s.teamWindow.refuseClose) = true;
+        QCOMPARE(RunExit(t.app()), ExitOutcome::Stopped);
+        QVERIFY(!ProgramEnded(t.app()));
+        QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
+        QCOMPARE(s.log.calls.contains(QStringLiteral("close team")), !gameRefuses);
+        QVERIFY(!s.log.calls.contains(QStringLiteral("close viewer")));
+        QVERIFY(s.teamWindow.open);
+    }
+
+    void closingTheFrameStopsWhenWorkIsKept()
+    {
+        TestApp t;
+        StandIns &s = t.app().record<StandIns>();
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        s.teamWindow.open = true;
+        s.teamWindow.refuseClose = true;
+        QVERIFY(!main.close());
+        QVERIFY(t.app().existing<Mainmenu>());
+        s.teamWindow.refuseClose = false;
+        QVERIFY(main.close());
+        QVERIFY(ProgramEnded(t.app()));
+    }
+
+    void settingsThatCannotBeWrittenKeepTheProgramRunning()
+    {
+        TestApp t;
+        // A folder in the way of the file makes every write fail, whoever runs the test.
+        QVERIFY(QDir().mkpath(t.launchFolder() + QStringLiteral("defaults.inf")));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("A Problem occured writing to the disk.  You must be setup"));
+        t.prompts().answerMsg(Answer::OK);
+        QCOMPARE(RunExit(t.app()), ExitOutcome::WriteFailed);
+        QVERIFY(!ProgramEnded(t.app()));
+        QVERIFY(t.prompts().shown().last().title.startsWith(QStringLiteral("Warning ! Error # ")));
+    }
+
+    // --- the permissions window ---
+
+    void launchRunsStartupAndCloses()
+    {
+        TestApp t;
+        writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
+        QPointer<frmVista> vista(&t.app().window<frmVista>());
+        vista->Form_Load();
+        QTRY_VERIFY(vista.isNull());
+        QVERIFY(t.app().mainmenu().isVisible());
+        QCOMPARE(t.app().record<ShellState>().ProgramVersion, QStringLiteral("5.0g"));
+    }
+
+    void failedLaunchShowsInstructions()
+    {
+        TestApp t;
+        FailingTeamFiles failing(t.app().record<StandIns>().log);
+        t.app().provide<TeamFilesPort>([&failing](App &) -> TeamFilesPort & { return failing; });
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("to run Brindlecap for the first time. (Instructions will follow)"));
+        frmVista &vista = t.app().window<frmVista>();
+        vista.Form_Load();
+        QCOMPARE(t.prompts().shown().last().style, int(Mb::OK | Mb::Critical));
+        QVERIFY(vista.isVisible());
+        QVERIFY(vista.pctWin7.Visible());
+        QVERIFY(!vista.pctVista.Visible());
+
+        vista.Label2[3]->userClick();
+        QVERIFY(vista.pctVista.Visible());
+        QVERIFY(!vista.pctWin7.Visible());
+        QCOMPARE(vista.Label2[3]->BackColor(), QColor(255, 255, 128));
+
+        vista.Label4[1]->userClick();
+        vista.Label2[4]->userClick();
+        QCOMPARE(t.launcher().requests.size(), 2);
+        QCOMPARE(t.launcher().requests[0].kind, QStringLiteral("document"));
+        QCOMPARE(t.launcher().requests[0].target, t.launchFolder());
+        QCOMPARE(t.launcher().requests[1].target, frmVista::supportAddress());
+
+        const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
+        QDir().mkpath(dir);
+        vista.grab().save(dir + QStringLiteral("/frmvista.png"));
+
+        // Start-up never set the data folder: Exit ends the program.
+        vista.Command1.userClick();
+        QVERIFY(ProgramEnded(t.app()));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
