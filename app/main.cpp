@@ -1,5 +1,6 @@
 #include "shell/app.h"
 #include "shell/calculatorhost.h"
+#include "shell/frmabout.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/standins.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     App app(std::move(env));
     MainCalculatorHost calculatorHost(app);
     app.provide<CalculatorHost>([&calculatorHost](App &) -> CalculatorHost & { return calculatorHost; });
+    provideStartPanel(app);
     installStandIns(app);
     qtPrompts->setParent(&app.mainmenu());
 
