@@ -1,3 +1,4 @@
+#include "shell/frmabout.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/startup.h"
@@ -16,6 +17,7 @@ private slots:
     void programStartsAndEnds()
     {
         TestApp t;
+        provideStartPanel(t.app()); // as main does: with no stored options the panel shows
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap. "));
         QPointer<frmVista> vista(&t.app().window<frmVista>());
         vista->Form_Load();
@@ -26,6 +28,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Brindlecap"));
         QVERIFY(frame.mdiArea());
+        QVERIFY(t.app().existing<frmAbout>());
 
         const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
         QDir().mkpath(dir);
