@@ -14,14 +14,24 @@ QString pathIn(const QString &folder)
     return QDir(folder).filePath(DefaultsFile::fileName());
 }
 
-// A text value that would not read back as written goes in double quotes: one holding a comma,
-// beginning with a quote, or with blanks around it. A line break would end the line early.
+// A text value is written as it stands, one a line; only a line break, which would end the line
+// early and move every later value, becomes a blank.
 QString textValue(QString value)
 {
     value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (value.contains(QLatin1Char(',')) || value.startsWith(QLatin1Char('"')) || value != value.trimmed())
-        return QLatin1Char('"') + value + QLatin1Char('"');
     return value;
+}
+
+// One value a line, read whole: commas are part of the value. A line wrapped in double quotes
+// loses them, so files written with quoted values still read back.
+bool readValueLine(TextFileReader &file, QString &value)
+{
+    value.clear();
+    if (!file.readLine(value))
+        return false;
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        value = value.mid(1, value.size() - 2);
+    return true;
 }
 } // namespace
 
@@ -53,7 +63,6 @@ bool DefaultsFile::read(const QString &folder, ShellState &state)
         m_errorString = file.errorString();
         return false;
     }
-    ValueReader values(file);
     QString v[ValueCount];
     auto fail = [&](int number, const QString &why) {
         m_errorNumber = number;
@@ -62,8 +71,8 @@ bool DefaultsFile::read(const QString &folder, ShellState &state)
     };
 
     for (int i = 0; i < RequiredValues; ++i) {
-        if (!values.readValue(v[i]))
-            return fail(values.errorNumber() ? values.errorNumber() : 62,
+        if (!readValueLine(file, v[i]))
+            return fail(file.errorNumber() ? file.errorNumber() : 62,
                         QStringLiteral("%1 ends before line %2").arg(fileName()).arg(i + 1));
         m_valuesRead = i + 1;
         switch (i + 1) {
@@ -94,9 +103,9 @@ bool DefaultsFile::read(const QString &folder, ShellState &state)
         }
     }
     for (int i = RequiredValues; i < ValueCount; ++i) {
-        if (values.atEnd())
+        if (file.atEnd())
             break;
-        if (!values.readValue(v[i]))
+        if (!readValueLine(file, v[i]))
             break;
         m_valuesRead = i + 1;
     }

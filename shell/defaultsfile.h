@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// The settings file defaults.inf: twenty values, one a line, in the launch folder. Read with
-// the comma-and-quote reader, so an unquoted value ends at a comma and every later value moves
-// down one place; written so that it reads back as written.
+// The settings file defaults.inf: twenty values, one a line, in the launch folder. Each line is
+// read whole, so a comma in a folder name moves nothing; a line wrapped in double quotes (as older
+// files were written) loses the two quotes. Written as plain lines, never quoted.
 class DefaultsFile {
 public:
     static QString fileName() { return QStringLiteral("defaults.inf"); }

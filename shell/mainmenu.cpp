@@ -331,7 +331,8 @@ void Mainmenu::buildMenus()
     OpenFileList2 = item(file, "");
     separator(file);
     menuExit = item(file, "E&xit");
-    menuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+Q, not Ctrl+X: Ctrl+X, Ctrl+C and Ctrl+V stay cut, copy and paste in every text box.
+    menuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Line Up
     menuFile[2] = item(bar, "&Line Up");
@@ -362,7 +363,8 @@ void Mainmenu::buildMenus()
     QMenu *utilities = menuFile[3]->submenu();
     mnuPlanner = item(utilities, "PlenkPlanner");
     menuCalc = item(utilities, "&Calculator");
-    menuCalc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // Ctrl+Shift+C, not Ctrl+C, which stays copy in the text boxes.
+    menuCalc->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     menuStartPath = item(utilities, "Set Start Up &Path");
     menuPath = item(menuStartPath->submenu(), "c:\\kavel");
     menuSound = item(utilities, "&Sound Off");

@@ -142,6 +142,18 @@ void RunStartup(App &app)
     main.show();
     app.window<frmStatus>();
 
+    // A team named on the command line is the one to open: reopening the last team first would
+    // leave two open, and the start panel would only stand in its way.
+    const QString commandLine = app.arguments().join(QLatin1Char(' '));
+    if (!commandLine.isEmpty()) {
+        QString folder, name;
+        SplitTeamPath(commandLine, folder, name);
+        files.setTeamFileName(name);
+        files.setDataFolder(folder);
+        files.OpenTeamFile(name, folder);
+        return;
+    }
+
     SettingsStore &settings = app.settings();
     const double reopen = NumText::Val(settings.GetSetting(StartOptions, Defaults, QStringLiteral(" 0")));
     const double showPanel = NumText::Val(settings.GetSetting(StartOptions, Defaults, QStringLiteral(" 1")));
@@ -154,15 +166,6 @@ void RunStartup(App &app)
     } else if (showPanel != 1) {
         if (StartPanelPort *panel = app.service<StartPanelPort>())
             panel->ShowMainMenuPanel(false);
-    }
-
-    const QString commandLine = app.arguments().join(QLatin1Char(' '));
-    if (!commandLine.isEmpty()) {
-        QString folder, name;
-        SplitTeamPath(commandLine, folder, name);
-        files.setTeamFileName(name);
-        files.setDataFolder(folder);
-        files.OpenTeamFile(name, folder);
     }
 }
 

@@ -13,8 +13,8 @@ struct ProgramRun {
 // Start-up, run once from the permissions window: records the version and the launch folder,
 // loads the main window and the progress box, reads defaults.inf (or takes the defaults and
 // shows the welcome box, whose Cancel ends the program), tests the start-up folder, applies
-// the help mode, then reopens the last team or shows the start panel by the stored options,
-// and last opens a team named on the command line.
+// the help mode, then opens a team named on the command line or, when none is named, reopens
+// the last team or shows the start panel by the stored options.
 void RunStartup(App &app);
 
 // How the exit routine ended.

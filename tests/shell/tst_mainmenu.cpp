@@ -4,8 +4,11 @@
 #include "shell/standins.h"
 #include "testapp.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -57,12 +60,39 @@ private slots:
         for (int k = 1; k <= 7; ++k)
             QVERIFY(!m.menuChangeWindow[k]->Visible());
         QVERIFY(!m.menuForms->Enabled());
-        QCOMPARE(m.menuExit->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+        QCOMPARE(m.menuExit->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(m.menuChangeWindow[6]->Caption(), QStringLiteral("&Order Form            "));
 
         const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
         QDir().mkpath(dir);
         QVERIFY(m.grab().save(dir + QStringLiteral("/mainmenu-ribbon.png")));
+    }
+
+    // The menu bar's keys leave the text boxes their editing keys, and no two items share one.
+    void shortcutsSpareTheEditingKeys()
+    {
+        TestApp t;
+        Mainmenu &m = t.app().mainmenu();
+        QCOMPARE(m.menuExit->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(m.menuCalc->Shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+
+        QList<QKeySequence> editing;
+        for (auto key : {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
+                         QKeySequence::Redo, QKeySequence::SelectAll})
+            editing += QKeySequence::keyBindings(key);
+        QList<QKeySequence> seen;
+        QList<QAction *> pending = m.menuBar()->actions();
+        while (!pending.isEmpty()) {
+            QAction *a = pending.takeFirst();
+            if (a->menu())
+                pending += a->menu()->actions();
+            for (const QKeySequence &keys : a->shortcuts()) {
+                QVERIFY2(!editing.contains(keys), qPrintable(a->text() + QLatin1Char(' ') + keys.toString()));
+                QVERIFY2(!seen.contains(keys), qPrintable(keys.toString() + QStringLiteral(" used twice")));
+                seen += keys;
+            }
+        }
+        QVERIFY(seen.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
     }
 
     void tipsWithoutTeamGoToGeneralStatusLine_data()

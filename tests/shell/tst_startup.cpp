@@ -174,17 +174,47 @@ private slots:
         QVERIFY(st.session.AutoHelp);
     }
 
-    void unquotedCommaShiftsLaterValues()
+    void commaStaysInItsValue()
     {
         QTemporaryDir dir;
         QFile::copy(fixture(QStringLiteral("comma.inf")), dir.filePath(QStringLiteral("defaults.inf")));
         ShellState st;
         DefaultsFile file;
         QVERIFY(file.read(dir.path(), st));
-        QCOMPARE(st.RecentTeam1, QStringLiteral("/teams/a"));
-        QCOMPARE(st.RecentTeam2, QStringLiteral("b/eagles.tm"));
-        QCOMPARE(st.session.SoundMenuCaption, QStringLiteral("/teams/hawks.tm"));
-        QCOMPARE(st.session.StartupPath, QStringLiteral("plays"));
+        QCOMPARE(file.valuesRead(), 20);
+        QCOMPARE(st.RecentTeam1, QStringLiteral("/teams/a,b/eagles.tm"));
+        QCOMPARE(st.RecentTeam2, QStringLiteral("/teams/hawks.tm"));
+        QCOMPARE(st.session.SoundMenuCaption, QStringLiteral("&Sound On"));
+        QCOMPARE(st.PlaybookName, QStringLiteral("plays"));
+        QCOMPARE(st.session.StartupPath, QStringLiteral("/teams"));
+        QCOMPARE(st.session.ShowPlayerNumbers, QStringLiteral("0"));
+    }
+
+    void quotedLinesLoseOnlyTheirWrappingQuotes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("quoted with comma") << "\"/teams/Smith, Jones/eagles.tm\"" << "/teams/Smith, Jones/eagles.tm";
+        QTest::newRow("quoted blanks kept") << "\" /teams/x \"" << " /teams/x ";
+        QTest::newRow("empty quotes") << "\"\"" << "";
+        QTest::newRow("lone quote") << "\"" << "\"";
+        QTest::newRow("quote at one end only") << "\"/teams/x" << "\"/teams/x";
+        QTest::newRow("inner quotes kept") << "/teams/\"x\"/y" << "/teams/\"x\"/y";
+        QTest::newRow("plain with blanks") << " /teams/x, y " << " /teams/x, y ";
+    }
+    void quotedLinesLoseOnlyTheirWrappingQuotes()
+    {
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        QStringList lines = settingsLines(QStringLiteral("/teams"));
+        lines[7] = line;
+        writeFile(dir.filePath(QStringLiteral("defaults.inf")), lines);
+        ShellState st;
+        DefaultsFile file;
+        QVERIFY(file.read(dir.path(), st));
+        QTEST(st.RecentTeam1, "value");
+        QCOMPARE(st.RecentTeam2, QString());
+        QCOMPARE(st.session.SoundMenuCaption, QStringLiteral("&Sound On"));
     }
 
     void valuesWithCommasReadBackAsWritten()
@@ -196,6 +226,12 @@ private slots:
         QTemporaryDir dir;
         DefaultsFile file;
         QVERIFY(file.write(dir.path(), st));
+        // Written plain, never quoted.
+        const QStringList written = QString::fromLatin1(readBytes(dir.filePath(QStringLiteral("defaults.inf"))))
+                                        .split(QStringLiteral("\r\n"));
+        QCOMPARE(written.value(7), st.RecentTeam1);
+        QCOMPARE(written.value(12), st.session.StartupPath);
+        QCOMPARE(written.value(19), st.TeamFormFont);
         ShellState back;
         QVERIFY(file.read(dir.path(), back));
         QCOMPARE(back.RecentTeam1, st.RecentTeam1);
@@ -338,8 +374,18 @@ private slots:
         QCOMPARE(t.app().record<ShellState>().session.AutoHelp, on);
     }
 
-    void commandLineTeamOpensLast()
+    // A team named on the command line is the only one opened, whatever the stored options.
+    void commandLineTeamIsTheOnlyOneOpened_data()
     {
+        QTest::addColumn<QString>("reopen");
+        QTest::addColumn<QString>("show");
+        QTest::newRow("reopen the last team") << " 2" << " 2";
+        QTest::newRow("start panel on") << " 1" << " 2";
+    }
+    void commandLineTeamIsTheOnlyOneOpened()
+    {
+        QFETCH(QString, reopen);
+        QFETCH(QString, show);
         QTemporaryDir launch, settings;
         AppEnvironment env;
         env.launchFolder = launch.path();
@@ -354,14 +400,17 @@ private slots:
         env.settings = std::make_unique<SettingsStore>(settings.path());
         App app(std::move(env));
         installStandIns(app);
+        FakeStartPanel panel;
+        app.provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
         QStringList lines = settingsLines(launch.path());
         lines[7] = QStringLiteral("/old/last.tm");
         writeFile(launch.filePath(QStringLiteral("defaults.inf")), lines);
-        app.settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), QStringLiteral(" 2"));
+        app.settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), reopen);
+        app.settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), show);
         RunStartup(app);
         const StandIns &s = app.record<StandIns>();
-        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("OpenTeamFile /old/last.tm|"),
-                                           QStringLiteral("OpenTeamFile my.tm|/teams/")}));
+        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("OpenTeamFile my.tm|/teams/")}));
+        QCOMPARE(panel.shown, 0);
         QCOMPARE(s.teamFiles.DataFolder(), QStringLiteral("/teams/"));
         QCOMPARE(s.teamFiles.TeamFileName(), QStringLiteral("my.tm"));
     }
