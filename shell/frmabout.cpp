@@ -581,10 +581,18 @@ void frmAbout::openPreviousTeam()
 
 void frmAbout::cmdOpenPrevious_Click(int index)
 {
-    openPreviousTeam();
     const QString word = index == 2 || index == 3   ? QStringLiteral("situation")
                          : index == 4 || index == 5 ? QStringLiteral("scorebook")
                                                     : QString();
+    if (!word.isEmpty()) {
+        // These commands work on a team; with none to open they would show an empty team window.
+        const TeamFilesPort *files = m_app.service<TeamFilesPort>();
+        if (!(files && files->TeamIsOpen()) && m_app.record<ShellState>().RecentTeam1.isEmpty()) {
+            m_app.prompts().msgBox(QStringLiteral("Please open a team first"));
+            return;
+        }
+    }
+    openPreviousTeam();
     if (word.isEmpty())
         return;
     if (TeamWindowPort *team = m_app.service<TeamWindowPort>())

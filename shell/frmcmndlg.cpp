@@ -390,7 +390,8 @@ void frmCmnDlg::cmdDeleteFile_Click()
             m_app.prompts().msgBox(QStringLiteral("Select a file in the file list first.  Then press delete."));
             return;
         }
-        if (name.contains(QLatin1String(".tm"))) {
+        // Only a ".tm" file is a team; "x.tmp" and the like are plain files.
+        if (name.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive)) {
             int result = 0;
             if (TeamFilesPort *team = m_app.service<TeamFilesPort>())
                 team->DeleteTeamWithData(result, name, workFolder);

@@ -582,68 +582,80 @@ private slots:
         QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("a.tm")));
     }
 
-    // Only a name holding ".tm" in lower case goes through the team deletion, which asks its
-    // own question; the dialog goes on only when the team was deleted.
+    // A ".tm" file in any letter case goes through the team deletion, which asks its own
+    // question; the dialog goes on only when the team was deleted.
     void deleteTeamFile_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("answer");
-        QTest::newRow("deleted") << 1;
-        QTest::newRow("not deleted") << 2;
+        QTest::newRow("deleted") << "eagles.tm" << 1;
+        QTest::newRow("not deleted") << "eagles.tm" << 2;
+        QTest::newRow("upper case") << "EAGLES.TM" << 1;
+        QTest::newRow("mixed case") << "Eagles.tM" << 2;
     }
     void deleteTeamFile()
     {
+        QFETCH(QString, name);
         QFETCH(int, answer);
         TestApp t;
         auto &log = t.app().record<StandIns>().log;
         AnsweringTeamFiles team(log);
         team.answer = answer;
         t.app().provide<TeamFilesPort>([&team](App &) -> TeamFilesPort & { return team; });
-        touch(t.dataFolder() + QStringLiteral("eagles.tm"));
+        touch(t.dataFolder() + name);
         touch(t.dataFolder() + QStringLiteral("eagles.sts"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.*"));
         play(t, [&](frmCmnDlg &dlg) {
-            dlg.filOpenList.userClick(indexOf(dlg.filOpenList, QStringLiteral("eagles.tm")));
+            dlg.filOpenList.userClick(indexOf(dlg.filOpenList, name));
             dlg.cmdDeleteFile.userClick();
-            QCOMPARE(log.calls.last(), QStringLiteral("DeleteTeamWithData 0|eagles.tm|") + t.dataFolder());
+            QCOMPARE(log.calls.last(), QStringLiteral("DeleteTeamWithData 0|") + name + QLatin1Char('|') + t.dataFolder());
             QVERIFY(dlg.isVisible());
             // Going on re-reads the list with the file-type box's pattern, "*.TM" when unused.
             QCOMPARE(dlg.filOpenList.Pattern(), answer == 1 ? QStringLiteral("*.TM") : QStringLiteral("*.*"));
-            QCOMPARE(dlg.txtOpenFile.Text(), answer == 1 ? QStringLiteral("*.TM") : QStringLiteral("eagles.tm"));
+            QCOMPARE(dlg.txtOpenFile.Text(), answer == 1 ? QStringLiteral("*.TM") : name);
         });
         ShowOpenDialog(t.app(), r);
         QCOMPARE(t.app().record<ShellState>().WorkFolder, t.dataFolder());
     }
 
+    // Names that only hold ".tm" are plain files: deleting one leaves the team of that name alone.
     void deleteSingleFile_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("answer");
-        QTest::newRow("OK") << int(Answer::OK);
-        QTest::newRow("Cancel") << int(Answer::Cancel);
+        QTest::newRow("OK") << "eagles.tmp" << int(Answer::OK);
+        QTest::newRow("Cancel") << "eagles.tmp" << int(Answer::Cancel);
+        QTest::newRow(".tm inside the name") << "eagles.tm.bak" << int(Answer::OK);
+        QTest::newRow("no extension") << "eaglestm" << int(Answer::OK);
     }
     void deleteSingleFile()
     {
+        QFETCH(QString, name);
         QFETCH(int, answer);
         TestApp t;
         const QString d = t.dataFolder();
-        touch(d + QStringLiteral("EAGLES.TM"));
+        touch(d + name);
+        touch(d + QStringLiteral("eagles.tm"));
         touch(d + QStringLiteral("notes.txt"));
-        t.prompts().answerMsg(answer, QStringLiteral("Are you sure you want to DELETE the file ") + d + QStringLiteral("EAGLES.TM"));
+        t.prompts().answerMsg(answer, QStringLiteral("Are you sure you want to DELETE the file ") + d + name);
         FileChooserRequest r = request(d, QStringLiteral("*.*"));
         play(t, [&](frmCmnDlg &dlg) {
-            dlg.filOpenList.userClick(indexOf(dlg.filOpenList, QStringLiteral("EAGLES.TM")));
+            dlg.filOpenList.userClick(indexOf(dlg.filOpenList, name));
             dlg.cmdDeleteFile.userClick();
             QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Confirm Delete"));
             QVERIFY(dlg.isVisible());
             if (answer == Answer::OK) {
-                QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Deleting file ") + d + QStringLiteral("EAGLES.TM"));
+                QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Deleting file ") + d + name);
                 // The caller's pattern gives way to the file-type box's.
                 QCOMPARE(dlg.filOpenList.Pattern(), QStringLiteral("*.TM"));
-                QCOMPARE(items(dlg.filOpenList), QStringList());
+                QCOMPARE(items(dlg.filOpenList), QStringList{QStringLiteral("eagles.tm")});
             }
         });
         ShowOpenDialog(t.app(), r);
-        QCOMPARE(QFile::exists(d + QStringLiteral("EAGLES.TM")), answer != Answer::OK);
+        QCOMPARE(QFile::exists(d + name), answer != Answer::OK);
+        QVERIFY(QFile::exists(d + QStringLiteral("eagles.tm")));
         QVERIFY(QFile::exists(d + QStringLiteral("notes.txt")));
+        QVERIFY(!t.app().record<StandIns>().log.calls.join(QLatin1Char('\n')).contains(QLatin1String("DeleteTeamWithData")));
     }
 
     void deleteFailureIsReported()

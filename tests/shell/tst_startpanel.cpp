@@ -323,14 +323,20 @@ private slots:
         QTest::addColumn<QString>("recent");
         QTest::addColumn<bool>("teamOpen");
         QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("warned");
         const QString eagles = QStringLiteral("/teams/Eagles.tmf");
         const QString open = QStringLiteral("OpenTeamFile /teams/Eagles.tmf|");
-        QTest::newRow("open previous") << 1 << eagles << false << QStringList{open};
-        QTest::newRow("no previous team") << 0 << "" << false << QStringList{};
-        QTest::newRow("team already open") << 0 << eagles << true << QStringList{};
-        QTest::newRow("playbook opens first") << 2 << eagles << false << QStringList{open, "team command situation"};
-        QTest::newRow("playbook on the open team") << 3 << eagles << true << QStringList{"team command situation"};
-        QTest::newRow("depth charts without team") << 5 << "" << false << QStringList{"team command scorebook"};
+        QTest::newRow("open previous") << 1 << eagles << false << QStringList{open} << false;
+        QTest::newRow("no previous team") << 0 << "" << false << QStringList{} << false;
+        QTest::newRow("team already open") << 0 << eagles << true << QStringList{} << false;
+        QTest::newRow("playbook opens first") << 2 << eagles << false << QStringList{open, "team command situation"}
+                                              << false;
+        QTest::newRow("playbook on the open team") << 3 << eagles << true << QStringList{"team command situation"}
+                                                   << false;
+        QTest::newRow("open team, no previous") << 4 << "" << true << QStringList{"team command scorebook"} << false;
+        // With no team to work on, the team window must not come up empty.
+        QTest::newRow("depth charts without team") << 5 << "" << false << QStringList{} << true;
+        QTest::newRow("playbook without team") << 2 << "" << false << QStringList{} << true;
     }
     void previousTeamCommands()
     {
@@ -338,13 +344,23 @@ private slots:
         QFETCH(QString, recent);
         QFETCH(bool, teamOpen);
         QFETCH(QStringList, expected);
+        QFETCH(bool, warned);
         TestApp t;
         t.app().record<ShellState>().RecentTeam1 = recent;
         frmAbout &p = showPanel(t);
         t.app().mainmenu().menuChangeWindow[1]->setVisible(teamOpen);
+        t.app().record<StandIns>().teamFiles.open = teamOpen;
+        if (warned)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Please open a team first"));
         calls(t).clear();
+        t.prompts().clearShown();
         p.cmdOpenPrevious[index]->userClick();
         QCOMPARE(calls(t), expected);
+        QCOMPARE(t.prompts().shown().size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(t.prompts().shown().first().style, int(Mb::OK));
+            QCOMPARE(t.prompts().shown().first().title, Prompts::programName());
+        }
         if (!expected.isEmpty() && expected.first().startsWith(QLatin1String("OpenTeamFile")))
             QCOMPARE(t.app().record<StandIns>().teamFiles.fileName, recent);
     }
