@@ -967,7 +967,7 @@ void Mainmenu::menuChangeWindow_Click(int index)
             port<GameWindowPort>(m_app).showWindow();
             break;
         case 3:
-            port<ViewerPort>(m_app).showWindow();
+            port<ViewerPort>(m_app).showWindowMaximized();
             break;
         case 4:
             if (frmCalc *calc = m_app.existing<frmCalc>()) {

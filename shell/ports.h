@@ -42,6 +42,8 @@ public:
     virtual bool isMinimized() const = 0;
     // Shows the window (creating it when it is not open) and brings it forward.
     virtual void showWindow() = 0;
+    // Shows the window maximized inside the frame.
+    virtual void showWindowMaximized() = 0;
     // Runs the window's own closing steps; false when the window refused to close.
     virtual bool closeWindow() = 0;
     virtual void setStatusLine(const QString &text) = 0;

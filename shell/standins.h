@@ -50,6 +50,7 @@ public:
     bool isOpen() const override { return open; }
     bool isMinimized() const override { return minimized; }
     void showWindow() override { m_log.calls << QStringLiteral("show %1").arg(m_name); }
+    void showWindowMaximized() override { m_log.calls << QStringLiteral("show maximized %1").arg(m_name); }
     bool closeWindow() override
     {
         m_log.calls << QStringLiteral("close %1").arg(m_name);

@@ -394,6 +394,19 @@ private slots:
         m.menuGeneral_Click(2);
     }
 
+    void openFormsEntriesShowTheirWindows()
+    {
+        TestApp t;
+        openTeam(t);
+        Mainmenu &m = t.app().mainmenu();
+        StandIns &s = t.app().record<StandIns>();
+        s.log.calls.clear();
+        m.menuChangeWindow_Click(1);
+        m.menuChangeWindow_Click(3);
+        // The stat viewer comes up maximized, the others at their normal size.
+        QCOMPARE(s.log.calls, (QStringList{"show team", "show maximized viewer"}));
+    }
+
     void openPlannerFileShowsThePlanner()
     {
         TestApp t;
