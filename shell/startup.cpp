@@ -191,6 +191,13 @@ ExitOutcome RunExit(App &app)
         if (team.isOpen() && !team.closeWindow())
             return ExitOutcome::Stopped;
 
+        // The stat viewer may hold unsaved edits too: ask it before anything is written.
+        ViewerPort &viewer = port<ViewerPort>(app);
+        if (viewer.isOpen() && !viewer.closeWindow())
+            return ExitOutcome::Stopped;
+        if (!port<ReportsPort>(app).closeStatFilter())
+            return ExitOutcome::Stopped;
+
         SetGeneralStatusLine(app, QStringLiteral("Saving Defaults .."));
         if (main)
             main->storeWindowPlace(st.session);
@@ -199,11 +206,6 @@ ExitOutcome RunExit(App &app)
         if (!defaults.write(folder, st))
             throw RunError(defaults.errorNumber(), defaults.errorString());
 
-        ViewerPort &viewer = port<ViewerPort>(app);
-        if (viewer.isOpen() && !viewer.closeWindow())
-            return ExitOutcome::Stopped;
-        if (!port<ReportsPort>(app).closeStatFilter())
-            return ExitOutcome::Stopped;
         if (frmStatus *box = app.existing<frmStatus>())
             box->close();
     } catch (const RunError &e) {

@@ -446,23 +446,24 @@ private slots:
 
     void windowThatKeepsItsWorkStopsExit_data()
     {
-        QTest::addColumn<bool>("gameRefuses");
-        QTest::newRow("game window keeps an unsaved player") << true;
-        QTest::newRow("team window's save question cancelled") << false;
+        QTest::addColumn<int>("refusing"); // 0 game, 1 team, 2 stat viewer
+        QTest::newRow("game window keeps an unsaved player") << 0;
+        QTest::newRow("team window's save question cancelled") << 1;
+        QTest::newRow("stat viewer keeps unsaved edits") << 2;
     }
     void windowThatKeepsItsWorkStopsExit()
     {
-        QFETCH(bool, gameRefuses);
+        QFETCH(int, refusing);
         TestApp t;
         StandIns &s = t.app().record<StandIns>();
-        s.gameWindow.open = s.teamWindow.open = true;
-        (gameRefuses ? s.gameWindow.refuseClose : s.teamWindow.refuseClose) = true;
+        s.gameWindow.open = s.teamWindow.open = s.viewer.open = true;
+        (refusing == 0 ? s.gameWindow.refuseClose : refusing == 1 ? s.teamWindow.refuseClose : s.viewer.refuseClose) = true;
         QCOMPARE(RunExit(t.app()), ExitOutcome::Stopped);
         QVERIFY(!ProgramEnded(t.app()));
         QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
-        QCOMPARE(s.log.calls.contains(QStringLiteral("close team")), !gameRefuses);
-        QVERIFY(!s.log.calls.contains(QStringLiteral("close viewer")));
-        QVERIFY(s.teamWindow.open);
+        QCOMPARE(s.log.calls.contains(QStringLiteral("close team")), refusing >= 1);
+        QCOMPARE(s.log.calls.contains(QStringLiteral("close viewer")), refusing == 2);
+        QVERIFY(s.viewer.open);
     }
 
     void closingTheFrameStopsWhenWorkIsKept()
