@@ -1,0 +1,169 @@
+#include "stats/computestats.h"
+
+#include "platform/numtext.h"
+#include "platform/prompts.h"
+#include "stats/derivedstats.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// Stores a result in single precision; one beyond its range is dropped.
+void store(StatVector &v, int code, double value)
+{
+    if (std::isnan(value) || std::fabs(value) > double(FLT_MAX))
+        return;
+    v[size_t(code)] = float(value);
+}
+
+double at(const StatVector &v, int code) { return double(v[size_t(code)]); }
+
+bool isLongestCode(int code)
+{
+    switch (code) {
+    case 15: case 38: case 47: case 61: case 66: case 79: case 91: case 99:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isShortestCode(int code) { return code == 92 || code == 100; }
+
+// Step 1: how many games this game line counts for.
+void countGame(const StatHead &headings, StatVector &game, StatVector &totals, double &maxGames)
+{
+    game[258] = 1;
+    for (int code = 131; code <= 144; ++code) {
+        if (headings.shortHeading(code).toUpper() == QLatin1String("GAMES") && game[size_t(code)] > 0)
+            game[258] = game[size_t(code)];
+    }
+    store(totals, 258, at(totals, 258) + at(game, 258));
+    if (at(totals, 258) > maxGames)
+        maxGames = at(totals, 258);
+}
+
+// Step 3: a report counts only the scoring it shows.
+void filterScoring(const StatHead &headings, StatVector &game)
+{
+    for (int code : {16, 39, 63, 68, 110}) {
+        if (!headings.isOn(code))
+            game[size_t(code)] = 0;
+    }
+    bool fieldGoalsShown = false;
+    for (int code : {74, 75, 76, 77, 78, 234})
+        fieldGoalsShown = fieldGoalsShown || headings.isOn(code);
+    if (!fieldGoalsShown) {
+        for (int code = 74; code <= 78; ++code)
+            game[size_t(code)] = 0;
+    }
+    for (int code : {113, 83, 17, 40}) {
+        if (!headings.isOn(code))
+            game[size_t(code)] = 0;
+    }
+}
+
+// Points of one kind of extra point: value × count, rounded half to even. A count or a product
+// beyond 16 bits falls back as the original arithmetic did (count 0; product = count).
+qint16 extraPointPoints(const QString &valueText, qint16 count)
+{
+    bool ok = true;
+    const qint16 points = NumText::CInt(NumText::Val(valueText) * count, &ok);
+    return ok ? points : count;
+}
+
+qint16 wholeCount(double value)
+{
+    bool ok = true;
+    const qint16 count = NumText::CInt(value, &ok);
+    return ok ? count : 0;
+}
+
+// Step 4a: an extra-point value left at 0 takes its usual worth, once, with a word to the user.
+void settleExtraPointValue(QString &valueText, const char *fallback, const char *message,
+                           Prompts *prompts)
+{
+    if (NumText::Val(valueText) != 0)
+        return;
+    valueText = QString::fromLatin1(fallback);
+    if (prompts)
+        prompts->msgBox(QString::fromLatin1(message), Mb::OK);
+}
+
+void scoreGame(StatVector &game, ComputeOptions &options, Prompts *prompts)
+{
+    const double base = 6 * (at(game, 16) + at(game, 39) + at(game, 63) + at(game, 68) + at(game, 110))
+                        + 3 * (at(game, 74) + at(game, 75) + at(game, 76) + at(game, 77) + at(game, 78))
+                        + 2 * at(game, 113);
+    const qint16 kickedCount = wholeCount(at(game, 83));
+    const qint16 runPassCount = wholeCount(at(game, 17) + at(game, 40));
+
+    settleExtraPointValue(options.kickedPatPoints, "1",
+                          "You did not set the value of a kicked extra point in your Team Form so 1 "
+                          "point will be used",
+                          prompts);
+    settleExtraPointValue(options.runPassPatPoints, "2",
+                          "You did not set the value of a run or pass for an extra point in your "
+                          "Team Form so 2 points will be used",
+                          prompts);
+
+    const qint16 runPassPoints = extraPointPoints(options.runPassPatPoints, runPassCount);
+    const qint16 kickedPoints = extraPointPoints(options.kickedPatPoints, kickedCount);
+    store(game, 259, base + runPassPoints + kickedPoints);
+}
+
+void totalYards(StatVector &game, const ComputeOptions &options)
+{
+    game[260] = 0;
+    if (options.totalYardsRushReceive)
+        store(game, 260, at(game, 211) + at(game, 226));
+    if (options.totalYardsReturns)
+        store(game, 260, at(game, 260) + at(game, 60) + at(game, 65));
+}
+
+void addIntoTotals(const StatVector &game, StatVector &totals)
+{
+    for (int code = 1; code <= 199; ++code) {
+        const float g = game[size_t(code)];
+        float &t = totals[size_t(code)];
+        if (isLongestCode(code)) {
+            if (g > t)
+                t = g;
+        } else if (isShortestCode(code)) {
+            // A total of 0 means no value yet; after that only a smaller non-zero value wins.
+            if (!(t != 0 && (g == 0 || g >= t)))
+                t = g;
+        } else {
+            store(totals, code, double(t) + double(g));
+        }
+    }
+}
+
+} // namespace
+
+void ComputeOptions::setTotalYardsPicks(const StatPickTexts &picks)
+{
+    totalYardsRushReceive = picks[260] == QLatin1String("-1");
+    totalYardsReturns = picks[261] == QLatin1String("-1");
+}
+
+void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
+                  const StatHead &headings, StatVector &game, StatVector &totals,
+                  ComputeOptions &options, Prompts *prompts)
+{
+    countGame(headings, game, totals, maxGames);
+    // Season-to-date: the totals still lack this game, but their games count already has it.
+    DerivedStats::computeGame(game, totals, percentFactor, options.halfAssistedTackle);
+    if (filterBypass != FilterBypassAll)
+        filterScoring(headings, game);
+    scoreGame(game, options, prompts);
+    totalYards(game, options);
+    if (computeMode == -1)
+        return;
+
+    addIntoTotals(game, totals);
+    DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
+    store(totals, 259, at(totals, 259) + at(game, 259));
+    store(totals, 260, at(totals, 260) + at(game, 260));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "stats/stathead.h"
+#include "stats/statvector.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class Prompts;
+
+// What the accumulation reads of the stat filter dialog and of the team window. The defaults
+// are a filter with "1/2" selected and neither total-yards tick set, and a team whose extra
+// points are worth 1 (kicked) and 2 (run or pass).
+struct ComputeOptions {
+    // The filter's assisted-tackle credit: "1/2" selected, else a whole tackle.
+    bool halfAssistedTackle = true;
+    // The two ticks of the filter's total-yards line: rushing and receiving yards count in the
+    // total offensive yards, and kickoff and punt return yards count too.
+    bool totalYardsRushReceive = false;
+    bool totalYardsReturns = false;
+    // The team's extra-point values as typed. ComputeStats puts "1" or "2" in place of a value
+    // that reads as 0; a caller holding the team window's boxes copies them back (which marks
+    // the team changed).
+    QString kickedPatPoints = QStringLiteral("1");
+    QString runPassPatPoints = QStringLiteral("2");
+
+    // Sets the total-yards ticks from the filter's picks of codes 260 and 261 (exactly "-1").
+    void setTotalYardsPicks(const StatPickTexts &picks);
+};
+
+// The filterBypass value that counts every scoring code towards points, shown or not.
+inline constexpr qint16 FilterBypassAll = 99;
+
+// Turns one game's figures in `game` (codes 1 to 144 and 199) into statistics, in this order:
+//  1. game(258) = 1, or the value of the last user stat 131..144 headed "GAMES" (any case)
+//     that is above 0; totals(258) += game(258); maxGames is raised to totals(258).
+//  2. The game form of the derived statistics (200..257) into `game`: season-to-date averages
+//     read the totals before this game and the games count after it.
+//  3. Unless filterBypass is 99, the scoring codes the report does not show ("ON" in heading
+//     column 2) are zeroed in `game`; the derived statistics keep the unfiltered figures.
+//  4. Points (259) and total offensive yards (260) of the game. An extra-point value that
+//     reads as 0 becomes "1" (kicked) or "2" (run or pass), with a message through `prompts`
+//     when given.
+//  5. Unless computeMode is -1: the game is added into `totals` (sums; longest and shortest
+//     codes keep their extreme), the totals' derived statistics are recomputed, and their
+//     points and total yards grow by the game's.
+// Every value is stored in single precision; a result beyond its range is dropped and the code
+// keeps what it held. Nothing is thrown.
+void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
+                  const StatHead &headings, StatVector &game, StatVector &totals,
+                  ComputeOptions &options, Prompts *prompts = nullptr);

@@ -1,0 +1,344 @@
+#include "platform/prompts.h"
+#include "stats/computestats.h"
+#include "stats/derivedstats.h"
+
+#include <QTest>
+
+namespace {
+
+// "41=20 44=8": code=value pairs into a cleared vector.
+StatVector vectorOf(const QString &figures)
+{
+    StatVector v{};
+    const QStringList pairs = figures.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &pair : pairs) {
+        const QStringList kv = pair.split(QLatin1Char('='));
+        v[size_t(kv[0].toInt())] = kv[1].toFloat();
+    }
+    return v;
+}
+
+// Marks a derived code as never written.
+constexpr float Unset = -777;
+
+} // namespace
+
+class TestComputeStats : public QObject {
+    Q_OBJECT
+private slots:
+    // The totals form on a vector that already holds its sums and games count.
+    void derivedTotals_data()
+    {
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<int>("percentFactor");
+        QTest::addColumn<bool>("halfAssisted");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<float>("expected");
+
+        QTest::newRow("comp% x1") << "41=20 44=8" << 1 << true << 229 << 0.4f;
+        QTest::newRow("comp% x100") << "41=20 44=8" << 100 << true << 229 << 40.0f;
+        QTest::newRow("comp% without passes") << "44=3" << 100 << true << 229 << Unset;
+        QTest::newRow("rating without passes") << "44=3" << 1 << true << 230 << 0.0f;
+        QTest::newRow("rating in single precision") << "41=20 44=12 45=150 46=1 48=1" << 1 << true << 230
+                                                    << float(475.0 / 6);
+        QTest::newRow("tackles half") << "101=4 102=3" << 1 << true << 244 << 5.5f;
+        QTest::newRow("tackles whole") << "101=4 102=3" << 1 << false << 244 << 7.0f;
+        QTest::newRow("tackle% half") << "101=4 102=3 103=1" << 100 << true << 245 << float(5.5 / 6.5 * 100);
+        QTest::newRow("tackle% whole") << "101=4 102=3 103=1" << 1 << false << 245 << 0.875f;
+        QTest::newRow("breakup%") << "116=3 117=1" << 100 << true << 247 << 25.0f;
+        QTest::newRow("breakup% none") << "" << 100 << true << 247 << Unset;
+        QTest::newRow("fg% <25") << "70=3 75=2 73=1 78=1" << 1 << true << 236 << float(2.0 / 3);
+        QTest::newRow("fg% >45") << "70=3 75=2 73=1 78=1" << 100 << true << 239 << 100.0f;
+        QTest::newRow("fg% overall") << "70=3 75=2 73=1 78=1" << 1 << true << 240 << 0.75f;
+        QTest::newRow("fg% no attempts <15") << "70=3 75=2 73=1 78=1" << 1 << true << 235 << Unset;
+        QTest::newRow("net rushing negative") << "5=3 10=12 199=2" << 1 << true << 211 << -9.0f;
+        QTest::newRow("yards/carry keeps sign") << "5=3 10=12 199=2" << 1 << true << 212 << -4.5f;
+        QTest::newRow("net receiving negative") << "28=1 33=5 23=2" << 1 << true << 227 << -2.0f;
+        QTest::newRow("no carries: no ratio") << "5=10" << 1 << true << 203 << Unset;
+        QTest::newRow("penalties/G averages yards") << "119=5 125=40 258=4" << 1 << true << 249 << 10.0f;
+        QTest::newRow("tot pen/G averages yards") << "119=5 120=1 125=40 126=4 258=4" << 1 << true << 257 << 11.0f;
+        QTest::newRow("no games: no average") << "200=5 41=10" << 1 << true << 228 << Unset;
+        QTest::newRow("sum beyond single range dropped") << "5=3e38 6=3e38" << 1 << true << 202 << Unset;
+        // Float by float, 16777216 + 1 + 1 stays 16777216.
+        QTest::newRow("sums run in double") << "199=16777216 1=1 2=1" << 1 << true << 200 << 16777218.0f;
+    }
+    void derivedTotals()
+    {
+        QFETCH(QString, figures);
+        QFETCH(int, percentFactor);
+        QFETCH(bool, halfAssisted);
+        QFETCH(int, code);
+        QFETCH(float, expected);
+        StatVector v = vectorOf(figures);
+        for (int c = 200; c <= 257; ++c)
+            v[size_t(c)] = Unset;
+        DerivedStats::computeTotals(v, percentFactor, halfAssisted);
+        QCOMPARE(v[size_t(code)], expected);
+        QCOMPARE(v[258], vectorOf(figures)[258]);
+    }
+
+    // A game's per-game averages are season to date: earlier totals plus this game, over the
+    // games count that already includes it; the totals then agree.
+    void seasonToDateAverages()
+    {
+        StatHead heads;
+        ComputeOptions options;
+        StatVector totals{};
+        double maxGames = 0;
+        const float carries[] = {10, 14, 6};
+        const float penaltyYards[] = {10, 0, 20};
+        StatVector game{};
+        for (int i = 0; i < 3; ++i) {
+            game = vectorOf(QStringLiteral("199=%1 125=%2").arg(carries[i]).arg(penaltyYards[i]));
+            ComputeStats(3, 1, maxGames, FilterBypassAll, heads, game, totals, options);
+        }
+        QCOMPARE(game[201], 10.0f);  // (6 + 24) / 3
+        QCOMPARE(game[200], 6.0f);
+        QCOMPARE(game[249], 10.0f);  // (20 + 10) / 3
+        QCOMPARE(game[257], 10.0f);
+        QCOMPARE(totals[201], 10.0f);
+        QCOMPARE(totals[200], 30.0f);
+        QCOMPARE(totals[258], 3.0f);
+        QCOMPARE(maxGames, 3.0);
+
+        // A game row only: counted, derived against the totals, but nothing else added.
+        const StatVector before = totals;
+        game = vectorOf(QStringLiteral("199=2 41=4 44=2"));
+        ComputeStats(-1, 100, maxGames, FilterBypassAll, heads, game, totals, options);
+        QCOMPARE(totals[258], 4.0f);
+        for (int c = 1; c <= StatBound; ++c) {
+            if (c != 258)
+                QCOMPARE(totals[size_t(c)], before[size_t(c)]);
+        }
+        QCOMPARE(game[201], 8.0f);  // (2 + 30) / 4
+        QCOMPARE(game[229], 50.0f);
+        QCOMPARE(maxGames, 4.0);
+    }
+
+    // The scoring filter runs after the game's derived statistics and before its points and the
+    // totals: the game row keeps unfiltered ratios, the totals get the filtered figures.
+    void scoringFilterFollowsDerivedStats_data()
+    {
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<int>("bypass");
+        QTest::addColumn<float>("points");
+        QTest::addColumn<float>("fieldGoalsKept");
+        QTest::addColumn<float>("tdKept");
+
+        QTest::newRow("nothing shown") << QList<int>{} << "ON" << 0 << 0.0f << 0.0f << 0.0f;
+        QTest::newRow("nothing shown, bypass") << QList<int>{} << "ON" << 99 << 15.0f << 2.0f << 1.0f;
+        QTest::newRow("only FG Md shown") << QList<int>{234} << "ON" << 0 << 6.0f << 2.0f << 0.0f;
+        QTest::newRow("one distance shown keeps all") << QList<int>{78, 16, 83} << "ON" << 0 << 15.0f << 2.0f << 1.0f;
+        QTest::newRow("marks are case exact") << QList<int>{78, 16, 83} << "on" << 0 << 0.0f << 0.0f << 0.0f;
+    }
+    void scoringFilterFollowsDerivedStats()
+    {
+        QFETCH(QList<int>, shown);
+        QFETCH(QString, mark);
+        QFETCH(int, bypass);
+        QFETCH(float, points);
+        QFETCH(float, fieldGoalsKept);
+        QFETCH(float, tdKept);
+        StatHead heads;
+        for (int c : shown)
+            heads.setText(c, StatHead::MarkColumn, mark);
+        ComputeOptions options;
+        StatVector totals{};
+        double maxGames = 0;
+        // 1 rushing TD, 2 of 3 field goals under 25, 3 of 3 kicked extra points.
+        StatVector game = vectorOf(QStringLiteral("16=1 70=3 75=2 82=3 83=3"));
+        ComputeStats(3, 1, maxGames, qint16(bypass), heads, game, totals, options);
+
+        QCOMPARE(game[234], 2.0f);
+        QCOMPARE(game[240], float(2.0 / 3));
+        QCOMPARE(game[241], 1.0f);
+        QCOMPARE(game[75], fieldGoalsKept);
+        QCOMPARE(game[16], tdKept);
+        QCOMPARE(game[259], points);
+        QCOMPARE(totals[259], points);
+        QCOMPARE(totals[75], fieldGoalsKept);
+        QCOMPARE(totals[234], fieldGoalsKept);
+    }
+
+    void points_data()
+    {
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("kicked");
+        QTest::addColumn<QString>("runPass");
+        QTest::addColumn<float>("points");
+
+        QTest::newRow("touchdowns of every kind") << "16=1 39=1 63=1 68=1 110=1" << "1" << "2" << 30.0f;
+        QTest::newRow("passer's scores do not count") << "48=3 49=2" << "1" << "2" << 0.0f;
+        QTest::newRow("field goals and safety") << "74=1 75=1 76=1 77=1 78=1 113=1" << "1" << "2" << 17.0f;
+        QTest::newRow("run and catch extra points") << "17=1 40=2" << "1" << "2" << 6.0f;
+        QTest::newRow("kicked value 1.5, 3 kicks: 4.5 to even") << "83=3" << "1.5" << "2" << 4.0f;
+        QTest::newRow("kicked value read from its start") << "83=2" << " 2 pts" << "2" << 4.0f;
+        QTest::newRow("count rounds half to even") << "17=1.5 40=1" << "1" << "3" << 6.0f;
+    }
+    void points()
+    {
+        QFETCH(QString, figures);
+        QFETCH(QString, kicked);
+        QFETCH(QString, runPass);
+        QFETCH(float, points);
+        ComputeOptions options;
+        options.kickedPatPoints = kicked;
+        options.runPassPatPoints = runPass;
+        StatVector game = vectorOf(figures), totals{};
+        double maxGames = 0;
+        ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options);
+        QCOMPARE(game[259], points);
+        QCOMPARE(options.kickedPatPoints, kicked);
+    }
+
+    // An unset extra-point value takes 1 or 2 and says so once; the quiet form only takes it.
+    void unsetExtraPointValues()
+    {
+        ScriptedPrompts prompts;
+        QStringList failures;
+        prompts.onFailure = [&](const QString &why) { failures << why; };
+        prompts.answerMsg(Answer::OK, QStringLiteral("kicked extra point in your Team Form so 1 point"));
+        prompts.answerMsg(Answer::OK, QStringLiteral("run or pass for an extra point in your Team Form so 2 points"));
+        ComputeOptions options;
+        options.kickedPatPoints = QString();
+        options.runPassPatPoints = QStringLiteral("0");
+        StatVector totals{};
+        double maxGames = 0;
+        StatVector game = vectorOf(QStringLiteral("83=3 17=1"));
+        ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options, &prompts);
+        QCOMPARE(game[259], 5.0f);
+        QCOMPARE(options.kickedPatPoints, QStringLiteral("1"));
+        QCOMPARE(options.runPassPatPoints, QStringLiteral("2"));
+        QCOMPARE(prompts.messages().size(), 2);
+        game = vectorOf(QStringLiteral("83=3"));
+        ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options, &prompts);
+        QCOMPARE(prompts.messages().size(), 2);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+
+        ComputeOptions quiet;
+        quiet.kickedPatPoints = QStringLiteral("x");
+        game = vectorOf(QStringLiteral("83=3"));
+        ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, quiet);
+        QCOMPARE(game[259], 3.0f);
+        QCOMPARE(quiet.kickedPatPoints, QStringLiteral("1"));
+    }
+
+    void extremes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<float>("total");
+        QTest::addColumn<float>("game");
+        QTest::addColumn<float>("expected");
+        const int shortest[] = {92, 100};
+        for (int code : shortest) {
+            const QByteArray c = QByteArray::number(code);
+            QTest::newRow(c + " 0 and 0") << code << 0.0f << 0.0f << 0.0f;
+            QTest::newRow(c + " none yet") << code << 0.0f << 35.0f << 35.0f;
+            QTest::newRow(c + " game without") << code << 35.0f << 0.0f << 35.0f;
+            QTest::newRow(c + " shorter") << code << 35.0f << 20.0f << 20.0f;
+            QTest::newRow(c + " longer") << code << 35.0f << 40.0f << 35.0f;
+        }
+        QTest::newRow("longest negative") << 15 << 0.0f << -5.0f << 0.0f;
+        QTest::newRow("longest longer") << 47 << 30.0f << 55.0f << 55.0f;
+        QTest::newRow("longest shorter") << 99 << 30.0f << 12.0f << 30.0f;
+        QTest::newRow("plain sum") << 93 << 30.0f << 12.0f << 42.0f;
+    }
+    void extremes()
+    {
+        QFETCH(int, code);
+        QFETCH(float, total);
+        QFETCH(float, game);
+        QFETCH(float, expected);
+        StatVector g{}, t{};
+        g[size_t(code)] = game;
+        t[size_t(code)] = total;
+        ComputeOptions options;
+        double maxGames = 0;
+        ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), g, t, options);
+        QCOMPARE(t[size_t(code)], expected);
+    }
+
+    // The first game into cleared totals copies every entry code, the unused 145..198 included.
+    void firstGameCopiesIntoTotals()
+    {
+        StatVector game{}, totals{};
+        for (int c = 1; c <= 199; ++c)
+            game[size_t(c)] = float(c % 7 + 1);
+        ComputeOptions options;
+        options.totalYardsRushReceive = true;
+        double maxGames = 0;
+        ComputeStats(1, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options);
+        for (int c = 1; c <= 199; ++c)
+            QCOMPARE(totals[size_t(c)], game[size_t(c)]);
+        QCOMPARE(totals[258], 1.0f);
+        QVERIFY(game[259] > 0);
+        QVERIFY(game[260] != 0);
+        QCOMPARE(totals[259], game[259]);
+        QCOMPARE(totals[260], game[260]);
+    }
+
+    void gamesCount_data()
+    {
+        QTest::addColumn<QStringList>("headings");  // "code=heading"
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<float>("games");
+
+        QTest::newRow("user games stat") << QStringList{"135=Games"} << "135=2" << 2.0f;
+        QTest::newRow("zero counts one") << QStringList{"135=Games"} << "135=0" << 1.0f;
+        QTest::newRow("negative counts one") << QStringList{"135=Games"} << "135=-2" << 1.0f;
+        QTest::newRow("last match wins") << QStringList{"133=GAMES", "140=games"} << "133=1 140=3" << 3.0f;
+        QTest::newRow("not trimmed") << QStringList{"135= Games"} << "135=2" << 1.0f;
+        QTest::newRow("only user stat codes") << QStringList{"130=Games"} << "130=2" << 1.0f;
+    }
+    void gamesCount()
+    {
+        QFETCH(QStringList, headings);
+        QFETCH(QString, figures);
+        QFETCH(float, games);
+        StatHead heads;
+        for (const QString &h : headings) {
+            const int eq = int(h.indexOf(QLatin1Char('=')));
+            heads.setText(h.left(eq).toInt(), StatHead::ShortColumn, h.mid(eq + 1));
+        }
+        ComputeOptions options;
+        StatVector game = vectorOf(figures), totals = vectorOf(QStringLiteral("258=5"));
+        double maxGames = 0;
+        ComputeStats(3, 1, maxGames, FilterBypassAll, heads, game, totals, options);
+        QCOMPARE(game[258], games);
+        QCOMPARE(totals[258], 5 + games);
+        QCOMPARE(maxGames, double(5 + games));
+    }
+
+    void totalOffensiveYards_data()
+    {
+        QTest::addColumn<QString>("pick260");
+        QTest::addColumn<QString>("pick261");
+        QTest::addColumn<float>("yards");
+        // 30 rushing, 12 receiving, 25 kick and 8 punt return yards.
+        QTest::newRow("neither") << "" << "" << 0.0f;
+        QTest::newRow("rushing and receiving") << "-1" << "0" << 42.0f;
+        QTest::newRow("and returns") << "-1" << "-1" << 75.0f;
+        QTest::newRow("returns alone") << "" << "-1" << 33.0f;
+        QTest::newRow("picks are exact") << "-1 " << "1" << 0.0f;
+    }
+    void totalOffensiveYards()
+    {
+        QFETCH(QString, pick260);
+        QFETCH(QString, pick261);
+        QFETCH(float, yards);
+        StatPickTexts picks;
+        picks[260] = pick260;
+        picks[261] = pick261;
+        ComputeOptions options;
+        options.setTotalYardsPicks(picks);
+        StatVector game = vectorOf(QStringLiteral("5=30 28=12 60=25 65=8 260=99")), totals{};
+        double maxGames = 0;
+        ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options);
+        QCOMPARE(game[260], yards);
+        QCOMPARE(totals[260], yards);
+    }
+};
+
+QTEST_MAIN(TestComputeStats)
+#include "tst_computestats.moc"
