@@ -10,10 +10,20 @@ namespace {
 // Positions the dialog writes.
 constexpr int OrderFileLines = 206;
 
+// The number a line begins with. Only leading blanks are skipped: "1 2" is 1, not 12.
+double leadingNumber(const QString &line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && line.at(start) == QLatin1Char(' '))
+        ++start;
+    const qsizetype end = line.indexOf(QLatin1Char(' '), start);
+    return NumText::Val(end < 0 ? line.mid(start) : line.mid(start, end - start));
+}
+
 // The code a file number stands for; false when the line cannot be taken.
 bool codeOfLine(const QString &line, qint16 &code)
 {
-    double number = NumText::Val(line);
+    double number = leadingNumber(line);
     if (number > 144)
         number += 55;
     if (!(number > 0)) {

@@ -224,6 +224,69 @@ private slots:
         QCOMPARE(quiet.kickedPatPoints, QStringLiteral("1"));
     }
 
+    // A run of three games through the filter: extremes over the run, only the shown scoring
+    // in the totals, and each unset extra-point value settled once with its message.
+    void threeGameRun()
+    {
+        ScriptedPrompts prompts;
+        QStringList failures;
+        prompts.onFailure = [&](const QString &why) { failures << why; };
+        const QString kickedMessage = QStringLiteral(
+            "You did not set the value of a kicked extra point in your Team Form so 1 point will be used");
+        const QString runPassMessage = QStringLiteral("You did not set the value of a run or pass for an "
+                                                      "extra point in your Team Form so 2 points will be used");
+        prompts.answerMsg(Answer::OK, kickedMessage);
+        prompts.answerMsg(Answer::OK, runPassMessage);
+
+        StatHead heads;
+        for (int code : {15, 92, 16, 83, 40})
+            heads.setOn(code, true);
+        ComputeOptions options;
+        options.kickedPatPoints = QString();
+        options.runPassPatPoints = QStringLiteral(" 0");
+        StatVector totals{};
+        double maxGames = 0;
+        const QString games[] = {
+            QStringLiteral("15=12 92=35 16=1 39=1 74=1 83=2 17=1"),
+            QStringLiteral("15=30 92=0 16=2 83=1 40=1"),
+            QStringLiteral("15=8 92=20 39=2 78=1 83=1 73=1"),
+        };
+        const float points[] = {8, 15, 1};
+        StatVector game{};
+        for (int i = 0; i < 3; ++i) {
+            game = vectorOf(games[i]);
+            ComputeStats(3, 1, maxGames, 0, heads, game, totals, options, &prompts);
+            QCOMPARE(game[259], points[i]);
+            QCOMPARE(prompts.messages().size(), 2);
+        }
+        QCOMPARE(prompts.messages(), (QStringList{kickedMessage, runPassMessage}));
+        QCOMPARE(options.kickedPatPoints, QStringLiteral("1"));
+        QCOMPARE(options.runPassPatPoints, QStringLiteral("2"));
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+
+        // The last game's row: filtered scoring codes, unfiltered derived figures.
+        QCOMPARE(game[39], 0.0f);
+        QCOMPARE(game[78], 0.0f);
+        QCOMPARE(game[234], 1.0f);
+        QCOMPARE(game[240], 1.0f);
+
+        QCOMPARE(totals[258], 3.0f);
+        QCOMPARE(totals[15], 30.0f);
+        QCOMPARE(totals[92], 20.0f);
+        QCOMPARE(totals[16], 3.0f);
+        QCOMPARE(totals[39], 0.0f);
+        QCOMPARE(totals[17], 0.0f);
+        QCOMPARE(totals[40], 1.0f);
+        QCOMPARE(totals[74], 0.0f);
+        QCOMPARE(totals[78], 0.0f);
+        QCOMPARE(totals[83], 4.0f);
+        QCOMPARE(totals[234], 0.0f);
+        QCOMPARE(totals[233], 1.0f);
+        QCOMPARE(totals[240], 0.0f);
+        QCOMPARE(totals[259], 24.0f);
+        QCOMPARE(maxGames, 3.0);
+    }
+
     void extremes_data()
     {
         QTest::addColumn<int>("code");

@@ -340,15 +340,21 @@ private slots:
 
     void shortFile_data()
     {
+        QTest::addColumn<int>("lineCount");
         QTest::addColumn<int>("answer");
-        QTest::newRow("cancel keeps what was read") << int(Answer::Cancel);
-        QTest::newRow("ok starts over") << int(Answer::OK);
+        QTest::newRow("150 lines, cancel keeps what was read") << 150 << int(Answer::Cancel);
+        QTest::newRow("150 lines, ok starts over") << 150 << int(Answer::OK);
+        // The first line was read, so this is a damaged file, not an empty one.
+        QTest::newRow("1 line, cancel") << 1 << int(Answer::Cancel);
+        QTest::newRow("204 lines, cancel") << 204 << int(Answer::Cancel);
+        QTest::newRow("204 lines, ok") << 204 << int(Answer::OK);
     }
     void shortFile()
     {
+        QFETCH(int, lineCount);
         QFETCH(int, answer);
         QStringList lines;
-        for (int n = 1; n <= 150; ++n)
+        for (int n = 1; n <= lineCount; ++n)
             lines << QStringLiteral("S%1,L%1").arg(n);
         writeHeadings(lines);
 
@@ -365,11 +371,16 @@ private slots:
         QCOMPARE(b.subject, QStringLiteral("0"));
 
         if (answer == Answer::Cancel) {
-            QCOMPARE(b.table.shortHeading(1), QStringLiteral("S1"));
-            QCOMPARE(b.table.shortHeading(144), QStringLiteral("S144"));
-            QCOMPARE(b.table.longHeading(205), QStringLiteral("L150"));
-            QCOMPARE(b.table.shortHeading(206), QStringLiteral("Yds 1"));
+            // Codes before the failing line come from the file, the rest keep their defaults.
+            for (int line = 1; line <= 205; ++line) {
+                const int code = line <= 144 ? line : line + 55;
+                const QString expected = line <= lineCount ? QStringLiteral("S%1").arg(line)
+                                                           : StatCatalogue::shortHeading(code);
+                if (!expected.isEmpty())
+                    QCOMPARE(b.table.shortHeading(code), expected);
+            }
             QCOMPARE(b.table.shortHeading(260), QStringLiteral("Tot Off Yrds"));
+            QCOMPARE(b.table.longHeading(199), QStringLiteral("Carry 1"));
             QCOMPARE(readLines(headingsPath()), lines);
         } else {
             QCOMPARE(b.table.shortHeading(1), QStringLiteral("C2"));
@@ -463,6 +474,16 @@ private slots:
         StatDescription(400, text, 2, table, o, folder());
         QCOMPARE(text, QString());
         QCOMPARE(table.longHeading(230), QStringLiteral("QBRating"));
+        QVERIFY(m_prompts.shown().isEmpty());
+
+        // A hover over a damaged heading file asks nothing and deletes nothing.
+        writeHeadings({QStringLiteral("A,B"), QStringLiteral("C,D")});
+        o.setBox(HeadingOptions::UserHeadings, 1);
+        StatHead fresh;
+        text.clear();
+        StatDescription(2, text, 2, fresh, o, folder());
+        QCOMPARE(fresh.shortHeading(1), QStringLiteral("A"));
+        QCOMPARE(readLines(headingsPath()).size(), 2);
         QVERIFY(m_prompts.shown().isEmpty());
     }
 

@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("half to even down") << QStringLiteral("12.5") << 12;
         QTest::newRow("half to even up") << QStringLiteral("13.5") << 14;
         QTest::newRow("number then text") << QStringLiteral(" 17 rushing") << 17;
+        QTest::newRow("number ends at a blank") << QStringLiteral(" 1 45") << 1;
+        QTest::newRow("blank before a derived number") << QStringLiteral("14 5") << 14;
         QTest::newRow("just past the dialog's range") << QStringLiteral("206") << 261;
         QTest::newRow("far past the dialog's range shows nothing") << QStringLiteral("300") << 0;
     }
