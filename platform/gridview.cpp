@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableView>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -144,9 +146,40 @@ public:
 
 // A header that draws the fixed rows (horizontal) or fixed columns (vertical) of the grid, one
 // section per scrolling column or row, and hands the pointer to the view.
-class GridView::Band : public QHeaderView {
+// Hands every mouse event of one part of the grid (the bands, the corner, the table) to the
+// GridView in the view's coordinates, so the three parts behave as one control.
+template <class Base> class GridView::Pointer : public Base {
 public:
-    Band(Qt::Orientation o, GridView &view) : QHeaderView(o), view(view)
+    template <class... Args>
+    explicit Pointer(GridView &view, Args &&...args) : Base(std::forward<Args>(args)...), view(view)
+    {
+    }
+
+protected:
+    QPoint toView(const QMouseEvent *e) const
+    {
+        const QWidget *surface = this;
+        if constexpr (std::is_base_of_v<QAbstractScrollArea, Base>)
+            surface = this->viewport();
+        return surface->mapTo(&view, e->position().toPoint());
+    }
+    void mousePressEvent(QMouseEvent *e) override { view.pointerPressed(toView(e), e->button(), e->buttons(), e->modifiers()); }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        view.pointerDoubleClicked(toView(e), e->button(), e->buttons(), e->modifiers());
+    }
+    void mouseMoveEvent(QMouseEvent *e) override { view.pointerMoved(toView(e), e->buttons(), e->modifiers()); }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        view.pointerReleased(toView(e), e->button(), e->buttons(), e->modifiers());
+    }
+
+    GridView &view;
+};
+
+class GridView::Band : public Pointer<QHeaderView> {
+public:
+    Band(Qt::Orientation o, GridView &view) : Pointer(view, o)
     {
         setSectionResizeMode(QHeaderView::Fixed);
         setMinimumSectionSize(0);
@@ -187,26 +220,13 @@ protected:
         p->restore();
     }
 
-    QPoint toView(const QMouseEvent *e) const { return viewport()->mapTo(&view, e->position().toPoint()); }
-    void mousePressEvent(QMouseEvent *e) override { view.pointerPressed(toView(e), e->button(), e->buttons(), e->modifiers()); }
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        view.pointerDoubleClicked(toView(e), e->button(), e->buttons(), e->modifiers());
-    }
-    void mouseMoveEvent(QMouseEvent *e) override { view.pointerMoved(toView(e), e->buttons(), e->modifiers()); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        view.pointerReleased(toView(e), e->button(), e->buttons(), e->modifiers());
-    }
 
-private:
-    GridView &view;
 };
 
 // The fixed cells where the fixed rows meet the fixed columns.
-class GridView::Corner : public QWidget {
+class GridView::Corner : public Pointer<QWidget> {
 public:
-    Corner(GridView &view, QWidget *parent) : QWidget(parent), view(view) { setMouseTracking(true); }
+    Corner(GridView &view, QWidget *parent) : Pointer(view, parent) { setMouseTracking(true); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -226,29 +246,16 @@ protected:
             y += h;
         }
     }
-    QPoint toView(const QMouseEvent *e) const { return mapTo(&view, e->position().toPoint()); }
-    void mousePressEvent(QMouseEvent *e) override { view.pointerPressed(toView(e), e->button(), e->buttons(), e->modifiers()); }
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        view.pointerDoubleClicked(toView(e), e->button(), e->buttons(), e->modifiers());
-    }
-    void mouseMoveEvent(QMouseEvent *e) override { view.pointerMoved(toView(e), e->buttons(), e->modifiers()); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        view.pointerReleased(toView(e), e->button(), e->buttons(), e->modifiers());
-    }
 
-private:
-    GridView &view;
 };
 
 // ------------------------------------------------------------------------ the table
 
 // The table view with its own input handling taken away: every press, key and focus change
 // goes to the GridView, which works the model; the table only paints what the model says.
-class GridView::Table : public QTableView {
+class GridView::Table : public Pointer<QTableView> {
 public:
-    explicit Table(GridView &view) : QTableView(&view), view(view) {}
+    explicit Table(GridView &view) : Pointer(view, &view) {}
 
     void relayout() { updateGeometries(); }
 
@@ -260,17 +267,6 @@ protected:
         view.applyScroll(); // the scroll range may only now let the model's position show
     }
 
-    QPoint toView(const QMouseEvent *e) const { return viewport()->mapTo(&view, e->position().toPoint()); }
-    void mousePressEvent(QMouseEvent *e) override { view.pointerPressed(toView(e), e->button(), e->buttons(), e->modifiers()); }
-    void mouseDoubleClickEvent(QMouseEvent *e) override
-    {
-        view.pointerDoubleClicked(toView(e), e->button(), e->buttons(), e->modifiers());
-    }
-    void mouseMoveEvent(QMouseEvent *e) override { view.pointerMoved(toView(e), e->buttons(), e->modifiers()); }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        view.pointerReleased(toView(e), e->button(), e->buttons(), e->modifiers());
-    }
     void keyPressEvent(QKeyEvent *e) override { view.keyPressed(e); }
     void keyReleaseEvent(QKeyEvent *e) override { view.keyReleased(e); }
     void focusInEvent(QFocusEvent *e) override
@@ -284,8 +280,6 @@ protected:
         view.focusChanged(false);
     }
 
-private:
-    GridView &view;
 };
 
 // ------------------------------------------------------------------------ GridView

@@ -45,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    template <class Base> class Pointer;
     class Table;
     class Items;
     class Band;
