@@ -30,12 +30,7 @@ void DirListBox::setPath(const QString &folder)
 
 void DirListBox::setPathQuiet(const QString &folder)
 {
-    const QString clean = FolderListing::cleanFolder(folder);
-    const QFileInfo info(clean);
-    if (!QDir::isAbsolutePath(clean) || !info.isDir())
-        throw RunError(RunError::PathNotFound, clean + QStringLiteral(": Path not found"));
-    if (!info.isReadable() || !info.isExecutable())
-        throw RunError(RunError::PermissionDenied, clean + QStringLiteral(": Permission denied"));
+    const QString clean = FolderListing::openableFolder(folder);
     fill(clean);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/folderlisting.h"
 
+#include "platform/runerror.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -103,4 +105,15 @@ QString FolderListing::driveOf(const QString &folder, const QStringList &drives)
             best = drive;
     }
     return best;
+}
+
+QString FolderListing::openableFolder(const QString &folder)
+{
+    const QString clean = cleanFolder(folder);
+    const QFileInfo info(clean);
+    if (!QDir::isAbsolutePath(clean) || !info.isDir())
+        throw RunError(RunError::PathNotFound, clean + QStringLiteral(": Path not found"));
+    if (!info.isReadable() || !info.isExecutable())
+        throw RunError(RunError::PermissionDenied, clean + QStringLiteral(": Permission denied"));
+    return clean;
 }

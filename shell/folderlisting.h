@@ -10,6 +10,9 @@ class FolderListing {
 public:
     // The folder in its listed form: "." and ".." resolved, no trailing "/" but for the root.
     static QString cleanFolder(const QString &folder);
+    // The cleaned folder when it is an absolute folder this user may list; raises
+    // RunError 76 (path not found) or 70 (permission denied) otherwise.
+    static QString openableFolder(const QString &folder);
     // The folder that `path` names when read from `base`: an absolute path stays as it is, a
     // relative one is taken from `base`. The result is clean.
     static QString resolve(const QString &base, const QString &path);
