@@ -1,5 +1,6 @@
 #include "testapp.h"
 
+#include "shell/frmcmndlg.h"
 #include "shell/standins.h"
 
 #include <QFile>
@@ -53,4 +54,21 @@ QByteArray readBytes(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+void answerFileDialog(TestApp &t, const QString &folder, const QString &name)
+{
+    QString bare = folder;
+    while (bare.size() > 1 && bare.endsWith(QLatin1Char('/')))
+        bare.chop(1);
+    t.app().record<FileDialogScript>().steps.push_back([bare, name](frmCmnDlg &dlg) {
+        dlg.dirOpenList.setPath(bare);
+        dlg.txtOpenFile.setText(name);
+        dlg.cmdOpenOK.userClick();
+    });
+}
+
+void cancelFileDialog(TestApp &t)
+{
+    t.app().record<FileDialogScript>().steps.push_back([](frmCmnDlg &dlg) { dlg.cmdOpenCancel.userClick(); });
 }

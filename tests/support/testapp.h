@@ -35,3 +35,9 @@ private:
 
 // Reads a whole file as bytes, for byte-exact comparisons.
 QByteArray readBytes(const QString &path);
+
+// Plays the user's part in the program's own file dialog (ShowOpenDialog, ShowSaveAsDialog):
+// the next dialog shown goes to `folder` (ending in "/" or not), types `name` and presses OK.
+void answerFileDialog(TestApp &t, const QString &folder, const QString &name);
+// The next dialog shown is cancelled.
+void cancelFileDialog(TestApp &t);

@@ -1,0 +1,29 @@
+#include "team/teamstate.h"
+
+void TeamLines::reset(int limit)
+{
+    const int size = limit + 1;
+    PlayerNames = QVector<QString>(size);
+    PlayerKeys = QVector<QString>(size, QString(10, QLatin1Char(' ')));
+    PlayerAddressInfo = QVector<QString>(size);
+    PlayerRosterInfo = QVector<QString>(size);
+    for (auto &row : CareerLines)
+        row = QVector<QString>(size);
+    TeamLineCount = 0;
+    HighestPlayerNumber = 0;
+    for (auto &lineup : FieldLineups)
+        lineup.fill(0);
+}
+
+void TeamLines::setKey(int line, const QString &key)
+{
+    PlayerKeys[line] = key.left(10).leftJustified(10, QLatin1Char(' '));
+}
+
+QString TeamLines::key(int line) const
+{
+    QString k = PlayerKeys.value(line);
+    while (k.endsWith(QLatin1Char(' ')))
+        k.chop(1);
+    return k;
+}
