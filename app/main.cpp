@@ -5,6 +5,7 @@
 #include "shell/mainmenu.h"
 #include "shell/standins.h"
 #include "shell/startup.h"
+#include "team/teamfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
     app.provide<CalculatorHost>([&calculatorHost](App &) -> CalculatorHost & { return calculatorHost; });
     provideStartPanel(app);
     installStandIns(app);
+    installTeamSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

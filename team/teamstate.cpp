@@ -1,8 +1,10 @@
 #include "team/teamstate.h"
 
+#include <algorithm>
+
 void TeamLines::reset(int limit)
 {
-    const int size = limit + 1;
+    const int size = std::max(limit, 0) + 1;
     PlayerNames = QVector<QString>(size);
     PlayerKeys = QVector<QString>(size, QString(10, QLatin1Char(' ')));
     PlayerAddressInfo = QVector<QString>(size);
@@ -17,6 +19,8 @@ void TeamLines::reset(int limit)
 
 void TeamLines::setKey(int line, const QString &key)
 {
+    if (line < 0 || line >= PlayerKeys.size())
+        return;
     PlayerKeys[line] = key.left(10).leftJustified(10, QLatin1Char(' '));
 }
 

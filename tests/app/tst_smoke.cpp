@@ -2,6 +2,10 @@
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/startup.h"
+#include "shell/ports.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -39,6 +43,44 @@ private slots:
         QVERIFY(ProgramEnded(t.app()));
         QTRY_VERIFY(guard.isNull());
         QVERIFY(QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
+    }
+
+    // The sample team that the run command offers on first launch opens in the team window.
+    void sampleTeamOpens()
+    {
+        TestApp t;
+        installTeamSubsystem(t.app());
+        const QString samples = QStringLiteral(SAMPLES_DIR "/");
+        for (const QString &name : QDir(samples).entryList(QDir::Files))
+            t.copyFixture(samples + name);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap. "));
+        QPointer<frmVista> vista(&t.app().window<frmVista>());
+        vista->Form_Load();
+        QTRY_VERIFY(vista.isNull());
+
+        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+        frmTeamsOpen *team = t.app().existing<frmTeamsOpen>();
+        QVERIFY(team);
+        QCOMPARE(team->lstPlayers.ListCount(), 8);
+        QCOMPARE(team->txtTeam.Text(), QStringLiteral("Riverside Hawks"));
+        QCOMPARE(team->txtName.Text(), QStringLiteral("Marcus Bell"));
+        QCOMPARE(team->lblTeamStats[1]->Caption(), QStringLiteral(" 2"));
+        QCOMPARE(t.app().mainmenu().windowTitle(), QStringLiteral("Brindlecap : ") + t.dataFolder() + QStringLiteral("sample.tm"));
+
+        Mainmenu &frame = t.app().mainmenu();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(frame.grab().save(dir + QStringLiteral("/sampleteam.png")));
+
+        // Closing the team leaves its files as they were but for the new backup counter.
+        const QByteArray before = readBytes(t.dataFolder() + QStringLiteral("sample.tm"));
+        frame.menuClose->userClick();
+        QTRY_VERIFY(!t.app().existing<frmTeamsOpen>());
+        QVERIFY(frame.menuOpenFile->Enabled());
+        QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("sample.tm")), before);
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.bks")));
     }
 };
 

@@ -1,0 +1,203 @@
+#include "team/openteam.h"
+
+#include "platform/filenames.h"
+#include "platform/numtext.h"
+#include "shell/app.h"
+#include "shell/frmvista.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/teamarchive.h"
+#include "team/teamfile.h"
+#include "team/teamfiles.h"
+#include "team/teamrecord.h"
+#include "team/teamstate.h"
+
+#include <QApplication>
+
+namespace {
+
+// The hourglass for as long as one is alive, back to the default on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+void splitAtLastSlash(const QString &path, QString &folder, QString &name)
+{
+    const qsizetype at = path.lastIndexOf(QLatin1Char('/'));
+    folder = path.left(at + 1);
+    name = path.mid(at + 1);
+}
+
+QString plainCaption(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+void displayFailure(App &app)
+{
+    app.prompts().msgBox(QStringLiteral("Problem Displaying Team Form\r\rVista and Windows 7 Users try turning off User "
+                                        "Account Controls, reboot and try again"));
+    frmVista &vista = app.window<frmVista>();
+    vista.show();
+    vista.raise();
+}
+
+// The team file could not be read: say so and take the half-loaded window away again.
+void openFailure(App &app, const QString &folder, const QString &fileName)
+{
+    app.prompts().msgBox(QStringLiteral("Problem or cannot locate file ") + folder + QLatin1Char(' ') + fileName +
+                         QStringLiteral("\r\rPlease check disk and try again"));
+    UnloadTeamWindow(app);
+}
+
+void setTeamOpenState(App &app)
+{
+    Mainmenu &main = app.mainmenu();
+    main.menuOpenFile->setEnabled(false);
+    main.menuClose->setEnabled(true);
+    main.mnuRename->setEnabled(true);
+    main.menuDelete->setEnabled(false);
+    main.menuBackupA[2]->setEnabled(false);
+    main.menuChangeWindow[1]->setVisible(true);
+    main.GroupPush3D1[0]->setEnabled(false);
+    main.GroupPush3D1[1]->setEnabled(true);
+}
+
+} // namespace
+
+void OpenTeamFile(App &app, QString &fileName, QString &folder)
+{
+    WaitCursor wait;
+    TeamState &team = app.record<TeamState>();
+    ShellState &shell = app.record<ShellState>();
+    team.flags.PlayerEditedFlag = QStringLiteral("N");
+    team.flags.TeamChangedFlag = QStringLiteral("N");
+    team.lines.HighestPlayerNumber = 0;
+    if (fileName.isEmpty())
+        return;
+    team.lines.TeamLineCount = 0;
+
+    // A full path comes with an empty folder. Only the name, never the folder it lies in,
+    // says whether it is a backup copy or an archive.
+    const bool fullPath = folder.isEmpty();
+    QString dir = folder, name = fileName;
+    if (fullPath)
+        splitAtLastSlash(fileName, dir, name);
+    if (dir.isEmpty())
+        dir = shell.LaunchFolder.isEmpty() ? app.launchFolder() : shell.LaunchFolder;
+    const bool backupCopy = name.contains(QLatin1String("bak"));
+
+    if (name.contains(QLatin1String(".ar"))) {
+        QString archive = name, archiveFolder = dir;
+        const bool goOn = UnarchiveTeam(app, archive, archiveFolder);
+        if (name.indexOf(QLatin1Char('.'), 1) > 0)
+            name = name.left(name.indexOf(QLatin1Char('.'))) + QStringLiteral(".tm");
+        if (!goOn) {
+            fileName = name;
+            team.TeamFileName = name;
+            return;
+        }
+    }
+
+    if (fullPath)
+        folder = dir;
+    fileName = name;
+    team.TeamFileName = fileName;
+    team.DataFolder = folder;
+
+    // Loading the window makes the team arrays anew, empty.
+    frmTeamsOpen *window = nullptr;
+    try {
+        DiscardClosedTeamWindow(app);
+        window = &app.window<frmTeamsOpen>();
+    } catch (const std::exception &) {
+        UnloadTeamWindow(app);
+        displayFailure(app);
+        return;
+    }
+
+    folder = FileNames::withSlash(folder);
+    team.DataFolder = folder;
+
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    team.TeamStem = dot < 0 ? fileName : fileName.left(dot);
+    team.GamesFileName = team.TeamStem + QStringLiteral(".GAM");
+    Mainmenu &main = app.mainmenu();
+    main.setWindowTitle(Prompts::programName());
+
+    TeamLines &lines = team.lines;
+    const TeamFile::ReadResult read = dot >= 0 && FileNames::isPlainFileName(fileName)
+                                          ? TeamFile::readTeamFile(folder + fileName, lines)
+                                          : TeamFile::ReadResult::CannotRead;
+    if (read != TeamFile::ReadResult::Ok) {
+        openFailure(app, folder, fileName);
+        return;
+    }
+
+    // The recent list moves only for a team that opened, and never for a backup copy.
+    if (!backupCopy) {
+        const QString path = folder + fileName;
+        if (path != shell.RecentTeam1)
+            shell.RecentTeam2 = shell.RecentTeam1;
+        shell.RecentTeam1 = path;
+    }
+
+    for (int n = 3; n <= lines.TeamLineCount; ++n)
+        window->lstPlayers.AddItem(lines.PlayerNames.at(n));
+
+    const QString careerName = team.TeamStem + QStringLiteral(".CAR");
+    if (!TeamFile::readCareerFile(folder + careerName, lines) && !FileNames::existsNoCase(folder, careerName)) {
+        // A failed creation stops nothing: the next save writes the career file.
+        TeamFile::createCareerFile(folder + careerName);
+    }
+
+    // The header boxes write through to lines 1 and 2 and mark the team changed as they fill.
+    window->txtTeam.setText(lines.PlayerNames.at(1));
+    window->txtTeamYear.setText(lines.key(1));
+    window->txtInnings.setText(lines.PlayerAddressInfo.at(1));
+    window->txtInnings1.setText(lines.PlayerAddressInfo.at(2));
+    team.flags.TeamChangedFlag = QStringLiteral("n");
+
+    main.OpenFileList->setCaption(QStringLiteral("1: ") + plainCaption(shell.RecentTeam1));
+    main.OpenFileList2->setCaption(QStringLiteral("2: ") + plainCaption(shell.RecentTeam2));
+    main.setWindowTitle(Prompts::programName() + QStringLiteral(" : ") + folder + fileName);
+    team.flags.PlayerEditedFlag = QStringLiteral("n");
+
+    if (window->lstPlayers.ListCount() > 0) {
+        window->lstPlayers.setListIndex(0);
+    } else {
+        for (TextBox *box : {&window->txtName, &window->txtAddress, &window->txtCity, &window->txtState,
+                             &window->txtZip, &window->txtPhone, &window->txtNotes, &window->txtNumber})
+            box->setText(QString());
+        window->cmbPosition.setText(QString());
+        team.flags.PlayerEditedFlag = QStringLiteral("n");
+        team.CurrentPlayerLine = lines.TeamLineCount + 1;
+        team.AddPlayerMode = QStringLiteral("ON");
+    }
+
+    ComputeTeamRecord(app);
+
+    setTeamOpenState(app);
+    team.teamOpen = true;
+    ShowTeamWindow(app);
+    window->lblTeamStats[0]->setCaption(NumText::Str(lines.TeamLineCount - 2));
+
+    if (window->lstPlayers.ListCount() > 0) {
+        FocusIfShown(window->lstPlayers);
+        return;
+    }
+    main.Help3D1->setValue(true);
+    for (int k = 0; k < 25; ++k) {
+        window->cmdHelp.setVisible(false);
+        window->cmdHelp.widget()->repaint();
+        window->cmdHelp.setVisible(true);
+        window->cmdHelp.widget()->repaint();
+    }
+    FocusIfShown(window->txtTeam);
+    window->lblStatusLine.setCaption(QStringLiteral("Press <alt><shift><?> for help.  Press <alt><A>dd to add players"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class App;
+
+// Opens a team: reads the team file and the career file into the team arrays, shows the team
+// window with the first player selected, and sets the main window, the recent teams and the
+// won-lost record. An archive (".ar") is unpacked first. With an empty folder the file name
+// is a full path and is split here; on return the folder ends in "/". Failures are shown in a
+// message box and leave no team open.
+void OpenTeamFile(App &app, QString &fileName, QString &folder);

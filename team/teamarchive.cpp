@@ -1,0 +1,335 @@
+#include "team/teamarchive.h"
+
+#include "platform/filenames.h"
+#include "platform/runerror.h"
+#include "platform/textfile.h"
+#include "shell/app.h"
+#include "shell/filechooser.h"
+#include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/reportrunerror.h"
+#include "shell/shellstate.h"
+#include "team/teamfamily.h"
+#include "team/teamstate.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+const QString MemberStart = QStringLiteral("Database File:");
+const QString MemberEnd = QStringLiteral("Database File End:");
+
+bool teamIsOpen(App &app)
+{
+    return !app.mainmenu().menuOpenFile->Enabled();
+}
+
+// One trailing "/" off; the root stays "/".
+void dropSlash(QString &folder)
+{
+    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+}
+
+// The text before the first "."; empty when that "." is not after the first character.
+QString archiveStem(const QString &fileName)
+{
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    return dot < 1 ? QString() : fileName.left(dot);
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype start = 0, end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+void invalidFileType(App &app)
+{
+    app.prompts().msgBox(QStringLiteral("Invalid file type selected"));
+}
+
+// Hides the progress box on every way out.
+struct ProgressGuard {
+    App &app;
+    ~ProgressGuard() { ShowProgress(app, 101, 0, QString()); }
+};
+
+// Lets a Cancel click arrive; true when the user then agrees to stop.
+bool userStops(App &app)
+{
+    QCoreApplication::processEvents();
+    if (!CancelRequested(app))
+        return false;
+    const int answer = app.prompts().msgBox(QStringLiteral("Ok to Cancel Backup"), Mb::YesNo);
+    ClearCancelRequest(app);
+    return answer == Answer::Yes;
+}
+
+// Copies every line of the open file into the archive as the member `name`; returns the
+// number of lines.
+int copyMember(TextFileReader &in, TextFileWriter &out, const QString &name)
+{
+    out.writeLine(MemberStart + name);
+    int lines = 0;
+    while (!in.atEnd()) {
+        out.writeLine(in.readLineOrThrow());
+        ++lines;
+    }
+    out.writeLine(MemberEnd);
+    return lines;
+}
+
+int copyMember(const QString &path, TextFileWriter &out, const QString &name)
+{
+    TextFileReader in;
+    in.openOrThrow(path);
+    return copyMember(in, out, name);
+}
+
+QString archiveCompleteText(const QString &archivePath)
+{
+    return QStringLiteral("Archive Complete!\r\rFile:  ") + archivePath
+           + QStringLiteral(" was created successfully\r\r"
+                            "To unarchive and open this team file choose File>Open Team and choose Archive from the "
+                            "file types box.  Remember that when you open an Archive file the original file names "
+                            "will be restored.  That means that if you have an existing team with the same file name "
+                            "the Archive file will overwrite them.  You will be prompted before it overwrites but make "
+                            "sure you never open an old archive and wipe out your new data.");
+}
+
+QString archiveIntroText()
+{
+    return QStringLiteral(
+        "This command will create a single file which combines all the individual files from your entire "
+        "Brindlecap team database.  This format is great for emailing or FTPing team databases over the "
+        "internet.  The original team datafiles will not be deleted.\r\r"
+        "The difference between Archive Team and Backup Team is that Backup Team will produce many files to "
+        "duplicate the team database in a form that can be directly opened and edited by Brindlecap.  Backup "
+        "Team is the preferred method for moving databases from one machine to another via Jump Drives, "
+        "Network Drives or Memory Cards.  Archive team will produce only one file which must be unarchived to "
+        "view.  To open the archive file the recipient must have Brindlecap 3.0 beta or higher.  Use the OPEN "
+        "TEAM command and select the *.ar file type.");
+}
+
+} // namespace
+
+void mnuArchive_Click(App &app)
+{
+    if (app.prompts().msgBox(archiveIntroText(), Mb::OKCancel, QStringLiteral("Archive Team")) != Answer::OK)
+        return;
+    ShellState &shell = app.record<ShellState>();
+    const TeamState &team = app.record<TeamState>();
+    shell.WorkFolder = team.DataFolder;
+    // An error asks again from the choice of the team; the user leaves through a Cancel.
+    for (;;) {
+        try {
+            SetGeneralStatusLine(app, QStringLiteral("Select Team to Make an Archive File From"));
+            QString name;
+            if (teamIsOpen(app)) {
+                name = team.TeamFileName;
+            } else {
+                FileChooserRequest request;
+                request.Folder = shell.WorkFolder;
+                request.FolderIsWorkFolder = true;
+                request.Pattern = QStringLiteral("*.TM");
+                request.Title = QStringLiteral("Select Team or File for Archive");
+                ShowOpenDialog(app, request);
+                if (request.Cancelled != 0)
+                    return;
+                name = request.FileName;
+                shell.WorkFolder = request.Folder;
+            }
+            dropSlash(shell.WorkFolder);
+            const QString stem = archiveStem(name);
+            if (stem.isEmpty()) {
+                invalidFileType(app);
+                return;
+            }
+            const QString question = QStringLiteral("Ok to make an archive file of team ") + stem
+                                     + QStringLiteral(".tm to ") + FileNames::withSlash(shell.WorkFolder) + stem
+                                     + QStringLiteral(".ar");
+            if (app.prompts().msgBox(question, Mb::OKCancel) != Answer::OK)
+                return;
+            SetGeneralStatusLine(app, QStringLiteral("Archiving Team: Please Wait..."));
+            shell.session.OtherDriveBackupPath = shell.WorkFolder;
+            app.mainmenu().menuBackupA[2]->setTag(shell.WorkFolder);
+            WriteTeamArchive(app, name, shell.WorkFolder);
+            return;
+        } catch (const RunError &e) {
+            ReportRunError(app, e.number());
+        }
+    }
+}
+
+bool WriteTeamArchive(App &app, QString &fileName, QString &folder)
+{
+    dropSlash(folder);
+    const QString stem = archiveStem(fileName);
+    if (stem.isEmpty()) {
+        invalidFileType(app);
+        return false;
+    }
+    const QString dir = FileNames::withSlash(folder);
+    const QString archivePath = dir + stem + QStringLiteral(".ar");
+
+    ProgressGuard progress{app};
+    ShowProgress(app, 0, 1, stem);
+    TextFileReader teamFile;
+    teamFile.openOrThrow(FileNames::find(dir, stem + QStringLiteral(".tm")));
+    ShowProgress(app, 5, 1, teamFile.path());
+    TextFileWriter out;
+    out.openOrThrow(archivePath);
+    // Listed after the team file opened, so the members are those on disk now.
+    const TeamFamily family(dir, stem);
+
+    // The members packed when the user cancels still make a well-formed archive.
+    const auto keepPartial = [&] {
+        if (!out.commit())
+            ReportRunError(app, out.errorNumber());
+        return false;
+    };
+
+    try {
+        const int teamLines = copyMember(teamFile, out, stem + QStringLiteral(".tm"));
+        teamFile.close();
+
+        int found = 0;
+        const auto &players = family.playerFiles();
+        for (auto it = players.cbegin(); it != players.cend() && it.key() <= TeamRecordLimit - 2; ++it) {
+            if (userStops(app))
+                return keepPartial();
+            ++found;
+            ShowProgress(app, qMin(80, 5 + 80 * found / qMax(1, teamLines)), 1, it.value());
+            copyMember(it.value(), out, stem + QLatin1Char('.') + QString::number(it.key()));
+        }
+
+        struct Side {
+            const char *suffix;
+            const char *member;
+            int percent;
+            bool namedAsBackup;
+        };
+        static const Side sides[] = {
+            {".gam", ".GAM", 90, true},
+            {".car", ".car", 90, true},
+            {".def", ".def", 90, true},
+            {".lud", ".lud", 95, false},
+        };
+        for (const Side &side : sides) {
+            const QString path = family.path(QLatin1String(side.suffix));
+            if (path.isEmpty())
+                continue;
+            ShowProgress(app, side.percent, 1, side.namedAsBackup ? QStringLiteral("Backing up ") + path : path);
+            copyMember(path, out, stem + QLatin1String(side.member));
+        }
+
+        for (auto it = family.worksheets().cbegin(); it != family.worksheets().cend(); ++it) {
+            if (userStops(app))
+                return keepPartial();
+            ++found;
+            ShowProgress(app, qMin(80, 5 + 80 * found / 100), 1, it.value());
+            copyMember(it.value(), out, stem + QStringLiteral(".L") + QString::number(it.key()));
+        }
+    } catch (const RunError &e) {
+        out.cancel();
+        ReportRunError(app, e.number());
+        return false;
+    }
+
+    // Written before the success is told.
+    if (!out.commit()) {
+        ReportRunError(app, out.errorNumber());
+        return false;
+    }
+    ShowProgress(app, 100, 0, QStringLiteral(" complete"));
+    app.prompts().msgBox(archiveCompleteText(archivePath), Mb::OK | Mb::Information);
+    SetGeneralStatusLine(app, QStringLiteral(" Complete"));
+    return true;
+}
+
+bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
+{
+    dropSlash(folder);
+    if (archiveStem(fileName).isEmpty()) {
+        invalidFileType(app);
+        return false;
+    }
+    // A full path with no folder unpacks beside itself; never into the process's own folder.
+    QString shown = folder;
+    QString name = fileName;
+    if (shown.isEmpty()) {
+        const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0) {
+            shown = fileName.left(slash);
+            name = fileName.mid(slash + 1);
+            if (shown.isEmpty())
+                shown = QStringLiteral("/");
+        } else {
+            shown = app.record<ShellState>().LaunchFolder;
+            dropSlash(shown);
+        }
+    }
+    const QString dir = FileNames::withSlash(shown);
+    const QString stem = name.contains(QLatin1Char('.')) ? name.left(name.indexOf(QLatin1Char('.'))) : name;
+
+    ProgressGuard progress{app};
+    ShowProgress(app, 0, 1, stem);
+    TextFileReader in;
+    TextFileWriter out;
+    try {
+        in.openOrThrow(FileNames::find(dir, name));
+        QString member;
+        bool writingTeamFile = false;
+        int replaced = 0, teamLines = 0;
+        while (!in.atEnd()) {
+            const QString line = in.readLineOrThrow();
+            if (line.startsWith(MemberStart)) {
+                if (out.isOpen())
+                    out.commitOrThrow();
+                member = trimBlanks(line.mid(MemberStart.size()));
+                // A stored name is outside input: it must name a file of this folder.
+                if (!FileNames::isPlainFileName(member))
+                    throw RunError(RunError::BadFileName, dir + member);
+                const bool teamFile = member.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive);
+                if (FileNames::existsNoCase(dir, member)) {
+                    if (teamFile) {
+                        const QString question =
+                            QStringLiteral("A team file with the same name already exists in the directory ") + shown
+                            + QStringLiteral("\r\rDo you want to overwrite ") + dir + member;
+                        if (app.prompts().msgBox(question, Mb::YesNo,
+                                                 QStringLiteral("Replace existing file with Archive version"))
+                            != Answer::Yes)
+                            return true;
+                    } else {
+                        ++replaced;
+                    }
+                }
+                ShowProgress(app, qMin(100, 100 * replaced / (teamLines + 5)), 1,
+                             QStringLiteral("Un-Archiving File: ") + member);
+                out.openOrThrow(dir + member);
+                writingTeamFile = teamFile;
+            } else if (trimBlanks(line) == MemberEnd) {
+                if (out.isOpen())
+                    out.commitOrThrow();
+            } else if (out.isOpen()) {
+                out.writeLine(line);
+                if (writingTeamFile)
+                    ++teamLines;
+            }
+        }
+        if (out.isOpen())
+            out.commitOrThrow();
+    } catch (const RunError &e) {
+        out.cancel();
+        ReportRunError(app, e.number());
+        return false;
+    }
+    ShowProgress(app, 100, 0, QStringLiteral(" complete"));
+    return true;
+}

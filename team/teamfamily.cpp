@@ -1,0 +1,74 @@
+#include "team/teamfamily.h"
+
+#include "platform/filenames.h"
+
+#include <QDir>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The number a member's suffix ends in, as the program writes it: ASCII digits only, no
+// leading zero, above 0 and within int. -1 for anything else.
+int memberNumber(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
+        return -1;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value > INT_MAX ? -1 : int(value);
+}
+
+} // namespace
+
+TeamFamily::TeamFamily(const QString &folder, const QString &stem)
+    : m_folder(FileNames::withSlash(folder)), m_stem(stem)
+{
+    if (m_folder.isEmpty() || !FileNames::isPlainFileName(stem))
+        return;
+    const QString head = stem + QLatin1Char('.');
+    QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    std::sort(names.begin(), names.end());
+
+    // Of two spellings of one member, the one with the stem as given, else the first in order.
+    const auto keep = [&](auto &map, const auto &key, const QString &name) {
+        const auto it = map.constFind(key);
+        if (it == map.constEnd())
+            map.insert(key, m_folder + name);
+        else if (name.startsWith(head) && !it->mid(m_folder.size()).startsWith(head))
+            map.insert(key, m_folder + name);
+    };
+
+    for (const QString &name : std::as_const(names)) {
+        if (name.size() <= head.size() || !name.startsWith(head, Qt::CaseInsensitive))
+            continue;
+        m_all.append(m_folder + name);
+        const QString suffix = name.mid(stem.size());
+        keep(m_bySuffix, suffix.toLower(), name);
+
+        const QStringView after = QStringView(suffix).mid(1);
+        if (const int n = memberNumber(after); n > 0) {
+            keep(m_players, n, name);
+            continue;
+        }
+        const QChar kind = after.front().toLower();
+        if (kind != QLatin1Char('l') && kind != QLatin1Char('g'))
+            continue;
+        if (const int n = memberNumber(after.mid(1)); n > 0)
+            keep(kind == QLatin1Char('l') ? m_worksheets : m_logs, n, name);
+    }
+}
+
+QString TeamFamily::path(const QString &suffix) const
+{
+    if (m_all.isEmpty() || suffix.isEmpty())
+        return QString();
+    const QString exact = m_folder + m_stem + suffix;
+    if (std::binary_search(m_all.cbegin(), m_all.cend(), exact))
+        return exact;
+    return m_bySuffix.value(suffix.toLower());
+}

@@ -1,0 +1,249 @@
+#include "team/teamfile.h"
+
+#include "platform/numtext.h"
+#include "platform/runerror.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+constexpr int LineupCount = 10;
+constexpr int LineupPositions = 17;
+
+// Blanks only, as the names were always trimmed; tabs stay.
+QString trimBlanks(const QString &text)
+{
+    qsizetype start = 0, end = text.size();
+    while (start < end && text.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// A field as it may be stored: a "|" would shift the fields after it and a line break would
+// split the team line, so breaks become "<CF>" and bars are dropped.
+QString storedField(const QString &text)
+{
+    if (!text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString safe = text;
+    safe.replace(QLatin1String("\r\n"), QLatin1String("<CF>"));
+    safe.replace(QLatin1Char('\r'), QLatin1String("<CF>"));
+    safe.replace(QLatin1Char('\n'), QLatin1String("<CF>"));
+    safe.remove(QLatin1Char('|'));
+    return safe;
+}
+
+// A career row keeps its bars (they close the earlier seasons) but never breaks its line.
+QString storedCareerRow(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString safe = text;
+    safe.replace(QLatin1String("\r\n"), QLatin1String("<CF>"));
+    safe.replace(QLatin1Char('\r'), QLatin1String("<CF>"));
+    safe.replace(QLatin1Char('\n'), QLatin1String("<CF>"));
+    return safe;
+}
+
+// The decimal number a key begins with; 0 without digits. Hex and octal forms are not keys.
+double keyNumber(const QString &key)
+{
+    const QString trimmed = trimBlanks(key);
+    if (trimmed.startsWith(QLatin1Char('&')))
+        return 0;
+    return NumText::Val(trimmed);
+}
+
+FileStatus statusOf(const TextFileWriter &writer)
+{
+    return {writer.errorNumber(), writer.errorString()};
+}
+
+// The create functions make files that are missing; an existing one, in any letter case, is
+// never replaced by an empty one.
+bool existsNoCase(const QString &path)
+{
+    return QFileInfo::exists(FileNames::findPath(path));
+}
+
+FileStatus writeNewFile(const QString &path, const QStringList &lines)
+{
+    if (existsNoCase(path))
+        return FileStatus::failure(RunError::FileExists, FileNames::findPath(path));
+    TextFileWriter writer;
+    if (!writer.writeLines(path, lines))
+        return statusOf(writer);
+    return {};
+}
+
+} // namespace
+
+TeamFile::Fields TeamFile::splitLine(const QString &line)
+{
+    Fields fields;
+    const qsizetype bar1 = line.indexOf(QLatin1Char('|'));
+    if (bar1 < 0) {
+        fields.name = trimBlanks(line);
+        return fields;
+    }
+    fields.hadBar = true;
+    fields.name = trimBlanks(line.left(bar1));
+
+    // Each field runs to the next bar or the end of the line; after a missing bar, nothing.
+    QString *const rest[] = {&fields.key, &fields.address, &fields.roster};
+    qsizetype from = bar1 + 1;
+    for (QString *field : rest) {
+        const qsizetype bar = line.indexOf(QLatin1Char('|'), from);
+        *field = bar < 0 ? line.mid(from) : line.mid(from, bar - from);
+        if (bar < 0)
+            break;
+        from = bar + 1;
+    }
+    return fields;
+}
+
+QString TeamFile::formatLine(const TeamLines &lines, int n)
+{
+    if (n < 1 || n > lines.limit())
+        return QString();
+    return storedField(lines.PlayerNames.at(n)) + QLatin1Char('|') + storedField(lines.key(n))
+           + QLatin1Char('|') + storedField(lines.PlayerAddressInfo.at(n)) + QLatin1Char('|')
+           + storedField(lines.PlayerRosterInfo.at(n));
+}
+
+void TeamFile::readLineupText(const QString &text, TeamLines &lines)
+{
+    for (auto &lineup : lines.FieldLineups)
+        lineup.fill(0);
+    qsizetype pos = 0;
+    const qsizetype size = text.size();
+    for (int i = 1; i <= LineupCount && pos < size; ++i) {
+        for (int j = 1; j <= LineupPositions; ++j) {
+            const qsizetype tilde = text.indexOf(QLatin1Char('~'), pos);
+            const qsizetype end = tilde < 0 ? size : tilde;
+            if (end > pos) {
+                bool ok = true;
+                const qint16 value = NumText::CInt(NumText::Val(text.mid(pos, end - pos)), &ok);
+                // A number beyond the range names no player: the position stays empty.
+                lines.FieldLineups[size_t(i)][size_t(j)] = ok ? value : 0;
+            }
+            pos = std::min(size, end + 1);
+        }
+    }
+}
+
+QString TeamFile::lineupText(const TeamLines &lines)
+{
+    QString text;
+    for (int i = 1; i <= LineupCount; ++i) {
+        for (int j = 1; j <= LineupPositions; ++j)
+            text += QString::number(lines.FieldLineups[size_t(i)][size_t(j)]) + QLatin1Char('~');
+    }
+    return text;
+}
+
+TeamFile::ReadResult TeamFile::readTeamFile(const QString &path, TeamLines &lines)
+{
+    TextFileReader reader;
+    if (!reader.open(path))
+        return ReadResult::CannotRead;
+    const int limit = lines.limit();
+    QString text;
+    int n = 0;
+    while (!reader.atEnd()) {
+        if (!reader.readLine(text))
+            return ReadResult::CannotRead;
+        if (++n > limit)
+            return ReadResult::TooManyLines;
+        lines.TeamLineCount = n;
+        const Fields fields = splitLine(text);
+        lines.PlayerNames[n] = fields.name;
+        if (!fields.hadBar)
+            continue;
+        lines.setKey(n, fields.key);
+        lines.PlayerAddressInfo[n] = fields.address;
+        lines.PlayerRosterInfo[n] = fields.roster;
+        if (n >= 3)
+            lines.HighestPlayerNumber = std::max(lines.HighestPlayerNumber, keyNumber(lines.PlayerKeys.at(n)));
+    }
+    if (reader.errorNumber() != 0)
+        return ReadResult::CannotRead;
+    // Lines 1 and 2 are the header: a shorter file reads them as empty, so the first player
+    // added goes to line 3 and not into the line-up line.
+    lines.TeamLineCount = std::max(lines.TeamLineCount, std::min(2, limit));
+    if (limit >= 2)
+        readLineupText(lines.PlayerNames.at(2), lines);
+    return ReadResult::Ok;
+}
+
+bool TeamFile::readCareerFile(const QString &path, TeamLines &lines)
+{
+    TextFileReader reader;
+    if (!reader.open(path))
+        return false;
+    QString text;
+    // The first pair is the creation header or line 1's empty pair.
+    for (int i = 0; i < 2; ++i) {
+        if (reader.atEnd())
+            return reader.errorNumber() == 0;
+        if (!reader.readLine(text))
+            return false;
+    }
+    for (int k = 2; k <= lines.limit(); ++k) {
+        for (int row = 1; row <= 2; ++row) {
+            if (reader.atEnd())
+                return reader.errorNumber() == 0;
+            if (!reader.readLine(text))
+                return false;
+            lines.CareerLines[size_t(row)][k] = text;
+        }
+    }
+    return true;
+}
+
+FileStatus TeamFile::createCareerFile(const QString &path)
+{
+    return writeNewFile(path, {QStringLiteral("Career Database"), QString()});
+}
+
+FileStatus TeamFile::writeTeamFile(const QString &path, TeamLines &lines)
+{
+    const int limit = lines.limit();
+    if (limit >= 2)
+        lines.PlayerNames[2] = lineupText(lines);
+    const int count = std::min(lines.TeamLineCount, limit);
+    TextFileWriter writer;
+    if (!writer.open(path))
+        return statusOf(writer);
+    for (int n = 1; n <= count; ++n)
+        writer.writeLine(formatLine(lines, n));
+    if (!writer.commit())
+        return statusOf(writer);
+    return {};
+}
+
+FileStatus TeamFile::writeCareerFile(const QString &path, const TeamLines &lines)
+{
+    const int count = std::min(lines.TeamLineCount, lines.limit());
+    TextFileWriter writer;
+    if (!writer.open(path))
+        return statusOf(writer);
+    for (int n = 1; n <= count; ++n) {
+        // The header lines have no career data: their pairs are always empty.
+        const bool player = n >= 3;
+        writer.writeLine(player ? storedCareerRow(lines.CareerLines[1].at(n)) : QString());
+        writer.writeLine(player ? storedCareerRow(lines.CareerLines[2].at(n)) : QString());
+    }
+    if (!writer.commit())
+        return statusOf(writer);
+    return {};
+}
+
+FileStatus TeamFile::createNewTeamFile(const QString &path, const QString &year)
+{
+    return writeNewFile(path, {QLatin1Char('|') + storedField(year) + QLatin1Char('|'), QStringLiteral("|||")});
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/filenames.h"
+#include "team/teamstate.h"
+
+#include <QString>
+
+// The team file (stem + ".tm", one line per team line) and the career file (stem + ".CAR",
+// two lines per team line), read into and written from TeamLines.
+//
+// Team line: name "|" key (trailing blanks removed) "|" address info "|" roster info.
+// Line 1 holds the team's name, season year and kicked extra-point value; line 2 the line-up
+// text (170 numbers, each followed by "~") and the run-or-pass extra-point value.
+class TeamFile {
+public:
+    // One team line split into its fields. Without any "|" the whole trimmed line is the name
+    // and `hadBar` is false (the other fields are then left alone by readTeamFile).
+    struct Fields {
+        QString name, key, address, roster;
+        bool hadBar = false;
+    };
+    static Fields splitLine(const QString &line);
+    // Team line n as stored.
+    static QString formatLine(const TeamLines &lines, int n);
+
+    // The 170 line-up numbers into FieldLineups (missing and empty pieces give 0).
+    static void readLineupText(const QString &text, TeamLines &lines);
+    static QString lineupText(const TeamLines &lines);
+
+    enum class ReadResult { Ok, CannotRead, TooManyLines };
+    // Reads every line into lines 1.. of `lines` (which the caller has reset), counting
+    // TeamLineCount and HighestPlayerNumber (the largest leading number of a player key) and
+    // reading FieldLineups from line 2. A file of more lines than the arrays hold is refused.
+    static ReadResult readTeamFile(const QString &path, TeamLines &lines);
+
+    // Reads the career pairs into CareerLines (the first pair skipped; pair k after it is line
+    // k + 1). False when the file cannot be opened; rows read before a failure stay.
+    static bool readCareerFile(const QString &path, TeamLines &lines);
+    // A new career file: "Career Database" and an empty line.
+    static FileStatus createCareerFile(const QString &path);
+
+    // Lines 1 to TeamLineCount, line 2's name rebuilt from FieldLineups first.
+    static FileStatus writeTeamFile(const QString &path, TeamLines &lines);
+    // The pairs of lines 1 to TeamLineCount.
+    static FileStatus writeCareerFile(const QString &path, const TeamLines &lines);
+
+    // A new team's two lines: "|" + year + "|" and "|||".
+    static FileStatus createNewTeamFile(const QString &path, const QString &year);
+};

@@ -1,0 +1,368 @@
+#include "platform/runerror.h"
+#include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/reportrunerror.h"
+#include "shell/shellstate.h"
+#include "team/teamarchive.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+// The sample team on disk, in the spellings the program's writers leave behind.
+Files sampleTeam()
+{
+    return {
+        {"sample.tm", "Tigers|2024|1\r\n|||2\r\nAdams|1||QB\r\nRen\xe9 Baker|2||RB\r\nCole|30||WR\r\n"},
+        {"sample.1", "Adams\r\nGame# | 1| 5| 0\r\n"},
+        {"sample.2", "Ren\xe9 Baker\r\n"},
+        {"sample.30", "Cole\n"},
+        {"sample.gam", "Lions|09-01-2024\r\n\r\n|1~2~\r\n"},
+        {"sample.CAR", "Career Database\r\n\r\n"},
+        {"sample.def", "GAMES\nTOTAL"},
+        {"sample.lud", "lud line\r\n"},
+        {"sample.l1", "worksheet 1\r\n"},
+        {"sample.L40", "worksheet 40\r\n"},
+    };
+}
+
+// Files of the folder that are no members of the sample's archive.
+Files bystanders()
+{
+    return {
+        {"sample.bak", "old team\r\n"}, {"sample.CAK", "old career\r\n"}, {"sample.bks", " 3\r\n"},
+        {"sample.g1", "log\r\n"},       {"sample.01", "not a player\r\n"}, {"sample.ar", "old archive\r\n"},
+        {"other.tm", "Other|2024|1\r\n"}, {"other.1", "other player\r\n"},
+    };
+}
+
+void put(const QString &folder, const Files &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile f(folder + it.key());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+}
+
+QStringList listing(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString noSlash(QString folder)
+{
+    folder.chop(1);
+    return folder;
+}
+
+QStringList memberNames(const QString &archivePath)
+{
+    QStringList names;
+    for (const QByteArray &line : readBytes(archivePath).split('\n'))
+        if (line.startsWith("Database File:"))
+            names << QString::fromLatin1(line.mid(14).trimmed());
+    return names;
+}
+
+void openTeam(TestApp &t, const QString &fileName)
+{
+    TeamState &team = t.app().record<TeamState>();
+    team.TeamFileName = fileName;
+    team.DataFolder = t.dataFolder();
+    team.TeamStem = fileName.left(fileName.indexOf(QLatin1Char('.')));
+    t.app().mainmenu().menuOpenFile->setEnabled(false);
+}
+
+bool progressShown(TestApp &t)
+{
+    const frmStatus *box = t.app().existing<frmStatus>();
+    return box && box->isVisible();
+}
+
+const QString Golden = QStringLiteral(TEST_DATA_DIR "/archive/sample.ar");
+
+} // namespace
+
+class TestArchive : public QObject {
+    Q_OBJECT
+private slots:
+    void archiveOfTheOpenTeamMatchesTheFormat()
+    {
+        TestApp t;
+        put(t.dataFolder(), sampleTeam());
+        put(t.dataFolder(), bystanders());
+        openTeam(t, QStringLiteral("sample.tm"));
+        const QString folder = noSlash(t.dataFolder());
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create a single file"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team sample.tm to ") + folder
+                                              + QStringLiteral("/sample.ar"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!\r\rFile:  ") + folder
+                                              + QStringLiteral("/sample.ar was created successfully"));
+
+        mnuArchive_Click(t.app());
+
+        QCOMPARE(readBytes(t.dataFolder() + "sample.ar"), readBytes(Golden));
+        QCOMPARE(t.prompts().shown().first().title, QStringLiteral("Archive Team"));
+        QVERIFY(t.prompts().shown().last().style & Mb::Information);
+        // The team's own files are left as they were.
+        const Files team = sampleTeam();
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            QCOMPARE(readBytes(t.dataFolder() + it.key()), it.value());
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, folder);
+        QCOMPARE(t.app().mainmenu().menuBackupA[2]->Tag(), folder);
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral(" Complete"));
+        QVERIFY(!progressShown(t));
+    }
+
+    void everyPlayerFileIsArchivedWhateverTheGaps_data()
+    {
+        QTest::addColumn<QList<int>>("players");
+        QTest::addColumn<QStringList>("members");
+        QTest::newRow("1 to 5 and 7") << QList<int>{1, 2, 3, 4, 5, 7}
+                                      << QStringList{"sample.tm", "sample.1", "sample.2", "sample.3",
+                                                     "sample.4", "sample.5", "sample.7"};
+        QTest::newRow("1 and 30") << QList<int>{1, 30} << QStringList{"sample.tm", "sample.1", "sample.30"};
+        // The last player number a team holds is TeamRecordLimit - 2.
+        QTest::newRow("up to the limit") << QList<int>{2, TeamRecordLimit - 2, TeamRecordLimit - 1}
+                                         << QStringList{"sample.tm", "sample.2",
+                                                        "sample." + QString::number(TeamRecordLimit - 2)};
+    }
+    void everyPlayerFileIsArchivedWhateverTheGaps()
+    {
+        QFETCH(QList<int>, players);
+        QFETCH(QStringList, members);
+        TestApp t;
+        // No game list, career, ".def", ".lud" or worksheet: the team file and the players only.
+        Files files{{"sample.tm", "Tigers|2024|1\r\n|||2\r\n"}};
+        for (int n : players)
+            files.insert("sample." + QString::number(n), "player\r\n");
+        put(t.dataFolder(), files);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+
+        QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
+        QVERIFY(WriteTeamArchive(t.app(), name, folder));
+
+        QCOMPARE(folder, noSlash(t.dataFolder()));
+        QCOMPARE(memberNames(t.dataFolder() + "sample.ar"), members);
+    }
+
+    void cancelDuringTheArchive_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("members");
+        QTest::newRow("Yes stops") << int(Answer::Yes) << QStringList{"sample.tm"};
+        QTest::newRow("No goes on") << int(Answer::No) << memberNames(Golden);
+    }
+    void cancelDuringTheArchive()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, members);
+        TestApp t;
+        put(t.dataFolder(), sampleTeam());
+        frmStatus &box = t.app().window<frmStatus>();
+        // Arrives at the first turn the archive gives the event loop.
+        QMetaObject::invokeMethod(&box, [&box] { box.cmdCancelit.userClick(); }, Qt::QueuedConnection);
+        t.prompts().answerMsg(answer, QStringLiteral("Ok to Cancel Backup"));
+        if (answer == Answer::No)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+
+        QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
+        QCOMPARE(WriteTeamArchive(t.app(), name, folder), answer == Answer::No);
+
+        QCOMPARE(memberNames(t.dataFolder() + "sample.ar"), members);
+        QVERIFY(!progressShown(t));
+        QVERIFY(!CancelRequested(t.app()));
+    }
+
+    void withNoTeamOpenTheTeamIsAskedFor()
+    {
+        TestApp t;
+        QTemporaryDir other;
+        const QString otherFolder = other.path() + QLatin1Char('/');
+        put(otherFolder, sampleTeam());
+        answerFileDialog(t, otherFolder, QStringLiteral("sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral(" to ") + other.path() + QStringLiteral("/sample.ar"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+
+        mnuArchive_Click(t.app());
+
+        QCOMPARE(readBytes(otherFolder + "sample.ar"), readBytes(Golden));
+        QCOMPARE(t.app().record<ShellState>().WorkFolder, other.path());
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, other.path());
+    }
+
+    void cancelInTheTeamDialogEndsTheCommand()
+    {
+        TestApp t;
+        put(t.dataFolder(), sampleTeam());
+        cancelFileDialog(t);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create"));
+
+        mnuArchive_Click(t.app());
+
+        QVERIFY(!QFile::exists(t.dataFolder() + "sample.ar"));
+    }
+
+    void aMissingTeamFileIsReportedAndAskedAgain()
+    {
+        TestApp t;
+        openTeam(t, QStringLiteral("gone.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team gone.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("File Not found."));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to make an archive file of team gone.tm"));
+
+        mnuArchive_Click(t.app());
+
+        QCOMPARE(t.prompts().shown().at(2).title, RunErrorTitle(RunError::FileNotFound));
+        QCOMPARE(listing(t.dataFolder()), QStringList());
+        QVERIFY(!progressShown(t));
+    }
+
+    void aNameWithoutStemIsRefused()
+    {
+        TestApp t;
+        put(t.dataFolder(), {{".tm", "x\r\n"}, {".ar", "Database File:.tm\r\ny\r\n"}});
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Invalid file type selected"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Invalid file type selected"));
+
+        QString name = QStringLiteral(".tm"), folder = t.dataFolder();
+        QVERIFY(!WriteTeamArchive(t.app(), name, folder));
+        name = QStringLiteral(".ar");
+        QVERIFY(!UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(readBytes(t.dataFolder() + ".tm"), QByteArray("x\r\n"));
+        QCOMPARE(listing(t.dataFolder()), (QStringList{".ar", ".tm"}));
+    }
+
+    void unpacksIntoAnEmptyFolder()
+    {
+        TestApp t;
+        t.copyFixture(Golden);
+
+        QString name = QStringLiteral("sample.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(folder, noSlash(t.dataFolder()));
+        QCOMPARE(listing(t.dataFolder()),
+                 (QStringList{"sample.1", "sample.2", "sample.30", "sample.GAM", "sample.L1", "sample.L40",
+                              "sample.ar", "sample.car", "sample.def", "sample.lud", "sample.tm"}));
+        const Files team = sampleTeam();
+        QCOMPARE(readBytes(t.dataFolder() + "sample.tm"), team["sample.tm"]);
+        QCOMPARE(readBytes(t.dataFolder() + "sample.2"), team["sample.2"]);
+        QCOMPARE(readBytes(t.dataFolder() + "sample.car"), team["sample.CAR"]);
+        // Lines come back whole, each with CR LF.
+        QCOMPARE(readBytes(t.dataFolder() + "sample.30"), QByteArray("Cole\r\n"));
+        QCOMPARE(readBytes(t.dataFolder() + "sample.def"), QByteArray("GAMES\r\nTOTAL\r\n"));
+        QVERIFY(!progressShown(t));
+    }
+
+    void anExistingTeamIsAskedForOnce_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes replaces") << int(Answer::Yes);
+        QTest::newRow("No keeps every file") << int(Answer::No);
+    }
+    void anExistingTeamIsAskedForOnce()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        const Files existing{{"sample.tm", "Old|2020|1\r\n|||2\r\n"}, {"sample.1", "old player\r\n"},
+                             {"SAMPLE.DEF", "OLD\r\n"}};
+        put(t.dataFolder(), existing);
+        t.copyFixture(Golden);
+        const QString folder0 = noSlash(t.dataFolder());
+        t.prompts().answerMsg(answer, QStringLiteral("A team file with the same name already exists in the directory ")
+                                          + folder0 + QStringLiteral("\r\rDo you want to overwrite ") + folder0
+                                          + QStringLiteral("/sample.tm"));
+
+        QString name = QStringLiteral("sample.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(t.prompts().shown().size(), 1);
+        QCOMPARE(t.prompts().shown().first().title, QStringLiteral("Replace existing file with Archive version"));
+        if (answer == Answer::No) {
+            QCOMPARE(listing(t.dataFolder()), (QStringList{"SAMPLE.DEF", "sample.1", "sample.ar", "sample.tm"}));
+            for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+                QCOMPARE(readBytes(t.dataFolder() + it.key()), it.value());
+        } else {
+            QCOMPARE(readBytes(t.dataFolder() + "sample.tm"), sampleTeam()["sample.tm"]);
+            QCOMPARE(readBytes(t.dataFolder() + "sample.1"), sampleTeam()["sample.1"]);
+            // The existing spelling stays; no second file of another letter case.
+            QCOMPARE(readBytes(t.dataFolder() + "SAMPLE.DEF"), QByteArray("GAMES\r\nTOTAL\r\n"));
+            QVERIFY(!QFile::exists(t.dataFolder() + "sample.def"));
+        }
+        QVERIFY(!progressShown(t));
+    }
+
+    void aRenamedArchiveUnpacksUnderTheStoredNames()
+    {
+        TestApp t;
+        t.copyFixture(Golden, QStringLiteral("lions.ar"));
+
+        QString name = QStringLiteral("lions.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        QVERIFY(QFile::exists(t.dataFolder() + "sample.tm"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.tm"));
+    }
+
+    void memberLinesAreReadWithoutTheirBlanks()
+    {
+        TestApp t;
+        put(t.dataFolder(), {{"x.ar", "Database File:  x.tm  \r\nA\r\n  Database File End:  \r\n"
+                                      "Database File:x.1\r\n Database File End:x\r\nDatabase File End:\r\n"}});
+
+        QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(readBytes(t.dataFolder() + "x.tm"), QByteArray("A\r\n"));
+        QCOMPARE(readBytes(t.dataFolder() + "x.1"), QByteArray(" Database File End:x\r\n"));
+    }
+
+    void aMemberThatCannotBeWrittenHereEndsTheUnpacking_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("error");
+        QTest::newRow("parent folder") << QStringLiteral("../brindle-escaped") << int(RunError::BadFileName);
+        QTest::newRow("sub folder") << QStringLiteral("sub/brindle-escaped") << int(RunError::BadFileName);
+        QTest::newRow("absolute") << QStringLiteral("/tmp/brindle-escaped") << int(RunError::BadFileName);
+        QTest::newRow("dot dot") << QStringLiteral("..") << int(RunError::BadFileName);
+        QTest::newRow("no name") << QString() << int(RunError::BadFileName);
+        QTest::newRow("folder in the way") << QStringLiteral("x.def") << int(RunError::PathFileAccess);
+    }
+    void aMemberThatCannotBeWrittenHereEndsTheUnpacking()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, error);
+        TestApp t;
+        QDir(t.dataFolder()).mkdir(QStringLiteral("sub"));
+        QDir(t.dataFolder()).mkdir(QStringLiteral("x.def"));
+        put(t.dataFolder(), {{"x.ar", "Database File:x.tm\r\nA\r\nDatabase File End:\r\nDatabase File:" + member.toLatin1()
+                                          + "\r\nevil\r\nDatabase File End:\r\nDatabase File:x.1\r\nB\r\n"
+                                            "Database File End:\r\n"}});
+        t.prompts().answerMsg(Answer::OK);
+
+        QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
+        QVERIFY(!UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(t.prompts().shown().last().title, RunErrorTitle(error));
+        QCOMPARE(readBytes(t.dataFolder() + "x.tm"), QByteArray("A\r\n"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "x.1"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "../brindle-escaped"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "sub/brindle-escaped"));
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/brindle-escaped")));
+        QVERIFY(!progressShown(t));
+    }
+};
+
+QTEST_MAIN(TestArchive)
+#include "tst_archive.moc"

@@ -1,0 +1,663 @@
+#include "shell/frmabout.h"
+#include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "shell/standins.h"
+#include "shell/startpanelsettings.h"
+#include "team/backupmenu.h"
+#include "team/frmconfirmreplace.h"
+#include "team/teambackup.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString Fixture = QStringLiteral(TEST_DATA_DIR "/backup");
+
+// What the folder backup copies of the fixture team, the counter file written anew.
+const QStringList FolderSet{"eagles.1",   "eagles.2",   "eagles.CAR", "eagles.bks",   "eagles.def",
+                            "eagles.gam", "eagles.l1",  "eagles.l2",  "eagles.lud",   "eagles.tm",
+                            "fields.dat", "opponent.dat", "types.dat", "weather.dat"};
+// What the File menu's commands copy of it.
+const QStringList MenuSet{"eagles.1",  "eagles.2",  "eagles.CAR", "eagles.def", "eagles.gam", "eagles.l1",
+                          "eagles.l2", "eagles.tm", "fields.dat", "types.dat",  "weather.dat"};
+
+QString bare(const QString &folder)
+{
+    return QDir::cleanPath(folder);
+}
+
+QString makeFolder(TestApp &t, const QString &name)
+{
+    const QString path = t.dataFolder() + name;
+    QDir().mkpath(path);
+    return path;
+}
+
+void copyTeam(const QString &folder)
+{
+    for (const QString &name : QDir(Fixture).entryList(QDir::Files)) {
+        QFile::remove(folder + QLatin1Char('/') + name);
+        QFile::copy(Fixture + QLatin1Char('/') + name, folder + QLatin1Char('/') + name);
+        QFile::setPermissions(folder + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(bytes);
+}
+
+void setModified(const QString &path, const QDateTime &when)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// Every entry of a folder, staging folders included.
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+QByteArray fixture(const QString &name)
+{
+    return readBytes(Fixture + QLatin1Char('/') + name);
+}
+
+// The fixture team in the data folder, the data folder set as a team's open would set it.
+void prepare(TestApp &t)
+{
+    copyTeam(bare(t.dataFolder()));
+    t.app().record<TeamState>().DataFolder = t.dataFolder();
+    t.app().record<ShellState>().RecentTeam1 = t.dataFolder() + QStringLiteral("eagles.tm");
+}
+
+QString backupDir(TestApp &t)
+{
+    return t.app().settings().GetSetting(QStringLiteral("KVMR11"), QStringLiteral("Defaults"), QStringLiteral("BackupDir"));
+}
+
+QString lastBackup(TestApp &t)
+{
+    return StartPanelSettings::LastBackupDate(t.app().settings());
+}
+
+// The user's part of a folder backup up to the copy.
+void scriptBackup(TestApp &t, const QString &target)
+{
+    t.prompts().answerOpen(t.dataFolder() + QStringLiteral("eagles.tm"));
+    t.prompts().answerSave(target + QStringLiteral("/eagles.tm"));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team From: ") + t.dataFolder()
+                                          + QStringLiteral("eagles\r\rTo the folder: ") + target);
+}
+
+void scriptBackupComplete(TestApp &t)
+{
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Backing up Complete!\r\rUse Restore from Backup to move this team "
+                                                     "to another computer."));
+}
+
+QString counterLine(int games, const QString &target, int next)
+{
+    return QStringLiteral(" %1 games: 9/5/2026 1:00:00 PM to %2 next@   %3\r\n").arg(games).arg(target).arg(next);
+}
+
+StandIns &standIns(TestApp &t)
+{
+    return t.app().record<StandIns>();
+}
+
+// Presses the progress box's Cancel the first time the copy lets the event loop run.
+void pressCancelDuringTheCopy(TestApp &t)
+{
+    frmStatus &box = t.app().window<frmStatus>();
+    QMetaObject::invokeMethod(&box, [&box] { box.cmdCancelit.userClick(); }, Qt::QueuedConnection);
+}
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+private slots:
+    void folderBackupCopiesTheTeamAndRecordsIt()
+    {
+        TestApp t;
+        prepare(t);
+        const QString target = bare(t.dataFolder()) + QStringLiteral("/backup");
+        scriptBackup(t, target);
+        scriptBackupComplete(t);
+        BackupOrRestoreTeam(t.app(), 2);
+
+        // The default folder was made for the dialog; the team's file set, nothing more.
+        QCOMPARE(entries(target), FolderSet);
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.tm")), fixture(QStringLiteral("eagles.tm")));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.gam")), QByteArray("g1a\r\ng1b\r\ng1c\r\ng2a\r\ng2b\r\ng2c\r\n"));
+        QCOMPARE(readBytes(target + QStringLiteral("/opponent.dat")), fixture(QStringLiteral("opponent.dat")));
+
+        const QByteArray counter = counterLine(2, target, 7).toLatin1();
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.bks")), counter);
+        QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("eagles.bks")), counter);
+        QCOMPARE(backupDir(t), target);
+        QCOMPARE(lastBackup(t), QStringLiteral("9/5/2026"));
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, target);
+        QCOMPARE(t.app().mainmenu().menuBackupA[2]->Tag(), target);
+        QCOMPARE(t.app().record<ShellState>().WorkFolder, bare(t.dataFolder()));
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Backing up  Complete"));
+        QVERIFY(!t.app().window<frmStatus>().isVisible());
+        QCOMPARE(t.prompts().messages().size(), 2);
+    }
+
+    void counterAndWorksheets_data()
+    {
+        QTest::addColumn<int>("gameLines"); // -1: no game list
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QStringList>("worksheets");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<QString>("counterStart");
+        QTest::addColumn<QString>("counterEnd");
+        QTest::newRow("no game list") << -1 << "5" << QStringList{"eagles.l1"} << QStringList{} << " 0 games: "
+                                      << " next@   5";
+        QTest::newRow("36 lines: 12 games, worksheets 1 to 36 tried")
+            << 36 << "5" << QStringList{"eagles.l1", "eagles.l12", "eagles.l36", "eagles.l37"}
+            << QStringList{"eagles.l1", "eagles.l12", "eagles.l36"} << " 12 games: " << " next@   17";
+        QTest::newRow("interval 0") << 6 << "0" << QStringList{} << QStringList{} << " 2 games: " << " next@   7";
+        QTest::newRow("interval not a number") << 6 << "abc" << QStringList{} << QStringList{} << " 2 games: "
+                                               << " next@   7";
+        QTest::newRow("interval 3") << 6 << "3" << QStringList{} << QStringList{} << " 2 games: " << " next@   5";
+    }
+    void counterAndWorksheets()
+    {
+        QFETCH(int, gameLines);
+        QFETCH(QString, interval);
+        QFETCH(QStringList, worksheets);
+        QFETCH(QStringList, copied);
+        QFETCH(QString, counterStart);
+        QFETCH(QString, counterEnd);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        QFile::remove(data + QStringLiteral("/eagles.l1"));
+        QFile::remove(data + QStringLiteral("/eagles.l2"));
+        QFile::remove(data + QStringLiteral("/eagles.gam"));
+        if (gameLines >= 0) {
+            QByteArray lines;
+            for (int i = 1; i <= gameLines; ++i)
+                lines += "line " + QByteArray::number(i) + "\r\n";
+            write(data + QStringLiteral("/eagles.gam"), lines);
+        }
+        for (const QString &name : worksheets)
+            write(data + QLatin1Char('/') + name, "sheet\r\n");
+
+        // The open start panel's box gives the interval, and shows the date.
+        frmAbout &panel = t.app().window<frmAbout>();
+        panel.txtBackup.setText(interval);
+
+        const QString target = makeFolder(t, QStringLiteral("bk"));
+        scriptBackup(t, target);
+        scriptBackupComplete(t);
+        BackupOrRestoreTeam(t.app(), 2);
+
+        QStringList sheetsCopied;
+        for (const QString &name : entries(target))
+            if (name.startsWith(QLatin1String("eagles.l")) && name != QLatin1String("eagles.lud"))
+                sheetsCopied << name;
+        QCOMPARE(sheetsCopied, sorted(copied));
+        QCOMPARE(QFileInfo::exists(target + QStringLiteral("/eagles.gam")), gameLines >= 0);
+        const QString line = QString::fromLatin1(readBytes(data + QStringLiteral("/eagles.bks")));
+        QVERIFY2(line.startsWith(counterStart) && line.endsWith(counterEnd + QStringLiteral("\r\n")), qPrintable(line));
+        QCOMPARE(panel.lblLastBackup.Caption(), QStringLiteral("9/5/2026"));
+    }
+
+    void playerFilesWithinTheBoundsAcrossGaps_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<QStringList>("notCopied");
+        QTest::newRow("folder backup: up to the limit - 2")
+            << false << QStringList{"eagles.250", "eagles.4999"}
+            << QStringList{"eagles.5000", "eagles.5001", "eagles.5002", "eagles.l100"};
+        QTest::newRow("menu: up to the limit, worksheets to 100")
+            << true << QStringList{"eagles.250", "eagles.4999", "eagles.5000", "eagles.5001", "eagles.l100"}
+            << QStringList{"eagles.5002", "eagles.l101"};
+    }
+    void playerFilesWithinTheBoundsAcrossGaps()
+    {
+        QFETCH(bool, menu);
+        QFETCH(QStringList, copied);
+        QFETCH(QStringList, notCopied);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        for (const char *name : {"eagles.250", "eagles.4999", "eagles.5000", "eagles.5001", "eagles.5002",
+                                 "eagles.l100", "eagles.l101"})
+            write(data + QLatin1Char('/') + QLatin1String(name), "x\r\n");
+        const QString target = makeFolder(t, QStringLiteral("bk"));
+        if (menu) {
+            answerFileDialog(t, data, QStringLiteral("eagles.tm"));
+            t.prompts().answerInput(target, QStringLiteral("Enter path to backup to"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team eagles to ") + target);
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+            menuBackupA_Click(t.app(), 2);
+        } else {
+            scriptBackup(t, target);
+            scriptBackupComplete(t);
+            BackupOrRestoreTeam(t.app(), 2);
+        }
+        const QStringList there = entries(target);
+        QVERIFY(there.contains(QStringLiteral("eagles.1")) && there.contains(QStringLiteral("eagles.2")));
+        for (const QString &name : copied)
+            QVERIFY2(there.contains(name), qPrintable(name));
+        for (const QString &name : notCopied)
+            QVERIFY2(!there.contains(name), qPrintable(name));
+    }
+
+    void backupIntoTheTeamsOwnFolderIsRefused_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("same folder") << 0;
+        QTest::newRow("other letter case") << 1;
+        QTest::newRow("through a link") << 2;
+    }
+    void backupIntoTheTeamsOwnFolderIsRefused()
+    {
+        QFETCH(int, how);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        QString same = data;
+        if (how == 1)
+            same = data.toUpper();
+        if (how == 2) {
+            same = bare(t.launchFolder()) + QStringLiteral("/alias");
+            QVERIFY(QFile::link(data, same));
+        }
+        const QStringList before = entries(data);
+        t.prompts().answerOpen(data + QStringLiteral("/eagles.tm"));
+        t.prompts().answerSave(same + QStringLiteral("/eagles.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot backup to the current drive. Select another drive"));
+        t.prompts().answerSave(QString()); // the folder dialog again, cancelled
+        BackupOrRestoreTeam(t.app(), 2);
+
+        QCOMPARE(t.prompts().shown().last().text, QStringLiteral("Select a folder to backup to"));
+        QCOMPARE(t.prompts().shown().at(2).title, QStringLiteral("Warning"));
+        QCOMPARE(backupDir(t), QString());
+        QCOMPARE(lastBackup(t), QString());
+        // Only the default backup folder, made for the dialog, is new.
+        QCOMPARE(entries(data), sorted(QStringList(before) << QStringLiteral("backup")));
+        QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+    }
+
+    void replaceCheck_data()
+    {
+        QTest::addColumn<QDateTime>("existing"); // the target's team file; the source's is 9/5/2026 noon
+        QTest::addColumn<bool>("windowYes");
+        QTest::addColumn<bool>("caution");
+        QTest::addColumn<bool>("cautionOk");
+        QTest::addColumn<bool>("copies");
+        const QDate day(2026, 9, 5);
+        QTest::newRow("a day newer: window, then caution") << QDateTime(day.addDays(1), QTime(8, 0)) << true << true
+                                                           << true << true;
+        QTest::newRow("a day newer, caution cancelled") << QDateTime(day.addDays(1), QTime(8, 0)) << true << true
+                                                        << false << false;
+        QTest::newRow("same day, later in the day") << QDateTime(day, QTime(15, 0)) << true << true << true << true;
+        QTest::newRow("same day, earlier: window only") << QDateTime(day, QTime(11, 0)) << true << false << false
+                                                        << true;
+        QTest::newRow("No in the window") << QDateTime(day.addDays(1), QTime(8, 0)) << false << false << false
+                                          << false;
+    }
+    void replaceCheck()
+    {
+        QFETCH(QDateTime, existing);
+        QFETCH(bool, windowYes);
+        QFETCH(bool, caution);
+        QFETCH(bool, cautionOk);
+        QFETCH(bool, copies);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        const QString target = makeFolder(t, QStringLiteral("bk"));
+        copyTeam(target);
+        write(target + QStringLiteral("/eagles.gam"), "older\r\n");
+        // Every member of the target is the newer one; only the team files are compared.
+        for (const QString &name : entries(target))
+            setModified(target + QLatin1Char('/') + name, existing);
+        setModified(data + QStringLiteral("/eagles.tm"), QDateTime(QDate(2026, 9, 5), QTime(12, 0)));
+
+        // A rename asked before leaves nothing of its own in the backup's question.
+        ConfirmReplaceTexts rename;
+        rename.heading = QStringLiteral("OK to Rename Team eagles.tm");
+        rename.existingCaption = QStringLiteral("From:");
+        rename.incomingCaption = QStringLiteral("To:");
+        rename.showDates = false;
+        t.app().record<ConfirmReplaceScript>().steps.push_back([](frmConfirmReplace &w) { w.Command1[1]->userClick(); });
+        QVERIFY(!ConfirmReplace(t.app(), rename));
+
+        QStringList shown;
+        t.app().record<ConfirmReplaceScript>().steps.push_back([&](frmConfirmReplace &w) {
+            shown = {w.lblHeading[0]->Caption(), w.Label1.Caption(), w.lblPath[1]->Caption(), w.lblHeading[1]->Caption(),
+                     w.Label2.Caption(),         w.lblPath[2]->Caption(), w.lblHeading[2]->Caption()};
+            if (!w.Label3.Visible() || !w.Label4.Visible())
+                shown << QStringLiteral("date captions hidden");
+            w.Command1[windowYes ? 0 : 1]->userClick();
+        });
+        scriptBackup(t, target);
+        if (caution)
+            t.prompts().answerMsg(cautionOk ? Answer::OK : Answer::Cancel,
+                                  target + QStringLiteral("/eagles.tm  has been modified more recently and will be "
+                                                          "overwritten \r\rARE YOU SURE YOU WANT TO REPLACE A NEWER "
+                                                          "FILE WITH AN OLDER ONE ?"));
+        if (copies)
+            scriptBackupComplete(t);
+        BackupOrRestoreTeam(t.app(), 2);
+
+        QCOMPARE(shown, (QStringList{QStringLiteral("This folder already contains a team file named eagles"),
+                                     QStringLiteral("Would you like to replace the existing file"),
+                                     target + QStringLiteral("/eagles.tm"),
+                                     QStringLiteral("%1/%2/2026 %3").arg(existing.date().month()).arg(existing.date().day())
+                                         .arg(existing.time().toString(QStringLiteral("h:mm:ss AP"))),
+                                     QStringLiteral("with this one?"), data + QStringLiteral("/eagles.tm"),
+                                     QStringLiteral("9/5/2026 12:00:00 PM")}));
+        if (caution)
+            QCOMPARE(t.prompts().shown().at(3).title, QStringLiteral("Caution!"));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.gam")),
+                 copies ? QByteArray("g1a\r\ng1b\r\ng1c\r\ng2a\r\ng2b\r\ng2c\r\n") : QByteArray("older\r\n"));
+        QCOMPARE(backupDir(t), copies ? target : QString());
+        QCOMPARE(lastBackup(t), copies ? QStringLiteral("9/5/2026") : QString());
+    }
+
+    void cancelDuringTheCopy_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("backup, Yes") << 2 << true;
+        QTest::newRow("backup, No") << 2 << false;
+        QTest::newRow("restore, Yes") << 3 << true;
+    }
+    void cancelDuringTheCopy()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, confirm);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        const QString target = makeFolder(t, QStringLiteral("bk"));
+        // A live folder with its own game list that a cancelled restore must leave alone.
+        write(target + QStringLiteral("/eagles.gam"), "live\r\n");
+        if (mode == 2) {
+            scriptBackup(t, target);
+        } else {
+            t.prompts().answerOpen(data + QStringLiteral("/eagles.tm"));
+            t.prompts().answerSave(target + QStringLiteral("/eagles.tm"));
+        }
+        t.prompts().answerMsg(confirm ? Answer::Yes : Answer::No, QStringLiteral("Ok to Cancel Backup"));
+        if (!confirm)
+            scriptBackupComplete(t);
+        pressCancelDuringTheCopy(t);
+        BackupOrRestoreTeam(t.app(), mode);
+
+        QCOMPARE(t.prompts().shown().at(mode == 2 ? 3 : 2).style, int(Mb::YesNo));
+        if (confirm) {
+            QCOMPARE(entries(target), QStringList{QStringLiteral("eagles.gam")});
+            QCOMPARE(readBytes(target + QStringLiteral("/eagles.gam")), QByteArray("live\r\n"));
+            QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+            QCOMPARE(lastBackup(t), QString());
+            QVERIFY(!standIns(t).log.calls.join(QLatin1Char(' ')).contains(QLatin1String("OpenTeamFile")));
+        } else {
+            QCOMPARE(entries(target), FolderSet);
+            QCOMPARE(lastBackup(t), QStringLiteral("9/5/2026"));
+        }
+        QVERIFY(!t.app().window<frmStatus>().isVisible());
+    }
+
+    void restoreClosesTheTeamAndReopensItWritable()
+    {
+        TestApp t;
+        prepare(t);
+        StandIns &s = standIns(t);
+        s.teamWindow.open = true;
+        s.gameWindow.open = true;
+        const QString backup = makeFolder(t, QStringLiteral("bk"));
+        copyTeam(backup);
+        // As from a read-only medium.
+        for (const QString &name : entries(backup))
+            QFile::setPermissions(backup + QLatin1Char('/') + name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        const QString target = makeFolder(t, QStringLiteral("restored"));
+
+        t.prompts().answerOpen(backup + QStringLiteral("/eagles.tm"));
+        t.prompts().answerSave(target + QStringLiteral("/eagles.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Restore Complete!"));
+        BackupOrRestoreTeam(t.app(), 3);
+
+        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("close game"), QStringLiteral("close team"),
+                                          QStringLiteral("OpenTeamFile ") + target + QStringLiteral("/eagles.tm|")}));
+        QCOMPARE(entries(target), FolderSet);
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.tm")), fixture(QStringLiteral("eagles.tm")));
+        for (const QString &name : entries(target))
+            QVERIFY2(QFile::permissions(target + QLatin1Char('/') + name) & QFile::WriteOwner, qPrintable(name));
+        QCOMPARE(backupDir(t), backup);
+        QVERIFY(t.app().mainmenu().GroupPush3D1[0]->Enabled());
+        QVERIFY(!t.app().mainmenu().GroupPush3D1[1]->Enabled());
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral(" Complete"));
+        QCOMPARE(lastBackup(t), QString());
+    }
+
+    void restoreEndsEarly_data()
+    {
+        QTest::addColumn<int>("why");
+        QTest::newRow("unsaved game changes") << 0;
+        QTest::newRow("team window stays open") << 1;
+        QTest::newRow("restoring from the folder restored to") << 2;
+        QTest::newRow("the same folder through a link") << 3;
+    }
+    void restoreEndsEarly()
+    {
+        QFETCH(int, why);
+        TestApp t;
+        prepare(t);
+        StandIns &s = standIns(t);
+        const QString backup = makeFolder(t, QStringLiteral("bk"));
+        copyTeam(backup);
+        if (why == 0) {
+            t.app().record<TeamState>().flags.GameChangedFlag = QStringLiteral("Y");
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save changes in the Game form first"));
+        } else if (why == 1) {
+            s.teamWindow.open = true;
+            s.teamWindow.refuseClose = true;
+        } else {
+            QString same = backup.toUpper();
+            if (why == 3) {
+                same = bare(t.launchFolder()) + QStringLiteral("/alias");
+                QVERIFY(QFile::link(backup, same));
+            }
+            t.prompts().answerOpen(backup + QStringLiteral("/eagles.tm"));
+            t.prompts().answerSave(same + QStringLiteral("/eagles.tm"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot restore a file from the current drive."));
+        }
+        const QStringList before = entries(backup);
+        BackupOrRestoreTeam(t.app(), 3);
+
+        QCOMPARE(s.log.calls, why == 1 ? QStringList{QStringLiteral("close team")} : QStringList{});
+        QCOMPARE(entries(backup), before);
+        if (why >= 2)
+            QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Warning"));
+    }
+
+    void failuresOfTheTeamFile()
+    {
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        // A team file that cannot be read is reported, and the backup starts over.
+        const QString bk = makeFolder(t, QStringLiteral("bk"));
+        t.prompts().answerOpen(data + QStringLiteral("/ghost.tm"));
+        t.prompts().answerSave(bk + QStringLiteral("/ghost.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team From: "));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("File Not found."));
+        t.prompts().answerOpen(QString());
+        BackupOrRestoreTeam(t.app(), 2);
+        QCOMPARE(entries(bk), QStringList{});
+
+        // A backup folder that cannot be written: the message, nothing recorded.
+        t.prompts().clearShown();
+        const QString missing = data + QStringLiteral("/no/such/folder");
+        scriptBackup(t, missing);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Could not save the file due to disk write protection or a disk "
+                                                         "error.  Fix problem or select another drive"));
+        BackupOrRestoreTeam(t.app(), 2);
+        QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+        QCOMPARE(lastBackup(t), QString());
+        QCOMPARE(t.prompts().messages().size(), 2);
+    }
+
+    void menuBackupsCopyTheirOwnSet_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("0: a chosen folder") << 0;
+        QTest::newRow("1: a chosen folder") << 1;
+        QTest::newRow("2: a typed path") << 2;
+    }
+    void menuBackupsCopyTheirOwnSet()
+    {
+        QFETCH(int, index);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        const QString target = makeFolder(t, QStringLiteral("usb"));
+        answerFileDialog(t, data, QStringLiteral("eagles.tm"));
+        if (index == 2)
+            t.prompts().answerInput(target, QStringLiteral("Enter path to backup to"));
+        else
+            t.prompts().answerFolder(target);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team eagles to ") + target);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+        menuBackupA_Click(t.app(), index);
+
+        QCOMPARE(entries(target), MenuSet);
+        // Line by line: the team file's lines end in CR LF here.
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.tm")),
+                 QByteArray("Eagles|2026|1\r\n1~2~3~|2\r\nAl Jones|1|12 Elm St|QB\r\nBo Smith|2||RB\r\n"));
+        QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+        QCOMPARE(backupDir(t), QString());
+        QCOMPARE(lastBackup(t), QString());
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, index == 2 ? target : QString());
+        QCOMPARE(t.app().mainmenu().menuBackupA[2]->Tag(), index == 2 ? target : QString());
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Backing up  Complete"));
+        QVERIFY(!t.app().window<frmStatus>().isVisible());
+    }
+
+    void theOtherDrivePathIsOfferedNextTime()
+    {
+        TestApp t;
+        prepare(t);
+        const QString first = makeFolder(t, QStringLiteral("first"));
+        scriptBackup(t, first);
+        scriptBackupComplete(t);
+        BackupOrRestoreTeam(t.app(), 2);
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, first);
+
+        // The prompt offers it; an empty answer ends the command and keeps it.
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("eagles.tm"));
+        t.prompts().answerInput(QString(), QStringLiteral("Enter path to backup to"));
+        menuBackupA_Click(t.app(), 2);
+        QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Select Backup Path"));
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, first);
+    }
+
+    void menuTypedPathRefused_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("trailing slash") << 0;
+        QTest::newRow("other letter case and blanks") << 1;
+        QTest::newRow("through a link") << 2;
+        QTest::newRow("relative to the launch folder") << 3;
+    }
+    void menuTypedPathRefused()
+    {
+        QFETCH(int, how);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        QString typed = data + QLatin1Char('/');
+        if (how == 1)
+            typed = QStringLiteral("  ") + data.toUpper() + QStringLiteral(" ");
+        if (how == 2 || how == 3) {
+            QVERIFY(QFile::link(data, bare(t.launchFolder()) + QStringLiteral("/alias")));
+            typed = how == 2 ? bare(t.launchFolder()) + QStringLiteral("/alias") : QStringLiteral("alias");
+        }
+        t.app().record<ShellState>().LaunchFolder = t.launchFolder();
+        answerFileDialog(t, data, QStringLiteral("eagles.tm"));
+        t.prompts().answerInput(typed);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot backup to the current drive. Select another drive"));
+        const QStringList before = entries(data);
+        menuBackupA_Click(t.app(), 2);
+        QCOMPARE(entries(data), before);
+        QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Warning"));
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, QString());
+    }
+
+    void menuPathThatDoesNotExistStartsOver()
+    {
+        TestApp t;
+        prepare(t);
+        const QString missing = t.dataFolder() + QStringLiteral("nowhere");
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("eagles.tm"));
+        t.prompts().answerInput(missing);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team eagles to ") + missing);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Path not found"));
+        cancelFileDialog(t); // the command again, from the team dialog
+        menuBackupA_Click(t.app(), 2);
+        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, QString());
+    }
+
+    void menuRestoreIntoTheDataFolder()
+    {
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        const QString backup = makeFolder(t, QStringLiteral("bk"));
+        copyTeam(backup);
+        write(data + QStringLiteral("/eagles.gam"), "changed since\r\n");
+        write(data + QStringLiteral("/eagles.lud"), "mine\r\n");
+        QFile::remove(data + QStringLiteral("/eagles.2"));
+        standIns(t).teamWindow.open = true;
+
+        answerFileDialog(t, backup, QStringLiteral("eagles.tm"));
+        t.prompts().answerMsg(Answer::OK, t.dataFolder() + QStringLiteral("eagles.tm  currently exists and will be "
+                                                                           "overwritten \r\rOk to replace team ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to restore eagles.tm from drive ") + backup
+                                              + QStringLiteral(" to ") + t.dataFolder());
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+        menuBackupA_Click(t.app(), 3);
+
+        QCOMPARE(readBytes(data + QStringLiteral("/eagles.gam")), QByteArray("g1a\r\ng1b\r\ng1c\r\ng2a\r\ng2b\r\ng2c\r\n"));
+        QCOMPARE(readBytes(data + QStringLiteral("/eagles.2")), fixture(QStringLiteral("eagles.2")));
+        QCOMPARE(readBytes(data + QStringLiteral("/eagles.lud")), QByteArray("mine\r\n"));
+        QCOMPARE(standIns(t).log.calls, QStringList{}); // neither closed nor reopened
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Restoring from  Complete"));
+
+        // From the data folder itself: refused.
+        answerFileDialog(t, data, QStringLiteral("eagles.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot restore a file from the current drive."));
+        menuBackupA_Click(t.app(), 3);
+    }
+};
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,330 @@
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/openteam.h"
+#include "team/teamclose.h"
+#include "team/teamcommands.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+const QString Data = QStringLiteral(TEST_DATA_DIR "/openteam/");
+
+TeamState &team(TestApp &t)
+{
+    return t.app().record<TeamState>();
+}
+
+ShellState &shell(TestApp &t)
+{
+    return t.app().record<ShellState>();
+}
+
+// The program as start-up leaves it: the team subsystem wired, the folders known.
+void prepare(TestApp &t)
+{
+    installTeamSubsystem(t.app());
+    QString launch = t.launchFolder();
+    launch.chop(1);
+    shell(t).LaunchFolder = launch;
+    shell(t).session.StartupPath = t.dataFolder();
+    team(t).DataFolder = t.dataFolder();
+}
+
+// Copies the fixture team (team file and career file) into `folder` under `name`.
+QString placeLions(const QString &folder, const QString &name = QStringLiteral("lions.tm"))
+{
+    QDir().mkpath(folder);
+    QFile::copy(Data + "lions.tm", folder + name);
+    QFile::copy(Data + "lions.CAR", folder + "lions.CAR");
+    return folder + name;
+}
+
+// Opens as File > Open Team does: a bare name in DataFolder.
+void openByName(TestApp &t, const QString &folder, const QString &name)
+{
+    team(t).TeamFileName = name;
+    team(t).DataFolder = folder;
+    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
+}
+
+frmTeamsOpen &window(TestApp &t)
+{
+    frmTeamsOpen *w = LiveTeamWindow(t.app());
+    if (!w)
+        qFatal("no team window");
+    return *w;
+}
+
+} // namespace
+
+class TestOpenTeam : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyNameOnlyResetsTheFlags()
+    {
+        TestApp t;
+        prepare(t);
+        team(t).flags.TeamChangedFlag = QStringLiteral("Y");
+        team(t).flags.PlayerEditedFlag = QStringLiteral("Y");
+        team(t).lines.HighestPlayerNumber = 7;
+        QString name, folder = t.dataFolder();
+        OpenTeamFile(t.app(), name, folder);
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
+        QCOMPARE(team(t).lines.HighestPlayerNumber, 0.0);
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        QVERIFY(!TeamIsOpen(t.app()));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void teamWithoutPlayersWaitsForTheFirstOne()
+    {
+        TestApp t;
+        prepare(t);
+        QFile::copy(Data + "empty.tm", t.dataFolder() + "empty.tm");
+        openByName(t, t.dataFolder(), QStringLiteral("empty.tm"));
+
+        frmTeamsOpen &w = window(t);
+        QCOMPARE(w.lstPlayers.ListCount(), 0);
+        QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 0"));
+        QCOMPARE(team(t).AddPlayerMode, QStringLiteral("ON"));
+        QCOMPARE(team(t).CurrentPlayerLine, 3);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("n"));
+        QCOMPARE(w.txtTeam.Text(), QString());
+        QCOMPARE(w.txtTeamYear.Text(), QStringLiteral("2026"));
+        QVERIFY(w.cmdHelp.Visible());
+        QCOMPARE(w.lblStatusLine.Caption(),
+                 QStringLiteral("Press <alt><shift><?> for help.  Press <alt><A>dd to add players"));
+        // The missing career file is made with its two header lines.
+        QCOMPARE(readBytes(t.dataFolder() + "empty.CAR"), QByteArray("Career Database\r\n\r\n"));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void teamWithPlayersShowsTheFirst()
+    {
+        TestApp t;
+        prepare(t);
+        placeLions(t.dataFolder());
+        const QByteArray career = readBytes(t.dataFolder() + "lions.CAR");
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+
+        frmTeamsOpen &w = window(t);
+        const TeamState &st = team(t);
+        QCOMPARE(w.lstPlayers.ListCount(), 3);
+        QCOMPARE(w.lstPlayers.List(2), QStringLiteral("Charlie Cole"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+        QCOMPARE(st.CurrentPlayerLine, 3);
+        QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 3"));
+        QCOMPARE(st.lines.HighestPlayerNumber, 13.0);
+        QCOMPARE(st.TeamStem, QStringLiteral("lions"));
+        QCOMPARE(st.GamesFileName, QStringLiteral("lions.GAM"));
+        QCOMPARE(w.txtTeam.Text(), QStringLiteral("Lions"));
+        QCOMPARE(w.txtTeamYear.Text(), QStringLiteral("2026"));
+        QCOMPARE(w.txtInnings.Text(), QStringLiteral("1"));
+        QCOMPARE(w.txtInnings1.Text(), QStringLiteral("2"));
+        QCOMPARE(st.lines.CareerLines[1][3], QStringLiteral("2026\t 3\t 20\t"));
+        QCOMPARE(st.lines.CareerLines[2][3], QStringLiteral("2025\t 5\t 40\t|2024\t 2\t 10\t|"));
+        QCOMPARE(st.lines.FieldLineups[1][3], 13);
+        QCOMPARE(st.lines.FieldLineups[2][1], 2);
+        QCOMPARE(st.flags.PlayerEditedFlag, QStringLiteral("n"));
+        QCOMPARE(st.flags.TeamChangedFlag, QStringLiteral("n"));
+        QVERIFY(st.teamOpen);
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), career);
+
+        // The main window follows the open team.
+        Mainmenu &main = t.app().mainmenu();
+        QVERIFY(TeamIsOpen(t.app()));
+        QVERIFY(main.menuClose->Enabled());
+        QVERIFY(main.mnuRename->Enabled());
+        QVERIFY(!main.menuDelete->Enabled());
+        QVERIFY(!main.menuBackupA[2]->Enabled());
+        QVERIFY(main.menuChangeWindow[1]->Visible());
+        QVERIFY(!main.GroupPush3D1[0]->Enabled());
+        QVERIFY(main.GroupPush3D1[1]->Enabled());
+        QCOMPARE(main.windowTitle(), QStringLiteral("Brindlecap : ") + t.dataFolder() + "lions.tm");
+        QCOMPARE(main.OpenFileList->Caption(), QStringLiteral("1: ") + t.dataFolder() + "lions.tm");
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void recentTeams_data()
+    {
+        QTest::addColumn<QString>("subfolder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("another team") << "" << "lions.tm" << true;
+        QTest::newRow("backup copy") << "" << "lions.bak" << false;
+        QTest::newRow("bak inside the name") << "" << "lionsbak.tm" << false;
+        QTest::newRow("bak only in the folder") << "bakery/" << "lions.tm" << true;
+    }
+    void recentTeams()
+    {
+        QFETCH(QString, subfolder);
+        QFETCH(QString, name);
+        QFETCH(bool, listed);
+        TestApp t;
+        prepare(t);
+        const QString folder = t.dataFolder() + subfolder;
+        placeLions(folder, name);
+        shell(t).RecentTeam1 = QStringLiteral("/elsewhere/old.tm");
+        shell(t).RecentTeam2 = QStringLiteral("/elsewhere/older.tm");
+        openByName(t, folder, name);
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(shell(t).RecentTeam1, listed ? folder + name : QStringLiteral("/elsewhere/old.tm"));
+        QCOMPARE(shell(t).RecentTeam2, listed ? QStringLiteral("/elsewhere/old.tm") : QStringLiteral("/elsewhere/older.tm"));
+        QCOMPARE(t.app().mainmenu().windowTitle(), QStringLiteral("Brindlecap : ") + folder + name);
+    }
+
+    void recentTeamTwoMovesOnlyForAnotherTeam_data()
+    {
+        QTest::addColumn<bool>("lionsFirst");
+        QTest::newRow("already first") << true;
+        QTest::newRow("second comes first") << false;
+    }
+    void recentTeamTwoMovesOnlyForAnotherTeam()
+    {
+        QFETCH(bool, lionsFirst);
+        TestApp t;
+        prepare(t);
+        const QString lions = placeLions(t.dataFolder());
+        shell(t).RecentTeam1 = lionsFirst ? lions : QStringLiteral("/elsewhere/old.tm");
+        shell(t).RecentTeam2 = lionsFirst ? QStringLiteral("/elsewhere/old.tm") : lions;
+        // From the recent-team item: the full path with no folder.
+        team(t).TeamFileName = lions;
+        QString folder;
+        OpenTeamFile(t.app(), team(t).TeamFileName, folder);
+        QCOMPARE(shell(t).RecentTeam1, lions);
+        QCOMPARE(shell(t).RecentTeam2, QStringLiteral("/elsewhere/old.tm"));
+        QCOMPARE(t.app().mainmenu().OpenFileList2->Caption(), QStringLiteral("2: /elsewhere/old.tm"));
+    }
+
+    void pathForms_data()
+    {
+        QTest::addColumn<bool>("fullPath");
+        QTest::newRow("full path, no folder") << true;
+        QTest::newRow("folder without its slash") << false;
+    }
+    void pathForms()
+    {
+        QFETCH(bool, fullPath);
+        TestApp t;
+        prepare(t);
+        const QString folder = t.dataFolder() + "teams/";
+        placeLions(folder);
+        QString bare = folder;
+        bare.chop(1);
+        team(t).TeamFileName = fullPath ? folder + "lions.tm" : QStringLiteral("lions.tm");
+        team(t).DataFolder = fullPath ? QString() : bare;
+        QString given = team(t).DataFolder;
+        OpenTeamFile(t.app(), team(t).TeamFileName, fullPath ? given : team(t).DataFolder);
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(team(t).TeamFileName, QStringLiteral("lions.tm"));
+        QCOMPARE(team(t).DataFolder, folder);
+        if (fullPath)
+            QCOMPARE(given, folder);
+    }
+
+    void failedOpenLeavesNoTeam_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("missing") << "nothere.tm" << 0;
+        QTest::newRow("no dot") << "lions" << 3;
+        QTest::newRow("past the limit") << "huge.tm" << TeamRecordLimit + 1;
+    }
+    void failedOpenLeavesNoTeam()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lines);
+        TestApp t;
+        prepare(t);
+        if (lines > 0) {
+            QFile f(t.dataFolder() + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (int k = 0; k < lines; ++k)
+                f.write("|||\r\n");
+        }
+        shell(t).RecentTeam1 = QStringLiteral("/elsewhere/old.tm");
+        shell(t).RecentTeam2 = QStringLiteral("/elsewhere/older.tm");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + t.dataFolder() + " " + name);
+        openByName(t, t.dataFolder(), name);
+
+        QVERIFY(!TeamIsOpen(t.app()));
+        QVERIFY(!team(t).teamOpen);
+        QVERIFY(!LiveTeamWindow(t.app()));
+        QCOMPARE(team(t).TeamFileName, name);
+        QCOMPARE(shell(t).RecentTeam1, QStringLiteral("/elsewhere/old.tm"));
+        QCOMPARE(shell(t).RecentTeam2, QStringLiteral("/elsewhere/older.tm"));
+        // Nothing is made for a team that never opened.
+        const QStringList made = QDir(t.dataFolder()).entryList({"*.bks", "*.CAR"}, QDir::Files);
+        QVERIFY2(made.isEmpty(), qPrintable(made.join(' ')));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void archiveIsUnpackedAndOpened()
+    {
+        TestApp t;
+        prepare(t);
+        QByteArray archive = "Database File:lions.tm\r\n" + readBytes(Data + "lions.tm") + "Database File End:\r\n" +
+                             "Database File:lions.CAR\r\n" + readBytes(Data + "lions.CAR") + "Database File End:\r\n";
+        const QString folder = t.dataFolder() + "mail/";
+        QDir().mkpath(folder);
+        QFile f(folder + "lions.ar");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(archive);
+        f.close();
+        openByName(t, folder, QStringLiteral("lions.ar"));
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(team(t).TeamFileName, QStringLiteral("lions.tm"));
+        QCOMPARE(readBytes(folder + "lions.tm"), readBytes(Data + "lions.tm"));
+        QCOMPARE(window(t).lstPlayers.ListCount(), 3);
+    }
+
+    void reopeningAtOnceGetsAFreshWindow()
+    {
+        TestApp t;
+        prepare(t);
+        placeLions(t.dataFolder());
+        QFile::copy(Data + "empty.tm", t.dataFolder() + "empty.tm");
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+        QPointer<frmTeamsOpen> first = &window(t);
+        QVERIFY(CloseTeam(t.app()));
+        // No event loop ran in between, as inside one menu command.
+        openByName(t, t.dataFolder(), QStringLiteral("empty.tm"));
+
+        QVERIFY(!first);
+        QCOMPARE(window(t).lstPlayers.ListCount(), 0);
+        QCOMPARE(team(t).lines.TeamLineCount, 2);
+        QVERIFY(TeamIsOpen(t.app()));
+    }
+
+    void screenshotOfAnOpenedTeam()
+    {
+        TestApp t;
+        prepare(t);
+        placeLions(t.dataFolder());
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1280, 800);
+        main.show();
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        QVERIFY(main.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/openteam.png")));
+    }
+};
+
+QTEST_MAIN(TestOpenTeam)
+#include "tst_openteam.moc"

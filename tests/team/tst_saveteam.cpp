@@ -1,0 +1,423 @@
+#include "shell/frmstatus.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/openteam.h"
+#include "team/saveteam.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Data = QStringLiteral(TEST_DATA_DIR "/openteam/");
+
+TeamState &team(TestApp &t)
+{
+    return t.app().record<TeamState>();
+}
+
+void prepare(TestApp &t)
+{
+    installTeamSubsystem(t.app());
+    QString launch = t.launchFolder();
+    launch.chop(1);
+    t.app().record<ShellState>().LaunchFolder = launch;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The fixture team opened from the data folder under `name` (its career file beside it).
+frmTeamsOpen &openLions(TestApp &t, const QString &name = QStringLiteral("lions.tm"))
+{
+    prepare(t);
+    QFile::copy(Data + "lions.tm", t.dataFolder() + name);
+    QFile::copy(Data + "lions.CAR", t.dataFolder() + "lions.CAR");
+    team(t).TeamFileName = name;
+    team(t).DataFolder = t.dataFolder();
+    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
+    frmTeamsOpen *w = LiveTeamWindow(t.app());
+    if (!w)
+        qFatal("the team did not open");
+    return *w;
+}
+
+// A new entry in the boxes, as the Add button leaves it and the user types it.
+void enterNewPlayer(frmTeamsOpen &w, const QString &name)
+{
+    w.cmdAddPlayer_Click();
+    w.txtName.setText(name);
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The first `count` cells of a stored career row.
+QStringList leadingCells(const QString &row, int count = 3)
+{
+    return row.split(QLatin1Char('\t')).mid(0, count);
+}
+
+// Lets no file grow past `bytes` while it lives: a write beyond fails as on a full disk,
+// whoever runs the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestSaveTeam : public QObject {
+    Q_OBJECT
+private slots:
+    void noChangesSavesNothing()
+    {
+        TestApp t;
+        openLions(t);
+        const QStringList before = filesIn(t.dataFolder());
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("No Changes to Save"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(filesIn(t.dataFolder()), before);
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions.tm"));
+    }
+
+    void teamChangesAreSavedWithTheirPreviousCopies()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        w.txtTeam.setText(QStringLiteral("Lions FC"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
+        SavePlayerRecord(t.app()); // asks nothing: only the team changed
+
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions_saved.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(Data + "lions_saved.CAR"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), readBytes(Data + "lions.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(Data + "lions.CAR"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("lions.tm Saved"));
+        // Nothing of the save's own is left behind.
+        QCOMPARE(filesIn(t.dataFolder()), QStringList({"lions.CAK", "lions.CAR", "lions.bak", "lions.tm", "position.dat"}));
+    }
+
+    void pseudoPlayerNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("opponent anywhere") << "their opponent team" << "Opponents" << "Created a player called <Opponents>";
+        QTest::newRow("play, capitals, no blank") << "PLAY:Sweep" << "play: Sweep" << "";
+        QTest::newRow("play with blank") << "Play: Sweep" << "play: Sweep" << "";
+        QTest::newRow("play mixed case") << "pLaY:Dive Left" << "play: Dive Left" << "";
+        QTest::newRow("play without colon") << "Playmaker" << "Playmaker" << "To track stats for plays";
+    }
+    void pseudoPlayerNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        enterNewPlayer(w, typed);
+        if (!message.isEmpty())
+            t.prompts().answerMsg(Answer::OK, message);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <") + stored + "> as " + t.dataFolder() + "lions.14");
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).lines.PlayerNames[6], stored);
+        QCOMPARE(w.lstPlayers.List(3), stored);
+        QCOMPARE(w.txtName.Text(), stored);
+    }
+
+    void duplicateNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a player, other case") << "ALPHA able";
+        QTest::newRow("the team's own name") << "lions";
+        QTest::newRow("no name") << "  ";
+    }
+    void duplicateNamesAreRefused()
+    {
+        QFETCH(QString, typed);
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        enterNewPlayer(w, typed);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(t.prompts().beeps(), 1);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+        QCOMPARE(w.lstPlayers.ListCount(), 3);
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.14"));
+    }
+
+    void secondOpponentIsADuplicate()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        enterNewPlayer(w, QStringLiteral("Opponent"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a player called <Opponents>"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Opponents>"));
+        SavePlayerRecord(t.app());
+        enterNewPlayer(w, QStringLiteral("next opponent"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a player called <Opponents>"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).lines.TeamLineCount, 6);
+    }
+
+    void newPlayerGetsTheNextKeyAndHisStatFile()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        enterNewPlayer(w, QStringLiteral("  Delta Dane "));
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        w.txtNotes.setText(QStringLiteral("one\r\ntwo"));
+        w.txtNumber.setText(QStringLiteral(" 44 "));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Delta Dane> as ") + t.dataFolder() + "lions.14");
+        SavePlayerRecord(t.app());
+
+        const TeamLines &lines = team(t).lines;
+        QCOMPARE(lines.TeamLineCount, 6);
+        QCOMPARE(lines.key(6), QStringLiteral("14"));
+        QCOMPARE(lines.HighestPlayerNumber, 14.0);
+        QCOMPARE(lines.PlayerNames[6], QStringLiteral("Delta Dane"));
+        QCOMPARE(lines.PlayerAddressInfo[6], QStringLiteral("~Ogden~~~~~~~~"));
+        QCOMPARE(lines.PlayerRosterInfo[6], QStringLiteral("~one<CF>two~~44"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.14"),
+                 QByteArray("lions. 14For Player Delta Dane Last Edited on 09-05-2026\r\n"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 3);
+        QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 4"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><x> to Exit"));
+
+        // The next one gets the key after.
+        enterNewPlayer(w, QStringLiteral("Echo Eddy"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("lions.15"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).lines.key(7), QStringLiteral("15"));
+    }
+
+    void reusedKeyLeavesTheOldGamesAside()
+    {
+        TestApp t;
+        prepare(t);
+        // The highest player (13) was deleted: the team's highest key is 2, and key 3 was
+        // someone's before.
+        QByteArray teamFile = readBytes(Data + "lions.tm");
+        teamFile.truncate(teamFile.indexOf("Charlie Cole"));
+        writeFile(t.dataFolder() + "lions.tm", teamFile);
+        writeFile(t.dataFolder() + "lions.3", "lions. 3For Player Gone Gary\r\nGame# |1\r\n||5|\r\n");
+        team(t).TeamFileName = QStringLiteral("lions.tm");
+        team(t).DataFolder = t.dataFolder();
+        OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
+        frmTeamsOpen &w = *LiveTeamWindow(t.app());
+
+        enterNewPlayer(w, QStringLiteral("Fresh Fred"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("lions.3"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).lines.key(5), QStringLiteral("3"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.3"), QByteArray("lions. 3For Player Fresh Fred Last Edited on 09-05-2026\r\n"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.3.old"), QByteArray("lions. 3For Player Gone Gary\r\nGame# |1\r\n||5|\r\n"));
+    }
+
+    void cancelAtTheAddQuestionChangesNothing()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        enterNewPlayer(w, QStringLiteral("Delta Dane"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Add <Delta Dane>"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+        QCOMPARE(team(t).lines.HighestPlayerNumber, 13.0);
+        QCOMPARE(w.lstPlayers.ListCount(), 3);
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.14"));
+    }
+
+    void editedPlayerKeepsHisLine()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        w.lstPlayers.setListIndex(1);
+        w.txtName.setText(QStringLiteral("Bravo Baker Jr"));
+        w.txtCity.setText(QStringLiteral("Capital City"));
+        SavePlayerRecord(t.app()); // no question for a player already on the team
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+        QCOMPARE(team(t).lines.PlayerNames[4], QStringLiteral("Bravo Baker Jr"));
+        QCOMPARE(team(t).lines.PlayerAddressInfo[4], QStringLiteral("9 Oak Ave~Capital City~~~~~~~~"));
+        QCOMPARE(team(t).lines.key(4), QStringLiteral("2"));
+        QCOMPARE(w.lstPlayers.List(1), QStringLiteral("Bravo Baker Jr"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 1);
+    }
+
+    void careerRowsComeFromTheGrid()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        GridModel &grid = w.StatGrid.model();
+        // Alpha's rows: 2 this season, 3 and 4 earlier ones, then the empty row.
+        QCOMPARE(grid.rows(), 6);
+        grid.setTextMatrix(4, 0, QString());
+        grid.setTextMatrix(4, 1, QString());
+        grid.setTextMatrix(4, 2, QString());
+        grid.setTextMatrix(5, 0, QStringLiteral("2023"));
+        grid.setTextMatrix(5, 1, QStringLiteral("x|y"));
+        w.txtTeamYear.setText(QStringLiteral("2027"));
+        team(t).flags.PlayerEditedFlag = QStringLiteral("Y");
+        SavePlayerRecord(t.app());
+
+        const QString current = team(t).lines.CareerLines[1][3];
+        QCOMPARE(leadingCells(current), QStringList({"2027", " 3", " 20"}));
+        QCOMPARE(current.count(QLatin1Char('\t')), grid.cols());
+        const QStringList earlier = team(t).lines.CareerLines[2][3].split(QLatin1Char('|'));
+        QCOMPARE(earlier.size(), 3); // two seasons and what follows the last "|"
+        QCOMPARE(leadingCells(earlier[0]), QStringList({"2025", " 5", " 40"}));
+        QCOMPARE(leadingCells(earlier[1]), QStringList({"2023", "xy", ""}));
+        QCOMPARE(earlier[1].count(QLatin1Char('\t')), grid.cols());
+        QCOMPARE(earlier[2], QString());
+    }
+
+    void backupCopyQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Answer::Yes);
+        QTest::newRow("No") << int(Answer::No);
+        QTest::newRow("Cancel") << int(Answer::Cancel);
+    }
+    void backupCopyQuestion()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        const QByteArray present = "Tigers|2026|1|\r\n|||\r\n";
+        writeFile(t.dataFolder() + "lions.tm", present);
+        frmTeamsOpen &w = openLions(t, QStringLiteral("lions.bak"));
+        const QByteArray backup = readBytes(Data + "lions.tm");
+        w.txtTeam.setText(QStringLiteral("Lions FC"));
+        t.prompts().answerMsg(answer, QStringLiteral("OK to overwrite lions.tm with backup ?"));
+        SaveTeamFile(t.app());
+
+        const QByteArray saved = readBytes(Data + "lions_saved.tm");
+        if (answer == Answer::Yes) {
+            QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), saved);
+            QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), present);
+            QCOMPARE(team(t).TeamFileName, QStringLiteral("lions.tm"));
+        } else if (answer == Answer::No) {
+            QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), present);
+            QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), saved);
+        } else {
+            QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), present);
+            QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), backup);
+            QVERIFY(!QFile::exists(t.dataFolder() + "lions.CAK"));
+            QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
+            return;
+        }
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(Data + "lions.CAR"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
+
+        // Yes moved the team onto its team file: no more question. No asks again.
+        w.txtTeam.setText(QStringLiteral("Lions"));
+        if (answer == Answer::No)
+            t.prompts().answerMsg(Answer::No, QStringLiteral("with backup ?"));
+        SaveTeamFile(t.app());
+        QCOMPARE(readBytes(t.dataFolder() + (answer == Answer::Yes ? "lions.tm" : "lions.bak")), backup);
+    }
+
+    void failedSaveKeepsEveryFile()
+    {
+        TestApp t;
+        writeFile(t.dataFolder() + "lions.bak", "Older|2025|1|\r\n|||\r\n");
+        writeFile(t.dataFolder() + "lions.CAK", "Career Database\r\n\r\n");
+        frmTeamsOpen &w = openLions(t);
+        const QStringList before = filesIn(t.dataFolder());
+        w.txtTeam.setText(QStringLiteral("Lions FC"));
+        t.prompts().answerMsg(Answer::OK); // the error report
+        {
+            FileSizeLimit full(64);
+            SaveTeamFile(t.app());
+        }
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), QByteArray("Older|2025|1|\r\n|||\r\n"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(Data + "lions.CAR"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), QByteArray("Career Database\r\n\r\n"));
+        QCOMPARE(filesIn(t.dataFolder()), before);
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Changes in lions.tm Not Saved.  Please check disk."));
+        QVERIFY(t.prompts().shown().last().title.startsWith(QStringLiteral("Warning ! Error #")));
+    }
+
+    void statFileThatCannotBeMade_data()
+    {
+        QTest::addColumn<bool>("bulk");
+        QTest::newRow("one player: asks again") << false;
+        QTest::newRow("bulk import: gives up") << true;
+    }
+    void statFileThatCannotBeMade()
+    {
+        QFETCH(bool, bulk);
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        QVERIFY(QDir().mkdir(t.dataFolder() + "lions.14")); // a folder in the file's way
+        if (bulk)
+            w.cmdImport.setTag(QStringLiteral("All"));
+        enterNewPlayer(w, QStringLiteral("Delta Dane"));
+        if (!bulk)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Delta Dane>"));
+        t.prompts().answerMsg(Answer::OK); // the error report
+        if (!bulk)
+            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Add <Delta Dane>"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+        QCOMPARE(w.lstPlayers.ListCount(), 3);
+    }
+
+    void fullTeamRefusesBeforeAnyFile()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        TeamLines &lines = team(t).lines;
+        lines.TeamLineCount = lines.limit();
+        w.lstPlayers.setListIndexQuiet(-1);
+        team(t).CurrentPlayerLine = lines.TeamLineCount + 1;
+        w.txtName.setText(QStringLiteral("Delta Dane"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("maximum player limit of  4999 per team"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(lines.TeamLineCount, lines.limit());
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.14"));
+    }
+};
+
+QTEST_MAIN(TestSaveTeam)
+#include "tst_saveteam.moc"

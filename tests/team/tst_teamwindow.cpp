@@ -1,0 +1,977 @@
+#include "platform/twips.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "shell/standins.h"
+#include "team/frmteamsopen.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+const QString Data = QStringLiteral(TEST_DATA_DIR "/teamwindow/");
+
+// One player line of the fixture team.
+struct Player {
+    QString name, key, address, roster, current, earlier;
+};
+
+const Player Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
+                   QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
+                   QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~7"),
+                   QStringLiteral("2026\t 3\t 20\t"), QStringLiteral("2025\t 5\t 40\t|2024\t 2\t 10\t|")};
+const Player Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
+                   QStringLiteral("~~Kicker~12"), QString(), QString()};
+const Player Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15~~~~unknown"),
+                     QString(), QString(), QString()};
+
+TeamState &team(TestApp &t)
+{
+    return t.app().record<TeamState>();
+}
+
+// The window as the team opening loads it: the team's folder known, nothing read yet.
+frmTeamsOpen &loadWindow(TestApp &t)
+{
+    team(t).DataFolder = t.dataFolder();
+    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
+    return t.app().window<frmTeamsOpen>();
+}
+
+// Puts a team into the arrays and the roster list as the opening would, without its files.
+void fillTeam(TestApp &t, frmTeamsOpen &w, const QList<Player> &players)
+{
+    TeamState &st = team(t);
+    TeamLines &lines = st.lines;
+    lines.PlayerNames[1] = QStringLiteral("Lions");
+    lines.setKey(1, QStringLiteral("2026"));
+    lines.PlayerAddressInfo[1] = QStringLiteral("1");
+    lines.PlayerAddressInfo[2] = QStringLiteral("2");
+    int line = 3;
+    for (const Player &p : players) {
+        lines.PlayerNames[line] = p.name;
+        lines.setKey(line, p.key);
+        lines.PlayerAddressInfo[line] = p.address;
+        lines.PlayerRosterInfo[line] = p.roster;
+        lines.CareerLines[1][line] = p.current;
+        lines.CareerLines[2][line] = p.earlier;
+        w.lstPlayers.AddItem(p.name);
+        ++line;
+    }
+    lines.TeamLineCount = line - 1;
+    lines.HighestPlayerNumber = 13;
+    w.txtTeam.setText(QStringLiteral("Lions"));
+    w.txtTeamYear.setText(QStringLiteral("2026"));
+    w.txtInnings.setText(QStringLiteral("1"));
+    w.txtInnings1.setText(QStringLiteral("2"));
+    w.lblTeamStats[0]->setCaption(QStringLiteral(" %1").arg(players.size()));
+    st.TeamFileName = QStringLiteral("lions.tm");
+    st.TeamStem = QStringLiteral("lions");
+    st.flags.TeamChangedFlag = QStringLiteral("N");
+    st.flags.PlayerEditedFlag = QStringLiteral("n");
+    st.teamOpen = true;
+}
+
+frmTeamsOpen &openTeam(TestApp &t, const QList<Player> &players = {Alpha, Bravo, Charlie})
+{
+    frmTeamsOpen &w = loadWindow(t);
+    fillTeam(t, w, players);
+    if (!players.isEmpty())
+        w.lstPlayers.setListIndex(0);
+    return w;
+}
+
+// Shows the main window with the team window in it, active, so that the focus can move.
+bool showWindow(TestApp &t, frmTeamsOpen &w)
+{
+    Mainmenu &main = t.app().mainmenu();
+    main.resize(twipsToPixels(12000), twipsToPixels(9000));
+    main.show();
+    w.subWindow()->show();
+    main.mdiArea()->setActiveSubWindow(w.subWindow());
+    return QTest::qWaitForWindowActive(&main);
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList fileLines(const QString &path)
+{
+    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList designCaptions()
+{
+    return {"Name", "Number", "Address", "City", "State", "Zip", "Phone ", "Position",
+            "Grade", "Age", "Height", "Notes", "Category 1", "Category 2", "Date of Birth"};
+}
+
+QStringList captionsOf(const frmTeamsOpen &w)
+{
+    QStringList captions;
+    for (const auto &label : w.lblTeam)
+        captions << label->Caption();
+    return captions;
+}
+
+QStringList playerBoxes(frmTeamsOpen &w)
+{
+    QStringList texts;
+    for (const TextBox *box : {&w.txtName, &w.txtNumber, &w.txtAddress, &w.txtCity, &w.txtState, &w.txtZip,
+                               &w.txtPhone, &w.txtGrade, &w.txtAge, &w.txtHeight, &w.txtNotes, w.txtBats[0].get(),
+                               w.txtBats[1].get(), &w.txtDoB})
+        texts << box->Text();
+    texts << w.cmbPosition.Text();
+    return texts;
+}
+
+QStringList gridRow(frmTeamsOpen &w, int row, int cols = 4)
+{
+    QStringList cells;
+    for (int c = 0; c < cols; ++c)
+        cells << w.StatGrid.model().textMatrix(row, c);
+    return cells;
+}
+
+Control &controlNamed(frmTeamsOpen &w, const QString &name)
+{
+    if (name == QLatin1String("txtBats0"))
+        return *w.txtBats[0];
+    if (name == QLatin1String("txtBats1"))
+        return *w.txtBats[1];
+    if (name == QLatin1String("cmbPosition"))
+        return w.cmbPosition;
+    if (name == QLatin1String("cmdSavePlayer"))
+        return w.cmdSavePlayer;
+    TextBox *boxes[] = {&w.txtTeam, &w.txtTeamYear, &w.txtInnings, &w.txtInnings1, &w.txtName, &w.txtNumber,
+                        &w.txtAddress, &w.txtCity, &w.txtState, &w.txtZip, &w.txtPhone, &w.txtAge,
+                        &w.txtDoB, &w.txtHeight, &w.txtGrade, &w.txtNotes};
+    const char *names[] = {"txtTeam", "txtTeamYear", "txtInnings", "txtInnings1", "txtName", "txtNumber",
+                           "txtAddress", "txtCity", "txtState", "txtZip", "txtPhone", "txtAge",
+                           "txtDoB", "txtHeight", "txtGrade", "txtNotes"};
+    for (std::size_t k = 0; k < std::size(names); ++k)
+        if (name == QLatin1String(names[k]))
+            return *boxes[k];
+    qFatal("no control %s", qPrintable(name));
+}
+
+TextBox &boxNamed(frmTeamsOpen &w, const QString &name)
+{
+    return static_cast<TextBox &>(controlNamed(w, name));
+}
+
+} // namespace
+
+class TestTeamWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // --- set-up and closing ---
+
+    void setUpCreatesThePositionListAndTheEmptyTeam()
+    {
+        TestApp t;
+        frmTeamsOpen &w = loadWindow(t);
+        QCOMPARE(readBytes(t.dataFolder() + "position.dat"), readBytes(Data + "position_defaults.dat"));
+        QCOMPARE(w.cmbPosition.ListCount(), 30);
+        QCOMPARE(w.cmbPosition.List(0), QStringLiteral("Quarterback"));
+        QCOMPARE(w.cmbPosition.List(28), QStringLiteral("Defensive Rover"));
+        QCOMPARE(w.cmbPosition.List(29), QStringLiteral("<New>"));
+        QCOMPARE(team(t).lines.limit(), TeamRecordLimit);
+        QCOMPARE(team(t).lines.TeamLineCount, 0);
+        QCOMPARE(captionsOf(w), designCaptions());
+        QCOMPARE(w.StatGrid.model().cols(), 35);
+        QCOMPARE(w.VScrollG.Min(), -1);
+        QCOMPARE(w.VScrollG.Max(), 1);
+        QCOMPARE(w.VScrollG.Value(), 0);
+
+        QMdiSubWindow *sub = w.subWindow();
+        QVERIFY(sub);
+        QCOMPARE(sub->windowTitle(), QStringLiteral("Team Form"));
+        QCOMPARE(pixelsToTwips(sub->width()), 9450);
+        QCOMPARE(pixelsToTwips(sub->height()), 6240);
+        Mainmenu &main = t.app().mainmenu();
+        for (int k = Mainmenu::Team; k <= Mainmenu::Stats; ++k)
+            QVERIFY(main.GroupPushForm[k]->Visible());
+        QVERIFY(main.GroupPush3D1[1]->Visible());
+        QVERIFY(main.menuFile[2]->Visible());
+        QVERIFY(!main.menuFile[2]->Enabled());
+        QVERIFY(main.mnuPrint->Enabled());
+    }
+
+    void positionListIsReadAsStored_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("blanks around") << "position.dat" << QByteArray("  Coach \r\nPunter\r\n")
+                                       << QStringList{"Coach", "Punter", "<New>"};
+        QTest::newRow("empty line") << "position.dat" << QByteArray("Guard\r\n\r\nTackle\r\n")
+                                    << QStringList{"Guard", "", "Tackle", "<New>"};
+        QTest::newRow("empty file") << "position.dat" << QByteArray() << QStringList{"<New>"};
+        QTest::newRow("other letter case") << "POSITION.DAT" << QByteArray("Rover\n") << QStringList{"Rover", "<New>"};
+    }
+    void positionListIsReadAsStored()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, items);
+        TestApp t;
+        QFile f(t.dataFolder() + fileName);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        frmTeamsOpen &w = loadWindow(t);
+        QStringList listed;
+        for (int i = 0; i < w.cmbPosition.ListCount(); ++i)
+            listed << w.cmbPosition.List(i);
+        QCOMPARE(listed, items);
+        QCOMPARE(readBytes(t.dataFolder() + fileName), content);
+    }
+
+    void positionListThatCannotBeCreatedEndsTheSetUp()
+    {
+        TestApp t;
+        QFile::copy(Data + "fonts_full.dat", t.launchFolder() + "fonts.dat");
+        const QString missing = t.dataFolder() + "gone";
+        t.prompts().answerMsg(Answer::OK, "Could not create the file " + missing +
+                                              "/position.dat. Please check disk path and write permissions");
+        team(t).DataFolder = missing;
+        t.app().record<ShellState>().LaunchFolder = t.launchFolder();
+        frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
+        QCOMPARE(w.cmbPosition.ListCount(), 0);
+        // fonts.dat and the rest of the set-up are left out; the window still opens.
+        QCOMPARE(captionsOf(w), designCaptions());
+        QVERIFY(!t.app().mainmenu().menuFile[2]->Visible());
+        QVERIFY(w.subWindow());
+    }
+
+    void fontsFileGivesCaptionsAndPositionFont_data()
+    {
+        QTest::addColumn<QStringList>("lines"); // empty: no file
+        QTest::addColumn<int>("fromFile");      // captions taken from the file
+        QTest::addColumn<QString>("fontName");
+        QTest::addColumn<double>("fontSize");
+        QTest::addColumn<QString>("styles"); // bold, italic, underline as "BIU" / "-"
+        const QStringList full = fileLines(Data + "fonts_full.dat");
+        QTest::newRow("missing") << QStringList() << 0 << "MS Sans Serif" << 8.25 << "---";
+        QTest::newRow("all lines") << full << 15 << "Arial" << 12.0 << "B-U";
+        QStringList numbers = full;
+        numbers[2] = "-1";
+        numbers[3] = " 1";
+        numbers[4] = "0";
+        QTest::newRow("numbers as truth") << numbers << 15 << "Arial" << 12.0 << "BI-";
+        QTest::newRow("ten captions") << full.mid(0, 16) << 10 << "Arial" << 12.0 << "B-U";
+        QTest::newRow("font lines only") << full.mid(0, 6) << 0 << "Arial" << 12.0 << "B-U";
+        QStringList badSize = full;
+        badSize[0] = "big";
+        // The name is applied, the size cannot be: the rest of the font stays as designed.
+        QTest::newRow("size not a number") << badSize << 15 << "Arial" << 8.25 << "---";
+    }
+    void fontsFileGivesCaptionsAndPositionFont()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, fromFile);
+        QFETCH(QString, fontName);
+        QFETCH(double, fontSize);
+        QFETCH(QString, styles);
+        TestApp t;
+        if (!lines.isEmpty()) {
+            QFile f(t.launchFolder() + "fonts.dat");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((lines.join("\r\n") + "\r\n").toLatin1());
+        }
+        frmTeamsOpen &w = loadWindow(t);
+        QStringList expected = designCaptions();
+        for (int k = 0; k < fromFile; ++k)
+            expected[k] = lines[6 + k];
+        QCOMPARE(captionsOf(w), expected);
+        QCOMPARE(w.positionFont.name, fontName);
+        QCOMPARE(w.positionFont.size, fontSize);
+        QCOMPARE(w.positionFont.bold, styles[0] == 'B');
+        QCOMPARE(w.positionFont.italic, styles[1] == 'I');
+        QCOMPARE(w.positionFont.underline, styles[2] == 'U');
+        if (lines.size() >= 6 && fromFile == 15 && fontSize == 12.0)
+            QCOMPARE(w.positionFont.color, QColor(255, 0, 0));
+    }
+
+    void closingWritesTheFontsFileAndCaptionsComeBack()
+    {
+        TestApp t;
+        {
+            frmTeamsOpen &w = openTeam(t);
+            w.lblTeam[5]->setCaption(QString());
+            w.subWindow()->close();
+            flushDeletes();
+            QVERIFY(!t.app().existing<frmTeamsOpen>());
+        }
+        QCOMPARE(readBytes(t.launchFolder() + "fonts.dat"), readBytes(Data + "fonts_zip_renamed.dat"));
+        Mainmenu &main = t.app().mainmenu();
+        QVERIFY(!main.menuFile[2]->Visible());
+        QVERIFY(!main.menuChangeWindow[1]->Visible());
+        QVERIFY(main.menuPlayers[0]->Checked());
+        QVERIFY(!main.mnuPrint->Enabled());
+        for (int k = Mainmenu::Team; k <= Mainmenu::Stats; ++k)
+            QVERIFY(!main.GroupPushForm[k]->Visible());
+
+        frmTeamsOpen &again = loadWindow(t);
+        QCOMPARE(again.lblTeam[5]->Caption(), QString());
+        QCOMPARE(again.lblTeam[4]->Caption(), QStringLiteral("State"));
+    }
+
+    void closingIsRefusedWhileTheGameWindowHoldsChanges_data()
+    {
+        QTest::addColumn<QString>("gameFlag");
+        QTest::addColumn<bool>("gameRefuses");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("game changes") << "O" << false << "You must save changes in the game form first";
+        QTest::newRow("game to be written") << "Y" << false << "You must save changes in the game form first";
+        QTest::newRow("game window refuses") << "N" << true << "";
+    }
+    void closingIsRefusedWhileTheGameWindowHoldsChanges()
+    {
+        QFETCH(QString, gameFlag);
+        QFETCH(bool, gameRefuses);
+        QFETCH(QString, message);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        team(t).flags.GameChangedFlag = gameFlag;
+        StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
+        game.open = gameRefuses;
+        game.refuseClose = gameRefuses;
+        if (!message.isEmpty())
+            t.prompts().answerMsg(Answer::OK, message);
+        QVERIFY(!w.subWindow()->close());
+        flushDeletes();
+        QCOMPARE(t.app().existing<frmTeamsOpen>(), &w);
+        QVERIFY(team(t).teamOpen);
+        QVERIFY(!QFile::exists(t.launchFolder() + "fonts.dat"));
+    }
+
+    void closingCancelledAtTheSaveQuestionKeepsTheTeam()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        Mainmenu &main = t.app().mainmenu();
+        main.menuChangeWindow[1]->setVisible(true);
+        w.txtTeam.setText(QStringLiteral("Tigers"));
+        t.prompts().answerMsg(Answer::Cancel, "OK To Save Changes To lions.tm");
+        QVERIFY(!w.subWindow()->close());
+        flushDeletes();
+        QCOMPARE(t.app().existing<frmTeamsOpen>(), &w);
+        QVERIFY(main.menuChangeWindow[1]->Visible());
+        QVERIFY(main.menuFile[2]->Visible());
+        QCOMPARE(team(t).lines.PlayerNames[1], QStringLiteral("Tigers"));
+    }
+
+    // --- loading a player ---
+
+    void loadingAPlayerFillsTheBoxesAndTheGrid()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QCOMPARE(playerBoxes(w), (QStringList{"Alpha Able", "7", "12 Elm St", "Springfield", "IL", "62701", "555-1234",
+                                              "10", "15", "5-10", "Fast runner\r\nGood hands", "Left", "Varsity",
+                                              "03/04/2011", "Quarterback"}));
+        QCOMPARE(w.lblPlayerNumber.Caption(), QStringLiteral("1"));
+        QCOMPARE(w.lblPlayerNumber.Tag(), QStringLiteral("1"));
+        QCOMPARE(team(t).CurrentPlayerLine, 3);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+        const GridModel &grid = w.StatGrid.model();
+        QCOMPARE(grid.rows(), 6);
+        QCOMPARE(grid.fixedRows(), 3);
+        QCOMPARE(grid.fixedCols(), 0);
+        QCOMPARE(gridRow(w, 2), (QStringList{"2026", " 3", " 20", ""}));
+        QCOMPARE(gridRow(w, 3), (QStringList{"2025", " 5", " 40", ""}));
+        QCOMPARE(gridRow(w, 4), (QStringList{"2024", " 2", " 10", ""}));
+        QCOMPARE(gridRow(w, 5), (QStringList{"", "", "", ""}));
+        QCOMPARE(grid.row(), 5);
+        QCOMPARE(grid.col(), 0);
+
+        // Fewer sub-fields leave the later boxes empty; nothing of Alpha stays.
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(playerBoxes(w), (QStringList{"Bravo Baker", "12", "9 Oak Ave", "Shelbyville", "", "", "", "", "", "",
+                                              "", "", "", "", "Kicker"}));
+        QCOMPARE(w.lblPlayerNumber.Caption(), QStringLiteral("2"));
+        QCOMPARE(w.lblPlayerNumber.Tag(), QStringLiteral("2"));
+        QCOMPARE(grid.rows(), 4);
+        QCOMPARE(gridRow(w, 2), (QStringList{"", "", "", ""}));
+        QCOMPARE(team(t).CurrentPlayerLine, 4);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+
+        // A date of birth that is no date keeps the age stored with the player.
+        w.lstPlayers.setListIndex(2);
+        QCOMPARE(w.txtDoB.Text(), QStringLiteral("unknown"));
+        QCOMPARE(w.txtAge.Text(), QStringLiteral("15"));
+        QCOMPARE(w.lblPlayerNumber.Tag(), QStringLiteral("13"));
+
+        // No selection: empty boxes for a new entry, never the line-up line.
+        w.lstPlayers.setListIndex(-1);
+        QCOMPARE(playerBoxes(w), QStringList(15, QString()));
+        QCOMPARE(team(t).CurrentPlayerLine, 6);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+        QCOMPARE(t.prompts().shown().size(), 0);
+    }
+
+    void theSaveQuestionOnLeavingAnEditedPlayer_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("editLock");
+        QTest::addColumn<QString>("storedName"); // team line 3 afterwards
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<int>("currentLine");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("yes") << int(Answer::Yes) << "" << "Changed" << "Bravo Baker" << 4 << "n";
+        QTest::newRow("no") << int(Answer::No) << "" << "Alpha Able" << "Bravo Baker" << 4 << "n";
+        QTest::newRow("cancel") << int(Answer::Cancel) << "" << "Alpha Able" << "Changed" << 3 << "Y";
+        // The refused save acts as Cancel: the edits stay in the boxes.
+        QTest::newRow("yes while the game window is open") << int(Answer::Yes) << "N" << "Alpha Able" << "Changed" << 3
+                                                           << "Y";
+    }
+    void theSaveQuestionOnLeavingAnEditedPlayer()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, editLock);
+        QFETCH(QString, storedName);
+        QFETCH(QString, shownName);
+        QFETCH(int, currentLine);
+        QFETCH(QString, edited);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.cmdSavePlayer.setTag(editLock);
+        w.txtName.setText(QStringLiteral("Changed"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        t.prompts().answerMsg(answer, "Ok to save changes to Changed?");
+        if (!editLock.isEmpty())
+            t.prompts().answerMsg(Answer::OK, "You must exit the Game form first");
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(team(t).lines.PlayerNames[3], storedName);
+        QCOMPARE(w.txtName.Text(), shownName);
+        QCOMPARE(team(t).CurrentPlayerLine, currentLine);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, edited);
+        QCOMPARE(w.lstPlayers.ListIndex(), 1);
+        QCOMPARE(w.lstPlayers.List(0), storedName);
+        QCOMPARE(QFile::exists(t.dataFolder() + "lions.tm"), storedName == QLatin1String("Changed"));
+    }
+
+    void yesOnANewPlayerAddsHimAndShowsTheClickedOne()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.cmdAddPlayer_Click();
+        w.txtName.setText(QStringLiteral("Delta Dunn"));
+        t.prompts().answerMsg(Answer::Yes, "Ok to save changes to Delta Dunn?");
+        t.prompts().answerMsg(Answer::OK, "OK To Add <Delta Dunn> as " + t.dataFolder() + "lions.14");
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(w.lstPlayers.ListCount(), 4);
+        QCOMPARE(team(t).lines.PlayerNames[6], QStringLiteral("Delta Dunn"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 1);
+        QCOMPARE(w.txtName.Text(), Bravo.name);
+        QCOMPARE(team(t).CurrentPlayerLine, 4);
+    }
+
+    void aSaveThatStoresNothingKeepsTheEdits()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.cmdAddPlayer_Click();
+        w.txtName.setText(Bravo.name);
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        t.prompts().answerMsg(Answer::OK, "Duplicate player names are not allowed");
+        w.cmdSavePlayer_Click();
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        // So leaving the entry still asks about it.
+        t.prompts().answerMsg(Answer::No, "Ok to save changes to Bravo Baker?");
+        w.lstPlayers.setListIndex(2);
+        QCOMPARE(w.txtName.Text(), Charlie.name);
+    }
+
+    // --- adding, saving, deleting ---
+
+    void addClearsEveryBoxAndTheGridButRecallsTheLastAddress()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.cmdAddPlayer_Click();
+        QCOMPARE(playerBoxes(w), QStringList(15, QString()));
+        QCOMPARE(w.StatGrid.model().rows(), 4);
+        QCOMPARE(gridRow(w, 2), (QStringList{"", "", "", ""}));
+        QCOMPARE(w.lstPlayers.ListIndex(), -1);
+        QCOMPARE(team(t).CurrentPlayerLine, 6);
+        QCOMPARE(team(t).AddPlayerMode, QStringLiteral("ON"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+
+        w.txtCity_DblClick();
+        w.txtZip_DblClick();
+        QCOMPARE(w.txtCity.Text(), QStringLiteral("Springfield"));
+        QCOMPARE(w.txtZip.Text(), QStringLiteral("62701"));
+        QCOMPARE(w.txtState.Text(), QString());
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        // A box that holds text keeps it.
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        w.txtCity_DblClick();
+        QCOMPARE(w.txtCity.Text(), QStringLiteral("Ogden"));
+    }
+
+    void addWithPendingEdits_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("editLock");
+        QTest::addColumn<QString>("nameAfter");
+        QTest::addColumn<QString>("storedName");
+        QTest::newRow("cancel drops the edits") << int(Answer::Cancel) << "" << "" << "Alpha Able";
+        QTest::newRow("ok saves them") << int(Answer::OK) << "" << "" << "Changed";
+        // Asked to keep them and the save is refused: the edits stay in the boxes.
+        QTest::newRow("ok refused keeps them") << int(Answer::OK) << "N" << "Changed" << "Alpha Able";
+    }
+    void addWithPendingEdits()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, editLock);
+        QFETCH(QString, nameAfter);
+        QFETCH(QString, storedName);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.cmdSavePlayer.setTag(editLock);
+        w.txtName.setText(QStringLiteral("Changed"));
+        t.prompts().answerMsg(answer, "OK TO SAVE PLAYER CHANGES");
+        if (!editLock.isEmpty())
+            t.prompts().answerMsg(Answer::OK, "You must exit the Game form first");
+        w.cmdAddPlayer_Click();
+        QCOMPARE(w.txtName.Text(), nameAfter);
+        QCOMPARE(team(t).lines.PlayerNames[3], storedName);
+    }
+
+    void addIsRefusedAtThePlayerLimit_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("one place left") << TeamRecordLimit - 1 << false;
+        QTest::newRow("full") << TeamRecordLimit << true;
+    }
+    void addIsRefusedAtThePlayerLimit()
+    {
+        QFETCH(int, lineCount);
+        QFETCH(bool, refused);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        team(t).lines.TeamLineCount = lineCount;
+        if (refused)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("You have reached the maximum player limit of  %1 per team.  "
+                                                             "Please contact us if you need to request a higher limit. "
+                                                             "see <Help><Technical support>")
+                                                  .arg(TeamRecordLimit - 2));
+        w.cmdAddPlayer_Click();
+        QCOMPARE(w.txtName.Text(), refused ? QStringLiteral("Alpha Able") : QString());
+        QCOMPARE(team(t).CurrentPlayerLine, refused ? 3 : lineCount + 1);
+    }
+
+    void saveAndDeleteRefuseWhileTheGameWindowIsOpen()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.cmdSavePlayer.setTag(QStringLiteral("N"));
+        QCOMPARE(w.EditLock(), QStringLiteral("N"));
+        w.txtName.setText(QStringLiteral("Changed"));
+        t.prompts().answerMsg(Answer::OK, "You must exit the Game form first");
+        w.cmdSavePlayer_Click();
+        QCOMPARE(team(t).lines.PlayerNames[3], QStringLiteral("Alpha Able"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.tm"));
+        QCOMPARE(t.prompts().shown().last().style, Mb::OK | Mb::Critical);
+
+        t.prompts().answerMsg(Answer::OK, "You must exit the Game form first");
+        w.cmdDeletePlayer_Click();
+        QCOMPARE(w.lstPlayers.ListCount(), 3);
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+    }
+
+    void deleteClosesTheGapInTheTeam()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.lstPlayers.setListIndex(1);
+        t.prompts().answerMsg(Answer::OK, "Removing a player will change the game totals \rIf Bravo Baker Played in any "
+                                          "games \r\rOK TO CUT PLAYER  2:Bravo Baker");
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to delete Bravo Baker");
+        w.cmdDeletePlayer_Click();
+        QCOMPARE(t.prompts().shown().at(0).title, QStringLiteral("Warning"));
+        QCOMPARE(t.prompts().shown().at(1).title, QStringLiteral("Last Chance to Cancel Delete!"));
+        const TeamLines &lines = team(t).lines;
+        QCOMPARE(lines.TeamLineCount, 4);
+        QCOMPARE(lines.PlayerNames[4], Charlie.name);
+        QCOMPARE(lines.key(4), Charlie.key);
+        QCOMPARE(lines.PlayerAddressInfo[4], Charlie.address);
+        QCOMPARE(lines.PlayerNames[3], Alpha.name);
+        QCOMPARE(lines.CareerLines[2][3], Alpha.earlier);
+        QCOMPARE(lines.PlayerNames[5], QString());
+        QCOMPARE(w.lstPlayers.ListCount(), 2);
+        QCOMPARE(w.lstPlayers.List(1), Charlie.name);
+        QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 2"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 0);
+        QCOMPARE(w.txtName.Text(), Alpha.name);
+
+        // The last chance declined changes nothing.
+        t.prompts().answerMsg(Answer::OK, "OK TO CUT PLAYER  1:Alpha Able");
+        t.prompts().answerMsg(Answer::Cancel, "Are you sure");
+        w.cmdDeletePlayer_Click();
+        QCOMPARE(team(t).lines.TeamLineCount, 4);
+    }
+
+    void deletingTheOnlyPlayerLeavesANewEntry()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        t.prompts().answerMsg(Answer::OK, "OK TO CUT PLAYER");
+        t.prompts().answerMsg(Answer::OK, "Are you sure");
+        w.cmdDeletePlayer_Click();
+        QCOMPARE(w.lstPlayers.ListCount(), 0);
+        QCOMPARE(playerBoxes(w), QStringList(15, QString()));
+        QCOMPARE(team(t).CurrentPlayerLine, 3);
+        QCOMPARE(team(t).AddPlayerMode, QStringLiteral("ON"));
+        // Nothing stored is shown now: Delete does nothing and asks nothing.
+        w.cmdDeletePlayer_Click();
+    }
+
+    void newPositionIsAppendedToTheList()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        const QByteArray before = readBytes(t.dataFolder() + "position.dat");
+        t.prompts().answerInput("Long|Snap", "Enter value for Position");
+        t.prompts().answerMsg(Answer::OK, "You cannot use the <|> symbol");
+        t.prompts().answerInput(" Long Snapper ", "Enter value for Position");
+        t.prompts().answerMsg(Answer::OK, "OK To Add  Long Snapper ");
+        w.cmbPosition.userChoose(w.cmbPosition.ListCount() - 1);
+        QCOMPARE(readBytes(t.dataFolder() + "position.dat"), before + " Long Snapper \r\n");
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("Long Snapper"));
+        QCOMPARE(w.cmbPosition.List(29), QStringLiteral("Long Snapper"));
+        QCOMPARE(w.cmbPosition.List(30), QStringLiteral("<New>"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+    }
+
+    void aCoachPositionIsNotedWhenChosen()
+    {
+        TestApp t;
+        QFile f(t.dataFolder() + "position.dat");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Head Coach\r\ncoach aide\r\n");
+        f.close();
+        frmTeamsOpen &w = openTeam(t);
+        w.cmbPosition.setText(QStringLiteral("Coach"));
+        w.cmbPosition.userChoose(1);
+        QCOMPARE(t.prompts().shown().size(), 0);
+        t.prompts().answerMsg(Answer::OK, "You have set this player's position to coach.");
+        w.cmbPosition.userChoose(0);
+    }
+
+    // --- typing in the boxes ---
+
+    void filterRosterKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("assistant");
+        QTest::addColumn<int>("result");
+        QTest::newRow("enter") << 13 << false << 13;
+        QTest::newRow("enter to the assistant") << 13 << true << 0;
+        QTest::newRow("bar") << int('|') << false << 0;
+        QTest::newRow("tilde") << int('~') << true << 0;
+        QTest::newRow("letter") << int('a') << true << int('a');
+    }
+    void filterRosterKey()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, assistant);
+        QFETCH(int, result);
+        TestApp t;
+        frmTeamsOpen &w = loadWindow(t);
+        w.txtHelp.setVisible(assistant);
+        w.FilterRosterKey(key);
+        QCOMPARE(key, result);
+    }
+
+    void enterMovesTheFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("next");
+        const char *const order[][2] = {
+            {"txtTeam", "txtTeamYear"}, {"txtTeamYear", "txtInnings"}, {"txtInnings", "txtName"},
+            {"txtInnings1", "txtName"}, {"txtName", "txtNumber"}, {"txtNumber", "txtAddress"},
+            {"txtAddress", "txtCity"}, {"txtCity", "txtState"}, {"txtState", "txtZip"}, {"txtZip", "txtPhone"},
+            {"txtPhone", "txtAge"}, {"txtAge", "txtDoB"}, {"txtDoB", "cmbPosition"}, {"cmbPosition", "txtHeight"},
+            {"txtHeight", "txtGrade"}, {"txtGrade", "txtBats0"}, {"txtBats0", "txtBats1"},
+            {"txtBats1", "cmdSavePlayer"},
+        };
+        for (const auto &pair : order)
+            QTest::newRow(pair[0]) << pair[0] << pair[1];
+    }
+    void enterMovesTheFocus()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, next);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        Control &from = controlNamed(w, box);
+        from.SetFocus();
+        QVERIFY(from.widget()->hasFocus());
+        const QString before = box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(w, box).Text();
+        from.userType(QStringLiteral("\r"));
+        QVERIFY2(controlNamed(w, next).widget()->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        QCOMPARE(box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(w, box).Text(), before);
+    }
+
+    void enterInTheNotesOrWithTheAssistant()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        w.txtNotes.setText(QString());
+        w.txtNotes.SetFocus();
+        w.txtNotes.userType(QStringLiteral("a\rb"));
+        QCOMPARE(w.txtNotes.Text(), QStringLiteral("a\r\nb"));
+
+        // Without a visible Save button Enter in the last category box stays put.
+        w.Panel3D1.setVisible(false);
+        w.cmdSavePlayer.setVisible(false);
+        w.txtBats[1]->SetFocus();
+        w.txtBats[1]->userType(QStringLiteral("\r"));
+        QVERIFY(w.txtBats[1]->widget()->hasFocus());
+        QCOMPARE(w.txtBats[1]->Text(), QStringLiteral("Varsity"));
+
+        // While the assistant shows, Enter is the assistant's.
+        w.txtHelp.setVisible(true);
+        w.txtName.SetFocus();
+        w.txtName.userType(QStringLiteral("\r"));
+        QVERIFY(w.txtName.widget()->hasFocus());
+        w.txtNotes.SetFocus();
+        w.txtNotes.userType(QStringLiteral("\r"));
+        QCOMPARE(w.txtNotes.Text(), QStringLiteral("a\r\nb"));
+    }
+
+    void typingRules_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("bar and tilde") << "txtAddress" << "" << "a|b~c" << "abc";
+        QTest::newRow("state in capitals") << "txtState" << "" << "oh" << "OH";
+        QTest::newRow("city first capital") << "txtCity" << "" << "springfield" << "Springfield";
+        QTest::newRow("city not empty") << "txtCity" << "x" << "yz" << "xyz";
+        const QString name30(30, 'n');
+        QTest::newRow("name at its limit") << "txtName" << name30 << "x\b" << name30;
+        QTest::newRow("name below its limit") << "txtName" << QString(29, 'n') << "xy" << QString(29, 'n') + "x";
+        QTest::newRow("year at its limit") << "txtTeamYear" << "2026 Fall." << "x\b" << "2026 Fall";
+        QTest::newRow("team name limit") << "txtTeam" << QString(60, 't') << "u" << QString(60, 't');
+        QTest::newRow("notes take bars out") << "txtNotes" << "" << "|~ok" << "ok";
+    }
+    void typingRules()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        TextBox &b = boxNamed(w, box);
+        b.setText(start);
+        b.setSelStart(start.size());
+        b.userType(typed);
+        QCOMPARE(b.Text(), result);
+    }
+
+    void pastedSeparatorsAreTakenOut()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.txtAddress.setText(QStringLiteral("1|2~3\t4"));
+        QCOMPARE(w.txtAddress.Text(), QStringLiteral("1234"));
+        w.txtTeam.setText(QStringLiteral("Big|Cats"));
+        QCOMPARE(team(t).lines.PlayerNames[1], QStringLiteral("BigCats"));
+    }
+
+    void headerBoxesWriteThroughToTheTeamLines()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.txtTeam.setText(QStringLiteral("Tigers"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+        w.txtTeamYear.setText(QStringLiteral("2027 Spring"));
+        w.txtInnings.setText(QStringLiteral("3"));
+        w.txtInnings1.setText(QStringLiteral("4"));
+        const TeamLines &lines = team(t).lines;
+        QCOMPARE(lines.PlayerNames[1], QStringLiteral("Tigers"));
+        QCOMPARE(lines.PlayerKeys[1], QStringLiteral("2027 Sprin"));
+        QCOMPARE(lines.PlayerAddressInfo[1], QStringLiteral("3"));
+        QCOMPARE(lines.PlayerAddressInfo[2], QStringLiteral("4"));
+        // A header edit is no player edit: the next player loads without a question.
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(w.txtName.Text(), Bravo.name);
+    }
+
+    void editsMarkThePlayer_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char *name : {"txtName", "txtNumber", "txtAddress", "txtCity", "txtState", "txtZip", "txtPhone",
+                                 "txtGrade", "txtAge", "txtHeight", "txtNotes", "txtDoB", "txtBats0", "txtBats1"})
+            QTest::newRow(name) << name;
+    }
+    void editsMarkThePlayer()
+    {
+        QFETCH(QString, box);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        boxNamed(w, box).userType(QStringLiteral("z"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
+    }
+
+    void ageFromTheDateOfBirth_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("dob");
+        QTest::addColumn<QString>("ageCaption");
+        QTest::addColumn<QString>("dobCaption");
+        QTest::addColumn<QString>("age");
+        // Today is 09/05/2026.
+        QTest::newRow("a day past twelve") << "" << "09/04/2014" << "Age" << "Date of Birth" << "12";
+        QTest::newRow("a day short of twelve") << "" << "09/06/2014" << "Age" << "Date of Birth" << "11";
+        QTest::newRow("birthday today") << "" << "9/5/2014" << "AGE" << "DOB" << "12";
+        QTest::newRow("two-digit year") << "" << "09/04/14" << "Age" << "dob" << "12";
+        QTest::newRow("before 1910") << "" << "09/04/1905" << "Age" << "Date of Birth" << "21";
+        QTest::newRow("95 years back") << "" << "09/05/1931" << "Age" << "Date of Birth" << "40";
+        QTest::newRow("cleared") << "01/01/2000" << "" << "Age" << "Date of Birth" << "";
+        QTest::newRow("no date") << "" << "soon" << "Age" << "Date of Birth" << "";
+        QTest::newRow("age caption changed") << "" << "09/04/2014" << "Years" << "Date of Birth" << "40";
+        QTest::newRow("birth caption changed") << "" << "09/04/2014" << "Age" << "Born" << "40";
+    }
+    void ageFromTheDateOfBirth()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, dob);
+        QFETCH(QString, ageCaption);
+        QFETCH(QString, dobCaption);
+        QFETCH(QString, age);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Bravo});
+        w.txtDoB.setText(before);
+        w.lblTeam[9]->setCaption(ageCaption);
+        w.lblTeam[14]->setCaption(dobCaption);
+        w.txtAge.setText(QStringLiteral("40"));
+        w.txtDoB.setText(dob);
+        QCOMPARE(w.txtAge.Text(), age);
+    }
+
+    void hintsFollowTheCaptions()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.lblTeam[3]->setCaption(QStringLiteral("Town"));
+        w.Box_GotFocus(w.txtCity);
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Enter the player's Town or Double Click for last if blank"));
+        w.Box_GotFocus(w.txtDoB);
+        QCOMPARE(w.lblStatusLine.Caption(),
+                 QStringLiteral("Enter the player's Date of Birth (If DOB use MM/DD/YY format)"));
+        w.cmbPosition_GotFocus();
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Enter the player's Position"));
+        QCOMPARE(w.hintOf(*w.txtBats[0]), QString());
+
+        // Tips only while the help button is down; the notes write their hint always.
+        t.app().mainmenu().Help3D1->setValueQuiet(false);
+        w.Box_MouseMove(w.txtTeam);
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Enter the player's Position"));
+        w.txtNotes_MouseMove();
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Enter notes for the player."));
+        t.app().mainmenu().Help3D1->setValueQuiet(true);
+        w.Box_MouseMove(w.txtTeam);
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Enter the team name as it should appear on all stat printouts."));
+        w.txtNotes_MouseMove();
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Enter notes for the selected player"));
+        w.lstPlayers.Clear();
+        w.lstPlayers_MouseMove();
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Click <Add Player> to add players to your team"));
+    }
+
+    // --- layout ---
+
+    void layoutKeepsTheMinimumSize()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        QMdiSubWindow *sub = w.subWindow();
+        sub->resize(twipsToPixels(8000), twipsToPixels(5000));
+        // Back to the minimum, to the whole pixel.
+        const int W = pixelsToTwips(sub->width()), H = pixelsToTwips(sub->height());
+        QVERIFY2(W >= 9440 && W < 9440 + TwipsPerPixel, qPrintable(QString::number(W)));
+        QVERIFY2(H >= 6200 && H < 6200 + TwipsPerPixel, qPrintable(QString::number(H)));
+        QCOMPARE(t.app().mainmenu().GroupPushForm[Mainmenu::Team]->Tag(), QStringLiteral("1"));
+        QCOMPARE(w.lstPlayers.Height(), H - 3600);
+        QCOMPARE(w.panelListPlayer.Height(), H - 3600 + 135);
+        QCOMPARE(w.Panel3D1.Top(), H - 1710);
+        QCOMPARE(w.Picture1.Width(), W - 100);
+    }
+
+    void careerPanelPlaces_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("panelHeight");
+        QTest::newRow("low window") << "" << 7005 << false << 4550 << 7005 - 6200;
+        QTest::newRow("low window floating") << "Y" << 7005 << true << 810 << 4505;
+        QTest::newRow("tall window") << "" << 7800 << true << 4550 << 1600;
+    }
+    void careerPanelPlaces()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, height);
+        QFETCH(bool, visible);
+        QFETCH(int, top);
+        QFETCH(int, panelHeight);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        w.panelCareer.setTag(tag);
+        w.panelCareer.setVisible(true);
+        w.subWindow()->resize(twipsToPixels(10500), twipsToPixels(height));
+        QCOMPARE(w.panelCareer.Visible(), visible);
+        QCOMPARE(w.panelCareer.Top(), top);
+        QCOMPARE(w.panelCareer.Height(), panelHeight);
+        QCOMPARE(w.panelCareer.Width(), 10500 - 2900);
+        QCOMPARE(w.StatGrid.widthTwips(), 10500 - 3000);
+    }
+
+    void screenshots()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        w.txtName.SetFocus();
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        QVERIFY(w.subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmTeamsOpen.png")));
+        w.panelCareer.setTag(QStringLiteral("Y"));
+        w.panelCareer.setVisible(true);
+        w.subWindow()->resize(twipsToPixels(11000), twipsToPixels(7400));
+        QVERIFY(w.subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmTeamsOpen_career.png")));
+        QVERIFY(t.app().mainmenu().grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmTeamsOpen_main.png")));
+    }
+};
+
+QTEST_MAIN(TestTeamWindow)
+#include "tst_teamwindow.moc"
