@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QWidget>
 
-MenuItem::MenuItem(QWidget *menu, const QString &caption) : m_action(new QAction(caption, menu))
+MenuItem::MenuItem(QWidget *menu, const QString &caption) : m_action(new QAction(menu))
 {
-    m_action->setSeparator(caption == QLatin1String("-"));
+    setCaption(caption);
     menu->addAction(m_action);
     QObject::connect(m_action, &QAction::triggered, m_action, [this] { chosen(); });
 }
@@ -42,13 +42,15 @@ void MenuItem::chosen()
 
 QString MenuItem::Caption() const
 {
-    return m_action->text();
+    return m_action->isSeparator() ? QStringLiteral("-") : m_action->text();
 }
 
 void MenuItem::setCaption(const QString &caption)
 {
-    m_action->setText(caption);
-    m_action->setSeparator(caption == QLatin1String("-"));
+    // A separator carries no text: the style would draw it beside the line.
+    const bool separator = caption == QLatin1String("-");
+    m_action->setSeparator(separator);
+    m_action->setText(separator ? QString() : caption);
     if (m_submenu)
         m_submenu->setTitle(caption);
 }

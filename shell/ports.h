@@ -28,7 +28,7 @@ public:
     virtual void OpenTeamFile(QString &fileName, QString &folder) = 0;
     // 2 backs up a team to a folder, 3 restores one.
     virtual void BackupOrRestoreTeam(int mode) = 0;
-    // Result: in -1 to skip the question; out 1 when the team and its data were deleted.
+    // Result: out 1 when the team and its data were deleted, 2 when the user cancelled.
     virtual void DeleteTeamWithData(int &result, const QString &fileName, QString &folder) = 0;
     virtual void SavePlayerRecord() = 0;
     virtual void SaveTeamFile() = 0;
