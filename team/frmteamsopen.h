@@ -173,6 +173,25 @@ public:
     // The tag of cmdImport: "All" during an import of all players.
     bool BulkImport() const { return cmdImport.Tag() == QLatin1String("All"); }
 
+    // Each area below builds its own controls (called once by the constructor, after the
+    // roster's) and keeps its members within its block.
+
+    // --- tabs, player order, fonts (frmteamsopen_tabs.cpp) ---
+    void buildTabs();
+    // --- end tabs ---
+
+    // --- career grid, totals and report (frmteamsopen_career.cpp) ---
+    void buildCareer();
+    // --- end career ---
+
+    // --- commands, roster report, mailing labels (frmteamsopen_commands.cpp) ---
+    void buildCommands();
+    // --- end commands ---
+
+    // --- assistant and phone dialler (frmteamsopen_assistant.cpp) ---
+    void buildAssistant();
+    // --- end assistant ---
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
