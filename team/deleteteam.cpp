@@ -8,33 +8,16 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "team/teamcommands.h"
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <initializer_list>
 
 namespace {
-
-bool teamIsOpen(App &app)
-{
-    return !app.mainmenu().menuOpenFile->Enabled();
-}
-
-QString stemOf(const QString &fileName)
-{
-    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer &) = delete;
-    WaitPointer &operator=(const WaitPointer &) = delete;
-};
 
 void finish(App &app)
 {
@@ -94,7 +77,7 @@ void menuDelete_Click(App &app)
     try {
         SetGeneralStatusLine(app, QStringLiteral("Select Files to Remove"));
         // The menu is off while a team is open; the open team's names must not be lost.
-        if (teamIsOpen(app)) {
+        if (TeamIsOpen(app)) {
             DeleteTeamFiles(app);
             return;
         }
@@ -119,7 +102,7 @@ void menuDelete_Click(App &app)
 void DeleteTeamFiles(App &app)
 {
     TeamState &team = app.record<TeamState>();
-    if (teamIsOpen(app)) {
+    if (TeamIsOpen(app)) {
         app.prompts().msgBox(QStringLiteral("You must close ") + team.TeamFileName + QStringLiteral(" first"));
         finish(app);
         return;
@@ -141,7 +124,7 @@ void DeleteTeam(App &app, int &answer, const QString &fileName, QString &folder)
 {
     if (app.record<TeamState>().flags.gameHoldsChanges())
         return;
-    if (teamIsOpen(app)) {
+    if (TeamIsOpen(app)) {
         app.prompts().msgBox(QStringLiteral("You must close ") + fileName + QStringLiteral(" first"));
         finish(app);
         return;

@@ -12,19 +12,11 @@
 #include "team/teamfiles.h"
 #include "team/teamrecord.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QApplication>
 
 namespace {
-
-// The hourglass for as long as one is alive, back to the default on every way out.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 void splitAtLastSlash(const QString &path, QString &folder, QString &name)
 {
@@ -72,7 +64,7 @@ void setTeamOpenState(App &app)
 
 void OpenTeamFile(App &app, QString &fileName, QString &folder)
 {
-    WaitCursor wait;
+    WaitPointer wait;
     TeamState &team = app.record<TeamState>();
     ShellState &shell = app.record<ShellState>();
     team.flags.PlayerEditedFlag = QStringLiteral("N");

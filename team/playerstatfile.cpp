@@ -3,6 +3,7 @@
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "team/teamtext.h"
 
 #include <QList>
 #include <cfloat>
@@ -28,14 +29,6 @@ QString storedField(const QString &text)
     QString safe = breaksReplaced(text);
     safe.remove(QLatin1Char('|'));
     return safe;
-}
-
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.left(end);
 }
 
 // Reads the entries after the first line. With `stopAt`, stops after the entry of that game.

@@ -9,33 +9,16 @@
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmconfirmreplace.h"
+#include "team/teamcommands.h"
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <vector>
 
 namespace {
-
-bool teamIsOpen(App &app)
-{
-    return !app.mainmenu().menuOpenFile->Enabled();
-}
-
-QString stemOf(const QString &fileName)
-{
-    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer &) = delete;
-    WaitPointer &operator=(const WaitPointer &) = delete;
-};
 
 const QString ProblemText =
     QStringLiteral("A problem occured renaming your team.  Please check the disk and filename and try again");
@@ -135,7 +118,7 @@ void renameTeam(App &app)
 {
     TeamState &team = app.record<TeamState>();
     ShellState &shell = app.record<ShellState>();
-    if (!teamIsOpen(app) || team.TeamFileName.isEmpty())
+    if (!TeamIsOpen(app) || team.TeamFileName.isEmpty())
         return;
     const QString oldName = team.TeamFileName;
     const QString oldStem = stemOf(oldName);

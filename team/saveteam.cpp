@@ -12,6 +12,7 @@
 #include "team/teamfile.h"
 #include "team/teamfiles.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QFile>
 #include <algorithm>
@@ -19,16 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // A sub-field never holds the separators of the team file: a pasted or imported "~" or "|"
 // would shift every field after it.

@@ -9,8 +9,10 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "team/teamcommands.h"
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,11 +21,6 @@ namespace {
 
 const QString MemberStart = QStringLiteral("Database File:");
 const QString MemberEnd = QStringLiteral("Database File End:");
-
-bool teamIsOpen(App &app)
-{
-    return !app.mainmenu().menuOpenFile->Enabled();
-}
 
 // One trailing "/" off; the root stays "/".
 void dropSlash(QString &folder)
@@ -39,16 +36,6 @@ QString archiveStem(const QString &fileName)
     return dot < 1 ? QString() : fileName.left(dot);
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
-
 void invalidFileType(App &app)
 {
     app.prompts().msgBox(QStringLiteral("Invalid file type selected"));
@@ -59,17 +46,6 @@ struct ProgressGuard {
     App &app;
     ~ProgressGuard() { ShowProgress(app, 101, 0, QString()); }
 };
-
-// Lets a Cancel click arrive; true when the user then agrees to stop.
-bool userStops(App &app)
-{
-    QCoreApplication::processEvents();
-    if (!CancelRequested(app))
-        return false;
-    const int answer = app.prompts().msgBox(QStringLiteral("Ok to Cancel Backup"), Mb::YesNo);
-    ClearCancelRequest(app);
-    return answer == Answer::Yes;
-}
 
 // Copies every line of the open file into the archive as the member `name`; returns the
 // number of lines.
@@ -131,7 +107,7 @@ void mnuArchive_Click(App &app)
         try {
             SetGeneralStatusLine(app, QStringLiteral("Select Team to Make an Archive File From"));
             QString name;
-            if (teamIsOpen(app)) {
+            if (TeamIsOpen(app)) {
                 name = team.TeamFileName;
             } else {
                 FileChooserRequest request;
@@ -202,7 +178,7 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder)
         int found = 0;
         const auto &players = family.playerFiles();
         for (auto it = players.cbegin(); it != players.cend() && it.key() <= TeamRecordLimit - 2; ++it) {
-            if (userStops(app))
+            if (CancelConfirmed(app))
                 return keepPartial();
             ++found;
             ShowProgress(app, qMin(80, 5 + 80 * found / qMax(1, teamLines)), 1, it.value());
@@ -230,7 +206,7 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder)
         }
 
         for (auto it = family.worksheets().cbegin(); it != family.worksheets().cend(); ++it) {
-            if (userStops(app))
+            if (CancelConfirmed(app))
                 return keepPartial();
             ++found;
             ShowProgress(app, qMin(80, 5 + 80 * found / 100), 1, it.value());

@@ -16,6 +16,7 @@
 #include "team/frmconfirmreplace.h"
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,17 +166,6 @@ template <class F> LineCopy copyLines(const QString &from, const QString &to, F 
     if (!result.ok())
         QFile::remove(to);
     return result;
-}
-
-// "Ok to Cancel Backup" after a Cancel click; true when the user confirmed it.
-bool cancelConfirmed(App &app)
-{
-    QCoreApplication::processEvents();
-    if (!CancelRequested(app))
-        return false;
-    const int answer = app.prompts().msgBox(QStringLiteral("Ok to Cancel Backup"), Mb::YesNo);
-    ClearCancelRequest(app);
-    return answer == Answer::Yes;
 }
 
 int progressOf(int copied, int outOf)
@@ -513,7 +503,7 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
     int copied = 0;
     const auto copyNumbered = [&](const QMap<int, QString> &members, int bound, int outOf) {
         for (auto it = members.cbegin(); it != members.cend() && it.key() <= bound; ++it) {
-            if (cancelConfirmed(app))
+            if (CancelConfirmed(app))
                 return false;
             const QString name = QFileInfo(it.value()).fileName();
             const LineCopy copy = copyLines(it.value(), staging.place(name), [&] {

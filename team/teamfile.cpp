@@ -3,6 +3,7 @@
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "team/teamtext.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -11,17 +12,6 @@ namespace {
 
 constexpr int LineupCount = 10;
 constexpr int LineupPositions = 17;
-
-// Blanks only, as the names were always trimmed; tabs stay.
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // A field as it may be stored: a "|" would shift the fields after it and a line break would
 // split the team line, so breaks become "<CF>" and bars are dropped.
