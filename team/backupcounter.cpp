@@ -5,6 +5,53 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+// Where the count at the line's start ends (after its blanks and digits); -1 when the line
+// does not start with one.
+qsizetype leadingCountEnd(const QString &line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && line[i] == QLatin1Char(' '))
+        ++i;
+    const qsizetype digits = i;
+    while (i < line.size() && line[i].isDigit() && line[i].unicode() < 128)
+        ++i;
+    return i > digits ? i : -1;
+}
+
+// The number that ends the line, trailing blanks aside: where it starts (its "-" included)
+// and its value, clamped to a whole number's range.
+struct LastNumber {
+    qsizetype start = -1;
+    bool negative = false;
+    qint64 value = 0;
+};
+
+LastNumber lastNumber(const QString &line)
+{
+    LastNumber n;
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == QLatin1Char(' '))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && line[start - 1].isDigit() && line[start - 1].unicode() < 128)
+        --start;
+    if (start == end)
+        return n;
+    for (qsizetype i = start; i < end; ++i)
+        n.value = std::min<qint64>(n.value * 10 + (line[i].unicode() - '0'), INT_MAX);
+    if (start > 0 && line[start - 1] == QLatin1Char('-')) {
+        --start;
+        n.negative = true;
+        n.value = -n.value;
+    }
+    n.start = start;
+    return n;
+}
+
+} // namespace
+
 int BackupCounter::gamesFromLineCount(int lineCount)
 {
     return int(NumText::roundHalfEven(lineCount / 3.0));
@@ -36,14 +83,22 @@ int BackupCounter::gamesAtBackup(const QString &line)
 
 int BackupCounter::nextThreshold(const QString &line)
 {
-    const QString tail = line.right(3);
-    const qsizetype blank = tail.indexOf(QLatin1Char(' '));
-    // The characters after the first blank; all three when there is none.
-    const QString digits = blank < 0 ? tail : line.right(tail.size() - blank - 1);
-    return int(NumText::roundHalfEven(NumText::Val(digits)));
+    return int(lastNumber(line).value);
 }
 
 QString BackupCounter::advanced(const QString &line, int nextThreshold)
 {
-    return line + NumText::Str(nextThreshold);
+    const qsizetype countEnd = leadingCountEnd(line);
+    // Without a count first, the line could not say when the last backup was.
+    if (countEnd < 0)
+        return neverBackedUpLine() + NumText::Str(nextThreshold);
+    const LastNumber last = lastNumber(line);
+    // A line whose only number is its count keeps it and gets a threshold after it.
+    if (last.start < countEnd)
+        return line + NumText::Str(nextThreshold);
+    QString kept = line.left(last.start);
+    // The blank before a number that is not negative came with it.
+    if (!last.negative && kept.endsWith(QLatin1Char(' ')))
+        kept.chop(1);
+    return kept + NumText::Str(nextThreshold);
 }

@@ -3,9 +3,9 @@
 #include <QString>
 
 // The backup reminder state of a team: one line in stem + ".bks", written by a folder backup
-// and read (and lengthened) by closing the team. Only its two ends are ever read back: the
-// game count at the last backup at its start, the game count of the next reminder in its
-// last three characters.
+// and read (and given a new threshold) by closing the team. Only its two ends are ever read
+// back: the game count at the last backup at its start, the game count of the next reminder
+// as the number that ends it.
 //
 //   " 12 games: 9/5/2026 1:00:00 PM to /home/coach/backup next@   17"
 class BackupCounter {
@@ -31,10 +31,12 @@ public:
     // The games at the last backup: the digits at the line's start after any blanks; 0 when
     // there are none.
     static int gamesAtBackup(const QString &line);
-    // The games at which the next reminder is due, read from the last three characters: from
-    // the first blank among them on, or all three when they hold none.
+    // The games at which the next reminder is due: the number that ends the line (trailing
+    // blanks aside), whatever its digits; 0 when the line does not end in one.
     static int nextThreshold(const QString &line);
-    // The line with a new threshold appended, as closing the team writes it after a skipped
-    // or declined reminder.
+    // The line as closing the team rewrites it after a skipped or declined reminder: the same
+    // line with the threshold at its end replaced, so it never grows. A line that ends in no
+    // threshold of its own gets one; one without a count at its start becomes the
+    // never-backed-up line with the threshold.
     static QString advanced(const QString &line, int nextThreshold);
 };

@@ -721,10 +721,12 @@ void frmTeamsOpen::readFontsFile()
     }
     reader.close();
 
-    // Each value in turn; one that cannot be applied ends the step, keeping those before it.
+    // Each value in turn onto the first position box; one that cannot be applied ends the
+    // step, keeping those before it.
     if (values[1].isEmpty())
         return;
     positionFont.name = values[1];
+    setPositionFont(positionFont);
     const double size = NumText::Val(values[0]);
     if (!(size > 0) || size > 2048)
         return;
@@ -732,16 +734,24 @@ void frmTeamsOpen::readFontsFile()
     positionFont.bold = truthOf(values[2]);
     positionFont.italic = truthOf(values[3]);
     positionFont.underline = truthOf(values[4]);
+    setPositionFont(positionFont);
     const double colour = NumText::Val(values[5]);
     if (colour < 0 || colour > 0xFFFFFF)
         return;
     const qint64 c = qint64(colour);
     positionFont.color = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-    ChooseTeamFormFonts(1);
+    setPositionFont(positionFont);
+    // Spreading the kept fonts over the window fails without a message.
+    try {
+        ChooseTeamFormFonts(1);
+    } catch (const RunError &) {
+    }
 }
 
 void frmTeamsOpen::writeFontsFile()
 {
+    // The first position box holds the font the other sixteen copy.
+    positionFont = positionBoxFont();
     QStringList lines;
     lines << NumText::Str(float(positionFont.size)) << positionFont.name << NumText::BoolText(positionFont.bold)
           << NumText::BoolText(positionFont.italic) << NumText::BoolText(positionFont.underline)
@@ -888,10 +898,17 @@ void frmTeamsOpen::Form_Resize()
     place([&] { Picture1.setHeight(H - 900); });
     place([&] { lblStatusLine.setTop(H - lblStatusLine.Height() - 600); });
     place([&] { lblStatusLine.setWidth(W - 3250); });
+    layoutTabBar(W, H);
 
     if (panelCareer.Tag() == Yes) {
         place([&] { panelCareer.setHeight(H - 2500); });
-        place([&] { panelCareer.setTop(810); });
+        if (panelSituations[1] && panelSituations[1]->Visible()) {
+            place([&] { panelCareer.setLeft(2700); });
+            place([&] { panelCareer.setTop(1800); });
+            place([&] { panelCareer.setHeight(H - 4000); });
+        } else {
+            place([&] { panelCareer.setTop(810); });
+        }
     } else {
         if (H < 7600)
             panelCareer.setVisible(false);
@@ -908,6 +925,7 @@ void frmTeamsOpen::Form_Resize()
     place([&] { Panel3D1.setTop(H - 1710); });
     place([&] { lstPlayers.setHeight(H - 3600); });
     place([&] { panelListPlayer.setHeight(lstPlayers.Height() + 135); });
+    layoutField(W, H);
 }
 
 // --- the roster list ---
@@ -1036,9 +1054,18 @@ void frmTeamsOpen::ShowRosterDetails(int details, int list)
              &Picture2, &txtAddress, &txtName, &txtCity, &txtState, &txtPhone, &txtNotes, &txtNumber, &txtGrade,
              &txtAge, &txtHeight, &txtZip, &cmbPosition, &cmdHelp, Panel3D4[7].get(), &Panel3D1, &Image3})
         c->setVisible(d);
+    // The field lies over the rest of the player column but not over its left edge: the
+    // captions and the boxes below go with the details.
+    for (Control *c : std::initializer_list<Control *>{&txtDoB, txtBats[0].get(), txtBats[1].get(), &PanelPosition,
+                                                       pctKeyboard[1].get()})
+        c->setVisible(d);
+    for (auto &caption : lblTeam)
+        caption->setVisible(d);
     const bool l = list != 0;
     for (Control *c : std::initializer_list<Control *>{&VScrollG, &panelListPlayer, &lstPlayers})
         c->setVisible(l);
+    if (txtHeadings)
+        txtHeadings->setVisible(false);
 }
 
 // --- the player buttons ---
@@ -1047,13 +1074,12 @@ void frmTeamsOpen::cmdAddPlayer_Click()
 {
     ChangeFlags &flags = m_team.flags;
     if (flags.PlayerEditedFlag == Yes) {
-        if (m_app.prompts().msgBox(QStringLiteral("OK TO SAVE PLAYER CHANGES"), Mb::OKCancel) == Answer::OK) {
-            cmdSavePlayer_Click();
-            // The user asked for the edits to be kept: a save that stored nothing keeps them
-            // in the boxes instead of clearing them.
-            if (flags.PlayerEditedFlag == Yes)
-                return;
-        }
+        // Cancel keeps the edits in the boxes and adds nobody; so does a save that stored nothing.
+        if (m_app.prompts().msgBox(QStringLiteral("OK TO SAVE PLAYER CHANGES"), Mb::OKCancel) != Answer::OK)
+            return;
+        cmdSavePlayer_Click();
+        if (flags.PlayerEditedFlag == Yes)
+            return;
     }
     if (txtHelp.Visible())
         cmdHelpNext_Click(1);
@@ -1437,8 +1463,17 @@ bool frmTeamsOpen::eventFilter(QObject *watched, QEvent *event)
 
 void frmTeamsOpen::pctKeyboard_Click(int)
 {
-    // A missing keyboard program is ignored.
-    m_app.launcher().startProgram(QStringLiteral("onboard"), {});
+    // Only a keyboard program the user has set up, by its full path, is started, and never
+    // through a shell. One that does not start is ignored.
+    const QString program = m_app.settings()
+                                .GetSetting(Prompts::programName(), QStringLiteral("Programs"),
+                                            QStringLiteral("OnScreenKeyboard"))
+                                .trimmed();
+    if (!program.startsWith(QLatin1Char('/'))) {
+        lblStatusLine.setCaption(QStringLiteral("No on-screen keyboard is set up"));
+        return;
+    }
+    m_app.launcher().startProgram(program, {});
 }
 
 void frmTeamsOpen::applyAgeRule(bool typed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/commandbutton.h"
 #include "platform/gridview.h"
@@ -150,17 +151,16 @@ public:
     // Starts the on-screen keyboard; a missing program is ignored.
     void pctKeyboard_Click(int index);
 
-    // Recomputes the career grid's derived columns and totals. Not built yet: leaves the grid
-    // as it is.
+    // Recomputes the career grid's computed columns and its career row; a value beyond 16 bits
+    // stops it with a message. The current cell stays, selected alone.
     void ComputeCareerTotals();
     // Every box's key filter: Enter for the assistant, "|" and "~" swallowed.
     void FilterRosterKey(int &keyAscii);
     // Shows (non-zero) or hides the player details and the roster list.
     void ShowRosterDetails(int details, int list);
-    // The assistant's buttons (1 Next, 2 Back, 3 Cancel). Not built yet: does nothing.
+    // The assistant's buttons (1 Next, 2 Back, 3 Cancel).
     void cmdHelpNext_Click(int index);
     // Applies or chooses the window's fonts (0 position boxes, 2 text boxes, 1 re-apply).
-    // Not built yet: does nothing.
     void ChooseTeamFormFonts(int mode);
 
     // Empties the player boxes and the career grid for a new entry.
@@ -178,18 +178,226 @@ public:
 
     // --- tabs, player order, fonts (frmteamsopen_tabs.cpp) ---
     void buildTabs();
+
+    // The field picture's design size in twips: at this size both field scales are 1.
+    static constexpr int FieldDesignWidth = 6330, FieldDesignHeight = 5235;
+    // The highest play symbol index.
+    static constexpr int MaxSymbol = 32;
+
+    // The tab bar below the page: lblTabs(1..3) "Roster", "Line Up", "Playbook", each on its
+    // tab picture imgTab(1..3). The hidden imgTab(0) and imgTab(5) hold the looks of a
+    // selected and of an unselected tab.
+    std::unique_ptr<Panel> panelTabs;
+    std::array<std::unique_ptr<Label>, 4> lblTabs;     // 1 to 3
+    std::array<std::unique_ptr<PictureBox>, 6> imgTab; // 0 to 3 and 5
+
+    // The side panels at the left of the page: 0 the playbook's, 1 the line-up's.
+    std::array<std::unique_ptr<Panel>, 2> panelSituations;
+    // The number of the line-up layout shown ("0" while none was shown).
+    std::unique_ptr<Label> lblSelectedInning;
+    // The position abbreviations beside the first 13 roster entries, on the Line Up tab.
+    std::array<std::unique_ptr<Label>, 13> lblOrder;
+
+    // The field: its panel and picture, the 17 position boxes (tag: the player placed there),
+    // the side switch on its button picture, the copy prompt, the bench and the playbook's
+    // logo labels (the tag of lblPlenk(1) is the current playbook file without ".sit").
+    std::unique_ptr<Panel> panelField;
+    std::unique_ptr<PictureBox> Image1;
+    std::array<std::unique_ptr<Label>, 17> lblFieldPosition;
+    std::unique_ptr<Label> lblOfense;
+    std::array<std::unique_ptr<PictureBox>, 1> Image7;
+    std::unique_ptr<Label> CopyLayout, lblBench;
+    std::array<std::unique_ptr<Label>, 2> lblPlenk;
+
+    // The field caption editor; the index of the caption it edits is the tag of lblTeam(1).
+    std::unique_ptr<TextBox> txtHeadings;
+
+    // The field's scale against its design size, as the last layout pass left it.
+    float FieldScaleX = 1.0f, FieldScaleY = 1.0f;
+    // Unscaled places of the field's controls (column 1 X, column 2 Y, in twips), rows 0 to
+    // MaxSymbol + 20, as the set-up found them; FieldPointsSaved keeps rows 0 to 35.
+    using FieldPointTable = std::array<std::array<qint16, 3>, MaxSymbol + 21>;
+    FieldPointTable FieldPoints{}, FieldPointsSaved{};
+    // The places and line settings of the play shown; emptied at each visit to the Playbook tab.
+    std::vector<std::array<float, 3>> SymbolPlaces;
+    std::vector<std::array<QString, 5>> SymbolLineSettings;
+
+    // The tab switch, 1 Roster, 2 Line Up, 3 Playbook: stores the line-up shown into the team's
+    // FieldLineups and shows the tab. The field tabs refuse while the shown player has
+    // unsaved edits.
+    void lblTabs_Click(int index);
+    void imgTab_Click(int index);
+    void lblTabs_MouseMove(int index);
+    // The field caption editor: a click on caption i puts the editor over it; what is typed
+    // becomes the caption at once; Enter or leaving the editor hides it.
+    void lblTeam_Click(int index);
+    void lblTeam_MouseMove(int index);
+    void txtHeadings_Change();
+    void txtHeadings_KeyPress(int &keyAscii);
+    void txtHeadings_LostFocus();
+    void lblTeamStats_MouseMove(int index);
+    // Test routine: asks how many numbered players to add and adds them through the ordinary
+    // add and save, questions included.
+    void Label11_DblClick(int index);
+
+    // The player order: VScrollG at -1 moves the shown player one place up, at 1 one place
+    // down, asking first to save pending edits; it rests at 0.
+    void VScrollG_Change();
+    // Alt+Up and Alt+Down in the roster list move the player as the arrows do.
+    void lstPlayers_KeyDown(int &keyCode, int shift);
+    void lstPlayers_KeyUp(int &keyCode, int shift);
+    // While pressed, the order label shows the player's key and the status line his stat file.
+    void lblPlayerNumber_MouseDown();
+    void lblPlayerNumber_MouseUp();
+    void lblPlayerNumber_MouseMove();
+    void Picture2_MouseMove();
+
+    // The Line Up tab is shown.
+    bool fieldLayoutShown() const;
+    // The Playbook tab is shown.
+    bool playbookMode() const;
+
+    // The picture file of the Playbook tab's field for its two options.
+    static QString playbookFieldPicture(bool topToBottom, bool fullField);
+    // The field picture that a picture file name stands for ("half.bmp", "full.bmp",
+    // "halfr.bmp", "fullr.bmp"), drawn at the given size; a null image for any other name.
+    static QImage fieldPicture(const QString &name, const QSize &pixels);
+
+    // What the tab switch and the layout pass ask of the line-up and playbook views. Those
+    // views are not built yet, so these do nothing.
+    void lblOfense_Change();
+    void SwitchLineupLayout();
+    void ShowLineupAbbreviations();
+    void txtPositionNotes_DblClick();
+    void pctLineUp_Click(int index);
+    void LoadPlaybookFile();
+    void ShowPlaySymbols(int kind);
+    void Combo2_Click(int index);
+    void cmdSave_Click(int index);
+
+    void drawTab(int index, bool selected);
+    // Writes the 17 position tags into FieldLineups, row lblSelectedInning.
+    void storeShownLineup();
+    void showFieldPicture(const QString &name);
+    void layoutTabBar(int W, int H);
+    void layoutField(int W, int H);
+    void movePlayer(int step);
+    void placeOrderLabels();
+    // The first position box takes the font; the window's copy of it follows.
+    void setPositionFont(const FontChoice &font);
+    // The font of the first position box, which the other sixteen copy.
+    FontChoice positionBoxFont() const;
+    QString m_fieldPictureName;        // the picture the field shows
+    QString m_placeCaption, m_placeStatus; // kept while the order label is pressed
+    bool m_playbookVisited = false;
     // --- end tabs ---
 
     // --- career grid, totals and report (frmteamsopen_career.cpp) ---
     void buildCareer();
+    // The Roster tab's "&Career" button: shows or hides the career panel.
+    std::unique_ptr<CommandButton> cmdCareer;
+    // Along the career panel's top edge: the title, the tool icons (0 recalculate, 1 the edit
+    // box's frame, 2 tips, 3 hide, 4 maximise, 5 minimise, 6 print, 7 enter, 8 clear), "=",
+    // the edit box through which every cell is changed, and the headings' "Abv." box.
+    std::unique_ptr<Label> lblCareer;
+    std::unique_ptr<Label> lblCareerEquals;
+    std::array<std::unique_ptr<PictureBox>, 9> imgCalculate;
+    std::unique_ptr<TextBox> txtStatGrid;
+    std::unique_ptr<CheckBox> chkCareerAbv;
+
+    // Shows the career panel (floated over the player boxes in a low window), or hides it.
+    void cmdCareer_Click();
+    void cmdCareer_MouseMove();
+    // Rebuilds the heading row: short headings for a value other than 0, long ones for 0.
+    void chkCareerAbv_Click(int value);
+    void chkCareerAbv_MouseMove();
+    void imgCalculate_Click(int index);
+    // Frames the icon under the pointer and writes its tip while hover help is on.
+    void imgCalculate_MouseMove(int index);
+    void panelCareer_MouseMove();
+    // Enter commits the edit to the current cell, Escape reloads it; spaces are refused.
+    void txtStatGrid_KeyPress(int &keyAscii);
+    // The grid's events: a click or an arrow loads the cell into the edit box, a typed
+    // character moves to the edit box, Down in the last row adds a row, Delete empties the
+    // selected cells after asking.
+    void StatGrid_Click();
+    void StatGrid_KeyDown(int &keyCode, int shift);
+    void StatGrid_KeyPress(int &keyAscii);
+    void StatGrid_KeyUp(int &keyCode, int shift);
+    void StatGrid_MouseMove();
+    // The career report of the shown player or of every player, into TeamStem + ".stc", then
+    // the stat viewer.
+    void printCareerReport();
     // --- end career ---
 
     // --- commands, roster report, mailing labels (frmteamsopen_commands.cpp) ---
     void buildCommands();
+    // The buttons to the other tasks. cmdPrint is never shown: its tag holds the last command
+    // word it was given.
+    std::unique_ptr<CommandButton> cmdNewGame, cmdStats, cmdTeamStats, cmdRoster, cmdPrint;
+
+    // Saves pending changes and opens the game window.
+    void cmdNewGame_Click();
+    // The statistics report of the selected player, of the team when none is selected.
+    void cmdStats_Click();
+    // The statistics report of the team.
+    void cmdTeamStats_Click();
+    // Opens the player import window once pending player edits are settled.
+    void cmdImport_Click();
+    // Carries out the command word in cmdPrint's tag; a word it does not know does nothing.
+    void cmdPrint_Click();
+    // Puts the word into cmdPrint's tag and presses it; returns when the command has run.
+    void runCommand(const QString &word);
+    // The roster options dialog, then the roster as a report page file for the stat viewer.
+    void cmdRoster_Click();
+    // Runs the player report.
+    void lstPlayers_DblClick();
+    void cmdNewGame_MouseMove();
+    void cmdStats_MouseMove();
+    void cmdTeamStats_MouseMove();
+    void cmdImport_MouseMove();
+    void cmdRoster_MouseMove();
+
+    // Pending player edits: asks whether to save them first. False when the command is to
+    // stop (Cancel, or a save that stored nothing); the edits then stay in the boxes.
+    bool settlePlayerEdits();
+    // Loads roster entry `index` into the boxes, also when it is the one selected already.
+    void showRosterEntry(int index);
+    // The shown player's value of roster category 0..14, as the roster report writes it.
+    QString rosterValue(int category) const;
     // --- end commands ---
 
     // --- assistant and phone dialler (frmteamsopen_assistant.cpp) ---
     void buildAssistant();
+    // The assistant's buttons: 1 Next (its tag is the step counter), 2 Back, 3 Cancel (the
+    // window's cancel button while it shows); index 0 is not made.
+    std::array<std::unique_ptr<CommandButton>, 4> cmdHelpNext;
+    // The dial icon just above the phone box.
+    std::unique_ptr<PictureBox> Image4;
+
+    // Starts the assistant, or moves it on one step while it shows.
+    void cmdHelp_Click();
+    void cmdHelp_MouseMove();
+    // Hides the assistant with its counter back at 0.
+    void HideAssistant();
+    void txtHelp_GotFocus();
+    // Swallows every key: the help box is not typed into.
+    void txtHelp_KeyPress(int &keyAscii);
+    // The step the next Next shows: the counter read as a number (0 when empty).
+    int AssistantStep() const;
+    // Closes an open dialler window and opens a new one on the phone box's numbers.
+    void Image4_Click();
+    void Image4_MouseMove();
+
+    // The step texts (lines joined by CR LF); "" for a step the assistant does not know.
+    static QString assistantStepText(int step);
+    // Each returns false once the window is gone (a pause lets events run).
+    bool showAssistantStep(int step);
+    bool blinkAssistantStep(int step);
+    bool assistantPause(int ms);
+    void setAssistantStep(int step);
+    Control *assistantFocusOf(int step);
+    bool m_assistantRunning = false; // a step is being shown
     // --- end assistant ---
 
 protected:
@@ -212,8 +420,8 @@ private:
     void moveFocus(Control &target);
     void rememberedDblClick(TextBox &box);
     bool autoHelp() const;
-    // The line-up field is not built yet, so it is never shown.
-    bool lineupFieldShown() const { return false; }
+    // The line-up field is shown (the Line Up tab).
+    bool lineupFieldShown() const { return panelField && panelField->Visible(); }
     // Where position.dat lies: the team's folder, or the current folder before there is one.
     QString dataFolder() const;
     // The folder current at launch, where fonts.dat lies.

@@ -126,12 +126,28 @@ public:
         if (frmTeamsOpen *w = LiveTeamWindow(*app))
             w->cmdSavePlayer.setTag(lock);
     }
-    // The command words, fonts, line-up and playbook views arrive with their Parts.
-    void runCommand(const QString &) override {}
-    void ChooseTeamFormFonts(int) override {}
-    bool playbookMode() const override { return false; }
+    void runCommand(const QString &word) override
+    {
+        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+            w->runCommand(word);
+    }
+    void ChooseTeamFormFonts(int mode) override
+    {
+        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+            w->ChooseTeamFormFonts(mode);
+    }
+    bool playbookMode() const override
+    {
+        const frmTeamsOpen *w = LiveTeamWindow(*app);
+        return w && w->playbookMode();
+    }
+    // The playbook's own Save arrives with the playbook view.
     void pressPlaySave() override {}
-    bool fieldLayoutShown() const override { return false; }
+    bool fieldLayoutShown() const override
+    {
+        const frmTeamsOpen *w = LiveTeamWindow(*app);
+        return w && w->fieldLayoutShown();
+    }
 };
 
 } // namespace

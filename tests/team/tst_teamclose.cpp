@@ -225,7 +225,7 @@ private slots:
 
         expectClosed(t);
         QCOMPARE(t.prompts().pending(), 0);
-        QCOMPARE(readBytes(t.dataFolder() + "lions.bks"), Never + " 8 13\r\n");
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bks"), Never + " 13\r\n");
         QCOMPARE(readBytes(t.dataFolder() + "lions.tm").contains("Capital City"), answer == Answer::Yes);
     }
 
@@ -248,13 +248,13 @@ private slots:
         QTest::addColumn<QString>("question"); // empty: none asked
         QTest::addColumn<QByteArray>("after");
         QTest::newRow("below the threshold") << Never + " 8" << 7 << "" << "" << Never + " 8";
-        QTest::newRow("reached, No") << Never + " 8" << 8 << "" << " 8 games ago" << Never + " 8 13\r\n";
+        QTest::newRow("reached, No") << Never + " 8" << 8 << "" << " 8 games ago" << Never + " 13\r\n";
         QTest::newRow("counted from the backup")
             << QByteArray(" 120 games: 1/2/2026 to /b next@   125") << 126 << " 3" << " 6 games ago"
-            << QByteArray(" 120 games: 1/2/2026 to /b next@   125 129\r\n");
+            << QByteArray(" 120 games: 1/2/2026 to /b next@   129\r\n");
         QTest::newRow("three-digit threshold")
             << QByteArray(" 100 games: x next@  105") << 104 << "" << "" << QByteArray(" 100 games: x next@  105");
-        QTest::newRow("interval 0 counts 5") << Never + " 8" << 9 << " 0" << " 9 games ago" << Never + " 8 14\r\n";
+        QTest::newRow("interval 0 counts 5") << Never + " 8" << 9 << " 0" << " 9 games ago" << Never + " 14\r\n";
     }
     void reminderAtTheThreshold()
     {

@@ -530,7 +530,7 @@ private slots:
         QTest::addColumn<QString>("editLock");
         QTest::addColumn<QString>("nameAfter");
         QTest::addColumn<QString>("storedName");
-        QTest::newRow("cancel drops the edits") << int(Answer::Cancel) << "" << "" << "Alpha Able";
+        QTest::newRow("cancel keeps the edits") << int(Answer::Cancel) << "" << "Changed" << "Alpha Able";
         QTest::newRow("ok saves them") << int(Answer::OK) << "" << "" << "Changed";
         // Asked to keep them and the save is refused: the edits stay in the boxes.
         QTest::newRow("ok refused keeps them") << int(Answer::OK) << "N" << "Changed" << "Alpha Able";
