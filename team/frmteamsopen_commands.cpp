@@ -12,6 +12,7 @@
 #include "team/rosterreport.h"
 #include "team/saveteam.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,13 +22,6 @@
 namespace {
 
 const QString Yes = QStringLiteral("Y");
-
-struct WaitPointer {
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer &) = delete;
-    WaitPointer &operator=(const WaitPointer &) = delete;
-};
 
 // A handler's guard: a failure of the system's kind is reported, never passed on.
 template <class F> void reported(App &app, F &&action)
@@ -44,6 +38,9 @@ template <class F> void reported(App &app, F &&action)
 void frmTeamsOpen::buildCommands()
 {
     QWidget *bar = Panel3D1.widget();
+    // The bar has no room for the test routine's own labels: the header's "Players" caption
+    // takes its double click.
+    lblRecordCaption[0]->onDblClick = [this] { reported(m_app, [this] { Label11_DblClick(0); }); };
     cmdNewGame = std::make_unique<CommandButton>(bar, QStringLiteral("&Game"));
     cmdStats = std::make_unique<CommandButton>(bar, QStringLiteral(" &Player"));
     cmdTeamStats = std::make_unique<CommandButton>(bar, QStringLiteral(" &Team"));

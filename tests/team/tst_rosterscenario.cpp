@@ -1,0 +1,158 @@
+// A coach's afternoon with the roster, end to end through the team window and the File menu:
+// open the sample team, add three players with their details and career rows, move one up,
+// delete one, save, close and open the team again.
+
+#include "platform/gridmodel.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfile.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString Samples = QStringLiteral(TEST_DATA_DIR "/../../../samples/");
+
+struct NewPlayer {
+    QString name, number, address, city, phone, position, notes;
+    QString season, games, carries;
+};
+
+frmTeamsOpen &openTeam(TestApp &t)
+{
+    QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+    t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+    frmTeamsOpen *w = t.app().existing<frmTeamsOpen>();
+    if (!w)
+        qFatal("the sample team did not open");
+    return *w;
+}
+
+void addPlayer(TestApp &t, frmTeamsOpen &w, const NewPlayer &p)
+{
+    w.cmdAddPlayer_Click();
+    w.txtName.userType(p.name);
+    w.txtNumber.setText(p.number);
+    w.txtAddress.setText(p.address);
+    w.txtCity.setText(p.city);
+    w.txtPhone.setText(p.phone);
+    w.cmbPosition.setText(p.position);
+    w.txtNotes.setText(p.notes);
+    GridModel &grid = w.StatGrid.model();
+    grid.setTextMatrix(2, 1, p.games);
+    grid.setTextMatrix(2, 2, p.carries);
+    grid.addItem(p.season + QStringLiteral("\t") + p.games + QStringLiteral("\t") + p.carries);
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <") + p.name + QStringLiteral("> as "));
+    w.cmdSavePlayer_Click();
+}
+
+QStringList roster(frmTeamsOpen &w)
+{
+    QStringList names;
+    for (int i = 0; i < w.lstPlayers.ListCount(); ++i)
+        names << w.lstPlayers.List(i);
+    return names;
+}
+
+} // namespace
+
+class TestRosterScenario : public QObject {
+    Q_OBJECT
+private slots:
+    void addMoveDeleteSaveCloseReopen()
+    {
+        TestApp t;
+        installTeamSubsystem(t.app());
+        for (const QString &name : QDir(Samples).entryList(QDir::Files))
+            t.copyFixture(Samples + name);
+        frmTeamsOpen &w = openTeam(t);
+        QCOMPARE(w.lstPlayers.ListCount(), 8);
+
+        const QList<NewPlayer> added = {
+            {"Luis Romero", "11", "4 Bay Road", "Riverside", "555-0150", "Wide Receiver", "Fast.\r\nGood hands.", "2025", "9", "3"},
+            {"Owen Price", "65", "77 Hill Street", "Fairview", "555-0151", "Guard", "", "2025", "10", "0"},
+            {"Jamal Reed", "33", "12 Lake View", "Riverside", "555-0152", "Fullback", "Short yardage back.", "2024", "8", "41"},
+        };
+        for (const NewPlayer &p : added)
+            addPlayer(t, w, p);
+        QCOMPARE(w.lstPlayers.ListCount(), 11);
+        QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 11"));
+
+        // Jamal Reed one place up, then Owen Price off the team.
+        w.lstPlayers.setListIndex(10);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Jamal Reed"));
+        w.VScrollG.setValue(-1);
+        QCOMPARE(roster(w).mid(8), (QStringList{"Luis Romero", "Jamal Reed", "Owen Price"}));
+        w.lstPlayers.setListIndex(10);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Owen Price"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Owen Price"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Are you sure you want to delete Owen Price"));
+        w.cmdDeletePlayer_Click();
+        QCOMPARE(roster(w).mid(8), (QStringList{"Luis Romero", "Jamal Reed"}));
+
+        // Save and close from the File menu, then open the team again.
+        w.lstPlayers.setListIndex(0);
+        t.app().service<TeamFilesPort>()->SaveTeamFile();
+        Mainmenu &frame = t.app().mainmenu();
+        frame.menuClose->userClick();
+        QTRY_VERIFY(!t.app().existing<frmTeamsOpen>());
+        QVERIFY(frame.menuOpenFile->Enabled());
+
+        frmTeamsOpen &again = openTeam(t);
+        QCOMPARE(roster(again).mid(8), (QStringList{"Luis Romero", "Jamal Reed"}));
+        again.lstPlayers.setListIndex(9);
+        QCOMPARE(again.txtName.Text(), QStringLiteral("Jamal Reed"));
+        QCOMPARE(again.txtNumber.Text(), QStringLiteral("33"));
+        QCOMPARE(again.txtAddress.Text(), QStringLiteral("12 Lake View"));
+        QCOMPARE(again.cmbPosition.Text(), QStringLiteral("Fullback"));
+        QCOMPARE(again.txtNotes.Text(), QStringLiteral("Short yardage back."));
+        const GridModel &grid = again.StatGrid.model();
+        QCOMPARE(grid.textMatrix(3, 0), QStringLiteral("2024"));
+        QCOMPARE(grid.textMatrix(3, 2), QStringLiteral("41"));
+        again.lstPlayers.setListIndex(8);
+        QCOMPARE(again.txtNotes.Text(), QStringLiteral("Fast.\r\nGood hands."));
+
+        // The files keep their formats: ten old lines and two new ones, each new player with
+        // his own stat file under a new key, the career pairs in team-line order.
+        TeamLines lines;
+        lines.reset(100);
+        QCOMPARE(TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(lines.TeamLineCount, 12);
+        QCOMPARE(lines.PlayerNames[11], QStringLiteral("Luis Romero"));
+        QCOMPARE(lines.key(11), QStringLiteral("9"));
+        QCOMPARE(lines.PlayerNames[12], QStringLiteral("Jamal Reed"));
+        QCOMPARE(lines.key(12), QStringLiteral("11"));
+        QCOMPARE(lines.PlayerRosterInfo[11], QStringLiteral("555-0150~Fast.<CF>Good hands.~Wide Receiver~11"));
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.9")));
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.11")));
+        QVERIFY(TeamFile::readCareerFile(t.dataFolder() + QStringLiteral("sample.CAR"), lines));
+        QVERIFY(lines.CareerLines[2][12].startsWith(QStringLiteral("2024\t8\t41\t")));
+        QVERIFY(lines.CareerLines[2][12].endsWith(QLatin1Char('|')));
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.bak")));
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.CAK")));
+    }
+
+    // The test routine that adds numbered players sits on the header's "Players" caption.
+    void playersCaptionRunsTheTestRoutine()
+    {
+        TestApp t;
+        installTeamSubsystem(t.app());
+        for (const QString &name : QDir(Samples).entryList(QDir::Files))
+            t.copyFixture(Samples + name);
+        frmTeamsOpen &w = openTeam(t);
+        t.prompts().answerInput(QStringLiteral("1"), QStringLiteral("Testing: How many players do you want to automatically add?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("1"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <1> as "));
+        w.lblRecordCaption[0]->userDblClick();
+        QCOMPARE(w.lstPlayers.ListCount(), 9);
+        QCOMPARE(w.lstPlayers.List(8), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(TestRosterScenario)
+#include "tst_rosterscenario.moc"
