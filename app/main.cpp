@@ -6,6 +6,7 @@
 #include "shell/standins.h"
 #include "shell/startup.h"
 #include "team/teamfiles.h"
+#include "games/frmgames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int main(int argc, char *argv[])
     provideStartPanel(app);
     installStandIns(app);
     installTeamSubsystem(app);
+    installGameSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

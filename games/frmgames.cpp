@@ -1,0 +1,894 @@
+#include "games/frmgames.h"
+
+#include "platform/runerror.h"
+#include "platform/twips.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "shell/reportrunerror.h"
+#include "shell/frmstatus.h"
+#include "shell/shellstate.h"
+#include "platform/filenames.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+#include "team/gamelistfile.h"
+#include "team/teamfiles.h"
+#include "team/teamrecord.h"
+#include "team/teamstate.h"
+#include "team/teamtext.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+// The game window that was closed last; it may linger until its deletion comes round.
+struct ClosedGameWindow {
+    QPointer<frmGames> window;
+};
+
+namespace {
+
+// A window handler's guard: a failure of the system's kind is reported, never passed on.
+template <class F> void guardedRun(App &app, F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &e) {
+        ReportRunError(app, e.number());
+    }
+}
+
+std::array<std::unique_ptr<Panel>, 7> makePages(QWidget *parent)
+{
+    std::array<std::unique_ptr<Panel>, 7> pages;
+    for (auto &page : pages) {
+        page = std::make_unique<Panel>(parent);
+        page->setBevelOuter(Panel::Inset);
+        page->Move(frmGames::PageLeft, frmGames::PageTop, frmGames::PageWidth, frmGames::PageHeight);
+    }
+    return pages;
+}
+
+} // namespace
+
+frmGames::frmGames(App &app)
+    : QWidget(nullptr),
+      Picture1(this),
+      lstGames(Picture1.widget()),
+      VScrollG(Picture1.widget()),
+      lstOrder(Picture1.widget()),
+      lstAddPlayers(Picture1.widget()),
+      lblLineup(Picture1.widget(), QStringLiteral("Line Up")),
+      lblOrderNumber(Picture1.widget(), QStringLiteral(" 0")),
+      cmdSaveGame(Picture1.widget(), QStringLiteral("&Add Game")),
+      cmdReturn(Picture1.widget(), QStringLiteral("  E&xit ")),
+      cmdAddPlayer(Picture1.widget(), QStringLiteral("Add &Player")),
+      cmdAutoAddPlayer(Picture1.widget()),
+      cmdlstOrder(Picture1.widget(), QStringLiteral("lstOrder")),
+      lblStatus(Picture1.widget()),
+      lblGameNumber(Picture1.widget()),
+      txtRunsScored(Picture1.widget()),
+      txtTeam(Picture1.widget()),
+      txtYourTeam(Picture1.widget()),
+      lblDate(Picture1.widget(), QStringLiteral("Date")),
+      cmbGameType(Picture1.widget()),
+      GrpGameMode(Picture1.widget()),
+      pctStat(makePages(Picture1.widget())),
+      lblStatType(Picture1.widget()),
+      panelHeading(Picture1.widget()),
+      lblStats(panelHeading.widget()),
+      lblQuarterback(Picture1.widget(), QStringLiteral("Active QB:")),
+      cmbField(pctStat[5]->widget()),
+      cmbWeather(pctStat[5]->widget()),
+      lblWeather(pctStat[5]->widget(), QStringLiteral("Weather")),
+      txtNotes(pctStat[5]->widget(), true),
+      m_app(app),
+      m_team(app.record<TeamState>())
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    setFont(font);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(Picture1.widget());
+    Picture1.setBevelOuter(Panel::None);
+
+    buildFrame();
+    buildMenus();
+    buildPages();
+    wireFrame();
+    wireHeader();
+    wireSave();
+    wireGames();
+    wirePages();
+
+    setWindowTitle(QStringLiteral("Game Form"));
+    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+        sub->setWindowTitle(QStringLiteral("Game Form"));
+        sub->resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
+                         [this](QMdiSubWindow *activated) {
+                             if (activated && activated == subWindow())
+                                 guardedRun(m_app, [this] { Form_Activate(); });
+                         });
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                         [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
+    }
+    Form_Load();
+}
+
+frmGames::~frmGames() = default;
+
+QMdiSubWindow *frmGames::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+// --- layout of the frame: lists, commands, header and the notes page ---
+
+void frmGames::buildFrame()
+{
+    QWidget *panel = Picture1.widget();
+    auto caption = [&](QWidget *parent, const QString &text, int left, int top, int width) {
+        auto label = std::make_unique<Label>(parent, text);
+        label->Move(left, top, width, 240);
+        headerCaptions.push_back(std::move(label));
+    };
+
+    lblGameList[0] = std::make_unique<Label>(panel, QStringLiteral("Game List"));
+    lblGameList[0]->Move(60, 60, 2400, 240);
+    lstGames.Move(60, 300, 2460, 2640);
+    lstAddPlayers.Move(60, 300, 2460, 2640);
+    lstAddPlayers.setVisible(false);
+    VScrollG.Move(2540, 300, 240, 2640);
+    lblLineup.Move(60, 3020, 1800, 240);
+    lblOrderNumber.Move(2200, 3020, 560, 240);
+    lblOrderNumber.setAlignment(Label::AlignRight);
+    lstOrder.Move(60, 3260, 2720, 3060);
+    cmdAddPlayer.Move(60, 6400, 1340, 360);
+    cmdAutoAddPlayer.setVisible(false);
+    cmdlstOrder.setVisible(false);
+    cmdSaveGame.Move(PageLeft, 6800, 1500, 380);
+    cmdReturn.Move(PageLeft + 1600, 6800, 1100, 380);
+    lblStatus.Move(60, 7220, 10620, 260);
+    lblStatus.setBorderStyle(1);
+
+    // Header: game number, date, time, game type and game mode on the first row; opponent and
+    // own team with their scores, the points by period, possessions and time of possession.
+    caption(panel, QStringLiteral("Game #"), 3000, 60, 700);
+    lblGameNumber.Move(3000, 300, 700, 300);
+    lblGameNumber.setLocked(true);
+    lblDate.Move(3780, 60, 1100, 240);
+    caption(panel, QStringLiteral("Time"), 4960, 60, 1100);
+    caption(panel, QStringLiteral("Game Type"), 6140, 60, 2000);
+    cmbGameType.Move(6140, 300, 2000, 300);
+    GrpGameMode.setCaption(QStringLiteral("Game Mode"));
+    GrpGameMode.Move(8300, 300, 1200, 300);
+    caption(panel, QStringLiteral("Opponent"), 3000, 700, 2600);
+    txtTeam.Move(3000, 940, 2600, 300);
+    caption(panel, QStringLiteral("Score"), 5700, 700, 700);
+    caption(panel, QStringLiteral("Team"), 3000, 1300, 2600);
+    txtYourTeam.Move(3000, 1540, 2600, 300);
+    txtRunsScored.Move(5700, 1540, 600, 300);
+    for (int k = 0; k < 19; ++k)
+        txtRunsGiven[k] = std::make_unique<TextBox>(panel);
+    txtRunsGiven[0]->Move(5700, 940, 600, 300);
+    txtRunsGiven[1]->Move(3780, 300, 1100, 300);
+    txtRunsGiven[2]->Move(4960, 300, 1100, 300);
+    static const char *const periods[6] = {"1", "2", "3", "4", "OT", "OT"};
+    for (int p = 0; p < 6; ++p) {
+        Label27[p] = std::make_unique<Label>(panel, QLatin1String(periods[p]));
+        Label27[p]->Move(6460 + p * 500, 700, 460, 240);
+        Label27[p]->setAlignment(Label::AlignCenter);
+        txtRunsGiven[3 + 2 * p]->Move(6460 + p * 500, 940, 460, 300);
+        txtRunsGiven[4 + 2 * p]->Move(6460 + p * 500, 1540, 460, 300);
+    }
+    caption(panel, QStringLiteral("Poss"), 9520, 700, 580);
+    txtRunsGiven[15]->Move(9520, 940, 580, 300);
+    txtRunsGiven[16]->Move(9520, 1540, 580, 300);
+    caption(panel, QStringLiteral("TOP"), 10140, 700, 560);
+    txtRunsGiven[17]->Move(10140, 940, 560, 300);
+    txtRunsGiven[18]->Move(10140, 1540, 560, 300);
+    vscrollRunsGiven[0] = std::make_unique<ScrollBar>(panel);
+    vscrollRunsGiven[0]->Move(0, 0, 240, 300);
+    vscrollRunsGiven[0]->setVisible(false);
+
+    // The heading, page title and tabs above the pages; the position boxes under them.
+    panelHeading.Move(PageLeft, 1960, PageWidth, 300);
+    panelHeading.setBevelOuter(Panel::Inset);
+    lblStats.Move(60, 30, PageWidth - 120, 240);
+    lblStatType.Move(PageLeft, 2320, 1500, 300);
+    lblStatType.setBorderStyle(1);
+    static const char *const tabs[6] = {"Offense 1", "Offense 2", "Defense", "Kicking", "Penalty", "Notes"};
+    for (int p = 0; p < 6; ++p) {
+        imgToolbar[p] = std::make_unique<Label>(panel, QLatin1String(tabs[p]));
+        imgToolbar[p]->Move(4600 + p * 1010, 2320, 990, 300);
+        imgToolbar[p]->setBorderStyle(1);
+        imgToolbar[p]->setAlignment(Label::AlignCenter);
+    }
+    for (int k = 0; k < 3; ++k)
+        cmbPosition[k] = std::make_unique<ComboBox>(panel);
+    cmbPosition[0]->Move(PageLeft, 2700, 1700, 300);
+    cmbPosition[1]->Move(PageLeft + 1800, 2700, 1700, 300);
+    lblQuarterback.Move(PageLeft + 3700, 2730, 900, 240);
+    cmbPosition[2]->Move(PageLeft + 4650, 2700, 2200, 300);
+
+    // Page 5, the notes: field, weather, home or away, notes.
+    QWidget *notes = pctStat[5]->widget();
+    caption(notes, QStringLiteral("Field"), 120, 120, 2600);
+    cmbField.Move(120, 360, 2600, 300);
+    lblWeather.Move(2900, 120, 2600, 240);
+    cmbWeather.Move(2900, 360, 2600, 300);
+    OptHomeAway[0] = std::make_unique<OptionButton>(notes, &grpHomeAway, QStringLiteral("Home"));
+    OptHomeAway[1] = std::make_unique<OptionButton>(notes, &grpHomeAway, QStringLiteral("Away"));
+    OptHomeAway[0]->Move(5700, 360, 900, 300);
+    OptHomeAway[1]->Move(6600, 360, 900, 300);
+    caption(notes, QStringLiteral("Notes"), 120, 780, 2600);
+    txtNotes.Move(120, 1020, PageWidth - 240, PageHeight - 1140);
+    txtNotes.setScrollBars(TextBox::Vertical);
+}
+
+void frmGames::buildMenus()
+{
+    mnuReturn = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Return"));
+    mnuGames = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Games"));
+    QMenu *games = mnuGames->submenu();
+    mnuAddGame = std::make_unique<MenuItem>(games, QStringLiteral("Add a &New Game"));
+    mnuSaveGame = std::make_unique<MenuItem>(games, QStringLiteral("&Save Current Game"));
+    mnuDeleteGame = std::make_unique<MenuItem>(games, QStringLiteral("&Delete Selected Game"));
+    mnuGameReturn = std::make_unique<MenuItem>(games, QStringLiteral("&Exit"));
+    mnuGameReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuView = std::make_unique<MenuItem>(menuBar, QStringLiteral("&View"));
+    static const char *const view[13] = {"&First Game", "&Last Game", "&Game Number", "-", "&Rushing/Receiving",
+                                         "&Passing/Kick Returns/Other Offensivive", "&Defensive", "&Kicking",
+                                         "P&enalities", "Game &Notes", "-", "&Minimize Form", "&Restore"};
+    for (int k = 0; k < 13; ++k)
+        mnuFirstGame[k] = std::make_unique<MenuItem>(mnuView->submenu(), QLatin1String(view[k]));
+    mnuFirstGame[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
+    mnuFirstGame[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+
+    mnuPlayers = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Players"));
+    QMenu *players = mnuPlayers->submenu();
+    mnuAddPlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Add Player to Game"));
+    mnuRemovePlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Remove from Game"));
+    mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
+
+    mnuUtilities = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Utilities"));
+    QMenu *utilities = mnuUtilities->submenu();
+    mnuShowNumber = std::make_unique<MenuItem>(utilities, QStringLiteral("Show Player &Numbers"));
+    mnuSavePlayer = std::make_unique<MenuItem>(utilities, QStringLiteral("&Prompt for Player Save"));
+    mnuGameType[8] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Stat checking (On)"));
+    mnuGameType[9] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Game Mode Scoring"));
+}
+
+// --- events ---
+
+void frmGames::closeEvent(QCloseEvent *event)
+{
+    int cancel = 0;
+    guardedRun(m_app, [&] { Form_Unload(cancel); });
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void frmGames::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    guardedRun(m_app, [this] { Form_Resize(); });
+}
+
+void frmGames::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+}
+
+// --- wiring ---
+
+void frmGames::wireFrame()
+{
+    App *a = &m_app;
+    auto run = [a](std::function<void()> step) {
+        return [a, step] { guardedRun(*a, step); };
+    };
+    cmdReturn.onClick = run([this] { cmdReturn_Click(); });
+    cmdReturn.onMouseMove = [this](int, int, int, int) { cmdReturn_MouseMove(); };
+    mnuReturn->onClick = run([this] { mnuReturn_Click(); });
+    mnuGameReturn->onClick = run([this] { mnuGameReturn_Click(); });
+    mnuAddGame->onClick = run([this] { mnuAddGame_Click(); });
+    mnuSaveGame->onClick = run([this] { mnuSaveGame_Click(); });
+    for (int k = 0; k < int(mnuFirstGame.size()); ++k)
+        mnuFirstGame[k]->onClick = run([this, k] { mnuFirstGame_Click(k); });
+    VScrollG.onChange = [this] { VScrollG_Change(); };
+    VScrollG.onMouseMove = [this](int, int, int, int) { Image2_MouseMove(); };
+    lblGameNumber.onGotFocus = [this] { lblGameNumber_GotFocus(); };
+    txtYourTeam.onGotFocus = [this] { txtYourTeam_GotFocus(); };
+    txtNotes.onChange = [this] { txtNotes_Change(); };
+    txtNotes.onKeyPress = [this](int &key) { txtNotes_KeyPress(key); };
+    txtNotes.onGotFocus = [this] { txtNotes_GotFocus(); };
+    txtNotes.onMouseMove = [this](int, int, int, int) { txtNotes_MouseMove(); };
+    mnuGameType[8]->onClick = run([this] {
+        // Stat checking on or off, kept for the session.
+        SessionSettings &session = m_app.record<ShellState>().session;
+        const bool on = !mnuGameType[8]->Checked();
+        session.StatChecking = on ? QStringLiteral("-1") : QStringLiteral("0");
+        session.statCheckingChanged = true;
+        mirrorSettings();
+    });
+    mnuGameType[9]->onClick = run([this] { GrpGameMode.setValue(!GrpGameMode.Value()); });
+}
+
+// --- loading ---
+
+void frmGames::Form_Load()
+{
+    const SessionSettings &session = m_app.record<ShellState>().session;
+    try {
+        mnuShowNumber->setChecked(NumText::Val(session.ShowPlayerNumbers) != 0);
+    } catch (const RunError &) {
+    }
+
+    const WaitPointer wait;
+    try {
+        imgToolbar_Click(0);
+        Picture1.setVisible(false);
+        const QString loading = QStringLiteral("Loading Game Form please wait ....");
+        SetGeneralStatusLine(m_app, loading);
+        setStatus(loading);
+
+        VScrollG.setMin(1);
+        VScrollG.setMax(-1);
+        VScrollG.setValueQuiet(0);
+        vscrollRunsGiven[0]->setMin(1);
+        vscrollRunsGiven[0]->setMax(-1);
+        vscrollRunsGiven[0]->setValueQuiet(0);
+        for (auto &bar : VScroll2) {
+            bar->setMin(-1);
+            bar->setMax(1);
+            bar->setValueQuiet(0);
+        }
+
+        m_team.TeamStem = stemOf(m_team.TeamFileName);
+        txtYourTeam.setText(m_team.lines.PlayerNames.value(1));
+        m_team.GamesFileName = m_team.TeamStem + QStringLiteral(".gam");
+        OpponentListFile = QStringLiteral("opponent.dat");
+
+        readOpponentList();
+        GameCounter = 0;
+        if (!m_team.DataFolder.endsWith(QLatin1Char('/')))
+            m_team.DataFolder += QLatin1Char('/');
+
+        readGameList();
+        readGameTypeFieldWeatherLists();
+        readUserStatNames();
+        readPositionLists();
+
+        CurrentGameNumber = -1;
+        ChangeFlags &flags = m_team.flags;
+        flags.PlayerEditedFlag = QStringLiteral("N");
+        flags.GameChangedFlag = QStringLiteral("N");
+        flags.PlayerStatsChangedFlag = QStringLiteral("N");
+        lstAddPlayers.setVisible(false);
+        for (auto &cell : lblAtbats)
+            cell->setEnabled(false);
+        Mainmenu &main = m_app.mainmenu();
+        main.menuChangeWindow[2]->setVisible(true);
+        main.menuChangeWindow[1]->setVisible(false);
+        placeWindow();
+        if (QMdiSubWindow *sub = subWindow())
+            sub->show();
+        show();
+        Picture1.setVisible(true);
+
+        if (lstGames.ListCount() >= 1) {
+            lstGames.setListIndex(0);
+            FocusIfShown(cmdSaveGame);
+        } else {
+            setStatus(QStringLiteral("Use the Online Assistant for a tutorial of the game form"));
+            m_app.prompts().msgBox(BeforeYouStart(), Mb::OK, QStringLiteral("Before You Start"));
+            StartNewGame();
+        }
+
+        cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
+        mirrorSettings();
+        setStatus(QStringLiteral("Game form: <ctrl><X> to exit. <tab> to move. <shift><alt><?> help"));
+    } catch (const RunError &e) {
+        ReportRunError(m_app, e.number());
+        if (e.number() == 7)
+            QMetaObject::invokeMethod(this, [this] { m_app.service<GameWindowPort>()->closeWindow(); }, Qt::QueuedConnection);
+    }
+}
+
+QString frmGames::BeforeYouStart()
+{
+    static const char *const lines[] = {
+        "There are 2 methods for entering games.",
+        "1. Enter games when played (recommended)",
+        "2. Enter your entire schedule upfront",
+        "",
+        "We suggest that you add games after they are played.  You can enter your schedule upfront but you can't "
+        "change the game order in the game list.",
+        "If you have a rainout or schedule change you can change the date for the game but it will remain in the "
+        "order entered",
+        "Reports can be sorted by game date but it's easier to enter games as played.",
+        "",
+        "There are 3 modes to enter data:",
+        "1: Standard Mode",
+        "2: Plus (+) Mode",
+        "3: Nimbulate Mode",
+        "",
+        "Standard Mode: changes the totals to whatever you type.  Use when entering data from a scoresheet.",
+        "",
+        "Plus(+) Mode: increments the totals by the delta value you type. Use when entering data from scoresheets "
+        "that are not already totaled",
+        "Enter Plus(+) mode by:  A:Double click any data box.  B:Turn on Plus Mode Scoring from the Utilities Menu. "
+        "C: Type in a (+) sign.",
+        "Data entered will be added to previous total",
+        "",
+        "Nimbulate Mode: Press Nimbulate to enter from a LIVE Game/Video",
+    };
+    QStringList text;
+    for (const char *line : lines)
+        text << QLatin1String(line);
+    return text.join(QLatin1Char('\r'));
+}
+
+void frmGames::readGameList()
+{
+    const QString path = m_team.DataFolder + m_team.GamesFileName;
+    const GameListFile file(path);
+    if (!FileNames::existsNoCase(m_team.DataFolder, m_team.GamesFileName)) {
+        m_app.prompts().msgBox(QStringLiteral("Creating a New Game file ") + path, Mb::OK);
+        TextFileWriter writer;
+        writer.openOrThrow(path);
+        writer.commitOrThrow();
+    }
+    GameList list;
+    const FileStatus status = file.read(list);
+    if (!status.ok())
+        throw RunError(status.number);
+    auto add = [&](const GameListEntry &entry) {
+        ++GameCounter;
+        const QString name = entry.opponent();
+        addOpponentFromGameList(name);
+        lstGames.AddItem(QString::number(GameCounter) + QStringLiteral(": ") + name);
+    };
+    for (const GameListEntry &entry : list.entries)
+        add(entry);
+    if (list.cutShort) {
+        // The entry cut short keeps its place in the list, so that every later game keeps its
+        // number; the next save completes it in the file.
+        m_app.prompts().msgBox(QStringLiteral("Problem with file ") + path, Mb::OK);
+        add(list.cutEntry);
+    }
+    GameListCount = GameCounter;
+}
+
+void frmGames::readUserStatNames()
+{
+    static const char *const defaults[21] = {
+        "Big Pass", "Big Run",    "QB Spike",      "Caused Fumbles", "Tackle for Loss", "Inside 20",       "Holding",
+        "illegal Motion", "Offsides", "Clipping", "Formation", "Delay of Game", "False Start", "Grounding",
+        "Pass Interfer.", "Personal Foul", "Run into Kicker", "Face Mask", "illegal Contact", "Other", "User Def"};
+    lblWeather.setCaption(QStringLiteral("Weather"));
+    for (int k = 0; k < 21; ++k)
+        lblUserDef[k]->setCaption(QLatin1String(defaults[k]));
+
+    const QString name = m_team.TeamStem + QStringLiteral(".def");
+    QStringList lines;
+    TextFileReader reader;
+    const bool found = FileNames::existsNoCase(m_team.DataFolder, name) &&
+                       reader.readAll(FileNames::findPath(m_team.DataFolder + name), lines);
+    if (found && !lines.isEmpty())
+        lblWeather.setCaption(lines[0]);
+    for (int k = 0; k < 21 && k + 1 < lines.size(); ++k)
+        lblUserDef[k]->setCaption(lines[k + 1]);
+    if (!found || lines.size() < 22)
+        m_app.prompts().msgBox(QStringLiteral("Created a new defaults file for User Definable Stats.") + m_team.DataFolder +
+                                   name + QStringLiteral("\r\rYou can change any of the stat headings in red to your own "
+                                                         "user defined stats by just clicking on the stat heading"),
+                               Mb::OK, QStringLiteral("Creating User Defined Stats"));
+}
+
+bool frmGames::writeUserStatNames()
+{
+    QStringList lines{lblWeather.Caption()};
+    for (const auto &name : lblUserDef)
+        lines << name->Caption();
+    const QString name = m_team.TeamStem + QStringLiteral(".def");
+    TextFileWriter writer;
+    return writer.writeLines(FileNames::findPath(m_team.DataFolder + name), lines);
+}
+
+void frmGames::readPositionLists()
+{
+    // Where the team window keeps it: the team's folder.
+    const QString folder = m_team.DataFolder;
+    const QString name = QStringLiteral("position.dat");
+    QStringList lines;
+    TextFileReader reader;
+    if (!FileNames::existsNoCase(folder, name) || !reader.readAll(FileNames::findPath(folder + name), lines)) {
+        m_app.prompts().msgBox(QStringLiteral("Could not find positions file\r\rPlease exit the Game and Team forms and "
+                                              "a new file will be created when you open your team again"),
+                               Mb::OK);
+        return;
+    }
+    for (const QString &line : lines) {
+        const QString position = line.trimmed();
+        cmbPosition[position.contains(QLatin1String("Def")) ? 1 : 0]->AddItem(position);
+    }
+    cmbPosition[0]->setTextQuiet(QStringLiteral("Offense"));
+    cmbPosition[1]->setTextQuiet(QStringLiteral("Defense"));
+    cmbPosition[1]->AddItem(QStringLiteral("Defense"));
+    cmbPosition[1]->AddItem(QStringLiteral("type in any position"));
+    cmbPosition[0]->AddItem(QStringLiteral("Offense"));
+    cmbPosition[0]->AddItem(QStringLiteral("type in any position"));
+}
+
+void frmGames::mirrorSettings()
+{
+    const SessionSettings &session = m_app.record<ShellState>().session;
+    mnuShowNumber->setChecked(NumText::Val(session.ShowPlayerNumbers) != 0);
+    mnuSavePlayer->setChecked(NumText::Val(session.PromptPlayerSave) != 0);
+    const bool checking = NumText::Val(session.StatChecking) != 0;
+    mnuGameType[8]->setChecked(checking);
+    mnuGameType[8]->setCaption(checking ? QStringLiteral("&Stat checking (On)") : QStringLiteral("&Stat checking (Off)"));
+}
+
+// The window at 300, 300 of a roomy main window; the main window grown, within the screen,
+// until the game window fits inside it.
+void frmGames::placeWindow()
+{
+    QMdiSubWindow *sub = subWindow();
+    if (!sub)
+        return;
+    Mainmenu &main = m_app.mainmenu();
+    const int mainW = pixelsToTwips(main.width()), mainH = pixelsToTwips(main.height());
+    if (mainW > 9500 && mainH > 7300) {
+        sub->showNormal();
+        sub->move(twipsToPixels(300), twipsToPixels(300));
+    }
+    QMdiArea *area = main.mdiArea();
+    const QRect screen = main.screen() ? main.screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    // The main window's parts around the child area.
+    const int chromeW = main.frameGeometry().width() - area->width();
+    const int chromeH = main.frameGeometry().height() - area->height();
+    QRect frame = main.frameGeometry();
+    const int needH = sub->y() + sub->height() + chromeH;
+    if (needH > frame.height()) {
+        frame.setHeight(needH);
+        if (frame.bottom() > screen.bottom())
+            frame.moveTop(screen.top());
+        if (frame.height() > screen.height())
+            frame.setHeight(screen.height());
+    }
+    const int needW = sub->x() + sub->width() + chromeW;
+    if (needW > frame.width()) {
+        frame.setWidth(needW);
+        if (frame.right() > screen.right())
+            frame.moveLeft(screen.left());
+        if (frame.width() > screen.width())
+            frame.setWidth(screen.width());
+    }
+    if (frame != main.frameGeometry()) {
+        const QRect inner = main.geometry();
+        const QMargins border(inner.left() - main.frameGeometry().left(), inner.top() - main.frameGeometry().top(),
+                              main.frameGeometry().right() - inner.right(), main.frameGeometry().bottom() - inner.bottom());
+        main.setGeometry(frame - border);
+    }
+}
+
+// --- activation, minimising, closing ---
+
+void frmGames::Form_Activate()
+{
+    RibbonButton &button = *m_app.mainmenu().GroupPushForm[Mainmenu::Game];
+    if (!button.Value())
+        button.setValue(true);
+}
+
+void frmGames::Form_Resize()
+{
+    const QMdiSubWindow *sub = subWindow();
+    m_app.mainmenu().GroupPushForm[Mainmenu::Game]->setTag(sub && sub->isMinimized() ? QStringLiteral("1") : QString());
+}
+
+void frmGames::mnuReturn_Click()
+{
+    if (m_team.flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK | Mb::Critical);
+        FocusIfShown(cmdSaveGame);
+        return;
+    }
+    // The closing saves an edited game; a save that was refused keeps the window open, so the
+    // edits are not dropped behind the message.
+    if (GameWindowPort *port = m_app.service<GameWindowPort>())
+        port->closeWindow();
+}
+
+void frmGames::Form_Unload(int &cancel)
+{
+    cancel = 0;
+    if (m_closed)
+        return;
+    ChangeFlags &flags = m_team.flags;
+    if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK | Mb::Critical);
+        FocusIfShown(cmdSaveGame);
+        cancel = 1;
+        return;
+    }
+    if (flags.GameChangedFlag == QLatin1String("O")) {
+        flags.GameChangedFlag = QStringLiteral("Y");
+        SaveGame();
+        if (flags.GameChangedFlag == QLatin1String("Y")) {
+            cancel = 1;
+            return;
+        }
+    }
+    m_closed = true;
+    m_app.record<ClosedGameWindow>().window = this;
+    flags.GameChangedFlag = QStringLiteral("n");
+    Mainmenu &main = m_app.mainmenu();
+    guardedRun(m_app, [&] { main.GroupPushForm[Mainmenu::Team]->setValue(true); });
+    guardedRun(m_app, [&] { ComputeTeamRecord(m_app); });
+
+    main.menuChangeWindow[2]->setVisible(false);
+    main.menuChangeWindow[1]->setVisible(true);
+    setStatus(QString());
+    if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
+        team->setEditLock(QString());
+
+    m_team.TeamStem = stemOf(m_team.TeamFileName);
+    if (!writeUserStatNames())
+        m_app.prompts().msgBox(QStringLiteral("An error occured saving your user defined stats.  Changes made will not "
+                                              "be saved.  Please check the disk for write permissions and try again"),
+                               Mb::OK);
+    if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
+        team->showWindow();
+}
+
+// --- the View menu and the first/last arrows ---
+
+void frmGames::mnuFirstGame_Click(int index)
+{
+    if (m_team.flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK);
+        FocusIfShown(cmdSaveGame);
+        return;
+    }
+    switch (index) {
+    case 0:
+    case 1:
+        if (lstGames.ListCount() > 0) {
+            lstGames.setListIndex(index == 0 ? 0 : lstGames.ListCount() - 1);
+            FocusIfShown(lstGames);
+        }
+        break;
+    case 2: {
+        const QString answer = m_app.prompts().inputBox(QStringLiteral("Enter Game Number "), QStringLiteral("View Game"));
+        const double n = NumText::roundHalfEven(NumText::Val(answer));
+        if (n >= 1 && n <= lstGames.ListCount()) {
+            lstGames.setListIndex(int(n) - 1);
+            FocusIfShown(lstGames);
+        }
+        break;
+    }
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        imgToolbar_Click(index - 4);
+        break;
+    case 11:
+        if (QMdiSubWindow *sub = subWindow())
+            sub->showMinimized();
+        break;
+    case 12:
+        if (QMdiSubWindow *sub = subWindow())
+            sub->showNormal();
+        setStatus(QString());
+        break;
+    default:
+        break;
+    }
+}
+
+void frmGames::VScrollG_Change()
+{
+    try {
+        const int value = VScrollG.Value();
+        if (value == 0 || lstGames.ListIndex() < 0)
+            return;
+        lstGames.setListIndex(value > 0 ? 0 : lstGames.ListCount() - 1);
+        VScrollG.setValue(0);
+    } catch (const RunError &) {
+    }
+}
+
+// --- the boxes that take no typing, and the notes ---
+
+void frmGames::lblGameNumber_GotFocus()
+{
+    // Passing the focus on: the number is never typed.
+    lblGameNumber.setEnabled(false);
+    lblGameNumber.setEnabled(true);
+}
+
+void frmGames::txtYourTeam_GotFocus()
+{
+    FocusIfShown(txtTeam);
+}
+
+void frmGames::txtNotes_Change()
+{
+    MarkGameEdited();
+}
+
+void frmGames::txtNotes_KeyPress(int &keyAscii)
+{
+    if (keyAscii == '|' || keyAscii == '~' || keyAscii == 10)
+        keyAscii = 0;
+}
+
+void frmGames::txtNotes_GotFocus()
+{
+    setStatus(QStringLiteral("Enter any notes about the game"));
+}
+
+void frmGames::txtNotes_MouseMove()
+{
+    mouseTip(QStringLiteral("Enter any notes about the game"));
+}
+
+void frmGames::cmdReturn_MouseMove()
+{
+    mouseTip(QStringLiteral("Click to exit the game form"));
+}
+
+void frmGames::Image2_MouseMove()
+{
+    mouseTip(QStringLiteral("Click the upper button to see the first game and the lower button to see the last game"));
+}
+
+// --- shared rules ---
+
+void frmGames::MarkGameEdited()
+{
+    if (cmdSaveGame.Caption() != QLatin1String("&Save Player") && lstGames.Tag() != QLatin1String("NEW"))
+        cmdSaveGame.setCaption(QStringLiteral("&Save Game"));
+    m_team.flags.GameChangedFlag = QStringLiteral("O");
+}
+
+void frmGames::setStatus(const QString &text)
+{
+    lblStatus.setCaption(text);
+}
+
+void frmGames::mouseTip(const QString &text)
+{
+    if (m_app.mainmenu().Help3D1->Value())
+        lblStatus.setCaption(text);
+}
+
+bool frmGames::statChecking() const
+{
+    return mnuGameType[8]->Checked();
+}
+
+bool frmGames::promptPlayerSave() const
+{
+    return mnuSavePlayer->Checked();
+}
+
+bool frmGames::showPlayerNumbers() const
+{
+    return mnuShowNumber->Checked();
+}
+
+// --- the port ---
+
+namespace {
+
+
+// A closed window whose deletion has not come round yet goes now, so that the next use
+// loads a fresh one.
+void discardClosedGameWindow(App &app)
+{
+    frmGames *w = app.existing<frmGames>();
+    if (!w || LiveGameWindow(app))
+        return;
+    QPointer<QMdiSubWindow> sub = w->subWindow();
+    delete w;
+    if (sub)
+        delete sub.data();
+}
+
+class GameWindowService : public GameWindowPort {
+public:
+    App *app = nullptr;
+    bool isOpen() const override { return LiveGameWindow(*app) != nullptr; }
+    bool isMinimized() const override
+    {
+        frmGames *w = LiveGameWindow(*app);
+        QMdiSubWindow *sub = w ? w->subWindow() : nullptr;
+        return sub && sub->isMinimized();
+    }
+    void showWindow() override
+    {
+        discardClosedGameWindow(*app);
+        frmGames &w = app->window<frmGames>();
+        if (QMdiSubWindow *sub = w.subWindow()) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            sub->show();
+            sub->raise();
+            if (QMdiArea *area = sub->mdiArea())
+                area->setActiveSubWindow(sub);
+        }
+        w.show();
+    }
+    void showWindowMaximized() override
+    {
+        showWindow();
+        if (frmGames *w = LiveGameWindow(*app); w && w->subWindow())
+            w->subWindow()->showMaximized();
+    }
+    bool closeWindow() override
+    {
+        frmGames *w = LiveGameWindow(*app);
+        if (!w)
+            return true;
+        QMdiSubWindow *sub = w->subWindow();
+        const bool closed = sub ? sub->close() : w->close();
+        if (closed)
+            app->record<ClosedGameWindow>().window = w;
+        return closed;
+    }
+    void setStatusLine(const QString &text) override
+    {
+        if (frmGames *w = LiveGameWindow(*app))
+            w->lblStatus.setCaption(text);
+    }
+    QString SaveMode() const override
+    {
+        frmGames *w = LiveGameWindow(*app);
+        return w ? w->cmdSaveGame.Caption() : QStringLiteral("&Add Game");
+    }
+    void PressSave() override
+    {
+        if (frmGames *w = LiveGameWindow(*app))
+            w->cmdSaveGame.setValue(true);
+    }
+};
+
+} // namespace
+
+frmGames *LiveGameWindow(App &app)
+{
+    frmGames *w = app.existing<frmGames>();
+    if (!w || w == app.record<ClosedGameWindow>().window)
+        return nullptr;
+    return w;
+}
+
+void installGameSubsystem(App &app)
+{
+    app.record<GameWindowService>().app = &app;
+    app.provide<GameWindowPort>([](App &a) -> GameWindowPort & { return a.record<GameWindowService>(); });
+}

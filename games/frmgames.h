@@ -1,0 +1,354 @@
+#pragma once
+
+#include "platform/combobox.h"
+#include "platform/commandbutton.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/menuitem.h"
+#include "platform/optionbutton.h"
+#include "platform/optiongroup.h"
+#include "platform/panel.h"
+#include "platform/ribbonbutton.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class App;
+class QMdiSubWindow;
+class QMenuBar;
+struct TeamState;
+
+// The game window "Game Form" of the open team: the list of the team's games, the open game's
+// header (opponent, date, time, scores by period, possessions, game type, field, weather,
+// home or away, notes), its line-up, and one player's statistics of the game in 145 cells on
+// five stat pages. The save button's caption is the window's editing state ("&Add Game",
+// "&Save Game", "&Save Player").
+//
+// The window is driven through its own controls, by the user and by code alike: selecting a
+// game in lstGames loads it, selecting a line-up entry loads that player's line, setting a
+// text runs its change handler; each such handler runs to its end before the code that
+// triggered it goes on. Controls carry the names the rest of the program knows them by;
+// handlers are public so other windows and tests can run them.
+//
+// The window's code lies in one source file per area; each area's private helpers are in its
+// own marked block below.
+class frmGames : public QWidget {
+    Q_OBJECT
+public:
+    // The design size of the window, in twips.
+    static constexpr int DesignWidth = 10800, DesignHeight = 7800;
+    // Where the stat pages pctStat(0..6) lie in the content panel, in twips.
+    static constexpr int PageLeft = 3000, PageTop = 3060, PageWidth = 7680, PageHeight = 3660;
+
+    // Puts itself into the main window as a child window and runs Form_Load.
+    explicit frmGames(App &app);
+    ~frmGames() override;
+
+    // The window's frame inside the main window (null before it is put there).
+    QMdiSubWindow *subWindow() const;
+
+    // ---------------------------------------------------------------- controls
+
+    // The content panel: every control of the window lies on it.
+    Panel Picture1;
+    QMenuBar *menuBar = nullptr;
+
+    // Game list, its heading (index 0) and the first/last arrows (1 upper, -1 lower).
+    ListBox lstGames;
+    std::array<std::unique_ptr<Label>, 1> lblGameList;
+    ScrollBar VScrollG;
+    // The players of the open game, in line-up order, and those who can be added.
+    ListBox lstOrder;
+    ListBox lstAddPlayers;
+    Label lblLineup;
+    // The chosen player's place in the line-up (" 0" for none).
+    Label lblOrderNumber;
+
+    // Commands. cmdSaveGame's caption is SaveMode, its tag SavedLineupIndex.
+    CommandButton cmdSaveGame;
+    CommandButton cmdReturn;
+    CommandButton cmdAddPlayer;
+    // Hidden: pressing them runs lstAddPlayers_DblClick and lstOrder_Click.
+    CommandButton cmdAutoAddPlayer;
+    CommandButton cmdlstOrder;
+    // The window's status line.
+    Label lblStatus;
+
+    // Header. txtRunsGiven: 0 opponent's final score, 1 date, 2 time, 3..14 points by period
+    // (odd the opponent's, even the own team's; periods 1-4 and two overtimes), 15/16
+    // possessions, 17/18 time of possession (opponent's, own). The tags of 3..14 hold the part
+    // already counted in the final scores by game-mode scoring.
+    TextBox lblGameNumber; // the game number, never typed
+    std::array<std::unique_ptr<TextBox>, 19> txtRunsGiven;
+    TextBox txtRunsScored; // own final score, never takes the focus
+    ComboBox txtTeam;      // the opponent, with the opponent pick list
+    TextBox txtYourTeam;   // the own team's name, never typed
+    Label lblDate;         // "Date" or the weekday of the date
+    std::array<std::unique_ptr<Label>, 6> Label27; // period headings "1".."4", "OT", "OT"
+    // The floating spinner of the header boxes; its tag names the box it serves.
+    std::array<std::unique_ptr<ScrollBar>, 1> vscrollRunsGiven;
+    ComboBox cmbGameType;
+    // The captions of the header boxes (layout only).
+    std::vector<std::unique_ptr<Label>> headerCaptions;
+    // Game-mode scoring: the toggle's pressed state.
+    RibbonButton GrpGameMode;
+
+    // Stat pages: 0 Offense 1, 1 Offense 2, 2 Defense, 3 Kicking, 4 Penalty, 5 Notes, 6 Help.
+    std::array<std::unique_ptr<Panel>, 7> pctStat;
+    std::array<std::unique_ptr<Label>, 6> imgToolbar; // the page tabs
+    Label lblStatType;                                // page title; tag: the page shown
+    Panel panelHeading;
+    Label lblStats; // the heading of the shown game or player; its tag keeps it
+    // The cells: cell k is stat code k, cell 0 code 199.
+    std::array<std::unique_ptr<Label>, 145> lblAtbats;
+    // Shown totals, never stored.
+    std::array<std::unique_ptr<Label>, 13> lblTotals;
+    // The user's stat names (lines 2 to 22 of the team's .def file).
+    std::array<std::unique_ptr<Label>, 21> lblUserDef;
+    // The entry box and spinner of each stat page 0..4.
+    std::array<std::unique_ptr<TextBox>, 5> txtAtBats;
+    std::array<std::unique_ptr<ScrollBar>, 5> VScroll2;
+    // The row and column captions of the pages (layout only).
+    std::vector<std::unique_ptr<Label>> pageCaptions;
+    // 0 the player's offensive position, 1 his defensive position, 2 the active quarterback.
+    std::array<std::unique_ptr<ComboBox>, 3> cmbPosition;
+    Label lblQuarterback; // "Active QB:"
+
+    // On page 5 "Notes": field, weather (its label's caption is the user's), home or away, notes.
+    ComboBox cmbField;
+    ComboBox cmbWeather;
+    Label lblWeather;
+    OptionGroup grpHomeAway;
+    std::array<std::unique_ptr<OptionButton>, 2> OptHomeAway; // 0 Home, 1 Away
+    TextBox txtNotes;
+
+    // Menus.
+    std::unique_ptr<MenuItem> mnuReturn, mnuGames, mnuView, mnuPlayers, mnuUtilities;
+    std::unique_ptr<MenuItem> mnuAddGame, mnuSaveGame, mnuDeleteGame, mnuGameReturn;
+    std::array<std::unique_ptr<MenuItem>, 13> mnuFirstGame; // the View menu
+    std::unique_ptr<MenuItem> mnuAddPlayer, mnuRemovePlayer, mnuRemoveAll;
+    // Utilities: 8 stat checking, 9 game-mode scoring (the others are not made).
+    std::array<std::unique_ptr<MenuItem>, 10> mnuGameType;
+    std::unique_ptr<MenuItem> mnuShowNumber, mnuSavePlayer;
+
+    // ---------------------------------------------------------------- window state
+
+    // The game shown: its place in the game list, -1 before any was chosen, 0 for none.
+    int CurrentGameNumber = -1;
+    // The number of games in the list, and the running count while it is read or appended to.
+    int GameListCount = 0;
+    int GameCounter = 0;
+    // The list text of the player whose line is shown or about to be posted.
+    QString GamePlayerName;
+    // The opponent pick list file in the data folder ("opponent.dat").
+    QString OpponentListFile;
+
+    // ================================================================ frame (frmgames.cpp)
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    // A non-zero cancel keeps the window open.
+    void Form_Unload(int &cancel);
+    void mnuReturn_Click();
+    void cmdReturn_Click() { mnuReturn_Click(); }
+    void mnuGameReturn_Click() { mnuReturn_Click(); }
+    void mnuAddGame_Click() { cmdSaveGame_Click(); }
+    void mnuSaveGame_Click() { cmdSaveGame_Click(); }
+    void mnuFirstGame_Click(int index);
+    void VScrollG_Change();
+    void lblGameNumber_GotFocus();
+    void txtYourTeam_GotFocus();
+    void txtNotes_Change();
+    void txtNotes_KeyPress(int &keyAscii);
+    void txtNotes_GotFocus();
+    void txtNotes_MouseMove();
+    void cmdReturn_MouseMove();
+    void Image2_MouseMove();
+
+    // Marks the open game edited: the save button reads "&Save Game" unless a player save is
+    // pending or a game is being loaded; GameChangedFlag becomes "O".
+    void MarkGameEdited();
+    // Writes the status line; a mouse-move tip only while the main window's help button is down.
+    void setStatus(const QString &text);
+    void mouseTip(const QString &text);
+    // Whether the utilities' settings are on.
+    bool statChecking() const;
+    bool promptPlayerSave() const;
+    bool showPlayerNumbers() const;
+
+private:
+    // ---- frame's own (frmgames.cpp)
+    void buildFrame();
+    void buildMenus();
+    void wireFrame();
+    void readGameList();
+    void readUserStatNames();
+    bool writeUserStatNames();
+    void readPositionLists();
+    void placeWindow();
+    void mirrorSettings();
+    // The text of the "Before You Start" box.
+    static QString BeforeYouStart();
+    bool m_closed = false;
+    // ---- end frame
+
+public:
+    // ================================================================ header (frmgames_header.cpp)
+
+    // The pick lists, as the window's loading reads them.
+    void readOpponentList();
+    // Adds an opponent named in the game list to the opponent box and its file when the box
+    // lacks it (exact, letter case counts).
+    void addOpponentFromGameList(const QString &name);
+    void readGameTypeFieldWeatherLists();
+
+    void txtTeam_Change();
+    void txtTeam_Click();
+    void txtTeam_GotFocus();
+    void txtTeam_KeyPress(int &keyAscii);
+    void txtTeam_LostFocus();
+    void cmbGameType_Change();
+    void cmbGameType_Click();
+    void cmbGameType_KeyPress(int &keyAscii);
+    void cmbGameType_GotFocus();
+    void cmbField_Change();
+    void cmbField_Click();
+    void cmbField_KeyPress(int &keyAscii);
+    void cmbField_GotFocus();
+    void cmbWeather_Change();
+    void cmbWeather_Click();
+    void cmbWeather_KeyPress(int &keyAscii);
+    void cmbWeather_GotFocus();
+    void OptHomeAway_Click(int index);
+    void OptHomeAway_DblClick(int index);
+    void OptHomeAway_GotFocus(int index);
+    void OptHomeAway_MouseMove(int index);
+
+    void txtRunsGiven_Change(int index);
+    void txtRunsGiven_KeyPress(int index, int &keyAscii);
+    void txtRunsGiven_KeyUp(int index, int &keyCode, int shift);
+    void txtRunsGiven_MouseMove(int index);
+    void txtRunsGiven_GotFocus(int index);
+    void txtRunsGiven_LostFocus(int index);
+    void vscrollRunsGiven_Change(int index);
+    void txtRunsScored_Click();
+    void txtRunsScored_GotFocus();
+    void txtRunsScored_MouseMove();
+
+private:
+    // ---- header's own (frmgames_header.cpp)
+    void wireHeader();
+    enum class PickList { Opponents, GameTypes, Fields, Weather };
+    ComboBox &pickBox(PickList list);
+    // The list's file name within the data folder.
+    QString pickListFile(PickList list) const;
+    // Fills the box from its file, making a missing file with its defaults; 0, or the error
+    // number when the file could be neither read nor made (the box then holds the defaults).
+    int readPickList(PickList list);
+    // Appends one value as a line of the list's file; throws RunError when that fails.
+    void appendPickListLine(PickList list, const QString &value);
+    // The "<New>" dialogue of the game type, field and weather boxes.
+    void AddPickListValue(PickList list);
+    void placeSpinner(int index);
+    QString headerBoxTip(int index) const;
+    void enterFromHeaderBox(int index);
+    // A date or time box one step later (direction > 0) or earlier.
+    void stepDateOrTime(int index, int direction);
+    // Gives the focus to a control only while it is shown and enabled.
+    void focusIfShown(Control &control);
+    // Whether a failed write of the opponent file was reported since the list was read.
+    bool m_opponentFileReported = false;
+    // ---- end header
+
+public:
+    // ================================================================ save (frmgames_save.cpp)
+
+    void cmdSaveGame_Click();
+    void cmdSaveGame_GotFocus();
+    void cmdSaveGame_MouseMove();
+    // Writes pending changes, one step a call: the shown player's line when his cells are
+    // changed, else the open game's entry.
+    void SaveGame();
+    // The save button's hint for its caption ("" for a caption without one).
+    QString saveButtonHint() const;
+
+private:
+    // ---- save's own (frmgames_save.cpp)
+    void wireSave();
+    // ---- end save
+
+public:
+    // ================================================================ games (frmgames_games.cpp)
+
+    // Opens the selected game (or, while a new game is being set up, only settles the window).
+    void lstGames_Click();
+    void lstGames_DblClick();
+    void lstGames_KeyPress(int &keyAscii);
+    void lstGames_MouseDown(int button);
+    void lstGames_GotFocus();
+    void lstGames_MouseMove();
+    void mnuDeleteGame_Click();
+    // Turns the window to entering a new game.
+    void StartNewGame();
+
+private:
+    // ---- games' own (frmgames_games.cpp)
+    void wireGames();
+    // ---- end games
+
+public:
+    // ================================================================ pages and line-up (frmgames_pages.cpp)
+
+    // Shows stat page 0..6.
+    void imgToolbar_Click(int page);
+    // Loads the selected line-up player's line of the open game into the cells.
+    void lstOrder_Click();
+    void cmdlstOrder_Click() { lstOrder_Click(); }
+    // Moves the selected addable player into the line-up and selects him.
+    void lstAddPlayers_DblClick();
+    void cmdAutoAddPlayer_Click() { lstAddPlayers_DblClick(); }
+    void lblAtbats_Change(int cell);
+    void lblAtbats_Click(int cell);
+    void txtAtBats_KeyPress(int page, int &keyAscii);
+    void mnuAddPlayer_Click();
+    void cmdAddPlayer_Click() { mnuAddPlayer_Click(); }
+    void cmdAddPlayer_GotFocus();
+    void mnuRemovePlayer_Click();
+    void mnuRemoveAll_Click();
+    void mnuShowNumber_Click();
+    void mnuSavePlayer_Click();
+    void cmbPosition_Change(int index);
+    void cmbPosition_Click(int index);
+    void cmbPosition_KeyPress(int index, int &keyAscii);
+    void GrpGameMode_Click(bool value);
+    // The list text of roster line `line`: his name, or his number and name while numbers
+    // are shown.
+    QString listTextOf(int line) const;
+
+private:
+    // ---- pages' own (frmgames_pages.cpp)
+    void buildPages();
+    void wirePages();
+    // ---- end pages
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    App &m_app;
+    TeamState &m_team;
+};
+
+// The game window while it is open, else nullptr.
+frmGames *LiveGameWindow(App &app);
+
+// Provides the game window behind the shell's GameWindowPort.
+void installGameSubsystem(App &app);

@@ -1,0 +1,170 @@
+#include "gamefixture.h"
+
+#include "shell/mainmenu.h"
+
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QStringList items(const ListBox &list)
+{
+    QStringList texts;
+    for (int k = 0; k < list.ListCount(); ++k)
+        texts << list.List(k);
+    return texts;
+}
+
+} // namespace
+
+class TestGameWindow : public QObject {
+    Q_OBJECT
+private slots:
+    // The sample's three games listed by place, game 1 open, the settings mirrored.
+    void opensOnTheFirstGame()
+    {
+        GameFixture f;
+        f.t.app().record<ShellState>().session.StatChecking = QStringLiteral("0");
+        frmGames &w = f.openGames();
+        QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate", "3: Central"}));
+        QCOMPARE(w.GameListCount, 3);
+        QCOMPARE(w.lstGames.ListIndex(), 0);
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
+        QCOMPARE(w.lblStatus.Caption(),
+                 QStringLiteral("Game form: <ctrl><X> to exit. <tab> to move. <shift><alt><?> help"));
+        QCOMPARE(w.txtYourTeam.Text(), QStringLiteral("Riverside Hawks"));
+        QCOMPARE(f.team().GamesFileName, QStringLiteral("sample.gam"));
+        QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (Off)"));
+        QVERIFY(!w.statChecking());
+        Mainmenu &main = f.t.app().mainmenu();
+        QVERIFY(main.menuChangeWindow[2]->Visible());
+        QVERIFY(!main.menuChangeWindow[1]->Visible());
+        QCOMPARE(w.lblWeather.Caption(), QStringLiteral("Weather"));
+        QCOMPARE(w.lblUserDef[20]->Caption(), QStringLiteral("User Def"));
+        // The position lists: offensive and defensive ones apart, each with its two extras.
+        QCOMPARE(w.cmbPosition[0]->List(w.cmbPosition[0]->ListCount() - 1), QStringLiteral("type in any position"));
+        for (int k = 0; k < w.cmbPosition[1]->ListCount() - 2; ++k)
+            QVERIFY(w.cmbPosition[1]->List(k).contains(QLatin1String("Def")));
+
+        Mainmenu &frame = f.t.app().mainmenu();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
+        QDir().mkpath(dir);
+        QVERIFY(frame.grab().save(dir + QStringLiteral("/gamewindow.png")));
+    }
+
+    // No game list: the file is made, the start box explains, and a new game is set up.
+    void noGameListFile()
+    {
+        GameFixture f;
+        QFile::remove(f.path(QStringLiteral("sample.gam")));
+        writeFile(f.path(QStringLiteral("sample.def")), QByteArray("Weather\r\n").repeated(22));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Creating a New Game file ") + f.path(QStringLiteral("sample.gam")));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("There are 2 methods for entering games."));
+        frmGames &w = f.openGames();
+        QVERIFY(QFile::exists(f.path(QStringLiteral("sample.gam"))));
+        QCOMPARE(QFileInfo(f.path(QStringLiteral("sample.gam"))).size(), 0);
+        QCOMPARE(w.lstGames.ListCount(), 0);
+        QCOMPARE(w.GameListCount, 0);
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
+        const auto &shown = f.t.prompts().shown();
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [](const ScriptedPrompts::Shown &s) {
+            return s.title == QLatin1String("Before You Start") &&
+                   s.text.contains(QLatin1String("Nimbulate Mode: Press Nimbulate to enter from a LIVE Game/Video"));
+        }));
+    }
+
+    // A list that ends inside its second entry: the message, and the cut entry keeps its
+    // place so that later games keep their numbers.
+    void cutShortGameList()
+    {
+        GameFixture f;
+        const QStringList lines = QString::fromLatin1(readBytes(f.path(QStringLiteral("sample.gam")))).split(QStringLiteral("\r\n"));
+        writeFile(f.path(QStringLiteral("sample.gam")), (lines.mid(0, 4).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + f.path(QStringLiteral("sample.gam")));
+        frmGames &w = f.openGames();
+        QCOMPARE(w.GameListCount, 2);
+        QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate"}));
+    }
+
+    // A short .def: the message; the names read stand, the rest keep their defaults; closing
+    // writes all 22 lines.
+    void userStatNamesFile()
+    {
+        GameFixture f;
+        QByteArray def = "Wind\r\n";
+        for (int k = 0; k < 9; ++k)
+            def += "Name" + QByteArray::number(k) + "\r\n";
+        writeFile(f.path(QStringLiteral("sample.def")), def);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats.") +
+                                                f.path(QStringLiteral("sample.def")));
+        frmGames &w = f.openGames();
+        QCOMPARE(f.t.prompts().shown().first().title, QStringLiteral("Creating User Defined Stats"));
+        QCOMPARE(w.lblWeather.Caption(), QStringLiteral("Wind"));
+        QCOMPARE(w.lblUserDef[8]->Caption(), QStringLiteral("Name8"));
+        QCOMPARE(w.lblUserDef[9]->Caption(), QStringLiteral("Clipping"));
+        w.lblUserDef[20]->setCaption(QStringLiteral("Pancakes"));
+
+        QVERIFY(f.t.app().service<GameWindowPort>()->closeWindow());
+        QVERIFY(!LiveGameWindow(f.t.app()));
+        const QStringList written = QString::fromLatin1(readBytes(f.path(QStringLiteral("sample.def")))).split(QStringLiteral("\r\n"));
+        QCOMPARE(written.size(), 23); // 22 lines, each ended
+        QCOMPARE(written[0], QStringLiteral("Wind"));
+        QCOMPARE(written[10], QStringLiteral("Clipping"));
+        QCOMPARE(written[21], QStringLiteral("Pancakes"));
+        Mainmenu &main = f.t.app().mainmenu();
+        QVERIFY(!main.menuChangeWindow[2]->Visible());
+        QVERIFY(main.menuChangeWindow[1]->Visible());
+    }
+
+    // Unsaved player stats keep the window open, by Exit and by any other close.
+    void refusesToCloseWithUnsavedPlayer()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
+        w.mnuReturn_Click();
+        QVERIFY(LiveGameWindow(f.t.app()) == &w);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
+        QVERIFY(!f.t.app().service<GameWindowPort>()->closeWindow());
+        QVERIFY(LiveGameWindow(f.t.app()) == &w);
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("N");
+        w.mnuReturn_Click();
+        QVERIFY(!LiveGameWindow(f.t.app()));
+    }
+
+    // View > Game Number rounds halves to even and selects nothing for any other answer.
+    void viewGameNumber_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("2.5") << "2.5" << 1;
+        QTest::newRow("3") << "3" << 2;
+        QTest::newRow("3.5") << "3.5" << 0; // game 4 does not exist
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("text") << "two" << 0;
+        QTest::newRow("huge") << "99999999" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void viewGameNumber()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, selected);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.t.prompts().answerInput(answer, QStringLiteral("Enter Game Number "));
+        w.mnuFirstGame_Click(2);
+        QCOMPARE(w.lstGames.ListIndex(), selected);
+    }
+};
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_gamewindow.moc"
