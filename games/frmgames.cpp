@@ -116,11 +116,16 @@ frmGames::frmGames(App &app)
     setWindowTitle(QStringLiteral("Game Form"));
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
         sub->setWindowTitle(QStringLiteral("Game Form"));
-        sub->resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+        Picture1.widget()->setMinimumSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
+        sub->adjustSize();
         QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
                          [this](QMdiSubWindow *activated) {
+                             // Pressing the ribbon button lets events through; not in
+                             // the middle of the activation that Qt is still carrying out.
                              if (activated && activated == subWindow())
-                                 guardedRun(m_app, [this] { Form_Activate(); });
+                                 QMetaObject::invokeMethod(
+                                     this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); },
+                                     Qt::QueuedConnection);
                          });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });

@@ -40,8 +40,8 @@ struct TeamState;
 class frmGames : public QWidget {
     Q_OBJECT
 public:
-    // The design size of the window, in twips.
-    static constexpr int DesignWidth = 10800, DesignHeight = 7800;
+    // The size of the content panel, in twips; the window adds its menu bar and frame.
+    static constexpr int DesignWidth = 10800, DesignHeight = 7560;
     // Where the stat pages pctStat(0..6) lie in the content panel, in twips.
     static constexpr int PageLeft = 3000, PageTop = 3060, PageWidth = 7680, PageHeight = 3660;
 
@@ -260,8 +260,6 @@ private:
     void enterFromHeaderBox(int index);
     // A date or time box one step later (direction > 0) or earlier.
     void stepDateOrTime(int index, int direction);
-    // Gives the focus to a control only while it is shown and enabled.
-    void focusIfShown(Control &control);
     // Whether a failed write of the opponent file was reported since the list was read.
     bool m_opponentFileReported = false;
     // ---- end header
@@ -281,6 +279,16 @@ public:
 private:
     // ---- save's own (frmgames_save.cpp)
     void wireSave();
+    // How one step of SaveGame ended: written (or nothing to write), the player's change kept
+    // pending (Cancel, or his file could not be written), or the game not written at all.
+    enum class SaveEnd { Saved, PlayerPending, GameNotWritten };
+    SaveEnd saveGameStep();
+    SaveEnd savePlayerStep();
+    // Walks the line-up into the team totals and checks the scores; leaves the totals in the
+    // cells and the own score in its box, and returns the counted entries' keys in order.
+    QStringList totalLineup(int entries);
+    // Disables and enables the save button and gives it the focus.
+    void settleSaveButton();
     // ---- end save
 
 public:
@@ -300,6 +308,26 @@ public:
 private:
     // ---- games' own (frmgames_games.cpp)
     void wireGames();
+    // The load itself, past the guards: the selected game (none: an empty one) into the window.
+    void loadSelectedGame();
+    // The stored lines (header, notes, line-up) of game `number`, found by its place; what the
+    // file lacks comes back empty, and that is reported once.
+    QStringList readStoredGame(int number);
+    void showStoredHeader(const QString &header);
+    void fillPlayerLists(const QString &lineup);
+    // The end of every load, and all that a selection change does while a new game is set up.
+    void settleShownGame();
+    // Clears a pending "skip" mark; true when there was one.
+    bool takeSkipMark();
+    // Selects the open game's entry again without loading it (none for a game not listed).
+    void putGameSelectionBack();
+    // Selects entry `index` and loads it, also when it is the selected one already.
+    void reloadGameAt(int index);
+    // Marks the open game "DELETED" and saves it; the notice comes first or after the marking.
+    void markGameDeleted(int index, const QString &notice, bool noticeFirst);
+    // 0 once the last game is out of the file; an error number to report and try again; -1
+    // when the file does not end with the open game, which was said.
+    int removeLastStoredGame();
     // ---- end games
 
 public:
@@ -335,6 +363,37 @@ private:
     // ---- pages' own (frmgames_pages.cpp)
     void buildPages();
     void wirePages();
+    // The stat page a cell stands on, and the page shown (the tag of lblStatType).
+    static int pageOfCell(int cell);
+    int shownPage() const;
+    // The cell the entry box of `page` stands on, -1 for none.
+    int entryCell(int page) const;
+    void txtAtBats_Change(int page);
+    void txtAtBats_MouseMove(int page);
+    // The running totals that depend on `cell`.
+    void recomputeTotals(int cell);
+    // Empties both position boxes and shows roster line `line`'s own position in one of them.
+    void showRosterPosition(int line);
+    // The player's stat file, or "" (with a message) when his roster entry names none.
+    QString lineupPlayerFile(const QString &listText, int &line);
+    // Puts the line-up selection back on the player whose line is shown, raising nothing.
+    void restoreLineupSelection();
+    void lstOrder_GotFocus();
+    void lstOrder_MouseMove();
+    void lstOrder_KeyPress(int &keyAscii);
+    void lstOrder_MouseDown(int button);
+    // A player dragged over or dropped on the line-up; `dragged` is the name he was dragged by.
+    bool lstOrder_DragOver(const QString &dragged);
+    void lstOrder_DragDrop(const QString &dragged);
+    void lstAddPlayers_GotFocus();
+    void lstAddPlayers_KeyPress(int &keyAscii);
+    void lstAddPlayers_LostFocus();
+    void lstAddPlayers_MouseDown(int button, int x, int y);
+    void lstAddPlayers_MouseMove(int button, int x, int y);
+    void cmdAddPlayer_MouseMove();
+    // Where the left button went down on the addable list, for starting a drag.
+    int m_dragFromX = 0, m_dragFromY = 0;
+    bool m_dragArmed = false;
     // ---- end pages
 
 protected:

@@ -1,13 +1,537 @@
 #include "games/frmgames.h"
 
+#include "games/gameheadersteps.h"
+#include "games/playername.h"
+#include "platform/numtext.h"
+#include "platform/runerror.h"
+#include "platform/textfile.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/reportrunerror.h"
+#include "team/gamelistfile.h"
+#include "team/teamstate.h"
+#include "team/teamtext.h"
+
+#include <QCursor>
+#include <QMenu>
+
 // Opening a game from the list, deleting a game and starting a new one.
 
-void frmGames::wireGames() {}
-void frmGames::lstGames_Click() {}
-void frmGames::lstGames_DblClick() {}
-void frmGames::lstGames_KeyPress(int &) {}
-void frmGames::lstGames_MouseDown(int) {}
-void frmGames::lstGames_GotFocus() {}
-void frmGames::lstGames_MouseMove() {}
-void frmGames::mnuDeleteGame_Click() {}
-void frmGames::StartNewGame() {}
+namespace {
+
+const QString SkipMark = QStringLiteral("skip");
+const QString NewMark = QStringLiteral("NEW");
+
+// A failure of one step is reported and the next step still runs.
+template <class F> void reported(App &app, F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &e) {
+        ReportRunError(app, e.number());
+    }
+}
+
+void giveFocus(Control &control)
+{
+    if (control.Visible() && control.Enabled() && control.widget()->isVisible() && control.widget()->isEnabled())
+        control.SetFocus();
+}
+
+void selectAll(TextBox &box)
+{
+    box.setSelStart(0);
+    box.setSelLength(int(box.Text().size()));
+}
+
+// The first value of a pick list; "<New>" is the list's command, not a value.
+QString firstPickValue(const ComboBox &box)
+{
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) != QLatin1String("<New>"))
+            return box.List(i);
+    return QString();
+}
+
+} // namespace
+
+// ================================================================ wiring
+
+void frmGames::wireGames()
+{
+    lstGames.onClick = [this] { reported(m_app, [this] { lstGames_Click(); }); };
+    lstGames.onDblClick = [this] { reported(m_app, [this] { lstGames_DblClick(); }); };
+    lstGames.onKeyPress = [this](int &key) { reported(m_app, [&] { lstGames_KeyPress(key); }); };
+    lstGames.onMouseDown = [this](int button, int, int, int) {
+        reported(m_app, [&] { lstGames_MouseDown(button); });
+    };
+    lstGames.onGotFocus = [this] { reported(m_app, [this] { lstGames_GotFocus(); }); };
+    lstGames.onMouseMove = [this](int, int, int, int) { reported(m_app, [this] { lstGames_MouseMove(); }); };
+    mnuDeleteGame->onClick = [this] { reported(m_app, [this] { mnuDeleteGame_Click(); }); };
+}
+
+// ================================================================ loading a game
+
+void frmGames::lstGames_Click()
+{
+    ChangeFlags &flags = m_team.flags;
+    if (flags.PlayerStatsChangedFlag == QLatin1String("NG")) {
+        settleShownGame();
+        return;
+    }
+    setStatus(QStringLiteral("<tab> or click in the player list box to view player stats"));
+
+    if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        if (takeSkipMark())
+            return;
+        m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK);
+        putGameSelectionBack();
+        giveFocus(cmdSaveGame);
+        return;
+    }
+
+    if (flags.GameChangedFlag == QLatin1String("O"))
+        flags.GameChangedFlag = QStringLiteral("Y");
+    if (flags.GameChangedFlag == QLatin1String("Y")) {
+        if (takeSkipMark())
+            return;
+        const QString question = QStringLiteral("OK To Save Changes For The Game Against ") + txtTeam.Text();
+        if (m_app.prompts().msgBox(question, Mb::OKCancel) != Answer::OK) {
+            putGameSelectionBack();
+            return;
+        }
+        SaveGame();
+        // A save that was refused or failed has said so; loading now would drop the edits.
+        if (flags.GameChangedFlag == QLatin1String("Y")) {
+            putGameSelectionBack();
+            return;
+        }
+    }
+    loadSelectedGame();
+}
+
+bool frmGames::takeSkipMark()
+{
+    if (lstGames.Tag() != SkipMark)
+        return false;
+    lstGames.setTag(QString());
+    return true;
+}
+
+void frmGames::putGameSelectionBack()
+{
+    const int open = CurrentGameNumber - 1;
+    const int index = open >= 0 && open < lstGames.ListCount() ? open : -1;
+    lstGames.setTag(SkipMark);
+    lstGames.setListIndex(index);
+    // A selection that did not move raised nothing; the mark must not swallow a later click.
+    lstGames.setTag(QString());
+}
+
+void frmGames::reloadGameAt(int index)
+{
+    if (index < 0 || index >= lstGames.ListCount())
+        return;
+    if (lstGames.ListIndex() == index)
+        lstGames.setListIndexQuiet(-1);
+    lstGames.setListIndex(index);
+}
+
+void frmGames::loadSelectedGame()
+{
+    ChangeFlags &flags = m_team.flags;
+    lstGames.setTag(NewMark);
+    lstOrder.setTag(NewMark);
+    const int selected = lstGames.ListIndex();
+    CurrentGameNumber = selected + 1;
+    if (selected < 0)
+        reported(m_app, [this] { txtTeam.setText(QString()); });
+
+    reported(m_app, [this] { GrpGameMode.setValue(false); });
+    reported(m_app, [this] { lstOrder.setListIndex(-1); });
+    // The line-up's own handler clears its mark; the cells filled below are no player's edits.
+    lstOrder.setTag(NewMark);
+
+    const QStringList stored = readStoredGame(CurrentGameNumber);
+    reported(m_app, [&] { showStoredHeader(stored[0]); });
+    reported(m_app, [&] { txtNotes.setText(GameListEntry::notesFromLine(stored[1])); });
+    reported(m_app, [&] { fillPlayerLists(stored[2]); });
+
+    reported(m_app, [&] {
+        flags.GameChangedFlag = QStringLiteral("n");
+        lblOrderNumber.setCaption(QStringLiteral(" 1"));
+        cmdAddPlayer.setCaption(QStringLiteral("Add &Player"));
+        cmbPosition[0]->setText(QStringLiteral("All Offense"));
+        cmbPosition[1]->setText(QStringLiteral("All Defense"));
+    });
+    flags.PlayerStatsChangedFlag = QStringLiteral("n");
+    flags.GameChangedFlag = QStringLiteral("n");
+    settleShownGame();
+}
+
+QStringList frmGames::readStoredGame(int number)
+{
+    QStringList lines{QString(), QString(), QString()};
+    if (number < 1)
+        return lines;
+    TextFileReader reader;
+    if (!reader.open(m_team.DataFolder + m_team.GamesFileName)) {
+        ReportRunError(m_app, reader.errorNumber());
+        return lines;
+    }
+    // Game n is lines 3n - 2 to 3n; its own number field is never asked.
+    const qint64 first = qint64(number - 1) * 3;
+    qint64 at = 0;
+    int found = 0;
+    QString line;
+    while (found < 3 && reader.readLine(line)) {
+        if (at++ >= first)
+            lines[found++] = line;
+    }
+    if (found < 3) {
+        // The list names a game that the file holds only in part or not at all: what is missing
+        // stays empty rather than showing another game's lines.
+        const int error = reader.errorNumber();
+        ReportRunError(m_app, error != 0 ? error : int(RunError::InputPastEnd));
+    }
+    return lines;
+}
+
+void frmGames::showStoredHeader(const QString &header)
+{
+    const GameListEntry entry = GameListEntry::fromLines(header, QString(), QString());
+    // Fields are cut at "|" from the left; those past the end of the line are missing.
+    const int fields = int(header.count(QLatin1Char('|'))) + 1;
+    const auto present = [fields](int n) { return n <= fields; };
+
+    lblGameNumber.setText(QString::number(CurrentGameNumber));
+    const QString opponent = entry.opponent();
+    const QString side = entry.homeAway();
+    txtTeam.setText(opponent);
+    if (side == QLatin1String("H")) {
+        OptHomeAway[0]->setValue(true);
+    } else if (side == QLatin1String("A")) {
+        OptHomeAway[1]->setValue(true);
+    } else {
+        OptHomeAway[0]->setValue(false);
+        OptHomeAway[1]->setValue(false);
+    }
+    const QString heading = QStringLiteral(" Team Stats vs ") + opponent;
+    lblStats.setCaption(heading);
+    lblStats.setTag(heading);
+
+    txtRunsGiven[1]->setText(entry.field(3));
+    txtRunsGiven[2]->setText(entry.field(4));
+    txtRunsScored.setText(trimBlanks(entry.field(5)));
+    txtRunsGiven[0]->setText(entry.field(6));
+    cmbField.setText(entry.field(7));
+    cmbWeather.setText(entry.field(8));
+    cmbGameType.setText(entry.field(9));
+    cmbPosition[2]->Clear();
+
+    // The quarterback is kept by key. A key that names nobody on the roster shows the
+    // placeholder: keeping the last game's man would store him in this game at the next save.
+    QString quarterback = QStringLiteral("Select QB");
+    if (present(11)) {
+        const QString key = entry.field(10);
+        if (trimBlanks(key).isEmpty())
+            quarterback.clear();
+        else if (const int line = RosterLineOfKey(m_team.lines, key))
+            quarterback = listTextOf(line);
+    }
+    cmbPosition[2]->setText(quarterback);
+
+    for (int box = 3; box <= 18; ++box) {
+        const int n = box + 8;
+        const QString text = present(n) ? entry.field(n) : QStringLiteral("0");
+        txtRunsGiven[box]->setText(text);
+        txtRunsGiven[box]->setTag(text);
+    }
+    for (int k = 0; k < GameListEntry::TotalCellCount; ++k) {
+        const int n = GameListEntry::FirstTotalField + k;
+        lblAtbats[k]->setCaption(present(n) ? entry.field(n) : QString());
+    }
+}
+
+void frmGames::fillPlayerLists(const QString &lineup)
+{
+    const TeamLines &lines = m_team.lines;
+    const int last = qMin(lines.TeamLineCount, int(qMin(lines.PlayerNames.size(), lines.PlayerKeys.size())) - 1);
+
+    lstAddPlayers.Clear();
+    for (int line = 3; line <= last; ++line) {
+        const QString text = listTextOf(line);
+        lstAddPlayers.AddItem(text);
+        cmbPosition[2]->AddItem(text);
+    }
+    lstOrder.Clear();
+    for (const QString &key : GameListEntry::splitLineup(lineup)) {
+        for (int line = 3; line <= last; ++line) {
+            if (lines.key(line) != key)
+                continue;
+            const QString text = listTextOf(line);
+            lstOrder.AddItem(text);
+            for (int i = lstAddPlayers.ListCount() - 1; i >= 0; --i)
+                if (lstAddPlayers.List(i) == text)
+                    lstAddPlayers.RemoveItem(i);
+        }
+    }
+}
+
+void frmGames::settleShownGame()
+{
+    for (auto &cell : lblAtbats)
+        cell->setEnabled(false);
+    for (auto &bar : VScroll2) {
+        bar->setEnabled(false);
+        bar->setVisible(false);
+    }
+    cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
+    const QString weekday = GameHeaderSteps::weekdayOf(txtRunsGiven[1]->Text());
+    lblDate.setCaption(weekday.isEmpty() ? QStringLiteral("Date") : weekday);
+    mnuRemovePlayer->setEnabled(false);
+    mnuRemoveAll->setEnabled(false);
+    lstGames.setTag(QString());
+    lstOrder.setTag(QString());
+}
+
+// ================================================================ the game list's other events
+
+void frmGames::lstGames_DblClick()
+{
+    // The selected game's summary report comes with the game reports.
+}
+
+void frmGames::lstGames_KeyPress(int &keyAscii)
+{
+    if (keyAscii != KeyCode::Return)
+        return;
+    keyAscii = 0;
+    if (lstOrder.ListCount() > 1)
+        lstOrder.setListIndex(0);
+    if (lstOrder.Enabled())
+        giveFocus(lstOrder);
+}
+
+void frmGames::lstGames_MouseDown(int button)
+{
+    if (button == MouseButton::Right)
+        mnuGames->submenu()->popup(QCursor::pos());
+}
+
+void frmGames::lstGames_GotFocus()
+{
+    if (!m_app.mainmenu().menuChangeWindow[3]->Visible())
+        setStatus(QStringLiteral("Click to select games. Double click to print the selected game."));
+}
+
+void frmGames::lstGames_MouseMove()
+{
+    if (m_app.mainmenu().Help3D1->Value())
+        lstGames_GotFocus();
+}
+
+// ================================================================ deleting a game
+
+void frmGames::mnuDeleteGame_Click()
+{
+    ChangeFlags &flags = m_team.flags;
+    Prompts &prompts = m_app.prompts();
+    if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        prompts.msgBox(QStringLiteral("You must delete all players in the game and then press SAVE GAME first.  "
+                                      "Then you can delete the game."),
+                       Mb::OK);
+        giveFocus(cmdSaveGame);
+        return;
+    }
+    // Only the stored game on show can go: a new game is in no file yet, and marking it would
+    // append it as a deleted game.
+    const int selected = lstGames.ListIndex();
+    if (selected < 0 || CurrentGameNumber != selected + 1 || CurrentGameNumber > GameListCount) {
+        prompts.msgBox(QStringLiteral("Only a saved game can be deleted.  Select the game in the game list first."),
+                       Mb::OK);
+        return;
+    }
+
+    const QString opponent = txtTeam.Text();
+    const QString question =
+        QStringLiteral("OK To Delete Game ") + QString::number(CurrentGameNumber) + QLatin1Char(':') + opponent;
+    const QString reactivate =
+        QStringLiteral("Brindlecap will mark the game type as DELETED (see above under the date) and the stats will "
+                       "not be used.  If you want to reactivate this game later just change the game type back to "
+                       "season or any other choice.");
+
+    if (lstGames.ListCount() != selected + 1) {
+        if (prompts.msgBox(question, Mb::OKCancel) != Answer::OK)
+            return;
+        markGameDeleted(selected,
+                        QStringLiteral("You can only remove the last entered game from the game list.   ") + reactivate,
+                        false);
+        return;
+    }
+
+    for (;;) {
+        giveFocus(lstGames);
+        if (prompts.msgBox(question, Mb::OKCancel) != Answer::OK)
+            return;
+        if (lstOrder.ListCount() >= 1) {
+            markGameDeleted(selected,
+                            QStringLiteral("Game ") + QString::number(CurrentGameNumber) + QStringLiteral(" against ") +
+                                opponent +
+                                QStringLiteral(" has players in the lineup. Delete all the players from the lineup by "
+                                               "first selecting them and then pressing the left arrow or using the "
+                                               "menu Players > Remove All.  ") +
+                                reactivate,
+                            true);
+            return;
+        }
+        setStatus(QStringLiteral("Deleting game against ") + opponent);
+        const int error = removeLastStoredGame();
+        if (error == 0)
+            break;
+        if (error < 0)
+            return;
+        ReportRunError(m_app, error);
+    }
+
+    // The game and whatever edits it had are gone: nothing is left to save of it.
+    flags.GameChangedFlag = QStringLiteral("n");
+    --GameListCount;
+    lstGames.RemoveItem(CurrentGameNumber - 1);
+    setStatus(QStringLiteral("Game Deleted"));
+    if (lstGames.ListCount() > 0) {
+        lstGames.setListIndex(lstGames.ListCount() - 1);
+        giveFocus(lstGames);
+        // The load wrote its own hint over it.
+        setStatus(QStringLiteral("Game Deleted"));
+        return;
+    }
+    // With no game left the window turns to a new one, as it opens on a team without games.
+    StartNewGame();
+    cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
+}
+
+void frmGames::markGameDeleted(int index, const QString &notice, bool noticeFirst)
+{
+    ChangeFlags &flags = m_team.flags;
+    const auto mark = [&] {
+        cmbGameType.setText(QStringLiteral("DELETED"));
+        flags.GameChangedFlag = QStringLiteral("Y");
+    };
+    if (!noticeFirst)
+        mark();
+    m_app.prompts().msgBox(notice, Mb::OK, QStringLiteral("Notice"));
+    if (noticeFirst)
+        mark();
+    SaveGame();
+    // A save that did not go through keeps the marked game on screen, still to be saved.
+    if (flags.GameChangedFlag == QLatin1String("Y"))
+        return;
+    reloadGameAt(index);
+}
+
+int frmGames::removeLastStoredGame()
+{
+    const QString path = m_team.DataFolder + m_team.GamesFileName;
+    GameListFile file(path);
+    GameList list;
+    if (const FileStatus status = file.read(list); !status)
+        return status.number;
+    const int stored = int(list.entries.size()) + (list.cutShort ? 1 : 0);
+    if (stored != CurrentGameNumber) {
+        // The list and the file disagree: dropping the file's last entry would take another game.
+        m_app.prompts().msgBox(QStringLiteral("Problem with file ") + path, Mb::OK);
+        return -1;
+    }
+    if (list.cutShort) {
+        m_app.prompts().msgBox(QStringLiteral("Problem with file ") + path + QStringLiteral(" for game ") +
+                                   NumText::Str(stored) +
+                                   QStringLiteral(" To repair please select that game and change any stat to force "
+                                                  "game to be resaved"),
+                               Mb::OK);
+        if (const FileStatus status = file.completeCutEntry(); !status)
+            return status.number;
+    }
+    const FileStatus status = file.removeLast();
+    return status.ok() ? 0 : status.number;
+}
+
+// ================================================================ starting a new game
+
+void frmGames::StartNewGame()
+{
+    ChangeFlags &flags = m_team.flags;
+    if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        SaveGame();
+        // The player's line was not stored (Cancel, or a failed write): his edits stay on show.
+        if (flags.PlayerStatsChangedFlag == QLatin1String("Y"))
+            return;
+    }
+    if (flags.GameChangedFlag == QLatin1String("O"))
+        flags.GameChangedFlag = QStringLiteral("Y");
+    if (flags.GameChangedFlag == QLatin1String("Y")
+        && m_app.prompts().msgBox(QStringLiteral("OK TO SAVE CHANGES"), Mb::OKCancel) == Answer::OK) {
+        SaveGame();
+        if (flags.GameChangedFlag == QLatin1String("Y"))
+            return;
+    }
+    flags.PlayerStatsChangedFlag = QStringLiteral("NG");
+
+    // The last game's date carries over to the next one; otherwise the new game is today's.
+    const int selected = lstGames.ListIndex();
+    const bool lastSelected = selected >= 0 && selected == lstGames.ListCount() - 1;
+    const QString date = lastSelected ? txtRunsGiven[1]->Text() : NumText::dateSlashes(m_app.clock().today());
+
+    lstGames.setListIndex(-1);
+    lstOrder.Clear();
+    lstAddPlayers.Clear();
+    const TeamLines &lines = m_team.lines;
+    const int last = qMin(lines.TeamLineCount, int(lines.PlayerNames.size()) - 1);
+    for (int line = 3; line <= last; ++line)
+        lstAddPlayers.AddItem(listTextOf(line));
+
+    GameCounter = GameListCount + 1;
+    CurrentGameNumber = GameCounter;
+    lblGameNumber.setText(QString::number(CurrentGameNumber));
+    lstOrder.setTag(NewMark);
+
+    TextBox &dateBox = *txtRunsGiven[1];
+    dateBox.setText(date);
+    selectAll(dateBox);
+    TextBox &timeBox = *txtRunsGiven[2];
+    if (timeBox.Text().isEmpty())
+        timeBox.setText(QStringLiteral("06:00 pm"));
+    selectAll(timeBox);
+
+    txtRunsScored.setText(QString());
+    txtRunsGiven[0]->setText(QString());
+    for (int box = 3; box <= 18; ++box)
+        txtRunsGiven[box]->setText(QString());
+    txtRunsScored.setText(QStringLiteral("0"));
+    txtNotes.setText(QString());
+    txtTeam.setText(QString());
+    cmbField.setText(QString());
+    cmbWeather.setText(QString());
+    OptHomeAway[0]->setValue(false);
+    OptHomeAway[1]->setValue(false);
+    if (const QString type = firstPickValue(cmbGameType); !type.isEmpty())
+        cmbGameType.setText(type);
+    if (const QString field = firstPickValue(cmbField); !field.isEmpty())
+        cmbField.setText(field);
+
+    for (auto &cell : lblAtbats)
+        cell->setCaption(QString());
+    lblDate.setCaption(QStringLiteral("Date"));
+    lblStats.setCaption(QStringLiteral("Game Stats for new game "));
+    flags.GameChangedFlag = QStringLiteral("n");
+    flags.PlayerStatsChangedFlag = QStringLiteral("NG");
+
+    cmdAddPlayer.setCaption(QStringLiteral("Add &Player"));
+    mnuAddPlayer_Click();
+    giveFocus(dateBox);
+    flags.GameChangedFlag = QStringLiteral("n");
+    flags.PlayerStatsChangedFlag = QStringLiteral("n");
+    cmdSaveGame.setCaption(QStringLiteral("&Save Game"));
+    setStatus(QStringLiteral("Enter Opponent, Date, Time, & Opponents score; Double click on players for stats"));
+    imgToolbar_Click(5);
+}
