@@ -112,6 +112,7 @@ frmGames::frmGames(App &app)
     wireSave();
     wireGames();
     wirePages();
+    wireGameMode();
 
     setWindowTitle(QStringLiteral("Game Form"));
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {

@@ -361,6 +361,38 @@ public:
 
 private:
     // ---- pages' own (frmgames_pages.cpp)
+public:
+    // Page 0's view buttons: 0 rushing and 1 receiving yards ("Yards +" gained, "Yards -"
+    // lost), 2 rushing and 3 receiving totals ("Total" or "Avg").
+    std::array<std::unique_ptr<CommandButton>, 4> cmdYards;
+    // The picture beside the line-up (a PictureBox) with its buttons: tips, add, remove, up,
+    // down, add all. Its handlers take points of the whole picture, whose buttons lie between
+    // X 2470 and 2730 and Y 200 and 2055; only that strip is shown.
+    std::unique_ptr<Control> Image5;
+    // The strip's place within the picture, in twips.
+    static constexpr int Image5StripLeft = 2470, Image5StripTop = 200;
+    // Starts the on-screen keyboard set up by the user.
+    std::unique_ptr<Label> pctKeyboard;
+    // "Plus Mode Data Entry" in the Utilities menu; off whenever the window opens.
+    std::unique_ptr<MenuItem> mnuPlusMode;
+
+    void cmdYards_Click(int index);
+    void cmdYards_MouseMove(int index);
+    void Image5_MouseDown(int button, int shift, int x, int y);
+    void Image5_MouseMove(int button, int shift, int x, int y);
+    void lblAtbats_DblClick(int cell);
+    // Places the page's spinner beside the cell and shows the cell's hint.
+    void lblAtbats_MouseMove(int cell);
+    // Steps the spinner's cell one up (value -1) or down (value 1).
+    void VScroll2_Change(int page);
+    void txtAtBats_KeyUp(int page, int &keyCode, int shift);
+    void txtAtBats_DblClick(int page);
+    void mnuPlusMode_Click();
+    void pctKeyboard_Click();
+    // Game-mode scoring or plus mode: entries are increments added on Enter.
+    bool plusEntryMode() const;
+
+private:
     void buildPages();
     void wirePages();
     // The stat page a cell stands on, and the page shown (the tag of lblStatType).
@@ -394,7 +426,100 @@ private:
     // Where the left button went down on the addable list, for starting a drag.
     int m_dragFromX = 0, m_dragFromY = 0;
     bool m_dragArmed = false;
+    // Shows the lost (true) or gained yards of rushing (0) or receiving (1).
+    void showYardsLost(int which, bool lost);
+    // Moves the selected line-up entry one place up (-1) or down (1); false when it stayed.
+    bool moveLineupEntry(int step);
+    void addAllPlayers();
+    // The cell last clicked while the spinner stood beside it; 1000 once the spinner moved on.
+    int m_spinnerHoldOff = 1000;
     // ---- end pages
+
+public:
+    // ================================================================ game mode (frmgames_gamemode.cpp)
+    // Game-mode scoring, the undo record, the game log and the active quarterback's tally.
+    // ---- game mode's own
+    void wireGameMode();
+    // "Nimbulate" / "End Live": starts live scoring of the selected game, or ends it.
+    std::unique_ptr<CommandButton> cmdNimbulate;
+    // The Undo button; its tag is the undo record (a cell's or a user stat name's old value).
+    std::unique_ptr<RibbonButton> GrpUndo;
+    // The current period 1..6, shown only while game-mode scoring is on.
+    std::unique_ptr<Label> panelinnings;
+
+    void cmdNimbulate_Click();
+    void GrpGameMode_MouseMove();
+    // Puts back the value the undo record holds, then releases the button.
+    void GrpUndo_Click(bool value);
+    // A period heading: in game mode, starts that period in the game log.
+    void Label27_Click(int index);
+    // In game mode, asks for a note and appends it to the game log.
+    void lblStatus_DblClick();
+    void lblStatus_MouseMove();
+    // Posts the active quarterback's tally into his cells after a question.
+    void lblQuarterback_Click();
+    void lblQuarterback_MouseMove();
+    // Opens the shown page's entry box over user stat name `index` for renaming.
+    void lblUserDef_Click(int index);
+
+    // Whether game-mode scoring is on.
+    bool gameModeScoring() const { return GrpGameMode.Value(); }
+    // The game log of the open game: DataFolder + stem + ".g" + the game number.
+    QString gameLogFile() const;
+    // Appends one line to the game log; false (after the disk-space message) when it failed.
+    bool appendToGameLog(const QString &line);
+
+    // Hooks of the entry box. Before a cell changes: the record takes the cell's caption
+    // unless it already holds that cell or a name is being edited.
+    void undoNoteCell(int cell);
+    // Entry moves from a user stat name to a cell: the name record is dropped.
+    void undoLeaveName();
+    // Another player is shown: the record is emptied.
+    void undoClear();
+    // Enter with an increment `added` on `cell`, in every mode: feeds the quarterback tally.
+    void activeQbTallyAdd(int cell, double added);
+    // Enter in game mode on the box of `page`: tells the play to the game log, adds its points
+    // to the current period and closes the box. False when game mode is off, so the box walks
+    // on as usual; true also when the log could not be written (the box then stays open).
+    bool gameModeEnter(int page);
+    // Empties the tally: a game is loaded or started, or the team closes.
+    void resetActiveQbTally();
+
+    // The active quarterback's passing figures built from receiving increments.
+    struct QbTally {
+        qint16 Attempts = 0, Completions = 0, Yards = 0, YardsLost = 0, Long = 0, Touchdowns = 0;
+    };
+    const QbTally &activeQbTally() const { return m_qbTally; }
+
+private:
+    // The play sentence of an entry of `v` on `cell` with the quarterback text `qb`; "" for none.
+    static QString playSentence(int cell, double v, const QString &qb);
+    // Whether the shown player is the opponents' entry.
+    bool enteringOpponents() const;
+    QbTally m_qbTally;
+    // The game the tally was built in; another game's figures are never posted here.
+    int m_qbTallyGame = -1;
+public:
+    // ---- end game mode
+
+public:
+    // ================================================================ posting (frmgames_posting.cpp)
+    // One stat-log line of a play posted into the cells of the players it names.
+    // ---- posting's own
+    // Posts one stat-log line: mode 0 to the players it names, 1 to the play's own record
+    // "play: " + play name, 2 to "Opponents", 10 clears "Opponents" first. `line` is consumed:
+    // a caller posting the same line again passes a copy.
+    void PostPlayLine(QString &line, int mode);
+    // 0 nothing refused; 1 the user cancelled adding a player, so later missing players are
+    // skipped unasked; 2 he declined. Every posting run starts with beginPostingRun().
+    int PostLineResult = 0;
+    void beginPostingRun() { PostLineResult = 0; }
+    enum class PostLookup { NotSelected, Selected, Stop };
+    // Selects GamePlayerName's entry as a user would, offering to add a missing player.
+    PostLookup postLookup(int mode, bool lineHasPlay, const QString &rest, bool &addedOne);
+    // Adds GamePlayerName to the team through the team window; false when it was not stored.
+    bool postAddPlayer();
+    // ---- end posting
 
 protected:
     void closeEvent(QCloseEvent *event) override;

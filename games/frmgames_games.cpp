@@ -148,6 +148,8 @@ void frmGames::loadSelectedGame()
         reported(m_app, [this] { txtTeam.setText(QString()); });
 
     reported(m_app, [this] { GrpGameMode.setValue(false); });
+    // The quarterback's running figures belong to the game they were built in.
+    resetActiveQbTally();
     reported(m_app, [this] { lstOrder.setListIndex(-1); });
     // The line-up's own handler clears its mark; the cells filled below are no player's edits.
     lstOrder.setTag(NewMark);
@@ -467,6 +469,7 @@ void frmGames::StartNewGame()
         if (flags.PlayerStatsChangedFlag == QLatin1String("Y"))
             return;
     }
+    resetActiveQbTally();
     if (flags.GameChangedFlag == QLatin1String("O"))
         flags.GameChangedFlag = QStringLiteral("Y");
     if (flags.GameChangedFlag == QLatin1String("Y")

@@ -2,6 +2,7 @@
 
 #include "games/playername.h"
 #include "platform/numtext.h"
+#include "platform/picturebox.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 
 // The stat pages with their cells, the line-up and the addable players, and the player's
 // position boxes.
@@ -84,6 +86,56 @@ constexpr int PairCellOffset = 1340;
 constexpr int ListCaptionLeft[2] = {240, 3900};
 constexpr int ListCaptionWidth = 1800;
 constexpr int ListCellOffset = 1860;
+
+constexpr int SpinnerWidth = 165;
+// The strip of the side picture that holds its buttons, beside the line-up list.
+constexpr int Image5Left = 2480;
+constexpr int Image5Width = 2730 - frmGames::Image5StripLeft;
+constexpr int Image5Height = 2060 - frmGames::Image5StripTop;
+
+// The side picture's buttons from top to bottom: tips, add, remove, up, down, add all.
+QImage drawImage5()
+{
+    const int w = twipsToPixels(Image5Width), h = twipsToPixels(Image5Height);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(212, 208, 200));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 128));
+    const double cx = twipsToPixels(2587 - frmGames::Image5StripLeft);
+    auto y = [](int twips) { return double(twipsToPixels(twips - frmGames::Image5StripTop)); };
+    const double r = 6.5;
+    auto arrow = [&](double centreY, double dx, double dy, double shift = 0) {
+        // A filled triangle pointing along (dx, dy).
+        const QPointF c(cx + shift * dx, centreY + shift * dy);
+        const QPointF tip = c + QPointF(dx * r, dy * r);
+        const QPointF side(-dy * r, dx * r);
+        const QPointF base = c - QPointF(dx * r, dy * r);
+        const QPointF points[3] = {tip, base + side, base - side};
+        painter.drawPolygon(points, 3);
+    };
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(QColor(0, 0, 128));
+    painter.drawText(QRectF(0, y(200), w, y(450) - y(200)), Qt::AlignCenter, QStringLiteral("?"));
+    painter.setPen(Qt::NoPen);
+    arrow((y(550) + y(865)) / 2, 1, 0);
+    arrow((y(900) + y(1155)) / 2, -1, 0);
+    arrow((y(1235) + y(1470)) / 2, 0, -1);
+    arrow((y(1495) + y(1795)) / 2, 0, 1);
+    const double allY = (y(1815) + y(2055)) / 2;
+    painter.save();
+    painter.translate(-3.5, 0);
+    painter.scale(1, 1);
+    arrow(allY, 0.6, 0);
+    painter.translate(7, 0);
+    arrow(allY, 0.6, 0);
+    painter.restore();
+    return image;
+}
 
 int rowTop(double row) { return RowTop + int(row * RowPitch); }
 int columnLeft(int column) { return ColumnLeft + column * ColumnPitch; }
@@ -181,47 +233,56 @@ void frmGames::buildPages()
         }
     };
 
-    // Page 0, "Offense 1": rushing and receiving by down. The yards-lost rows stand in rows
-    // of their own, so that every cell can be reached.
-    columnHeads(0, 0, {"1st", "2nd", "3rd", "4th", "PAT", "Total"});
+    // Page 0, "Offense 1": rushing and receiving by down. The yards lost lie over the yards
+    // gained and show only in the "Yards -" view; the view buttons stand in the captions' place.
+    auto viewButton = [this, &page](int index, const char *text, int left, int top, int width) {
+        cmdYards[size_t(index)] = std::make_unique<CommandButton>(page(0), QLatin1String(text));
+        cmdYards[size_t(index)]->Move(left, top, width, CellHeight);
+    };
+    columnHeads(0, 0, {"1st", "2nd", "3rd", "4th", "PAT"});
+    viewButton(2, "Total", columnLeft(5), rowTop(0), 800);
     caption(0, QStringLiteral("Rushing"), SectionLeft, rowTop(1), SectionWidth)->setFontBold(true);
     caption(0, QStringLiteral("Carries"), RowCaptionLeft, rowTop(1), RowCaptionWidth);
     byColumns(1, 0, 5);
     total(0, 0, columnLeft(5), rowTop(1));
-    caption(0, QStringLiteral("Yards gained"), RowCaptionLeft, rowTop(2), RowCaptionWidth);
+    viewButton(0, "Yards +", RowCaptionLeft, rowTop(2), RowCaptionWidth);
     byColumns(2, 5, 5);
+    byColumns(2, 10, 5);
     total(1, 0, columnLeft(5), rowTop(2));
     total(7, 0, columnLeft(5), rowTop(2));
-    caption(0, QStringLiteral("Yards lost"), RowCaptionLeft, rowTop(3), RowCaptionWidth);
-    byColumns(3, 10, 5);
-    caption(0, QStringLiteral("Longest"), RowCaptionLeft, rowTop(4), RowCaptionWidth);
-    cell(15, columnLeft(0), rowTop(4));
-    caption(0, QStringLiteral("TD's"), columnLeft(1), rowTop(4), CellWidth, Label::AlignRight);
-    cell(16, columnLeft(2), rowTop(4));
-    caption(0, QStringLiteral("PAT"), columnLeft(3), rowTop(4), CellWidth, Label::AlignRight);
-    cell(17, columnLeft(4), rowTop(4));
+    caption(0, QStringLiteral("Longest"), RowCaptionLeft, rowTop(3), RowCaptionWidth);
+    cell(15, columnLeft(0), rowTop(3));
+    caption(0, QStringLiteral("TD's"), columnLeft(1), rowTop(3), CellWidth, Label::AlignRight);
+    cell(16, columnLeft(2), rowTop(3));
+    caption(0, QStringLiteral("PAT"), columnLeft(3), rowTop(3), CellWidth, Label::AlignRight);
+    cell(17, columnLeft(4), rowTop(3));
 
-    const double receiving = 5.4;
-    caption(0, QStringLiteral("Receiving"), SectionLeft, rowTop(receiving), SectionWidth)->setFontBold(true);
-    caption(0, QStringLiteral("Attempts"), RowCaptionLeft, rowTop(receiving), RowCaptionWidth);
-    byColumns(receiving, 18, 5);
-    total(3, 0, columnLeft(5), rowTop(receiving));
-    caption(0, QStringLiteral("Catches"), RowCaptionLeft, rowTop(receiving + 1), RowCaptionWidth);
-    byColumns(receiving + 1, 23, 5);
-    total(4, 0, columnLeft(5), rowTop(receiving + 1));
-    total(8, 0, columnLeft(5), rowTop(receiving + 1));
-    caption(0, QStringLiteral("Yards gained"), RowCaptionLeft, rowTop(receiving + 2), RowCaptionWidth);
-    byColumns(receiving + 2, 28, 5);
-    total(6, 0, columnLeft(5), rowTop(receiving + 2));
-    total(9, 0, columnLeft(5), rowTop(receiving + 2));
-    caption(0, QStringLiteral("Yards lost"), RowCaptionLeft, rowTop(receiving + 3), RowCaptionWidth);
+    const double receiving = 4.6;
+    columnHeads(0, receiving, {"1st", "2nd", "3rd", "4th", "PAT"});
+    viewButton(3, "Total", columnLeft(5), rowTop(receiving), 800);
+    caption(0, QStringLiteral("Receiving"), SectionLeft, rowTop(receiving + 1), SectionWidth)->setFontBold(true);
+    caption(0, QStringLiteral("Attempts"), RowCaptionLeft, rowTop(receiving + 1), RowCaptionWidth);
+    byColumns(receiving + 1, 18, 5);
+    total(3, 0, columnLeft(5), rowTop(receiving + 1));
+    caption(0, QStringLiteral("Catches"), RowCaptionLeft, rowTop(receiving + 2), RowCaptionWidth);
+    byColumns(receiving + 2, 23, 5);
+    total(4, 0, columnLeft(5), rowTop(receiving + 2));
+    total(8, 0, columnLeft(5), rowTop(receiving + 2));
+    viewButton(1, "Yards +", RowCaptionLeft, rowTop(receiving + 3), RowCaptionWidth);
+    byColumns(receiving + 3, 28, 5);
     byColumns(receiving + 3, 33, 5);
+    total(6, 0, columnLeft(5), rowTop(receiving + 3));
+    total(9, 0, columnLeft(5), rowTop(receiving + 3));
     caption(0, QStringLiteral("Longest"), RowCaptionLeft, rowTop(receiving + 4), RowCaptionWidth);
     cell(38, columnLeft(0), rowTop(receiving + 4));
     caption(0, QStringLiteral("TD's"), columnLeft(1), rowTop(receiving + 4), CellWidth, Label::AlignRight);
     cell(39, columnLeft(2), rowTop(receiving + 4));
     caption(0, QStringLiteral("PAT"), columnLeft(3), rowTop(receiving + 4), CellWidth, Label::AlignRight);
     cell(40, columnLeft(4), rowTop(receiving + 4));
+    for (int k = 10; k <= 14; ++k)
+        lblAtbats[size_t(k)]->setVisible(false);
+    for (int k = 33; k <= 37; ++k)
+        lblAtbats[size_t(k)]->setVisible(false);
     // The averages share the totals' places; the totals show until the user asks for averages.
     for (int t : {7, 8, 9})
         lblTotals[size_t(t)]->setVisible(false);
@@ -313,7 +374,24 @@ void frmGames::buildPages()
         txtAtBats[size_t(p)]->setAlignment(TextBox::AlignRight);
         VScroll2[size_t(p)] = std::make_unique<ScrollBar>(page(p));
         VScroll2[size_t(p)]->setVisible(false);
+        // Narrow enough to stand inside the cell it serves, clear of the next one.
+        VScroll2[size_t(p)]->Move(0, 0, SpinnerWidth, CellHeight);
     }
+
+    // The line-up list leaves room for the picture's buttons at its side.
+    lstOrder.setWidth(Image5Left - lstOrder.Left() - 20);
+    auto picture = std::make_unique<PictureBox>(Picture1.widget());
+    picture->Move(Image5Left, lstOrder.Top(), Image5Width, Image5Height);
+    picture->setPicture(drawImage5());
+    Image5 = std::move(picture);
+
+    pctKeyboard = std::make_unique<Label>(Picture1.widget(), QStringLiteral("Keyboard"));
+    pctKeyboard->Move(cmdReturn.Left() + cmdReturn.Width() + 100, cmdReturn.Top(), 1000, cmdReturn.Height());
+    pctKeyboard->setBorderStyle(1);
+    pctKeyboard->setAlignment(Label::AlignCenter);
+    pctKeyboard->setToolTipText(QStringLiteral("On-screen keyboard"));
+
+    mnuPlusMode = std::make_unique<MenuItem>(mnuUtilities->submenu(), QStringLiteral("Plus Mode Data Entry"));
 
     // Nobody is shown yet, so there is nobody to remove.
     mnuRemovePlayer->setEnabled(false);
@@ -367,6 +445,24 @@ private:
     std::function<void(const QString &)> m_drop;
 };
 
+// A double click on a text box, which raises no event of its own.
+class DoubleClickHook : public QObject {
+public:
+    DoubleClickHook(QObject *parent, std::function<void()> hook) : QObject(parent), m_hook(std::move(hook)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_hook();
+        return false;
+    }
+
+private:
+    std::function<void()> m_hook;
+};
+
 } // namespace
 
 void frmGames::wirePages()
@@ -388,17 +484,31 @@ void frmGames::wirePages()
         Label &c = *lblAtbats[size_t(k)];
         c.onChange = run([this, k] { lblAtbats_Change(k); });
         c.onClick = run([this, k] { lblAtbats_Click(k); });
-        c.onMouseMove = [this, k](int, int, int, int) {
-            // A cell's hint names what it counts.
-            mouseTip(QStringLiteral("Click or use scroll bars to enter the ") + StatDescriptionText(k));
-        };
+        c.onDblClick = run([this, k] { lblAtbats_DblClick(k); });
+        c.onMouseMove = [this, a, k](int, int, int, int) { guardedRun(*a, [&] { lblAtbats_MouseMove(k); }); };
     }
     for (int p = 0; p < 5; ++p) {
         TextBox &box = *txtAtBats[size_t(p)];
         box.onChange = run([this, p] { txtAtBats_Change(p); });
         box.onKeyPress = [this, a, p](int &key) { guardedRun(*a, [&] { txtAtBats_KeyPress(p, key); }); };
         box.onMouseMove = [this, p](int, int, int, int) { txtAtBats_MouseMove(p); };
+        box.onKeyUp = [this, a, p](int &key, int shift) { guardedRun(*a, [&] { txtAtBats_KeyUp(p, key, shift); }); };
+        box.widget()->installEventFilter(new DoubleClickHook(box.widget(), run([this, p] { txtAtBats_DblClick(p); })));
+        ScrollBar &spinner = *VScroll2[size_t(p)];
+        spinner.onChange = run([this, p] { VScroll2_Change(p); });
     }
+    for (int k = 0; k < 4; ++k) {
+        cmdYards[size_t(k)]->onClick = run([this, k] { cmdYards_Click(k); });
+        cmdYards[size_t(k)]->onMouseMove = [this, k](int, int, int, int) { cmdYards_MouseMove(k); };
+    }
+    Image5->onMouseDown = [this](int button, int shift, int x, int y) {
+        Image5_MouseDown(button, shift, x + Image5StripLeft, y + Image5StripTop);
+    };
+    Image5->onMouseMove = [this](int button, int shift, int x, int y) {
+        Image5_MouseMove(button, shift, x + Image5StripLeft, y + Image5StripTop);
+    };
+    pctKeyboard->onClick = [this] { pctKeyboard_Click(); };
+    mnuPlusMode->onClick = [this] { mnuPlusMode_Click(); };
     for (int k = 0; k < 3; ++k) {
         ComboBox &box = *cmbPosition[size_t(k)];
         box.onChange = run([this, k] { cmbPosition_Change(k); });
@@ -530,7 +640,8 @@ void frmGames::lblAtbats_Click(int cell)
     // game's totals, which are never typed.
     if (!c.Enabled())
         return;
-    // The undo record of the cell comes with undo.
+    undoLeaveName();
+    undoNoteCell(cell);
     const int page = pageOfCell(cell);
     if (shownPage() != page)
         imgToolbar_Click(page);
@@ -547,7 +658,329 @@ void frmGames::lblAtbats_Click(int cell)
     box.setVisible(true);
     box.setEnabled(true);
     FocusIfShown(box);
-    // Plus mode and game-mode scoring start the box with "+ "; both come with the entry options.
+    ScrollBar &spinner = *VScroll2[size_t(page)];
+    if (spinner.Visible()) {
+        // The spinner keeps off this cell until the pointer has been over another.
+        m_spinnerHoldOff = cell;
+        spinner.setVisible(false);
+    }
+    if (plusEntryMode())
+        lblAtbats_DblClick(cell);
+}
+
+bool frmGames::plusEntryMode() const
+{
+    return GrpGameMode.Value() || (mnuPlusMode && mnuPlusMode->Checked());
+}
+
+void frmGames::lblAtbats_DblClick(int)
+{
+    const int page = shownPage();
+    if (page <= 4)
+        txtAtBats[size_t(page)]->setText(QStringLiteral("+ "));
+}
+
+void frmGames::lblAtbats_MouseMove(int cell)
+{
+    if (cell < 0 || cell > 144)
+        return;
+    const int page = shownPage();
+    if (page <= 4 && m_spinnerHoldOff != cell) {
+        ScrollBar &spinner = *VScroll2[size_t(page)];
+        const Label &c = *lblAtbats[size_t(cell)];
+        spinner.setVisible(true);
+        m_spinnerHoldOff = 1000;
+        spinner.setTag(QString::number(cell));
+        spinner.Move(c.Left() + c.Width() - 75, c.Top());
+    }
+    // The hint is asked by the cell's own number, so cell 0 reads as carries on 1st down.
+    QString hint = StatDescriptionText(cell);
+    mouseTip(QStringLiteral("Click or use scroll bars to enter the ") + hint);
+}
+
+void frmGames::VScroll2_Change(int page)
+{
+    if (page < 0 || page > 4)
+        return;
+    ScrollBar &spinner = *VScroll2[size_t(page)];
+    const int step = spinner.Value();
+    // Setting the spinner back to rest comes here too and does nothing more.
+    if (step == 0)
+        return;
+    const QString tag = spinner.Tag().trimmed();
+    const int cell = tag.isEmpty() ? -1 : int(NumText::Val(tag));
+    if (cell < 0 || cell > 144 || tag.isEmpty() || !tag.at(0).isDigit()) {
+        spinner.setValue(0);
+        return;
+    }
+    undoNoteCell(cell);
+    const int shown = shownPage();
+    if (shown <= 4 && entryCell(shown) != cell) {
+        txtAtBats[size_t(shown)]->setVisible(false);
+        txtAtBats[size_t(shown)]->setTag(QString());
+    }
+    for (auto &box : txtAtBats)
+        box->setVisible(false);
+    Label &c = *lblAtbats[size_t(cell)];
+    if (step == -1)
+        c.setCaption(NumText::CStr(NumText::Val(c.Caption()) + 1));
+    else if (step == 1)
+        c.setCaption(NumText::CStr(NumText::Val(c.Caption()) - 1));
+    if (NumText::Val(c.Caption()) < 0)
+        c.setCaption(QStringLiteral("0"));
+    spinner.setValue(0);
+}
+
+void frmGames::txtAtBats_DblClick(int page)
+{
+    if (page < 0 || page > 4)
+        return;
+    // A user's stat name being renamed takes no increment.
+    if (txtAtBats[size_t(page)]->Tag().startsWith(QLatin1String("User:")))
+        return;
+    txtAtBats[size_t(page)]->setText(QStringLiteral("+ "));
+}
+
+void frmGames::txtAtBats_KeyUp(int page, int &keyCode, int)
+{
+    if (page < 0 || page > 4)
+        return;
+    const int cell = entryCell(page);
+    if (cell < 0)
+        return;
+    TextBox &box = *txtAtBats[size_t(page)];
+    if (keyCode == KeyCode::Up || keyCode == KeyCode::Down) {
+        const QString text = box.Text();
+        const int b = NumText::roundHalfEven(NumText::Val(text));
+        const QString plus = text.contains(QLatin1Char('+')) ? QStringLiteral("+") : QString();
+        box.setText(NumText::Str(keyCode == KeyCode::Up ? b + 1 : b - 1) + plus);
+    }
+    if (!isSignedCell(cell) && NumText::Val(box.Text()) < 0)
+        box.setText(QStringLiteral("0"));
+}
+
+void frmGames::showYardsLost(int which, bool lost)
+{
+    cmdYards[size_t(which)]->setCaption(lost ? QStringLiteral("Yards -") : QStringLiteral("Yards +"));
+    const int first = which == 0 ? 10 : 33;
+    for (int k = first; k < first + 5; ++k)
+        lblAtbats[size_t(k)]->setVisible(lost);
+}
+
+void frmGames::cmdYards_Click(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    const int page = shownPage();
+    if (page <= 4)
+        txtAtBats[size_t(page)]->setVisible(false);
+    CommandButton &button = *cmdYards[size_t(index)];
+    auto show = [this](std::initializer_list<int> totals, bool on) {
+        for (int t : totals)
+            lblTotals[size_t(t)]->setVisible(on);
+    };
+    switch (index) {
+    case 0:
+    case 1:
+        showYardsLost(index, button.Caption() == QLatin1String("Yards +"));
+        break;
+    case 2:
+        if (button.Caption() != QLatin1String("Total")) {
+            button.setCaption(QStringLiteral("Total"));
+            show({7}, false);
+            show({0, 1}, true);
+        } else {
+            button.setCaption(QStringLiteral("Avg"));
+            show({7}, true);
+            show({0, 1}, false);
+        }
+        break;
+    case 3:
+        if (button.Caption() == QLatin1String("Total")) {
+            button.setCaption(QStringLiteral("Avg"));
+            show({8, 9}, true);
+            show({3, 4, 6}, false);
+        } else {
+            button.setCaption(QStringLiteral("Total"));
+            show({8, 9}, false);
+            show({3, 4, 6}, true);
+        }
+        break;
+    }
+}
+
+void frmGames::cmdYards_MouseMove(int index)
+{
+    // The stat viewer's own hints win while it is open.
+    if (m_app.mainmenu().menuChangeWindow[3]->Visible())
+        return;
+    if (index == 0 || index == 1)
+        setStatus(QStringLiteral("Click to switch between yards gained or yards lost"));
+    else if (index == 2 || index == 3)
+        setStatus(QStringLiteral("Click to switch between total yards and average yards per carry or reception"));
+}
+
+void frmGames::mnuPlusMode_Click()
+{
+    mnuPlusMode->setChecked(!mnuPlusMode->Checked());
+}
+
+void frmGames::pctKeyboard_Click()
+{
+    // Only a keyboard program the user has set up, by its full path, is started, never
+    // through a shell; one that is missing or does not start is no error.
+    const QString program = m_app.settings()
+                                .GetSetting(Prompts::programName(), QStringLiteral("Programs"),
+                                            QStringLiteral("OnScreenKeyboard"))
+                                .trimmed();
+    if (program.startsWith(QLatin1Char('/')))
+        m_app.launcher().startProgram(program, {});
+}
+
+// --- the side picture ---
+
+void frmGames::Image5_MouseDown(int, int, int x, int y)
+{
+    auto within = [x, y](int left, int right, int top, int bottom) {
+        return x > left && x < right && y > top && y < bottom;
+    };
+    // Each button's step runs guarded: a failure is reported and the next test goes on.
+    auto step = [this](auto &&action) { guardedRun(m_app, action); };
+    if (within(2475, 2700, 550, 865))
+        step([this] {
+            if (!lstAddPlayers.Visible())
+                mnuAddPlayer_Click();
+            lstAddPlayers_DblClick();
+        });
+    if (within(2475, 2700, 900, 1155)) {
+        step([this] { mnuRemovePlayer_Click(); });
+        return;
+    }
+    bool moved = true;
+    if (within(2475, 2700, 1495, 1815)) {
+        step([this, &moved] { moved = moveLineupEntry(1); });
+        if (!moved)
+            return;
+    }
+    if (within(2475, 2700, 1235, 1470)) {
+        step([this] { moveLineupEntry(-1); });
+        return;
+    }
+    if (within(2475, 2700, 1800, 2055))
+        step([this] { addAllPlayers(); });
+    if (within(2470, 2730, 200, 450))
+        step([this] {
+            m_app.prompts().msgBox(
+                QStringLiteral("Press <Add Game> to create a new game or press <Add Players> to add additional "
+                               "players to the selected game.  Move players from the player list into the lineup "
+                               "for the game by first selecting a player and then by either pressing on the right "
+                               "arrow, double clicking the player's name or by dragging and dropping the player in "
+                               "the lineup box.  Click in the player's statistics and then add in the remaining "
+                               "players."),
+                Mb::OK);
+        });
+}
+
+bool frmGames::moveLineupEntry(int direction)
+{
+    ChangeFlags &flags = m_team.flags;
+    if (flags.PlayerStatsChangedFlag == Pending) {
+        SaveGame();
+        // The line-up's order is what the player's saved place refers to: no move while his
+        // changes are still unsaved.
+        if (flags.PlayerStatsChangedFlag == Pending)
+            return false;
+    }
+    flags.GameChangedFlag = QStringLiteral("O");
+    const int index = lstOrder.ListIndex();
+    if (direction > 0) {
+        cmdSaveGame.setCaption(QStringLiteral("&Save Game"));
+        if (index < 0) {
+            m_app.prompts().msgBox(QStringLiteral("Please select a player in the list first"), Mb::OK);
+            return false;
+        }
+        if (index >= lstOrder.ListCount() - 1)
+            return false;
+    } else {
+        if (index == 0) {
+            m_app.prompts().msgBox(QStringLiteral("The player is already at the top of the list"), Mb::OK);
+            return false;
+        }
+        if (index < 0) {
+            m_app.prompts().msgBox(QStringLiteral("Please select a player in the list first"), Mb::OK);
+            return false;
+        }
+        cmdSaveGame.setCaption(QStringLiteral("&Save Game"));
+    }
+    const QString text = lstOrder.List(index);
+    lstOrder.RemoveItem(index);
+    lstOrder.AddItem(text, index + direction);
+    lstOrder.setListIndexQuiet(-1);
+    lstOrder.setListIndex(index + direction);
+    return true;
+}
+
+void frmGames::addAllPlayers()
+{
+    if (!lstAddPlayers.Visible())
+        mnuAddPlayer_Click();
+    const QString question = QStringLiteral("Ok to add ALL players to the selected game (# ") + lblGameNumber.Text() +
+                             QStringLiteral(" vs ") + txtTeam.Text() + QStringLiteral(") ?");
+    if (m_app.prompts().msgBox(question, Mb::YesNo) != Answer::Yes)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setStatus(QStringLiteral("Loading Players.... Please Wait"));
+    const int count = lstAddPlayers.ListCount();
+    int position = 0;
+    bool asked = false;
+    bool addPlays = false;
+    for (int n = 0; n < count && position < lstAddPlayers.ListCount(); ++n) {
+        lstAddPlayers.setListIndex(position);
+        const bool play = lstAddPlayers.Text().toUpper().contains(QLatin1String("PLAY:"));
+        if (play && !asked) {
+            asked = true;
+            addPlays = m_app.prompts().msgBox(QStringLiteral("Do you want to add all plays to this game ?"),
+                                              Mb::YesNo) == Answer::Yes;
+        }
+        if (play && !addPlays) {
+            ++position;
+            continue;
+        }
+        const int before = lstAddPlayers.ListCount();
+        guardedRun(m_app, [this] { lstAddPlayers_DblClick(); });
+        // One that could not be added stays where he is; the walk goes on past him.
+        if (lstAddPlayers.ListCount() == before) {
+            ++position;
+            continue;
+        }
+        guardedRun(m_app, [this] { SaveGame(); });
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmGames::Image5_MouseMove(int, int, int x, int y)
+{
+    auto within = [x, y](int left, int right, int top, int bottom) {
+        return x > left && x < right && y > top && y < bottom;
+    };
+    if (within(220, 1300, 3855, 4350))
+        setStatus(QStringLiteral("Click to Exit the game form"));
+    if (x > 2475 && x < 2700) {
+        if (y > 585 && y < 810)
+            setStatus(QStringLiteral("Click to Add more players to the game"));
+        if (y > 900 && y < 1125)
+            setStatus(QStringLiteral("Click to Remove a player from the current game"));
+        if (y > 1398 && y < 1650)
+            setStatus(QStringLiteral("Click to move the selected player down in the order"));
+        if (y > 1230 && y < 1395)
+            setStatus(QStringLiteral("Click to move the selected player up in the order"));
+        if (y > 270 && y < 450)
+            setStatus(QStringLiteral("Click to display Glintwise for adding games and players."));
+        if (y > 1800 && y < 2055)
+            setStatus(QStringLiteral("Click to automatically add ALL players to the game"));
+    }
+    if (within(4065, 5175, 3855, 4335))
+        setStatus(QStringLiteral("Click to automatically check batting stats for data errors"));
 }
 
 void frmGames::txtAtBats_Change(int page)
@@ -555,7 +988,13 @@ void frmGames::txtAtBats_Change(int page)
     if (page < 0 || page > 4)
         return;
     TextBox &box = *txtAtBats[size_t(page)];
-    // The undo record of the cell comes with undo.
+    // A user's stat name being renamed: the text is the name's new caption.
+    if (box.Tag().startsWith(QLatin1String("User:"))) {
+        const int n = int(NumText::Val(box.Tag().mid(5)));
+        if (n >= 0 && n <= 20)
+            lblUserDef[size_t(n)]->setCaption(box.Text());
+        return;
+    }
     if (lstOrder.Tag() != NewTag)
         cmdSaveGame.setCaption(SavePlayer);
     m_team.flags.GameChangedFlag = QStringLiteral("O");
@@ -563,6 +1002,7 @@ void frmGames::txtAtBats_Change(int page)
     const int cell = entryCell(page);
     if (cell < 0)
         return;
+    undoNoteCell(cell);
     if (box.Text().contains(QLatin1Char('+')))
         txtAtBats_MouseMove(page);
     else
@@ -631,16 +1071,28 @@ void frmGames::txtAtBats_KeyPress(int page, int &keyAscii)
                 longest(99);
                 shortest(100);
             }
-            // The active quarterback's tally of receiving entries comes with the tally.
+            activeQbTallyAdd(cell, v);
         }
-        // Game-mode scoring and plus mode close the box here and tell the game log; they come
-        // with the game log. In the standard mode Enter walks on through the cells.
-        const int next = cell == 144 ? 0 : cell + 1;
-        if (const int p = pageStartingAt(next); p >= 0)
-            imgToolbar_Click(p);
-        // The yards view buttons follow the walk once they are there.
-        lblAtbats_Click(next);
-        keyAscii = 0;
+        if (plusEntryMode()) {
+            gameModeEnter(page);
+            box.setVisible(false);
+            keyAscii = 0;
+        } else {
+            // In the standard mode Enter walks on through the cells.
+            const int next = cell == 144 ? 0 : cell + 1;
+            if (const int p = pageStartingAt(next); p >= 0)
+                imgToolbar_Click(p);
+            if (next == 5 && cmdYards[0]->Caption() == QLatin1String("Yards -"))
+                showYardsLost(0, false);
+            else if (next == 10 && cmdYards[0]->Caption() == QLatin1String("Yards +"))
+                showYardsLost(0, true);
+            else if (next == 28 && cmdYards[1]->Caption() == QLatin1String("Yards -"))
+                showYardsLost(1, false);
+            else if (next == 33 && cmdYards[1]->Caption() == QLatin1String("Yards +"))
+                showYardsLost(1, true);
+            lblAtbats_Click(next);
+            keyAscii = 0;
+        }
     }
 
     // Only figures reach a stat cell.
@@ -692,9 +1144,6 @@ void frmGames::cmbPosition_KeyPress(int, int &keyAscii)
     if (keyAscii == KeyCode::Return || keyAscii == '|' || keyAscii == ',')
         keyAscii = 0;
 }
-
-// Game-mode scoring comes with the game log.
-void frmGames::GrpGameMode_Click(bool) {}
 
 // --- the line-up ---
 
@@ -758,7 +1207,7 @@ void frmGames::lstOrder_Click()
     lstOrder.setTag(NewTag);
     const int index = lstOrder.ListIndex();
     lblOrderNumber.setCaption(NumText::Str(index + 1));
-    // The undo record is emptied here once there is undo.
+    undoClear();
     GamePlayerName = lstOrder.Text();
     if (GamePlayerName.isEmpty()) {
         endStep();

@@ -10,22 +10,6 @@
 
 namespace {
 
-QStringList linesOf(const QString &path)
-{
-    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QStringList items(const ListBox &list)
-{
-    QStringList texts;
-    for (int k = 0; k < list.ListCount(); ++k)
-        texts << list.List(k);
-    return texts;
-}
-
 // A header line as stored: the fields before the team totals, then 145 totals "0" but for
 // the cells given.
 QString header(const QStringList &fields, const QMap<int, QString> &cells = {})

@@ -4,25 +4,6 @@
 
 #include <QTest>
 
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QStringList items(const ListBox &list)
-{
-    QStringList texts;
-    for (int k = 0; k < list.ListCount(); ++k)
-        texts << list.List(k);
-    return texts;
-}
-
-} // namespace
-
 class TestGameWindow : public QObject {
     Q_OBJECT
 private slots:

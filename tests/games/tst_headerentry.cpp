@@ -1,12 +1,9 @@
 #include "gamefixture.h"
 
-#include "platform/twips.h"
 #include "shell/mainmenu.h"
-#include "team/frmteamsopen.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -16,35 +13,19 @@ const QString AddGame = QStringLiteral("&Add Game");
 const QString SaveGame = QStringLiteral("&Save Game");
 const QString SavePlayer = QStringLiteral("&Save Player");
 
-// The game window shown in an active main window of 1280 x 800, showing game 1's opponent
-// against the sample team, with nothing pending.
-frmGames &openShown(GameFixture &f)
+// The game window shown as openShown() leaves it, showing game 1's opponent (in the
+// opponent list too) against the sample team.
+frmGames &openShownWithTeams(GameFixture &f)
 {
-    frmGames &w = f.openGames();
-    Mainmenu &main = f.t.app().mainmenu();
-    main.resize(twipsToPixels(19200), twipsToPixels(12000));
-    // A window activated while the frame is being shown presses its window button, whose
-    // handler lets pending events run in the middle of the showing; with the game button down
-    // and the team window out of the way nothing is pressed.
-    main.GroupPushForm[Mainmenu::Game]->setValueQuiet(true);
-    if (frmTeamsOpen *team = LiveTeamWindow(f.t.app()))
-        team->subWindow()->hide();
-    main.show();
-    w.subWindow()->show();
-    main.mdiArea()->setActiveSubWindow(w.subWindow());
-    if (!QTest::qWaitForWindowActive(&main))
-        qFatal("the main window did not become active");
+    frmGames &w = openShown(f);
     bool listed = false;
     for (int i = 0; i < w.txtTeam.ListCount(); ++i)
         listed = listed || w.txtTeam.List(i) == QLatin1String("Lakeview");
     if (!listed)
         w.txtTeam.AddItem(QStringLiteral("Lakeview"));
+    // Set again so that the box selects the item, which may only now be listed.
     w.txtTeam.setTextQuiet(QStringLiteral("Lakeview"));
     w.txtYourTeam.setTextQuiet(QStringLiteral("Riverside Hawks"));
-    w.cmdSaveGame.setCaption(AddGame);
-    w.lstGames.setTag(QString());
-    f.team().flags.GameChangedFlag = QStringLiteral("n");
-    f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
     return w;
 }
 
@@ -101,7 +82,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, text);
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         Control &control = controlNamed(w, box);
         if (auto *t = dynamic_cast<TextBox *>(&control))
             t->setTextQuiet(QString());
@@ -140,7 +121,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, to);
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         w.txtRunsGiven[1]->setTextQuiet(QStringLiteral("09/05/08"));
         if (!shown.isEmpty()) {
             w.imgToolbar_Click(0);
@@ -174,7 +155,7 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, label);
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         w.lblDate.setCaption(QStringLiteral("Date"));
         TextBox &box = *w.txtRunsGiven[1];
         box.setTextQuiet(date);
@@ -192,7 +173,7 @@ private slots:
     void enterInTheScoreWhileAPlayerIsPending()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         w.cmdSaveGame.setCaption(SavePlayer);
         w.lblAtbats[0]->setEnabled(true);
         w.txtRunsGiven[0]->SetFocus();
@@ -232,7 +213,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, label);
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         w.lblDate.setCaption(QStringLiteral("Date"));
         TextBox &t = *w.txtRunsGiven[box];
         t.setTextQuiet(text);
@@ -266,7 +247,7 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, result);
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         TextBox &t = *w.txtRunsGiven[box];
         ScrollBar &bar = *w.vscrollRunsGiven[0];
         t.setTextQuiet(text);
@@ -298,7 +279,7 @@ private slots:
     void spinnerAndArrowsServeDifferentBoxes()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         ScrollBar &bar = *w.vscrollRunsGiven[0];
         TextBox &date = *w.txtRunsGiven[1];
         TextBox &period = *w.txtRunsGiven[5];
@@ -338,7 +319,7 @@ private slots:
         QFETCH(QString, after);
         for (int box : {0, 1, 2, 9, 18}) {
             GameFixture f;
-            frmGames &w = openShown(f);
+            frmGames &w = openShownWithTeams(f);
             w.cmdSaveGame.setCaption(caption);
             w.lstGames.setTag(listTag);
             w.txtRunsGiven[box]->setText(QStringLiteral("12"));
@@ -352,7 +333,7 @@ private slots:
     void negativeValuesFromCode()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         w.txtRunsGiven[0]->setText(QStringLiteral("-3"));
         QCOMPARE(w.txtRunsGiven[0]->Text(), QStringLiteral("0"));
         w.txtRunsGiven[5]->setText(QStringLiteral("-2"));
@@ -364,7 +345,7 @@ private slots:
     void gameModeScoring()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         TextBox &own = w.txtRunsScored;
         TextBox &opponent = *w.txtRunsGiven[0];
         own.setTextQuiet(QStringLiteral("0"));
@@ -450,7 +431,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, tip);
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         TextBox &t = *w.txtRunsGiven[box];
         setAutoHelp(f, false);
         t.SetFocus();
@@ -470,7 +451,7 @@ private slots:
     void periodHeadings()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         const QColor green(0, 128, 0), red(128, 0, 0);
         w.GrpGameMode.setValueQuiet(true);
         w.txtRunsGiven[7]->SetFocus(); // the opponent's 3rd quarter
@@ -492,7 +473,7 @@ private slots:
     void ownFinalScore()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral(
             "The total number of points scored for your team will be automatically calculated based on the total "
             "touchdowns, field goals, safetys and extra points for all your players in the game.  You can manually "
@@ -512,7 +493,7 @@ private slots:
     void screenshot()
     {
         GameFixture f;
-        frmGames &w = openShown(f);
+        frmGames &w = openShownWithTeams(f);
         w.txtRunsGiven[5]->SetFocus();
         QVERIFY(QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots")));
         QVERIFY(w.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/header.png")));

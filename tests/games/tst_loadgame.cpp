@@ -10,53 +10,11 @@
 
 namespace {
 
-const QString GameFile = QStringLiteral("sample.gam");
-
-QStringList storedLines(GameFixture &f)
-{
-    QStringList lines = QString::fromLatin1(readBytes(f.path(GameFile))).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-void writeStoredLines(GameFixture &f, const QStringList &lines)
-{
-    QFile file(f.path(GameFile));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the game list");
-    for (const QString &line : lines)
-        file.write(line.toLatin1() + "\r\n");
-}
-
-// Header field n of stored game `game` set to `value`.
-void setStoredField(GameFixture &f, int game, int n, const QString &value)
-{
-    QStringList lines = storedLines(f);
-    QStringList fields = lines[(game - 1) * 3].split(QLatin1Char('|'));
-    fields[n - 1] = value;
-    lines[(game - 1) * 3] = fields.join(QLatin1Char('|'));
-    writeStoredLines(f, lines);
-}
-
 void setStoredLine(GameFixture &f, int game, int part, const QString &value)
 {
     QStringList lines = storedLines(f);
     lines[(game - 1) * 3 + part] = value;
     writeStoredLines(f, lines);
-}
-
-void useGameList(GameFixture &f, const QString &name)
-{
-    f.t.copyFixture(QStringLiteral(TEST_DATA_DIR "/games/") + name, GameFile);
-}
-
-QStringList items(const ListBox &list)
-{
-    QStringList texts;
-    for (int k = 0; k < list.ListCount(); ++k)
-        texts << list.List(k);
-    return texts;
 }
 
 const QStringList Roster{"Marcus Bell",  "Darnell Ortiz", "Kevin Shaw",     "Tyler Brooks",
@@ -315,7 +273,8 @@ private slots:
         QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
         QCOMPARE(w.lstGames.Tag(), QString());
         QCOMPARE(w.lstOrder.Tag(), QString());
-        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("<tab> or click in the player list box to view player stats"));
+        // Game mode was on, so its release speaks last.
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Game mode scoring is off"));
         QCOMPARE(w.lblOrderNumber.Caption(), QStringLiteral(" 1"));
         QCOMPARE(w.cmdAddPlayer.Caption(), QStringLiteral("Add &Player"));
         QCOMPARE(w.cmbPosition[0]->Text(), QStringLiteral("All Offense"));

@@ -9,50 +9,6 @@
 
 namespace {
 
-const QString GameFile = QStringLiteral("sample.gam");
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(TEST_DATA_DIR "/games/") + name;
-}
-
-void useGameList(GameFixture &f, const QString &name)
-{
-    f.t.copyFixture(fixture(name), GameFile);
-}
-
-QStringList storedLines(GameFixture &f)
-{
-    QStringList lines = QString::fromLatin1(readBytes(f.path(GameFile))).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-void setStoredField(GameFixture &f, int game, int n, const QString &value)
-{
-    QStringList lines = storedLines(f);
-    QStringList fields = lines[(game - 1) * 3].split(QLatin1Char('|'));
-    fields[n - 1] = value;
-    lines[(game - 1) * 3] = fields.join(QLatin1Char('|'));
-    writeFile(f.path(GameFile), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-}
-
-QStringList items(const ListBox &list)
-{
-    QStringList texts;
-    for (int k = 0; k < list.ListCount(); ++k)
-        texts << list.List(k);
-    return texts;
-}
-
 // Records every text the status line shows.
 QStringList *watchStatus(frmGames &w)
 {
@@ -427,7 +383,7 @@ private slots:
         std::unique_ptr<QStringList> status(watchStatus(w));
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 4:Westfield"));
         w.mnuDeleteGame_Click();
-        QCOMPARE(readBytes(f.path(GameFile)), readBytes(fixture(QStringLiteral("three.gam"))));
+        QCOMPARE(readBytes(f.path(GameFile)), readBytes(gameListFixture(QStringLiteral("three.gam"))));
         QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate", "3: Central"}));
         QCOMPARE(w.GameListCount, 3);
         QCOMPARE(w.lstGames.ListIndex(), 2);
@@ -478,7 +434,7 @@ private slots:
                                                 QStringLiteral(" for game  4 To repair please select that game and "
                                                                "change any stat to force game to be resaved"));
         w.mnuDeleteGame_Click();
-        QCOMPARE(readBytes(f.path(GameFile)), readBytes(fixture(QStringLiteral("three.gam"))));
+        QCOMPARE(readBytes(f.path(GameFile)), readBytes(gameListFixture(QStringLiteral("three.gam"))));
         QCOMPARE(w.lstGames.ListCount(), 3);
     }
 
@@ -489,11 +445,11 @@ private slots:
         useGameList(f, QStringLiteral("four.gam"));
         frmGames &w = f.openGames();
         w.lstGames.setListIndex(3);
-        f.t.copyFixture(fixture(QStringLiteral("three.gam")), GameFile);
+        f.t.copyFixture(gameListFixture(QStringLiteral("three.gam")), GameFile);
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 4:Westfield"));
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + f.path(GameFile));
         w.mnuDeleteGame_Click();
-        QCOMPARE(readBytes(f.path(GameFile)), readBytes(fixture(QStringLiteral("three.gam"))));
+        QCOMPARE(readBytes(f.path(GameFile)), readBytes(gameListFixture(QStringLiteral("three.gam"))));
         QCOMPARE(w.lstGames.ListCount(), 4);
         QCOMPARE(w.GameListCount, 4);
     }

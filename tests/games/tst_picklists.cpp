@@ -1,13 +1,9 @@
 #include "gamefixture.h"
 
 #include "platform/textfile.h"
-#include "platform/twips.h"
 #include "shell/mainmenu.h"
-#include "team/frmteamsopen.h"
 
 #include <QDir>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -20,39 +16,6 @@ const QString NewItem = QStringLiteral("<New>");
 QString fixture(const char *name)
 {
     return QStringLiteral(TEST_DATA_DIR "/header/") + QLatin1String(name);
-}
-
-// The game window shown in an active main window, with nothing pending.
-frmGames &openShown(GameFixture &f)
-{
-    frmGames &w = f.openGames();
-    Mainmenu &main = f.t.app().mainmenu();
-    main.resize(twipsToPixels(19200), twipsToPixels(12000));
-    // A window activated while the frame is being shown presses its window button, whose
-    // handler lets pending events run in the middle of the showing; with the game button down
-    // and the team window out of the way nothing is pressed.
-    main.GroupPushForm[Mainmenu::Game]->setValueQuiet(true);
-    if (frmTeamsOpen *team = LiveTeamWindow(f.t.app()))
-        team->subWindow()->hide();
-    main.show();
-    w.subWindow()->show();
-    main.mdiArea()->setActiveSubWindow(w.subWindow());
-    if (!QTest::qWaitForWindowActive(&main))
-        qFatal("the main window did not become active");
-    w.txtTeam.setTextQuiet(QStringLiteral("Lakeview"));
-    w.cmdSaveGame.setCaption(AddGame);
-    w.lstGames.setTag(QString());
-    f.team().flags.GameChangedFlag = QStringLiteral("n");
-    f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
-    return w;
-}
-
-QStringList items(const ComboBox &box)
-{
-    QStringList list;
-    for (int i = 0; i < box.ListCount(); ++i)
-        list << box.List(i);
-    return list;
 }
 
 ComboBox &boxNamed(frmGames &w, const QString &name)

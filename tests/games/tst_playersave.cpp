@@ -9,25 +9,7 @@
 
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QStringList linesOf(const QString &path)
-{
-    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // The game numbers of a stat file's markers, in file order.
 QStringList markersOf(const QString &path)
@@ -47,28 +29,6 @@ QString lineFor(const QString &path, int n)
     const int marker = int(lines.indexOf(QStringLiteral("Game# |") + QString::number(n)));
     return marker < 0 || marker + 1 >= lines.size() ? QString() : lines.at(marker + 1);
 }
-
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
-// Writes beyond `bytes` fail for as long as it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 const QString Ortiz = QStringLiteral("Darnell Ortiz");
 
@@ -390,7 +350,7 @@ private slots:
             f.t.prompts().answerMsg(Answer::OK, failed);
         }
         {
-            FileSizeLimit limit(64);
+            FileSizeCap limit(64);
             w.SaveGame();
         }
         QCOMPARE(readBytes(ortizFile(f)), before);

@@ -7,36 +7,9 @@
 
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
 
 const QString Ok = QStringLiteral("OK To Save Changes");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// The file's lines without their CR LF.
-QStringList linesOf(const QString &path)
-{
-    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QStringList items(const ListBox &list)
-{
-    QStringList texts;
-    for (int k = 0; k < list.ListCount(); ++k)
-        texts << list.List(k);
-    return texts;
-}
 
 QStringList shownTitles(ScriptedPrompts &prompts)
 {
@@ -45,28 +18,6 @@ QStringList shownTitles(ScriptedPrompts &prompts)
         titles << s.title;
     return titles;
 }
-
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
-// Writes beyond `bytes` fail for as long as it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 // The game window on game n of the sample (1 to 3), nothing edited yet.
 frmGames &openOn(GameFixture &f, int n)
@@ -567,7 +518,7 @@ private slots:
             f.t.prompts().answerMsg(Answer::OK, failed);
         }
         {
-            FileSizeLimit limit(64);
+            FileSizeCap limit(64);
             w.cmdSaveGame.setValue(true);
         }
         QCOMPARE(namesIn(f.t.dataFolder()), names);

@@ -54,9 +54,13 @@ private slots:
             QVERIFY2(cell.widget()->parentWidget() == page, qPrintable(QString::number(k)));
             QVERIFY2(QRect(0, 0, frmGames::PageWidth, frmGames::PageHeight).contains(placeOf(cell)),
                      qPrintable(QString::number(k)));
+            // The yards-lost cells lie over the gained ones, shown by the yards toggles.
+            const auto lost = [](int c) { return (c >= 10 && c <= 14) || (c >= 33 && c <= 37); };
+            if (lost(k))
+                continue;
             QVERIFY(cell.widget()->isVisibleTo(page));
             for (int other = 0; other < k; ++other) {
-                if (pageOf(other) == pageOf(k))
+                if (pageOf(other) == pageOf(k) && !lost(other))
                     QVERIFY2(!placeOf(*w.lblAtbats[size_t(other)]).intersects(placeOf(cell)),
                              qPrintable(QStringLiteral("%1 and %2").arg(other).arg(k)));
             }

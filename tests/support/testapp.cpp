@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <csignal>
 
 TestApp::TestApp()
 {
@@ -71,4 +72,18 @@ void answerFileDialog(TestApp &t, const QString &folder, const QString &name)
 void cancelFileDialog(TestApp &t)
 {
     t.app().record<FileDialogScript>().steps.push_back([](frmCmnDlg &dlg) { dlg.cmdOpenCancel.userClick(); });
+}
+
+FileSizeCap::FileSizeCap(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeCap::~FileSizeCap()
+{
+    setrlimit(RLIMIT_FSIZE, &m_old);
 }

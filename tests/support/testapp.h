@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/resource.h>
 
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
 // (an unscripted prompt fails the test), a fake clock and a fake launcher, and stand-ins for
@@ -41,3 +42,13 @@ QByteArray readBytes(const QString &path);
 void answerFileDialog(TestApp &t, const QString &folder, const QString &name);
 // The next dialog shown is cancelled.
 void cancelFileDialog(TestApp &t);
+
+// Writes beyond `bytes` fail for as long as it lives, as on a full disk.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes);
+    ~FileSizeCap();
+
+private:
+    rlimit m_old{};
+};

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -64,23 +62,6 @@ QStringList namesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
-
-// Writes beyond `bytes` fail for as long as it lives, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
-};
 
 } // namespace
 
@@ -385,7 +366,7 @@ private slots:
         writeBytes(stats, statBytes);
         {
             // Every new file and every write past 64 bytes fails, as on a full disk.
-            FileSizeLimit limit(64);
+            FileSizeCap limit(64);
             GameListEntry big = game(1, QStringLiteral("Wolves"));
             QVERIFY(!GameListFile(list).replace(1, big).ok());
             QVERIFY(!GameListFile(list).append(big).ok());
