@@ -478,9 +478,9 @@ public:
     void undoClear();
     // Enter with an increment `added` on `cell`, in every mode: feeds the quarterback tally.
     void activeQbTallyAdd(int cell, double added);
-    // Enter in game mode on the box of `page`: tells the play to the game log, adds its points
-    // to the current period and closes the box. False when game mode is off, so the box walks
-    // on as usual; true also when the log could not be written (the box then stays open).
+    // Enter in game or plus mode on the box of `page`: tells the play to the game log, adds its
+    // points to the current period and closes the box. False in the standard mode, so the box
+    // walks on as usual; true also when the log could not be written (the box then stays open).
     bool gameModeEnter(int page);
     // Empties the tally: a game is loaded or started, or the team closes.
     void resetActiveQbTally();

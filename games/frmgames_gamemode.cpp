@@ -401,7 +401,8 @@ bool frmGames::enteringOpponents() const
 
 bool frmGames::gameModeEnter(int page)
 {
-    if (!GrpGameMode.Value())
+    // Plus mode tells its entries to the log as game mode does.
+    if (!plusEntryMode())
         return false;
     if (page < 0 || page > 4)
         return true;

@@ -1,6 +1,7 @@
 #include "gamefixture.h"
 
 #include "shell/mainmenu.h"
+#include "platform/numtext.h"
 #include "team/teamclose.h"
 
 #include <QTest>
@@ -132,6 +133,134 @@ private slots:
         const QStringList kevin = linesOf(f.path(QStringLiteral("sample.3")));
         QCOMPARE(kevin[7], QStringLiteral("Game# |4"));
         QVERIFY(kevin[8].startsWith(QStringLiteral("Wide Receiver||0|")));
+        QCOMPARE(prompts.pending(), 0);
+    }
+
+    // Three players entered for a new game: one by typed totals, two by increments with the
+    // game log on, one entry taken back with Undo; saved, the team closed and opened again.
+    void enterWithTheLogAndUndo()
+    {
+        GameFixture f;
+        ScriptedPrompts &prompts = f.t.prompts();
+        frmGames *w = &f.openGames();
+        w->cmdSaveGame.userClick();
+        QCOMPARE(w->lblGameNumber.Text(), QStringLiteral("4"));
+        w->txtTeam.setText(QStringLiteral("Eastwood"));
+        prompts.answerMsg(Answer::Yes, QStringLiteral("OK To Add < Eastwood > to your opponent list ?"));
+        w->txtTeam_LostFocus();
+        w->txtRunsGiven[0]->setText(QStringLiteral("3"));
+        for (const char *name : {"Darnell Ortiz", "Marcus Bell", "Kevin Shaw"}) {
+            w->lstAddPlayers.setListIndex(indexOf(w->lstAddPlayers, QLatin1String(name)));
+            w->cmdAutoAddPlayer.setValue(true);
+        }
+        QCOMPARE(items(w->lstOrder), (QStringList{"Darnell Ortiz", "Marcus Bell", "Kevin Shaw"}));
+        w->cmbPosition[2]->setText(QStringLiteral("Marcus Bell"));
+
+        // Typed totals: Enter walks on to the next cell.
+        auto type = [&](int page, const QString &text) { w->txtAtBats[size_t(page)]->userType(text); };
+        w->lstOrder.setListIndex(0);
+        w->lblAtbats_Click(0);
+        type(0, QStringLiteral("3\r"));
+        type(0, QStringLiteral("2\r"));
+        QCOMPARE(w->txtAtBats[0]->Tag(), QStringLiteral("2"));
+        w->lblAtbats_Click(5);
+        type(0, QStringLiteral("14\r"));
+        type(0, QStringLiteral("9"));
+        QCOMPARE(w->cmdSaveGame.Caption(), QStringLiteral("&Save Player"));
+        // Adding the others stored his empty line already, so the save asks.
+        prompts.answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE Darnell Ortiz Stats against 4:Eastwood"));
+        w->cmdSaveGame.setValue(true);
+
+        // Game mode with the log: a click opens an increment, Enter adds and closes the box.
+        prompts.answerMsg(Answer::OK, QStringLiteral("It's recommended that you turn on the Uniform Number display"));
+        w->GrpGameMode.userClick();
+        QVERIFY(w->GrpGameMode.Value());
+        w->Label27_Click(0);
+        auto add = [&](int page, int cell, const QString &amount) {
+            w->lblAtbats_MouseMove(cell);
+            w->lblAtbats_Click(cell);
+            QCOMPARE(w->txtAtBats[size_t(page)]->Text(), QStringLiteral("+ "));
+            type(page, amount + QStringLiteral("\r"));
+            QVERIFY(!w->txtAtBats[size_t(page)]->Visible());
+        };
+        w->lstOrder.setListIndex(2);
+        add(0, 28, QStringLiteral("12"));
+        add(0, 29, QStringLiteral("30")); // a slip, taken back
+        QCOMPARE(w->lblAtbats[38]->Caption(), QStringLiteral("30"));
+        w->GrpUndo->userClick();
+        QCOMPARE(w->lblAtbats[29]->Caption(), QStringLiteral("0"));
+        QCOMPARE(w->lblAtbats[28]->Caption(), QStringLiteral("12"));
+        // Undo takes back the one cell; the longest catch that the slip raised is typed over.
+        QCOMPARE(w->lblAtbats[38]->Caption(), QStringLiteral("30"));
+        w->lblAtbats_Click(38);
+        w->txtAtBats[0]->setText(QStringLiteral("12"));
+        type(0, QStringLiteral("\r"));
+        QCOMPARE(w->lblAtbats[38]->Caption(), QStringLiteral("12"));
+        add(0, 39, QStringLiteral("1"));
+        QCOMPARE(w->txtRunsGiven[4]->Text(), QStringLiteral("6"));
+        QCOMPARE(w->txtRunsScored.Text(), QStringLiteral("6"));
+        prompts.answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE Kevin Shaw Stats against 4:Eastwood"));
+        w->cmdSaveGame.setValue(true);
+        QVERIFY(w->GrpGameMode.Value()); // saving a player leaves the mode on
+
+        // The 2nd quarter in plus mode: the log goes on, the final score no longer follows.
+        w->Label27_Click(1);
+        w->GrpGameMode.userClick();
+        QVERIFY(!w->GrpGameMode.Value());
+        w->mnuPlusMode_Click();
+        w->lstOrder.setListIndex(1);
+        add(1, 41, QStringLiteral("2"));
+        add(1, 44, QStringLiteral("1"));
+        add(1, 45, QStringLiteral("12"));
+        add(0, 16, QStringLiteral("1"));
+        QCOMPARE(w->txtRunsGiven[6]->Text(), QStringLiteral("6"));
+        QCOMPARE(w->txtRunsScored.Text(), QStringLiteral("6"));
+        prompts.answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE Marcus Bell Stats against 4:Eastwood"));
+        w->cmdSaveGame.setValue(true);
+        prompts.answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Eastwood"));
+        w->cmdSaveGame.setValue(true);
+        QCOMPARE(items(w->lstGames).last(), QStringLiteral("4: Eastwood"));
+        QCOMPARE(w->txtRunsScored.Text(), QStringLiteral("12")); // the players' points
+
+        // The log: the two period marks and every play told, the slip included.
+        QCOMPARE(linesOf(f.path(QStringLiteral("sample.g4"))),
+                 (QStringList{"[Start of the 1st Quarter]",
+                              "Kevin Shaw (1st) : 12 yard catch from Marcus Bell",
+                              "Kevin Shaw (2nd) : 30 yard catch from Marcus Bell",
+                              "Kevin Shaw (Score): touchdown catch from Marcus Bell",
+                              "[Start of the 2nd Quarter]",
+                              "Marcus Bell (Score): touchdown run "}));
+
+        // Closed and opened again: every player's cells, the totals and the score as entered.
+        w->cmdReturn.userClick();
+        QVERIFY(CloseTeam(f.t.app()));
+        QString name = QStringLiteral("sample.tm"), folder = f.t.dataFolder();
+        OpenTeamFile(f.t.app(), name, folder);
+        w = &f.openGames();
+        w->lstGames.setListIndex(3);
+        QCOMPARE(w->txtRunsScored.Text(), QStringLiteral("12"));
+        QCOMPARE(w->txtRunsGiven[0]->Text(), QStringLiteral("3"));
+        QCOMPARE(w->txtRunsGiven[4]->Text(), QStringLiteral("6"));
+        QCOMPARE(w->txtRunsGiven[6]->Text(), QStringLiteral("6"));
+        const QMap<int, QString> darnell{{0, "3"}, {1, "2"}, {5, "14"}, {6, "9"}, {15, "0"}};
+        const QMap<int, QString> marcus{{41, "2"}, {44, "1"}, {45, "12"}, {47, "12"}, {16, "1"}};
+        const QMap<int, QString> kevin{{28, "12"}, {38, "12"}, {39, "1"}};
+        const QList<QMap<int, QString>> lines{darnell, marcus, kevin};
+        QCOMPARE(items(w->lstOrder), (QStringList{"Darnell Ortiz", "Marcus Bell", "Kevin Shaw"}));
+        QMap<int, double> totals;
+        for (int k = 0; k < 3; ++k) {
+            w->lstOrder.setListIndex(k);
+            for (auto it = lines[k].cbegin(); it != lines[k].cend(); ++it)
+                QCOMPARE(w->lblAtbats[size_t(it.key())]->Caption(), it.value());
+            for (int c = 0; c < 145; ++c)
+                totals[c] += NumText::Val(w->lblAtbats[size_t(c)]->Caption());
+        }
+        const QStringList fields = linesOf(f.path(GameFile))[9].split(QLatin1Char('|'));
+        QCOMPARE(fields[4], QStringLiteral("12"));
+        QCOMPARE(fields[11], QStringLiteral("6"));
+        QCOMPARE(fields[13], QStringLiteral("6"));
+        for (int c : {0, 1, 5, 6, 16, 28, 39, 41, 44, 45})
+            QCOMPARE(NumText::Val(fields[26 + c]), totals[c]);
         QCOMPARE(prompts.pending(), 0);
     }
 };
