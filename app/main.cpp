@@ -7,6 +7,8 @@
 #include "shell/startup.h"
 #include "team/teamfiles.h"
 #include "games/frmgames.h"
+#include "reports/frmlistbox.h"
+#include "reports/reportsservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +52,8 @@ int main(int argc, char *argv[])
     installStandIns(app);
     installTeamSubsystem(app);
     installGameSubsystem(app);
+    installReportSubsystem(app);
+    installViewerSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

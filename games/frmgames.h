@@ -474,6 +474,9 @@ public:
     void undoNoteCell(int cell);
     // Entry moves from a user stat name to a cell: the name record is dropped.
     void undoLeaveName();
+    // Whether the record holds cell `cell`, or a user stat name.
+    bool undoNamesCell(int cell) const;
+    bool undoHoldsName() const;
     // Another player is shown: the record is emptied.
     void undoClear();
     // Enter with an increment `added` on `cell`, in every mode: feeds the quarterback tally.

@@ -109,8 +109,13 @@ void frmGames::wireGameMode()
     lblStatus.onMouseMove = [this](int, int, int, int) { lblStatus_MouseMove(); };
     lblQuarterback.onClick = [this] { lblQuarterback_Click(); };
     lblQuarterback.onMouseMove = [this](int, int, int, int) { lblQuarterback_MouseMove(); };
-    for (int n = 0; n < 21; ++n)
-        lblUserDef[size_t(n)]->onClick = [this, n] { trapped(m_app, [&] { lblUserDef_Click(n); }); };
+    for (int n = 0; n < 21; ++n) {
+        Label &name = *lblUserDef[size_t(n)];
+        name.onClick = [this, n] { trapped(m_app, [&] { lblUserDef_Click(n); }); };
+        name.onMouseMove = [this, &name](int, int, int, int) {
+            mouseTip(QStringLiteral("Click to change user defined stat < ") + name.Caption() + QStringLiteral(" > "));
+        };
+    }
 }
 
 // --- the mode ---
@@ -249,6 +254,16 @@ void frmGames::undoNoteCell(int cell)
         return;
     GrpUndo->setTag(QString::number(cell).leftJustified(4, QLatin1Char(' '), true) + QLatin1Char(':')
                     + lblAtbats[size_t(cell)]->Caption());
+}
+
+bool frmGames::undoNamesCell(int cell) const
+{
+    return recordCell(GrpUndo->Tag()) == cell;
+}
+
+bool frmGames::undoHoldsName() const
+{
+    return isNameRecord(GrpUndo->Tag());
 }
 
 void frmGames::undoLeaveName()
@@ -440,7 +455,9 @@ bool frmGames::gameModeEnter(int page)
             runPass = NumText::Val(team->txtInnings1.Text());
         }
         double points = 0;
-        switch (cell) {
+        // A play's own record repeats what its players score, so it scores nothing itself.
+        const bool playRecord = GamePlayerName.toUpper().contains(QLatin1String("PLAY:"));
+        switch (playRecord ? -1 : cell) {
         case 16: case 39: case 63: case 68: case 110: points = 6; break;
         case 17: case 40: points = NumText::roundHalfEven(runPass); break;
         case 83: points = NumText::roundHalfEven(kicked); break;

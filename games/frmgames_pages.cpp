@@ -374,8 +374,9 @@ void frmGames::buildPages()
         txtAtBats[size_t(p)]->setAlignment(TextBox::AlignRight);
         VScroll2[size_t(p)] = std::make_unique<ScrollBar>(page(p));
         VScroll2[size_t(p)]->setVisible(false);
-        // Narrow enough to stand inside the cell it serves, clear of the next one.
-        VScroll2[size_t(p)]->Move(0, 0, SpinnerWidth, CellHeight);
+        // Narrow enough to stand inside the cell it serves, clear of the next one. Until the
+        // pointer first places it, it waits in the page's empty top right corner.
+        VScroll2[size_t(p)]->Move(PageWidth - SpinnerWidth - 60, RowTop, SpinnerWidth, CellHeight);
     }
 
     // The line-up list leaves room for the picture's buttons at its side.
@@ -713,11 +714,16 @@ void frmGames::VScroll2_Change(int page)
         spinner.setValue(0);
         return;
     }
-    undoNoteCell(cell);
-    const int shown = shownPage();
-    if (shown <= 4 && entryCell(shown) != cell) {
-        txtAtBats[size_t(shown)]->setVisible(false);
-        txtAtBats[size_t(shown)]->setTag(QString());
+    // The first step on a cell starts its undo record, also over a name's record; the box
+    // then lets go of what it stood on.
+    if (!undoNamesCell(cell)) {
+        undoLeaveName();
+        undoNoteCell(cell);
+        const int shown = shownPage();
+        if (shown <= 4) {
+            txtAtBats[size_t(shown)]->setVisible(false);
+            txtAtBats[size_t(shown)]->setTag(QString());
+        }
     }
     for (auto &box : txtAtBats)
         box->setVisible(false);
@@ -735,8 +741,8 @@ void frmGames::txtAtBats_DblClick(int page)
 {
     if (page < 0 || page > 4)
         return;
-    // A user's stat name being renamed takes no increment.
-    if (txtAtBats[size_t(page)]->Tag().startsWith(QLatin1String("User:")))
+    // No increment while a user's stat name is being renamed.
+    if (undoHoldsName())
         return;
     txtAtBats[size_t(page)]->setText(QStringLiteral("+ "));
 }
@@ -1040,59 +1046,72 @@ void frmGames::txtAtBats_KeyPress(int page, int &keyAscii)
         box.setText(QStringLiteral("+"));
 
     if (keyAscii == KeyCode::Return && cell >= 0) {
-        const QString text = box.Text();
-        if (text.contains(QLatin1Char('+'))) {
-            const double v = NumText::Val(text);
-            Label &c = *lblAtbats[size_t(cell)];
-            c.setCaption(NumText::CStr(NumText::Val(c.Caption()) + v));
-            auto longest = [this, v](int k) {
-                if (v > NumText::Val(lblAtbats[size_t(k)]->Caption()))
-                    lblAtbats[size_t(k)]->setCaption(NumText::CStr(v));
-            };
-            auto shortest = [this, v](int k) {
-                const double now = NumText::Val(lblAtbats[size_t(k)]->Caption());
-                if (now == 0 || now > v)
-                    lblAtbats[size_t(k)]->setCaption(NumText::CStr(v));
-            };
-            if (cell >= 5 && cell <= 9)
-                longest(15);
-            else if (cell >= 28 && cell <= 32)
-                longest(38);
-            else if (cell == 45)
-                longest(47);
-            else if (cell == 60)
-                longest(61);
-            else if (cell == 65)
-                longest(66);
-            else if (cell == 88) {
-                longest(91);
-                shortest(92);
-            } else if (cell == 96) {
-                longest(99);
-                shortest(100);
+        // A failure on the way is passed over; the key filter below still runs.
+        try {
+            const QString text = box.Text();
+            if (text.contains(QLatin1Char('+'))) {
+                const double v = NumText::Val(text);
+                Label &c = *lblAtbats[size_t(cell)];
+                c.setCaption(NumText::CStr(NumText::Val(c.Caption()) + v));
+                auto longest = [this, v](int k) {
+                    if (v > NumText::Val(lblAtbats[size_t(k)]->Caption()))
+                        lblAtbats[size_t(k)]->setCaption(NumText::CStr(v));
+                };
+                auto shortest = [this, v](int k) {
+                    const double now = NumText::Val(lblAtbats[size_t(k)]->Caption());
+                    if (now == 0 || now > v)
+                        lblAtbats[size_t(k)]->setCaption(NumText::CStr(v));
+                };
+                if (cell >= 5 && cell <= 9)
+                    longest(15);
+                else if (cell >= 28 && cell <= 32)
+                    longest(38);
+                else if (cell == 45)
+                    longest(47);
+                else if (cell == 60)
+                    longest(61);
+                else if (cell == 65)
+                    longest(66);
+                else if (cell == 88) {
+                    longest(91);
+                    shortest(92);
+                } else if (cell == 96) {
+                    longest(99);
+                    shortest(100);
+                }
+                activeQbTallyAdd(cell, v);
             }
-            activeQbTallyAdd(cell, v);
+            if (plusEntryMode()) {
+                // The box closes once the play is told; a line that could not be written keeps it open.
+                gameModeEnter(page);
+                keyAscii = 0;
+            } else {
+                // In the standard mode Enter walks on through the cells.
+                const int next = cell == 144 ? 0 : cell + 1;
+                if (const int p = pageStartingAt(next); p >= 0)
+                    imgToolbar_Click(p);
+                if (next == 5 && cmdYards[0]->Caption() == QLatin1String("Yards -"))
+                    showYardsLost(0, false);
+                else if (next == 10 && cmdYards[0]->Caption() == QLatin1String("Yards +"))
+                    showYardsLost(0, true);
+                else if (next == 28 && cmdYards[1]->Caption() == QLatin1String("Yards -"))
+                    showYardsLost(1, false);
+                else if (next == 33 && cmdYards[1]->Caption() == QLatin1String("Yards +"))
+                    showYardsLost(1, true);
+                lblAtbats_Click(next);
+                keyAscii = 0;
+            }
+        } catch (const RunError &) {
         }
-        if (plusEntryMode()) {
+    }
+
+    // A user's stat name takes its text as it is typed; Enter ends nothing in the standard
+    // mode, and closes the box in game or plus mode, which tell no play for a name.
+    if (keyAscii == KeyCode::Return && box.Tag().startsWith(QLatin1String("User:"))) {
+        if (plusEntryMode())
             gameModeEnter(page);
-            box.setVisible(false);
+        else
             keyAscii = 0;
-        } else {
-            // In the standard mode Enter walks on through the cells.
-            const int next = cell == 144 ? 0 : cell + 1;
-            if (const int p = pageStartingAt(next); p >= 0)
-                imgToolbar_Click(p);
-            if (next == 5 && cmdYards[0]->Caption() == QLatin1String("Yards -"))
-                showYardsLost(0, false);
-            else if (next == 10 && cmdYards[0]->Caption() == QLatin1String("Yards +"))
-                showYardsLost(0, true);
-            else if (next == 28 && cmdYards[1]->Caption() == QLatin1String("Yards -"))
-                showYardsLost(1, false);
-            else if (next == 33 && cmdYards[1]->Caption() == QLatin1String("Yards +"))
-                showYardsLost(1, true);
-            lblAtbats_Click(next);
-            keyAscii = 0;
-        }
     }
 
     // Only figures reach a stat cell.
@@ -1274,9 +1293,11 @@ void frmGames::lstOrder_Click()
         for (auto &cell : lblAtbats)
             cell->setEnabled(true);
     }
-    // The page spinners are placed beside a cell by the pointer once they step cells.
-    for (auto &bar : VScroll2)
+    // The spinners stand where the pointer last placed them, ready for this player's cells.
+    for (auto &bar : VScroll2) {
         bar->setEnabled(true);
+        bar->setVisible(true);
+    }
     for (auto &box : txtAtBats)
         box->setVisible(false);
     endStep();
@@ -1560,8 +1581,13 @@ void frmGames::lstOrder_KeyPress(int &keyAscii)
         return;
     if (shownPage() != 0)
         imgToolbar_Click(0);
-    if (lstOrder.ListCount() > 0)
-        lblAtbats_Click(0);
+    if (lstOrder.ListCount() > 0) {
+        // Entry that cannot start here is no error worth a message.
+        try {
+            lblAtbats_Click(0);
+        } catch (const RunError &) {
+        }
+    }
 }
 
 void frmGames::lstOrder_MouseDown(int button)

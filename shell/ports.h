@@ -85,6 +85,9 @@ public:
     virtual int nameColumnWidth() const = 0;
     virtual void setPageBreak(int value) = 0;
     virtual void SaveStatReport(int mode) = 0;
+    // Loads a report page file of `folder` (ending in "/") into the viewer; an empty name
+    // shows an untitled, empty report.
+    virtual void LoadReportIntoViewer(const QString &folder, const QString &fileName) = 0;
 
     virtual bool graphOpen() const = 0;
     // Loads the graphics viewer, plots the given column and brings it forward.
@@ -104,6 +107,8 @@ public:
     virtual bool closeStatFilter() = 0;
     virtual void CompileStats(QString &subject, const QString &mode, const QString &filter) = 0;
     virtual void setFilterStatusLine(const QString &text) = 0;
+    // The next compile shows the stat filter dialog again (commands that start a new report).
+    virtual void clearFilterAsked() = 0;
 };
 
 // Printing and page setup.

@@ -103,6 +103,10 @@ public:
     int nameColumnWidth() const override { return 2000; }
     void setPageBreak(int value) override { pageBreak = value; }
     void SaveStatReport(int mode) override { m_log.calls << QStringLiteral("SaveStatReport %1").arg(mode); }
+    void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
+    {
+        m_log.calls << QStringLiteral("LoadReportIntoViewer %1%2").arg(folder, fileName);
+    }
     bool graphOpen() const override { return graph; }
     void showGraph(const QString &column) override { m_log.calls << QStringLiteral("showGraph %1").arg(column); }
     bool closeGraph() override
@@ -133,6 +137,7 @@ public:
         m_log.calls << QStringLiteral("CompileStats %1|%2|%3").arg(subject, mode, filter);
     }
     void setFilterStatusLine(const QString &text) override { statusLine = text; }
+    void clearFilterAsked() override { m_log.calls << QStringLiteral("clearFilterAsked"); }
 
     QString result = QStringLiteral("cancel"), statusLine;
 

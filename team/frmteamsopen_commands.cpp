@@ -160,8 +160,10 @@ void frmTeamsOpen::cmdStats_Click()
             const int selected = lstPlayers.ListIndex();
             subject = selected < 0 ? QStringLiteral("TEAM") : m_team.lines.PlayerNames.value(selected + 3);
         }
-        if (reports)
+        if (reports) {
+            reports->clearFilterAsked();
             reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        }
     } catch (const RunError &) {
         m_app.prompts().msgBox(QStringLiteral("You must enter data before you can print any stats"));
         if (reports)
@@ -172,8 +174,10 @@ void frmTeamsOpen::cmdStats_Click()
 void frmTeamsOpen::cmdTeamStats_Click()
 {
     QString subject = QStringLiteral("TEAM");
-    if (ReportsPort *reports = m_app.service<ReportsPort>())
+    if (ReportsPort *reports = m_app.service<ReportsPort>()) {
+        reports->clearFilterAsked();
         reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    }
 }
 
 void frmTeamsOpen::cmdImport_Click()

@@ -361,6 +361,8 @@ private slots:
         QTest::newRow("opponents' catch") << 2 << 29 << "+7"
                                           << "Opponents (2nd) : 7 yard catch from the opposing Quaterback" << 7 << 0;
         QTest::newRow("opponents' touchdown") << 2 << 110 << "+1" << "Opponents (Score): touchdown defensive" << 7 << 6;
+        // A play's own record repeats its players' points, so it adds none.
+        QTest::newRow("play's touchdown") << -1 << 16 << "+1" << "play: Sweep (Score): touchdown run " << 8 << 0;
     }
     void playLines()
     {
@@ -372,7 +374,10 @@ private slots:
         QFETCH(int, points);
         GameFixture f;
         frmGames &w = showPlayer(f);
-        w.lstOrder.setListIndex(lineup);
+        if (lineup >= 0)
+            w.lstOrder.setListIndex(lineup);
+        else
+            w.GamePlayerName = QStringLiteral("play: Sweep");
         w.GrpGameMode.setValue(true);
         w.Label27_Click(2);
         const double before = NumText::Val(w.txtRunsGiven[size_t(pointsBox)]->Text());

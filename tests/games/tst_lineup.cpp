@@ -111,6 +111,8 @@ private slots:
         QVERIFY(w.mnuRemovePlayer->Enabled() && w.mnuRemoveAll->Enabled());
         for (const auto &box : w.txtAtBats)
             QVERIFY(!box->Visible());
+        for (const auto &bar : w.VScroll2)
+            QVERIFY(bar->Enabled() && bar->Visible());
     }
 
     // Nothing of the player shown before may stay with one who has no line: his cells come up
@@ -507,6 +509,20 @@ private slots:
         QCOMPARE(w.lblAtbats[0]->Caption(), QStringLiteral("0"));
         QVERIFY(!w.mnuRemovePlayer->Enabled() && !w.mnuRemoveAll->Enabled());
         QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("O"));
+    }
+
+    // An empty line-up is said to be empty; nothing is asked and nothing is saved.
+    void removeAllOfAnEmptyLineup()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        showGame(f, w, 1, {}, ThreePlayers);
+        const QByteArray stored = readBytes(f.path(QStringLiteral("sample.1")));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("There are no players entered in the selected game."));
+        w.mnuRemoveAll_Click();
+        QCOMPARE(w.lstAddPlayers.ListCount(), 3);
+        QCOMPARE(readBytes(f.path(QStringLiteral("sample.1"))), stored);
+        QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("n"));
     }
 
     void showNumbers_data()

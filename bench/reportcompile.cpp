@@ -1,0 +1,256 @@
+// reportcompile [PLAYERSxGAMES ...]
+// Times the report compiler on generated teams (by default 100, 1,000 and 4,999 players with
+// 10 and 50 games each): the "ALL" and "TEAM" reports and the league summary, each against
+// merely reading the bytes of the files the compile reads, and opening the team (its team file
+// and every stat file through the readers) against reading their bytes. Best of three runs.
+// Goals: a compile within 3 times the raw read, and time growing no faster than the data.
+#include "bench/common/teamgenerator.h"
+#include "platform/filenames.h"
+#include "reports/reportcompiler.h"
+#include "reports/reportoptions.h"
+#include "shell/shellstate.h"
+#include "team/playerstatfile.h"
+#include "team/teamfile.h"
+#include "team/teamstate.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QVector>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+struct Size {
+    int players;
+    int games;
+};
+
+// One timed task of one size; nullopt when it failed.
+struct Figure {
+    std::optional<double> ms;
+    double floorMs = 0;
+    qint64 bytes = 0;
+};
+
+struct Row {
+    Size size;
+    double generateMs = 0;
+    Figure all, team, league, open;
+};
+
+double elapsedMs(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The best of three runs, or nullopt when any run failed.
+std::optional<double> bestOfThree(const std::function<bool()> &run)
+{
+    std::optional<double> best;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!run())
+            return std::nullopt;
+        const double ms = elapsedMs(t);
+        if (!best || ms < *best)
+            best = ms;
+    }
+    return best;
+}
+
+// Every byte of the files, the floor a reader of them cannot beat.
+bool readBytes(const QStringList &paths, qint64 &total)
+{
+    total = 0;
+    for (const QString &path : paths) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        total += f.readAll().size();
+    }
+    return true;
+}
+
+Figure rawRead(const QStringList &paths)
+{
+    Figure f;
+    qint64 bytes = 0;
+    f.ms = bestOfThree([&] { return readBytes(paths, bytes); });
+    f.bytes = bytes;
+    return f;
+}
+
+Figure compile(const CompileRequest &base, const QString &subject, const QString &mode, const Figure &floor)
+{
+    Figure f = floor;
+    f.ms = bestOfThree([&] {
+        ReportOptions options;
+        CompileRequest request = base;
+        request.options = &options;
+        const CompileResult result = CompileReport(request, subject, mode);
+        return result.written;
+    });
+    f.floorMs = floor.ms.value_or(0);
+    return f;
+}
+
+// The team open's reading: the team file into fresh arrays, then every entry's stat file.
+bool openTeam(const QString &folder, const QString &teamFileName)
+{
+    TeamLines lines;
+    lines.reset(TeamRecordLimit);
+    if (TeamFile::readTeamFile(folder + teamFileName, lines) != TeamFile::ReadResult::Ok)
+        return false;
+    const QString stem = teamFileName.left(teamFileName.indexOf(QLatin1Char('.')));
+    for (int n = 3; n <= lines.TeamLineCount; ++n) {
+        PlayerStats stats;
+        if (!PlayerStatFile(PlayerStatFile::pathFor(folder, stem, lines.key(n))).read(stats))
+            return false;
+    }
+    return true;
+}
+
+QString msText(const std::optional<double> &ms) { return ms ? QString::number(*ms, 'f', 1) : QStringLiteral("failed"); }
+
+QString ratioText(const Figure &f)
+{
+    if (!f.ms || f.floorMs <= 0)
+        return QStringLiteral("-");
+    return QString::number(*f.ms / f.floorMs, 'f', 2);
+}
+
+// How much the time grew against how much the data grew since the previous size with the
+// same number of games: 1.00 is linear, above it worse.
+QString growthText(const Figure &f, const Figure *previous)
+{
+    if (!previous || !f.ms || !previous->ms || *previous->ms <= 0 || previous->bytes <= 0)
+        return QStringLiteral("-");
+    const double timeGrowth = *f.ms / *previous->ms;
+    const double dataGrowth = double(f.bytes) / double(previous->bytes);
+    return QString::number(timeGrowth / dataGrowth, 'f', 2);
+}
+
+void print(const QString &text) { std::printf("%s\n", qPrintable(text)); }
+
+QString cell(const QString &text, int width) { return text.rightJustified(width); }
+
+bool parseSizes(const QStringList &args, QVector<Size> &sizes)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"));
+    for (const QString &arg : args) {
+        const QRegularExpressionMatch m = pattern.match(arg);
+        if (!m.hasMatch())
+            return false;
+        sizes.append({m.captured(1).toInt(), m.captured(2).toInt()});
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QVector<Size> sizes;
+    if (!parseSizes(QCoreApplication::arguments().mid(1), sizes)) {
+        std::fprintf(stderr, "usage: reportcompile [PLAYERSxGAMES ...]\n");
+        return 1;
+    }
+    if (sizes.isEmpty())
+        sizes = {{100, 10}, {1000, 10}, {4999, 10}, {100, 50}, {1000, 50}, {4999, 50}};
+
+    QVector<Row> rows;
+    for (const Size &size : sizes) {
+        QTemporaryDir data, launch;
+        if (!data.isValid() || !launch.isValid()) {
+            std::fprintf(stderr, "reportcompile: cannot make a temporary folder\n");
+            return 1;
+        }
+        const QString folder = FileNames::withSlash(data.path());
+        Row row{size, 0, {}, {}, {}, {}};
+        std::fprintf(stderr, "%d players x %d games: generating...\n", size.players, size.games);
+        QElapsedTimer t;
+        t.start();
+        TeamGenerator generator(size.players, size.games);
+        if (!generator.write(folder)) {
+            std::fprintf(stderr, "reportcompile: %s\n", qPrintable(generator.errorString()));
+            return 1;
+        }
+        row.generateMs = elapsedMs(t);
+
+        TeamLines lines;
+        lines.reset(TeamRecordLimit);
+        if (TeamFile::readTeamFile(folder + generator.teamFileName(), lines) != TeamFile::ReadResult::Ok) {
+            std::fprintf(stderr, "reportcompile: cannot read the generated team\n");
+            return 1;
+        }
+        CompileRequest request;
+        request.dataFolder = folder;
+        request.teamFileName = generator.teamFileName();
+        request.launchFolder = FileNames::withSlash(launch.path());
+        request.lines = &lines;
+        request.kickedPatPoints = lines.PlayerAddressInfo.at(1);
+        request.runPassPatPoints = lines.PlayerAddressInfo.at(2);
+        request.today = TeamGenerator::editDate();
+
+        std::fprintf(stderr, "  compiling...\n");
+        const Figure compileFloor = rawRead(generator.compileFiles());
+        row.all = compile(request, QStringLiteral("ALL"), QStringLiteral("reg"), compileFloor);
+        row.team = compile(request, QStringLiteral("TEAM"), QStringLiteral("reg"), compileFloor);
+        row.league = compile(request, QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), compileFloor);
+
+        // Opening reads the team file and the stat files, not the game list.
+        QStringList openFiles{folder + generator.teamFileName()};
+        openFiles += generator.compileFiles().mid(1);
+        const Figure openFloor = rawRead(openFiles);
+        row.open = openFloor;
+        row.open.floorMs = openFloor.ms.value_or(0);
+        row.open.ms = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
+        rows.append(row);
+    }
+
+    print(QStringLiteral("Report compile, best of 3 runs; ratio = compile / raw read of the same files "
+                         "(goal <= 3); growth = time growth / data growth since the previous size with "
+                         "the same games (goal <= 1)."));
+    print(cell(QStringLiteral("players"), 7) + cell(QStringLiteral("games"), 6) + cell(QStringLiteral("MB"), 7)
+          + cell(QStringLiteral("gen ms"), 9) + cell(QStringLiteral("read ms"), 9)
+          + cell(QStringLiteral("ALL ms"), 10) + cell(QStringLiteral("ratio"), 7) + cell(QStringLiteral("growth"), 7)
+          + cell(QStringLiteral("TEAM ms"), 10) + cell(QStringLiteral("ratio"), 7) + cell(QStringLiteral("growth"), 7)
+          + cell(QStringLiteral("LEAGUE ms"), 10) + cell(QStringLiteral("ratio"), 7) + cell(QStringLiteral("growth"), 7));
+    auto previousOf = [&](int i) -> const Row * {
+        for (int j = i - 1; j >= 0; --j) {
+            if (rows[j].size.games == rows[i].size.games && rows[j].size.players < rows[i].size.players)
+                return &rows[j];
+        }
+        return nullptr;
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows[i];
+        const Row *p = previousOf(i);
+        print(cell(QString::number(r.size.players), 7) + cell(QString::number(r.size.games), 6)
+              + cell(QString::number(double(r.all.bytes) / 1e6, 'f', 2), 7)
+              + cell(QString::number(r.generateMs, 'f', 0), 9) + cell(QString::number(r.all.floorMs, 'f', 1), 9)
+              + cell(msText(r.all.ms), 10) + cell(ratioText(r.all), 7) + cell(growthText(r.all, p ? &p->all : nullptr), 7)
+              + cell(msText(r.team.ms), 10) + cell(ratioText(r.team), 7)
+              + cell(growthText(r.team, p ? &p->team : nullptr), 7) + cell(msText(r.league.ms), 10)
+              + cell(ratioText(r.league), 7) + cell(growthText(r.league, p ? &p->league : nullptr), 7));
+    }
+    print(QString());
+    print(QStringLiteral("Team open (team file and every stat file through the readers), best of 3 runs; "
+                         "ratio = open / raw read of the same files."));
+    print(cell(QStringLiteral("players"), 7) + cell(QStringLiteral("games"), 6) + cell(QStringLiteral("MB"), 7)
+          + cell(QStringLiteral("read ms"), 9) + cell(QStringLiteral("open ms"), 10) + cell(QStringLiteral("ratio"), 7)
+          + cell(QStringLiteral("growth"), 7));
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row &r = rows[i];
+        const Row *p = previousOf(i);
+        print(cell(QString::number(r.size.players), 7) + cell(QString::number(r.size.games), 6)
+              + cell(QString::number(double(r.open.bytes) / 1e6, 'f', 2), 7)
+              + cell(QString::number(r.open.floorMs, 'f', 1), 9) + cell(msText(r.open.ms), 10)
+              + cell(ratioText(r.open), 7) + cell(growthText(r.open, p ? &p->open : nullptr), 7));
+    }
+    return 0;
+}

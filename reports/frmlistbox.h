@@ -1,0 +1,344 @@
+#pragma once
+
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/commandbutton.h"
+#include "platform/gridview.h"
+#include "platform/label.h"
+#include "platform/menuitem.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/ribbonbutton.h"
+#include "platform/ribbongroup.h"
+#include "platform/textbox.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class App;
+class QMdiSubWindow;
+class QMenuBar;
+class QTemporaryDir;
+struct ReportPages;
+struct TeamState;
+
+// The stat viewer "Stat Viewer": one page of a report as a grid under its heading and above
+// an optional stat key, with a tab and a View Page item for each page a page marker opens.
+// The report on screen lives in the controls: the window's tag is the report's file name,
+// " (edited)" at its end while the page has unsaved changes.
+//
+// The pages of the report loaded last are kept in the page files PAGE1 to PAGE4 of a private
+// folder of this window (pageFolder()); a page switch writes the page on screen back there
+// when it was edited and loads the chosen one.
+//
+// Handlers are public so other windows and tests can run them. The window's code lies in one
+// source file per area; each area's private helpers are in its own marked block.
+class frmListbox : public QWidget {
+    Q_OBJECT
+public:
+    // Puts itself into the main window as a child window and runs Form_Load.
+    explicit frmListbox(App &app);
+    ~frmListbox() override;
+
+    // The window's frame inside the main window (null before it is put there).
+    QMdiSubWindow *subWindow() const;
+
+    // ---------------------------------------------------------------- controls
+
+    // The content panel: every control of the window lies on it.
+    Panel Picture1;
+    QMenuBar *menuBar = nullptr;
+
+    // The toolbar and what lies on it: the player list, the sort list, the font name and size
+    // lists, the alignment, style, column fitting, grid-lines and web-page buttons, and the
+    // exit picture ((0) the button, (1) its pressed look, (2) the held-page and (3) the normal
+    // print picture; 1 to 3 hidden).
+    Panel pctSort;
+    ComboBox cmbPlayers;
+    ComboBox cmbSort;
+    std::array<std::unique_ptr<ComboBox>, 2> cmbFonts;
+    RibbonGroup alignGroup;
+    std::array<std::unique_ptr<RibbonButton>, 3> Align3D1; // 0 left, 1 right, 2 centre
+    RibbonButton FontBold3D1;
+    RibbonButton FontItalic3D1;
+    RibbonButton FontUnderline3D1;
+    RibbonButton AutoAdjust3D1;
+    RibbonButton GridOn3D1;
+    RibbonButton GroupPushHTML;
+    std::array<std::unique_ptr<PictureBox>, 4> pctExit;
+    // The strip behind the toolbar lists, for their tips.
+    PictureBox Image2;
+
+    // The heading: three boxes (0 left, 1 right, 2 centre aligned), of which the one whose
+    // number is lblStats' alignment is shown; the tag of box 2 is HeadingFocus.
+    std::array<std::unique_ptr<TextBox>, 3> txtStats;
+    Label lblStats;
+    // The report pictures: (0) left, (1) right; their tags hold the files they were loaded
+    // from. Each lies in its own bordered box.
+    std::array<std::unique_ptr<PictureBox>, 2> Picturebox1;
+    std::array<std::unique_ptr<PictureBox>, 2> Image1;
+
+    // The page on screen.
+    GridView GridStats;
+    // The stat key.
+    TextBox txtHeadings;
+    // The page tabs 0 to 3; imgTabs(4) holds the front and imgTabs(5) the back picture. The
+    // tag of lblTabs(1) is the index of the tab chosen last.
+    std::array<std::unique_ptr<PictureBox>, 6> imgTabs;
+    std::array<std::unique_ptr<Label>, 4> lblTabs;
+    CheckBox chkBreak;
+    // The status line and the row and column mover beside it.
+    Panel panelStatus;
+    PictureBox imgMoveGrid;
+    PictureBox imgMoveGridDn;
+    CommandButton cmdCancelSort;
+
+    // Menus.
+    std::unique_ptr<MenuItem> mnuFile, mnuEdit, mnuTable, mnuSortOptions, mnuView, mnuHelp;
+    // File: 0 "&Open Stat Report", 3 "&Merge (League Stats)".
+    std::array<std::unique_ptr<MenuItem>, 4> mnuOpen;
+    // File: 1 "&Save Stat Report", 2 "Save &as".
+    std::array<std::unique_ptr<MenuItem>, 3> mnuSave;
+    std::unique_ptr<MenuItem> mnuExportMenu;
+    // 0 text, 1 comma delimited, 2 web page, 3 Score-it roster.
+    std::array<std::unique_ptr<MenuItem>, 4> mnuExport;
+    std::unique_ptr<MenuItem> mnuExit;
+    // Edit: 0 copy, 1 cut, 2 paste; clear 0 selected, 1 all cells.
+    std::array<std::unique_ptr<MenuItem>, 3> mnuCopy;
+    std::array<std::unique_ptr<MenuItem>, 2> mnuClearTable;
+    std::unique_ptr<MenuItem> mnuSelectAll, mnuHeadings;
+    // Table.
+    std::unique_ptr<MenuItem> mnuChangeFonts, mnuGrid, mnuAutoAdjust, mnuMainSpacing;
+    std::array<std::unique_ptr<MenuItem>, 10> mnuSpacing; // 1 to 9: "10" to "90"
+    std::array<std::unique_ptr<MenuItem>, 3> mnuHideColumn; // 0 hide columns, 2 delete rows
+    std::unique_ptr<MenuItem> mnuFixedHeadings, mnuFixedNames, mnuGraph, mnuStatOrder, mnuPortraitLandscape;
+    // Sort Options.
+    std::unique_ptr<MenuItem> mnuSort, mnuSortD, mnuTotalRow, mnuSortOpponent, mnuMarkColumn;
+    std::array<std::unique_ptr<MenuItem>, 2> mnuMin;
+    std::unique_ptr<MenuItem> mnuSetMin, mnuLeaderReport, mnuFilter;
+    // View Page: 1 to 4.
+    std::array<std::unique_ptr<MenuItem>, 5> mnuViewPage;
+    // Help.
+    std::unique_ptr<MenuItem> mnuGeneral, munStatkey, mnuOrder, mnuAbout;
+    // Hidden: the viewer's copy of the program's sound setting.
+    std::unique_ptr<MenuItem> mnuSound;
+
+    // ---------------------------------------------------------------- the report on screen
+
+    // The window's tag: ReportFileName, with " (edited)" while the page has unsaved changes.
+    const QString &Tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+    QString ReportFileName() const;
+    bool ReportEdited() const;
+    // Adds the edited mark unless the tag already ends with it.
+    void MarkReportEdited();
+    // The folder of the page files, ending in "/"; "" when it could not be made.
+    QString pageFolder() const;
+    // Whether a path names one of this viewer's page files.
+    bool isPageFile(const QString &path) const;
+    // The heading box that the heading alignment shows.
+    TextBox &currentHeadingBox();
+    // Writes the status line; a mouse-move tip only while hover help is on.
+    void setStatus(const QString &text);
+    void mouseTip(const QString &text);
+
+    // ================================================================ frame (frmlistbox.cpp)
+
+    void Form_Load();
+    void Form_Resize();
+    // A non-zero cancel keeps the window open (the save question was cancelled).
+    void Form_Unload(int &cancel);
+    void mnuExit_Click();
+    void pctExit_Click(int index);
+    void pctExit_MouseMove(int index, int button, int shift, int x, int y);
+    void mnuAbout_Click();
+    void mnuOrder_Click();
+    void mnuGeneral_Click();
+    void mnuSound_Click();
+
+private:
+    // ---- frame's own (frmlistbox.cpp)
+    void buildControls();
+    void buildMenus();
+    void wireControls();
+    void placeWindow();
+    void readSettings();
+    void writeSettings();
+    // Offers to save an edited page before the window closes; false when the user cancelled
+    // or the save did not go through.
+    bool offerSaveOnClose();
+    bool m_closed = false;
+    // ---- end frame
+
+public:
+    // ================================================================ load (frmlistbox_load.cpp)
+
+    // Shows the first page of report `fileName` of `folder` (ending in "/") and keeps its
+    // pages in the page files; one of this viewer's page files is shown alone. An empty name
+    // only lays the window out again.
+    void LoadReportIntoViewer(const QString &folder, const QString &fileName);
+    // Sets the sort list and the grid's columns from a header row.
+    void SetUpReportColumns(const QString &headerLine);
+
+private:
+    // ---- load's own (frmlistbox_load.cpp)
+    void writePageFiles(const ReportPages &pages);
+    void showPageTabs(const ReportPages &pages);
+    void finishLoad();
+    // The grid, the tabs and the page-break box placed for the window's present height.
+    void placeGridAndTabs(int outerHeight);
+    std::unique_ptr<QTemporaryDir> m_pageDir;
+    // ---- end load
+
+public:
+    // ================================================================ tabs (frmlistbox_tabs.cpp)
+
+    void lblTabs_Click(int index);
+    void lblTabs_MouseMove(int index);
+    void mnuViewPage_Click(int index);
+    void cmbPlayers_Click();
+    void munStatkey_Click();
+    void Form_Activate();
+    void Form_GotFocus();
+
+private:
+    // ---- tabs' own (frmlistbox_tabs.cpp)
+    // Fills the "Games Back" column of the league standings and sorts by winning percentage.
+    void fillGamesBack();
+    // ---- end tabs
+
+public:
+    // ================================================================ saving (frmlistbox_save.cpp)
+    // ---- saving's own
+    // 1 save, 2 save as, 3 text, 4 comma-separated, 5 roster, 6 web page.
+    void SaveStatReport(int mode);
+    void mnuSave_Click(int index);
+    // ---- end saving
+
+    // ================================================================ open and new (frmlistbox_open.cpp)
+    // ---- open's own
+    // Offers to save an edited report, then empties the heading and names the report untitled.
+    void NewStatReport();
+    // 0 open a stored report, 3 the league merge.
+    void mnuOpen_Click(int index);
+    // ---- end open
+
+    // ================================================================ headings (frmlistbox_headings.cpp)
+    // ---- headings' own
+    // "ON" a heading box, "Head" the key box, "" the grid, "OFF" after the opening.
+    QString HeadingFocus() const { return txtStats[2]->Tag(); }
+    void txtStats_GotFocus(int index);
+    void txtStats_Change(int index);
+    void txtStats_Click(int index);
+    void txtStats_DblClick(int index);
+    void txtStats_MouseMove(int index, int button, int shift, int x, int y);
+    void txtHeadings_GotFocus();
+    void txtHeadings_Click();
+    // ---- end headings
+
+    // ================================================================ fonts (frmlistbox_fonts.cpp)
+    // ---- fonts' own
+    // Fits column `column` to its widest text, or every column for 0.
+    void AutoSizeStatGrid(int column);
+    void cmbFonts_Click(int index);
+    void FontBold3D1_Click(bool value);
+    void FontItalic3D1_Click(bool value);
+    void FontUnderline3D1_Click(bool value);
+    void Align3D1_Click(int index, bool value);
+    void AutoAdjust3D1_Click(bool value);
+    void mnuAutoAdjust_Click();
+    void mnuSpacing_Click(int index);
+    void mnuChangeFonts_Click();
+    void Align3D1_MouseMove(int index);
+    void AutoAdjust3D1_MouseMove();
+    void FontBold3D1_MouseMove();
+    void FontItalic3D1_MouseMove();
+    void FontUnderline3D1_MouseMove();
+    void Image2_MouseMove(int button, int shift, int x, int y);
+    // ---- end fonts
+
+    // ================================================================ grid editing (frmlistbox_grid.cpp)
+    // ---- grid's own
+    void mnuHideColumn_Click(int index);
+    void mnuFixedHeadings_Click();
+    void mnuFixedNames_Click();
+    void mnuGrid_Click();
+    void GridOn3D1_Click(bool value);
+    void GridOn3D1_MouseMove();
+    void GroupPushHTML_MouseMove();
+    void mnuCopy_Click(int index);
+    void mnuClearTable_Click(int index);
+    void mnuSelectAll_Click();
+    void GridStats_Click();
+    void GridStats_MouseDown(int button, int shift, double x, double y);
+    void GridStats_MouseMove(int button, int shift, double x, double y);
+    void GridStats_GotFocus();
+    void pctSort_MouseMove();
+    // ---- end grid
+
+    // ================================================================ exports (frmlistbox_exports.cpp)
+    // ---- exports' own
+    void mnuExport_Click(int index);
+    // ---- end exports
+
+    // ================================================================ league merge (frmlistbox_merge.cpp)
+    // ---- merge's own
+    // mnuOpen_Click(3).
+    void MergeLeagueStats();
+    // ---- end merge
+
+    // ================================================================ graph (frmlistbox_graph.cpp)
+    // ---- graph's own
+    void mnuGraph_Click();
+    // ---- end graph
+
+    // ================================================================ moves (frmlistbox_moves.cpp)
+    // ---- moves' own
+    void imgMoveGrid_MouseMove(int button, int shift, double x, double y);
+    void imgMoveGrid_Click();
+    // ---- end moves
+
+    // ================================================================ logos (frmlistbox_logos.cpp)
+    // ---- logos' own
+    void Image1_DblClick(int index);
+    void Image1_MouseMove(int index);
+    // ---- end logos
+
+    // ================================================================ sorting (frmlistbox_sort.cpp)
+    // ---- sorting's own
+    // Sorts the rows below the heading row by the grid's current column.
+    void GridStats_DblClick();
+    void cmbSort_Click();
+    void cmbSort_Change();
+    void mnuSort_Click();
+    void mnuSortD_Click();
+    void mnuMarkColumn_Click();
+    void mnuTotalRow_Click();
+    void mnuSortOpponent_Click();
+    void mnuMin_Click(int index);
+    void mnuSetMin_Click();
+    void mnuLeaderReport_Click();
+    void mnuFilter_Click();
+    void mnuStatOrder_Click();
+    void mnuHeadings_Click();
+    // ---- end sorting
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    App &m_app;
+    TeamState &m_team;
+    QString m_tag;
+};
+
+// The stat viewer while it is open, else nullptr.
+frmListbox *LiveViewer(App &app);
+
+// Provides the stat viewer behind the shell's ViewerPort.
+void installViewerSubsystem(App &app);

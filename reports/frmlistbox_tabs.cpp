@@ -1,0 +1,125 @@
+#include "reports/frmlistbox.h"
+
+#include "platform/numtext.h"
+#include "platform/runerror.h"
+#include "reports/reportoptions.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+
+#include <QMdiSubWindow>
+
+namespace {
+
+// A step that may fail without a word: the next one runs.
+template <class F> void passOver(F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &) {
+    }
+}
+
+} // namespace
+
+void frmListbox::lblTabs_Click(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    const QString name = QStringLiteral("PAGE") + QString::number(index + 1);
+    const QString folder = pageFolder();
+    lblTabs[1]->setTag(QString::number(index));
+    // The chosen page on screen and unchanged: nothing to load.
+    if (m_tag != folder + name) {
+        passOver([&] {
+            for (int k = 0; k < 4; ++k)
+                imgTabs[k]->setPicture(imgTabs[5]->Picture());
+            imgTabs[index]->setPicture(imgTabs[4]->Picture());
+        });
+        passOver([&] { SaveStatReport(1); });
+        passOver([&] { NewStatReport(); });
+        passOver([&] { LoadReportIntoViewer(folder, name); });
+        if (index == 3)
+            passOver([&] { fillGamesBack(); });
+    }
+    m_tag = folder + name;
+}
+
+void frmListbox::fillGamesBack()
+{
+    // Only the league standings carry the column; another report's fourth page is left alone.
+    constexpr int Wins = 2, Losses = 3, Percent = 5, GamesBack = 11;
+    if (cmbSort.ListCount() <= GamesBack || cmbSort.List(GamesBack) != QLatin1String("Games Back"))
+        return;
+    GridModel &grid = GridStats.model();
+    double leaderWins = 0, leaderLosses = 0;
+    for (int r = 1; r < grid.rows(); ++r) {
+        const double wins = NumText::Val(grid.textMatrix(r, Wins));
+        if (wins > leaderWins) {
+            leaderWins = wins;
+            leaderLosses = NumText::Val(grid.textMatrix(r, Losses));
+        }
+    }
+    for (int r = 1; r < grid.rows(); ++r) {
+        const double back = ((leaderWins - NumText::Val(grid.textMatrix(r, Wins))) +
+                             (NumText::Val(grid.textMatrix(r, Losses)) - leaderLosses)) /
+                            2;
+        grid.setTextMatrix(r, GamesBack, NumText::Str(back));
+    }
+    grid.setCol(Percent);
+    GridStats_DblClick();
+}
+
+void frmListbox::lblTabs_MouseMove(int index)
+{
+    if (index >= 0 && index < 4)
+        lblTabs[index]->setToolTipText(QStringLiteral("Click to view the ") + lblTabs[index]->Caption() +
+                                       QStringLiteral(" report"));
+}
+
+void frmListbox::mnuViewPage_Click(int index)
+{
+    lblTabs_Click(index - 1);
+}
+
+void frmListbox::cmbPlayers_Click()
+{
+    ReportOptions &options = m_app.record<ReportOptions>();
+    options.dialogResult.clear();
+    QString subject = cmbPlayers.Text() == QLatin1String("Select Player") ? QStringLiteral("TEAM") : cmbPlayers.Text();
+    if (ReportsPort *reports = m_app.service<ReportsPort>())
+        reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+}
+
+void frmListbox::munStatkey_Click()
+{
+    const bool shown = !txtHeadings.Visible();
+    txtHeadings.setVisible(shown);
+    munStatkey->setCaption(shown ? QStringLiteral("&Hide Stat Descriptions") : QStringLiteral("&View Stat Descriptions"));
+    Form_Resize();
+}
+
+void frmListbox::Form_Activate()
+{
+    Mainmenu &main = m_app.mainmenu();
+    QMdiSubWindow *sub = subWindow();
+    const Qt::WindowStates state = sub ? sub->windowState() : Qt::WindowNoState;
+    passOver([&] {
+        if (main.GroupPushForm[Mainmenu::Team]->Value())
+            main.GroupPushForm[Mainmenu::Team]->setValue(false);
+    });
+    passOver([&] {
+        if (!main.GroupPushForm[Mainmenu::Stats]->Value())
+            main.GroupPushForm[Mainmenu::Stats]->setValue(true);
+    });
+    if (sub && sub->windowState() != state)
+        sub->setWindowState(state);
+    passOver([&] { main.ReleaseToolbarButtons(); });
+    passOver([&] { main.GroupEdit3D1[4]->setEnabled(true); });
+}
+
+void frmListbox::Form_GotFocus()
+{
+    passOver([&] { m_app.mainmenu().ReleaseToolbarButtons(); });
+    passOver([&] { m_app.mainmenu().GroupEdit3D1[4]->setEnabled(true); });
+}

@@ -1,0 +1,168 @@
+#include "reports/gameselection.h"
+
+#include "platform/numtext.h"
+#include "platform/prompts.h"
+#include "team/gamelistfile.h"
+
+namespace {
+
+const QString AllTypes = QStringLiteral("ALL");
+
+// The items of a ":"-separated type list, in capitals, without the empty ones.
+QStringList typeItems(const QString &list)
+{
+    QStringList items = list.toUpper().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return items;
+}
+
+// The two-digit year at the end of a date text, in the program's one year window.
+int windowedYear(const QString &date)
+{
+    return NumText::windowYear(int(NumText::Val(date.right(2))) % 100);
+}
+
+} // namespace
+
+QString FilterLabel::gameTypePart(const QString &gameTypes)
+{
+    QString list = gameTypes;
+    if (!list.startsWith(QLatin1Char(':')))
+        list.prepend(QLatin1Char(':'));
+    if (!list.endsWith(QLatin1Char(':')))
+        list.append(QLatin1Char(':'));
+    const QStringList items = typeItems(list);
+    // Only a whole item "ALL" means every game: "All-Star" is a type like any other.
+    if (items.isEmpty() || items.contains(AllTypes))
+        return AllTypes;
+    return list.toUpper();
+}
+
+QString FilterLabel::datePart(const ReportOptions &options)
+{
+    const bool from = options.dateTicks[0] == 1, to = options.dateTicks[1] == 1;
+    if (from && to)
+        return QStringLiteral(")(") + options.dates[0].trimmed() + QLatin1Char('-') + options.dates[1].trimmed();
+    if (from)
+        return QStringLiteral(")(from ") + options.dates[0].trimmed();
+    if (to)
+        return QStringLiteral(")(to ") + options.dates[1].trimmed();
+    return QString();
+}
+
+QString FilterLabel::homeAwayPart(const ReportOptions &options)
+{
+    QString part;
+    if (options.homeAway[0] == 1)
+        part += QStringLiteral(")(Home");
+    if (options.homeAway[1] == 1)
+        part += QStringLiteral(")(Away");
+    if (part == QLatin1String(")(Home)(Away"))
+        part.clear();
+    return part;
+}
+
+GameSelector::GameSelector(const ReportOptions &options, const QString &gameTypePart, Prompts *prompts)
+    : m_prompts(prompts)
+{
+    m_all = gameTypePart == AllTypes;
+    if (!m_all) {
+        for (const QString &item : typeItems(gameTypePart))
+            m_types.insert(item);
+    }
+    m_home = options.homeAway[0] != 0;
+    m_away = options.homeAway[1] != 0;
+    m_fromOn = options.dateTicks[0] == 1 && !options.dates[0].trimmed().isEmpty();
+    m_toOn = options.dateTicks[1] == 1 && !options.dates[1].trimmed().isEmpty();
+    m_from = options.dates[0];
+    m_to = options.dates[1];
+    m_trimOpponents = options.ticked(ReportOptions::TrimOpponents);
+    m_showTypes = options.ticked(ReportOptions::ShowGameTypes);
+}
+
+void GameSelector::select(const QVector<GameListEntry> &entries, GameRowLabels &labels, ReportRecord &record)
+{
+    labels.reset(int(entries.size()));
+    for (int n = 0; n < entries.size(); ++n)
+        labels.set(n + 1, examine(entries[n], record));
+}
+
+bool GameSelector::listHas(const QString &key) const
+{
+    // The key is ":" + type + ":"; the list is compared item by item.
+    const QString item = key.mid(1, key.size() - 2);
+    return !item.isEmpty() && m_types.contains(item);
+}
+
+bool GameSelector::dateInside(const QString &gameDate, const QString &bound, bool from)
+{
+    const int gameYear = windowedYear(gameDate), boundYear = windowedYear(bound);
+    if (gameYear != boundYear)
+        return from ? gameYear > boundYear : gameYear < boundYear;
+
+    const auto game = NumText::DateValue(gameDate.trimmed());
+    const auto limit = NumText::DateValue(bound.trimmed());
+    if (!game || !limit) {
+        if (!m_dateWarningShown && m_prompts) {
+            m_prompts->msgBox(QStringLiteral("an invalid date value was entered in the Stat Filter from/to date "
+                                             "field (see the Advanced Filter section)"));
+        }
+        m_dateWarningShown = true;
+        return false;
+    }
+    if (game->month() != limit->month())
+        return from ? game->month() > limit->month() : game->month() < limit->month();
+    return from ? game->day() >= limit->day() : game->day() <= limit->day();
+}
+
+QString GameSelector::examine(const GameListEntry &entry, ReportRecord &record)
+{
+    const QString skip = GameRowLabels::skipMark();
+    const QString mark = entry.field(2).contains(QLatin1Char('~')) ? entry.homeAway() : QString();
+    if ((mark == QLatin1String("H") && !m_home) || (mark == QLatin1String("A") && !m_away))
+        return skip;
+
+    const QString type = entry.gameType();
+    QString key = QLatin1Char(':') + type.toUpper() + QLatin1Char(':');
+    if (key == QLatin1String(":DELETED:") || key == QLatin1String(":DELETE:"))
+        return skip;
+
+    const bool forfeit = key.contains(QLatin1String("FORFEIT"));
+    if (forfeit && !listHas(key)) {
+        // "League Forfeit" counts as a "League" game.
+        key.chop(9);
+        key.append(QLatin1Char(':'));
+    }
+
+    bool inside = true;
+    if (m_fromOn)
+        inside = dateInside(entry.field(3), m_from, true);
+    if (inside && m_toOn)
+        inside = dateInside(entry.field(3), m_to, false);
+    if (!inside)
+        return skip;
+
+    if (!m_all && !listHas(key))
+        return skip;
+
+    QString label = entry.opponent();
+    if (m_trimOpponents)
+        label.truncate(15);
+    if (m_showTypes)
+        label += QLatin1Char('\t') + type;
+
+    const double own = NumText::Val(entry.field(5)), theirs = NumText::Val(entry.field(6));
+    record.PointsFor += own;
+    record.PointsAgainst += theirs;
+    double possession = 0;
+    for (int n = 23; n <= 26; ++n)
+        possession += NumText::Val(entry.field(n));
+    if (forfeit || possession > 0 || own + theirs > 0) {
+        if (own > theirs)
+            ++record.Wins;
+        else if (own < theirs)
+            ++record.Losses;
+        else
+            ++record.Ties;
+    }
+    return label;
+}

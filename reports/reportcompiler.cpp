@@ -1,0 +1,571 @@
+#include "reports/reportcompiler.h"
+
+#include "platform/numtext.h"
+#include "platform/prompts.h"
+#include "platform/runerror.h"
+#include "platform/textfile.h"
+#include "reports/gameselection.h"
+#include "reports/leaguesummary.h"
+#include "reports/reportpagewriter.h"
+#include "reports/reportrows.h"
+#include "stats/computestats.h"
+#include "stats/stathead.h"
+#include "stats/statorder.h"
+#include "team/gamelistfile.h"
+#include "team/playerstatfile.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+const QString NoGameData = QStringLiteral("NO GAME DATA AVAILABLE") + CR + CR
+    + QStringLiteral("Select <Games> to add/edit game data");
+
+QString withoutLeadingBlanks(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    return text.mid(i);
+}
+
+QString noDataMessage(const QString &who)
+{
+    return QStringLiteral("There is no data for ") + who + CR + CR
+        + QStringLiteral("Press the [GAMES] button to add data") + CR + CR
+        + QStringLiteral("If you created this team on another computer you need to copy all the player "
+                         "datafiles using the Backup Team button");
+}
+
+// The sections a "Separate Reports" compile splits into, one page each.
+enum Section {
+    Offensive, Rushing, Receiving, Passing, OtherOffense, Defensive, KickingReturns, KickReturns,
+    Kicking, Kickoffs, FieldGoals, Pats, Punts, Penalties
+};
+
+struct SectionText {
+    const char *marker;
+    const char *caption;
+};
+
+const SectionText SectionTexts[] = {
+    {":next:Offensive", " : Offensive"},     {":next:Rushing", " : Rushing"},
+    {":next:Receiving", " : Receiving"},     {":next:Passing", " : Passing"},
+    {":next:Other Offense", " : Other Off"}, {":next:Defensive", " : Defensive"},
+    {":next:Kicking/Returns", " : Kicking"}, {":next:Kick Returns", " : Kick Return"},
+    {":next:Kicking", " : Kicking"},         {":next:Kickoffs", " : Kickoffs"},
+    {":next:Field Goals", " : Field Goals"}, {":next:PAT", " : PAT"},
+    {":next:Punts", " : Punts"},             {":next:Penalties", " : Penalties"},
+};
+
+// The page plan of a split report: per section and sub-section 0 not chosen, 1 still to write, 2
+// written. Each page ticks the boxes of its section alone.
+class PagePlan {
+public:
+    explicit PagePlan(ReportOptions &options) : m_options(options) {}
+
+    // Works out the pages; 1 without "Separate Reports", in the league summary, or when the
+    // boxes give one section (the boxes then stay as they are).
+    int plan(bool league)
+    {
+        const auto &f = m_options.flags;
+        if (league || f[ReportOptions::SeparateReports] != 1)
+            return 1;
+        for (int n = 0; n <= 4; ++n)
+            m_main[size_t(n)] = f[size_t(n)] == 1 ? 1 : 0;
+        const bool off = m_main[0], def = m_main[1], kr = m_main[2], kick = m_main[3], pen = m_main[4];
+        int pages = off + def + ((kr && kick && pen) ? 2 : kr + kick + pen);
+        if (off && !def && !kr && !kick && !pen)
+            pages = markParts(m_offParts, ReportOptions::Rushing);
+        else if (kick && !off && !def && !kr && !pen)
+            pages = markParts(m_kickParts, ReportOptions::Kickoff);
+        m_split = pages > 1;
+        return pages;
+    }
+
+    bool split() const { return m_split; }
+
+    // Ticks the boxes of the next page's section and gives it.
+    Section next()
+    {
+        auto &o = m_options;
+        for (int n = 0; n <= 4; ++n)
+            o.setFlag(n, 0);
+        const bool others = m_main[1] || m_main[2] || m_main[3] || m_main[4];
+        if (m_main[0] == 1) {
+            o.setFlag(ReportOptions::Offensive, 1);
+            if (others) {
+                m_main[0] = 2;
+                return Offensive;
+            }
+            return Section(Rushing + nextPart(m_offParts, ReportOptions::Rushing, m_main[0]));
+        }
+        if (m_main[1] == 1) {
+            m_main[1] = 2;
+            o.setFlag(ReportOptions::Defensive, 1);
+            return Defensive;
+        }
+        if (m_main[2] == 1 && m_main[3] == 1 && m_main[4] == 1) {
+            m_main[2] = m_main[3] = 2;
+            o.setFlag(ReportOptions::KickReturns, 1);
+            o.setFlag(ReportOptions::Kicking, 1);
+            return KickingReturns;
+        }
+        if (m_main[2] == 1) {
+            m_main[2] = 2;
+            o.setFlag(ReportOptions::KickReturns, 1);
+            return KickReturns;
+        }
+        if (m_main[3] == 1) {
+            o.setFlag(ReportOptions::Kicking, 1);
+            if (m_main[0] || m_main[1] || m_main[2] || m_main[4]) {
+                m_main[3] = 2;
+                return Kicking;
+            }
+            return Section(Kickoffs + nextPart(m_kickParts, ReportOptions::Kickoff, m_main[3]));
+        }
+        m_main[4] = 2;
+        o.setFlag(ReportOptions::Penalties, 1);
+        return Penalties;
+    }
+
+private:
+    int markParts(std::array<int, 4> &parts, int firstBox)
+    {
+        int count = 0;
+        for (int n = 0; n < 4; ++n) {
+            parts[size_t(n)] = m_options.flags[size_t(firstBox + n)] == 1 ? 1 : 0;
+            count += parts[size_t(n)];
+        }
+        return count;
+    }
+
+    // Unticks the section's parts, ticks the first one still to write and gives its index.
+    int nextPart(std::array<int, 4> &parts, int firstBox, int &mainState)
+    {
+        for (int n = 0; n < 4; ++n)
+            m_options.setFlag(firstBox + n, 0);
+        int chosen = 3;
+        for (int n = 0; n < 4; ++n) {
+            if (parts[size_t(n)] == 1) {
+                chosen = n;
+                break;
+            }
+        }
+        parts[size_t(chosen)] = 2;
+        m_options.setFlag(firstBox + chosen, 1);
+        bool left = false;
+        for (int n = 0; n < 4; ++n)
+            left = left || parts[size_t(n)] == 1;
+        if (!left)
+            mainState = 2;
+        return chosen;
+    }
+
+    ReportOptions &m_options;
+    std::array<int, 5> m_main{};
+    std::array<int, 4> m_offParts{};
+    std::array<int, 4> m_kickParts{};
+    bool m_split = false;
+};
+
+// How the roster walk of a page ended.
+enum class PassEnd {
+    Done,      // every line read
+    Cancelled, // the user cancelled; the report is not shown
+    NoData,    // a player's report without his stat file; not shown
+    DataError, // a stat file could not be read to its end; the report so far is shown
+};
+
+class Compiler {
+public:
+    Compiler(const CompileRequest &request, CompileResult &result)
+        : m_request(request), m_result(result), m_options(*request.options), m_lines(*request.lines)
+    {
+    }
+
+    void run();
+
+private:
+    int message(const QString &text, int style = Mb::OK, const QString &title = QString())
+    {
+        return m_request.prompts ? m_request.prompts->msgBox(text, style, title) : Answer::OK;
+    }
+    void runError(int number)
+    {
+        if (m_request.runError)
+            m_request.runError(number);
+    }
+
+    bool buildHeadings(bool withPrompts);
+    void writeTeamHeading();
+    void writePlayerHeading(const QString &rowName, const QString &number);
+    PassEnd rosterPass(const QString &suffix);
+    PassEnd readPlayer(int line, const QString &rowName, const RosterSplit &roster);
+    void finishPage();
+
+    const CompileRequest &m_request;
+    CompileResult &m_result;
+    ReportOptions &m_options;
+    const TeamLines &m_lines;
+
+    QString m_subject, m_mode;
+    bool m_league = false, m_plays = false, m_team = false;
+    QString m_stem, m_teamName, m_year;
+    StatHead m_headings;
+    StatOrder m_order;
+    qint16 m_percentFactor = 1, m_filterPatPoints = 1;
+    ComputeOptions m_compute;
+    double m_maxGames = 0;
+    GameRowLabels m_labels;
+    ReportRecord m_record;
+    QString m_filter;
+    QString m_gameNumberText;
+    StatVector m_game{}, m_statTotal{}, m_teamTotal{};
+    OthersGroup m_others;
+    std::optional<ReportPageWriter> m_writer;
+    QStringList m_leagueLines;
+    QStringList m_missingPlayers;
+};
+
+bool Compiler::buildHeadings(bool withPrompts)
+{
+    HeadingOptions heading = m_options.headingOptions();
+    if (m_league)
+        heading.setBox(HeadingOptions::Percentages, 1);
+    qint16 columns = 0;
+    QString subject = m_subject;
+    BuildStatHeadings(m_headings, columns, m_percentFactor, m_filterPatPoints, subject, heading,
+                      m_request.launchFolder, withPrompts ? m_request.prompts : nullptr);
+    if (m_league) {
+        for (int code = 1; code <= 260; ++code)
+            m_headings.setOn(code, true);
+    }
+    return subject != QLatin1String("0");
+}
+
+void Compiler::run()
+{
+    m_subject = m_result.subject;
+    m_mode = m_result.mode;
+    m_league = m_mode == QLatin1String("LEAGUE");
+    m_plays = m_mode == QLatin1String("plays");
+    m_team = m_subject == QLatin1String("TEAM");
+    m_teamName = m_lines.PlayerNames.value(1);
+    m_year = m_lines.key(1);
+
+    // Selection texts.
+    m_filter = FilterLabel::gameTypePart(m_options.gameTypes);
+    const QString gameTypes = m_filter;
+    const QString homeAway = FilterLabel::homeAwayPart(m_options);
+    m_result.filter = m_filter;
+
+    // Headings and order.
+    if (!buildHeadings(true) && !m_league) {
+        m_result.subject = QStringLiteral("0");
+        return;
+    }
+    LoadStatOrder(m_order, m_request.launchFolder);
+    if (m_league) {
+        for (int position = 1; position <= 260; ++position)
+            m_order.codes[size_t(position)] = qint16(position);
+    }
+    m_compute = m_options.computeOptions(m_request.kickedPatPoints, m_request.runPassPatPoints);
+
+    // The game list must be there before anything is written.
+    m_stem = m_request.teamFileName.section(QLatin1Char('.'), 0, 0);
+    const QString gamesFileName = m_stem + QStringLiteral(".GAM");
+    if (!FileNames::isPlainFileName(gamesFileName)) {
+        runError(RunError::BadFileName);
+        return;
+    }
+    GameList games;
+    const FileStatus gameStatus = GameListFile(m_request.dataFolder + gamesFileName).read(games);
+    if (!gameStatus) {
+        if (games.entries.isEmpty()) {
+            message(NoGameData);
+        } else {
+            runError(gameStatus.number);
+            message(QStringLiteral("Possible Problem with Game # ") + NumText::Str(int(games.entries.size()) + 1)
+                        + CR + CR + QStringLiteral("Make a change to the game data and then resave to clear"),
+                    Mb::OK | Mb::Exclamation);
+        }
+        return;
+    }
+
+    // Output file. The report page file is replaced only when the compile commits it.
+    const QString outName = m_stem + (m_league ? QStringLiteral(".lea") : QStringLiteral(".sts"));
+    const QString outPath = FileNames::find(m_request.dataFolder, outName);
+    TextFileWriter file;
+    if (outPath.isEmpty() || (!m_league && !file.open(outPath))) {
+        runError(outPath.isEmpty() ? RunError::BadFileName : file.errorNumber());
+        return;
+    }
+    if (m_league)
+        m_writer.emplace(nullptr, &m_leagueLines);
+    else
+        m_writer.emplace(&file, nullptr);
+    if (m_league)
+        m_writer->writeLine(LeagueSummary::headLine(m_teamName, m_request.today));
+
+    // Game selection.
+    GameSelector selector(m_options, gameTypes, m_request.prompts);
+    selector.select(games.entries, m_labels, m_record);
+    if (games.cutShort)
+        message(QStringLiteral("Problem with file ") + m_request.dataFolder + gamesFileName);
+    m_filter += FilterLabel::datePart(m_options);
+
+    // Page plan; the boxes it changes are put back however the compile ends.
+    const auto savedFlags = m_options.flags;
+    PagePlan plan(m_options);
+    const int pages = plan.plan(m_league);
+
+    PassEnd end = PassEnd::Done;
+    for (int page = 0; page < pages && end == PassEnd::Done; ++page) {
+        QString suffix;
+        if (plan.split()) {
+            const Section section = plan.next();
+            suffix = QLatin1String(SectionTexts[section].caption);
+            m_writer->writeLine(QLatin1String(SectionTexts[section].marker));
+            buildHeadings(false);
+        }
+        m_writer->setPage(m_headings, m_order, m_percentFactor, m_options.ticked(ReportOptions::HideZero));
+        m_teamTotal.fill(0);
+        m_others.clear();
+        if (page == 0)
+            m_filter += homeAway;
+        if (m_team)
+            writeTeamHeading();
+        end = rosterPass(suffix);
+        if (end == PassEnd::Done)
+            finishPage();
+    }
+    for (int n = 0; n < ReportOptions::FlagCount; ++n) {
+        if (n <= ReportOptions::Penalties || (n >= ReportOptions::Rushing && n <= ReportOptions::Punt))
+            m_options.flags[size_t(n)] = savedFlags[size_t(n)];
+    }
+    m_result.filter = m_filter;
+
+    if (!m_missingPlayers.isEmpty())
+        message(noDataMessage(m_missingPlayers.join(QStringLiteral(", "))));
+
+    // End of the output: a cancelled or refused report keeps what was written but is not shown;
+    // a league summary is stored encoded only when its compile got to the end section.
+    const bool show = end == PassEnd::Done || end == PassEnd::DataError;
+    FileStatus status;
+    if (m_league) {
+        status = show ? LeagueSummary::writeStored(outPath, m_leagueLines)
+                      : LeagueSummary::writePlain(outPath, m_leagueLines);
+    } else if (!file.commit()) {
+        status = {file.errorNumber(), file.errorString()};
+    }
+    if (!status) {
+        runError(status.number);
+        return;
+    }
+    m_result.written = show;
+    if (show)
+        m_result.path = outPath;
+}
+
+void Compiler::writeTeamHeading()
+{
+    if (m_league) {
+        m_writer->writeLine(LeagueSummary::recordLine(m_teamName, m_year, m_record));
+        return;
+    }
+    m_writer->writeLine(m_plays ? QStringLiteral("Play Summary") : QStringLiteral("TEAM"));
+    m_writer->writeLine(ReportPageWriter::replaceHeadingTokens(m_request.reportHeading, m_year, m_teamName)
+                        + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
+    m_writer->writeLine(ReportPageWriter::recordLine(m_record));
+    const QString title = ReportPageWriter::reportTitle(m_options);
+    if (!title.isEmpty())
+        m_writer->writeLine(title);
+    m_writer->writeLine(QStringLiteral(":end:"));
+    QStringList fixed{QStringLiteral("Player")};
+    if (m_options.ticked(ReportOptions::ShowNumbers))
+        fixed << QStringLiteral("#");
+    m_writer->writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
+}
+
+void Compiler::writePlayerHeading(const QString &rowName, const QString &number)
+{
+    m_writer->writeLine(m_subject);
+    QString heading = m_year + QLatin1Char(' ') + m_teamName + QStringLiteral(" Stats for ") + rowName;
+    if (m_options.ticked(ReportOptions::ShowNumbers))
+        heading += QStringLiteral(" #") + number + QLatin1Char(' ');
+    m_writer->writeLine(heading + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
+    const QString title = ReportPageWriter::reportTitle(m_options);
+    if (!title.isEmpty())
+        m_writer->writeLine(title);
+    m_writer->writeLine(QStringLiteral(":end:"));
+    QStringList fixed{QStringLiteral("GAME")};
+    if (m_options.ticked(ReportOptions::ShowGameTypes))
+        fixed << QStringLiteral("Type");
+    m_writer->writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
+}
+
+PassEnd Compiler::rosterPass(const QString &suffix)
+{
+    const int count = m_lines.TeamLineCount;
+    const QString progressText = QStringLiteral("Compiling data for ") + m_subject + suffix;
+    const bool all = m_subject == QLatin1String("ALL");
+    const QString subjectName = withoutLeadingBlanks(m_subject);
+    for (int i = 3; i <= count; ++i) {
+        if (m_request.progress) {
+            const int percent = int(NumText::roundHalfEven(double(i) / count * 100));
+            if (m_request.progress(percent, progressText))
+                return PassEnd::Cancelled;
+        }
+        const QString rowName = m_lines.PlayerNames.value(i);
+        const EntryKind kind = EntryKindOf(rowName);
+        if (m_team && kind == EntryKind::Opponents && m_options.flags[ReportOptions::OpponentStats] == 0)
+            continue;
+        if (m_plays != (kind == EntryKind::Play))
+            continue;
+        const RosterSplit roster = SplitRosterInfo(m_lines.PlayerRosterInfo.value(i));
+        if (m_team && m_options.flags[ReportOptions::ShowCoaches] == 0 && IsCoach(roster.rest))
+            continue;
+        if (!m_team && !all && withoutLeadingBlanks(rowName) != subjectName)
+            continue;
+        const PassEnd end = readPlayer(i, rowName, roster);
+        if (end != PassEnd::Done)
+            return end;
+    }
+    return PassEnd::Done;
+}
+
+PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit &roster)
+{
+    const EntryKind kind = EntryKindOf(rowName);
+    const QString path = PlayerStatFile::pathFor(m_request.dataFolder, m_stem, m_lines.key(line));
+    TextFileReader reader;
+    if (path.isEmpty() || !reader.open(path)) {
+        if (m_team)
+            return PassEnd::Done;
+        if (m_subject == QLatin1String("ALL")) {
+            // One player's missing file does not end the report: he is named at the end.
+            if (!m_missingPlayers.contains(rowName))
+                m_missingPlayers << rowName;
+            return PassEnd::Done;
+        }
+        message(noDataMessage(m_subject));
+        return PassEnd::NoData;
+    }
+
+    auto dataError = [&](int number) {
+        message(QStringLiteral("Error ") + NumText::Str(number) + QStringLiteral(" on line") + NumText::Str(0)
+                + QStringLiteral(" with ") + reader.path() + CR + CR + QStringLiteral("For game number ")
+                + m_gameNumberText);
+        return PassEnd::DataError;
+    };
+    auto nextLine = [&](QString &text) { return reader.readLine(text); };
+
+    m_statTotal.fill(0);
+    QString text;
+    if (!nextLine(text))
+        return dataError(reader.errorNumber());
+    const bool blocks = !m_team && !m_league;
+    if (blocks)
+        writePlayerHeading(rowName, roster.number);
+
+    while (!reader.atEnd()) {
+        if (!nextLine(text))
+            return dataError(reader.errorNumber());
+        if (!text.contains(QLatin1Char('|'))) {
+            message(QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game ")
+                        + m_gameNumberText + CR + QStringLiteral("Skipping.  To repair make a change in the Game form")
+                        + CR + QStringLiteral("to resave player's stats"),
+                    Mb::OKCancel, QStringLiteral("Warning"));
+            do {
+                if (!nextLine(text))
+                    return dataError(reader.errorNumber());
+            } while (!text.contains(QLatin1Char('|')));
+        }
+        m_gameNumberText = text.mid(text.indexOf(QLatin1Char('|')) + 1);
+        m_game.fill(0);
+        if (!nextLine(text))
+            return dataError(reader.errorNumber());
+        ReadGameCells(text, m_game);
+
+        const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
+        // A number past the list names no game: counted, with an empty label.
+        const QString label = number >= 1 && number <= 1e15 ? withoutLeadingBlanks(m_labels.label(qint64(number)))
+                                                            : QString();
+        if (label == GameRowLabels::skipMark())
+            continue;
+        if (number <= 0) {
+            message(QStringLiteral("Bad game number found in ") + rowName + QStringLiteral(" Stats ") + CR
+                        + QStringLiteral("Skipping.  To repair make a change in the Game form") + CR
+                        + QStringLiteral("to resave player's stats"),
+                    Mb::OKCancel, QStringLiteral("Warning"));
+            continue;
+        }
+        ComputeStats(3, m_percentFactor, m_maxGames, m_filterPatPoints, m_headings, m_game, m_statTotal,
+                     m_compute, m_request.prompts);
+        if (blocks)
+            m_writer->writeStatRow(GameRowLabel(m_gameNumberText, label), m_game);
+    }
+    if (reader.errorNumber() != 0)
+        return dataError(reader.errorNumber());
+
+    if (m_team) {
+        if (IsCutOrTraded(roster.position) && m_options.flags[ReportOptions::GroupCut] == 1) {
+            m_others.add(m_statTotal);
+        } else if (m_league) {
+            m_writer->writeStatRow(LeagueSummary::playerLabel(rowName, m_teamName, m_year), m_statTotal);
+        } else {
+            QString label = rowName;
+            if (m_options.ticked(ReportOptions::ShowNumbers))
+                label += QLatin1Char('\t') + roster.number;
+            m_writer->writeStatRow(label, m_statTotal);
+        }
+    } else if (!m_league) {
+        m_writer->writeStatRow(m_options.ticked(ReportOptions::ShowGameTypes) ? QStringLiteral("Totals\t")
+                                                                               : QStringLiteral("Totals"),
+                               m_statTotal);
+    }
+    if (kind == EntryKind::Player || (kind == EntryKind::Play && m_plays))
+        GatherStats(m_teamTotal, m_statTotal);
+    return PassEnd::Done;
+}
+
+void Compiler::finishPage()
+{
+    const bool numbers = m_options.ticked(ReportOptions::ShowNumbers);
+    if (m_others.isSet()) {
+        m_others.complete(m_percentFactor, m_options.halfAssistedTackle);
+        m_writer->writeStatRow(numbers ? QStringLiteral("Others\t") : QStringLiteral("Others"), m_others.totals());
+    }
+    CompleteTeamTotals(m_teamTotal, m_record, m_percentFactor, m_options.halfAssistedTackle);
+    if (m_team) {
+        if (m_league) {
+            m_writer->writeTotalsRow(LeagueSummary::totalsNameCells(m_teamName, m_year), m_teamTotal);
+        } else {
+            m_writer->writeLine(QString());
+            m_writer->writeTotalsRow(numbers ? QStringLiteral("Total for Team \t\t") : QStringLiteral("Total for Team \t"),
+                                     m_teamTotal);
+        }
+    }
+    if (!m_league)
+        m_writer->writeLegend();
+}
+
+} // namespace
+
+CompileResult CompileReport(const CompileRequest &request, const QString &subject, const QString &mode)
+{
+    CompileResult result;
+    result.subject = subject;
+    result.mode = mode;
+    if (subject.toUpper().contains(QLatin1String("PLAY:")))
+        result.mode = QStringLiteral("plays");
+    if (!request.options || !request.lines) {
+        result.filter = request.options ? request.options->gameTypes : QString();
+        return result;
+    }
+    Compiler(request, result).run();
+    return result;
+}

@@ -1,0 +1,288 @@
+#include "reports/reportpagewriter.h"
+
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+bool isFractional(float value) { return value - std::trunc(value) > 0; }
+
+// A value in one of the report's patterns ("####0", "#####0.0", "######.0", "######.00"):
+// `decimals` places and, with `leadingZero`, a 0 before the point of a value below 1. Rounds
+// like the picture formatter: the value to seven significant digits, then half away from zero.
+// Every cell of a report goes through here, so it stays clear of the general formatter.
+void appendFixed(QString &out, float value, int decimals, bool leadingZero)
+{
+    char digits[16] = {};
+    int count = 0, pointPos = 0;
+    if (value != 0 && std::isfinite(value)) {
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(double(value)),
+                                       std::chars_format::scientific, 6);
+        *res.ptr = '\0';
+        const char *e = std::find(buf, res.ptr, 'e');
+        for (const char *c = buf; c < e; ++c) {
+            if (*c != '.')
+                digits[count++] = *c;
+        }
+        pointPos = std::atoi(e + 1) + 1;
+    } else if (!std::isfinite(value)) {
+        out += NumText::Format(value, QString());
+        return;
+    }
+    // Keep the digits up to `decimals` places, rounding half away from zero.
+    int kept = pointPos + decimals;
+    if (kept < 0) {
+        kept = 0;
+        count = 0;
+    } else if (kept < count) {
+        const bool up = digits[kept] >= '5';
+        count = kept;
+        if (up) {
+            int i = count - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i >= 0) {
+                ++digits[i];
+            } else {
+                std::memmove(digits + 1, digits, size_t(count));
+                digits[0] = '1';
+                ++count;
+                ++pointPos;
+            }
+        }
+    }
+    bool nonZero = false;
+    for (int i = 0; i < count; ++i)
+        nonZero = nonZero || digits[i] != '0';
+
+    char text[48];
+    int n = 0;
+    if (nonZero && value < 0)
+        text[n++] = '-';
+    auto digitAt = [&](int i) { return i >= 0 && i < count ? digits[i] : '0'; };
+    if (pointPos > 0 && nonZero) {
+        for (int i = 0; i < pointPos; ++i)
+            text[n++] = digitAt(i);
+    } else if (leadingZero) {
+        text[n++] = '0';
+    }
+    if (decimals > 0) {
+        text[n++] = '.';
+        for (int i = 0; i < decimals; ++i)
+            text[n++] = digitAt(pointPos + i);
+    }
+    out += QLatin1StringView(text, n);
+}
+
+} // namespace
+
+bool ReportPageWriter::isOneDecimalCode(int code)
+{
+    switch (code) {
+    case 201: case 203: case 205: case 212: case 214: case 216: case 218: case 220:
+        return true;
+    default:
+        return code >= 227 && code <= 257;
+    }
+}
+
+void ReportPageWriter::appendRowCell(QString &line, float value, int code, int percentFactor)
+{
+    if (isOneDecimalCode(code))
+        appendFixed(line, value, 1, true);
+    else if (isFractional(value) && percentFactor == 1)
+        appendFixed(line, value, 2, false);
+    else
+        appendFixed(line, value, 0, true);
+}
+
+void ReportPageWriter::appendTotalsCell(QString &line, float value, int code, int percentFactor)
+{
+    if (isOneDecimalCode(code))
+        appendFixed(line, value, 1, false);
+    else
+        appendRowCell(line, value, code, percentFactor);
+}
+
+QString ReportPageWriter::rowCell(float value, int code, int percentFactor)
+{
+    QString cell;
+    appendRowCell(cell, value, code, percentFactor);
+    return cell;
+}
+
+QString ReportPageWriter::totalsCell(float value, int code, int percentFactor)
+{
+    QString cell;
+    appendTotalsCell(cell, value, code, percentFactor);
+    return cell;
+}
+
+QString ReportPageWriter::reportTitle(const ReportOptions &options)
+{
+    int mask = 0;
+    for (int n = 0; n <= 4; ++n) {
+        if (options.flags[size_t(n)] == 1)
+            mask |= 1 << n;
+    }
+    auto parts = [&](int first, const char *const names[4]) {
+        QString text;
+        for (int n = 0; n < 4; ++n) {
+            if (options.flags[size_t(first + n)] == 1)
+                text += QLatin1String(names[n]);
+        }
+        return text;
+    };
+    static const char *const offence[4] = {": Rushing", ": Receiving", ": Passing", ": Other Offense"};
+    static const char *const kicking[4] = {": Kickoffs", ": Field goals", ": PAT", ": Punts"};
+    switch (mask) {
+    case 1 << ReportOptions::Offensive:
+        return QStringLiteral("Offensive Report") + parts(ReportOptions::Rushing, offence);
+    case 1 << ReportOptions::Defensive:
+        return QStringLiteral("Defensive Report");
+    case 1 << ReportOptions::KickReturns:
+        return QStringLiteral("Kickoff/Punt Return Report");
+    case 1 << ReportOptions::Kicking:
+        return QStringLiteral("Kicking Report") + parts(ReportOptions::Kickoff, kicking);
+    case (1 << ReportOptions::KickReturns) | (1 << ReportOptions::Kicking):
+        return QStringLiteral("Kicking/Return Report");
+    case 1 << ReportOptions::Penalties:
+        return QStringLiteral("Penalty Report");
+    default:
+        return QString();
+    }
+}
+
+QString ReportPageWriter::replaceHeadingTokens(const QString &heading, const QString &year, const QString &team)
+{
+    QString text = heading;
+    const std::pair<const char *, const QString *> tokens[] = {
+        {"YEAR$", &year}, {"$YEAR", &year}, {"TEAM$", &team}, {"$TEAM", &team}};
+    for (const auto &[token, value] : tokens) {
+        const qsizetype p = text.indexOf(QLatin1String(token), 0, Qt::CaseInsensitive);
+        if (p >= 0)
+            text.replace(p, 5, *value);
+    }
+    return text;
+}
+
+QString ReportPageWriter::recordLine(const ReportRecord &record)
+{
+    QString line = QStringLiteral("Wins= ") + NumText::Str(record.Wins) + QStringLiteral(" Losses= ")
+        + NumText::Str(record.Losses);
+    if (record.Ties > 0)
+        line += QStringLiteral(" Ties= ") + NumText::Str(record.Ties);
+    return line;
+}
+
+ReportPageWriter::ReportPageWriter(TextFileWriter *file, QStringList *lines) : m_file(file), m_lines(lines) {}
+
+void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero)
+{
+    m_headings = &headings;
+    m_percentFactor = percentFactor;
+    m_hideZero = hideZero;
+    m_shown.clear();
+    for (int position = 1; position <= 260; ++position) {
+        const int code = order.at(position);
+        if (code > 0 && code <= StatBound && headings.isOn(code))
+            m_shown.append(code);
+    }
+    m_shownByCode.clear();
+    for (int code = 1; code <= 257; ++code) {
+        if (headings.isOn(code))
+            m_shownByCode.append(code);
+    }
+}
+
+void ReportPageWriter::writeLine(const QString &line)
+{
+    if (m_file)
+        m_file->writeLine(line);
+    else if (m_lines)
+        m_lines->append(line);
+}
+
+void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
+{
+    QString line;
+    line.reserve(m_shown.size() * 12 + 16);
+    for (const QString &cell : fixedCells)
+        line += cell + Tab;
+    for (int code : m_shown) {
+        line += abbreviated ? m_headings->shortHeading(code) : m_headings->longHeading(code);
+        line += Tab;
+    }
+    writeLine(line);
+}
+
+bool ReportPageWriter::hidden(const StatVector &values) const
+{
+    if (!m_hideZero)
+        return false;
+    double sum = 0;
+    for (int code : m_shownByCode) {
+        sum = NumText::roundHalfEven(sum + double(values[size_t(code)]));
+        if (sum > 0)
+            return false;
+    }
+    return sum == 0;
+}
+
+bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &values)
+{
+    if (hidden(values))
+        return false;
+    qsizetype start = 0;
+    while (start < label.size() && label[start] == QLatin1Char(' '))
+        ++start;
+    QString line;
+    line.reserve(label.size() + m_shown.size() * 6 + 2);
+    line += QStringView(label).mid(start);
+    line += Tab;
+    for (int code : m_shown) {
+        appendRowCell(line, values[size_t(code)], code, m_percentFactor);
+        line += QLatin1Char('\t');
+    }
+    writeLine(line);
+    return true;
+}
+
+void ReportPageWriter::writeTotalsRow(const QString &nameCells, const StatVector &values)
+{
+    QString line;
+    line.reserve(nameCells.size() + m_shown.size() * 6 + 2);
+    line += nameCells;
+    for (int code : m_shown) {
+        appendTotalsCell(line, values[size_t(code)], code, m_percentFactor);
+        line += QLatin1Char('\t');
+    }
+    writeLine(line);
+}
+
+void ReportPageWriter::writeLegend()
+{
+    writeLine(QStringLiteral(":KEY:"));
+    QString line;
+    for (int code : m_shown) {
+        const QString longHeading = m_headings->longHeading(code);
+        QString shortHeading = m_headings->shortHeading(code);
+        if (longHeading == shortHeading)
+            continue;
+        const qsizetype blank = shortHeading.indexOf(QLatin1Char(' '));
+        if (blank > 0)
+            shortHeading.remove(blank, 1);
+        line += QLatin1Char('[') + shortHeading + QStringLiteral("]-") + longHeading + QStringLiteral(" \t");
+    }
+    writeLine(line);
+    writeLine(QStringLiteral(":ENDKEY:"));
+}

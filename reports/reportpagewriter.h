@@ -1,0 +1,70 @@
+#pragma once
+
+#include "reports/gameselection.h"
+#include "reports/reportoptions.h"
+#include "stats/stathead.h"
+#include "stats/statorder.h"
+#include "stats/statvector.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class TextFileWriter;
+
+// Writes the lines of a report page file (or of a league summary in its plain form): heading
+// lines, the header row, stat rows, the team totals row and the stat legend. Lines go to one
+// open text file writer, or to a list of lines.
+class ReportPageWriter {
+public:
+    // Stat codes written with one decimal in every row.
+    static bool isOneDecimalCode(int code);
+
+    // The cell of a player, game, Totals or Others row.
+    static QString rowCell(float value, int code, int percentFactor);
+    // The cell of the team totals row: one-decimal codes without a digit before the point.
+    static QString totalsCell(float value, int code, int percentFactor);
+    // The same, appended to a line.
+    static void appendRowCell(QString &line, float value, int code, int percentFactor);
+    static void appendTotalsCell(QString &line, float value, int code, int percentFactor);
+
+    // The page title from the ticked report kinds; "" for a mix that has none.
+    static QString reportTitle(const ReportOptions &options);
+    // The team report's heading with its year and team tokens replaced, each once, found in any
+    // letter case.
+    static QString replaceHeadingTokens(const QString &heading, const QString &year, const QString &team);
+    // "Wins=  n Losses=  n", and " Ties=  n" when there were ties.
+    static QString recordLine(const ReportRecord &record);
+
+    // Lines go to `file` (open for writing) or, when it is nullptr, to `lines`.
+    ReportPageWriter(TextFileWriter *file, QStringList *lines);
+
+    // The stats of the page: those marked shown, in display order; `hideZero` leaves out rows
+    // whose shown stats sum to 0.
+    void setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero);
+    int shownCount() const { return int(m_shown.size()); }
+
+    void writeLine(const QString &line);
+    // The header row: the fixed cells, then one heading per shown stat (the short ones when
+    // `abbreviated`), each ended by a TAB.
+    void writeHeaderRow(const QStringList &fixedCells, bool abbreviated);
+    // A stat row: the label without leading blanks, a TAB, then the shown values. Writes nothing
+    // under the zero rule. Returns whether a line was written.
+    bool writeStatRow(const QString &label, const StatVector &values);
+    // The team totals row: the name cells as given (each ended by its TAB), then the values.
+    void writeTotalsRow(const QString &nameCells, const StatVector &values);
+    // ":KEY:", the legend line, ":ENDKEY:".
+    void writeLegend();
+
+    // Whether the zero rule hides a row of these values.
+    bool hidden(const StatVector &values) const;
+
+private:
+    TextFileWriter *m_file = nullptr;
+    QStringList *m_lines = nullptr;
+    const StatHead *m_headings = nullptr;
+    QVector<int> m_shown;        // codes in display order
+    QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
+    int m_percentFactor = 1;
+    bool m_hideZero = false;
+};

@@ -1,0 +1,169 @@
+#include "reports/reportrows.h"
+
+#include "platform/numtext.h"
+#include "stats/derivedstats.h"
+
+#include <cfloat>
+#include <cmath>
+
+bool IsLongestCode(int code)
+{
+    switch (code) {
+    case 15: case 38: case 47: case 61: case 66: case 79: case 91: case 99:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsShortestCode(int code) { return code == 92 || code == 100; }
+
+double CellNumber(QStringView text)
+{
+    // Most cells are a few plain digits: read those directly, the rest through Val.
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    bool negative = false;
+    if (i < n && text[i] == QLatin1Char('-')) {
+        negative = true;
+        ++i;
+    }
+    if (i == n || n - i > 9)
+        return NumText::Val(text.toString());
+    qint64 whole = 0;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return NumText::Val(text.toString());
+        whole = whole * 10 + (c - u'0');
+    }
+    return negative ? -double(whole) : double(whole);
+}
+
+// A cell beyond single range reads as 0, as a value that cannot be stored.
+static float cellValue(QStringView text)
+{
+    const double v = CellNumber(text);
+    return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX) ? float(v) : 0.0f;
+}
+
+bool ReadGameCells(QStringView line, StatVector &game)
+{
+    qsizetype pos = 0;
+    const qsizetype n = line.size();
+    // The offence position, then the defence position unless nothing but blanks is left.
+    auto dropField = [&]() {
+        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
+        pos = bar < 0 ? n : bar + 1;
+    };
+    dropField();
+    if (!line.mid(pos).trimmed().isEmpty())
+        dropField();
+
+    for (int cell = 0; cell <= 144; ++cell) {
+        const int code = cell == 0 ? 199 : cell;
+        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
+        if (bar < 0) {
+            game[size_t(code)] = cellValue(line.mid(pos).trimmed());
+            return false;
+        }
+        game[size_t(code)] = cellValue(line.mid(pos, bar - pos).trimmed());
+        pos = bar + 1;
+    }
+    return true;
+}
+
+void GatherStats(StatVector &into, const StatVector &player)
+{
+    for (int k = 1; k <= 199; ++k) {
+        const float v = player[size_t(k)];
+        float &t = into[size_t(k)];
+        if (IsLongestCode(k)) {
+            if (v > t)
+                t = v;
+        } else if (IsShortestCode(k)) {
+            if (t == 0 || (v != 0 && v < t))
+                t = v;
+        } else {
+            t += v;
+        }
+    }
+    into[259] += player[259];
+    into[260] += player[260];
+}
+
+RosterSplit SplitRosterInfo(const QString &rosterInfo)
+{
+    RosterSplit split;
+    QString rest = rosterInfo;
+    for (int n = 0; n < 2; ++n) {
+        const qsizetype tilde = rest.indexOf(QLatin1Char('~'));
+        rest = tilde < 0 ? QString() : rest.mid(tilde + 1);
+    }
+    split.rest = rest;
+    const qsizetype tilde = rest.indexOf(QLatin1Char('~'));
+    split.position = tilde < 0 ? rest : rest.left(tilde);
+    split.number = tilde < 0 ? QString() : rest.mid(tilde + 1);
+    return split;
+}
+
+static QString testName(const QString &displayName)
+{
+    qsizetype i = 0;
+    while (i < displayName.size() && displayName[i] == QLatin1Char(' '))
+        ++i;
+    return displayName.mid(i).toUpper();
+}
+
+EntryKind EntryKindOf(const QString &displayName)
+{
+    const QString name = testName(displayName);
+    if (name == QLatin1String("OPPONENTS") || name == QLatin1String("OPPONENT"))
+        return EntryKind::Opponents;
+    if (name.startsWith(QLatin1String("PLAY:")))
+        return EntryKind::Play;
+    return EntryKind::Player;
+}
+
+bool IsCutOrTraded(const QString &position)
+{
+    const QString p = testName(position);
+    return p == QLatin1String("OFF- CUT FROM TEAM") || p == QLatin1String("TRADED");
+}
+
+bool IsCoach(const QString &rosterRest)
+{
+    return rosterRest.contains(QLatin1String("COACH"), Qt::CaseInsensitive);
+}
+
+void OthersGroup::clear()
+{
+    m_totals.fill(0);
+    m_set = false;
+}
+
+void OthersGroup::add(const StatVector &playerTotal)
+{
+    GatherStats(m_totals, playerTotal);
+    m_totals[258] += playerTotal[258];
+    m_set = true;
+}
+
+void OthersGroup::complete(int percentFactor, bool halfAssistedTackle)
+{
+    DerivedStats::computeTotals(m_totals, percentFactor, halfAssistedTackle);
+}
+
+void CompleteTeamTotals(StatVector &teamTotal, const ReportRecord &record, int percentFactor,
+                        bool halfAssistedTackle)
+{
+    teamTotal[258] = float(record.gamesWithResult());
+    DerivedStats::computeTotals(teamTotal, percentFactor, halfAssistedTackle);
+}
+
+QString GameRowLabel(const QString &gameNumberText, const QString &gameLabel)
+{
+    const QString number = gameNumberText.trimmed();
+    const QString cell = number.size() >= 3 ? number.right(3) : number.rightJustified(3, QLatin1Char(' '));
+    return cell + QLatin1Char(' ') + gameLabel;
+}

@@ -1,0 +1,161 @@
+#include "reports/reportsservice.h"
+
+#include "reports/frmsorttype.h"
+#include "reports/reportcompiler.h"
+#include "reports/reportoptions.h"
+#include "shell/app.h"
+#include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/reportrunerror.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "team/teamrecord.h"
+#include "team/teamstate.h"
+#include "team/teamtext.h"
+
+#include "platform/runerror.h"
+
+namespace {
+
+QString withSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
+QString ReportsService::showStatFilter(const QString &caption, int nameColumnWidth)
+{
+    const QString result = ShowStatFilter(*app, caption);
+    // Each named report remembers the viewer's name column.
+    StatFilterOptions(*app).nameColumnWidth = QString::number(nameColumnWidth);
+    return result;
+}
+
+void ReportsService::hideStatFilter()
+{
+    HideStatFilter(*app);
+}
+
+bool ReportsService::closeStatFilter()
+{
+    UnloadStatFilter(*app);
+    return true;
+}
+
+void ReportsService::setFilterStatusLine(const QString &text)
+{
+    SetStatFilterStatusLine(*app, text);
+}
+
+void ReportsService::clearFilterAsked()
+{
+    StatFilterOptions(*app).filterAsked.clear();
+}
+
+void ReportsService::CompileStats(QString &subject, const QString &modeIn, const QString &)
+{
+    App &a = *app;
+    ReportOptions &options = StatFilterOptions(a);
+    QString mode = modeIn;
+    struct Exit {
+        App &a;
+        ~Exit()
+        {
+            ShowProgress(a, 101, 1, QStringLiteral("Complete"));
+            HideStatFilter(a);
+        }
+    } exit{a};
+
+    try {
+        // A play's pseudo-player gets the play summary.
+        if (subject.toUpper().contains(QLatin1String("PLAY:")))
+            mode = QStringLiteral("plays");
+
+        // The options that depend on the subject.
+        HideStatFilter(a);
+        const bool team = subject == QLatin1String("TEAM");
+        options.enabled[ReportOptions::TrimOpponents] = !team;
+        options.enabled[ReportOptions::ShowGameTypes] = !team;
+        options.enabled[ReportOptions::GroupCut] = team;
+        options.enabled[ReportOptions::OpponentStats] = team;
+        options.homeAwayEnabled = {true, true};
+        if (mode == QLatin1String("LEAGUE")) {
+            options.filterAsked.clear();
+            options.homeAway = {1, 1};
+        }
+
+        const QString caption = mode == QLatin1String("plays")
+                                    ? QStringLiteral("Stat Filter for Play Summary Report")
+                                    : QStringLiteral("Stat Filter for ") + subject;
+        if (options.filterAsked.isEmpty()) {
+            SetStatFilterStatusLine(a, QStringLiteral("Select one or more game types for stats"));
+            ShowStatFilter(a, caption);
+            options.filterAsked = QStringLiteral("Y");
+            if (options.dialogResult == QLatin1String("cancel")) {
+                options.dialogResult = QStringLiteral("Ok");
+                subject = QStringLiteral("CANCEL");
+                return;
+            }
+        }
+
+        // The viewer comes up first and says what is being compiled.
+        const bool league = mode == QLatin1String("LEAGUE");
+        ViewerPort *viewer = a.service<ViewerPort>();
+        if (!league || viewer) {
+            Mainmenu &main = a.mainmenu();
+            if (!main.GroupPushForm[Mainmenu::Stats]->Value())
+                main.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+            if (viewer) {
+                viewer->showWindow();
+                viewer->setStatusLine(QStringLiteral("Compiling Stats for ") + subject
+                                      + QStringLiteral(" Please wait..."));
+            }
+        }
+        const WaitPointer wait;
+        ComputeTeamRecord(a);
+
+        TeamState &state = a.record<TeamState>();
+        CompileRequest request;
+        request.dataFolder = withSlash(state.DataFolder);
+        request.teamFileName = state.TeamFileName;
+        request.launchFolder = withSlash(a.record<ShellState>().LaunchFolder);
+        request.lines = &state.lines;
+        if (frmTeamsOpen *teamWindow = LiveTeamWindow(a)) {
+            request.kickedPatPoints = teamWindow->txtInnings.Text();
+            request.runPassPatPoints = teamWindow->txtInnings1.Text();
+        }
+        request.today = a.clock().today();
+        request.options = &options;
+        request.prompts = &a.prompts();
+        request.runError = [&a](int number) { ReportRunError(a, number); };
+        request.progress = [&a](int percent, const QString &text) {
+            ShowProgress(a, percent, 1, text);
+            if (!CancelRequested(a))
+                return false;
+            const bool stop = a.prompts().msgBox(QStringLiteral("Ok to Cancel"), Mb::YesNo) == Answer::Yes;
+            ClearCancelRequest(a);
+            return stop;
+        };
+
+        const CompileResult result = CompileReport(request, subject, mode);
+        subject = result.subject;
+        // Only a report this compile wrote goes into the viewer.
+        if (result.written && !league && viewer) {
+            const int slash = result.path.lastIndexOf(QLatin1Char('/'));
+            viewer->LoadReportIntoViewer(result.path.left(slash + 1), result.path.mid(slash + 1));
+            viewer->showWindow();
+        }
+    } catch (const RunError &e) {
+        ReportRunError(a, e.number());
+    }
+}
+
+void installReportSubsystem(App &app)
+{
+    app.record<ReportsService>().app = &app;
+    app.provide<ReportsPort>([](App &a) -> ReportsPort & { return a.record<ReportsService>(); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/ports.h"
+
+class App;
+
+// The report commands as the other windows reach them: the stat filter dialog and the compile
+// with its dialog, viewer and progress box around the compiler.
+class ReportsService : public ReportsPort {
+public:
+    App *app = nullptr;
+
+    QString showStatFilter(const QString &caption, int nameColumnWidth) override;
+    void hideStatFilter() override;
+    bool closeStatFilter() override;
+    void CompileStats(QString &subject, const QString &mode, const QString &filter) override;
+    void setFilterStatusLine(const QString &text) override;
+    void clearFilterAsked() override;
+};
+
+// Provides the real report service in place of the stand-in.
+void installReportSubsystem(App &app);

@@ -1,0 +1,562 @@
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+#include "reports/gameselection.h"
+#include "reports/leaguesummary.h"
+#include "reports/reportcompiler.h"
+#include "reports/reportpagewriter.h"
+#include "team/gamelistfile.h"
+#include "team/teamfile.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+const QString Fixture = QStringLiteral(TEST_DATA_DIR "/compiler/");
+const QStringList FixtureFiles{"cmp.tm", "cmp.gam", "cmp.1", "cmp.2", "cmp.3", "cmp.4", "cmp.5"};
+
+// The fixture team in a fresh App, and a compile request over it with a few stats shown:
+// longest rush, passes, completions, carries, yards, yards per carry, completion %, tackles,
+// games. Cut and traded players grouped.
+struct Compile {
+    TestApp t;
+    TeamLines lines;
+    ReportOptions options;
+    CompileRequest request;
+
+    Compile()
+    {
+        for (const QString &name : FixtureFiles)
+            t.copyFixture(Fixture + name);
+        lines.reset(50);
+        TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("cmp.tm"), lines);
+
+        options.flags.fill(0);
+        for (int f : {ReportOptions::Offensive, ReportOptions::Defensive, ReportOptions::Rushing,
+                      ReportOptions::Passing, ReportOptions::Abbreviated, ReportOptions::GamesPlayed,
+                      ReportOptions::GroupCut})
+            options.setFlag(f, 1);
+        for (QString &pick : options.statPick)
+            pick = QStringLiteral("0");
+        for (int code : {15, 41, 44, 200, 211, 212, 229, 244})
+            options.statPick[size_t(code)] = QStringLiteral("-1");
+
+        request.dataFolder = t.dataFolder();
+        request.teamFileName = QStringLiteral("cmp.tm");
+        request.launchFolder = t.launchFolder();
+        request.lines = &lines;
+        request.today = QDate(2026, 3, 9);
+        request.options = &options;
+        request.prompts = &t.prompts();
+    }
+
+    CompileResult run(const QString &subject, const QString &mode = QStringLiteral("reg"))
+    {
+        return CompileReport(request, subject, mode);
+    }
+    QString path(const QString &name) const { return t.dataFolder() + name; }
+};
+
+// The lines of a file, for messages that show where two files part.
+void compareFiles(const QString &actual, const QString &expected)
+{
+    const QByteArray a = readBytes(actual), e = readBytes(expected);
+    if (a == e)
+        return;
+    const QList<QByteArray> al = a.split('\n'), el = e.split('\n');
+    for (int n = 0; n < qMax(al.size(), el.size()); ++n)
+        QCOMPARE(al.value(n), el.value(n));
+    QCOMPARE(a, e);
+}
+
+GameListEntry game(const QString &opponent, const QString &date, const QString &type, const QString &own = "1",
+                   const QString &their = "0")
+{
+    GameListEntry e;
+    e.setField(2, opponent);
+    e.setField(3, date);
+    e.setField(5, own);
+    e.setField(6, their);
+    e.setField(9, type);
+    return e;
+}
+
+} // namespace
+
+class TestCompiler : public QObject {
+    Q_OBJECT
+private slots:
+    void teamReportSumsTheCountedGames()
+    {
+        Compile c;
+        const CompileResult r = c.run(QStringLiteral("TEAM"));
+        QVERIFY(r.written);
+        QCOMPARE(r.path, c.path(QStringLiteral("cmp.sts")));
+        QCOMPARE(r.filter, QStringLiteral("ALL"));
+        compareFiles(r.path, Fixture + QStringLiteral("team.sts"));
+    }
+
+    void allReportHasOneBlockPerPlayer()
+    {
+        Compile c;
+        const CompileResult r = c.run(QStringLiteral("ALL"));
+        QVERIFY(r.written);
+        compareFiles(r.path, Fixture + QStringLiteral("all.sts"));
+    }
+
+    void playerReportWithDateWindowAndOneType()
+    {
+        Compile c;
+        c.options.gameTypes = QStringLiteral(":Playoff:");
+        c.options.dateTicks = {1, 1};
+        c.options.dates = {QStringLiteral("9/10/25"), QStringLiteral("10/31/25")};
+        c.options.setFlag(ReportOptions::ShowNumbers, 1);
+        c.options.setFlag(ReportOptions::ShowGameTypes, 1);
+        const CompileResult r = c.run(QStringLiteral("Cal Eng"));
+        QVERIFY(r.written);
+        QCOMPARE(r.filter, QStringLiteral(":PLAYOFF:)(9/10/25-10/31/25"));
+        compareFiles(r.path, Fixture + QStringLiteral("player-window.sts"));
+    }
+
+    void separateReportsSplitIntoPartsAndPutTheBoxesBack()
+    {
+        Compile c;
+        c.options.setFlag(ReportOptions::Defensive, 0);
+        c.options.setFlag(ReportOptions::SeparateReports, 1);
+        c.options.setFlag(ReportOptions::Receiving, 0);
+        const auto before = c.options.flags;
+        QStringList progress;
+        c.request.progress = [&](int percent, const QString &text) {
+            progress << QString::number(percent) + QLatin1Char(' ') + text;
+            return false;
+        };
+        const CompileResult r = c.run(QStringLiteral("TEAM"));
+        QVERIFY(r.written);
+        compareFiles(r.path, Fixture + QStringLiteral("split.sts"));
+        QCOMPARE(c.options.flags, before);
+        // Team lines 3 to 7 of 7, once per page.
+        QCOMPARE(progress.size(), 10);
+        QCOMPARE(progress.first(), QStringLiteral("43 Compiling data for TEAM : Rushing"));
+        QCOMPARE(progress.last(), QStringLiteral("100 Compiling data for TEAM : Passing"));
+    }
+
+    void pagePlan_data()
+    {
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QStringList>("markers");
+        QTest::newRow("all five") << QList<int>{0, 1, 2, 3, 4, 18, 22}
+                                  << QStringList{":next:Offensive", ":next:Defensive", ":next:Kicking/Returns",
+                                                 ":next:Penalties"};
+        QTest::newRow("returns kicking penalties") << QList<int>{2, 3, 4}
+                                                   << QStringList{":next:Kicking/Returns", ":next:Penalties"};
+        QTest::newRow("kicking parts") << QList<int>{3, 23, 25} << QStringList{":next:Field Goals", ":next:Punts"};
+        QTest::newRow("one section") << QList<int>{1} << QStringList{};
+    }
+
+    void pagePlan()
+    {
+        QFETCH(QList<int>, ticked);
+        QFETCH(QStringList, markers);
+        Compile c;
+        c.options.flags.fill(0);
+        for (QString &pick : c.options.statPick)
+            pick = QStringLiteral("-1");
+        c.options.setFlag(ReportOptions::SeparateReports, 1);
+        c.options.setFlag(ReportOptions::GamesPlayed, 1);
+        for (int f : ticked)
+            c.options.setFlag(f, 1);
+        const auto before = c.options.flags;
+        const CompileResult r = c.run(QStringLiteral("TEAM"));
+        QVERIFY(r.written);
+        QStringList found;
+        for (const QString &line : TextFileReader::readAllOrThrow(r.path)) {
+            if (line.startsWith(QLatin1String(":next:")))
+                found << line;
+        }
+        QCOMPARE(found, markers);
+        QCOMPARE(c.options.flags, before);
+    }
+
+    void leagueSummaryIsStoredEncoded()
+    {
+        Compile c;
+        const CompileResult r = c.run(QStringLiteral("TEAM"), QStringLiteral("LEAGUE"));
+        QVERIFY(r.written);
+        QCOMPARE(r.path, c.path(QStringLiteral("cmp.lea")));
+        const QStringList stored = TextFileReader::readAllOrThrow(r.path);
+        QCOMPARE(stored.size(), 6);
+        // Written out by hand: "|Valley Owls|03-09-2026|".
+        QCOMPARE(stored[0], QStringLiteral(" 124, 86, 97, 108, 108, 101, 121, 32, 79, 119, 108, 115, 124, 48, 51, 45, "
+                                           "48, 57, 45, 50, 48, 50, 54, 124,"));
+        QVERIFY(readBytes(r.path).startsWith(" 124, 86, 97,"));
+
+        QStringList plain;
+        for (const QString &line : stored) {
+            QString text, error;
+            QVERIFY2(LeagueSummary::decodeLine(line, text, &error), qPrintable(error));
+            plain << text;
+        }
+        QCOMPARE(plain[1], QStringLiteral("Valley Owls:2025 Wins=  2 Losses=  1 Ties=  1 Scored=  39 Given=  38"));
+        QCOMPARE(stored[1].left(20), QStringLiteral(" 86, 97, 108, 108, 1"));
+
+        // Every code 1 to 260 in code order, percentages times 100.
+        struct Row {
+            QString name, second;
+            QMap<int, QString> cells;
+        };
+        const QList<Row> rows{
+            {"Ann Carter", "Valley Owls:2025", {{15, "8"}, {41, "45"}, {200, "6"}, {212, "3.3"}, {229, "57.8"}, {258, "3"}}},
+            {"Cal Eng", "Valley Owls:2025", {{15, "20"}, {200, "31"}, {211, "121"}, {229, "0.0"}, {258, "4"}}},
+            {"Others", "", {{200, "6"}, {244, "3.5"}, {258, "2"}, {201, "3.0"}}},
+            {"Valley Owls", "Team Totals:2025", {{200, "43"}, {212, "3.9"}, {229, "57.8"}, {244, "8.5"}, {258, "4"}, {214, ".0"}}},
+        };
+        for (int n = 0; n < rows.size(); ++n) {
+            QStringList cells = plain[n + 2].split(QLatin1Char('\t'));
+            QCOMPARE(cells.takeFirst(), rows[n].name);
+            if (!rows[n].second.isEmpty())
+                QCOMPARE(cells.takeFirst(), rows[n].second);
+            QCOMPARE(cells.size(), 261);
+            QCOMPARE(cells.last(), QString());
+            for (auto it = rows[n].cells.begin(); it != rows[n].cells.end(); ++it)
+                QCOMPARE(cells[it.key() - 1], it.value());
+        }
+    }
+
+    void gameFiveHundredAndOneCounts()
+    {
+        Compile c;
+        QStringList list;
+        for (int n = 1; n <= 501; ++n)
+            list << game(QStringLiteral("Opp%1~H").arg(n), "09/06/25", "Season").lines();
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.gam")), list);
+        QStringList ann = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.1")));
+        ann << QStringLiteral("Game# |501") << ann[2];
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")), ann);
+
+        const CompileResult r = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(r.written);
+        const QStringList lines = TextFileReader::readAllOrThrow(r.path);
+        QVERIFY(lines.contains(QStringLiteral("501 Opp501\t8\t20\t12\t2\t10\t5.0\t0.6\t1.0\t1\t")));
+        // Games 1, 2, 3, 5 and 501 all count now that nothing is deleted.
+        QVERIFY(lines.contains(QStringLiteral("Totals\t8\t95\t38\t17\t30\t1.8\t0.4\t5.0\t5\t")));
+    }
+
+    void noGameListWritesNothing()
+    {
+        Compile c;
+        QFile::remove(c.path(QStringLiteral("cmp.gam")));
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.sts")), {QStringLiteral("old report")});
+        const QByteArray old = readBytes(c.path(QStringLiteral("cmp.sts")));
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("NO GAME DATA AVAILABLE"));
+        const CompileResult r = c.run(QStringLiteral("TEAM"));
+        QVERIFY(!r.written);
+        QCOMPARE(readBytes(c.path(QStringLiteral("cmp.sts"))), old);
+        QCOMPARE(c.t.prompts().lastMessage(),
+                 QStringLiteral("NO GAME DATA AVAILABLE\n\nSelect <Games> to add/edit game data"));
+    }
+
+    void cancelIsNotAReport()
+    {
+        Compile c;
+        int calls = 0;
+        c.request.progress = [&](int, const QString &) { return ++calls == 2; };
+        QVERIFY(!c.run(QStringLiteral("TEAM")).written);
+        QCOMPARE(calls, 2);
+
+        // A cancelled league summary stays plain, as far as it got.
+        calls = 0;
+        QVERIFY(!c.run(QStringLiteral("TEAM"), QStringLiteral("LEAGUE")).written);
+        const QByteArray lea = readBytes(c.path(QStringLiteral("cmp.lea")));
+        QVERIFY(lea.startsWith("|Valley Owls|03-09-2026|\r\nValley Owls:2025 Wins=  2 Losses=  1 Ties=  1 Scored=  39 "
+                               "Given=  38\r\nAnn Carter\tValley Owls:2025\t"));
+        QCOMPARE(lea.count("\r\n"), 3);
+    }
+
+    void noStatSelectedGivesZero()
+    {
+        Compile c;
+        for (QString &pick : c.options.statPick)
+            pick = QStringLiteral("0");
+        c.options.setFlag(ReportOptions::GamesPlayed, 0);
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("There are no stats selected"));
+        const CompileResult r = c.run(QStringLiteral("TEAM"));
+        QCOMPARE(r.subject, QStringLiteral("0"));
+        QVERIFY(!r.written);
+        QVERIFY(!QFile::exists(c.path(QStringLiteral("cmp.sts"))));
+    }
+
+    void allReportSkipsAPlayerWithoutFile()
+    {
+        Compile c;
+        QFile::remove(c.path(QStringLiteral("cmp.2")));
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Ben Dale"));
+        const CompileResult r = c.run(QStringLiteral("ALL"));
+        QVERIFY(r.written);
+        QCOMPARE(c.t.prompts().messages().size(), 1);
+        const QStringList lines = TextFileReader::readAllOrThrow(r.path);
+        QVERIFY(!lines.contains(QStringLiteral("2025 Valley Owls Stats for Ben Dale (ALL)")));
+        QVERIFY(lines.contains(QStringLiteral("2025 Valley Owls Stats for Cal Eng (ALL)")));
+        QVERIFY(lines.contains(QStringLiteral("2025 Valley Owls Stats for Opponents (ALL)")));
+    }
+
+    void playerWithoutFileEndsHisReport()
+    {
+        Compile c;
+        QFile::remove(c.path(QStringLiteral("cmp.3")));
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Cal Eng"));
+        QVERIFY(!c.run(QStringLiteral("Cal Eng")).written);
+    }
+
+    void badStatLinesWarnAndGoOn()
+    {
+        Compile c;
+        const QStringList ann = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.1")));
+        // A stray line before game 2, and a game numbered 0.
+        QStringList lines{ann[0], ann[1], ann[2], QStringLiteral("stray"), ann[3], ann[4],
+                          QStringLiteral("Game# |0"), ann[2]};
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")), lines);
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad data order found in Ann Carter Stats before game 1"));
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad game number found in Ann Carter"));
+        const CompileResult r = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(r.written);
+        QVERIFY(TextFileReader::readAllOrThrow(r.path).contains(
+            QStringLiteral("Totals\t8\t35\t21\t3\t8\t2.7\t0.6\t2.0\t2\t")));
+    }
+
+    void statFileCutShortShowsWhatWasRead()
+    {
+        Compile c;
+        QStringList ann = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.1")));
+        ann = ann.mid(0, 3) << QStringLiteral("Game# |2");
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")), ann);
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("Error  62 on line 0 with "));
+        const CompileResult r = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(r.written);
+        QVERIFY(c.t.prompts().lastMessage().endsWith(QStringLiteral("For game number 2")));
+        QVERIFY(TextFileReader::readAllOrThrow(r.path).contains(
+            QStringLiteral("1 Lakers\t8\t20\t12\t2\t10\t5.0\t0.6\t1.0\t1\t")));
+    }
+
+    void gameTypeList_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("none") << "" << "ALL";
+        QTest::newRow("All") << "All" << "ALL";
+        QTest::newRow("all among others") << ":Season:all:" << "ALL";
+        QTest::newRow("All-Star is a type") << ":All-Star:" << ":ALL-STAR:";
+        QTest::newRow("two types") << ":League:Practice:" << ":LEAGUE:PRACTICE:";
+        QTest::newRow("no colons") << "League" << ":LEAGUE:";
+    }
+
+    void gameTypeList()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, part);
+        QCOMPARE(FilterLabel::gameTypePart(chosen), part);
+    }
+
+    void gameSelection_data()
+    {
+        QTest::addColumn<QString>("types");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("gameType");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("league forfeit under league") << ":League:" << "" << "" << "League Forfeit" << "" << true;
+        QTest::newRow("bare forfeit is not every type") << ":Season:" << "" << "" << "Forfeit" << "" << false;
+        QTest::newRow("bare forfeit in all") << "ALL" << "" << "" << "Forfeit" << "" << true;
+        QTest::newRow("type prefix is not the type") << ":Season:" << "" << "" << "Sea" << "" << false;
+        QTest::newRow("case ignored") << ":SEASON:" << "" << "" << "season" << "" << true;
+        QTest::newRow("deleted never") << "ALL" << "" << "" << "deleted" << "" << false;
+        QTest::newRow("on the from day") << "ALL" << "9/1/25" << "" << "Season" << "09/01/25" << true;
+        QTest::newRow("day before") << "ALL" << "9/2/25" << "" << "Season" << "09/01/25" << false;
+        QTest::newRow("on the to day") << "ALL" << "" << "9/1/25" << "Season" << "09/01/25" << true;
+        QTest::newRow("29 is after 99") << "ALL" << "1/1/99" << "" << "Season" << "01/01/29" << true;
+        QTest::newRow("49 is before 50") << "ALL" << "1/1/50" << "" << "Season" << "12/31/49" << false;
+        QTest::newRow("30 is before 29") << "ALL" << "" << "12/31/29" << "Season" << "01/01/30" << true;
+    }
+
+    void gameSelection()
+    {
+        QFETCH(QString, types);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, gameType);
+        QFETCH(QString, date);
+        QFETCH(bool, counted);
+        ReportOptions options;
+        options.dateTicks = {from.isEmpty() ? 0 : 1, to.isEmpty() ? 0 : 1};
+        options.dates = {from, to};
+        GameSelector selector(options, FilterLabel::gameTypePart(types), nullptr);
+        ReportRecord record;
+        const QString label = selector.examine(game(QStringLiteral("Lions~H"), date, gameType), record);
+        QCOMPARE(label != GameRowLabels::skipMark(), counted);
+        QCOMPARE(record.Wins, counted ? 1 : 0);
+    }
+
+    void recordCountsPlayedGamesOnly()
+    {
+        ReportOptions options;
+        options.flags.fill(0);
+        options.homeAway = {0, 1};
+        GameSelector selector(options, QStringLiteral("ALL"), nullptr);
+        ReportRecord record;
+        QCOMPARE(selector.examine(game("Lions~H", "", "Season", "3", "0"), record), GameRowLabels::skipMark());
+        QCOMPARE(selector.examine(game("Bears~A", "", "Season", "0", "0"), record), QStringLiteral("Bears"));
+        QCOMPARE(selector.examine(game("Cubs", "", "Season", "12:30", "7"), record), QStringLiteral("Cubs"));
+        QCOMPARE(selector.examine(game("Rams~A", "", "Season Forfeit", "0", "0"), record), QStringLiteral("Rams"));
+        QCOMPARE(record.Wins + record.Losses + record.Ties, 2);
+        QCOMPARE(record.Wins, 1);
+        QCOMPARE(record.Ties, 1);
+        QCOMPARE(record.PointsFor, 12.0);
+        QCOMPARE(FilterLabel::homeAwayPart(options), QStringLiteral(")(Away"));
+    }
+
+    void invalidDateWarnsOnce()
+    {
+        ReportOptions options;
+        options.dateTicks = {1, 0};
+        options.dates = {QStringLiteral("13/45/25"), QString()};
+        ScriptedPrompts prompts;
+        prompts.answerMsg(Answer::OK, QStringLiteral("an invalid date value was entered"));
+        GameSelector selector(options, QStringLiteral("ALL"), &prompts);
+        ReportRecord record;
+        QCOMPARE(selector.examine(game("A", "09/01/25", "Season"), record), GameRowLabels::skipMark());
+        QCOMPARE(selector.examine(game("B", "09/02/25", "Season"), record), GameRowLabels::skipMark());
+        QCOMPARE(prompts.messages().size(), 1);
+    }
+
+    void cells_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("one decimal zero") << 0.0f << 212 << 1 << "0.0" << ".0";
+        QTest::newRow("one decimal half") << 0.5f << 244 << 1 << "0.5" << ".5";
+        QTest::newRow("one decimal rounds") << 4.27f << 203 << 100 << "4.3" << "4.3";
+        QTest::newRow("fraction") << 0.456f << 45 << 1 << ".46" << ".46";
+        QTest::newRow("fraction times 100") << 2.25f << 45 << 100 << "2" << "2";
+        QTest::newRow("negative fraction") << -2.25f << 45 << 1 << "-2" << "-2";
+        QTest::newRow("whole") << 12.0f << 45 << 1 << "12" << "12";
+        QTest::newRow("negative one decimal") << -3.0f << 212 << 1 << "-3.0" << "-3.0";
+    }
+
+    void cells()
+    {
+        QFETCH(float, value);
+        QFETCH(int, code);
+        QFETCH(int, factor);
+        QFETCH(QString, row);
+        QFETCH(QString, totals);
+        QCOMPARE(ReportPageWriter::rowCell(value, code, factor), row);
+        QCOMPARE(ReportPageWriter::totalsCell(value, code, factor), totals);
+    }
+
+    void cellsAgreeWithThePictureFormat()
+    {
+        QList<float> values{0.05f, 0.95f, 0.995f, 0.0049f, 0.005f, 2.5f, 99999.95f, 1234567.9f, 3.4e12f, 1e-9f,
+                            -0.04f, -0.05f, -99.96f};
+        for (int i = -3000; i <= 3000; ++i)
+            values << float(i) / 7.0f << float(i) / 8.0f << float(i) * 0.05f;
+        for (float v : values) {
+            for (int code : {45, 212}) {
+                for (int factor : {1, 100}) {
+                    const bool one = ReportPageWriter::isOneDecimalCode(code);
+                    const bool fraction = v - std::trunc(v) > 0 && factor == 1;
+                    const QString row = one ? "#####0.0" : fraction ? "######.00" : "####0";
+                    const QString totals = one ? "######.0" : row;
+                    QCOMPARE(ReportPageWriter::rowCell(v, code, factor), NumText::Format(v, row));
+                    QCOMPARE(ReportPageWriter::totalsCell(v, code, factor), NumText::Format(v, totals));
+                }
+            }
+        }
+    }
+
+    void zeroRule_data()
+    {
+        QTest::addColumn<QList<float>>("values"); // codes 1, 2 and 3
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("all zero") << QList<float>{0, 0, 0} << true;
+        QTest::newRow("thirds round away") << QList<float>{0.3f, 0.3f, 0} << true;
+        QTest::newRow("a half is even") << QList<float>{0.5f, 0, 0} << true;
+        QTest::newRow("one and a half") << QList<float>{1.5f, 0, 0} << false;
+        QTest::newRow("below zero") << QList<float>{-4, 0, 0} << false;
+        QTest::newRow("back to zero") << QList<float>{-4, 4, 0} << true;
+    }
+
+    void zeroRule()
+    {
+        QFETCH(QList<float>, values);
+        QFETCH(bool, hidden);
+        StatHead head;
+        StatOrder order = DefaultStatOrder();
+        for (int code : {1, 2, 3})
+            head.setOn(code, true);
+        QStringList lines;
+        ReportPageWriter writer(nullptr, &lines);
+        writer.setPage(head, order, 1, true);
+        StatVector v{};
+        for (int n = 0; n < 3; ++n)
+            v[size_t(n + 1)] = values[n];
+        v[258] = 5; // games never count
+        QCOMPARE(writer.writeStatRow(QStringLiteral("  Name"), v), !hidden);
+        if (!hidden)
+            QVERIFY(lines.first().startsWith(QLatin1String("Name\t")));
+    }
+
+    void headingTokens_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("default") << "Year$ Team Stats for Team$" << "2025 Team Stats for Owls";
+        QTest::newRow("lower case, once") << "year$ and YEAR$ $team" << "2025 and YEAR$ Owls";
+        QTest::newRow("none") << "Season" << "Season";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void headingTokens()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, result);
+        QCOMPARE(ReportPageWriter::replaceHeadingTokens(heading, QStringLiteral("2025"), QStringLiteral("Owls")), result);
+    }
+
+    void decoder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("letters") << " 97, 98, 99," << true << "abc";
+        QTest::newRow("tab") << " 9," << true << "\t";
+        QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("tail ignored") << " 97, 98" << true << "a";
+        QTest::newRow("code page") << " 128," << true << QString(QChar(0x20AC));
+        QTest::newRow("above 255") << " 256," << false << "";
+        QTest::newRow("negative") << " -1," << false << "";
+        QTest::newRow("not a number") << " x," << false << "";
+        QTest::newRow("empty piece") << " 97,," << false << "";
+        QTest::newRow("too long") << QString(LeagueSummary::MaxStoredLineLength + 1, QLatin1Char(' ')) << false << "";
+    }
+
+    void decoder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, ok);
+        QFETCH(QString, plain);
+        QString text = QStringLiteral("junk"), error;
+        QCOMPARE(LeagueSummary::decodeLine(stored, text, &error), ok);
+        QCOMPARE(text, plain);
+        QCOMPARE(error.isEmpty(), ok);
+        if (ok)
+            QCOMPARE(LeagueSummary::encodeLine(plain), stored.left(stored.lastIndexOf(QLatin1Char(',')) + 1));
+    }
+};
+
+QTEST_MAIN(TestCompiler)
+#include "tst_compiler.moc"

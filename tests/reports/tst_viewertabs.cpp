@@ -1,0 +1,164 @@
+#include "reports/frmlistbox.h"
+#include "reports/reportoptions.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "shell/shellstate.h"
+#include "shell/standins.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+const QString Fixtures = QStringLiteral(TEST_DATA_DIR "/viewer/");
+
+void openTeam(TestApp &t)
+{
+    TeamState &team = t.app().record<TeamState>();
+    team.TeamFileName = QStringLiteral("sample.tm");
+    team.DataFolder = t.dataFolder();
+    team.lines.reset(10);
+    team.lines.PlayerNames[1] = QStringLiteral("Riverside Hawks");
+    team.lines.PlayerNames[3] = QStringLiteral("Ben Adams");
+    team.lines.PlayerNames[4] = QStringLiteral("Carl Boyd");
+    team.lines.TeamLineCount = 4;
+}
+
+frmListbox &openViewer(TestApp &t)
+{
+    installViewerSubsystem(t.app());
+    if (t.app().record<TeamState>().DataFolder.isEmpty())
+        t.app().record<TeamState>().DataFolder = t.dataFolder();
+    t.app().service<ViewerPort>()->showWindow();
+    frmListbox *w = LiveViewer(t.app());
+    if (!w)
+        qFatal("the viewer did not open");
+    return *w;
+}
+
+void load(TestApp &t, frmListbox &w, const QString &fixture)
+{
+    t.copyFixture(Fixtures + fixture);
+    w.LoadReportIntoViewer(t.dataFolder(), fixture);
+}
+
+} // namespace
+
+class TestViewerTabs : public QObject {
+    Q_OBJECT
+private slots:
+    void switchingWritesTheEditedPageBack()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        load(t, w, "fourpage.sts");
+        const QString pages = w.pageFolder();
+        GridModel &g = w.GridStats.model();
+        g.setTextMatrix(1, 1, " 99");
+        w.MarkReportEdited();
+
+        w.lblTabs[1]->userClick();
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Carl Boyd"));
+        QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("Defense\r\n"));
+        QCOMPARE(w.Tag(), pages + "PAGE2");
+        QCOMPARE(w.lblTabs[1]->Tag(), QStringLiteral("1"));
+        QCOMPARE(w.imgTabs[1]->Picture(), w.imgTabs[4]->Picture());
+        QCOMPARE(w.imgTabs[0]->Picture(), w.imgTabs[5]->Picture());
+        // The tabs stay, and the files' folder is not the work folder's business.
+        QVERIFY(w.lblTabs[0]->Visible() && w.lblTabs[3]->Visible() && !w.lblTabs[2]->Visible());
+        QCOMPARE(t.app().record<ShellState>().WorkFolder, t.dataFolder());
+        QVERIFY(readBytes(pages + "PAGE1").contains("Ben Adams\t 99\t"));
+
+        w.mnuViewPage_Click(1);
+        QCOMPARE(g.textMatrix(1, 1), QStringLiteral(" 99"));
+        QCOMPARE(w.txtHeadings.Text(), QStringLiteral("Rush=Rushing attempts"));
+        QCOMPARE(w.Tag(), pages + "PAGE1");
+    }
+
+    void thePageOnScreenUneditedIsNotReloaded()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        load(t, w, "fourpage.sts");
+        w.GridStats.model().setTextMatrix(1, 1, " 5");
+        w.lblTabs_Click(0);
+        QCOMPARE(w.GridStats.model().textMatrix(1, 1), QStringLiteral(" 5"));
+        QCOMPARE(w.lblTabs[1]->Tag(), QStringLiteral("0"));
+    }
+
+    void gamesBackOnTheStandings()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        load(t, w, "league.sts");
+        w.lblTabs_Click(3);
+        const GridModel &g = w.GridStats.model();
+        QCOMPARE(g.textMatrix(1, 11), QStringLiteral(" 0"));
+        QCOMPARE(g.textMatrix(2, 11), QStringLiteral(" 2"));
+        QCOMPARE(g.textMatrix(3, 11), QStringLiteral(" .5"));
+        QCOMPARE(g.col(), 5);
+
+        // A fourth page of another kind keeps its cells.
+        load(t, w, "fivepage.sts");
+        w.lblTabs_Click(3);
+        QCOMPARE(w.GridStats.model().textMatrix(1, 1), QStringLiteral(" 4"));
+    }
+
+    void playerListCompilesThroughTheReportsPort()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        QStringList &log = t.app().record<StandIns>().log.calls;
+        t.app().record<ReportOptions>().dialogResult = QStringLiteral("cancel");
+        log.clear();
+        w.cmbPlayers.setTextQuiet(QStringLiteral("Select Player"));
+        w.cmbPlayers_Click();
+        w.cmbPlayers.userChoose(1);
+        QCOMPARE(log, (QStringList{"CompileStats TEAM|reg|none", "CompileStats Carl Boyd|reg|none"}));
+        // An earlier Cancel of the filter does not stop this report.
+        QCOMPARE(t.app().record<ReportOptions>().dialogResult, QString());
+    }
+
+    void statKeyMenuShowsAndHidesTheKey()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        load(t, w, "onepage.sts");
+        const int height = w.GridStats.heightTwips();
+        w.munStatkey->userClick();
+        QVERIFY(w.txtHeadings.Visible());
+        QCOMPARE(w.munStatkey->Caption(), QStringLiteral("&Hide Stat Descriptions"));
+        QVERIFY(w.GridStats.heightTwips() < height);
+        w.munStatkey->userClick();
+        QVERIFY(!w.txtHeadings.Visible());
+        QCOMPARE(w.munStatkey->Caption(), QStringLiteral("&View Stat Descriptions"));
+        QCOMPARE(w.GridStats.heightTwips(), height);
+    }
+
+    void screenshotOfAFourPageReport()
+    {
+        TestApp t;
+        openTeam(t);
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1280, 800);
+        main.show();
+        frmListbox &w = openViewer(t);
+        load(t, w, "fourpage.sts");
+        w.munStatkey_Click();
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QVERIFY(main.mdiArea()->rect().contains(w.subWindow()->geometry()));
+        QDir().mkpath(TEST_BUILD_DIR "/screenshots");
+        QVERIFY(main.grab().save(TEST_BUILD_DIR "/screenshots/viewer.png"));
+    }
+};
+
+QTEST_MAIN(TestViewerTabs)
+#include "tst_viewertabs.moc"
