@@ -337,6 +337,8 @@ public:
     void imgToolbar_Click(int page);
     // Loads the selected line-up player's line of the open game into the cells.
     void lstOrder_Click();
+    // Compiles the double-clicked line-up player's report, the filter dialog shown first.
+    void lstOrder_DblClick();
     void cmdlstOrder_Click() { lstOrder_Click(); }
     // Moves the selected addable player into the line-up and selects him.
     void lstAddPlayers_DblClick();

@@ -1,4 +1,5 @@
 #include "games/frmgames.h"
+#include "shell/ports.h"
 
 #include "games/playername.h"
 #include "platform/numtext.h"
@@ -518,6 +519,7 @@ void frmGames::wirePages()
     }
 
     lstOrder.onClick = run([this] { lstOrder_Click(); });
+    lstOrder.onDblClick = run([this] { lstOrder_DblClick(); });
     lstOrder.onGotFocus = [this] { lstOrder_GotFocus(); };
     lstOrder.onMouseMove = [this](int, int, int, int) { lstOrder_MouseMove(); };
     lstOrder.onKeyPress = [this, a](int &key) { guardedRun(*a, [&] { lstOrder_KeyPress(key); }); };
@@ -1671,4 +1673,15 @@ QString frmGames::listTextOf(int line) const
     QString number, text;
     GetNumberedPlayerName(m_team.lines, line, number, text);
     return text;
+}
+
+void frmGames::lstOrder_DblClick()
+{
+    const QString text = lstOrder.Text().trimmed();
+    const int line = RosterLineOfListText(m_team.lines, text);
+    QString subject = line > 0 ? m_team.lines.PlayerNames.value(line) : text;
+    if (ReportsPort *reports = m_app.service<ReportsPort>()) {
+        reports->clearFilterAsked();
+        reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    }
 }

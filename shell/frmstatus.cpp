@@ -1,5 +1,7 @@
 #include "shell/frmstatus.h"
 
+#include <algorithm>
+
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -145,7 +147,8 @@ void PlaceOverMainWindow(App &app, QWidget &window)
     const QRect own = window.frameGeometry();
     const int left = pixelsToTwips(over.x()) + (pixelsToTwips(over.width()) - pixelsToTwips(own.width())) / 2;
     const int top = pixelsToTwips(over.y()) + (pixelsToTwips(over.height()) - pixelsToTwips(own.height())) / 2 + 300;
-    window.move(twipsToPixels(left), twipsToPixels(top));
+    // A window wider or taller than the main window keeps its top-left corner on the screen.
+    window.move(std::max(0, twipsToPixels(left)), std::max(0, twipsToPixels(top)));
     if (QWindow *owner = main.windowHandle()) {
         window.winId();
         if (QWindow *handle = window.windowHandle())

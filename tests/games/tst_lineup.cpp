@@ -1,4 +1,5 @@
 #include "gamefixture.h"
+#include "shell/standins.h"
 
 #include "team/playerstatfile.h"
 
@@ -67,6 +68,28 @@ QStringList cellsOf(frmGames &w)
 class TestLineup : public QObject {
     Q_OBJECT
 private slots:
+    // A double click compiles the player's report by his roster name, numbered or not, with the
+    // filter dialog asked again.
+    void doubleClickCompilesHisReport_data()
+    {
+        QTest::addColumn<bool>("numbers");
+        QTest::newRow("names") << false;
+        QTest::newRow("numbered names") << true;
+    }
+    void doubleClickCompilesHisReport()
+    {
+        QFETCH(bool, numbers);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(numbers);
+        showGame(f, w, 1, {numbers ? QStringLiteral("22 Darnell Ortiz") : QStringLiteral("Darnell Ortiz")});
+        w.lstOrder.setListIndexQuiet(0);
+        StandInLog &log = f.t.app().record<StandIns>().log;
+        log.calls.clear();
+        w.lstOrder_DblClick();
+        QCOMPARE(log.calls, (QStringList{"clearFilterAsked", "CompileStats Darnell Ortiz|reg|none"}));
+    }
+
     void loadsStoredLine_data()
     {
         QTest::addColumn<bool>("numbered");
