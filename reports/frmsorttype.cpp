@@ -1,4 +1,5 @@
 #include "reports/frmsorttype.h"
+#include "platform/modalrun.h"
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
@@ -999,24 +1000,8 @@ void frmSorttype::showModal()
     show();
     activateWindow();
     guarded([this] { Form_Activate(); });
-    auto &script = m_app.record<StatFilterScript>();
-    if (!script.steps.empty()) {
-        const auto step = std::move(script.steps.front());
-        script.steps.pop_front();
-        const QPointer<frmSorttype> self(this);
-        step(*this);
-        if (self && isVisible())
-            close();
-        return;
-    }
-    if (!isVisible())
-        return;
-    QEventLoop loop;
-    m_loop = &loop;
-    const QPointer<frmSorttype> self(this);
-    loop.exec(QEventLoop::DialogExec);
-    if (self)
-        m_loop = nullptr;
+    if (RunModal(*this, m_app.record<StatFilterScript>(), m_loop))
+        close();
 }
 
 void frmSorttype::setVisible(bool visible)

@@ -1,4 +1,5 @@
 #include "reports/frmstatorder.h"
+#include "platform/modalrun.h"
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
@@ -375,25 +376,8 @@ void frmStatOrder::showModal()
     show();
     activateWindow();
     focusOk();
-    auto &script = m_app.record<StatOrderScript>();
-    if (!script.steps.empty()) {
-        const auto step = std::move(script.steps.front());
-        script.steps.pop_front();
-        const QPointer<frmStatOrder> self(this);
-        step(*this);
-        if (self && isVisible())
-            close();
-        return;
-    }
-    if (!isVisible())
-        return;
-    QEventLoop loop;
-    m_loop = &loop;
-    const QPointer<frmStatOrder> self(this);
-    loop.exec(QEventLoop::DialogExec);
-    // The App may have destroyed every window meanwhile (the program ending).
-    if (self)
-        m_loop = nullptr;
+    if (RunModal(*this, m_app.record<StatOrderScript>(), m_loop))
+        close();
 }
 
 void frmStatOrder::setVisible(bool visible)

@@ -1,4 +1,5 @@
 #include "team/frmcareer.h"
+#include "platform/modalrun.h"
 
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -118,24 +119,8 @@ void frmCareer::showModal()
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
-    auto &script = m_app.record<CareerDialogScript>();
-    if (!script.steps.empty()) {
-        const auto step = std::move(script.steps.front());
-        script.steps.pop_front();
-        step(*this);
-        if (isVisible())
-            close();
-        return;
-    }
-    if (!isVisible())
-        return;
-    QEventLoop loop;
-    m_loop = &loop;
-    const QPointer<frmCareer> self(this);
-    loop.exec(QEventLoop::DialogExec);
-    // The App may have destroyed every window meanwhile (the program ending).
-    if (self)
-        m_loop = nullptr;
+    if (RunModal(*this, m_app.record<CareerDialogScript>(), m_loop))
+        close();
 }
 
 void frmCareer::setVisible(bool visible)

@@ -1,4 +1,5 @@
 #include "team/frmroster.h"
+#include "platform/modalrun.h"
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
@@ -598,25 +599,8 @@ void frmRoster::showModal()
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
-    auto &script = m_app.record<RosterScript>();
-    if (!script.steps.empty()) {
-        const auto step = std::move(script.steps.front());
-        script.steps.pop_front();
-        const QPointer<frmRoster> self(this);
-        step(*this);
-        if (self && isVisible())
-            hide();
-        return;
-    }
-    if (!isVisible())
-        return;
-    QEventLoop loop;
-    m_loop = &loop;
-    const QPointer<frmRoster> self(this);
-    loop.exec(QEventLoop::DialogExec);
-    // The App may have destroyed every window meanwhile (the program ending).
-    if (self)
-        m_loop = nullptr;
+    if (RunModal(*this, m_app.record<RosterScript>(), m_loop))
+        hide();
 }
 
 void frmRoster::setVisible(bool visible)
