@@ -54,6 +54,13 @@ public:
     void setScrollBars(int setting);
 
     std::function<void()> onChange;
+    // A left press and release over the box, and the second press of a double click.
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+protected:
+    void mouseClicked() override { raise(onClick); }
+    void mouseDoubleClicked() override { raise(onDblClick); }
 
 private:
     QString widgetText() const;

@@ -414,8 +414,11 @@ void frmListbox::wireControls()
         box.onGotFocus = [this, k] { txtStats_GotFocus(k); };
         box.onChange = [this, k] { txtStats_Change(k); };
         box.onMouseMove = [this, k](int b, int s, int x, int y) { txtStats_MouseMove(k, b, s, x, y); };
+        box.onClick = run([this, k] { txtStats_Click(k); });
+        box.onDblClick = run([this, k] { txtStats_DblClick(k); });
     }
     txtHeadings.onGotFocus = [this] { txtHeadings_GotFocus(); };
+    txtHeadings.onClick = run([this] { txtHeadings_Click(); });
 
     // Fonts, alignment, widths.
     for (int k = 0; k < 2; ++k)
@@ -484,6 +487,7 @@ void frmListbox::wireControls()
     menu(mnuFilter, [this] { mnuFilter_Click(); });
     menu(mnuStatOrder, [this] { mnuStatOrder_Click(); });
     menu(mnuHeadings, [this] { mnuHeadings_Click(); });
+    cmdCancelSort.onClick = run([this] { cmdCancelSort_Click(); });
 }
 
 // --- events ---

@@ -325,6 +325,7 @@ public:
     void mnuFilter_Click();
     void mnuStatOrder_Click();
     void mnuHeadings_Click();
+    void cmdCancelSort_Click();
     // ---- end sorting
 
 protected:
