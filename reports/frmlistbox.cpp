@@ -88,6 +88,8 @@ constexpr int HeadingTop = 540;
 constexpr int HeadingHeight = 900;
 constexpr int LogoWidth = 900;
 constexpr int StatusHeight = 300;
+// The status line starts right of the row and column mover.
+constexpr int StatusLeft = 1160;
 constexpr int KeyHeight = 600;
 constexpr int TabHeight = 285;
 constexpr int TabWidth = 1500;
@@ -228,6 +230,7 @@ void frmListbox::buildControls()
         txtStats[k]->setFontName(QStringLiteral("Arial"));
         txtStats[k]->setFontSize(9);
         txtStats[k]->setFontBold(true);
+        txtStats[k]->setToolTipText(QStringLiteral("Double click to maximize header"));
     }
     lblStats.setVisible(false);
     lblStats.setAlignment(Label::AlignCenter);
@@ -238,6 +241,9 @@ void frmListbox::buildControls()
         Image1[k]->Move(0, 0, LogoWidth, HeadingHeight);
         Image1[k]->setStretch(true);
     }
+    Image1[0]->setToolTipText(QStringLiteral("Double click to change or delete image"));
+    // Only the left picture is offered; the right one keeps its file name for the settings.
+    Picturebox1[1]->setVisible(false);
 
     // The grid, the key, the tabs and the status line.
     GridStats.setGeometryTwips(Margin, HeadingTop + HeadingHeight + 50, 12000, 4000);
@@ -247,6 +253,7 @@ void frmListbox::buildControls()
     txtHeadings.setFontName(QStringLiteral("Arial"));
     txtHeadings.setFontSize(6);
     txtHeadings.setFontBold(true);
+    txtHeadings.setToolTipText(QStringLiteral("See Help menu to hide the Stat Description Key"));
     GridStats.model().setFontName(QStringLiteral("Arial"));
     GridStats.model().setFontSize(9);
     for (int k = 0; k < 6; ++k) {
@@ -265,11 +272,12 @@ void frmListbox::buildControls()
     }
     chkBreak.Move(10000, 5500, 1450, 285);
     chkBreak.setVisible(false);
-    imgMoveGrid.Move(0, 6700, 1050, StatusHeight);
-    imgMoveGrid.setToolTipText(QStringLiteral("Move the selected rows or columns"));
-    imgMoveGridDn.Move(0, 6700, 260, StatusHeight);
+    imgMoveGrid.Move(45, 6700, 1080, 285);
+    imgMoveGrid.setToolTipText(QStringLiteral("Move Highlighted Row/Column"));
+    imgMoveGridDn.Move(45, 6700, 270, 285);
     imgMoveGridDn.setVisible(false);
-    panelStatus.Move(1100, 6700, 10000, StatusHeight);
+    drawMoveButtons();
+    panelStatus.Move(StatusLeft, 6700, 10000, StatusHeight);
     panelStatus.setBevelOuter(Panel::Inset);
     panelStatus.setAlignment(Panel::AlignLeft);
     cmdCancelSort.Move(4000, 3000, 3600, 600);
@@ -691,20 +699,9 @@ void frmListbox::readSettings()
         });
         return;
     }
-    // The first picture that cannot be loaded ends the pictures: both boxes stay empty.
-    try {
-        if (!s.rightPicture.isEmpty())
-            Image1[1]->LoadPicture(s.rightPicture);
-        if (!s.leftPicture.isEmpty())
-            Image1[0]->LoadPicture(s.leftPicture);
-        Image1[1]->setTag(s.rightPicture);
-        Image1[0]->setTag(s.leftPicture);
-    } catch (const RunError &) {
-        for (auto &image : Image1) {
-            image->setPicture(QImage());
-            image->setTag(QString());
-        }
-    }
+    // Each picture on its own: one that cannot be shown leaves the other alone.
+    loadLogo(1, s.rightPicture);
+    loadLogo(0, s.leftPicture);
 }
 
 void frmListbox::writeSettings()
@@ -767,7 +764,7 @@ void frmListbox::Form_Resize()
     Picturebox1[1]->setLeft(std::max(headingLeft + headingWidth + Margin, headingLeft));
 
     const int statusTop = atLeast0(H - StatusHeight - 30);
-    panelStatus.Move(1100, statusTop, atLeast0(W - 1100 - Margin), StatusHeight);
+    panelStatus.Move(StatusLeft, statusTop, atLeast0(W - StatusLeft - Margin), StatusHeight);
     imgMoveGrid.setTop(statusTop);
     imgMoveGridDn.setTop(statusTop);
     txtHeadings.Move(Margin, atLeast0(statusTop - KeyHeight - 30), atLeast0(W - 2 * Margin), KeyHeight);

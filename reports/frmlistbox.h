@@ -202,6 +202,8 @@ public:
     void mnuViewPage_Click(int index);
     void cmbPlayers_Click();
     void munStatkey_Click();
+    // Shows or hides the stat key and lays the window out again.
+    void showStatKey(bool shown);
     void Form_Activate();
     void Form_GotFocus();
 
@@ -214,15 +216,28 @@ private:
 public:
     // ================================================================ saving (frmlistbox_save.cpp)
     // ---- saving's own
-    // 1 save, 2 save as, 3 text, 4 comma-separated, 5 roster, 6 web page.
+    // 1 save, 2 save as, 3 text, 4 comma-separated, 5 roster, 6 web page. The edited mark goes
+    // only once the page is written; an export leaves the report's name and mark alone.
     void SaveStatReport(int mode);
     void mnuSave_Click(int index);
+
+private:
+    enum class SaveFormat { Page, Text, Comma, Roster, Html };
+    // Shows the save dialog until a name passes its checks; false when the user gave up.
+    bool chooseSaveName(SaveFormat format, const QString &defaultName, const QString &pattern, QString &path,
+                        bool &append);
+    // Writes the page on screen in the format; false (after its messages) when it failed.
+    bool writeReportFile(SaveFormat format, const QString &path, bool append);
+
+public:
     // ---- end saving
 
     // ================================================================ open and new (frmlistbox_open.cpp)
     // ---- open's own
     // Offers to save an edited report, then empties the heading and names the report untitled.
-    void NewStatReport();
+    // False when the user cancelled, or said Yes and the save did not go through: the report
+    // and its edits stay, and the caller must not load another.
+    bool NewStatReport();
     // 0 open a stored report, 3 the league merge.
     void mnuOpen_Click(int index);
     // ---- end open
@@ -238,11 +253,18 @@ public:
     void txtStats_MouseMove(int index, int button, int shift, int x, int y);
     void txtHeadings_GotFocus();
     void txtHeadings_Click();
+
+private:
+    // The style buttons and the font lists of the toolbar show the font of `box`.
+    void showFontOnToolbar(const Control &box);
+public:
     // ---- end headings
 
     // ================================================================ fonts (frmlistbox_fonts.cpp)
     // ---- fonts' own
-    // Fits column `column` to its widest text, or every column for 0.
+    // Fits column `column` to its widest text plus the spacing on both sides, or every column
+    // for 0 (hidden ones shown again). Cancel in the progress box stops it quietly; either way
+    // the grid is shown and the box hidden on return. Widths are no edit of the report.
     void AutoSizeStatGrid(int column);
     void cmbFonts_Click(int index);
     void FontBold3D1_Click(bool value);
@@ -259,6 +281,22 @@ public:
     void FontItalic3D1_MouseMove();
     void FontUnderline3D1_MouseMove();
     void Image2_MouseMove(int button, int shift, int x, int y);
+
+private:
+    // What a formatting command acts on, by HeadingFocus.
+    enum class FontTarget { Heading, Key, Grid };
+    FontTarget fontTarget() const;
+    // The grid's font as it is drawn and measured.
+    QFont gridFont() const;
+    // Bold (0), italic (1) or underline (2) of the target.
+    void applyStyle(int style, bool on);
+    // Lights one toolbar button and puts out the others given.
+    void hoverOnly(RibbonButton &lit, std::initializer_list<RibbonButton *> cleared);
+    // The Fonts dialog's choices the grid itself does not keep.
+    bool m_gridStrikeout = false;
+    QColor m_gridColor = Qt::black;
+
+public:
     // ---- end fonts
 
     // ================================================================ grid editing (frmlistbox_grid.cpp)
@@ -278,6 +316,25 @@ public:
     void GridStats_MouseMove(int button, int shift, double x, double y);
     void GridStats_GotFocus();
     void pctSort_MouseMove();
+    // The main window's edit buttons as they act on this viewer: 1 copy (the grid's selection
+    // onto the clipboard unless a heading box has the focus), 2 cut, 3 paste (the standard
+    // keys to the control with the focus; a paste into the grid fills its selection).
+    void EditButtonCommand(int command);
+
+private:
+    // Sets each fixed part back to 1 where its switch is checked.
+    void restoreFixedParts();
+    // Adds the edited mark unless the name holds "edited" anywhere.
+    void markEditedAnywhere();
+    void copyGridSelection();
+    void pasteIntoGrid();
+    // The tip for a heading cell's text; "" when it names nothing known.
+    QString headingTip(const QString &heading);
+    // The column whose heading lies under x (twips from the grid's left edge), or -1.
+    int headingColumnAt(double x) const;
+    void sendKeyToFocus(int key, Qt::KeyboardModifiers modifiers);
+
+public:
     // ---- end grid
 
     // ================================================================ exports (frmlistbox_exports.cpp)
@@ -289,6 +346,25 @@ public:
     // ---- merge's own
     // mnuOpen_Click(3).
     void MergeLeagueStats();
+    // The merged-teams list of the merge bar: team ":" date of each merged file, in order.
+    // The new-report step empties it.
+    const QStringList &mergedTeams() const { return m_mergedTeams; }
+    void clearMergedTeams() { m_mergedTeams.clear(); }
+
+private:
+    struct MergeRun;
+    // Whether the page tabs show a league report of the merge.
+    bool leagueReportShown() const;
+    void clearReportForMerge();
+    bool startLeagueReport(MergeRun &run);
+    void showLeagueTabs();
+    void chooseAndMergeFiles(MergeRun &run);
+    // Merges one summary of the work folder; a file that cannot be merged raises its error.
+    void mergeSummaryFile(MergeRun &run, const QString &fileName);
+    void finishMerge();
+    QStringList m_mergedTeams;
+
+public:
     // ---- end merge
 
     // ================================================================ graph (frmlistbox_graph.cpp)
@@ -300,12 +376,34 @@ public:
     // ---- moves' own
     void imgMoveGrid_MouseMove(int button, int shift, double x, double y);
     void imgMoveGrid_Click();
+    // Draws the mover's four arrow buttons and its pressed button.
+    void drawMoveButtons();
+
+private:
+    // The highlighted row one place up (-1) or down (1), with its name cell.
+    void moveRow(int step);
+    // The highlighted column one place left (-1) or right (1), with its heading, width,
+    // alignment and sort-list item; may change the scroll position to restore.
+    void moveColumn(int step, int &restoreLeftCol);
+
+public:
     // ---- end moves
 
     // ================================================================ logos (frmlistbox_logos.cpp)
     // ---- logos' own
     void Image1_DblClick(int index);
     void Image1_MouseMove(int index);
+    // Shows the picture of `path` in slot `index` (0 left, 1 right) and keeps `path` as the
+    // slot's file name, each slot on its own. A missing file leaves the slot empty but keeps the
+    // name, so the next closing writes it back; a file that is no picture empties the name too.
+    // An empty path empties the slot.
+    void loadLogo(int index, const QString &path);
+
+private:
+    // Shows the picture of `path` in slot `index`; false, with the slot emptied, when it
+    // cannot be read as one.
+    bool showLogo(int index, const QString &path);
+public:
     // ---- end logos
 
     // ================================================================ sorting (frmlistbox_sort.cpp)
@@ -326,6 +424,17 @@ public:
     void mnuStatOrder_Click();
     void mnuHeadings_Click();
     void cmdCancelSort_Click();
+
+private:
+    // Writes row 0 again from the sort list, which drops every sort mark, and keeps the list
+    // in step with the grid's columns; returns the columns of the checked minimums (-1 none).
+    std::array<int, 2> unmarkSortHeadings();
+    // The window's caption, on its frame too.
+    void setViewerCaption(const QString &caption);
+    // The folder current at launch, ending in "/": where headings.inf lives.
+    QString currentFolder() const;
+
+public:
     // ---- end sorting
 
 protected:

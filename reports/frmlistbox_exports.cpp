@@ -1,5 +1,22 @@
-// The viewer's exports: not built yet, its handlers do nothing.
+// The viewer's Export menu: each item names its format in the status line and saves through
+// the Save As path.
 
 #include "reports/frmlistbox.h"
 
-void frmListbox::mnuExport_Click(int) {}
+void frmListbox::mnuExport_Click(int index)
+{
+    struct Export {
+        const char *status;
+        int mode;
+    };
+    static constexpr Export exports[] = {
+        {"Save stat report as ASCII text", 3},
+        {"Save stat report as comma delimited format text", 4},
+        {"Save stat report as HTML for Web Browser", 6},
+        {"Save stat report as a Score-it Roster file", 5},
+    };
+    if (index < 0 || index > 3)
+        return;
+    setStatus(QString::fromLatin1(exports[index].status));
+    SaveStatReport(exports[index].mode);
+}

@@ -1,5 +1,12 @@
-// The viewer's graph: not built yet, its handlers do nothing.
+// The viewer's graph: the Table menu's command opens the graphics viewer through the main
+// window's Graph button, whose handler loads the window and charts the sort column.
 
 #include "reports/frmlistbox.h"
 
-void frmListbox::mnuGraph_Click() {}
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+
+void frmListbox::mnuGraph_Click()
+{
+    m_app.mainmenu().GroupPushForm[Mainmenu::Graph]->setValue(true);
+}

@@ -1,8 +1,8 @@
 #include "reports/frmlistbox.h"
 
+#include "reports/frmgraph.h"
 #include "shell/app.h"
 #include "shell/ports.h"
-#include "shell/standins.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -107,16 +107,16 @@ public:
             w->chkBreak.setValue(value);
     }
     void SaveStatReport(int mode) override { viewer().SaveStatReport(mode); }
+    void showStatKey(bool shown) override { viewer().showStatKey(shown); }
     void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
     {
         viewer().LoadReportIntoViewer(folder, fileName);
     }
 
-    // The graphics viewer is not built yet: its stand-in answers.
-    bool graphOpen() const override { return app->record<StandIns>().viewer.graphOpen(); }
-    void showGraph(const QString &column) override { app->record<StandIns>().viewer.showGraph(column); }
-    bool closeGraph() override { return app->record<StandIns>().viewer.closeGraph(); }
-    void setGraphStatusLine(const QString &text) override { app->record<StandIns>().viewer.setGraphStatusLine(text); }
+    bool graphOpen() const override { return LiveGraph(*app) != nullptr; }
+    void showGraph(const QString &column) override { ShowGraphViewer(*app, column); }
+    bool closeGraph() override { return CloseGraphViewer(*app); }
+    void setGraphStatusLine(const QString &text) override { SetGraphStatusLine(*app, text); }
 };
 
 } // namespace

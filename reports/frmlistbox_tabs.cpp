@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
 #include "shell/app.h"
 #include "shell/mainmenu.h"
@@ -28,16 +29,26 @@ void frmListbox::lblTabs_Click(int index)
         return;
     const QString name = QStringLiteral("PAGE") + QString::number(index + 1);
     const QString folder = pageFolder();
+    const QString previous = lblTabs[1]->Tag();
     lblTabs[1]->setTag(QString::number(index));
-    // The chosen page on screen and unchanged: nothing to load.
-    if (m_tag != folder + name) {
+    auto showFront = [&](int front) {
         passOver([&] {
             for (int k = 0; k < 4; ++k)
-                imgTabs[k]->setPicture(imgTabs[5]->Picture());
-            imgTabs[index]->setPicture(imgTabs[4]->Picture());
+                imgTabs[k]->setPicture(imgTabs[k == front ? 4 : 5]->Picture());
         });
+    };
+    // The chosen page on screen and unchanged: nothing to load.
+    if (m_tag != folder + name) {
+        showFront(index);
         passOver([&] { SaveStatReport(1); });
-        passOver([&] { NewStatReport(); });
+        bool go = true;
+        passOver([&] { go = NewStatReport(); });
+        // Cancel at the save question keeps the page on screen with its edits.
+        if (!go) {
+            lblTabs[1]->setTag(previous);
+            showFront(previous.toInt());
+            return;
+        }
         passOver([&] { LoadReportIntoViewer(folder, name); });
         if (index == 3)
             passOver([&] { fillGamesBack(); });
@@ -86,6 +97,7 @@ void frmListbox::cmbPlayers_Click()
 {
     ReportOptions &options = m_app.record<ReportOptions>();
     options.dialogResult.clear();
+    LeavePlayerAnalyzer(m_app);
     QString subject = cmbPlayers.Text() == QLatin1String("Select Player") ? QStringLiteral("TEAM") : cmbPlayers.Text();
     if (ReportsPort *reports = m_app.service<ReportsPort>())
         reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
@@ -93,7 +105,11 @@ void frmListbox::cmbPlayers_Click()
 
 void frmListbox::munStatkey_Click()
 {
-    const bool shown = !txtHeadings.Visible();
+    showStatKey(!txtHeadings.Visible());
+}
+
+void frmListbox::showStatKey(bool shown)
+{
     txtHeadings.setVisible(shown);
     munStatkey->setCaption(shown ? QStringLiteral("&Hide Stat Descriptions") : QStringLiteral("&View Stat Descriptions"));
     Form_Resize();

@@ -11,6 +11,7 @@
 #include "reports/reportoptionsfile.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
+#include "shell/ports.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "stats/statcatalogue.h"
@@ -800,6 +801,9 @@ void frmSorttype::cmdOk_Click()
         types = QStringLiteral("ALL");
     txtSort.setText(types);
     finish(QStringLiteral("Ok"));
+    const ReportOptions &options = m_app.record<ReportOptions>();
+    if (ViewerPort *viewer = m_app.service<ViewerPort>(); viewer)
+        viewer->showStatKey(options.ticked(ReportOptions::Abbreviated) && options.ticked(ReportOptions::StatKey));
 }
 
 void frmSorttype::cmdCancel_Click()
@@ -1047,6 +1051,13 @@ void SetStatFilterStatusLine(App &app, const QString &text)
 {
     if (frmSorttype *dialog = app.existing<frmSorttype>())
         dialog->lblStatusLine.setCaption(text);
+}
+
+void LeavePlayerAnalyzer(App &app)
+{
+    frmSorttype *dialog = app.existing<frmSorttype>();
+    if (dialog && dialog->cmbReports.Text() == QLatin1String("Player Analyzer") && dialog->cmbReports.ListCount() > 0)
+        dialog->cmbReports.setListIndex(0);
 }
 
 void HideStatFilter(App &app)

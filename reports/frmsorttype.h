@@ -182,6 +182,9 @@ ReportOptions &StatFilterOptions(App &app);
 // Shows the stat filter modally with the caption, its controls loaded from the App's record;
 // returns "cancel" when cancelled (also by the close box), "Ok" otherwise.
 QString ShowStatFilter(App &app, const QString &caption);
+// When the named report chosen in the loaded dialog is "Player Analyzer", chooses the first
+// named report instead (its options are loaded as a click on the list would).
+void LeavePlayerAnalyzer(App &app);
 // Hides the dialog when it is loaded; its options stay in the record.
 void HideStatFilter(App &app);
 // Writes the dialog's status line when it is loaded.

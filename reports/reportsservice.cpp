@@ -146,6 +146,8 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         // Only a report this compile wrote goes into the viewer.
         if (result.written && !league && viewer) {
             const int slash = result.path.lastIndexOf(QLatin1Char('/'));
+            // The compile is over: its "Please wait" goes; what the load says stays.
+            viewer->setStatusLine(QString());
             viewer->LoadReportIntoViewer(result.path.left(slash + 1), result.path.mid(slash + 1));
             viewer->showWindow();
         }

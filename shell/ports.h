@@ -88,6 +88,8 @@ public:
     // Loads a report page file of `folder` (ending in "/") into the viewer; an empty name
     // shows an untitled, empty report.
     virtual void LoadReportIntoViewer(const QString &folder, const QString &fileName) = 0;
+    // Shows or hides the stat key box, its menu item saying which.
+    virtual void showStatKey(bool shown) = 0;
 
     virtual bool graphOpen() const = 0;
     // Loads the graphics viewer, plots the given column and brings it forward.

@@ -2,6 +2,7 @@
 #include "reports/reportoptions.h"
 #include "reports/reportoptionsfile.h"
 #include "shell/shellstate.h"
+#include "shell/standins.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 
@@ -229,6 +230,34 @@ private slots:
         QCOMPARE(f.record().flags[ReportOptions::Percentages], 0);
         QCOMPARE(f.record().statPick[15], QStringLiteral("0"));
         QVERIFY(f.app().existing<frmSorttype>());
+    }
+
+    // OK shows the viewer's stat key exactly when abbreviated headings and the key are ticked.
+    void okShowsTheStatKey_data()
+    {
+        QTest::addColumn<int>("abbreviated");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("both") << 1 << 1 << "showStatKey 1";
+        QTest::newRow("no key") << 1 << 0 << "showStatKey 0";
+        QTest::newRow("full headings") << 0 << 1 << "showStatKey 0";
+    }
+    void okShowsTheStatKey()
+    {
+        QFETCH(int, abbreviated);
+        QFETCH(int, key);
+        QFETCH(QString, call);
+        Fixture f;
+        QStringList &log = f.app().record<StandIns>().log.calls;
+        f.show([&](frmSorttype &d) {
+            d.chkStats[ReportOptions::Abbreviated]->setValue(abbreviated);
+            d.chkStats[ReportOptions::StatKey]->setValue(key);
+            log.clear();
+            d.cmdCancel.userClick();
+        });
+        QVERIFY(!log.join(' ').contains(QLatin1String("showStatKey")));
+        f.show([&](frmSorttype &d) { d.cmdOk.userClick(); });
+        QVERIFY2(log.contains(call), qPrintable(log.join(" / ")));
     }
 
     // Options set in the record while the dialog is hidden show when it comes up again.

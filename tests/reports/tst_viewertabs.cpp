@@ -1,4 +1,5 @@
 #include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
 #include "shell/app.h"
 #include "shell/mainmenu.h"
@@ -99,9 +100,13 @@ private slots:
         load(t, w, "league.sts");
         w.lblTabs_Click(3);
         const GridModel &g = w.GridStats.model();
+        // Sorted by winning percentage, best first.
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Hawks"));
         QCOMPARE(g.textMatrix(1, 11), QStringLiteral(" 0"));
-        QCOMPARE(g.textMatrix(2, 11), QStringLiteral(" 2"));
-        QCOMPARE(g.textMatrix(3, 11), QStringLiteral(" .5"));
+        QCOMPARE(g.textMatrix(2, 0), QStringLiteral("Owls"));
+        QCOMPARE(g.textMatrix(2, 11), QStringLiteral(" .5"));
+        QCOMPARE(g.textMatrix(3, 0), QStringLiteral("Eagles"));
+        QCOMPARE(g.textMatrix(3, 11), QStringLiteral(" 2"));
         QCOMPARE(g.col(), 5);
 
         // A fourth page of another kind keeps its cells.
@@ -124,6 +129,18 @@ private slots:
         QCOMPARE(log, (QStringList{"CompileStats TEAM|reg|none", "CompileStats Carl Boyd|reg|none"}));
         // An earlier Cancel of the filter does not stop this report.
         QCOMPARE(t.app().record<ReportOptions>().dialogResult, QString());
+
+        // The player analyzer's settings never shape a player's report: the first named
+        // report is chosen instead.
+        StatFilterOptions(t.app());
+        frmSorttype &filter = t.app().window<frmSorttype>();
+        filter.cmbReports.setListIndexQuiet(2);
+        filter.cmbReports.setTextQuiet(QStringLiteral("Player Analyzer"));
+        w.cmbPlayers_Click();
+        QCOMPARE(filter.cmbReports.ListIndex(), 0);
+        filter.cmbReports.setListIndexQuiet(2);
+        w.cmbPlayers_Click();
+        QCOMPARE(filter.cmbReports.ListIndex(), 2);
     }
 
     void statKeyMenuShowsAndHidesTheKey()

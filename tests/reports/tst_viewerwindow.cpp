@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(lines[29], QString());
     }
 
-    void aMissingPictureLeavesBothEmpty()
+    void aMissingPictureLeavesTheOtherShown()
     {
         TestApp t;
         QImage image(8, 8, QImage::Format_RGB32);
@@ -172,10 +172,14 @@ private slots:
         file.write((lines.join("\r\n") + "\r\n").toLatin1());
         file.close();
         frmListbox &w = openViewer(t);
-        QVERIFY(w.Image1[0]->Picture().isNull());
-        QCOMPARE(w.Image1[0]->Tag(), QString());
-        QCOMPARE(w.Image1[1]->Tag(), QString());
+        QVERIFY(!w.Image1[0]->Picture().isNull());
+        QCOMPARE(w.Image1[0]->Tag(), t.dataFolder() + "left.png");
+        // The missing file keeps its name, so it shows again once it is back.
+        QCOMPARE(w.Image1[1]->Tag(), t.dataFolder() + "missing.jpg");
         QVERIFY(closeViewer(t));
+        const QStringList kept = linesOf(readBytes(t.dataFolder() + "viewer.dat"));
+        QCOMPARE(kept.value(28), t.dataFolder() + "missing.jpg");
+        QCOMPARE(kept.value(29), t.dataFolder() + "left.png");
     }
 
     void mainWindowFollowsTheViewer()

@@ -1,0 +1,954 @@
+#include "reports/frmgraph.h"
+
+#include "platform/numtext.h"
+#include "platform/printersurface.h"
+#include "platform/runerror.h"
+#include "platform/twips.h"
+#include "reports/frmlistbox.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "shell/reportrunerror.h"
+#include "shell/shellstate.h"
+
+#include <QCloseEvent>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QPieSeries>
+#include <QtCharts/QPieSlice>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+namespace {
+
+template <class F> void guardedRun(App &app, F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &e) {
+        ReportRunError(app, e.number());
+    }
+}
+
+// A step that may fail without a word: the next one runs.
+template <class F> void quietStep(F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &) {
+    }
+}
+
+const char *const ChartTypeNames[6] = {"Pie - 2D", "Pie - 3D", "Bar - 2D", "Bar - 3D", "Line", "Area"};
+const int ChartTypeKinds[6] = {frmGraph::Pie2D, frmGraph::Pie3D, frmGraph::Bar2D,
+                               frmGraph::Bar3D, frmGraph::Line,  frmGraph::Area};
+
+bool isPie(int type)
+{
+    return type == frmGraph::Pie2D || type == frmGraph::Pie3D;
+}
+
+QString withoutSortMark(const QString &heading)
+{
+    return heading.startsWith(QLatin1Char('*')) ? heading.mid(1) : heading;
+}
+
+// Layout, in twips of the window's inside.
+constexpr int RibbonHeight = 480;
+constexpr int StatusHeight = 300;
+constexpr int Gap = 60;
+constexpr int ButtonWidth = 480;
+constexpr int WindowWidth = 9660;
+constexpr int WindowHeight = 6000;
+// The chart's normal title size in points, which the size percentages scale.
+constexpr double NormalTitlePoints = 12;
+
+const QColor Palette[10] = {QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44), QColor(214, 39, 40),
+                            QColor(148, 103, 189), QColor(140, 86, 75), QColor(227, 119, 194), QColor(127, 127, 127),
+                            QColor(188, 189, 34), QColor(23, 190, 207)};
+const Qt::BrushStyle Hatches[8] = {Qt::BDiagPattern, Qt::FDiagPattern,    Qt::CrossPattern, Qt::DiagCrossPattern,
+                                   Qt::HorPattern,   Qt::VerPattern,      Qt::Dense5Pattern, Qt::SolidPattern};
+
+QBrush brushOf(int k, bool colour)
+{
+    return colour ? QBrush(Palette[k % 10]) : QBrush(Qt::black, Hatches[k % 8]);
+}
+
+QFont titleFont(int family, int percent)
+{
+    QFont font;
+    switch (family) {
+    case frmGraph::Swiss:
+        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                          QStringLiteral("DejaVu Sans")});
+        break;
+    case frmGraph::Modern:
+        font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                          QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono")});
+        break;
+    default:
+        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                          QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+        break;
+    }
+    font.setPointSizeF(NormalTitlePoints * percent / 100.0);
+    return font;
+}
+
+// Category texts must differ from one another: a repeated name gets invisible marks.
+QStringList distinctLabels(const QList<GraphPoint> &points)
+{
+    QStringList labels;
+    for (const GraphPoint &p : points) {
+        QString label = p.label;
+        while (labels.contains(label))
+            label += QChar(0x200B);
+        labels << label;
+    }
+    return labels;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the window
+
+frmGraph::frmGraph(App &app)
+    : QWidget(nullptr),
+      Panel3D1(this),
+      Chart3D1(Panel3D1.widget()),
+      Legend3D1(Panel3D1.widget()),
+      Label3D1(Panel3D1.widget()),
+      lblGroupBelow(Panel3D1.widget(), QStringLiteral("Group Below")),
+      Command1(this, QStringLiteral("Show Chart")),
+      fraGrid(this, QStringLiteral("Grid")),
+      fraFontStyle(this, QStringLiteral("Font Style")),
+      fraFontSize(this, QStringLiteral("Font Size")),
+      fraPrinting(this, QStringLiteral("Printing")),
+      lblNote(this, QStringLiteral("Titles must be the same size and font type")),
+      panelStatus(this),
+      m_app(app)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setWindowTitle(QStringLiteral("Graphics Viewer"));
+
+    buildControls();
+    wireControls();
+
+    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+        sub->setWindowTitle(QStringLiteral("Graphics Viewer"));
+        sub->resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
+                         [this](QMdiSubWindow *activated) {
+                             if (activated && activated == subWindow())
+                                 QMetaObject::invokeMethod(
+                                     this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); },
+                                     Qt::QueuedConnection);
+                         });
+    } else {
+        resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+    }
+    try {
+        Form_Load();
+    } catch (const RunError &e) {
+        ReportRunError(m_app, e.number());
+        // Out of memory: the window goes again.
+        if (e.number() == 7)
+            QMetaObject::invokeMethod(this, [this] { CloseGraphViewer(m_app); }, Qt::QueuedConnection);
+    }
+}
+
+frmGraph::~frmGraph()
+{
+    // Before the controls go; the chart's own last events no longer reach this window.
+    m_chartViewport = nullptr;
+    XgraphView->viewport()->removeEventFilter(this);
+    delete XgraphView;
+    XgraphView = nullptr;
+}
+
+QMdiSubWindow *frmGraph::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+void frmGraph::buildControls()
+{
+    QWidget *bar = Panel3D1.widget();
+    Panel3D1.setBevelOuter(Panel::Raised);
+    Panel3D1.Move(0, 0, WindowWidth, RibbonHeight);
+
+    int x = Gap;
+    auto next = [&](int width) {
+        const int left = x;
+        x += width + Gap;
+        return left;
+    };
+    auto button = [&](RibbonButton &b, const QString &caption, const QString &tip) {
+        b.setCaption(caption);
+        b.setToolTipText(tip);
+        b.Move(next(ButtonWidth), 60, ButtonWidth, 360);
+    };
+    static const char *const editCaptions[3] = {"Exit", "Print", "B/W"};
+    static const char *const editTips[3] = {"Exit", "Print in color", "Print in black and white"};
+    for (int k = 0; k < 3; ++k) {
+        GroupEdit3D1[k] = std::make_unique<RibbonButton>(bar, &editGroup);
+        button(*GroupEdit3D1[k], QLatin1String(editCaptions[k]), QLatin1String(editTips[k]));
+    }
+    button(Chart3D1, QStringLiteral("Draw"), QStringLiteral("Redraw"));
+    cmbSort[0] = std::make_unique<ComboBox>(bar, ComboBox::DropDownCombo);
+    cmbSort[0]->Move(next(1500), 90, 1500, 300);
+    cmbSort[0]->setToolTipText(QStringLiteral("The column to chart"));
+    cmbSort[1] = std::make_unique<ComboBox>(bar, ComboBox::DropDownList);
+    cmbSort[1]->Move(next(1200), 90, 1200, 300);
+    cmbSort[1]->setToolTipText(QStringLiteral("The chart type"));
+    button(Legend3D1, QStringLiteral("Leg"), QStringLiteral("Legend"));
+    button(Label3D1, QStringLiteral("Lbl"), QStringLiteral("Labels"));
+    TeamTotals3D1[0] = std::make_unique<RibbonButton>(bar);
+    button(*TeamTotals3D1[0], QStringLiteral("Tot"), QStringLiteral("Leave out totals"));
+    TeamTotals3D1[1] = std::make_unique<RibbonButton>(bar);
+    button(*TeamTotals3D1[1], QStringLiteral("Sort"), QStringLiteral("Sort the stat viewer"));
+    lblGroupBelow.Move(next(1000), 150, 1000, 240);
+    lblGroupBelow.setAlignment(Label::AlignRight);
+    txtAverages[0] = std::make_unique<TextBox>(bar);
+    txtAverages[0]->Move(next(540), 90, 540, 300);
+    VScroll1[0] = std::make_unique<ScrollBar>(bar, Qt::Vertical);
+    VScroll1[0]->Move(x - Gap, 60, 240, 360);
+
+    XgraphView = new QChartView(this);
+    XgraphView->setRenderHint(QPainter::Antialiasing);
+    m_chartViewport = XgraphView->viewport();
+    m_chartViewport->installEventFilter(this);
+    XgraphView->viewport()->setMouseTracking(true);
+
+    // The settings under the chart.
+    static const char *const titleLabels[3] = {"Chart Title", "Y Axis Title", "X Axis Title"};
+    for (int k = 0; k < 3; ++k) {
+        lblChartTitle[k] = std::make_unique<Label>(this, QLatin1String(titleLabels[k]));
+        lblChartTitle[k]->Move(180, 780 + k * 420, 1200, 300);
+        txtChartTitle[k] = std::make_unique<TextBox>(this);
+        txtChartTitle[k]->Move(1440, 720 + k * 420, 5400, 300);
+    }
+    Command1.Move(7080, 720, 1500, 420);
+
+    const int frameTop = 2100;
+    fraGrid.Move(180, frameTop, 1800, 1320);
+    static const char *const gridCaptions[2] = {"Horizontal", "Vertical"};
+    for (int k = 0; k < 2; ++k) {
+        chkGrid[k] = std::make_unique<CheckBox>(fraGrid.widget(), QLatin1String(gridCaptions[k]));
+        chkGrid[k]->Move(120, 300 + k * 330, 1560, 285);
+    }
+    fraFontStyle.Move(2100, frameTop, 1800, 1320);
+    static const char *const styleCaptions[3] = {"Roman", "Swiss", "Modern"};
+    for (int k = 0; k < 3; ++k) {
+        Option1[k] = std::make_unique<OptionButton>(fraFontStyle.widget(), &styleGroup, QLatin1String(styleCaptions[k]));
+        Option1[k]->Move(120, 300 + k * 330, 1560, 285);
+    }
+    fraFontSize.Move(4020, frameTop, 1800, 1320);
+    static const char *const sizeCaptions[3] = {"Small", "Medium", "Large"};
+    for (int k = 0; k < 3; ++k) {
+        optsize[k] = std::make_unique<OptionButton>(fraFontSize.widget(), &sizeGroup, QLatin1String(sizeCaptions[k]));
+        optsize[k]->Move(120, 300 + k * 330, 1560, 285);
+    }
+    fraPrinting.Move(5940, frameTop, 3300, 1320);
+    static const char *const printCaptions[3] = {"Print border", "Scale to printer width", "Scale to printer height"};
+    for (int k = 0; k < 3; ++k) {
+        optBorder[k] = std::make_unique<CheckBox>(fraPrinting.widget(), QLatin1String(printCaptions[k]));
+        optBorder[k]->Move(120, 300 + k * 330, 3060, 285);
+    }
+    lblNote.Move(180, frameTop + 1440, 6000, 285);
+
+    panelStatus.setBevelOuter(Panel::Inset);
+    panelStatus.setAlignment(Panel::AlignLeft);
+    panelStatus.Move(0, WindowHeight - StatusHeight, WindowWidth, StatusHeight);
+
+    // The design state.
+    Label3D1.setValueQuiet(true);
+    TeamTotals3D1[0]->setValueQuiet(true);
+    TeamTotals3D1[1]->setValueQuiet(true);
+    txtAverages[0]->setTextQuiet(QStringLiteral("350"));
+    for (int k = 0; k < 3; ++k) {
+        txtChartTitle[k]->setTextQuiet(QStringLiteral("Chart"));
+        Xgraph.titles[size_t(k)] = QStringLiteral("Chart");
+        optBorder[k]->setValueQuiet(CheckBox::Checked);
+    }
+    for (auto &box : chkGrid)
+        box->setValueQuiet(CheckBox::Checked);
+    Option1[0]->setValueQuiet(true);
+    optsize[1]->setValueQuiet(true);
+    cmbSort[0]->setTextQuiet(QStringLiteral("Sort By"));
+}
+
+void frmGraph::wireControls()
+{
+    App *a = &m_app;
+    auto run = [a](std::function<void()> step) { return [a, step] { guardedRun(*a, step); }; };
+    auto tip = [this](Control &c, const char *text) {
+        c.onMouseMove = [this, text](int, int, int, int) { mouseTip(QLatin1String(text)); };
+    };
+
+    for (int k = 0; k < 3; ++k)
+        GroupEdit3D1[k]->onClick = [this, a, k](bool v) { guardedRun(*a, [&] { GroupEdit3D1_Click(k, v); }); };
+    Chart3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { Chart3D1_Click(v); }); };
+    for (int k = 0; k < 2; ++k) {
+        cmbSort[k]->onClick = run([this, k] { cmbSort_Click(k); });
+        cmbSort[k]->onChange = run([this, k] { cmbSort_Change(k); });
+    }
+    Legend3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { Legend3D1_Click(v); }); };
+    Label3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { Label3D1_Click(v); }); };
+    for (int k = 0; k < 2; ++k)
+        TeamTotals3D1[k]->onClick = [this, a, k](bool v) { guardedRun(*a, [&] { TeamTotals3D1_Click(k, v); }); };
+    txtAverages[0]->onChange = run([this] { txtAverages_Change(0); });
+    txtAverages[0]->onKeyUp = [this](int &key, int shift) { txtAverages_KeyUp(0, key, shift); };
+    VScroll1[0]->onChange = run([this] { VScroll1_Change(0); });
+    Command1.onClick = run([this] { Command1_Click(); });
+    for (int k = 0; k < 3; ++k)
+        txtChartTitle[k]->onChange = run([this, k] { txtChartTitle_Change(k); });
+    for (int k = 0; k < 3; ++k) {
+        Option1[k]->onClick = run([this, k] { Option1_Click(k); });
+        optsize[k]->onClick = [this, k] { optsize_Click(k); };
+    }
+
+    tip(*GroupEdit3D1[0], "Exit the Graphics Viewer");
+    tip(*GroupEdit3D1[1], "Print the chart in color mode");
+    tip(*GroupEdit3D1[2], "Print the chart in Monochrome cross-hatched mode");
+    tip(Chart3D1, "Refresh the current chart");
+    tip(Label3D1, "Turn on/off the chart labels");
+    tip(Legend3D1, "Turn on/off the chart legend");
+    tip(*TeamTotals3D1[0], "Turn on/off the (Totals) report line");
+    tip(*TeamTotals3D1[1], "Turn on/off automatic stat sorting");
+    tip(*txtAverages[0], "Group data below the selected value into one heading called (Others)");
+    tip(*optBorder[0], "Turn on/off the chart border (for printing)");
+    tip(*optBorder[1], "Scale the plot to fit in the maximum printer width ( see page setup )");
+    tip(*optBorder[2], "Scale the plot to fit in the maximum printer height ( see page setup )");
+}
+
+bool frmGraph::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_chartViewport && watched == m_chartViewport) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            guardedRun(m_app, [this] { Xgraph_DblClick(); });
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove)
+            mouseTip(QStringLiteral("Double click chart to set fonts and text values"));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGraph::setStatus(const QString &text)
+{
+    panelStatus.setCaption(text);
+}
+
+void frmGraph::mouseTip(const QString &text)
+{
+    if (m_app.record<ShellState>().session.AutoHelp)
+        panelStatus.setCaption(text);
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void frmGraph::Form_Load()
+{
+    // The spinner's up arrow counts up: its top end is 1000.
+    VScroll1[0]->setMax(0);
+    VScroll1[0]->setMin(1000);
+    VScroll1[0]->setValueQuiet(0);
+    // The font style acts on the axis titles until a size choice says otherwise.
+    Xgraph.fontGroup = OtherTitles;
+
+    frmListbox *viewer = LiveViewer(m_app);
+    if (!viewer) {
+        if (ViewerPort *port = m_app.service<ViewerPort>())
+            port->showWindow();
+        viewer = LiveViewer(m_app);
+    }
+    if (viewer) {
+        const GridModel &grid = viewer->GridStats.model();
+        for (int c = 1; c < grid.cols(); ++c)
+            cmbSort[0]->AddItem(withoutSortMark(grid.textMatrix(0, c)));
+    }
+    for (const char *name : ChartTypeNames)
+        cmbSort[1]->AddItem(QLatin1String(name));
+    m_app.mainmenu().menuChangeWindow[7]->setVisible(true);
+    // The shell asks for the first chart; choosing the type here draws none.
+    cmbSort[1]->setListIndexQuiet(3);
+    Xgraph.type = Bar3D;
+    Form_Resize();
+}
+
+void frmGraph::Form_Resize()
+{
+    if (const QMdiSubWindow *sub = subWindow(); sub && sub->isMinimized())
+        return;
+    const int W = pixelsToTwips(width());
+    const int H = pixelsToTwips(height());
+    quietStep([&] {
+        Panel3D1.setWidth(std::max(W, 0));
+        panelStatus.Move(0, std::max(H - StatusHeight, 0), std::max(W, 0), StatusHeight);
+        XgraphView->setGeometry(twipsToPixels(Gap), twipsToPixels(RibbonHeight + Gap),
+                                std::max(twipsToPixels(W - 2 * Gap), 1),
+                                std::max(twipsToPixels(H - RibbonHeight - StatusHeight - 2 * Gap), 1));
+    });
+}
+
+void frmGraph::Form_Unload()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    quietStep([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
+}
+
+void frmGraph::Form_Activate()
+{
+    if (m_closed)
+        return;
+    // In front: the Graph button says so, as the other windows' buttons do for theirs.
+    m_app.mainmenu().GroupPushForm[Mainmenu::Graph]->setValueQuiet(true);
+}
+
+void frmGraph::closeEvent(QCloseEvent *event)
+{
+    guardedRun(m_app, [this] { Form_Unload(); });
+    event->accept();
+}
+
+void frmGraph::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+// ---------------------------------------------------------------- the chart build
+
+void frmGraph::Chart3D1_Click(bool value)
+{
+    if (!value)
+        return;
+    frmListbox *viewer = LiveViewer(m_app);
+    GridModel *grid = viewer ? &viewer->GridStats.model() : nullptr;
+
+    Xgraph.visible = true;
+    Xgraph.points.clear();
+    quietStep([&] {
+        if (!grid)
+            throw RunError(91);
+        grid->setFixedRows(0);
+        grid->setFixedCols(0);
+        grid->setFillStyle(GridModel::FillRepeat);
+    });
+    Xgraph.gridLines = (chkGrid[0]->Value() == CheckBox::Checked ? 1 : 0) +
+                       (chkGrid[1]->Value() == CheckBox::Checked ? 2 : 0);
+
+    int column = 0, firstRow = 1, lastRow = 0;
+    if (grid) {
+        if (grid->selEndCol() > grid->selStartCol()) {
+            m_app.prompts().msgBox(
+                QStringLiteral("Only one column at a time can be plotted.  The leftmost column in your selection will be "
+                               "used.  Select the entire range by either clicking on the stat heading cell you wish to "
+                               "plot or select a range of players by clicking and dragging.  The selected range will "
+                               "be highlighted"),
+                Mb::OK, QStringLiteral("Data Out of Range"));
+        }
+        grid->setSelEndCol(grid->selStartCol());
+        column = grid->selStartCol();
+        firstRow = grid->selStartRow() == 0 ? 1 : grid->selStartRow();
+        lastRow = grid->selEndRow();
+    }
+
+    const QString corner = grid ? grid->textMatrix(0, 0) : QString();
+    const QString heading = grid ? grid->textMatrix(0, column) : QString();
+    quietStep([&] {
+        QString headingLine;
+        if (viewer) {
+            for (auto &box : viewer->txtStats)
+                headingLine += box->Text();
+            const int cr = headingLine.indexOf(QLatin1Char('\r'));
+            if (cr >= 0)
+                headingLine.truncate(cr);
+        }
+        txtChartTitle[0]->setText(QString());
+        txtChartTitle[0]->setText(headingLine + QStringLiteral(" (") + heading + QStringLiteral(")"));
+        if (isPie(Xgraph.type)) {
+            txtChartTitle[1]->setText(QString());
+            txtChartTitle[2]->setText(QString());
+        } else {
+            txtChartTitle[1]->setText(withoutSortMark(heading));
+            txtChartTitle[2]->setText(corner);
+        }
+    });
+
+    if (grid) {
+        QList<GraphData::Row> rows;
+        for (int r = firstRow; r <= lastRow && r < grid->rows(); ++r)
+            rows.append(GraphData::Row{grid->textMatrix(r, 0), grid->textMatrix(r, column)});
+        GraphData::Options options;
+        options.groupBelow = NumText::Val(txtAverages[0]->Text());
+        options.leaveOutTotals = TeamTotals3D1[0]->Value();
+        options.legend = Legend3D1.Value();
+        Xgraph.points = GraphData::collect(rows, options).points;
+    }
+    if (viewer && column <= 1)
+        viewer->setStatus(QStringLiteral("You can't graph column one"));
+
+    drawChart();
+
+    quietStep([&] {
+        if (!viewer)
+            return;
+        if (viewer->mnuFixedNames->Checked())
+            grid->setFixedCols(1);
+        if (viewer->mnuFixedHeadings->Checked())
+            grid->setFixedRows(1);
+    });
+    Chart3D1.setValue(false);
+}
+
+// ---------------------------------------------------------------- choices
+
+void frmGraph::cmbSort_Click(int index)
+{
+    if (index == 0) {
+        columnChoice();
+        return;
+    }
+    const int k = cmbSort[1]->ListIndex();
+    if (k < 0 || k > 5)
+        return;
+    Xgraph.type = ChartTypeKinds[k];
+    Chart3D1.setValue(true);
+}
+
+void frmGraph::cmbSort_Change(int index)
+{
+    if (index == 0)
+        columnChoice();
+}
+
+void frmGraph::columnChoice()
+{
+    ComboBox &box = *cmbSort[0];
+    if (box.ListIndex() < 0)
+        return;
+    const QString text = box.Text();
+    frmListbox *viewer = LiveViewer(m_app);
+    if (viewer) {
+        GridModel &grid = viewer->GridStats.model();
+        // A heading the grid no longer shows leaves column 0.
+        int column = 0;
+        for (int c = 1; c < grid.cols(); ++c) {
+            const QString heading = grid.textMatrix(0, c);
+            if (heading == text || heading == QLatin1Char('*') + text) {
+                column = c;
+                break;
+            }
+        }
+        grid.setSelStartCol(column);
+        grid.setSelEndCol(column);
+        if (TeamTotals3D1[1]->Value() && box.ListIndex() != 0) {
+            quietStep([&] {
+                viewer->cmbSort.setListIndex(column);
+                viewer->cmbSort.setText(text);
+            });
+        } else {
+            grid.setSelStartCol(column);
+        }
+    }
+    Chart3D1.setValue(true);
+}
+
+void frmGraph::Command1_Click()
+{
+    Xgraph.visible = true;
+    drawChart();
+}
+
+void frmGraph::Xgraph_DblClick()
+{
+    Xgraph.visible = false;
+    XgraphView->hide();
+}
+
+void frmGraph::txtChartTitle_Change(int index)
+{
+    const QString text = txtChartTitle[index]->Text();
+    if (text.size() > TitleLength)
+        m_app.prompts().msgBox(
+            QStringLiteral("Chart text is limited to 80 characters per line and was automatically trimmed.  You can "
+                           "abbreviate the text in the top line of the Stat Viewer and then redraw the chart"),
+            Mb::OKCancel, QStringLiteral("Graphic Viewer Error"));
+    Xgraph.titles[size_t(index)] = text.left(TitleLength);
+}
+
+void frmGraph::Option1_Click(int index)
+{
+    Xgraph.fontFamily[size_t(Xgraph.fontGroup)] = index;
+}
+
+void frmGraph::optsize_Click(int index)
+{
+    static const int percents[3][2] = {{75, 50}, {100, 75}, {200, 150}};
+    if (index < 0 || index > 2)
+        return;
+    Xgraph.fontGroup = MainTitle;
+    Xgraph.fontPercent[MainTitle] = percents[index][0];
+    Xgraph.fontGroup = OtherTitles;
+    Xgraph.fontPercent[OtherTitles] = percents[index][1];
+}
+
+void frmGraph::Label3D1_Click(bool value)
+{
+    Xgraph.labels = value ? 1 : 3;
+    drawChart();
+}
+
+void frmGraph::Legend3D1_Click(bool)
+{
+    Chart3D1.setValue(true);
+}
+
+void frmGraph::TeamTotals3D1_Click(int index, bool value)
+{
+    if (index == 0) {
+        Chart3D1.setValue(true);
+        return;
+    }
+    setStatus(value ? QStringLiteral("Automatic stat sorting is on") : QStringLiteral("Automatic stat sorting is disabled"));
+}
+
+// ---------------------------------------------------------------- group-below box and spinner
+
+void frmGraph::txtAverages_Change(int index)
+{
+    const double value = NumText::Val(txtAverages[index]->Text());
+    // The box keeps what was typed: the spinner follows without writing it back.
+    if (value >= 0 && value <= 1000)
+        VScroll1[index]->setValueQuiet(int(NumText::roundHalfEven(value)));
+}
+
+void frmGraph::txtAverages_KeyUp(int index, int &keyCode, int)
+{
+    int step = 0;
+    if (keyCode == KeyCode::Up)
+        step = 50;
+    else if (keyCode == KeyCode::Down)
+        step = -50;
+    if (step == 0)
+        return;
+    const int value = VScroll1[index]->Value() + step;
+    if (value < 0 || value > 1000)
+        return;
+    guardedRun(m_app, [&] { VScroll1[index]->setValue(value); });
+}
+
+void frmGraph::VScroll1_Change(int index)
+{
+    const int value = std::clamp(VScroll1[index]->Value(), 0, 1000);
+    if (value != VScroll1[index]->Value())
+        VScroll1[index]->setValueQuiet(value);
+    txtAverages[index]->setText(QString::number(value));
+}
+
+// ---------------------------------------------------------------- exit and printing
+
+void frmGraph::GroupEdit3D1_Click(int index, bool value)
+{
+    if (!value)
+        return;
+    if (index == 0) {
+        GroupEdit3D1[0]->setValueQuiet(false);
+        CloseGraphViewer(m_app);
+        return;
+    }
+    try {
+        printChart(index == 1);
+    } catch (const RunError &e) {
+        ReportRunError(m_app, e.number());
+    }
+    GroupEdit3D1[index]->setValue(false);
+}
+
+PrintSurface &frmGraph::printer()
+{
+    GraphPrinter &record = m_app.record<GraphPrinter>();
+    if (!record.surface)
+        record.surface = std::make_unique<PrinterSurface>();
+    return *record.surface;
+}
+
+void frmGraph::printChart(bool colour)
+{
+    const bool border = optBorder[0]->Value() == CheckBox::Checked;
+    Xgraph.printStyle = (colour ? Colour : Monochrome) + (border ? 2 : 0);
+
+    const GraphPrinter &setup = m_app.record<GraphPrinter>();
+    const double left = NumText::Val(setup.margins[0]);
+    const double right = NumText::Val(setup.margins[1]);
+    const double top = NumText::Val(setup.margins[2]);
+    const double bottom = NumText::Val(setup.margins[3]);
+    PrintSurface &surface = printer();
+    const double printableWidth = surface.Width() - (right + left) * TwipsPerInch;
+    const double printableHeight = surface.Height() - (top + bottom) * TwipsPerInch;
+    double width = chartWidth();
+    double height = chartHeight();
+    if (optBorder[1]->Value() == CheckBox::Checked)
+        width = printableWidth;
+    if (optBorder[2]->Value() == CheckBox::Checked)
+        height = printableHeight;
+    if (width <= 0 || height <= 0)
+        throw RunError(380);
+
+    // At the margins; the printable area starts inside the paper's unprintable border.
+    const double x = std::max(0.0, left * TwipsPerInch - (surface.Width() - surface.ScaleWidth()) / 2);
+    const double y = std::max(0.0, top * TwipsPerInch - (surface.Height() - surface.ScaleHeight()) / 2);
+    // Twice the screen's resolution, so the print is not coarse.
+    const QImage picture = chartPicture(std::max(1, int(width / 7.5)), std::max(1, int(height / 7.5)), colour);
+    surface.PaintPicture(picture, x, y, width, height);
+    if (border)
+        surface.Line(x, y, x + width, y + height, Qt::black, PrintSurface::LineForm::Box);
+    surface.EndDoc();
+}
+
+int frmGraph::chartWidth() const
+{
+    return pixelsToTwips(XgraphView->width());
+}
+
+int frmGraph::chartHeight() const
+{
+    return pixelsToTwips(XgraphView->height());
+}
+
+// ---------------------------------------------------------------- drawing
+
+bool frmGraph::chartShown() const
+{
+    return XgraphView && !XgraphView->isHidden();
+}
+
+void frmGraph::drawChart()
+{
+    QChart *chart = makeChart(true);
+    QChart *old = XgraphView->chart();
+    XgraphView->setChart(chart);
+    delete old;
+    if (Xgraph.visible) {
+        XgraphView->show();
+        XgraphView->raise();
+    }
+}
+
+QImage frmGraph::chartPicture(int width, int height, bool colour) const
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QGraphicsScene scene;
+    QChart *chart = makeChart(colour);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, width, height));
+    if (chart->layout())
+        chart->layout()->activate();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    painter.end();
+    // The hatching tells the points apart; no colour of the chart's theme is left.
+    return colour ? image : image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+}
+
+QChart *frmGraph::makeChart(bool colour) const
+{
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitle(Xgraph.titles[0]);
+    chart->setTitleFont(titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]));
+    if (!colour)
+        chart->setBackgroundBrush(Qt::white);
+    const QFont otherFont = titleFont(Xgraph.fontFamily[OtherTitles], Xgraph.fontPercent[OtherTitles]);
+    const QList<GraphPoint> &points = Xgraph.points;
+    const bool labels = Xgraph.labels == 1;
+    const QPen outline(colour ? QColor(60, 60, 60) : QColor(Qt::black));
+    bool anyLegend = false;
+    for (const GraphPoint &p : points)
+        anyLegend = anyLegend || !p.legend.isEmpty();
+
+    if (isPie(Xgraph.type)) {
+        auto *series = new QPieSeries;
+        for (int k = 0; k < points.size(); ++k) {
+            QPieSlice *slice = series->append(points[k].label, std::max(points[k].value, 0.0));
+            slice->setBrush(brushOf(k, colour));
+            slice->setPen(outline);
+            slice->setLabelVisible(labels);
+        }
+        chart->addSeries(series);
+        const QList<QLegendMarker *> markers = chart->legend()->markers(series);
+        for (int k = 0; k < markers.size() && k < points.size(); ++k) {
+            markers[k]->setLabel(points[k].legend);
+            markers[k]->setVisible(!points[k].legend.isEmpty());
+        }
+        chart->legend()->setVisible(anyLegend);
+        chart->legend()->setAlignment(Qt::AlignRight);
+        return chart;
+    }
+
+    const QStringList categories = distinctLabels(points);
+    auto *axisX = new QBarCategoryAxis;
+    axisX->append(categories);
+    axisX->setTitleText(Xgraph.titles[2]);
+    axisX->setTitleFont(otherFont);
+    axisX->setLabelsVisible(labels);
+    axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
+    auto *axisY = new QValueAxis;
+    axisY->setTitleText(Xgraph.titles[1]);
+    axisY->setTitleFont(otherFont);
+    axisY->setGridLineVisible((Xgraph.gridLines & 1) != 0);
+    double low = 0, high = 0;
+    for (const GraphPoint &p : points) {
+        low = std::min(low, p.value);
+        high = std::max(high, p.value);
+    }
+    if (high <= low)
+        high = low + 1;
+    axisY->setRange(low, high);
+    axisY->applyNiceNumbers();
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+
+    if (Xgraph.type == Bar2D || Xgraph.type == Bar3D) {
+        // One set per point, so that each bar has its own colour and legend entry.
+        auto *series = new QStackedBarSeries;
+        for (int k = 0; k < points.size(); ++k) {
+            auto *set = new QBarSet(points[k].legend);
+            for (int c = 0; c < points.size(); ++c)
+                *set << (c == k ? points[k].value : 0.0);
+            set->setBrush(brushOf(k, colour));
+            set->setPen(outline);
+            series->append(set);
+        }
+        series->setBarWidth(0.7);
+        chart->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+        const QList<QLegendMarker *> markers = chart->legend()->markers(series);
+        for (int k = 0; k < markers.size() && k < points.size(); ++k)
+            markers[k]->setVisible(!points[k].legend.isEmpty());
+    } else {
+        auto *line = new QLineSeries;
+        for (int k = 0; k < points.size(); ++k)
+            line->append(k, points[k].value);
+        line->setPen(QPen(colour ? Palette[0] : QColor(Qt::black), 2));
+        QAbstractSeries *shown = line;
+        if (Xgraph.type == Area) {
+            auto *area = new QAreaSeries(line);
+            area->setBrush(colour ? QBrush(Palette[0].lighter(150)) : QBrush(Qt::black, Qt::BDiagPattern));
+            area->setPen(QPen(colour ? Palette[0] : QColor(Qt::black), 2));
+            shown = area;
+        }
+        chart->addSeries(shown);
+        shown->attachAxis(axisX);
+        shown->attachAxis(axisY);
+        for (QLegendMarker *marker : chart->legend()->markers(shown))
+            marker->setVisible(false);
+        // Each point with a legend text is marked, and named in the legend.
+        for (int k = 0; k < points.size(); ++k) {
+            if (points[k].legend.isEmpty())
+                continue;
+            auto *mark = new QScatterSeries;
+            mark->setName(points[k].legend);
+            mark->append(k, points[k].value);
+            mark->setMarkerSize(9);
+            mark->setBrush(brushOf(k, colour));
+            mark->setPen(outline);
+            chart->addSeries(mark);
+            mark->attachAxis(axisX);
+            mark->attachAxis(axisY);
+        }
+    }
+    chart->legend()->setVisible(anyLegend);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    return chart;
+}
+
+// ---------------------------------------------------------------- from outside
+
+namespace {
+
+// A closed graphics viewer whose deletion has not come round yet goes now.
+void discardClosedGraph(App &app)
+{
+    frmGraph *w = app.existing<frmGraph>();
+    if (!w || !w->isClosed())
+        return;
+    QPointer<QMdiSubWindow> sub = w->subWindow();
+    delete w;
+    if (sub)
+        delete sub.data();
+}
+
+} // namespace
+
+frmGraph *LiveGraph(App &app)
+{
+    frmGraph *w = app.existing<frmGraph>();
+    return w && !w->isClosed() ? w : nullptr;
+}
+
+void ShowGraphViewer(App &app, const QString &column)
+{
+    frmGraph *w = nullptr;
+    try {
+        discardClosedGraph(app);
+        w = &app.window<frmGraph>();
+    } catch (const RunError &) {
+        return;
+    }
+    const QPointer<frmGraph> alive(w);
+    quietStep([&] { w->cmbSort[0]->setText(column); });
+    if (!alive || w->isClosed())
+        return;
+    quietStep([&] {
+        if (QMdiSubWindow *sub = w->subWindow()) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            sub->show();
+            sub->raise();
+            if (QMdiArea *area = sub->mdiArea())
+                area->setActiveSubWindow(sub);
+        }
+        w->show();
+    });
+    quietStep([&] { w->Chart3D1.setValue(true); });
+}
+
+bool CloseGraphViewer(App &app)
+{
+    frmGraph *w = LiveGraph(app);
+    if (!w)
+        return true;
+    QMdiSubWindow *sub = w->subWindow();
+    const bool closed = sub ? sub->close() : w->close();
+    return closed && w->isClosed();
+}
+
+void SetGraphStatusLine(App &app, const QString &text)
+{
+    if (frmGraph *w = LiveGraph(app))
+        w->setStatus(text);
+}

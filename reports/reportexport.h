@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The page on screen as the exports see it.
+struct ExportPage {
+    QString subject;
+    QStringList headingLines;
+    // Every grid row, row 0 the column headings.
+    QList<QStringList> rows;
+};
+
+// What the web page names besides the report.
+struct WebPageInfo {
+    QString teamName;
+    QString seasonYear;
+    QString programVersion;
+    // The credit line's address; anything but an http(s) address gives no credit link.
+    QString creditAddress;
+    // Appended to an existing page: the description, program and credit lines are left out.
+    bool appended = false;
+};
+
+// The viewer's export formats, built from rows of cells, and their atomic writing.
+class ReportExport {
+public:
+    // The heading box's text cut into lines: at each CR, the next line starting two characters
+    // further on; a last piece without a line break is a line too, an empty one is not.
+    static QStringList headingLines(const QString &boxText);
+
+    // Plain text: the subject, the heading lines, each row's cells joined by TAB and ended by one.
+    static QStringList textLines(const ExportPage &page);
+
+    // Comma-separated, RFC 4180: every cell quoted; the subject and heading lines quoted only
+    // when they hold a comma, a double quote or a line break; double quotes inside doubled.
+    static QStringList csvLines(const ExportPage &page);
+    // One field: quoted when `always` or when it needs it, its double quotes doubled.
+    static QString csvField(const QString &text, bool always);
+
+    // The roster file of the outside scoring program: version line, team line, and one line per
+    // player row (totals, opponents and blank names skipped).
+    static QStringList rosterLines(const QString &teamName, const QList<QStringList> &rows);
+    // The position code of a position cell, from its first two characters.
+    static QString positionCode(const QString &cell);
+
+    // The web page; every text from the report and the team is HTML-escaped.
+    static QStringList webPageLines(const ExportPage &page, const WebPageInfo &info);
+    // "&", "<", ">", '"' and "'" as entities.
+    static QString htmlEscaped(const QString &text);
+    // An absolute http or https address with a host.
+    static bool isWebAddress(const QString &address);
+
+    // Writes the lines (Windows-1252, CR LF) in place of the file, or after its present bytes
+    // when `append`; either way through a temporary file renamed over the old one, so a failed
+    // write leaves the old file as it was. False with the error number when it failed.
+    bool write(const QString &path, const QStringList &lines, bool append);
+
+    int errorNumber() const { return m_errorNumber; }
+    QString errorString() const { return m_errorString; }
+
+private:
+    int m_errorNumber = 0;
+    QString m_errorString;
+};

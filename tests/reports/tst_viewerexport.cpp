@@ -1,0 +1,365 @@
+#include "reports/frmlistbox.h"
+#include "reports/reportexport.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+#include "viewerfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace viewerfixture;
+
+namespace {
+
+const QString SaveFixtures = QStringLiteral(TEST_DATA_DIR "/viewersave/");
+
+// A viewer over an open team named `teamName`, season 2024, showing `fixture` unchanged.
+frmListbox &exportViewer(TestApp &t, const QString &fixture, const QString &teamName = "Riverside Hawks")
+{
+    openTeam(t);
+    TeamState &team = t.app().record<TeamState>();
+    team.lines.PlayerNames[1] = teamName;
+    team.lines.setKey(1, "2024");
+    t.app().record<ShellState>().ProgramVersion = QStringLiteral("1.0");
+    frmListbox &w = openViewer(t);
+    loadReport(t, w, fixture, SaveFixtures);
+    return w;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Runs a Python script on a file and returns what it prints as JSON; null without Python.
+QJsonDocument python(const QString &script, const QString &path)
+{
+    const QString exe = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (exe.isEmpty())
+        return {};
+    QProcess p;
+    p.start(exe, {QStringLiteral("-c"), script, path});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        qWarning() << p.readAllStandardError();
+    return QJsonDocument::fromJson(p.readAllStandardOutput());
+}
+
+ExportPage page(const QStringList &headings, const QList<QStringList> &rows = {{"Player", "Yds"}, {"Ann", " 5"}})
+{
+    ExportPage p;
+    p.subject = "TEAM";
+    p.headingLines = headings;
+    p.rows = rows;
+    return p;
+}
+
+} // namespace
+
+class TestViewerExport : public QObject {
+    Q_OBJECT
+private slots:
+    void formats_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("golden");
+        QTest::addColumn<QString>("teamName");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("text") << 0 << "tricky.sts" << "tricky.txt" << "Riverside Hawks"
+                              << "File operation successful";
+        QTest::newRow("comma") << 1 << "tricky.sts" << "tricky.csv" << "Riverside Hawks"
+                               << "File operation successful";
+        QTest::newRow("web page") << 2 << "tricky.sts" << "tricky.htm" << "Riverside \"Hawks\" & Co"
+                                  << "File operation successful";
+        QTest::newRow("roster") << 3 << "roster.sts" << "roster.ros" << "Riverside Hawks"
+                                << "Score-it roster export successful";
+    }
+    // Each export writes its format byte for byte and leaves the report's name and edited mark
+    // alone, so a later Save still writes the report, not the export.
+    void formats()
+    {
+        QFETCH(int, menu);
+        QFETCH(QString, fixture);
+        QFETCH(QString, golden);
+        QFETCH(QString, teamName);
+        QFETCH(QString, status);
+        TestApp t;
+        frmListbox &w = exportViewer(t, fixture, teamName);
+        const QString report = t.dataFolder() + fixture;
+        w.setTag(report + " (edited)");
+        answerFileDialog(t, t.dataFolder(), "out." + golden.section('.', -1));
+        if (menu != 3)
+            t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport[menu]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QString out = t.dataFolder() + "out." + golden.section('.', -1);
+        QCOMPARE(readBytes(out), readBytes(SaveFixtures + golden));
+        QCOMPARE(w.panelStatus.Caption(), status);
+        QCOMPARE(w.Tag(), report + " (edited)");
+
+        const QByteArray exported = readBytes(out);
+        w.SaveStatReport(1);
+        QCOMPARE(w.Tag(), report);
+        QCOMPARE(readBytes(out), exported);
+        QVERIFY(readBytes(report).contains(":ENDKEY:"));
+    }
+
+    // No at the question appends to the old file (a web page without its head lines); Yes
+    // replaces it; the roster file may only be replaced.
+    void existingExports()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts");
+        const QString csv = t.dataFolder() + "out.csv";
+        writeFile(csv, "old,line\r\n");
+        answerFileDialog(t, t.dataFolder(), "out.csv");
+        t.prompts().answerMsg(Answer::No, "<No> to Append");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport_Click(1);
+        QCOMPARE(readBytes(csv), "old,line\r\n" + readBytes(SaveFixtures + "tricky.csv"));
+
+        answerFileDialog(t, t.dataFolder(), "out.csv");
+        t.prompts().answerMsg(Answer::Yes, "<Yes> to Replace");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport_Click(1);
+        QCOMPARE(readBytes(csv), readBytes(SaveFixtures + "tricky.csv"));
+
+        const QString htm = t.dataFolder() + "stats.htm";
+        for (int answer : {int(Answer::Yes), int(Answer::No)}) {
+            if (answer == Answer::No)
+                t.prompts().answerMsg(answer, "already exists");
+            answerFileDialog(t, t.dataFolder(), "stats.htm");
+            t.prompts().answerMsg(Answer::OK, "Export Complete");
+            w.mnuExport_Click(2);
+        }
+        const QStringList lines = linesOf(readBytes(htm));
+        QCOMPARE(lines.count("<HTML>"), 2);
+        QCOMPARE(lines.filter("<meta").size(), 2);
+        QCOMPARE(lines.filter("Created using").size(), 2);
+
+        const QString ros = t.dataFolder() + "out.ros";
+        writeFile(ros, "old\r\n");
+        answerFileDialog(t, t.dataFolder(), "out.ros");
+        t.prompts().answerMsg(Answer::Cancel, "OK to Replace");
+        cancelFileDialog(t);
+        w.mnuExport_Click(3);
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(ros), QByteArray("old\r\n"));
+    }
+
+    // A write that fails, appending too, leaves the old file as it was.
+    void failedExportKeepsTheOldFile()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts");
+        const QString csv = t.dataFolder() + "out.csv";
+        const QByteArray old = QByteArray(60, 'o') + "\r\n";
+        writeFile(csv, old);
+        answerFileDialog(t, t.dataFolder(), "out.csv");
+        t.prompts().answerMsg(Answer::No, "<No> to Append");
+        t.prompts().answerMsg(Answer::OK);
+        {
+            const FileSizeCap cap(100);
+            w.mnuExport_Click(1);
+        }
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(csv), old);
+        QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Problem Saving File.  Try Save As"));
+    }
+
+    // The comma-separated file reads back cell for cell with Python's csv module, line breaks
+    // and quotes inside cells included.
+    void commaSeparatedReadsBack()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts");
+        w.GridStats.model().setTextMatrix(2, 2, "two\r\nlines, \"quoted\"");
+        answerFileDialog(t, t.dataFolder(), "out.csv");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport_Click(1);
+        const QJsonDocument doc = python(
+            "import csv, json, sys\n"
+            "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='cp1252')))))\n",
+            t.dataFolder() + "out.csv");
+        if (doc.isNull())
+            QSKIP("python3 is not on this machine");
+        const QJsonArray rows = doc.array();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[0].toArray(), QJsonArray({"Ben \"Bo\" Adams"}));
+        QCOMPARE(rows[1].toArray(), QJsonArray({"Spring <Classic> & Cup, 2024"}));
+        QCOMPARE(rows[3].toArray(), QJsonArray({"Ben \"Bo\" Adams", " 45", "fast, strong"}));
+        QCOMPARE(rows[4].toArray(), QJsonArray({"Carl <b>Boyd</b>", "", "two\r\nlines, \"quoted\""}));
+    }
+
+    // The web page carries the report's texts as text, never as markup: a parser finds only
+    // the page's own tags, and every cell, heading and name as data.
+    void webPageIsEscaped()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts", "<script>alert(1)</script>");
+        w.GridStats.model().setTextMatrix(1, 2, "<img src=x onerror=alert(1)>");
+        t.app().settings().SaveSetting(Prompts::programName(), "Web", "HomePage", "javascript:alert(1)");
+        answerFileDialog(t, t.dataFolder(), "stats.htm");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport_Click(2);
+        QVERIFY(!readBytes(t.dataFolder() + "stats.htm").contains("href"));
+        const QJsonDocument doc = python(
+            "import html.parser, json, sys\n"
+            "class P(html.parser.HTMLParser):\n"
+            "    def __init__(self):\n"
+            "        super().__init__(); self.tags = set(); self.data = []\n"
+            "    def handle_starttag(self, tag, attrs): self.tags.add(tag)\n"
+            "    def handle_endtag(self, tag): self.tags.add(tag)\n"
+            "    def handle_data(self, d): self.data.append(d)\n"
+            "p = P(); p.feed(open(sys.argv[1], encoding='cp1252').read()); p.close()\n"
+            "print(json.dumps({'tags': sorted(p.tags), 'data': p.data}))\n",
+            t.dataFolder() + "stats.htm");
+        if (doc.isNull())
+            QSKIP("python3 is not on this machine");
+        QStringList tags;
+        for (const auto &tag : doc.object()["tags"].toArray())
+            tags << tag.toString();
+        const QStringList allowed{"body", "center", "div", "head", "html", "meta", "p", "table", "td", "th", "title", "tr"};
+        for (const QString &tag : tags)
+            QVERIFY2(allowed.contains(tag), qPrintable(tag));
+        QStringList data;
+        for (const auto &piece : doc.object()["data"].toArray())
+            data << piece.toString();
+        QVERIFY(data.contains("<script>alert(1)</script>"));
+        QVERIFY(data.contains("<img src=x onerror=alert(1)>"));
+        QVERIFY(data.contains("Carl <b>Boyd</b>"));
+        QVERIFY(data.contains("A & B"));
+    }
+
+    void creditLink_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("https") << "https://example.org/team?a=1&b=2" << true;
+        QTest::newRow("http") << "http://example.org/" << true;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("ftp") << "ftp://example.org/" << false;
+        QTest::newRow("no host") << "http:///x" << false;
+        QTest::newRow("relative") << "home.htm" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    // Only an http(s) address becomes the credit link, and it is escaped as an attribute.
+    void creditLink()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, link);
+        WebPageInfo info;
+        info.creditAddress = address;
+        const QStringList lines = ReportExport::webPageLines(page({}), info);
+        const QStringList credit = lines.filter("Created using Brindlecap Hexamonde");
+        QCOMPARE(credit.size(), 1);
+        QCOMPARE(credit.first().contains("<a href="), link);
+        if (link)
+            QVERIFY(credit.first().contains("href=\"" + ReportExport::htmlEscaped(address) + "\""));
+    }
+
+    // A heading line holding R, H and E and the two after it become a table of their own above
+    // the report's; the heading lines after them move below it.
+    void webPageHeadingTable()
+    {
+        const QStringList lines = ReportExport::webPageLines(
+            page({"Title", "\tR\tH\tE", "Home\t3\t5", "Away\t1\t2", "Note <1>", "Note 2"}), WebPageInfo{});
+        const QStringList body = lines.mid(lines.indexOf("<p align=center>") + 1);
+        const QStringList expected{
+            "Title</p><p align=center>",
+            "<div align=center><center>",
+            "<TABLE ALIGN=middle border=3 cellpadding=3 cellspacing=1>",
+            "<TR><Th align=left></Th><Th align=right>R</Th><Th align=right>H</Th><Th align=right>E</Th></TR>",
+            "<TR><TD align=left>Home</TD><TD align=right>3</TD><TD align=right>5</TD></TR>",
+            "<TR><TD align=left>Away</TD><TD align=right>1</TD><TD align=right>2</TD></TR>",
+            "</TR>",
+            "</TABLE>",
+            "<div align=center><center>",
+            "<TABLE ALIGN=middle border=3 cellpadding=3 cellspacing=1>",
+            "<TR><Th align=left>Player</Th><Th align=right>Yds</Th></TR>",
+            "<TR><TD align=left>Ann</TD><TD align=right> 5</TD></TR>",
+            "</TR>",
+            "</TABLE>",
+            "Note &lt;1&gt;</p><p>Note 2</p><p>",
+            "</BODY></HTML>",
+        };
+        QCOMPARE(body, expected);
+    }
+
+    void positionCodes_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("P and blank") << "P " << "1";
+        QTest::newRow("P alone") << "P" << "S";
+        QTest::newRow("C and blank") << "C Back" << "2";
+        QTest::newRow("QB") << "QB" << "S";
+        QTest::newRow("SF") << "SF" << "10";
+        QTest::newRow("LC") << "LC" << "8";
+        QTest::newRow("lower case") << "ss" << "S";
+        QTest::newRow("empty") << "" << "S";
+    }
+    void positionCodes()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, code);
+        QCOMPARE(ReportExport::positionCode(cell), code);
+    }
+
+    // Without number and position columns a kept row has an empty number and an empty code.
+    void rosterWithoutNumberOrPosition()
+    {
+        const QStringList lines = ReportExport::rosterLines("Hawks", {{"Player", "Num ", "Yds"}, {"Ann", " 4", " 9"}});
+        QCOMPARE(lines.last(), QStringLiteral("\"Ann\", 4,\"\", 1"));
+        const QStringList none = ReportExport::rosterLines("Hawks", {{"Player", "Yds"}, {"Ann", " 9"}});
+        QCOMPARE(none.last(), QStringLiteral("\"Ann\",,\"\", 1"));
+    }
+
+    void headingLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList();
+        QTest::newRow("ended") << "A\r\nB\r\n" << QStringList{"A", "B"};
+        QTest::newRow("last unended") << "A\r\nB" << QStringList{"A", "B"};
+        QTest::newRow("blank line") << "A\r\n\r\nB" << QStringList{"A", "", "B"};
+    }
+    void headingLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(ReportExport::headingLines(text), lines);
+    }
+
+    void screenshotAfterAnExport()
+    {
+        TestApp t;
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1280, 800);
+        main.show();
+        frmListbox &w = exportViewer(t, "roster.sts");
+        answerFileDialog(t, t.dataFolder(), "roster.ros");
+        w.mnuExport_Click(3);
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QVERIFY(main.mdiArea()->rect().contains(w.subWindow()->geometry()));
+        QDir().mkpath(TEST_BUILD_DIR "/screenshots");
+        QVERIFY(main.grab().save(TEST_BUILD_DIR "/screenshots/viewerexport.png"));
+    }
+};
+
+QTEST_MAIN(TestViewerExport)
+#include "tst_viewerexport.moc"

@@ -1,0 +1,490 @@
+#include "platform/recordersurface.h"
+#include "reports/frmgraph.h"
+#include "reports/frmlistbox.h"
+#include "reports/graphdata.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "shell/standins.h"
+#include "testapp.h"
+#include "viewerfixture.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace viewerfixture;
+
+namespace {
+
+const QString GraphFixtures = QStringLiteral(TEST_DATA_DIR "/viewergraph/");
+
+// "name=value;name=value" as rows.
+QList<GraphData::Row> rowsOf(const QString &text)
+{
+    QList<GraphData::Row> rows;
+    for (const QString &item : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        rows.append(GraphData::Row{item.left(eq), item.mid(eq + 1)});
+    }
+    return rows;
+}
+
+// "label:value|label:value" of the points.
+QString pointsOf(const QList<GraphPoint> &points)
+{
+    QStringList parts;
+    for (const GraphPoint &p : points)
+        parts << p.label + QLatin1Char(':') + QString::number(p.value);
+    return parts.join(QLatin1Char('|'));
+}
+
+// The viewer with the graph fixture, and the graphics viewer opened on a column of it as the
+// main window's Graph button opens it.
+struct GraphSetup {
+    TestApp t;
+    frmListbox *viewer = nullptr;
+
+    explicit GraphSetup(const QString &fixture = QStringLiteral("graph.sts"))
+    {
+        openTeam(t);
+        viewer = &openViewer(t);
+        loadReport(t, *viewer, fixture, GraphFixtures);
+    }
+    GridModel &grid() { return viewer->GridStats.model(); }
+    frmGraph &graph(const QString &column = QStringLiteral("Stats"))
+    {
+        ShowGraphViewer(t.app(), column);
+        frmGraph *g = LiveGraph(t.app());
+        if (!g)
+            qFatal("the graphics viewer did not open");
+        return *g;
+    }
+};
+
+} // namespace
+
+class TestViewerGraph : public QObject {
+    Q_OBJECT
+private slots:
+    void collectsPoints_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<double>("groupBelow");
+        QTest::addColumn<bool>("leaveOutTotals");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<int>("grouped");
+
+        QTest::newRow("equal charted, below grouped") << "A=350;B=349;C=200;D= 351" << 350.0 << true
+                                                      << "A:350|D:351|Others:549" << 2;
+        QTest::newRow("Others alone, others grouped") << "Others=3;others=4;Z=5" << 350.0 << true
+                                                      << "Others:3|Others:9" << 2;
+        QTest::newRow("one grouped row makes no Others") << "A=400;B=10" << 350.0 << true << "A:400" << 1;
+        QTest::newRow("a group sum below 1 makes no Others") << "A=400;B=.25;C=.5" << 350.0 << true << "A:400" << 2;
+        // Summed exactly: two halves are 1, not 0 after rounding each addition.
+        QTest::newRow("halves add up") << "A=.5;B=.5" << 350.0 << true << "Others:1" << 2;
+        QTest::newRow("no rounding per row") << "A=1.5;B=1.0" << 350.0 << true << "Others:2.5" << 2;
+        QTest::newRow("large sums do not overflow") << "A=30000;B=30000;C=9" << 1e9 << true << "Others:60009" << 3;
+        QTest::newRow("totals left out as written") << "Team Totals=900;Total for Team Hawks=900;TOTAL=500;A=400"
+                                                    << 350.0 << true << "TOTAL:500|A:400" << 0;
+        QTest::newRow("totals kept") << "Team Totals=900;Total for Team Hawks=900;TOTAL=500" << 350.0 << false
+                                     << "Team Totals:900|Total for Team Hawks:900|TOTAL:500" << 0;
+        QTest::newRow("blank names never charted") << "=900;   =800;A=400;  =1;=1" << 350.0 << true << "A:400" << 0;
+        QTest::newRow("a single row charts nothing") << "A=400" << 350.0 << true << "" << 0;
+        QTest::newRow("text reads as its leading number") << "A= 12abc;B=x;C=-3" << 0.0 << true << "A:12|B:0" << 1;
+    }
+    void collectsPoints()
+    {
+        QFETCH(QString, rows);
+        QFETCH(double, groupBelow);
+        QFETCH(bool, leaveOutTotals);
+        QFETCH(QString, points);
+        QFETCH(int, grouped);
+        GraphData::Options options;
+        options.groupBelow = groupBelow;
+        options.leaveOutTotals = leaveOutTotals;
+        const GraphData data = GraphData::collect(rowsOf(rows), options);
+        QCOMPARE(pointsOf(data.points), points);
+        QCOMPARE(data.groupCount, grouped);
+        for (const GraphPoint &p : data.points)
+            QVERIFY(p.legend.isEmpty());
+    }
+
+    void legendTextsAreCutLabelsAreWhole()
+    {
+        const QString longName = QString(90, QLatin1Char('n'));
+        GraphData::Options options;
+        options.legend = true;
+        const GraphData data = GraphData::collect({{longName, "400"}, {"A", "1"}, {"B", "2"}}, options);
+        QCOMPARE(data.points.size(), 2);
+        QCOMPARE(data.points[0].label, longName);
+        QCOMPARE(data.points[0].legend, longName.left(80));
+        QCOMPARE(data.points[1], (GraphPoint{3, "Others", "Others"}));
+    }
+
+    void chartsTheHeadingSelectionInGridOrder()
+    {
+        GraphSetup s;
+        GridModel &g = s.grid();
+        g.userPress(0, 2); // the heading cell: the whole column
+        frmGraph &w = s.graph();
+
+        QCOMPARE(w.cmbSort[0]->ListCount(), 3);
+        QCOMPARE(w.cmbSort[0]->List(2), QStringLiteral("Avg")); // without the sort mark
+        QCOMPARE(w.cmbSort[1]->Text(), QStringLiteral("Bar - 3D"));
+        QVERIFY(s.t.app().mainmenu().menuChangeWindow[7]->Visible());
+        // Rows 1 to the last in grid order: blanks and totals out, the small ones grouped.
+        QCOMPARE(pointsOf(w.Xgraph.points), QStringLiteral("Ben Adams:400|Carl Boyd:350|Others:10|TOTAL:500|Others:135"));
+        QCOMPARE(w.Xgraph.titles, (std::array<QString, 3>{"2024 Team Stats (Yds)", "Yds", "Player"}));
+        QCOMPARE(w.txtChartTitle[2]->Text(), QStringLiteral("Player"));
+        QCOMPARE(w.Xgraph.gridLines, 3);
+        QVERIFY(w.chartShown());
+        QVERIFY(!w.Chart3D1.Value());
+        // The viewer gets its fixed parts back and keeps the one column and the fill mode.
+        QCOMPARE(g.fixedRows(), 1);
+        QCOMPARE(g.fixedCols(), 1);
+        QCOMPARE(g.fillStyle(), int(GridModel::FillRepeat));
+        QCOMPARE(g.selStartCol(), 2);
+        QCOMPARE(g.selEndCol(), 2);
+        QCOMPARE(s.viewer->cmbSort.ListIndex(), -1);
+
+        // A marked heading keeps its mark in the chart title only.
+        g.userPress(0, 3);
+        w.Chart3D1.setValue(true);
+        QCOMPARE(w.Xgraph.titles[0], QStringLiteral("2024 Team Stats (*Avg)"));
+        QCOMPARE(w.Xgraph.titles[1], QStringLiteral("Avg"));
+    }
+
+    void theShellsColumnSortsTheViewerFirst()
+    {
+        GraphSetup s;
+        s.grid().userPress(0, 1);
+        frmGraph &w = s.graph("Yds");
+        QCOMPARE(w.cmbSort[0]->ListIndex(), 1);
+        QCOMPARE(s.viewer->cmbSort.ListIndex(), 2);
+        QCOMPARE(s.grid().selStartCol(), 2);
+        QCOMPARE(w.Xgraph.titles[1], QStringLiteral("Yds"));
+        // The points come in the sort's order; which they are does not depend on it.
+        QStringList points = pointsOf(w.Xgraph.points).split(QLatin1Char('|'));
+        points.sort();
+        QCOMPARE(points, (QStringList{"Ben Adams:400", "Carl Boyd:350", "Others:10", "Others:135", "TOTAL:500"}));
+    }
+
+    void selectionDecidesColumnAndRows_data()
+    {
+        QTest::addColumn<int>("r1");
+        QTest::addColumn<int>("c1");
+        QTest::addColumn<int>("r2");
+        QTest::addColumn<int>("c2");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("viewerStatus");
+
+        QTest::newRow("several columns: the leftmost") << 1 << 2 << 3 << 3 << "Ben Adams:400|Carl Boyd:350" << "";
+        QTest::newRow("a single row charts nothing") << 1 << 2 << 1 << 2 << "" << "";
+        QTest::newRow("column one") << 1 << 1 << 2 << 1 << "Others:6" << "You can't graph column one";
+    }
+    void selectionDecidesColumnAndRows()
+    {
+        QFETCH(int, r1);
+        QFETCH(int, c1);
+        QFETCH(int, r2);
+        QFETCH(int, c2);
+        QFETCH(QString, points);
+        QFETCH(QString, viewerStatus);
+        GraphSetup s;
+        frmGraph &w = s.graph();
+        s.viewer->setStatus(QString());
+        s.grid().select(r1, c1, r2, c2);
+        if (c2 > c1)
+            s.t.prompts().answerMsg(Answer::OK, "Only one column at a time can be plotted.");
+        w.Chart3D1.setValue(true);
+        QCOMPARE(pointsOf(w.Xgraph.points), points);
+        QCOMPARE(s.grid().selEndCol(), c1);
+        QCOMPARE(s.viewer->panelStatus.Caption(), viewerStatus);
+        if (c2 > c1)
+            QCOMPARE(s.t.prompts().shown().last().title, QStringLiteral("Data Out of Range"));
+    }
+
+    void chartTypesSetTheAxisTitles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("valueTitle");
+        QTest::addColumn<QString>("categoryTitle");
+        QTest::newRow("Pie - 2D") << 0 << int(frmGraph::Pie2D) << "" << "";
+        QTest::newRow("Pie - 3D") << 1 << int(frmGraph::Pie3D) << "" << "";
+        QTest::newRow("Bar - 2D") << 2 << int(frmGraph::Bar2D) << "Yds" << "Player";
+        QTest::newRow("Line") << 4 << int(frmGraph::Line) << "Yds" << "Player";
+        QTest::newRow("Area") << 5 << int(frmGraph::Area) << "Yds" << "Player";
+    }
+    void chartTypesSetTheAxisTitles()
+    {
+        QFETCH(int, index);
+        QFETCH(int, kind);
+        QFETCH(QString, valueTitle);
+        QFETCH(QString, categoryTitle);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmGraph &w = s.graph();
+        w.cmbSort[1]->setListIndex(index); // rebuilds
+        QCOMPARE(w.Xgraph.type, kind);
+        QCOMPARE(w.Xgraph.titles[1], valueTitle);
+        QCOMPARE(w.Xgraph.titles[2], categoryTitle);
+        QCOMPARE(w.Xgraph.titles[0], QStringLiteral("2024 Team Stats (Yds)"));
+        QCOMPARE(w.Xgraph.points.size(), 5);
+    }
+
+    void columnChoiceSortsOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<bool>("autoSort");
+        QTest::addColumn<int>("viewerSortIndex");
+        QTest::newRow("first entry never sorts") << 0 << true << -1;
+        QTest::newRow("a later entry sorts") << 1 << true << 2;
+        QTest::newRow("sorting switched off") << 1 << false << -1;
+    }
+    void columnChoiceSortsOnlyWhenAsked()
+    {
+        QFETCH(int, entry);
+        QFETCH(bool, autoSort);
+        QFETCH(int, viewerSortIndex);
+        GraphSetup s;
+        frmGraph &w = s.graph();
+        w.TeamTotals3D1[1]->setValue(false);
+        w.TeamTotals3D1[1]->setValue(autoSort);
+        QCOMPARE(w.panelStatus.Caption(), autoSort ? QStringLiteral("Automatic stat sorting is on")
+                                                   : QStringLiteral("Automatic stat sorting is disabled"));
+        s.viewer->cmbSort.setListIndexQuiet(-1);
+        s.grid().userPress(0, 1);
+        w.cmbSort[0]->userChoose(entry);
+        QCOMPARE(s.viewer->cmbSort.ListIndex(), viewerSortIndex);
+        QCOMPARE(s.grid().selStartCol(), entry + 1);
+        QCOMPARE(s.grid().selEndCol(), entry + 1);
+        QCOMPARE(w.Xgraph.titles[1], w.cmbSort[0]->Text());
+    }
+
+    void longTitleIsTrimmedForTheChart()
+    {
+        GraphSetup s;
+        frmGraph &w = s.graph();
+        const QString title = QString(81, QLatin1Char('x'));
+        s.t.prompts().answerMsg(Answer::OK, "Chart text is limited to 80 characters per line");
+        w.txtChartTitle[0]->setText(title);
+        QCOMPARE(s.t.prompts().shown().last().title, QStringLiteral("Graphic Viewer Error"));
+        QCOMPARE(w.Xgraph.titles[0], title.left(80));
+        QCOMPARE(w.txtChartTitle[0]->Text(), title);
+    }
+
+    void groupBelowBoxAndSpinner()
+    {
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmGraph &w = s.graph();
+        TextBox &box = *w.txtAverages[0];
+        ScrollBar &spin = *w.VScroll1[0];
+        QCOMPARE(box.Text(), QStringLiteral("350"));
+        QCOMPARE(spin.Value(), 0);
+        spin.userStepUp();
+        QCOMPARE(box.Text(), QStringLiteral("1"));
+        box.setText("0");
+        box.userKey(Qt::Key_Up);
+        QCOMPARE(box.Text(), QStringLiteral("50"));
+        box.userKey(Qt::Key_Down);
+        box.userKey(Qt::Key_Down); // would leave the range: ignored
+        QCOMPARE(box.Text(), QStringLiteral("0"));
+        box.setText("12.5");
+        QCOMPARE(spin.Value(), 12);
+        QCOMPARE(box.Text(), QStringLiteral("12.5"));
+        // Out of the spinner's range: the spinner stays, the next build uses the box.
+        box.setText("2000");
+        QCOMPARE(spin.Value(), 12);
+        QCOMPARE(pointsOf(w.Xgraph.points), QStringLiteral("Ben Adams:400|Carl Boyd:350|Others:10|TOTAL:500|Others:135"));
+        w.Chart3D1.setValue(true);
+        QCOMPARE(pointsOf(w.Xgraph.points), QStringLiteral("Others:10|Others:1385"));
+    }
+
+    void switchesOfTheRibbonAndSettings()
+    {
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmGraph &w = s.graph();
+        w.TeamTotals3D1[0]->userClick(); // totals kept: rebuilt at once
+        QCOMPARE(pointsOf(w.Xgraph.points),
+                 QStringLiteral("Ben Adams:400|Carl Boyd:350|Others:10|Team Totals:895|Total for Team Hawks:895|"
+                                "TOTAL:500|Others:135"));
+        w.Legend3D1.userClick();
+        QCOMPARE(w.Xgraph.points.first().legend, QStringLiteral("Ben Adams"));
+        w.Label3D1.userClick();
+        QCOMPARE(w.Xgraph.labels, 3);
+        w.chkGrid[1]->userClick();
+        w.Chart3D1.setValue(true);
+        QCOMPARE(w.Xgraph.gridLines, 1);
+
+        w.Xgraph_DblClick();
+        QVERIFY(!w.chartShown());
+        w.optsize[2]->userClick();
+        w.Option1[1]->userClick();
+        QCOMPARE(w.Xgraph.fontPercent, (std::array<int, 2>{200, 150}));
+        QCOMPARE(w.Xgraph.fontFamily, (std::array<int, 2>{frmGraph::Roman, frmGraph::Swiss}));
+        w.Command1.userClick();
+        QVERIFY(w.chartShown());
+    }
+
+    void printsScaledToThePage_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("fitWidth");
+        QTest::addColumn<bool>("fitHeight");
+        QTest::newRow("colour, border, page size") << 1 << true << true << true;
+        QTest::newRow("monochrome, border, page size") << 2 << true << true << true;
+        QTest::newRow("colour, screen size") << 1 << false << false << false;
+        QTest::newRow("monochrome, page width only") << 2 << false << true << false;
+    }
+    void printsScaledToThePage()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, border);
+        QFETCH(bool, fitWidth);
+        QFETCH(bool, fitHeight);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        auto *recorder = new RecorderSurface;
+        s.t.app().record<GraphPrinter>().surface.reset(recorder);
+        s.t.app().record<GraphPrinter>().margins = {"1", ".5 in", ".75", ".25"};
+        frmGraph &w = s.graph();
+        w.optBorder[0]->setValue(border ? CheckBox::Checked : CheckBox::Unchecked);
+        w.optBorder[1]->setValue(fitWidth ? CheckBox::Checked : CheckBox::Unchecked);
+        w.optBorder[2]->setValue(fitHeight ? CheckBox::Checked : CheckBox::Unchecked);
+        const int screenWidth = w.chartWidth(), screenHeight = w.chartHeight();
+
+        w.GroupEdit3D1[button]->userClick();
+        QVERIFY(!w.GroupEdit3D1[button]->Value());
+        QCOMPARE(w.Xgraph.printStyle, (button == 1 ? 1 : 0) + (border ? 2 : 0));
+        // Printable: 12240 - 1.5 in wide, 15840 - 1 in high; placed at the margins inside the
+        // recorder's 240-twip border.
+        const int width = fitWidth ? 12240 - 2160 : screenWidth;
+        const int height = fitHeight ? 15840 - 1440 : screenHeight;
+        QCOMPARE(recorder->pages().size(), 1);
+        const QStringList lines = recorder->pages().first().lines;
+        QCOMPARE(lines.size(), border ? 2 : 1);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("PICTURE 1200,840 %1,%2 ").arg(width).arg(height)), qPrintable(lines[0]));
+        if (border)
+            QCOMPARE(lines[1], QStringLiteral("BOX 1200,840 %1,%2").arg(1200 + width).arg(840 + height));
+        QCOMPARE(recorder->documentsEnded(), 1);
+        QCOMPARE(w.chartWidth(), screenWidth);
+        QCOMPARE(w.chartHeight(), screenHeight);
+
+        // Monochrome prints no colour.
+        const QImage picture = w.chartPicture(300, 200, button == 1);
+        bool coloured = false;
+        for (int y = 0; y < picture.height() && !coloured; ++y)
+            for (int x = 0; x < picture.width() && !coloured; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                coloured = c.red() != c.green() || c.green() != c.blue();
+            }
+        QCOMPARE(coloured, button == 1);
+    }
+
+    void printerFailureIsReported()
+    {
+        GraphSetup s;
+        auto *recorder = new RecorderSurface;
+        recorder->setNoPrinter(true);
+        s.t.app().record<GraphPrinter>().surface.reset(recorder);
+        frmGraph &w = s.graph();
+        s.t.prompts().answerMsg(Answer::OK);
+        w.GroupEdit3D1[1]->userClick();
+        QVERIFY(s.t.prompts().shown().last().title.contains("482"));
+        QVERIFY(!w.GroupEdit3D1[1]->Value());
+    }
+
+    void opensTheStatViewerItNeeds()
+    {
+        TestApp t;
+        openTeam(t);
+        installViewerSubsystem(t.app());
+        QVERIFY(!LiveViewer(t.app()));
+        ShowGraphViewer(t.app(), "Stats");
+        QVERIFY(LiveViewer(t.app()));
+        frmGraph *w = LiveGraph(t.app());
+        QVERIFY(w);
+        QVERIFY(w->Xgraph.points.isEmpty());
+        QCOMPARE(w->cmbSort[0]->Text(), QStringLiteral("Stats"));
+    }
+
+    void exitAndViewerClosingCloseTheWindow()
+    {
+        GraphSetup s;
+        frmGraph &w = s.graph();
+        w.GroupEdit3D1[0]->userClick();
+        QVERIFY(!LiveGraph(s.t.app()));
+        QVERIFY(!s.t.app().mainmenu().menuChangeWindow[7]->Visible());
+        // A fresh window opens next time, its list filled anew.
+        frmGraph &again = s.graph();
+        QCOMPARE(again.cmbSort[0]->ListCount(), 3);
+        QVERIFY(CloseGraphViewer(s.t.app()));
+        QVERIFY(!LiveGraph(s.t.app()));
+    }
+
+    // The Table menu's command goes through the main window's Graph button to the graph window;
+    // closing the viewer closes the graph too.
+    void tableMenuOpensTheGraph()
+    {
+        GraphSetup s;
+        QVERIFY(!LiveGraph(s.t.app()));
+        s.viewer->mnuGraph->onClick();
+        QVERIFY(s.t.app().mainmenu().GroupPushForm[Mainmenu::Graph]->Value());
+        QVERIFY(LiveGraph(s.t.app()));
+        QVERIFY(s.t.app().service<ViewerPort>()->graphOpen());
+        QVERIFY(s.t.app().service<ViewerPort>()->closeWindow());
+        QVERIFY(!LiveGraph(s.t.app()));
+    }
+
+    void hoverTipsOnlyWithHoverHelp_data()
+    {
+        QTest::addColumn<bool>("autoHelp");
+        QTest::newRow("help on") << true;
+        QTest::newRow("help off") << false;
+    }
+    void hoverTipsOnlyWithHoverHelp()
+    {
+        QFETCH(bool, autoHelp);
+        GraphSetup s;
+        frmGraph &w = s.graph();
+        s.t.app().record<ShellState>().session.AutoHelp = autoHelp;
+        w.setStatus(QString());
+        w.Chart3D1.onMouseMove(0, 0, 10, 10);
+        QCOMPARE(w.panelStatus.Caption(), autoHelp ? QStringLiteral("Refresh the current chart") : QString());
+        w.txtAverages[0]->onMouseMove(0, 0, 10, 10);
+        QCOMPARE(w.panelStatus.Caption(),
+                 autoHelp ? QStringLiteral("Group data below the selected value into one heading called (Others)") : QString());
+        // The shell's line for this window reaches it whatever the help mode.
+        SetGraphStatusLine(s.t.app(), "Graph help");
+        QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Graph help"));
+    }
+
+    void screenshots()
+    {
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmGraph &w = s.graph();
+        w.Legend3D1.setValue(true);
+        QMdiSubWindow *sub = w.subWindow();
+        QVERIFY(sub);
+        QDir().mkpath(TEST_BUILD_DIR "/screenshots");
+        static const char *const names[6] = {"pie2d", "pie3d", "bar2d", "bar3d", "line", "area"};
+        for (int k = 0; k < 6; ++k) {
+            w.cmbSort[1]->setListIndex(k);
+            QVERIFY(sub->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/graph-%1.png").arg(names[k])));
+        }
+        QVERIFY(w.chartPicture(600, 400, false).save(QStringLiteral(TEST_BUILD_DIR "/screenshots/graph-print-mono.png")));
+        w.Xgraph_DblClick();
+        QVERIFY(sub->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/graph-settings.png")));
+        QVERIFY(sub->width() <= 1280 && sub->height() <= 800);
+    }
+};
+
+QTEST_MAIN(TestViewerGraph)
+#include "tst_viewergraph.moc"

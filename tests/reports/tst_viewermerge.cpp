@@ -1,0 +1,335 @@
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportoptions.h"
+#include "shell/frmcmndlg.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
+#include "stats/statcatalogue.h"
+#include "viewerfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace viewerfixture;
+
+namespace {
+
+const QString Leagues = QStringLiteral(TEST_DATA_DIR "/leaguemerge/");
+
+// The filter shows these stats alone, long headings, no games or points columns. The team's
+// user stat names are there, as the filter wants them.
+void pickStats(TestApp &t, std::initializer_list<int> codes)
+{
+    QStringList names{"sample"};
+    for (int k = 0; k < 21; ++k)
+        names << "User Def";
+    QFile def(t.dataFolder() + "sample.def");
+    if (!def.open(QIODevice::WriteOnly) || def.write((names.join("\r\n") + "\r\n").toLatin1()) <= 0)
+        qFatal("cannot write sample.def");
+    ReportOptions &options = StatFilterOptions(t.app());
+    options.statPick.fill(QStringLiteral("0"));
+    for (int code : codes)
+        options.statPick[size_t(code)] = QStringLiteral("-1");
+    for (int flag : {ReportOptions::UserHeadings, ReportOptions::GamesPlayed, ReportOptions::ShowPoints,
+                     ReportOptions::Abbreviated, ReportOptions::AutoAdjust})
+        options.setFlag(flag, 0);
+}
+
+void filterAnswers(TestApp &t, bool ok)
+{
+    t.app().record<StatFilterScript>().steps.push_back([ok](frmSorttype &d) {
+        if (ok)
+            d.cmdOk.userClick();
+        else
+            d.cmdCancel.userClick();
+    });
+}
+
+void mergeAllIn(TestApp &t, const QString &folder)
+{
+    QString bare = folder;
+    bare.chop(1);
+    t.app().record<FileDialogScript>().steps.push_back([bare](frmCmnDlg &dlg) {
+        dlg.dirOpenList.setPath(bare);
+        dlg.cmdMergeAll.userClick();
+    });
+}
+
+// Scripts a new merge of the given files of the data folder, each confirmed, then Cancel.
+void scriptNewMerge(TestApp &t, const QStringList &files)
+{
+    ScriptedPrompts &p = t.prompts();
+    p.answerMsg(Answer::OK, "When merging teams the average for the last # games is set to 3 by default");
+    filterAnswers(t, true);
+    p.answerInput("Fall League", "Enter Title for Stats Merge");
+    for (const QString &file : files) {
+        answerFileDialog(t, t.dataFolder(), file);
+        p.answerMsg(Answer::OK, "OK to Merge File " + t.dataFolder() + file);
+    }
+    cancelFileDialog(t);
+}
+
+QStringList rowOf(const GridModel &g, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < g.cols(); ++c)
+        cells << g.textMatrix(r, c);
+    return cells;
+}
+
+QString longHeadings()
+{
+    return "Name\tTeam\t" + StatCatalogue::longHeading(199) + "\t" + StatCatalogue::longHeading(1) + "\t" +
+           StatCatalogue::longHeading(95) + "\t" + StatCatalogue::longHeading(228) + "\t";
+}
+
+} // namespace
+
+class TestViewerMerge : public QObject {
+    Q_OBJECT
+private slots:
+    void mergesTwoTeamsIntoThreePages()
+    {
+        TestApp t;
+        openTeam(t);
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1280, 800);
+        main.show();
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        t.copyFixture(Leagues + "eagles.lea");
+        // 199 stands first in the display order; 95 and 228 lie past the first 92 codes.
+        pickStats(t, {199, 1, 17, 95, 228});
+        scriptNewMerge(t, {"hawks.lea", "eagles.lea"});
+        // The window settles on screen before the user reaches its menu.
+        QCoreApplication::processEvents();
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+
+        const GridModel &g = w.GridStats.model();
+        QCOMPARE(g.rows(), 6);
+        QCOMPARE(rowOf(g, 0).join('\t') + '\t', longHeadings());
+        QCOMPARE(rowOf(g, 1), (QStringList{"Ben Adams", "Riverside Hawks:2024", " 199", " 1", " 95", " 228"}));
+        QCOMPARE(rowOf(g, 2), (QStringList{"Carl Boyd", "Riverside Hawks:2024", " 398", " 2", " 190", " 456"}));
+        QCOMPARE(rowOf(g, 3), (QStringList{"Others", "Riverside Hawks:2024", " 1199", " 1001", " 1095", " 1228"}));
+        QCOMPARE(rowOf(g, 4), (QStringList{"Dan Cole", "Lake Eagles:2024", " 1990", " 10", " 950", " 2280"}));
+        QCOMPARE(rowOf(g, 5), (QStringList{"Ben Adams", "Lake Eagles:2024", " 199.5", " 1.5", " 95.5", " 228.5"}));
+        QCOMPARE(g.fixedRows(), 1);
+        QCOMPARE(g.fixedCols(), 1);
+
+        const QString pages = w.pageFolder();
+        QCOMPARE(linesOf(readBytes(pages + "PAGE2")),
+                 (QStringList{"Team Totals", "Fall League", "Team Totals:", ":end:", longHeadings(),
+                              "Riverside Hawks\tTeam Totals:2024\t 597\t 3\t 285\t 684\t",
+                              "Lake Eagles\tTeam Totals:2024\t 2189\t 11\t 1045\t 2508\t"}));
+        QCOMPARE(linesOf(readBytes(pages + "PAGE4")),
+                 (QStringList{"League Standings:", "Fall League", "League Standings:", ":end:",
+                              "Team\tYear\tWins\tLosses\tTies\tWinning%\tRun Scored (RS)\tRuns Given Up (RGU)\tRatio\t"
+                              "Avg RS\tAvg RGU\tGames Back\t",
+                              "Riverside Hawks\t2024\t5\t3\t0\t625\t210\t95\t2.2:1\t26.3\t11.9\t",
+                              "Lake Eagles\t2024\t4\t4\t2\t500\t30\t20\t1.5:1\t3.0\t2.0\t"}));
+        QVERIFY(readBytes(pages + "PAGE1").isEmpty());
+        QVERIFY(QFile::exists(pages + "PAGE3") && readBytes(pages + "PAGE3").isEmpty());
+
+        QCOMPARE(w.Tag(), pages + "PAGE1 (edited)");
+        QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("Fall League\r\nPlayer Stats:"));
+        QCOMPARE(w.mergedTeams(), (QStringList{"Riverside Hawks:09-01-2026", "Lake Eagles:09-02-2026"}));
+        QStringList captions;
+        for (int k = 0; k < 4; ++k)
+            captions << (w.lblTabs[k]->Visible() ? w.lblTabs[k]->Caption() : QStringLiteral("-"));
+        QCOMPARE(captions, (QStringList{"Player Stats", "Team Totals", "-", "League Standings"}));
+        QCOMPARE(w.imgTabs[0]->Picture(), w.imgTabs[4]->Picture());
+        QCOMPARE(w.imgTabs[3]->Picture(), w.imgTabs[5]->Picture());
+        QCOMPARE(w.mnuViewPage[1]->Caption(), QStringLiteral("Player Stats"));
+        QVERIFY(w.mnuView->Visible() && w.mnuViewPage[4]->Visible() && !w.mnuViewPage[3]->Visible());
+        QVERIFY(w.mnuTotalRow->Checked());
+        QCOMPARE(w.mnuTotalRow->Tag(), QStringLiteral("1"));
+        QVERIFY(!w.txtHeadings.Visible());
+
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QVERIFY(main.mdiArea()->rect().contains(w.subWindow()->geometry()));
+        QDir().mkpath(TEST_BUILD_DIR "/screenshots");
+        QVERIFY(main.grab().save(TEST_BUILD_DIR "/screenshots/viewermerge.png"));
+
+        // The standings page gets its games back when shown.
+        w.lblTabs[3]->userClick();
+        QCOMPARE(g.rows(), 3);
+        QMap<QString, QString> back;
+        for (int r = 1; r < g.rows(); ++r)
+            back[g.textMatrix(r, 0)] = g.textMatrix(r, 11);
+        QCOMPARE(back.value("Riverside Hawks"), QStringLiteral(" 0"));
+        QCOMPARE(back.value("Lake Eagles"), QStringLiteral(" 1"));
+    }
+
+    void noContinuesTheLeagueReportOnAllPages()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        t.copyFixture(Leagues + "eagles.lea");
+        pickStats(t, {199, 1, 95, 228});
+        scriptNewMerge(t, {"hawks.lea"});
+        w.mnuOpen_Click(3);
+
+        // Code 17 shown by the filter now: the first row switches it off.
+        pickStats(t, {199, 1, 17, 95, 228});
+        ScriptedPrompts &p = t.prompts();
+        p.clearShown();
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::No, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        answerFileDialog(t, t.dataFolder(), "eagles.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File ");
+        p.answerMsg(Answer::OK, "On Base Average including Errors is disabled during League Merge");
+        cancelFileDialog(t);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        for (const auto &shown : p.shown())
+            QVERIFY(shown.kind != ScriptedPrompts::Kind::Input);
+
+        const GridModel &g = w.GridStats.model();
+        QCOMPARE(g.rows(), 6);
+        QCOMPARE(g.cols(), 6);
+        QCOMPARE(rowOf(g, 0).join('\t') + '\t', longHeadings());
+        QCOMPARE(rowOf(g, 4), (QStringList{"Dan Cole", "Lake Eagles:2024", " 1990", " 10", " 950", " 2280"}));
+        const QString pages = w.pageFolder();
+        const QStringList totals = linesOf(readBytes(pages + "PAGE2"));
+        const QStringList standings = linesOf(readBytes(pages + "PAGE4"));
+        QCOMPARE(totals.size(), 7);
+        QCOMPARE(totals.value(6), QStringLiteral("Lake Eagles\tTeam Totals:2024\t 2189\t 11\t 1045\t 2508\t"));
+        QCOMPARE(standings.size(), 7);
+        QVERIFY(standings.value(5).startsWith("Riverside Hawks\t"));
+        QVERIFY(standings.value(6).startsWith("Lake Eagles\t"));
+        QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("Fall League\r\nPlayer Stats:"));
+        QCOMPARE(w.mergedTeams().size(), 2);
+    }
+
+    void anotherReportIsKeptOrCleared()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "onepage.sts");
+        pickStats(t, {1});
+        const GridModel &g = w.GridStats.model();
+        const int rows = g.rows();
+        const QStringList first = rowOf(g, 1);
+        const QString tag = w.Tag();
+        const QString heading = w.currentHeadingBox().Text();
+        QVERIFY(!heading.trimmed().isEmpty());
+
+        // No keeps it as it is: its pages take no league rows.
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::No, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        QCOMPARE(t.app().record<StatFilterScript>().steps.size(), size_t(1));
+        t.app().record<StatFilterScript>().steps.clear();
+        QCOMPARE(g.rows(), rows);
+        QCOMPARE(rowOf(g, 1), first);
+        QCOMPARE(w.Tag(), tag);
+        QCOMPARE(w.currentHeadingBox().Text(), heading);
+
+        // Yes empties it; a cancelled filter then ends the command with the grid emptied.
+        w.GridStats.model().setColWidth(0, 300);
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        filterAnswers(t, false);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        QCOMPARE(g.rows(), rows);
+        QCOMPARE(g.textMatrix(1, 0), QString());
+        QCOMPARE(g.fixedRows(), 0);
+        QCOMPARE(w.currentHeadingBox().Text(), QString());
+        QCOMPARE(g.colWidth(0), 500);
+        QCOMPARE(t.app().record<ReportOptions>().nameColumnWidth, QStringLiteral(" 300"));
+        QCOMPARE(t.app().record<ReportOptions>().dialogResult, QStringLiteral("Ok"));
+        QCOMPARE(w.ReportFileName(), tag);
+    }
+
+    void mergeAllTakesTheFolder_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("two files") << QStringList{"hawks.lea", "eagles.lea"} << 6;
+        QTest::newRow("none") << QStringList{} << 1;
+    }
+
+    void mergeAllTakesTheFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(int, rows);
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        const QString folder = t.dataFolder() + "league/";
+        QDir().mkpath(folder);
+        for (const QString &file : files)
+            QFile::copy(Leagues + file, folder + file);
+        QFile::copy(Leagues + "hawks.lea", folder + "hawks.sts");
+        pickStats(t, {1});
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        filterAnswers(t, true);
+        p.answerInput("All", "Enter Title");
+        mergeAllIn(t, folder);
+        if (!files.isEmpty()) {
+            p.answerMsg(Answer::OK, "OK to Merge File all *.lea files in the directory " + folder + " ?");
+            p.answerMsg(Answer::OK, "Merge Complete for  2 teams");
+        }
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        QCOMPARE(t.app().record<FileDialogScript>().steps.size(), size_t(0));
+        const GridModel &g = w.GridStats.model();
+        QCOMPARE(g.rows(), rows);
+        if (rows > 1) {
+            // In name order: the eagles first.
+            QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Dan Cole"));
+            QCOMPARE(g.textMatrix(5, 1), QStringLiteral("Riverside Hawks:2024"));
+            QCOMPARE(linesOf(readBytes(w.pageFolder() + "PAGE4")).size(), 7);
+        }
+    }
+
+    void damagedFileIsRefusedWithTheNotice()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        QFile bad(t.dataFolder() + "bad.lea");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(" 124, 65, 124,\r\n 65, 300, 66,\r\n");
+        bad.close();
+        pickStats(t, {1});
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        filterAnswers(t, true);
+        p.answerInput("Fall", "Enter Title");
+        // Cancel at the question brings the dialog back.
+        answerFileDialog(t, t.dataFolder(), "hawks.lea");
+        p.answerMsg(Answer::Cancel, "OK to Merge File ");
+        answerFileDialog(t, t.dataFolder(), "bad.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File ");
+        p.answerMsg(Answer::OK, "Error #  5 with file.  Please check file type and try again");
+        p.answerMsg(Answer::OK);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        const auto &shown = p.shown();
+        QCOMPARE(shown.value(shown.size() - 2).title, QStringLiteral("Notice"));
+        QVERIFY(shown.last().title.contains("Error #  5"));
+
+        QCOMPARE(w.GridStats.model().rows(), 1);
+        QCOMPARE(linesOf(readBytes(w.pageFolder() + "PAGE4")).size(), 5);
+        QVERIFY(w.mergedTeams().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestViewerMerge)
+#include "tst_viewermerge.moc"

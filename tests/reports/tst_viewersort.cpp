@@ -1,0 +1,382 @@
+#include "platform/gridmodel.h"
+#include "reports/frmlistbox.h"
+#include "reports/reportpagefile.h"
+#include "reports/viewersort.h"
+#include "shell/app.h"
+#include "shell/frmstatus.h"
+#include "shell/shellstate.h"
+#include "viewerfixture.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace viewerfixture;
+
+namespace {
+
+const QString SortFixtures = QStringLiteral(TEST_DATA_DIR "/viewersort/");
+
+// The page of sortpage.sts: Player, G, Rush, Date, AB; a totals row, the opponents, a negative
+// and an empty Rush cell.
+void loadPage(GridModel &grid, const QString &fixture = QStringLiteral("sortpage.sts"))
+{
+    ReportPages pages;
+    ReportPageFile file;
+    QVERIFY(file.read(SortFixtures + fixture, pages));
+    const QList<QStringList> &rows = pages.pages.first().rows;
+    grid.setRows(int(rows.size()));
+    grid.setCols(int(ReportPage::headingsOf(rows.first().join(QLatin1Char('\t'))).size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < grid.cols() && c < rows[r].size(); ++c)
+            grid.setTextMatrix(r, c, rows[r][c]);
+}
+
+// Rows given as "cell|cell;cell|cell", row 0 first.
+void fill(GridModel &grid, const QString &table)
+{
+    const QStringList rows = table.split(QLatin1Char(';'));
+    grid.setRows(int(rows.size()));
+    grid.setCols(int(rows.first().split(QLatin1Char('|')).size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c)
+            grid.setTextMatrix(r, c, cells[c]);
+    }
+}
+
+// The first word of every name below the heading row, in order.
+QString order(const GridModel &grid)
+{
+    QStringList names;
+    for (int r = 1; r < grid.rows(); ++r)
+        names << grid.textMatrix(r, 0).section(QLatin1Char(' '), 0, 0);
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestViewerSort : public QObject {
+    Q_OBJECT
+private slots:
+    // --- the order, on the grid model alone
+
+    void ordersThePage_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("totalsSorted");
+        QTest::addColumn<bool>("opponentsBottom");
+        QTest::addColumn<QString>("expected");
+        // Values high to low, then the empty cell, the totals row and the opponents row.
+        QTest::newRow("descending") << 2 << "Rush" << false << false << true << "Bob Cy Ann Dan Eve Total Opponents";
+        // A negative value is a value: it comes first upwards, not among the empty cells.
+        QTest::newRow("ascending") << 2 << "Rush" << true << false << true << "Dan Ann Cy Bob Eve Opponents Total";
+        QTest::newRow("totals by value") << 2 << "Rush" << false << true << true << "Total Bob Cy Ann Dan Eve Opponents";
+        QTest::newRow("opponents by value") << 2 << "Rush" << false << false << false << "Bob Opponents Cy Ann Dan Eve Total";
+        // Names upwards whatever the direction; the rows held at the bottom keep their order.
+        QTest::newRow("Player") << 0 << "Player" << false << false << true << "Ann Bob Cy Dan Eve Total Opponents";
+        // Marked by an earlier sort, the heading follows the checked direction.
+        QTest::newRow("*Player") << 0 << "*Player" << false << false << true << "Eve Dan Cy Bob Ann Total Opponents";
+        // Dates come out the other way round: descending starts with the earliest.
+        QTest::newRow("Date descending") << 3 << "Date" << false << false << true << "Cy Ann Eve Dan Bob Total Opponents";
+        QTest::newRow("*Date ascending") << 3 << "*Date" << true << false << true << "Bob Dan Eve Ann Cy Opponents Total";
+        // Equal keys keep their order.
+        QTest::newRow("all equal") << 1 << "G" << false << false << true << "Ann Bob Cy Dan Eve Total Opponents";
+    }
+    void ordersThePage()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, heading);
+        QFETCH(bool, ascending);
+        QFETCH(bool, totalsSorted);
+        QFETCH(bool, opponentsBottom);
+        QFETCH(QString, expected);
+        GridModel grid;
+        loadPage(grid);
+        ViewerSortOptions options;
+        options.ascendingChecked = ascending;
+        options.totalsSorted = totalsSorted;
+        options.opponentsToBottom = opponentsBottom;
+        ViewerSort sorter;
+        QVERIFY(sorter.sort(grid, column, heading, options));
+        QCOMPARE(order(grid), expected);
+        QVERIFY(!sorter.walked());
+        // Whole rows move.
+        for (int r = 1; r < grid.rows(); ++r) {
+            if (grid.textMatrix(r, 0) == QLatin1String("Bob Dill"))
+                QCOMPARE(grid.textMatrix(r, 4), QStringLiteral(" 3"));
+        }
+    }
+
+    void textsCompareWhole_data()
+    {
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("expected");
+        // The last character counts, and a text that begins another comes before it upwards.
+        QTest::newRow("up") << true << "Smi,Smith,Smitt 1,Smitt 2";
+        QTest::newRow("down") << false << "Smitt 1,Smitt 2,Smith,Smi";
+    }
+    void textsCompareWhole()
+    {
+        QFETCH(bool, ascending);
+        QFETCH(QString, expected);
+        GridModel grid;
+        fill(grid, "Player|Team;Smitt 1|Smitt;Smith|Smith;Smi|Smi;Smitt 2|Smitt");
+        ViewerSortOptions options;
+        options.ascendingChecked = ascending;
+        ViewerSort().sort(grid, 1, QStringLiteral("Team"), options);
+        // Equal texts keep their order.
+        QStringList names;
+        for (int r = 1; r < grid.rows(); ++r)
+            names << grid.textMatrix(r, 0);
+        QCOMPARE(names.join(QLatin1Char(',')), expected);
+    }
+
+    void minimumHoldsRowsBelowIt_data()
+    {
+        QTest::addColumn<QString>("threshold");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("expected");
+        // Bob has the most rushes but only 3 at bats: below the minimum, above the rows held
+        // at the bottom.
+        QTest::newRow("down") << "10" << false << "Cy Ann Dan Bob Eve Total Opponents";
+        QTest::newRow("up") << "10" << true << "Dan Ann Cy Bob Eve Opponents Total";
+        QTest::newRow("no row below") << "2" << false << "Bob Cy Ann Dan Eve Total Opponents";
+    }
+    void minimumHoldsRowsBelowIt()
+    {
+        QFETCH(QString, threshold);
+        QFETCH(bool, ascending);
+        QFETCH(QString, expected);
+        GridModel grid;
+        loadPage(grid);
+        ViewerSortOptions options;
+        options.ascendingChecked = ascending;
+        options.minimums[0] = {4, threshold};
+        ViewerSort sorter;
+        sorter.sort(grid, 2, QStringLiteral("Rush"), options);
+        QCOMPARE(order(grid), expected);
+        QCOMPARE(sorter.minimumApplied(0), threshold == QLatin1String("10"));
+        QVERIFY(!sorter.minimumApplied(1));
+    }
+
+    void minimumIgnoredOnTheNames()
+    {
+        GridModel grid;
+        loadPage(grid);
+        ViewerSortOptions options;
+        options.minimums[0] = {4, QStringLiteral("10")};
+        ViewerSort sorter;
+        sorter.sort(grid, 0, QStringLiteral("Player"), options);
+        QCOMPARE(order(grid), QStringLiteral("Ann Bob Cy Dan Eve Total Opponents"));
+        QVERIFY(!sorter.minimumApplied(0));
+    }
+
+    void rowsAtTheMinimumArePlacedByTheirNeighbours()
+    {
+        // Bo holds exactly the minimum: he compares by his rushes alone, and only with his
+        // neighbours. Al stays above Cy (who is below the minimum); Bo, below Cy and with
+        // fewer rushes, stays below him.
+        GridModel grid;
+        fill(grid, "Player|Rush|AB;Al|1|20;Cy|9|3;Bo|5|10");
+        ViewerSortOptions options;
+        options.minimums[0] = {2, QStringLiteral("10")};
+        ViewerSort sorter;
+        QVERIFY(sorter.sort(grid, 1, QStringLiteral("Rush"), options));
+        QVERIFY(sorter.walked());
+        QCOMPARE(order(grid), QStringLiteral("Al Cy Bo"));
+
+        // A negative value is held below a positive one by a minimum of 0.
+        fill(grid, "Player|Rush|AB;Al|1|-2;Bo|0|0;Cy|2|4");
+        options.minimums[0] = {2, QStringLiteral("0")};
+        sorter.sort(grid, 1, QStringLiteral("Rush"), options);
+        QCOMPARE(order(grid), QStringLiteral("Cy Al Bo"));
+    }
+
+    void aStoppedWalkKeepsTheRowsReached()
+    {
+        GridModel grid;
+        fill(grid, "Player|Rush|AB;A|1|20;B|2|20;C|3|20;D|4|10");
+        ViewerSortOptions options;
+        options.minimums[0] = {2, QStringLiteral("10")};
+        QList<int> percents;
+        ViewerSort sorter;
+        QVERIFY(!sorter.sort(grid, 1, QStringLiteral("Rush"), options, [&](int percent) {
+            percents << percent;
+            return false;
+        }));
+        // One pass bubbled the lowest row down; the second was refused before it began.
+        QCOMPARE(order(grid), QStringLiteral("B C D A"));
+        QCOMPARE(percents, QList<int>{100});
+    }
+
+    void smallPagesKeepTheirRows()
+    {
+        GridModel grid;
+        fill(grid, "Player|Rush;Al|3");
+        QVERIFY(ViewerSort().sort(grid, 1, QStringLiteral("Rush"), {}));
+        QCOMPARE(order(grid), QStringLiteral("Al"));
+        fill(grid, "Player|Rush");
+        QVERIFY(ViewerSort().sort(grid, 1, QStringLiteral("Rush"), {}));
+        QCOMPARE(grid.rows(), 1);
+    }
+
+    // --- the viewer's sort
+
+    void aDoubleClickSortsMarksAndRestores()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "sortpage.sts", SortFixtures);
+        GridModel &g = w.GridStats.model();
+        w.mnuSound->setCaption(QStringLiteral("&Sound Off"));
+        g.setCol(2);
+        g.setLeftCol(3);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), QStringLiteral("Bob Cy Ann Dan Eve Total Opponents"));
+        QCOMPARE(g.textMatrix(0, 2), QStringLiteral("*Rush"));
+        QCOMPARE(w.cmbSort.Text(), QStringLiteral("Rush"));
+        QVERIFY(w.ReportEdited());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Stat Viewer: No Sort Minimums Set"));
+        QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Select a Sort technique or <Return>; Click on Scroll bars to view"));
+        QCOMPARE(g.fixedRows(), 1);
+        QCOMPARE(g.fixedCols(), 1);
+        QCOMPARE(g.col(), 2);
+        QCOMPARE(g.selStartRow(), 1);
+        QCOMPARE(g.selEndRow(), g.rows() - 1);
+        QCOMPARE(g.selStartCol(), 2);
+        QCOMPARE(g.selEndCol(), 2);
+        QCOMPARE(g.leftCol(), 3);
+        QVERIFY(!w.GridStats.isHidden());
+        // No beep while the sound is off.
+        QCOMPARE(t.prompts().beeps(), 0);
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        w.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/viewersort.png"));
+
+        // The next sort takes the mark away from the column sorted before.
+        w.mnuSound->setCaption(QStringLiteral("&Sound On"));
+        w.cmbSort.userChoose(4);
+        QCOMPARE(g.textMatrix(0, 2), QStringLiteral("Rush"));
+        QCOMPARE(g.textMatrix(0, 4), QStringLiteral("*AB"));
+        QCOMPARE(order(g), QStringLiteral("Cy Dan Ann Eve Bob Total Opponents"));
+        QCOMPARE(t.prompts().beeps(), 1);
+        QCOMPARE(w.Tag().count(QStringLiteral("edited")), 1);
+
+        // The names: upwards first, then, marked "*Player", in the checked direction.
+        w.cmbSort.userChoose(0);
+        QCOMPARE(order(g), QStringLiteral("Ann Bob Cy Dan Eve Total Opponents"));
+        QCOMPARE(g.textMatrix(0, 0), QStringLiteral("*Player"));
+        g.setCol(0);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), QStringLiteral("Eve Dan Cy Bob Ann Total Opponents"));
+
+    }
+
+    void theMenuSortsAgainOnlyOffTheNames()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "sortpage.sts", SortFixtures);
+        GridModel &g = w.GridStats.model();
+        g.setCol(0);
+        w.mnuSortD->userClick();
+        QVERIFY(w.mnuSortD->Checked() && !w.mnuSort->Checked());
+        QVERIFY(!w.ReportEdited());
+        g.setCol(2);
+        w.mnuSortD->userClick();
+        QCOMPARE(order(g), QStringLiteral("Dan Ann Cy Bob Eve Opponents Total"));
+        w.mnuSort->userClick();
+        QVERIFY(w.mnuSort->Checked() && !w.mnuSortD->Checked());
+        QCOMPARE(order(g), QStringLiteral("Bob Cy Ann Dan Eve Total Opponents"));
+        // Unmarked, the heading stays bare.
+        w.mnuMarkColumn->userClick();
+        QVERIFY(!w.mnuMarkColumn->Checked());
+        QCOMPARE(g.textMatrix(0, 2), QStringLiteral("Rush"));
+    }
+
+    void theCaptionNamesTheMinimumApplied()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.app().record<PageSetupLimits>().minimumRush = QStringLiteral("10");
+        loadReport(t, w, "sortpage.sts", SortFixtures);
+        GridModel &g = w.GridStats.model();
+        w.mnuMin[0]->setChecked(true);
+        g.setCol(2);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), QStringLiteral("Cy Ann Dan Bob Eve Total Opponents"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Stat Viewer: Minimum Rush Attempts = 10"));
+
+        // A page without an "AB" column: the minimum changes nothing.
+        loadReport(t, w, "onepage.sts");
+        g.setCol(2);
+        w.GridStats_DblClick();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Stat Viewer: No Sort Minimums Set"));
+    }
+
+    void aCancelledSortKeepsTheRows()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "sortpage.sts", SortFixtures);
+        GridModel &g = w.GridStats.model();
+        w.mnuSound->setCaption(QStringLiteral("&Sound On"));
+        const QString before = order(g);
+        t.app().window<frmStatus>().cmdCancelit_Click();
+        t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to Cancel"));
+        g.setCol(2);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), before);
+        QVERIFY(!CancelRequested(t.app()));
+        QCOMPARE(t.prompts().beeps(), 0);
+        // The end steps ran all the same.
+        QCOMPARE(g.textMatrix(0, 2), QStringLiteral("*Rush"));
+        QVERIFY(w.ReportEdited());
+
+        // "No" goes on with the sort.
+        t.app().window<frmStatus>().cmdCancelit_Click();
+        t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to Cancel"));
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), QStringLiteral("Bob Cy Ann Dan Eve Total Opponents"));
+        QCOMPARE(t.prompts().beeps(), 1);
+    }
+
+    void thePageTabsComeBack()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "fourpage.sts");
+        w.GridStats.model().setCol(1);
+        w.GridStats_DblClick();
+        QVERIFY(w.lblTabs[0]->Visible() && w.imgTabs[0]->Visible());
+        QVERIFY(w.lblTabs[3]->Visible() && w.imgTabs[3]->Visible());
+        QVERIFY(!w.lblTabs[2]->Visible() && !w.imgTabs[2]->Visible());
+    }
+
+    void theSortListFollowsMovedColumns()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "sortpage.sts", SortFixtures);
+        GridModel &g = w.GridStats.model();
+        // Columns 2 and 4 exchanged by hand, as a move would leave them.
+        for (int r = 0; r < g.rows(); ++r) {
+            const QString rush = g.textMatrix(r, 2);
+            g.setTextMatrix(r, 2, g.textMatrix(r, 4));
+            g.setTextMatrix(r, 4, rush);
+        }
+        g.setCol(4);
+        w.GridStats_DblClick();
+        QCOMPARE(g.textMatrix(0, 2), QStringLiteral("AB"));
+        QCOMPARE(g.textMatrix(0, 4), QStringLiteral("*Rush"));
+        QCOMPARE(w.cmbSort.List(2), QStringLiteral("AB"));
+        QCOMPARE(w.cmbSort.List(4), QStringLiteral("Rush"));
+        QCOMPARE(order(g), QStringLiteral("Bob Cy Ann Dan Eve Total Opponents"));
+    }
+};
+
+QTEST_MAIN(TestViewerSort)
+#include "tst_viewersort.moc"
