@@ -1,4 +1,4 @@
-// reportcompile [PLAYERSxGAMES ...]
+// reportcompile [--only=ALL,TEAM,LEAGUE,OPEN] [PLAYERSxGAMES ...]
 // Times the report compiler on generated teams (by default 100, 1,000 and 4,999 players with
 // 10 and 50 games each): the "ALL" and "TEAM" reports and the league summary, each against
 // merely reading the bytes of the files the compile reads, and opening the team (its team file
@@ -155,8 +155,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QVector<Size> sizes;
-    if (!parseSizes(QCoreApplication::arguments().mid(1), sizes)) {
-        std::fprintf(stderr, "usage: reportcompile [PLAYERSxGAMES ...]\n");
+    QStringList args = QCoreApplication::arguments().mid(1);
+    // --only= times the named tasks alone, for a profiler's sake; the others show "failed".
+    QStringList only{QStringLiteral("ALL"), QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), QStringLiteral("OPEN")};
+    if (!args.isEmpty() && args.first().startsWith(QLatin1String("--only="))) {
+        only = args.takeFirst().mid(7).toUpper().split(QLatin1Char(','));
+    }
+    if (!parseSizes(args, sizes)) {
+        std::fprintf(stderr, "usage: reportcompile [--only=ALL,TEAM,LEAGUE,OPEN] [PLAYERSxGAMES ...]\n");
         return 1;
     }
     if (sizes.isEmpty())
@@ -198,9 +204,15 @@ int main(int argc, char **argv)
 
         std::fprintf(stderr, "  compiling...\n");
         const Figure compileFloor = rawRead(generator.compileFiles());
-        row.all = compile(request, QStringLiteral("ALL"), QStringLiteral("reg"), compileFloor);
-        row.team = compile(request, QStringLiteral("TEAM"), QStringLiteral("reg"), compileFloor);
-        row.league = compile(request, QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), compileFloor);
+        Figure skipped = compileFloor;
+        skipped.ms.reset();
+        row.all = row.team = row.league = skipped;
+        if (only.contains(QLatin1String("ALL")))
+            row.all = compile(request, QStringLiteral("ALL"), QStringLiteral("reg"), compileFloor);
+        if (only.contains(QLatin1String("TEAM")))
+            row.team = compile(request, QStringLiteral("TEAM"), QStringLiteral("reg"), compileFloor);
+        if (only.contains(QLatin1String("LEAGUE")))
+            row.league = compile(request, QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), compileFloor);
 
         // Opening reads the team file and the stat files, not the game list.
         QStringList openFiles{folder + generator.teamFileName()};
@@ -208,7 +220,10 @@ int main(int argc, char **argv)
         const Figure openFloor = rawRead(openFiles);
         row.open = openFloor;
         row.open.floorMs = openFloor.ms.value_or(0);
-        row.open.ms = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
+        if (only.contains(QLatin1String("OPEN")))
+            row.open.ms = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
+        else
+            row.open.ms.reset();
         rows.append(row);
     }
 

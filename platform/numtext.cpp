@@ -717,6 +717,21 @@ QString NumText::formatWhole(qint64 value, const QString &pattern)
 
 double NumText::Val(const QString &text)
 {
+    // The usual text is a few plain digits, perhaps after a minus: read those straight off.
+    const qsizetype n = text.size();
+    const qsizetype first = n > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    if (n > first && n - first <= 9) {
+        qint64 whole = 0;
+        qsizetype i = first;
+        for (; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            whole = whole * 10 + (c - u'0');
+        }
+        if (i == n)
+            return whole == 0 ? 0.0 : (first ? -double(whole) : double(whole));
+    }
     const double v = scanNumber(text, 0, true).value;
     return v == 0 ? 0.0 : v;
 }

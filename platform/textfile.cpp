@@ -6,8 +6,81 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 static constexpr qint64 ChunkSize = 1 << 16;
+
+namespace {
+
+// The characters of the bytes 0x80 to 0x9F, the only ones that are not their own code.
+struct HighCharacters {
+    char16_t table[32];
+    HighCharacters()
+    {
+        char bytes[32];
+        for (int i = 0; i < 32; ++i)
+            bytes[i] = char(0x80 + i);
+        const QString text = Cp1252::decode(bytes, 32);
+        for (int i = 0; i < 32; ++i)
+            table[i] = text.at(i).unicode();
+    }
+};
+
+// Cp1252::decode into `line`, reusing the room it already has.
+void decodeInto(QString &line, const char *bytes, qsizetype size)
+{
+    static const HighCharacters high;
+    if (line.isDetached() && line.capacity() >= size)
+        line.resize(size);
+    else
+        line = QString(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(line.data());
+    // Widened in one plain pass; the rare bytes 0x80 to 0x9F are put right after it.
+    bool highSeen = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        out[i] = char16_t(b);
+        highSeen |= unsigned(b - 0x80) < 0x20u;
+    }
+    if (!highSeen)
+        return;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b <= 0x9F)
+            out[i] = high.table[b - 0x80];
+    }
+}
+
+// Cp1252::encode of `text` and CR LF into `bytes`, reusing the room it already has.
+void encodeLineInto(QByteArray &bytes, const QString &text)
+{
+    const qsizetype n = text.size();
+    bytes.resize(n + 2);
+    char *out = bytes.data();
+    qsizetype o = 0;
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            out[o++] = char(c);
+            continue;
+        }
+        const int b = Cp1252::byteFor(c);
+        if (b >= 0) {
+            out[o++] = char(b);
+            continue;
+        }
+        out[o++] = '?';
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
+            ++i;
+    }
+    out[o++] = '\r';
+    out[o++] = '\n';
+    bytes.resize(o);
+}
+
+} // namespace
 
 // ---- TextFileReader
 
@@ -20,9 +93,14 @@ bool TextFileReader::open(const QString &path)
     m_status = {};
     m_warning.clear();
     m_lineNumber = 0;
+    // The name as given opens without a look at the folder; only a miss looks for it in
+    // another letter case.
+    m_file.setFileName(path);
+    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return true;
     const QString real = FileNames::findPath(path);
     m_file.setFileName(real);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(FileNames::errorNumber(QFileDevice::OpenError, real, false));
     return true;
 }
@@ -50,10 +128,18 @@ bool TextFileReader::fill()
 {
     m_pos = 0;
     m_buffer.resize(ChunkSize);
-    const qint64 n = m_file.isOpen() ? m_file.read(m_buffer.data(), ChunkSize) : 0;
+    // Straight from the descriptor: the device's own read asks the file system about the file
+    // on every call, which costs more than the read itself for a small file.
+    qint64 n = 0;
+    const int fd = m_file.isOpen() ? m_file.handle() : -1;
+    if (fd >= 0) {
+        do
+            n = ::read(fd, m_buffer.data(), size_t(ChunkSize));
+        while (n < 0 && errno == EINTR);
+    }
     m_buffer.resize(std::max<qint64>(n, 0));
     if (n < 0)
-        fail(FileNames::errorNumber(m_file.error(), m_file.fileName(), false));
+        fail(FileNames::errorNumber(QFileDevice::ReadError, m_file.fileName(), false));
     return n > 0;
 }
 
@@ -66,11 +152,37 @@ bool TextFileReader::atEnd()
 
 bool TextFileReader::readLine(QString &line)
 {
-    line.clear();
-    if (!m_file.isOpen())
+    if (!m_file.isOpen()) {
+        line.clear();
         return m_status.ok() ? fail(RunError::BadFileName) : false;
-    if (atEnd())
+    }
+    if (atEnd()) {
+        line.clear();
         return m_status.ok() ? fail(RunError::InputPastEnd) : false;
+    }
+
+    // Nearly every line ends inside the buffer: decoded from there, into the line's own room.
+    {
+        const char *data = m_buffer.constData();
+        const qsizetype size = m_buffer.size();
+        const char *start = data + m_pos;
+        const char *end = start;
+        while (end < data + size && *end != '\r' && *end != '\n')
+            ++end;
+        if (end < data + size && end - start <= MaxLineLength) {
+            decodeInto(line, start, end - start);
+            const bool cr = *end == '\r';
+            m_pos = end - data + 1;
+            if (cr && (m_pos < m_buffer.size() || fill()) && m_buffer.at(m_pos) == '\n')
+                ++m_pos;
+            if (!m_status.ok()) {
+                line.clear();
+                return false;
+            }
+            ++m_lineNumber;
+            return true;
+        }
+    }
 
     QByteArray bytes;
     bool cut = false;
@@ -97,15 +209,17 @@ bool TextFileReader::readLine(QString &line)
             ++m_pos;
         break;
     }
-    if (!m_status.ok())
+    if (!m_status.ok()) {
+        line.clear();
         return false;
+    }
     ++m_lineNumber;
     if (cut)
         m_warning = QStringLiteral("%1: line %2 is longer than %3 characters and was cut short")
                         .arg(m_file.fileName())
                         .arg(m_lineNumber)
                         .arg(MaxLineLength);
-    line = Cp1252::decode(bytes);
+    decodeInto(line, bytes.constData(), bytes.size());
     return true;
 }
 
@@ -202,7 +316,8 @@ void TextFileWriter::put(const QByteArray &bytes)
 
 void TextFileWriter::writeLine(const QString &line)
 {
-    put(Cp1252::encode(line) + "\r\n");
+    encodeLineInto(m_line, line);
+    put(m_line);
 }
 
 void TextFileWriter::write(const QString &text)

@@ -116,6 +116,7 @@ private:
     bool m_writeFailed = false;
     FileStatus m_status;
     QString m_warning;
+    QByteArray m_line; // the bytes of the line being written, kept for their room
 };
 
 // Reads comma-separated values from a file: a value ends at a comma or at the end of its line;

@@ -1084,4 +1084,5 @@ void UnloadStatFilter(App &app)
     ReportOptions &options = app.record<ReportOptions>();
     options.filterAsked.clear();
     options.dialogResult.clear();
+    options.dateWarningMark.clear();
 }

@@ -62,7 +62,7 @@ QString FilterLabel::homeAwayPart(const ReportOptions &options)
 }
 
 GameSelector::GameSelector(const ReportOptions &options, const QString &gameTypePart, Prompts *prompts)
-    : m_prompts(prompts)
+    : m_prompts(prompts), m_dateWarningShown(options.dateWarningMark == QLatin1String("T"))
 {
     m_all = gameTypePart == AllTypes;
     if (!m_all) {

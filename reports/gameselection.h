@@ -65,7 +65,7 @@ public:
 class GameSelector {
 public:
     // `gameTypePart` is what FilterLabel::gameTypePart made of the chosen types. Prompts, when
-    // given, get the invalid-date warning (once per selector).
+    // given, get the invalid-date warning, unless the options' mark says it was shown.
     GameSelector(const ReportOptions &options, const QString &gameTypePart, Prompts *prompts);
 
     // Labels games 1 to entries.size() and adds the counted games to `record`.

@@ -29,8 +29,10 @@ QString LeagueSummary::totalsNameCells(const QString &team, const QString &year)
 
 QString LeagueSummary::encodeLine(const QString &plain)
 {
-    QString stored;
-    stored.reserve(plain.size() * 5);
+    // Every character becomes up to five: written into room made once, digits by hand.
+    QString stored(plain.size() * 5, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(stored.data());
+    qsizetype o = 0;
     for (qsizetype i = 0; i < plain.size(); ++i) {
         const QChar c = plain[i];
         int code = Cp1252::byteFor(c.unicode());
@@ -39,10 +41,15 @@ QString LeagueSummary::encodeLine(const QString &plain)
             if (c.isHighSurrogate() && i + 1 < plain.size() && plain[i + 1].isLowSurrogate())
                 ++i;
         }
-        stored += QLatin1Char(' ');
-        stored += QString::number(code);
-        stored += QLatin1Char(',');
+        out[o++] = u' ';
+        if (code >= 100)
+            out[o++] = char16_t(u'0' + code / 100);
+        if (code >= 10)
+            out[o++] = char16_t(u'0' + code / 10 % 10);
+        out[o++] = char16_t(u'0' + code % 10);
+        out[o++] = u',';
     }
+    stored.truncate(o);
     return stored;
 }
 
@@ -99,11 +106,15 @@ static FileStatus writeLines(const QString &path, const QStringList &lines)
 
 FileStatus LeagueSummary::writeStored(const QString &path, const QStringList &plainLines)
 {
-    QStringList stored;
-    stored.reserve(plainLines.size());
+    // Each line is encoded as it is written: the stored form is five times the plain one.
+    TextFileWriter writer;
+    if (!writer.open(path))
+        return {writer.errorNumber(), writer.errorString()};
     for (const QString &line : plainLines)
-        stored.append(encodeLine(line));
-    return writeLines(path, stored);
+        writer.writeLine(encodeLine(line));
+    if (!writer.commit())
+        return {writer.errorNumber(), writer.errorString()};
+    return {};
 }
 
 FileStatus LeagueSummary::writePlain(const QString &path, const QStringList &plainLines)

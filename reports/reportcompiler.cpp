@@ -215,6 +215,7 @@ private:
     bool m_league = false, m_plays = false, m_team = false;
     QString m_stem, m_teamName, m_year;
     StatHead m_headings;
+    std::optional<ComputeHeadings> m_computeHeadings; // the page's headings, read once
     StatOrder m_order;
     qint16 m_percentFactor = 1, m_filterPatPoints = 1;
     ComputeOptions m_compute;
@@ -313,6 +314,8 @@ void Compiler::run()
     // Game selection.
     GameSelector selector(m_options, gameTypes, m_request.prompts);
     selector.select(games.entries, m_labels, m_record);
+    if (selector.dateWarningShown())
+        m_options.dateWarningMark = QStringLiteral("T");
     if (games.cutShort)
         message(QStringLiteral("Problem with file ") + m_request.dataFolder + gamesFileName);
     m_filter += FilterLabel::datePart(m_options);
@@ -332,6 +335,7 @@ void Compiler::run()
             buildHeadings(false);
         }
         m_writer->setPage(m_headings, m_order, m_percentFactor, m_options.ticked(ReportOptions::HideZero));
+        m_computeHeadings.emplace(m_headings);
         m_teamTotal.fill(0);
         m_others.clear();
         if (page == 0)
@@ -503,7 +507,7 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
                     Mb::OKCancel, QStringLiteral("Warning"));
             continue;
         }
-        ComputeStats(3, m_percentFactor, m_maxGames, m_filterPatPoints, m_headings, m_game, m_statTotal,
+        ComputeStats(3, m_percentFactor, m_maxGames, m_filterPatPoints, *m_computeHeadings, m_game, m_statTotal,
                      m_compute, m_request.prompts);
         if (blocks)
             m_writer->writeStatRow(GameRowLabel(m_gameNumberText, label), m_game);

@@ -79,6 +79,8 @@ struct ReportOptions {
     QString dialogResult;
     // "" = show the dialog at the next compile, "Y" = already shown for the report under way.
     QString filterAsked;
+    // "T" once the invalid-date warning was shown; it stays while the dialog stays loaded.
+    QString dateWarningMark;
 
     // The dialog's copy of the kicked extra point's value (shown only) and the team's 21 user
     // stat names.

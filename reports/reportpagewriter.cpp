@@ -21,6 +21,23 @@ bool isFractional(float value) { return value - std::trunc(value) > 0; }
 // Every cell of a report goes through here, so it stays clear of the general formatter.
 void appendFixed(QString &out, float value, int decimals, bool leadingZero)
 {
+    // Most cells hold a whole number of at most seven digits, which seven significant digits
+    // keep exactly: its digits and zero decimals, straight away.
+    if (value != 0 && value == std::trunc(value) && std::fabs(value) < 1e7f) {
+        char text[24];
+        int n = 0;
+        if (value < 0)
+            text[n++] = '-';
+        const auto res = std::to_chars(text + n, text + 12, long(std::fabs(value)));
+        n = int(res.ptr - text);
+        if (decimals > 0) {
+            text[n++] = '.';
+            for (int i = 0; i < decimals; ++i)
+                text[n++] = '0';
+        }
+        out += QLatin1StringView(text, n);
+        return;
+    }
     char digits[16] = {};
     int count = 0, pointPos = 0;
     if (value != 0 && std::isfinite(value)) {
@@ -189,6 +206,7 @@ ReportPageWriter::ReportPageWriter(TextFileWriter *file, QStringList *lines) : m
 void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero)
 {
     m_headings = &headings;
+    m_headerValid = false;
     m_percentFactor = percentFactor;
     m_hideZero = hideZero;
     m_shown.clear();
@@ -214,15 +232,22 @@ void ReportPageWriter::writeLine(const QString &line)
 
 void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
 {
-    QString line;
-    line.reserve(m_shown.size() * 12 + 16);
-    for (const QString &cell : fixedCells)
-        line += cell + Tab;
-    for (int code : m_shown) {
-        line += abbreviated ? m_headings->shortHeading(code) : m_headings->longHeading(code);
-        line += Tab;
+    // A player report writes the same header for every player of the page: built once.
+    if (!m_headerValid || m_headerCells != fixedCells || m_headerAbbreviated != abbreviated) {
+        QString line;
+        line.reserve(m_shown.size() * 12 + 16);
+        for (const QString &cell : fixedCells)
+            line += cell + Tab;
+        for (int code : m_shown) {
+            line += abbreviated ? m_headings->shortHeading(code) : m_headings->longHeading(code);
+            line += Tab;
+        }
+        m_header = line;
+        m_headerCells = fixedCells;
+        m_headerAbbreviated = abbreviated;
+        m_headerValid = true;
     }
-    writeLine(line);
+    writeLine(m_header);
 }
 
 bool ReportPageWriter::hidden(const StatVector &values) const
@@ -231,7 +256,9 @@ bool ReportPageWriter::hidden(const StatVector &values) const
         return false;
     double sum = 0;
     for (int code : m_shownByCode) {
-        sum = NumText::roundHalfEven(sum + double(values[size_t(code)]));
+        // A whole sum rounds to itself: only a fraction needs the rounding.
+        const double next = sum + double(values[size_t(code)]);
+        sum = next == std::trunc(next) ? next : NumText::roundHalfEven(next);
         if (sum > 0)
             return false;
     }
@@ -245,8 +272,7 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
     qsizetype start = 0;
     while (start < label.size() && label[start] == QLatin1Char(' '))
         ++start;
-    QString line;
-    line.reserve(label.size() + m_shown.size() * 6 + 2);
+    QString &line = freshRow(label.size() + m_shown.size() * 6 + 2);
     line += QStringView(label).mid(start);
     line += Tab;
     for (int code : m_shown) {
@@ -257,10 +283,19 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
     return true;
 }
 
+QString &ReportPageWriter::freshRow(qsizetype room)
+{
+    // A row handed to the list of lines is shared there: start a new one rather than copy it.
+    if (!m_row.isDetached())
+        m_row = QString();
+    m_row.reserve(room);
+    m_row.resize(0);
+    return m_row;
+}
+
 void ReportPageWriter::writeTotalsRow(const QString &nameCells, const StatVector &values)
 {
-    QString line;
-    line.reserve(nameCells.size() + m_shown.size() * 6 + 2);
+    QString &line = freshRow(nameCells.size() + m_shown.size() * 6 + 2);
     line += nameCells;
     for (int code : m_shown) {
         appendTotalsCell(line, values[size_t(code)], code, m_percentFactor);

@@ -67,4 +67,13 @@ private:
     QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
     int m_percentFactor = 1;
     bool m_hideZero = false;
+
+    // The row being built, kept for its room.
+    QString &freshRow(qsizetype room);
+    QString m_row;
+    // The last header row written on this page, and what it was built from.
+    bool m_headerValid = false;
+    QStringList m_headerCells;
+    bool m_headerAbbreviated = false;
+    QString m_header;
 };

@@ -47,10 +47,35 @@ static float cellValue(QStringView text)
     return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX) ? float(v) : 0.0f;
 }
 
+// Nearly every cell is "-"? and one to nine digits right up to its bar: read in the same pass
+// that looks for the bar. Returns the bar's place, or -1 for any other cell, which the caller
+// then reads the long way.
+static qsizetype plainCell(const QChar *s, qsizetype pos, qsizetype n, float &value)
+{
+    qsizetype i = pos;
+    const bool negative = i < n && s[i] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    const qsizetype first = i;
+    qint64 whole = 0;
+    for (; i < n && i - first <= 9; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        whole = whole * 10 + (c - u'0');
+    }
+    const qsizetype digits = i - first;
+    if (digits == 0 || digits > 9 || i >= n || s[i] != QLatin1Char('|'))
+        return -1;
+    value = float(negative ? -double(whole) : double(whole));
+    return i;
+}
+
 bool ReadGameCells(QStringView line, StatVector &game)
 {
     qsizetype pos = 0;
     const qsizetype n = line.size();
+    const QChar *s = line.data();
     // The offence position, then the defence position unless nothing but blanks is left.
     auto dropField = [&]() {
         const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
@@ -62,12 +87,17 @@ bool ReadGameCells(QStringView line, StatVector &game)
 
     for (int cell = 0; cell <= 144; ++cell) {
         const int code = cell == 0 ? 199 : cell;
-        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
+        float value = 0;
+        qsizetype bar = plainCell(s, pos, n, value);
         if (bar < 0) {
-            game[size_t(code)] = cellValue(line.mid(pos).trimmed());
-            return false;
+            bar = line.indexOf(QLatin1Char('|'), pos);
+            if (bar < 0) {
+                game[size_t(code)] = cellValue(line.mid(pos).trimmed());
+                return false;
+            }
+            value = cellValue(line.mid(pos, bar - pos).trimmed());
         }
-        game[size_t(code)] = cellValue(line.mid(pos, bar - pos).trimmed());
+        game[size_t(code)] = value;
         pos = bar + 1;
     }
     return true;

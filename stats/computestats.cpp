@@ -31,12 +31,27 @@ bool isLongestCode(int code)
 
 bool isShortestCode(int code) { return code == 92 || code == 100; }
 
+// Whether a user stat's heading reads "GAMES" in capitals. Plain ASCII headings, the usual
+// kind, are compared without building the capitals.
+bool isGamesHeading(const QString &heading)
+{
+    bool ascii = true;
+    for (QChar c : heading)
+        ascii = ascii && c.unicode() < 0x80;
+    if (!ascii)
+        return heading.toUpper() == QLatin1String("GAMES");
+    return heading.size() == 5 && heading.compare(QLatin1String("GAMES"), Qt::CaseInsensitive) == 0;
+}
+
+// The scoring codes step 3 zeroes when they are not shown.
+constexpr int FilteredCodes[] = {16, 39, 63, 68, 110, 113, 83, 17, 40};
+
 // Step 1: how many games this game line counts for.
-void countGame(const StatHead &headings, StatVector &game, StatVector &totals, double &maxGames)
+void countGame(const ComputeHeadings &headings, StatVector &game, StatVector &totals, double &maxGames)
 {
     game[258] = 1;
     for (int code = 131; code <= 144; ++code) {
-        if (headings.shortHeading(code).toUpper() == QLatin1String("GAMES") && game[size_t(code)] > 0)
+        if (headings.gamesCode[size_t(code - 131)] && game[size_t(code)] > 0)
             game[258] = game[size_t(code)];
     }
     store(totals, 258, at(totals, 258) + at(game, 258));
@@ -45,21 +60,18 @@ void countGame(const StatHead &headings, StatVector &game, StatVector &totals, d
 }
 
 // Step 3: a report counts only the scoring it shows.
-void filterScoring(const StatHead &headings, StatVector &game)
+void filterScoring(const ComputeHeadings &headings, StatVector &game)
 {
     for (int code : {16, 39, 63, 68, 110}) {
-        if (!headings.isOn(code))
+        if (!headings.on[size_t(code)])
             game[size_t(code)] = 0;
     }
-    bool fieldGoalsShown = false;
-    for (int code : {74, 75, 76, 77, 78, 234})
-        fieldGoalsShown = fieldGoalsShown || headings.isOn(code);
-    if (!fieldGoalsShown) {
+    if (!headings.fieldGoalsShown) {
         for (int code = 74; code <= 78; ++code)
             game[size_t(code)] = 0;
     }
     for (int code : {113, 83, 17, 40}) {
-        if (!headings.isOn(code))
+        if (!headings.on[size_t(code)])
             game[size_t(code)] = 0;
     }
 }
@@ -148,8 +160,26 @@ void ComputeOptions::setTotalYardsPicks(const StatPickTexts &picks)
     totalYardsReturns = picks[261] == QLatin1String("-1");
 }
 
+ComputeHeadings::ComputeHeadings(const StatHead &headings)
+{
+    for (int code = 131; code <= 144; ++code)
+        gamesCode[size_t(code - 131)] = isGamesHeading(headings.shortHeading(code));
+    for (int code : FilteredCodes)
+        on[size_t(code)] = headings.isOn(code);
+    for (int code : {74, 75, 76, 77, 78, 234})
+        fieldGoalsShown = fieldGoalsShown || headings.isOn(code);
+}
+
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const StatHead &headings, StatVector &game, StatVector &totals,
+                  ComputeOptions &options, Prompts *prompts)
+{
+    ComputeStats(computeMode, percentFactor, maxGames, filterBypass, ComputeHeadings(headings), game, totals,
+                 options, prompts);
+}
+
+void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
+                  const ComputeHeadings &headings, StatVector &game, StatVector &totals,
                   ComputeOptions &options, Prompts *prompts)
 {
     countGame(headings, game, totals, maxGames);

@@ -4,6 +4,7 @@
 #include "stats/statvector.h"
 
 #include <QString>
+#include <array>
 #include <QtGlobal>
 
 class Prompts;
@@ -31,6 +32,20 @@ struct ComputeOptions {
 // The filterBypass value that counts every scoring code towards points, shown or not.
 inline constexpr qint16 FilterBypassAll = 99;
 
+// What ComputeStats reads of the headings, worked out once: for a run of games against the
+// same headings, so each game need not look at the heading texts again. Take it anew after
+// the headings change.
+struct ComputeHeadings {
+    explicit ComputeHeadings(const StatHead &headings);
+
+    // User stats 131 to 144 headed "GAMES" in capitals.
+    std::array<bool, 14> gamesCode{};
+    // Heading column 2 is "ON", for the scoring codes step 3 reads (the others stay false).
+    std::array<bool, StatBound + 1> on{};
+    // Any of the field goal codes 74 to 78 and 234 is shown.
+    bool fieldGoalsShown = false;
+};
+
 // Turns one game's figures in `game` (codes 1 to 144 and 199) into statistics, in this order:
 //  1. game(258) = 1, or the value of the last user stat 131..144 headed "GAMES" (any case)
 //     that is above 0; totals(258) += game(258); maxGames is raised to totals(258).
@@ -48,4 +63,8 @@ inline constexpr qint16 FilterBypassAll = 99;
 // keeps what it held. Nothing is thrown.
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const StatHead &headings, StatVector &game, StatVector &totals,
+                  ComputeOptions &options, Prompts *prompts = nullptr);
+// The same, with the headings read beforehand.
+void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
+                  const ComputeHeadings &headings, StatVector &game, StatVector &totals,
                   ComputeOptions &options, Prompts *prompts = nullptr);

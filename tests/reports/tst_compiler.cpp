@@ -430,6 +430,23 @@ private slots:
         QCOMPARE(prompts.messages().size(), 1);
     }
 
+    // The warning's mark outlives one compile: the next report of the session stays quiet.
+    void invalidDateWarnsOncePerSession()
+    {
+        Compile c;
+        c.options.dateTicks = {1, 0};
+        c.options.dates = {QStringLiteral("13/45/25"), QString()};
+        ScriptedPrompts prompts;
+        c.request.prompts = &prompts;
+        prompts.answerMsg(Answer::OK, QStringLiteral("an invalid date value was entered"));
+        c.run(QStringLiteral("TEAM"));
+        QCOMPARE(c.options.dateWarningMark, QStringLiteral("T"));
+        const qsizetype shown = prompts.messages().size();
+        QVERIFY(shown >= 1);
+        c.run(QStringLiteral("TEAM"));
+        QCOMPARE(prompts.messages().size(), shown);
+    }
+
     void cells_data()
     {
         QTest::addColumn<float>("value");
