@@ -492,7 +492,8 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         m_game.fill(0);
         if (!nextLine(text))
             return dataError(reader.errorNumber());
-        ReadGameCells(text, m_game);
+        if (!ReadGameCells(text, m_game))
+            m_result.dataProblem = true;
 
         const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
         // A number past the list names no game: counted, with an empty label.

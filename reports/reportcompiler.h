@@ -40,6 +40,8 @@ struct CompileResult {
     QString filter;  // the report's filter label
     bool written = false;
     QString path;    // the report page file (.sts) or league summary (.lea) written
+    // A stored game line held fewer cells than a line has (its missing cells counted as 0).
+    bool dataProblem = false;
 };
 
 // Compiles the report of `subject` ("ALL", "TEAM" or a player's display name) in `mode`

@@ -149,6 +149,8 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
             // The compile is over: its "Please wait" goes; what the load says stays.
             viewer->setStatusLine(QString());
             viewer->LoadReportIntoViewer(result.path.left(slash + 1), result.path.mid(slash + 1));
+            if (result.dataProblem)
+                viewer->setStatusLine(QStringLiteral("Problem with data file"));
             viewer->showWindow();
         }
     } catch (const RunError &e) {

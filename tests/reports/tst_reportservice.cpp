@@ -8,6 +8,7 @@
 #include "team/teamstate.h"
 #include "testapp.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -50,6 +51,31 @@ private slots:
         // The compile's "Please wait" is gone once the report is shown.
         QVERIFY2(!w->panelStatus.Caption().contains(QLatin1String("Please wait")),
                  qPrintable(w->panelStatus.Caption()));
+    }
+
+    // A stored game line cut short still counts, and the viewer says the file has a problem.
+    void shortGameLineIsReported()
+    {
+        TestApp t;
+        openFixtureTeam(t);
+        const QString path = t.dataFolder() + QStringLiteral("cmp.1");
+        QByteArray bytes = readBytes(path);
+        const int start = bytes.indexOf("Quarterback||");
+        const int end = bytes.indexOf("\r\n", start);
+        QByteArray line = bytes.mid(start, end - start);
+        line = line.left(line.indexOf("|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|"));
+        bytes.replace(start, end - start, line);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        frmListbox *w = LiveViewer(t.app());
+        QVERIFY(w);
+        QCOMPARE(w->panelStatus.Caption(), QStringLiteral("Problem with data file"));
     }
 };
 
