@@ -33,16 +33,6 @@ struct ClosedGameWindow {
 
 namespace {
 
-// A window handler's guard: a failure of the system's kind is reported, never passed on.
-template <class F> void guardedRun(App &app, F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 std::array<std::unique_ptr<Panel>, 7> makePages(QWidget *parent)
 {
     std::array<std::unique_ptr<Panel>, 7> pages;

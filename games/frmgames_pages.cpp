@@ -35,15 +35,6 @@ const QString Pending = QStringLiteral("Y");
 const QString SavePlayer = QStringLiteral("&Save Player");
 const QString AddPlayer = QStringLiteral("Add &Player");
 
-template <class F> void guardedRun(App &app, F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 // The cells that may hold a negative figure: yards that can go backwards, shortest kicks.
 bool isSignedCell(int cell)
 {

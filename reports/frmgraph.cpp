@@ -33,15 +33,6 @@
 
 namespace {
 
-template <class F> void guardedRun(App &app, F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 // A step that may fail without a word: the next one runs.
 template <class F> void quietStep(F &&step)
 {

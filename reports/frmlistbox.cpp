@@ -33,16 +33,6 @@ struct ClosedViewerWindow {
 
 namespace {
 
-// A window handler's guard: a failure of the system's kind is reported, never passed on.
-template <class F> void guardedRun(App &app, F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 // A step that may fail without a word: the next one runs.
 template <class F> void quietStep(F &&step)
 {

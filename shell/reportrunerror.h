@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runerror.h"
+
 #include <QString>
 
 class App;
@@ -14,3 +16,13 @@ QString RunErrorTitle(int errNumber);
 // Reports a trapped error: a warning box with OK, for every number but 401. Returns once the
 // user has pressed OK; never raises.
 void ReportRunError(App &app, int errNumber);
+
+// Runs a window handler's step: a failure of the system's kind is reported, never passed on.
+template <class F> void guardedRun(App &app, F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &e) {
+        ReportRunError(app, e.number());
+    }
+}
