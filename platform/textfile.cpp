@@ -52,14 +52,22 @@ void decodeInto(QString &line, const char *bytes, qsizetype size)
     }
 }
 
-// Cp1252::encode of `text` and CR LF into `bytes`, reusing the room it already has.
-void encodeLineInto(QByteArray &bytes, const QString &text)
+} // namespace
+
+void AppendEncodedLine(QByteArray &bytes, QStringView text)
 {
+    AppendEncoded(bytes, text);
+    bytes += "\r\n";
+}
+
+void AppendEncoded(QByteArray &bytes, QStringView text)
+{
+    const qsizetype start = bytes.size();
     const qsizetype n = text.size();
-    bytes.resize(n + 2);
-    char *out = bytes.data();
+    bytes.resize(start + n);
+    char *out = bytes.data() + start;
     qsizetype o = 0;
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.data());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = in[i];
         if (c < 0x80) {
@@ -75,12 +83,8 @@ void encodeLineInto(QByteArray &bytes, const QString &text)
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
             ++i;
     }
-    out[o++] = '\r';
-    out[o++] = '\n';
-    bytes.resize(o);
+    bytes.resize(start + o);
 }
-
-} // namespace
 
 // ---- TextFileReader
 
@@ -316,8 +320,14 @@ void TextFileWriter::put(const QByteArray &bytes)
 
 void TextFileWriter::writeLine(const QString &line)
 {
-    encodeLineInto(m_line, line);
+    m_line.resize(0);
+    AppendEncodedLine(m_line, line);
     put(m_line);
+}
+
+void TextFileWriter::writeEncoded(const QByteArray &bytes)
+{
+    put(bytes);
 }
 
 void TextFileWriter::write(const QString &text)

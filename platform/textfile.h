@@ -63,6 +63,12 @@ private:
     QString m_warning;
 };
 
+// Appends a line as TextFileWriter writes it: the text in Windows-1252, then CR LF. For lines
+// gathered in memory and written later in one piece (TextFileWriter::writeEncoded). The first
+// form leaves the line end to the caller.
+void AppendEncoded(QByteArray &bytes, QStringView text);
+void AppendEncodedLine(QByteArray &bytes, QStringView line);
+
 // Writes a file in Windows-1252, each line ended by CR LF. Replace writes everything to a
 // temporary file in the same folder and renames it over the old file at commit(), so a failed
 // or abandoned write leaves the old file as it was. Append adds to the end of the file,
@@ -84,6 +90,8 @@ public:
     void writeLine(const QString &line);
     // The text alone, for a format whose text does not end in a line end.
     void write(const QString &text);
+    // Bytes already in the file's encoding, line ends included (see AppendEncodedLine).
+    void writeEncoded(const QByteArray &bytes);
     // Finishes the write; false when anything failed, the old file then unchanged.
     bool commit();
     void commitOrThrow();

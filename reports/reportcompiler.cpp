@@ -15,7 +15,9 @@
 #include "team/playerstatfile.h"
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -199,12 +201,38 @@ private:
             m_request.runError(number);
     }
 
+    // One page of the report: its section, headings and sink, and its running totals. The
+    // first page writes straight into the output; later ones collect their lines until the
+    // roster has been read, so each stat file is read once however many pages there are.
+    struct Page {
+        QString marker; // the ":next:" line of a split report's section
+        StatHead headings;
+        qint16 percentFactor = 1, filterPatPoints = 1;
+        QString title;
+        std::optional<ComputeHeadings> compute;
+        int computeSource = 0; // the first page whose compute inputs are the same as this one's
+        QStringList lines; // a later page's lines (league summary)
+        QByteArray bytes;  // a later page's lines, encoded (report page file)
+        std::optional<ReportPageWriter> writer;
+        StatVector teamTotal{}, statTotal{};
+        OthersGroup others;
+        QVector<StatVector> games; // this player's computed game rows (own source pages only)
+    };
+    // One game line of the player being read, before any page's arithmetic.
+    struct GameRead {
+        QString label;
+        StatVector cells{};
+    };
+
     bool buildHeadings(bool withPrompts);
-    void writeTeamHeading();
-    void writePlayerHeading(const QString &rowName, const QString &number);
-    PassEnd rosterPass(const QString &suffix);
+    void addPage(const QString &marker);
+    void writeTeamHeading(Page &page);
+    void writePlayerHeading(Page &page, const QString &rowName, const QString &number);
+    PassEnd rosterPass(const QString &progressText);
     PassEnd readPlayer(int line, const QString &rowName, const RosterSplit &roster);
-    void finishPage();
+    void writePlayer(Page &page, int pageIndex, const QString &rowName, const RosterSplit &roster,
+                     EntryKind kind, int gameCount, bool complete);
+    void finishPage(Page &page);
 
     const CompileRequest &m_request;
     CompileResult &m_result;
@@ -215,7 +243,6 @@ private:
     bool m_league = false, m_plays = false, m_team = false;
     QString m_stem, m_teamName, m_year;
     StatHead m_headings;
-    std::optional<ComputeHeadings> m_computeHeadings; // the page's headings, read once
     StatOrder m_order;
     qint16 m_percentFactor = 1, m_filterPatPoints = 1;
     ComputeOptions m_compute;
@@ -224,9 +251,9 @@ private:
     ReportRecord m_record;
     QString m_filter;
     QString m_gameNumberText;
-    StatVector m_game{}, m_statTotal{}, m_teamTotal{};
-    OthersGroup m_others;
-    std::optional<ReportPageWriter> m_writer;
+    TextFileWriter *m_file = nullptr;
+    std::vector<std::unique_ptr<Page>> m_pages;
+    QVector<GameRead> m_read; // the game lines of the player being read; its room is kept
     QStringList m_leagueLines;
     QStringList m_missingPlayers;
 };
@@ -304,12 +331,9 @@ void Compiler::run()
         runError(outPath.isEmpty() ? RunError::BadFileName : file.errorNumber());
         return;
     }
+    m_file = m_league ? nullptr : &file;
     if (m_league)
-        m_writer.emplace(nullptr, &m_leagueLines);
-    else
-        m_writer.emplace(&file, nullptr);
-    if (m_league)
-        m_writer->writeLine(LeagueSummary::headLine(m_teamName, m_request.today));
+        m_leagueLines.append(LeagueSummary::headLine(m_teamName, m_request.today));
 
     // Game selection.
     GameSelector selector(m_options, gameTypes, m_request.prompts);
@@ -325,26 +349,26 @@ void Compiler::run()
     PagePlan plan(m_options);
     const int pages = plan.plan(m_league);
 
-    PassEnd end = PassEnd::Done;
-    for (int page = 0; page < pages && end == PassEnd::Done; ++page) {
-        QString suffix;
+    m_filter += homeAway;
+    for (int page = 0; page < pages; ++page) {
         if (plan.split()) {
             const Section section = plan.next();
-            suffix = QLatin1String(SectionTexts[section].caption);
-            m_writer->writeLine(QLatin1String(SectionTexts[section].marker));
             buildHeadings(false);
+            addPage(QLatin1String(SectionTexts[section].marker));
+        } else {
+            addPage(QString());
         }
-        m_writer->setPage(m_headings, m_order, m_percentFactor, m_options.ticked(ReportOptions::HideZero));
-        m_computeHeadings.emplace(m_headings);
-        m_teamTotal.fill(0);
-        m_others.clear();
-        if (page == 0)
-            m_filter += homeAway;
-        if (m_team)
-            writeTeamHeading();
-        end = rosterPass(suffix);
-        if (end == PassEnd::Done)
-            finishPage();
+    }
+    PassEnd end = rosterPass(QStringLiteral("Compiling data for ") + m_subject);
+    if (end == PassEnd::Done) {
+        for (const auto &page : m_pages)
+            finishPage(*page);
+        // The later pages follow the first in the output.
+        for (size_t n = 1; n < m_pages.size(); ++n) {
+            m_leagueLines += m_pages[n]->lines;
+            if (m_file)
+                file.writeEncoded(m_pages[n]->bytes);
+        }
     }
     for (int n = 0; n < ReportOptions::FlagCount; ++n) {
         if (n <= ReportOptions::Penalties || (n >= ReportOptions::Rushing && n <= ReportOptions::Punt))
@@ -374,47 +398,78 @@ void Compiler::run()
         m_result.path = outPath;
 }
 
-void Compiler::writeTeamHeading()
+void Compiler::addPage(const QString &marker)
 {
+    auto page = std::make_unique<Page>();
+    Page &p = *page;
+    p.marker = marker;
+    p.headings = m_headings;
+    p.percentFactor = m_percentFactor;
+    p.filterPatPoints = m_filterPatPoints;
+    p.title = ReportPageWriter::reportTitle(m_options);
+    p.compute.emplace(p.headings);
+    p.computeSource = int(m_pages.size());
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        const Page &q = *m_pages[n];
+        if (*q.compute == *p.compute && q.percentFactor == p.percentFactor && q.filterPatPoints == p.filterPatPoints) {
+            p.computeSource = int(n);
+            break;
+        }
+    }
+    if (m_pages.empty())
+        p.writer.emplace(m_file, m_file ? nullptr : &m_leagueLines);
+    else if (m_file)
+        p.writer.emplace(&p.bytes);
+    else
+        p.writer.emplace(nullptr, &p.lines);
+    if (!marker.isEmpty())
+        p.writer->writeLine(marker);
+    p.writer->setPage(p.headings, m_order, p.percentFactor, m_options.ticked(ReportOptions::HideZero));
+    m_pages.push_back(std::move(page));
+    if (m_team)
+        writeTeamHeading(p);
+}
+
+void Compiler::writeTeamHeading(Page &page)
+{
+    ReportPageWriter &w = *page.writer;
     if (m_league) {
-        m_writer->writeLine(LeagueSummary::recordLine(m_teamName, m_year, m_record));
+        w.writeLine(LeagueSummary::recordLine(m_teamName, m_year, m_record));
         return;
     }
-    m_writer->writeLine(m_plays ? QStringLiteral("Play Summary") : QStringLiteral("TEAM"));
-    m_writer->writeLine(ReportPageWriter::replaceHeadingTokens(m_request.reportHeading, m_year, m_teamName)
-                        + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
-    m_writer->writeLine(ReportPageWriter::recordLine(m_record));
-    const QString title = ReportPageWriter::reportTitle(m_options);
-    if (!title.isEmpty())
-        m_writer->writeLine(title);
-    m_writer->writeLine(QStringLiteral(":end:"));
+    w.writeLine(m_plays ? QStringLiteral("Play Summary") : QStringLiteral("TEAM"));
+    w.writeLine(ReportPageWriter::replaceHeadingTokens(m_request.reportHeading, m_year, m_teamName)
+                + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
+    w.writeLine(ReportPageWriter::recordLine(m_record));
+    if (!page.title.isEmpty())
+        w.writeLine(page.title);
+    w.writeLine(QStringLiteral(":end:"));
     QStringList fixed{QStringLiteral("Player")};
     if (m_options.ticked(ReportOptions::ShowNumbers))
         fixed << QStringLiteral("#");
-    m_writer->writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
+    w.writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
 }
 
-void Compiler::writePlayerHeading(const QString &rowName, const QString &number)
+void Compiler::writePlayerHeading(Page &page, const QString &rowName, const QString &number)
 {
-    m_writer->writeLine(m_subject);
+    ReportPageWriter &w = *page.writer;
+    w.writeLine(m_subject);
     QString heading = m_year + QLatin1Char(' ') + m_teamName + QStringLiteral(" Stats for ") + rowName;
     if (m_options.ticked(ReportOptions::ShowNumbers))
         heading += QStringLiteral(" #") + number + QLatin1Char(' ');
-    m_writer->writeLine(heading + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
-    const QString title = ReportPageWriter::reportTitle(m_options);
-    if (!title.isEmpty())
-        m_writer->writeLine(title);
-    m_writer->writeLine(QStringLiteral(":end:"));
+    w.writeLine(heading + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
+    if (!page.title.isEmpty())
+        w.writeLine(page.title);
+    w.writeLine(QStringLiteral(":end:"));
     QStringList fixed{QStringLiteral("GAME")};
     if (m_options.ticked(ReportOptions::ShowGameTypes))
         fixed << QStringLiteral("Type");
-    m_writer->writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
+    w.writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
 }
 
-PassEnd Compiler::rosterPass(const QString &suffix)
+PassEnd Compiler::rosterPass(const QString &progressText)
 {
     const int count = m_lines.TeamLineCount;
-    const QString progressText = QStringLiteral("Compiling data for ") + m_subject + suffix;
     const bool all = m_subject == QLatin1String("ALL");
     const QString subjectName = withoutLeadingBlanks(m_subject);
     for (int i = 3; i <= count; ++i) {
@@ -441,6 +496,9 @@ PassEnd Compiler::rosterPass(const QString &suffix)
     return PassEnd::Done;
 }
 
+// Reads the player's stat file once, then writes what every page makes of his games. A file
+// that cannot be read to its end ends the report after the first page's rows of the games
+// read before the failure.
 PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit &roster)
 {
     const EntryKind kind = EntryKindOf(rowName);
@@ -465,34 +523,42 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
                 + m_gameNumberText);
         return PassEnd::DataError;
     };
-    auto nextLine = [&](QString &text) { return reader.readLine(text); };
 
-    m_statTotal.fill(0);
     QString text;
-    if (!nextLine(text))
+    if (!reader.readLine(text))
         return dataError(reader.errorNumber());
-    const bool blocks = !m_team && !m_league;
-    if (blocks)
-        writePlayerHeading(rowName, roster.number);
 
-    while (!reader.atEnd()) {
+    const bool blocks = !m_team && !m_league;
+    int games = 0;
+    int failure = 0;
+    auto nextLine = [&](QString &into) {
+        if (reader.readLine(into))
+            return true;
+        failure = reader.errorNumber();
+        return false;
+    };
+    while (!failure && !reader.atEnd()) {
         if (!nextLine(text))
-            return dataError(reader.errorNumber());
+            break;
         if (!text.contains(QLatin1Char('|'))) {
             message(QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game ")
                         + m_gameNumberText + CR + QStringLiteral("Skipping.  To repair make a change in the Game form")
                         + CR + QStringLiteral("to resave player's stats"),
                     Mb::OKCancel, QStringLiteral("Warning"));
-            do {
-                if (!nextLine(text))
-                    return dataError(reader.errorNumber());
-            } while (!text.contains(QLatin1Char('|')));
+            bool found = false;
+            while (!found && nextLine(text))
+                found = text.contains(QLatin1Char('|'));
+            if (!found)
+                break;
         }
         m_gameNumberText = text.mid(text.indexOf(QLatin1Char('|')) + 1);
-        m_game.fill(0);
+        if (m_read.size() <= games)
+            m_read.resize(games + 1);
+        GameRead &game = m_read[games];
+        game.cells.fill(0);
         if (!nextLine(text))
-            return dataError(reader.errorNumber());
-        if (!ReadGameCells(text, m_game))
+            break;
+        if (!ReadGameCells(text, game.cells))
             m_result.dataProblem = true;
 
         const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
@@ -508,54 +574,91 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
                     Mb::OKCancel, QStringLiteral("Warning"));
             continue;
         }
-        ComputeStats(3, m_percentFactor, m_maxGames, m_filterPatPoints, *m_computeHeadings, m_game, m_statTotal,
-                     m_compute, m_request.prompts);
         if (blocks)
-            m_writer->writeStatRow(GameRowLabel(m_gameNumberText, label), m_game);
+            game.label = GameRowLabel(m_gameNumberText, label);
+        ++games;
     }
-    if (reader.errorNumber() != 0)
-        return dataError(reader.errorNumber());
+    if (!failure && reader.errorNumber() != 0)
+        failure = reader.errorNumber();
+
+    if (failure) {
+        writePlayer(*m_pages.front(), 0, rowName, roster, kind, games, false);
+        return dataError(failure);
+    }
+    for (size_t n = 0; n < m_pages.size(); ++n)
+        writePlayer(*m_pages[n], int(n), rowName, roster, kind, games, true);
+    return PassEnd::Done;
+}
+
+// One page's arithmetic and rows for the player's games just read. A page whose compute
+// inputs match an earlier page's takes that page's figures.
+void Compiler::writePlayer(Page &page, int pageIndex, const QString &rowName, const RosterSplit &roster,
+                           EntryKind kind, int gameCount, bool complete)
+{
+    const bool blocks = !m_team && !m_league;
+    const Page &source = *m_pages[size_t(page.computeSource)];
+    if (page.computeSource == pageIndex) {
+        page.statTotal.fill(0);
+        if (page.games.size() < gameCount)
+            page.games.resize(gameCount);
+        for (int g = 0; g < gameCount; ++g) {
+            StatVector &game = page.games[g];
+            game = m_read[g].cells;
+            ComputeStats(3, page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, game,
+                         page.statTotal, m_compute, m_request.prompts);
+        }
+    }
+    const StatVector &total = source.statTotal;
+    ReportPageWriter &w = *page.writer;
+    if (blocks) {
+        writePlayerHeading(page, rowName, roster.number);
+        for (int g = 0; g < gameCount; ++g)
+            w.writeStatRow(m_read[g].label, source.games[g]);
+    }
+    // A file that failed part way ends the report before his totals.
+    if (!complete)
+        return;
 
     if (m_team) {
         if (IsCutOrTraded(roster.position) && m_options.flags[ReportOptions::GroupCut] == 1) {
-            m_others.add(m_statTotal);
+            page.others.add(total);
         } else if (m_league) {
-            m_writer->writeStatRow(LeagueSummary::playerLabel(rowName, m_teamName, m_year), m_statTotal);
+            w.writeStatRow(LeagueSummary::playerLabel(rowName, m_teamName, m_year), total);
         } else {
             QString label = rowName;
             if (m_options.ticked(ReportOptions::ShowNumbers))
                 label += QLatin1Char('\t') + roster.number;
-            m_writer->writeStatRow(label, m_statTotal);
+            w.writeStatRow(label, total);
         }
     } else if (!m_league) {
-        m_writer->writeStatRow(m_options.ticked(ReportOptions::ShowGameTypes) ? QStringLiteral("Totals\t")
-                                                                               : QStringLiteral("Totals"),
-                               m_statTotal);
+        w.writeStatRow(m_options.ticked(ReportOptions::ShowGameTypes) ? QStringLiteral("Totals\t")
+                                                                       : QStringLiteral("Totals"),
+                       total);
     }
     if (kind == EntryKind::Player || (kind == EntryKind::Play && m_plays))
-        GatherStats(m_teamTotal, m_statTotal);
-    return PassEnd::Done;
+        GatherStats(page.teamTotal, total);
 }
 
-void Compiler::finishPage()
+void Compiler::finishPage(Page &page)
 {
+    ReportPageWriter &w = *page.writer;
     const bool numbers = m_options.ticked(ReportOptions::ShowNumbers);
-    if (m_others.isSet()) {
-        m_others.complete(m_percentFactor, m_options.halfAssistedTackle);
-        m_writer->writeStatRow(numbers ? QStringLiteral("Others\t") : QStringLiteral("Others"), m_others.totals());
+    if (page.others.isSet()) {
+        page.others.complete(page.percentFactor, m_options.halfAssistedTackle);
+        w.writeStatRow(numbers ? QStringLiteral("Others\t") : QStringLiteral("Others"), page.others.totals());
     }
-    CompleteTeamTotals(m_teamTotal, m_record, m_percentFactor, m_options.halfAssistedTackle);
+    CompleteTeamTotals(page.teamTotal, m_record, page.percentFactor, m_options.halfAssistedTackle);
     if (m_team) {
         if (m_league) {
-            m_writer->writeTotalsRow(LeagueSummary::totalsNameCells(m_teamName, m_year), m_teamTotal);
+            w.writeTotalsRow(LeagueSummary::totalsNameCells(m_teamName, m_year), page.teamTotal);
         } else {
-            m_writer->writeLine(QString());
-            m_writer->writeTotalsRow(numbers ? QStringLiteral("Total for Team \t\t") : QStringLiteral("Total for Team \t"),
-                                     m_teamTotal);
+            w.writeLine(QString());
+            w.writeTotalsRow(numbers ? QStringLiteral("Total for Team \t\t") : QStringLiteral("Total for Team \t"),
+                             page.teamTotal);
         }
     }
     if (!m_league)
-        m_writer->writeLegend();
+        w.writeLegend();
 }
 
 } // namespace

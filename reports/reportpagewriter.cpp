@@ -15,11 +15,18 @@ const QString Tab = QStringLiteral("\t");
 
 bool isFractional(float value) { return value - std::trunc(value) > 0; }
 
+// Cells are plain ASCII: they go into a line of text or straight into the file's bytes.
+void appendAscii(QString &out, const char *text, int n) { out += QLatin1StringView(text, n); }
+void appendAscii(QByteArray &out, const char *text, int n) { out.append(text, n); }
+void appendAscii(QString &out, const QString &text) { out += text; }
+void appendAscii(QByteArray &out, const QString &text) { out += text.toLatin1(); }
+
 // A value in one of the report's patterns ("####0", "#####0.0", "######.0", "######.00"):
 // `decimals` places and, with `leadingZero`, a 0 before the point of a value below 1. Rounds
 // like the picture formatter: the value to seven significant digits, then half away from zero.
 // Every cell of a report goes through here, so it stays clear of the general formatter.
-void appendFixed(QString &out, float value, int decimals, bool leadingZero)
+template <typename Out>
+void appendFixed(Out &out, float value, int decimals, bool leadingZero)
 {
     // Most cells hold a whole number of at most seven digits, which seven significant digits
     // keep exactly: its digits and zero decimals, straight away.
@@ -35,7 +42,7 @@ void appendFixed(QString &out, float value, int decimals, bool leadingZero)
             for (int i = 0; i < decimals; ++i)
                 text[n++] = '0';
         }
-        out += QLatin1StringView(text, n);
+        appendAscii(out, text, n);
         return;
     }
     char digits[16] = {};
@@ -52,7 +59,7 @@ void appendFixed(QString &out, float value, int decimals, bool leadingZero)
         }
         pointPos = std::atoi(e + 1) + 1;
     } else if (!std::isfinite(value)) {
-        out += NumText::Format(value, QString());
+        appendAscii(out, NumText::Format(value, QString()));
         return;
     }
     // Keep the digits up to `decimals` places, rounding half away from zero.
@@ -97,7 +104,18 @@ void appendFixed(QString &out, float value, int decimals, bool leadingZero)
         for (int i = 0; i < decimals; ++i)
             text[n++] = digitAt(pointPos + i);
     }
-    out += QLatin1StringView(text, n);
+    appendAscii(out, text, n);
+}
+
+template <typename Out>
+void appendCell(Out &line, float value, int code, int percentFactor)
+{
+    if (ReportPageWriter::isOneDecimalCode(code))
+        appendFixed(line, value, 1, true);
+    else if (isFractional(value) && percentFactor == 1)
+        appendFixed(line, value, 2, false);
+    else
+        appendFixed(line, value, 0, true);
 }
 
 } // namespace
@@ -114,12 +132,7 @@ bool ReportPageWriter::isOneDecimalCode(int code)
 
 void ReportPageWriter::appendRowCell(QString &line, float value, int code, int percentFactor)
 {
-    if (isOneDecimalCode(code))
-        appendFixed(line, value, 1, true);
-    else if (isFractional(value) && percentFactor == 1)
-        appendFixed(line, value, 2, false);
-    else
-        appendFixed(line, value, 0, true);
+    appendCell(line, value, code, percentFactor);
 }
 
 void ReportPageWriter::appendTotalsCell(QString &line, float value, int code, int percentFactor)
@@ -203,6 +216,8 @@ QString ReportPageWriter::recordLine(const ReportRecord &record)
 
 ReportPageWriter::ReportPageWriter(TextFileWriter *file, QStringList *lines) : m_file(file), m_lines(lines) {}
 
+ReportPageWriter::ReportPageWriter(QByteArray *bytes) : m_bytes(bytes) {}
+
 void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero)
 {
     m_headings = &headings;
@@ -228,6 +243,8 @@ void ReportPageWriter::writeLine(const QString &line)
         m_file->writeLine(line);
     else if (m_lines)
         m_lines->append(line);
+    else if (m_bytes)
+        AppendEncodedLine(*m_bytes, line);
 }
 
 void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
@@ -272,14 +289,31 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
     qsizetype start = 0;
     while (start < label.size() && label[start] == QLatin1Char(' '))
         ++start;
-    QString &line = freshRow(label.size() + m_shown.size() * 6 + 2);
-    line += QStringView(label).mid(start);
-    line += Tab;
-    for (int code : m_shown) {
-        appendRowCell(line, values[size_t(code)], code, m_percentFactor);
-        line += QLatin1Char('\t');
+    const QStringView name = QStringView(label).mid(start);
+    if (m_lines) {
+        QString &line = freshRow(label.size() + m_shown.size() * 6 + 2);
+        line += name;
+        line += Tab;
+        for (int code : m_shown) {
+            appendCell(line, values[size_t(code)], code, m_percentFactor);
+            line += QLatin1Char('\t');
+        }
+        writeLine(line);
+        return true;
     }
-    writeLine(line);
+    // Into the file's bytes as they are made: the rows are most of a report.
+    QByteArray &bytes = m_bytes ? *m_bytes : m_rowBytes;
+    if (!m_bytes)
+        bytes.resize(0);
+    AppendEncoded(bytes, name);
+    bytes += '\t';
+    for (int code : m_shown) {
+        appendCell(bytes, values[size_t(code)], code, m_percentFactor);
+        bytes += '\t';
+    }
+    bytes += "\r\n";
+    if (m_file)
+        m_file->writeEncoded(bytes);
     return true;
 }
 

@@ -14,7 +14,7 @@ class TextFileWriter;
 
 // Writes the lines of a report page file (or of a league summary in its plain form): heading
 // lines, the header row, stat rows, the team totals row and the stat legend. Lines go to one
-// open text file writer, or to a list of lines.
+// open text file writer, to a list of lines, or encoded into bytes for a writer to take later.
 class ReportPageWriter {
 public:
     // Stat codes written with one decimal in every row.
@@ -38,6 +38,8 @@ public:
 
     // Lines go to `file` (open for writing) or, when it is nullptr, to `lines`.
     ReportPageWriter(TextFileWriter *file, QStringList *lines);
+    // Lines go into `bytes` as the file writer would write them (TextFileWriter::writeEncoded).
+    explicit ReportPageWriter(QByteArray *bytes);
 
     // The stats of the page: those marked shown, in display order; `hideZero` leaves out rows
     // whose shown stats sum to 0.
@@ -62,6 +64,7 @@ public:
 private:
     TextFileWriter *m_file = nullptr;
     QStringList *m_lines = nullptr;
+    QByteArray *m_bytes = nullptr;
     const StatHead *m_headings = nullptr;
     QVector<int> m_shown;        // codes in display order
     QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
@@ -71,6 +74,7 @@ private:
     // The row being built, kept for its room.
     QString &freshRow(qsizetype room);
     QString m_row;
+    QByteArray m_rowBytes;
     // The last header row written on this page, and what it was built from.
     bool m_headerValid = false;
     QStringList m_headerCells;

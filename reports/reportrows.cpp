@@ -3,20 +3,20 @@
 #include "platform/numtext.h"
 #include "stats/derivedstats.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 bool IsLongestCode(int code)
 {
-    switch (code) {
-    case 15: case 38: case 47: case 61: case 66: case 79: case 91: case 99:
-        return true;
-    default:
-        return false;
-    }
+    return std::find(std::begin(LongestCodes), std::end(LongestCodes), code) != std::end(LongestCodes);
 }
 
-bool IsShortestCode(int code) { return code == 92 || code == 100; }
+bool IsShortestCode(int code)
+{
+    return std::find(std::begin(ShortestCodes), std::end(ShortestCodes), code) != std::end(ShortestCodes);
+}
 
 double CellNumber(QStringView text)
 {
@@ -105,18 +105,33 @@ bool ReadGameCells(QStringView line, StatVector &game)
 
 void GatherStats(StatVector &into, const StatVector &player)
 {
-    for (int k = 1; k <= 199; ++k) {
-        const float v = player[size_t(k)];
-        float &t = into[size_t(k)];
-        if (IsLongestCode(k)) {
-            if (v > t)
-                t = v;
-        } else if (IsShortestCode(k)) {
-            if (t == 0 || (v != 0 && v < t))
-                t = v;
-        } else {
-            t += v;
-        }
+    // Summed in one plain loop; the longest and shortest codes are then put right from the
+    // totals before it.
+    constexpr auto &Longest = LongestCodes;
+    constexpr auto &Shortest = ShortestCodes;
+    float longestBefore[std::size(Longest)];
+    float shortestBefore[std::size(Shortest)];
+    for (size_t i = 0; i < std::size(Longest); ++i)
+        longestBefore[i] = into[size_t(Longest[i])];
+    for (size_t i = 0; i < std::size(Shortest); ++i)
+        shortestBefore[i] = into[size_t(Shortest[i])];
+
+    // Code 0 is no stat: it runs with the others for an even loop and is put back.
+    float *__restrict t = into.data();
+    const float *__restrict v = player.data();
+    const float code0 = t[0];
+    for (int k = 0; k < 200; ++k)
+        t[k] += v[k];
+    t[0] = code0;
+
+    for (size_t i = 0; i < std::size(Longest); ++i) {
+        const float before = longestBefore[i];
+        t[Longest[i]] = v[Longest[i]] > before ? v[Longest[i]] : before;
+    }
+    for (size_t i = 0; i < std::size(Shortest); ++i) {
+        const float before = shortestBefore[i];
+        const float value = v[Shortest[i]];
+        t[Shortest[i]] = (before == 0 || (value != 0 && value < before)) ? value : before;
     }
     into[259] += player[259];
     into[260] += player[260];

@@ -4,8 +4,11 @@
 #include "platform/prompts.h"
 #include "stats/derivedstats.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -18,18 +21,6 @@ void store(StatVector &v, int code, double value)
 }
 
 double at(const StatVector &v, int code) { return double(v[size_t(code)]); }
-
-bool isLongestCode(int code)
-{
-    switch (code) {
-    case 15: case 38: case 47: case 61: case 66: case 79: case 91: case 99:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isShortestCode(int code) { return code == 92 || code == 100; }
 
 // Whether a user stat's heading reads "GAMES" in capitals. Plain ASCII headings, the usual
 // kind, are compared without building the capitals.
@@ -76,12 +67,33 @@ void filterScoring(const ComputeHeadings &headings, StatVector &game)
     }
 }
 
+// The number a team's extra-point text reads as. Every game of a report reads the same two
+// texts, so the last two read are remembered.
+double pointValue(const QString &text)
+{
+    struct Known {
+        QString text;
+        double value = 0;
+        bool set = false;
+    };
+    thread_local Known known[2];
+    thread_local int next = 0;
+    for (const Known &k : known) {
+        if (k.set && k.text == text)
+            return k.value;
+    }
+    Known &k = known[next];
+    next = 1 - next;
+    k = {text, NumText::Val(text), true};
+    return k.value;
+}
+
 // Points of one kind of extra point: value × count, rounded half to even. A count or a product
 // beyond 16 bits falls back as the original arithmetic did (count 0; product = count).
 qint16 extraPointPoints(const QString &valueText, qint16 count)
 {
     bool ok = true;
-    const qint16 points = NumText::CInt(NumText::Val(valueText) * count, &ok);
+    const qint16 points = NumText::CInt(pointValue(valueText) * count, &ok);
     return ok ? points : count;
 }
 
@@ -96,7 +108,7 @@ qint16 wholeCount(double value)
 void settleExtraPointValue(QString &valueText, const char *fallback, const char *message,
                            Prompts *prompts)
 {
-    if (NumText::Val(valueText) != 0)
+    if (pointValue(valueText) != 0)
         return;
     valueText = QString::fromLatin1(fallback);
     if (prompts)
@@ -136,19 +148,51 @@ void totalYards(StatVector &game, const ComputeOptions &options)
 
 void addIntoTotals(const StatVector &game, StatVector &totals)
 {
-    for (int code = 1; code <= 199; ++code) {
-        const float g = game[size_t(code)];
-        float &t = totals[size_t(code)];
-        if (isLongestCode(code)) {
-            if (g > t)
-                t = g;
-        } else if (isShortestCode(code)) {
-            // A total of 0 means no value yet; after that only a smaller non-zero value wins.
-            if (!(t != 0 && (g == 0 || g >= t)))
-                t = g;
-        } else {
-            store(totals, code, double(t) + double(g));
+    // Every code is summed in one plain loop, then the codes that keep an extreme are put right
+    // from their totals before it.
+    constexpr auto &Longest = LongestCodes;
+    constexpr auto &Shortest = ShortestCodes;
+    float longestBefore[std::size(Longest)];
+    float shortestBefore[std::size(Shortest)];
+    for (size_t i = 0; i < std::size(Longest); ++i)
+        longestBefore[i] = totals[size_t(Longest[i])];
+    for (size_t i = 0; i < std::size(Shortest); ++i)
+        shortestBefore[i] = totals[size_t(Shortest[i])];
+
+    // A sum single precision cannot hold (or not a number) leaves the total as it was. While
+    // every value is below 2^126 no sum can overflow, and a single-precision sum then equals
+    // the double-precision sum rounded to single, so the plain loop stands for the checked one.
+    // Code 0 is no stat: it runs with the others for an even loop and is put back.
+    float *__restrict t = totals.data();
+    const float *__restrict g = game.data();
+    std::uint32_t large = 0;
+    for (int code = 0; code < 200; ++code) {
+        large |= std::uint32_t((std::bit_cast<std::uint32_t>(t[code]) & 0x7fffffffu) >= 0x7e800000u);
+        large |= std::uint32_t((std::bit_cast<std::uint32_t>(g[code]) & 0x7fffffffu) >= 0x7e800000u);
+    }
+    if (!large) {
+        const float code0 = t[0];
+        for (int code = 0; code < 200; ++code)
+            t[code] += g[code];
+        t[0] = code0;
+    } else {
+        for (int code = 1; code <= 199; ++code) {
+            const double sum = double(t[code]) + double(g[code]);
+            if (std::fabs(sum) <= double(FLT_MAX))
+                t[code] = float(sum);
         }
+    }
+
+    for (size_t i = 0; i < std::size(Longest); ++i) {
+        const float before = longestBefore[i];
+        const float v = g[Longest[i]];
+        t[Longest[i]] = v > before ? v : before;
+    }
+    for (size_t i = 0; i < std::size(Shortest); ++i) {
+        // A total of 0 means no value yet; after that only a smaller non-zero value wins.
+        const float before = shortestBefore[i];
+        const float v = g[Shortest[i]];
+        t[Shortest[i]] = !(before != 0 && (v == 0 || v >= before)) ? v : before;
     }
 }
 

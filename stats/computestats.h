@@ -44,6 +44,8 @@ struct ComputeHeadings {
     std::array<bool, StatBound + 1> on{};
     // Any of the field goal codes 74 to 78 and 234 is shown.
     bool fieldGoalsShown = false;
+
+    bool operator==(const ComputeHeadings &) const = default;
 };
 
 // Turns one game's figures in `game` (codes 1 to 144 and 199) into statistics, in this order:

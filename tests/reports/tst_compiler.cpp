@@ -136,10 +136,10 @@ private slots:
         QVERIFY(r.written);
         compareFiles(r.path, Fixture + QStringLiteral("split.sts"));
         QCOMPARE(c.options.flags, before);
-        // Team lines 3 to 7 of 7, once per page.
-        QCOMPARE(progress.size(), 10);
-        QCOMPARE(progress.first(), QStringLiteral("43 Compiling data for TEAM : Rushing"));
-        QCOMPARE(progress.last(), QStringLiteral("100 Compiling data for TEAM : Passing"));
+        // Team lines 3 to 7 of 7: every page is made in one walk of the roster.
+        QCOMPARE(progress.size(), 5);
+        QCOMPARE(progress.first(), QStringLiteral("43 Compiling data for TEAM"));
+        QCOMPARE(progress.last(), QStringLiteral("100 Compiling data for TEAM"));
     }
 
     void pagePlan_data()
@@ -323,6 +323,36 @@ private slots:
         QVERIFY(r.written);
         QVERIFY(TextFileReader::readAllOrThrow(r.path).contains(
             QStringLiteral("Totals\t8\t35\t21\t3\t8\t2.7\t0.6\t2.0\t2\t")));
+    }
+
+    // A split report reads each stat file once: its warnings come once, not once a page, and a
+    // file cut short shows the first page's rows up to the failure and no later page.
+    void splitReportReadsEachStatFileOnce()
+    {
+        Compile c;
+        c.options.setFlag(ReportOptions::SeparateReports, 1);
+        const QStringList ann = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.1")));
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")),
+                                    {ann[0], ann[1], ann[2], QStringLiteral("stray"), ann[3], ann[4]});
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad data order found in Ann Carter Stats before game 1"));
+        CompileResult r = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(r.written);
+        QCOMPARE(c.t.prompts().messages().size(), 1);
+        const QStringList split = TextFileReader::readAllOrThrow(r.path);
+        QCOMPARE(split.count(QStringLiteral(":next:Offensive")), 1);
+        QCOMPARE(split.count(QStringLiteral(":next:Defensive")), 1);
+        QCOMPARE(split.count(QStringLiteral(":KEY:")), 2);
+
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")), {ann[0], ann[1], ann[2], QStringLiteral("Game# |2")});
+        c.t.prompts().answerMsg(Answer::OK, QStringLiteral("Error  62 on line 0 with "));
+        r = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(r.written);
+        QCOMPARE(c.t.prompts().messages().size(), 2);
+        const QStringList cut = TextFileReader::readAllOrThrow(r.path);
+        QCOMPARE(cut.first(), QStringLiteral(":next:Offensive"));
+        QVERIFY(!cut.contains(QStringLiteral(":next:Defensive")));
+        QVERIFY(!cut.contains(QStringLiteral(":KEY:")));
+        QVERIFY(cut.last().startsWith(QStringLiteral("1 Lakers\t")));
     }
 
     void statFileCutShortShowsWhatWasRead()

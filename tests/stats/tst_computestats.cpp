@@ -306,6 +306,9 @@ private slots:
         QTest::newRow("longest longer") << 47 << 30.0f << 55.0f << 55.0f;
         QTest::newRow("longest shorter") << 99 << 30.0f << 12.0f << 30.0f;
         QTest::newRow("plain sum") << 93 << 30.0f << 12.0f << 42.0f;
+        QTest::newRow("large sum") << 93 << 1e38f << 1e38f << 2e38f;
+        QTest::newRow("sum beyond single range keeps the total") << 93 << 3e38f << 1e38f << 3e38f;
+        QTest::newRow("fraction") << 93 << 16777216.0f << 1.5f << 16777218.0f;
     }
     void extremes()
     {
