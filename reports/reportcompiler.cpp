@@ -601,12 +601,11 @@ void Compiler::writePlayer(Page &page, int pageIndex, const QString &rowName, co
         page.statTotal.fill(0);
         if (page.games.size() < gameCount)
             page.games.resize(gameCount);
-        for (int g = 0; g < gameCount; ++g) {
-            StatVector &game = page.games[g];
-            game = m_read[g].cells;
-            ComputeStats(3, page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, game,
-                         page.statTotal, m_compute, m_request.prompts);
-        }
+        for (int g = 0; g < gameCount; ++g)
+            page.games[g] = m_read[g].cells;
+        // A team or league report shows his totals alone, not his games' figures.
+        ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, page.games.data(),
+                     gameCount, blocks, page.statTotal, m_compute, m_request.prompts);
     }
     const StatVector &total = source.statTotal;
     ReportPageWriter &w = *page.writer;

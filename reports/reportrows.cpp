@@ -105,34 +105,16 @@ bool ReadGameCells(QStringView line, StatVector &game)
 
 void GatherStats(StatVector &into, const StatVector &player)
 {
-    // Summed in one plain loop; the longest and shortest codes are then put right from the
-    // totals before it.
-    constexpr auto &Longest = LongestCodes;
-    constexpr auto &Shortest = ShortestCodes;
-    float longestBefore[std::size(Longest)];
-    float shortestBefore[std::size(Shortest)];
-    for (size_t i = 0; i < std::size(Longest); ++i)
-        longestBefore[i] = into[size_t(Longest[i])];
-    for (size_t i = 0; i < std::size(Shortest); ++i)
-        shortestBefore[i] = into[size_t(Shortest[i])];
-
+    // Summed in one plain loop; the longest and shortest codes are then put right.
     // Code 0 is no stat: it runs with the others for an even loop and is put back.
+    const ExtremeTotals extremes(into);
     float *__restrict t = into.data();
     const float *__restrict v = player.data();
     const float code0 = t[0];
     for (int k = 0; k < 200; ++k)
         t[k] += v[k];
     t[0] = code0;
-
-    for (size_t i = 0; i < std::size(Longest); ++i) {
-        const float before = longestBefore[i];
-        t[Longest[i]] = v[Longest[i]] > before ? v[Longest[i]] : before;
-    }
-    for (size_t i = 0; i < std::size(Shortest); ++i) {
-        const float before = shortestBefore[i];
-        const float value = v[Shortest[i]];
-        t[Shortest[i]] = (before == 0 || (value != 0 && value < before)) ? value : before;
-    }
+    extremes.putRight(into, player);
     into[259] += player[259];
     into[260] += player[260];
 }

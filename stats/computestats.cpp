@@ -8,7 +8,6 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 
 namespace {
 
@@ -148,16 +147,8 @@ void totalYards(StatVector &game, const ComputeOptions &options)
 
 void addIntoTotals(const StatVector &game, StatVector &totals)
 {
-    // Every code is summed in one plain loop, then the codes that keep an extreme are put right
-    // from their totals before it.
-    constexpr auto &Longest = LongestCodes;
-    constexpr auto &Shortest = ShortestCodes;
-    float longestBefore[std::size(Longest)];
-    float shortestBefore[std::size(Shortest)];
-    for (size_t i = 0; i < std::size(Longest); ++i)
-        longestBefore[i] = totals[size_t(Longest[i])];
-    for (size_t i = 0; i < std::size(Shortest); ++i)
-        shortestBefore[i] = totals[size_t(Shortest[i])];
+    // Every code is summed in one plain loop, then the codes that keep an extreme are put right.
+    const ExtremeTotals extremes(totals);
 
     // A sum single precision cannot hold (or not a number) leaves the total as it was. While
     // every value is below 2^126 no sum can overflow, and a single-precision sum then equals
@@ -183,17 +174,7 @@ void addIntoTotals(const StatVector &game, StatVector &totals)
         }
     }
 
-    for (size_t i = 0; i < std::size(Longest); ++i) {
-        const float before = longestBefore[i];
-        const float v = g[Longest[i]];
-        t[Longest[i]] = v > before ? v : before;
-    }
-    for (size_t i = 0; i < std::size(Shortest); ++i) {
-        // A total of 0 means no value yet; after that only a smaller non-zero value wins.
-        const float before = shortestBefore[i];
-        const float v = g[Shortest[i]];
-        t[Shortest[i]] = !(before != 0 && (v == 0 || v >= before)) ? v : before;
-    }
+    extremes.putRight(totals, game);
 }
 
 } // namespace
@@ -240,4 +221,61 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
     DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
     store(totals, 259, at(totals, 259) + at(game, 259));
     store(totals, 260, at(totals, 260) + at(game, 260));
+}
+
+namespace {
+
+// Whether figures keep the divisors of the derived statistics growing and in range: each 0,
+// or from 2^-10 to 2^24. Read from the bits, so the loop has no branch: a negative figure or
+// one that is not a number falls outside the range as an unsigned value.
+std::uint32_t unsteady(float v)
+{
+    constexpr std::uint32_t low = std::bit_cast<std::uint32_t>(0x1p-10f);
+    constexpr std::uint32_t high = std::bit_cast<std::uint32_t>(0x1p24f);
+    const std::uint32_t u = std::bit_cast<std::uint32_t>(v);
+    return std::uint32_t((u & 0x7fffffffu) != 0) & std::uint32_t(u - low > high - low);
+}
+
+bool steadyEntries(const StatVector &v)
+{
+    std::uint32_t bad = unsteady(v[199]) | unsteady(v[258]);
+    for (int code = 1; code <= 144; ++code)
+        bad |= unsteady(v[size_t(code)]);
+    return bad == 0;
+}
+
+} // namespace
+
+void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, const ComputeHeadings &headings,
+                  StatVector *games, qsizetype count, bool gameFigures, StatVector &totals,
+                  ComputeOptions &options, Prompts *prompts)
+{
+    bool steady = steadyEntries(totals);
+    for (qsizetype g = 0; g < count && steady; ++g)
+        steady = steadyEntries(games[g]);
+    if (!steady) {
+        for (qsizetype g = 0; g < count; ++g)
+            ComputeStats(3, percentFactor, maxGames, filterBypass, headings, games[g], totals, options, prompts);
+        return;
+    }
+    // With such figures every divisor only grows, so a quotient taken after the last game is
+    // the one each game's recomputation would have left, and nothing leaves single range.
+    for (qsizetype g = 0; g < count; ++g) {
+        StatVector &game = games[g];
+        countGame(headings, game, totals, maxGames);
+        if (gameFigures)
+            DerivedStats::computeGame(game, totals, percentFactor, options.halfAssistedTackle);
+        else
+            DerivedStats::computeNetYards(game);
+        if (filterBypass != FilterBypassAll)
+            filterScoring(headings, game);
+        scoreGame(game, options, prompts);
+        totalYards(game, options);
+        addIntoTotals(game, totals);
+        DerivedStats::computeRunningSums(totals);
+        store(totals, 259, at(totals, 259) + at(game, 259));
+        store(totals, 260, at(totals, 260) + at(game, 260));
+    }
+    if (count > 0)
+        DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
 }

@@ -70,3 +70,13 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const ComputeHeadings &headings, StatVector &game, StatVector &totals,
                   ComputeOptions &options, Prompts *prompts = nullptr);
+
+// ComputeStats(3, …) over `count` games in turn into `totals`. Where every entry figure of the
+// games and the totals (codes 1 to 144, 199, and the totals' games count) is 0 or from 2^-10
+// to 2^24, as typed stats are, the totals' derived statistics are worked out once after the
+// last game, which gives the same figures. With `gameFigures` false the games' own derived
+// statistics are not wanted: of them only the net yards are worked out, for the total
+// offensive yards (the games then differ from ComputeStats' in codes 200 to 257).
+void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, const ComputeHeadings &headings,
+                  StatVector *games, qsizetype count, bool gameFigures, StatVector &totals,
+                  ComputeOptions &options, Prompts *prompts = nullptr);

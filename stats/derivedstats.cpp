@@ -34,6 +34,32 @@ void quotient(StatVector &v, int code, double num, double den, double factor = 1
         store(v, code, num / den * factor);
 }
 
+// The plain sums of the rushing, receiving and penalty lines; every other derived code is
+// worked out from these and the entry codes.
+void rushingSums(StatVector &v)
+{
+    store(v, 200, sum(v, {199, 1, 2, 3, 4}));
+    store(v, 202, sum(v, {5, 6, 7, 8, 9}));
+    store(v, 204, sum(v, {10, 11, 12, 13, 14}));
+}
+
+void receivingSums(StatVector &v)
+{
+    store(v, 213, sum(v, {18, 19, 20, 21, 22}));
+    store(v, 215, sum(v, {23, 24, 25, 26, 27}));
+    store(v, 217, sum(v, {28, 29, 30, 31, 32}));
+    store(v, 219, sum(v, {33, 34, 35, 36, 37}));
+}
+
+void penaltySums(StatVector &v)
+{
+    store(v, 255, sum(v, {119, 120, 121, 122, 123, 124}));
+    store(v, 256, sum(v, {125, 126, 127, 128, 129, 130}));
+}
+
+void netRushingYards(StatVector &v) { store(v, 211, at(v, 202) - at(v, 204)); }
+void netReceivingYards(StatVector &v) { store(v, 226, at(v, 217) - at(v, 219)); }
+
 // One pass over both forms. In the totals form `totals` is the vector itself, so the season
 // to date sums of the game form collapse into plain totals.
 void derive(StatVector &v, const StatVector &totals, bool gameForm, int percentFactor,
@@ -49,25 +75,20 @@ void derive(StatVector &v, const StatVector &totals, bool gameForm, int percentF
     };
 
     // Rushing.
-    store(v, 200, sum(v, {199, 1, 2, 3, 4}));
-    store(v, 202, sum(v, {5, 6, 7, 8, 9}));
-    store(v, 204, sum(v, {10, 11, 12, 13, 14}));
+    rushingSums(v);
     for (int d = 0; d < 5; ++d)
         store(v, 206 + d, at(v, 5 + d) - at(v, 10 + d));
-    store(v, 211, at(v, 202) - at(v, 204));
+    netRushingYards(v);
     perGame(201, 200);
     quotient(v, 203, at(v, 202), at(v, 200));
     quotient(v, 205, at(v, 204), at(v, 200));
     quotient(v, 212, at(v, 211), at(v, 200));
 
     // Receiving.
-    store(v, 213, sum(v, {18, 19, 20, 21, 22}));
-    store(v, 215, sum(v, {23, 24, 25, 26, 27}));
-    store(v, 217, sum(v, {28, 29, 30, 31, 32}));
-    store(v, 219, sum(v, {33, 34, 35, 36, 37}));
+    receivingSums(v);
     for (int d = 0; d < 5; ++d)
         store(v, 221 + d, at(v, 28 + d) - at(v, 33 + d));
-    store(v, 226, at(v, 217) - at(v, 219));
+    netReceivingYards(v);
     perGame(214, 213);
     perGame(216, 215);
     quotient(v, 218, at(v, 217), at(v, 215));
@@ -103,8 +124,7 @@ void derive(StatVector &v, const StatVector &totals, bool gameForm, int percentF
     perGame(248, 118);
 
     // Penalties: the per-game values average the yards, not the counts.
-    store(v, 255, sum(v, {119, 120, 121, 122, 123, 124}));
-    store(v, 256, sum(v, {125, 126, 127, 128, 129, 130}));
+    penaltySums(v);
     for (int k = 0; k < 6; ++k)
         perGame(249 + k, 125 + k);
     perGame(257, 256);
@@ -121,4 +141,19 @@ void DerivedStats::computeGame(StatVector &game, const StatVector &totals, int p
                                bool halfAssistedTackle)
 {
     derive(game, totals, true, percentFactor, halfAssistedTackle);
+}
+
+void DerivedStats::computeNetYards(StatVector &game)
+{
+    rushingSums(game);
+    netRushingYards(game);
+    receivingSums(game);
+    netReceivingYards(game);
+}
+
+void DerivedStats::computeRunningSums(StatVector &totals)
+{
+    rushingSums(totals);
+    receivingSums(totals);
+    penaltySums(totals);
 }

@@ -23,4 +23,11 @@ public:
     // totals(258), which must already count this game.
     static void computeGame(StatVector &game, const StatVector &totals, int percentFactor,
                             bool halfAssistedTackle);
+
+    // Of the game form, the net rushing and receiving yards (211, 226) and the sums they come
+    // from (200 to 204, 213 to 219) alone, for a game whose other figures are not wanted.
+    static void computeNetYards(StatVector &game);
+    // Of the totals form, the plain sums (200, 202, 204, 213 to 219, 255, 256): all that the
+    // game form of a later game reads of the totals' derived codes.
+    static void computeRunningSums(StatVector &totals);
 };

@@ -2,7 +2,9 @@
 #include "stats/computestats.h"
 #include "stats/derivedstats.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <QVector>
 
 namespace {
 
@@ -403,6 +405,72 @@ private slots:
         ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options);
         QCOMPARE(game[260], yards);
         QCOMPARE(totals[260], yards);
+    }
+
+    // A run of games through ComputeGames gives the totals (and, when asked, the games' own
+    // figures) of ComputeStats game by game, whether or not the totals' derived statistics can
+    // wait for the last game.
+    void computeGamesMatchesGameByGame_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("gameFigures");
+        for (const char *kind : {"whole", "fractions", "divisor back to 0", "beyond range", "none"}) {
+            QTest::newRow(QByteArray(kind) + " with game figures") << QString::fromLatin1(kind) << true;
+            QTest::newRow(QByteArray(kind) + " totals only") << QString::fromLatin1(kind) << false;
+        }
+    }
+    void computeGamesMatchesGameByGame()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, gameFigures);
+        QRandomGenerator random(7);
+        QVector<StatVector> games(kind == QLatin1String("none") ? 0 : 12);
+        for (StatVector &game : games) {
+            game.fill(0);
+            for (int code = 1; code <= 144; ++code)
+                game[size_t(code)] = float(random.bounded(4) == 0 ? random.bounded(60) : 0);
+            game[199] = float(random.bounded(5));
+            if (kind == QLatin1String("fractions"))
+                game[102] = 0.5f * float(random.bounded(5));
+        }
+        if (kind == QLatin1String("divisor back to 0")) {
+            // Carries typed in one game and taken back in the last: the rate of the carries
+            // stays what the last game with carries left.
+            for (StatVector &game : games) {
+                for (int code : {199, 1, 2, 3, 4})
+                    game[size_t(code)] = 0;
+            }
+            games[3][1] = 5;
+            games.last()[1] = -5;
+        }
+        if (kind == QLatin1String("beyond range"))
+            games[5][7] = 3e7f;
+
+        StatHead heads;
+        heads.setOn(16, true);
+        const ComputeHeadings headings(heads);
+        ComputeOptions options;
+        options.totalYardsRushReceive = true;
+        options.totalYardsReturns = true;
+
+        QVector<StatVector> expectedGames = games;
+        StatVector expected{}, actual{};
+        double expectedMax = 0, actualMax = 0;
+        for (StatVector &game : expectedGames)
+            ComputeStats(3, 100, expectedMax, 1, headings, game, expected, options);
+        ComputeGames(100, actualMax, 1, headings, games.data(), games.size(), gameFigures, actual, options);
+
+        QCOMPARE(actualMax, expectedMax);
+        for (int code = 0; code <= StatBound; ++code)
+            QVERIFY2(actual[size_t(code)] == expected[size_t(code)], qPrintable(QStringLiteral("total %1").arg(code)));
+        for (qsizetype g = 0; g < games.size(); ++g) {
+            for (int code = 0; code <= StatBound; ++code) {
+                if (!gameFigures && code >= 200 && code <= 257)
+                    continue;
+                QVERIFY2(games[g][size_t(code)] == expectedGames[g][size_t(code)],
+                         qPrintable(QStringLiteral("game %1 code %2").arg(g).arg(code)));
+            }
+        }
     }
 };
 
