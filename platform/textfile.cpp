@@ -156,16 +156,24 @@ bool TextFileReader::atEnd()
 
 bool TextFileReader::readLine(QString &line)
 {
-    if (!m_file.isOpen()) {
+    QByteArrayView bytes;
+    if (!readLineBytes(bytes)) {
         line.clear();
-        return m_status.ok() ? fail(RunError::BadFileName) : false;
+        return false;
     }
-    if (atEnd()) {
-        line.clear();
-        return m_status.ok() ? fail(RunError::InputPastEnd) : false;
-    }
+    decodeInto(line, bytes.data(), bytes.size());
+    return true;
+}
 
-    // Nearly every line ends inside the buffer: decoded from there, into the line's own room.
+bool TextFileReader::readLineBytes(QByteArrayView &line)
+{
+    line = QByteArrayView();
+    if (!m_file.isOpen())
+        return m_status.ok() ? fail(RunError::BadFileName) : false;
+    if (atEnd())
+        return m_status.ok() ? fail(RunError::InputPastEnd) : false;
+
+    // Nearly every line ends inside the buffer: handed out from there.
     {
         const char *data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
@@ -174,13 +182,21 @@ bool TextFileReader::readLine(QString &line)
         while (end < data + size && *end != '\r' && *end != '\n')
             ++end;
         if (end < data + size && end - start <= MaxLineLength) {
-            decodeInto(line, start, end - start);
             const bool cr = *end == '\r';
             m_pos = end - data + 1;
-            if (cr && (m_pos < m_buffer.size() || fill()) && m_buffer.at(m_pos) == '\n')
-                ++m_pos;
+            if (cr && m_pos == size) {
+                // The LF that may follow is in the next chunk, which takes the buffer's place.
+                m_longLine = QByteArray(start, end - start);
+                if (fill() && m_buffer.at(0) == '\n')
+                    ++m_pos;
+                line = m_longLine;
+            } else {
+                if (cr && m_buffer.at(m_pos) == '\n')
+                    ++m_pos;
+                line = QByteArrayView(start, end - start);
+            }
             if (!m_status.ok()) {
-                line.clear();
+                line = QByteArrayView();
                 return false;
             }
             ++m_lineNumber;
@@ -188,7 +204,8 @@ bool TextFileReader::readLine(QString &line)
         }
     }
 
-    QByteArray bytes;
+    QByteArray &bytes = m_longLine;
+    bytes.clear();
     bool cut = false;
     for (;;) {
         if (m_pos >= m_buffer.size() && !fill())
@@ -213,17 +230,15 @@ bool TextFileReader::readLine(QString &line)
             ++m_pos;
         break;
     }
-    if (!m_status.ok()) {
-        line.clear();
+    if (!m_status.ok())
         return false;
-    }
     ++m_lineNumber;
     if (cut)
         m_warning = QStringLiteral("%1: line %2 is longer than %3 characters and was cut short")
                         .arg(m_file.fileName())
                         .arg(m_lineNumber)
                         .arg(MaxLineLength);
-    decodeInto(line, bytes.constData(), bytes.size());
+    line = bytes;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/filenames.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,9 @@ public:
     // The next line without its line end. False past the end (62) or when reading fails (57).
     bool readLine(QString &line);
     QString readLineOrThrow();
+    // The same line's bytes as stored, undecoded, for a caller that reads plain ASCII itself.
+    // The view holds until the next read or close.
+    bool readLineBytes(QByteArrayView &line);
     // Lines read so far.
     int lineNumber() const { return m_lineNumber; }
 
@@ -57,6 +61,7 @@ private:
 
     QFile m_file;
     QByteArray m_buffer;
+    QByteArray m_longLine; // a line that does not lie whole in the buffer
     qsizetype m_pos = 0;
     int m_lineNumber = 0;
     FileStatus m_status;
@@ -146,6 +151,9 @@ public:
     // The rest of the current line, or the next line when the last value ended its line.
     bool readLine(QString &line);
     QString readLineOrThrow();
+    // The same line's bytes as stored, undecoded, for a caller that reads plain ASCII itself.
+    // The view holds until the next read or close.
+    bool readLineBytes(QByteArrayView &line);
 
     int errorNumber() const { return m_reader.errorNumber(); }
     QString errorString() const { return m_reader.errorString(); }

@@ -556,9 +556,12 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
             m_read.resize(games + 1);
         GameRead &game = m_read[games];
         game.cells.fill(0);
-        if (!nextLine(text))
+        QByteArrayView cells;
+        if (!reader.readLineBytes(cells)) {
+            failure = reader.errorNumber();
             break;
-        if (!ReadGameCells(text, game.cells))
+        }
+        if (!ReadGameCells(cells, game.cells))
             m_result.dataProblem = true;
 
         const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));

@@ -1,5 +1,6 @@
 #include "reports/reportrows.h"
 
+#include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "stats/derivedstats.h"
 
@@ -50,32 +51,37 @@ static float cellValue(QStringView text)
 // Nearly every cell is "-"? and one to nine digits right up to its bar: read in the same pass
 // that looks for the bar. Returns the bar's place, or -1 for any other cell, which the caller
 // then reads the long way.
-static qsizetype plainCell(const QChar *s, qsizetype pos, qsizetype n, float &value)
+template <typename Char>
+qsizetype plainCell(const Char *s, qsizetype pos, qsizetype n, float &value)
 {
     qsizetype i = pos;
-    const bool negative = i < n && s[i] == QLatin1Char('-');
+    const bool negative = i < n && s[i] == Char('-');
     if (negative)
         ++i;
     const qsizetype first = i;
     qint64 whole = 0;
     for (; i < n && i - first <= 9; ++i) {
-        const char16_t c = s[i].unicode();
-        if (c < u'0' || c > u'9')
+        const unsigned c = unsigned(s[i]);
+        if (c < '0' || c > '9')
             break;
-        whole = whole * 10 + (c - u'0');
+        whole = whole * 10 + (c - '0');
     }
     const qsizetype digits = i - first;
-    if (digits == 0 || digits > 9 || i >= n || s[i] != QLatin1Char('|'))
+    if (digits == 0 || digits > 9 || i >= n || s[i] != Char('|'))
         return -1;
     value = float(negative ? -double(whole) : double(whole));
     return i;
 }
 
-bool ReadGameCells(QStringView line, StatVector &game)
+static float cellValue(QLatin1StringView text) { return cellValue(QStringView(QString(text))); }
+
+// The cells of a line read as text (QStringView) or as plain ASCII bytes (QLatin1StringView).
+template <typename View, typename Char>
+bool readCells(View line, StatVector &game)
 {
     qsizetype pos = 0;
     const qsizetype n = line.size();
-    const QChar *s = line.data();
+    const Char *s = reinterpret_cast<const Char *>(line.data());
     // The offence position, then the defence position unless nothing but blanks is left.
     auto dropField = [&]() {
         const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
@@ -101,6 +107,19 @@ bool ReadGameCells(QStringView line, StatVector &game)
         pos = bar + 1;
     }
     return true;
+}
+
+bool ReadGameCells(QStringView line, StatVector &game) { return readCells<QStringView, char16_t>(line, game); }
+
+bool ReadGameCells(QByteArrayView line, StatVector &game)
+{
+    // Stored lines are ASCII but for a name's letters: read as they are, else as text.
+    unsigned char high = 0;
+    for (const char c : line)
+        high |= static_cast<unsigned char>(c);
+    if (high & 0x80)
+        return ReadGameCells(QStringView(Cp1252::decode(line.data(), line.size())), game);
+    return readCells<QLatin1StringView, char>(QLatin1StringView(line.data(), line.size()), game);
 }
 
 void GatherStats(StatVector &into, const StatVector &player)

@@ -3,6 +3,7 @@
 #include "reports/gameselection.h"
 #include "stats/statvector.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -13,6 +14,8 @@
 // to code 199 and cells 1 to 144 to codes 1 to 144; anything after cell 144 is ignored. Returns
 // false when the line holds fewer cells (the missing codes stay as they were, 0 after a clear).
 bool ReadGameCells(QStringView line, StatVector &game);
+// The same, from the line's bytes as stored.
+bool ReadGameCells(QByteArrayView line, StatVector &game);
 
 // The number a text begins with, as the stat files hold them; the common plain forms are read
 // without building a string.

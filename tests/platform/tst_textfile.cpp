@@ -118,6 +118,16 @@ private slots:
         QVERIFY2(reader.readAll(tmp.filePath("f.txt"), got), qPrintable(reader.errorString()));
         QCOMPARE(got, lines);
         QVERIFY(reader.warningString().isEmpty());
+
+        // The same lines as bytes, each whole while the next is not read.
+        QVERIFY(reader.open(tmp.filePath("f.txt")));
+        QStringList raw;
+        QByteArrayView line;
+        while (!reader.atEnd() && reader.readLineBytes(line))
+            raw << Cp1252::decode(line.data(), line.size());
+        QCOMPARE(raw, lines);
+        QVERIFY(!reader.readLineBytes(line));
+        QCOMPARE(reader.errorNumber(), 62);
     }
 
     void readsLineByLineToTheEnd()

@@ -1,9 +1,11 @@
+#include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "reports/gameselection.h"
 #include "reports/leaguesummary.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportpagewriter.h"
+#include "reports/reportrows.h"
 #include "team/gamelistfile.h"
 #include "team/teamfile.h"
 #include "testapp.h"
@@ -475,6 +477,48 @@ private slots:
         QVERIFY(shown >= 1);
         c.run(QStringLiteral("TEAM"));
         QCOMPARE(prompts.messages().size(), shown);
+    }
+
+    // A stored game line read from text and from its bytes: the position fields are skipped,
+    // cell 0 is code 199, odd cells are read the long way, a short line says so.
+    void gameLine_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QList<float>>("expected"); // codes 199, 1, 2, 3
+        const QStringList plain{"7", "12", "-3", "0"};
+        QTest::newRow("plain") << "Quarterback|Safety|" << plain << 145 << true << QList<float>{7, 12, -3, 0};
+        QTest::newRow("odd cells") << "QB||" << QStringList{" 4 ", "1.5", "&H10", "1234567890"} << 145 << true
+                                   << QList<float>{4, 1.5f, 16, 1234567890.0f};
+        QTest::newRow("letters of a name") << QStringLiteral("D\u00e9fense\u2026|Safety|") << plain << 145 << true
+                                           << QList<float>{7, 12, -3, 0};
+        QTest::newRow("cut short") << "QB||" << plain << 3 << false << QList<float>{7, 12, -3, 0};
+    }
+    void gameLine()
+    {
+        QFETCH(QString, head);
+        QFETCH(QStringList, first);
+        QFETCH(int, cells);
+        QFETCH(bool, whole);
+        QFETCH(QList<float>, expected);
+        QStringList values = first;
+        while (values.size() < 145)
+            values << QString::number(values.size());
+        QString line = head;
+        for (int i = 0; i < cells; ++i)
+            line += values[i] + QLatin1Char('|');
+        if (cells < 145)
+            line.chop(1);
+        StatVector fromText{}, fromBytes{};
+        const QByteArray bytes = Cp1252::encode(line);
+        QCOMPARE(ReadGameCells(QStringView(line), fromText), whole);
+        QCOMPARE(ReadGameCells(QByteArrayView(bytes), fromBytes), whole);
+        QCOMPARE(fromBytes, fromText);
+        QCOMPARE((QList<float>{fromText[199], fromText[1], fromText[2], fromText[3]}), expected);
+        if (whole)
+            QCOMPARE(fromText[144], 144.0f);
     }
 
     void cells_data()
