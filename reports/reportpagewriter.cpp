@@ -28,9 +28,23 @@ void appendAscii(QByteArray &out, const QString &text) { out += text.toLatin1();
 template <typename Out>
 void appendFixed(Out &out, float value, int decimals, bool leadingZero)
 {
-    // Most cells hold a whole number of at most seven digits, which seven significant digits
+    // Most cells are 0: the leading 0 when wanted and zero decimals.
+    if (value == 0) {
+        char text[8];
+        int n = 0;
+        if (leadingZero)
+            text[n++] = '0';
+        if (decimals > 0) {
+            text[n++] = '.';
+            for (int i = 0; i < decimals; ++i)
+                text[n++] = '0';
+        }
+        appendAscii(out, text, n);
+        return;
+    }
+    // Most others hold a whole number of at most seven digits, which seven significant digits
     // keep exactly: its digits and zero decimals, straight away.
-    if (value != 0 && value == std::trunc(value) && std::fabs(value) < 1e7f) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
         char text[24];
         int n = 0;
         if (value < 0)

@@ -552,7 +552,7 @@ private slots:
     void cellsAgreeWithThePictureFormat()
     {
         QList<float> values{0.05f, 0.95f, 0.995f, 0.0049f, 0.005f, 2.5f, 99999.95f, 1234567.9f, 3.4e12f, 1e-9f,
-                            -0.04f, -0.05f, -99.96f};
+                            -0.04f, -0.05f, -99.96f, 0.0f, -0.0f};
         for (int i = -3000; i <= 3000; ++i)
             values << float(i) / 7.0f << float(i) / 8.0f << float(i) * 0.05f;
         for (float v : values) {
