@@ -212,7 +212,7 @@ private:
         std::optional<ComputeHeadings> compute;
         int computeSource = 0; // the first page whose compute inputs are the same as this one's
         QStringList lines; // a later page's lines (league summary)
-        QByteArray bytes;  // a later page's lines, encoded (report page file)
+        QList<QByteArray> bytes; // a later page's lines, encoded (report page file)
         std::optional<ReportPageWriter> writer;
         StatVector teamTotal{}, statTotal{};
         OthersGroup others;
@@ -366,8 +366,8 @@ void Compiler::run()
         // The later pages follow the first in the output.
         for (size_t n = 1; n < m_pages.size(); ++n) {
             m_leagueLines += m_pages[n]->lines;
-            if (m_file)
-                file.writeEncoded(m_pages[n]->bytes);
+            for (const QByteArray &piece : std::as_const(m_pages[n]->bytes))
+                file.writeEncoded(piece);
         }
     }
     for (int n = 0; n < ReportOptions::FlagCount; ++n) {

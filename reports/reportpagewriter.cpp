@@ -25,12 +25,14 @@ void appendAscii(QByteArray &out, const QString &text) { out += text.toLatin1();
 // `decimals` places and, with `leadingZero`, a 0 before the point of a value below 1. Rounds
 // like the picture formatter: the value to seven significant digits, then half away from zero.
 // Every cell of a report goes through here, so it stays clear of the general formatter.
-template <typename Out>
-void appendFixed(Out &out, float value, int decimals, bool leadingZero)
+// The longest cell writeFixed makes: 39 digits, a sign, the point and two decimals.
+constexpr int MaxCell = 48;
+
+// Writes a finite value's cell into `text` (MaxCell bytes of room) and gives its length.
+int writeFixed(char *text, float value, int decimals, bool leadingZero)
 {
     // Most cells are 0: the leading 0 when wanted and zero decimals.
     if (value == 0) {
-        char text[8];
         int n = 0;
         if (leadingZero)
             text[n++] = '0';
@@ -39,13 +41,11 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
             for (int i = 0; i < decimals; ++i)
                 text[n++] = '0';
         }
-        appendAscii(out, text, n);
-        return;
+        return n;
     }
     // Most others hold a whole number of at most seven digits, which seven significant digits
     // keep exactly: its digits and zero decimals, straight away.
     if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
-        char text[24];
         int n = 0;
         if (value < 0)
             text[n++] = '-';
@@ -56,12 +56,11 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
             for (int i = 0; i < decimals; ++i)
                 text[n++] = '0';
         }
-        appendAscii(out, text, n);
-        return;
+        return n;
     }
     char digits[16] = {};
     int count = 0, pointPos = 0;
-    if (value != 0 && std::isfinite(value)) {
+    {
         char buf[40];
         const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(double(value)),
                                        std::chars_format::scientific, 6);
@@ -72,9 +71,6 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
                 digits[count++] = *c;
         }
         pointPos = std::atoi(e + 1) + 1;
-    } else if (!std::isfinite(value)) {
-        appendAscii(out, NumText::Format(value, QString()));
-        return;
     }
     // Keep the digits up to `decimals` places, rounding half away from zero.
     int kept = pointPos + decimals;
@@ -102,7 +98,6 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
     for (int i = 0; i < count; ++i)
         nonZero = nonZero || digits[i] != '0';
 
-    char text[48];
     int n = 0;
     if (nonZero && value < 0)
         text[n++] = '-';
@@ -118,7 +113,28 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
         for (int i = 0; i < decimals; ++i)
             text[n++] = digitAt(pointPos + i);
     }
-    appendAscii(out, text, n);
+    return n;
+}
+
+template <typename Out>
+void appendFixed(Out &out, float value, int decimals, bool leadingZero)
+{
+    if (!std::isfinite(value)) {
+        appendAscii(out, NumText::Format(value, QString()));
+        return;
+    }
+    char text[MaxCell];
+    appendAscii(out, text, writeFixed(text, value, decimals, leadingZero));
+}
+
+// A finite value's cell of a stat row into `text` (MaxCell bytes of room); gives its length.
+int writeCell(char *text, float value, int code, int percentFactor)
+{
+    if (ReportPageWriter::isOneDecimalCode(code))
+        return writeFixed(text, value, 1, true);
+    if (isFractional(value) && percentFactor == 1)
+        return writeFixed(text, value, 2, false);
+    return writeFixed(text, value, 0, true);
 }
 
 template <typename Out>
@@ -230,7 +246,7 @@ QString ReportPageWriter::recordLine(const ReportRecord &record)
 
 ReportPageWriter::ReportPageWriter(TextFileWriter *file, QStringList *lines) : m_file(file), m_lines(lines) {}
 
-ReportPageWriter::ReportPageWriter(QByteArray *bytes) : m_bytes(bytes) {}
+ReportPageWriter::ReportPageWriter(QList<QByteArray> *chunks) : m_chunks(chunks) {}
 
 void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero)
 {
@@ -257,8 +273,8 @@ void ReportPageWriter::writeLine(const QString &line)
         m_file->writeLine(line);
     else if (m_lines)
         m_lines->append(line);
-    else if (m_bytes)
-        AppendEncodedLine(*m_bytes, line);
+    else if (m_chunks)
+        AppendEncodedLine(chunk(), line);
 }
 
 void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
@@ -315,20 +331,48 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
         writeLine(line);
         return true;
     }
-    // Into the file's bytes as they are made: the rows are most of a report.
-    QByteArray &bytes = m_bytes ? *m_bytes : m_rowBytes;
-    if (!m_bytes)
+    // Into the file's bytes as they are made: the rows are most of a report. The row's room is
+    // taken at once and its cells written straight into it.
+    QByteArray &bytes = m_chunks ? chunk() : m_rowBytes;
+    if (!m_chunks)
         bytes.resize(0);
     AppendEncoded(bytes, name);
-    bytes += '\t';
+    const qsizetype cells = bytes.size();
+    bytes.resize(cells + 1 + m_shown.size() * (MaxCell + 1) + 2);
+    char *const begin = bytes.data();
+    char *p = begin + cells;
+    *p++ = '\t';
     for (int code : m_shown) {
-        appendCell(bytes, values[size_t(code)], code, m_percentFactor);
-        bytes += '\t';
+        const float value = values[size_t(code)];
+        if (std::isfinite(value)) {
+            p += writeCell(p, value, code, m_percentFactor);
+        } else {
+            // Not a number or infinite: the general formatter's text, kept to a cell's room.
+            QByteArray cell;
+            appendCell(cell, value, code, m_percentFactor);
+            const qsizetype n = std::min<qsizetype>(cell.size(), MaxCell);
+            std::memcpy(p, cell.constData(), size_t(n));
+            p += n;
+        }
+        *p++ = '\t';
     }
-    bytes += "\r\n";
+    *p++ = '\r';
+    *p++ = '\n';
+    bytes.resize(p - begin);
     if (m_file)
         m_file->writeEncoded(bytes);
     return true;
+}
+
+QByteArray &ReportPageWriter::chunk()
+{
+    // Pieces of a megabyte: a long page grows without copying what it holds.
+    constexpr qsizetype ChunkBytes = qsizetype(1) << 20;
+    if (m_chunks->isEmpty() || m_chunks->last().size() >= ChunkBytes) {
+        m_chunks->append(QByteArray());
+        m_chunks->last().reserve(ChunkBytes + (qsizetype(64) << 10));
+    }
+    return m_chunks->last();
 }
 
 QString &ReportPageWriter::freshRow(qsizetype room)

@@ -6,6 +6,8 @@
 #include "stats/statorder.h"
 #include "stats/statvector.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -38,8 +40,9 @@ public:
 
     // Lines go to `file` (open for writing) or, when it is nullptr, to `lines`.
     ReportPageWriter(TextFileWriter *file, QStringList *lines);
-    // Lines go into `bytes` as the file writer would write them (TextFileWriter::writeEncoded).
-    explicit ReportPageWriter(QByteArray *bytes);
+    // Lines go into `chunks` as the file writer would write them, to be written in order through
+    // TextFileWriter::writeEncoded.
+    explicit ReportPageWriter(QList<QByteArray> *chunks);
 
     // The stats of the page: those marked shown, in display order; `hideZero` leaves out rows
     // whose shown stats sum to 0.
@@ -64,7 +67,7 @@ public:
 private:
     TextFileWriter *m_file = nullptr;
     QStringList *m_lines = nullptr;
-    QByteArray *m_bytes = nullptr;
+    QList<QByteArray> *m_chunks = nullptr;
     const StatHead *m_headings = nullptr;
     QVector<int> m_shown;        // codes in display order
     QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
@@ -73,6 +76,8 @@ private:
 
     // The row being built, kept for its room.
     QString &freshRow(qsizetype room);
+    // The piece of m_chunks that takes the next line.
+    QByteArray &chunk();
     QString m_row;
     QByteArray m_rowBytes;
     // The last header row written on this page, and what it was built from.

@@ -11,8 +11,10 @@
 #include "testapp.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -599,6 +601,50 @@ private slots:
         QCOMPARE(writer.writeStatRow(QStringLiteral("  Name"), v), !hidden);
         if (!hidden)
             QVERIFY(lines.first().startsWith(QLatin1String("Name\t")));
+    }
+
+    // A stat row comes out the same whether it goes to a list of lines, to the file or into a
+    // later page's pieces: names beyond ASCII, zeros, fractions, one-decimal codes, and values
+    // that are not numbers alike.
+    void rowSinksAgree()
+    {
+        StatHead head;
+        StatOrder order = DefaultStatOrder();
+        const int codes[] = {1, 2, 3, 45, 203, 212};
+        for (int code : codes)
+            head.setOn(code, true);
+        StatVector v{};
+        const float values[] = {0.0f, 12.0f, std::numeric_limits<float>::infinity(), 0.456f, 4.27f,
+                                std::numeric_limits<float>::quiet_NaN()};
+        for (size_t n = 0; n < std::size(codes); ++n)
+            v[size_t(codes[n])] = values[n];
+        const QString name = QStringLiteral("  Jos\u00e9 \u2013 Smith");
+
+        QStringList lines;
+        ReportPageWriter toLines(nullptr, &lines);
+        toLines.setPage(head, order, 1, false);
+        QVERIFY(toLines.writeStatRow(name, v));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.sts"));
+        TextFileWriter file;
+        QVERIFY(file.open(path));
+        ReportPageWriter toFile(&file, nullptr);
+        toFile.setPage(head, order, 1, false);
+        QVERIFY(toFile.writeStatRow(name, v));
+        QVERIFY(file.commit());
+
+        QList<QByteArray> pieces;
+        ReportPageWriter toPieces(&pieces);
+        toPieces.setPage(head, order, 1, false);
+        QVERIFY(toPieces.writeStatRow(name, v));
+
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QCOMPARE(bytes, Cp1252::encode(lines.first()) + "\r\n");
+        QCOMPARE(pieces.join(), bytes);
+        QVERIFY(lines.first().startsWith(QStringLiteral("Jos\u00e9 \u2013 Smith\t0\t12\t")));
     }
 
     void headingTokens_data()
