@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 static constexpr qint64 ChunkSize = 1 << 16;
@@ -120,6 +121,7 @@ void TextFileReader::close()
     m_file.close();
     m_buffer.clear();
     m_pos = 0;
+    m_nextCr = m_nextLf = -1;
 }
 
 bool TextFileReader::fail(int number)
@@ -131,6 +133,7 @@ bool TextFileReader::fail(int number)
 bool TextFileReader::fill()
 {
     m_pos = 0;
+    m_nextCr = m_nextLf = -1;
     m_buffer.resize(ChunkSize);
     // Straight from the descriptor: the device's own read asks the file system about the file
     // on every call, which costs more than the read itself for a small file.
@@ -165,6 +168,22 @@ bool TextFileReader::readLine(QString &line)
     return true;
 }
 
+qsizetype TextFileReader::lineEndInBuffer()
+{
+    // The next CR and the next LF are looked up apart and remembered until passed, so the
+    // search runs over each byte once even in a file with only one kind of line end.
+    const char *data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    auto next = [&](qsizetype &found, char c) {
+        if (found < m_pos) {
+            const void *hit = std::memchr(data + m_pos, c, size_t(size - m_pos));
+            found = hit ? static_cast<const char *>(hit) - data : size;
+        }
+        return found;
+    };
+    return std::min(next(m_nextCr, '\r'), next(m_nextLf, '\n'));
+}
+
 bool TextFileReader::readLineBytes(QByteArrayView &line)
 {
     line = QByteArrayView();
@@ -178,9 +197,7 @@ bool TextFileReader::readLineBytes(QByteArrayView &line)
         const char *data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
         const char *start = data + m_pos;
-        const char *end = start;
-        while (end < data + size && *end != '\r' && *end != '\n')
-            ++end;
+        const char *end = data + lineEndInBuffer();
         if (end < data + size && end - start <= MaxLineLength) {
             const bool cr = *end == '\r';
             m_pos = end - data + 1;

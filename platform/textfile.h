@@ -58,11 +58,14 @@ public:
 private:
     bool fill();
     bool fail(int number);
+    // Where the line at m_pos ends in the buffer: its CR or LF, or the buffer's end.
+    qsizetype lineEndInBuffer();
 
     QFile m_file;
     QByteArray m_buffer;
     QByteArray m_longLine; // a line that does not lie whole in the buffer
     qsizetype m_pos = 0;
+    qsizetype m_nextCr = -1, m_nextLf = -1; // see lineEndInBuffer()
     int m_lineNumber = 0;
     FileStatus m_status;
     QString m_warning;
