@@ -14,6 +14,7 @@
 #include "team/gamelistfile.h"
 #include "team/playerstatfile.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -232,6 +233,7 @@ private:
     PassEnd readPlayer(int line, const QString &rowName, const RosterSplit &roster);
     void writePlayer(Page &page, int pageIndex, const QString &rowName, const RosterSplit &roster,
                      EntryKind kind, int gameCount, bool complete);
+    void computeTotalsOnly(int gameCount);
     void finishPage(Page &page);
 
     const CompileRequest &m_request;
@@ -254,6 +256,7 @@ private:
     TextFileWriter *m_file = nullptr;
     std::vector<std::unique_ptr<Page>> m_pages;
     QVector<GameRead> m_read; // the game lines of the player being read; its room is kept
+    QVector<StatVector> m_rawGames, m_workGames; // his games' cells, and room to work on them
     QStringList m_leagueLines;
     QStringList m_missingPlayers;
 };
@@ -588,9 +591,39 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         writePlayer(*m_pages.front(), 0, rowName, roster, kind, games, false);
         return dataError(failure);
     }
+    if (!blocks)
+        computeTotalsOnly(games);
     for (size_t n = 0; n < m_pages.size(); ++n)
         writePlayer(*m_pages[n], int(n), rowName, roster, kind, games, true);
     return PassEnd::Done;
+}
+
+// A team or league report shows each player's totals alone: every page that works out its own
+// figures takes them from one pass over his games.
+void Compiler::computeTotalsOnly(int gameCount)
+{
+    if (m_rawGames.size() < gameCount) {
+        m_rawGames.resize(gameCount);
+        m_workGames.resize(gameCount);
+    }
+    for (int g = 0; g < gameCount; ++g)
+        m_rawGames[g] = m_read[g].cells;
+    std::vector<PageCompute> shared;
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        Page &page = *m_pages[n];
+        if (page.computeSource != int(n))
+            continue;
+        page.statTotal.fill(0);
+        if (page.percentFactor == m_pages.front()->percentFactor) {
+            shared.push_back({&*page.compute, page.filterPatPoints, &page.statTotal});
+            continue;
+        }
+        std::copy(m_rawGames.cbegin(), m_rawGames.cbegin() + gameCount, m_workGames.begin());
+        ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, m_workGames.data(),
+                     gameCount, false, page.statTotal, m_compute, m_request.prompts);
+    }
+    ComputeGamesForPages(m_pages.front()->percentFactor, m_maxGames, shared.data(), int(shared.size()),
+                         m_rawGames.constData(), gameCount, m_workGames.data(), m_compute, m_request.prompts);
 }
 
 // One page's arithmetic and rows for the player's games just read. A page whose compute
@@ -600,15 +633,14 @@ void Compiler::writePlayer(Page &page, int pageIndex, const QString &rowName, co
 {
     const bool blocks = !m_team && !m_league;
     const Page &source = *m_pages[size_t(page.computeSource)];
-    if (page.computeSource == pageIndex) {
+    if (blocks && page.computeSource == pageIndex) {
         page.statTotal.fill(0);
         if (page.games.size() < gameCount)
             page.games.resize(gameCount);
         for (int g = 0; g < gameCount; ++g)
             page.games[g] = m_read[g].cells;
-        // A team or league report shows his totals alone, not his games' figures.
         ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, page.games.data(),
-                     gameCount, blocks, page.statTotal, m_compute, m_request.prompts);
+                     gameCount, true, page.statTotal, m_compute, m_request.prompts);
     }
     const StatVector &total = source.statTotal;
     ReportPageWriter &w = *page.writer;

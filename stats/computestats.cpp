@@ -4,10 +4,12 @@
 #include "platform/prompts.h"
 #include "stats/derivedstats.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -49,22 +51,32 @@ void countGame(const ComputeHeadings &headings, StatVector &game, StatVector &to
         maxGames = at(totals, 258);
 }
 
-// Step 3: a report counts only the scoring it shows.
-void filterScoring(const ComputeHeadings &headings, StatVector &game)
+// Step 3: a report counts only the scoring it shows. Calls `drop` with each scoring code the
+// headings leave out.
+template <typename Drop>
+void forFilteredCodes(const ComputeHeadings &headings, Drop drop)
 {
     for (int code : {16, 39, 63, 68, 110}) {
         if (!headings.on[size_t(code)])
-            game[size_t(code)] = 0;
+            drop(code);
     }
     if (!headings.fieldGoalsShown) {
         for (int code = 74; code <= 78; ++code)
-            game[size_t(code)] = 0;
+            drop(code);
     }
     for (int code : {113, 83, 17, 40}) {
         if (!headings.on[size_t(code)])
-            game[size_t(code)] = 0;
+            drop(code);
     }
 }
+
+void filterScoring(const ComputeHeadings &headings, StatVector &game)
+{
+    forFilteredCodes(headings, [&](int code) { game[size_t(code)] = 0; });
+}
+
+// The codes scoreGame reads: the scoring codes.
+constexpr int ScoringCodes[] = {16, 39, 63, 68, 110, 74, 75, 76, 77, 78, 113, 83, 17, 40};
 
 // The number a team's extra-point text reads as. Every game of a report reads the same two
 // texts, so the last two read are remembered.
@@ -278,4 +290,62 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
     }
     if (count > 0)
         DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
+}
+
+void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
+                          const StatVector *games, qsizetype count, StatVector *work, ComputeOptions &options,
+                          Prompts *prompts)
+{
+    if (pageCount <= 0)
+        return;
+    const StatVector start = *pages[0].totals;
+    bool shared = steadyEntries(start);
+    for (int p = 1; p < pageCount && shared; ++p)
+        shared = *pages[p].totals == start && pages[p].headings->gamesCode == pages[0].headings->gamesCode;
+    for (qsizetype g = 0; g < count && shared; ++g)
+        shared = steadyEntries(games[g]);
+    if (!shared) {
+        for (int p = 0; p < pageCount; ++p) {
+            std::copy(games, games + count, work);
+            ComputeGames(percentFactor, maxGames, pages[p].filterBypass, *pages[p].headings, work, count, false,
+                         *pages[p].totals, options, prompts);
+        }
+        return;
+    }
+
+    // The games are summed once with every scoring code; each page's points come from the
+    // scoring codes it shows, game by game, as its own run would count them.
+    StatVector sum = start;
+    std::vector<float> points(size_t(pageCount), start[259]);
+    StatVector scoring{};
+    for (qsizetype g = 0; g < count; ++g) {
+        StatVector &game = work[g];
+        game = games[g];
+        countGame(*pages[0].headings, game, sum, maxGames);
+        DerivedStats::computeNetYards(game);
+        for (int p = 0; p < pageCount; ++p) {
+            for (int code : ScoringCodes)
+                scoring[size_t(code)] = game[size_t(code)];
+            if (pages[p].filterBypass != FilterBypassAll)
+                filterScoring(*pages[p].headings, scoring);
+            scoreGame(scoring, options, prompts);
+            const double total = double(points[size_t(p)]) + double(scoring[259]);
+            if (!std::isnan(total) && std::fabs(total) <= double(FLT_MAX))
+                points[size_t(p)] = float(total);
+        }
+        totalYards(game, options);
+        addIntoTotals(game, sum);
+        DerivedStats::computeRunningSums(sum);
+        store(sum, 260, at(sum, 260) + at(game, 260));
+    }
+    for (int p = 0; p < pageCount; ++p) {
+        StatVector &totals = *pages[p].totals;
+        totals = sum;
+        // A code the page leaves out kept its starting total: only zeros were added to it.
+        if (pages[p].filterBypass != FilterBypassAll)
+            forFilteredCodes(*pages[p].headings, [&](int code) { totals[size_t(code)] = start[size_t(code)] + 0.0f; });
+        totals[259] = points[size_t(p)];
+        if (count > 0)
+            DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
+    }
 }

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QVector>
+#include <vector>
 
 namespace {
 
@@ -405,6 +406,62 @@ private slots:
         ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, options);
         QCOMPARE(game[260], yards);
         QCOMPARE(totals[260], yards);
+    }
+
+    // Several pages' totals from one pass give each page what its own run gives: pages that
+    // show different scoring, one that counts every scoring code, steady figures and not.
+    void pagesShareOnePass_data()
+    {
+        QTest::addColumn<bool>("steady");
+        QTest::newRow("steady") << true;
+        QTest::newRow("a negative figure") << false;
+    }
+    void pagesShareOnePass()
+    {
+        QFETCH(bool, steady);
+        QRandomGenerator random(11);
+        QVector<StatVector> games(9);
+        for (StatVector &game : games) {
+            game.fill(0);
+            for (int code = 1; code <= 144; ++code)
+                game[size_t(code)] = float(random.bounded(3) == 0 ? random.bounded(40) : 0);
+            game[199] = float(random.bounded(4));
+        }
+        if (!steady)
+            games[4][1] = -3;
+
+        StatHead touchdowns, kicking, none;
+        for (int code : {16, 39, 63})
+            touchdowns.setOn(code, true);
+        for (int code : {75, 83})
+            kicking.setOn(code, true);
+        const ComputeHeadings heads[] = {ComputeHeadings(touchdowns), ComputeHeadings(kicking), ComputeHeadings(none),
+                                         ComputeHeadings(none)};
+        const qint16 bypass[] = {1, 1, 1, FilterBypassAll};
+        constexpr int Pages = 4;
+
+        ComputeOptions options;
+        options.totalYardsRushReceive = true;
+        options.runPassPatPoints = QStringLiteral("3");
+        StatVector expected[Pages], actual[Pages];
+        std::vector<PageCompute> pages;
+        for (int p = 0; p < Pages; ++p) {
+            expected[p].fill(0);
+            actual[p].fill(0);
+            double maxGames = 0;
+            QVector<StatVector> copy = games;
+            ComputeGames(100, maxGames, bypass[p], heads[p], copy.data(), copy.size(), false, expected[p], options);
+            pages.push_back({&heads[p], bypass[p], &actual[p]});
+        }
+        QVector<StatVector> work(games.size());
+        double maxGames = 0;
+        ComputeGamesForPages(100, maxGames, pages.data(), Pages, games.constData(), games.size(), work.data(), options);
+        for (int p = 0; p < Pages; ++p) {
+            for (int code = 0; code <= StatBound; ++code)
+                QVERIFY2(actual[p][size_t(code)] == expected[p][size_t(code)],
+                         qPrintable(QStringLiteral("page %1 code %2").arg(p).arg(code)));
+        }
+        QVERIFY(actual[0][259] != actual[2][259]);
     }
 
     // A run of games through ComputeGames gives the totals (and, when asked, the games' own
