@@ -54,6 +54,11 @@ static float cellValue(QStringView text)
 template <typename Char>
 qsizetype plainCell(const Char *s, qsizetype pos, qsizetype n, float &value)
 {
+    // Most cells of a stored line are "0|".
+    if (pos + 1 < n && s[pos] == Char('0') && s[pos + 1] == Char('|')) {
+        value = 0;
+        return pos + 1;
+    }
     qsizetype i = pos;
     const bool negative = i < n && s[i] == Char('-');
     if (negative)
