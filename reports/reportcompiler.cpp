@@ -231,9 +231,9 @@ private:
     void writePlayerHeading(Page &page, const QString &rowName, const QString &number);
     PassEnd rosterPass(const QString &progressText);
     PassEnd readPlayer(int line, const QString &rowName, const RosterSplit &roster);
-    void writePlayer(Page &page, int pageIndex, const QString &rowName, const RosterSplit &roster,
+    void writePlayer(Page &page, const QString &rowName, const RosterSplit &roster,
                      EntryKind kind, int gameCount, bool complete);
-    void computeTotalsOnly(int gameCount);
+    void computePages(int gameCount, bool gameFigures);
     void finishPage(Page &page);
 
     const CompileRequest &m_request;
@@ -588,19 +588,20 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         failure = reader.errorNumber();
 
     if (failure) {
-        writePlayer(*m_pages.front(), 0, rowName, roster, kind, games, false);
+        if (blocks)
+            computePages(games, true);
+        writePlayer(*m_pages.front(), rowName, roster, kind, games, false);
         return dataError(failure);
     }
-    if (!blocks)
-        computeTotalsOnly(games);
+    computePages(games, blocks);
     for (size_t n = 0; n < m_pages.size(); ++n)
-        writePlayer(*m_pages[n], int(n), rowName, roster, kind, games, true);
+        writePlayer(*m_pages[n], rowName, roster, kind, games, true);
     return PassEnd::Done;
 }
 
-// A team or league report shows each player's totals alone: every page that works out its own
-// figures takes them from one pass over his games.
-void Compiler::computeTotalsOnly(int gameCount)
+// Every page that works out its own figures takes them from one pass over the player's games;
+// a team or league report shows his totals alone, not his games' figures.
+void Compiler::computePages(int gameCount, bool gameFigures)
 {
     if (m_rawGames.size() < gameCount) {
         m_rawGames.resize(gameCount);
@@ -614,34 +615,29 @@ void Compiler::computeTotalsOnly(int gameCount)
         if (page.computeSource != int(n))
             continue;
         page.statTotal.fill(0);
+        if (gameFigures && page.games.size() < gameCount)
+            page.games.resize(gameCount);
+        StatVector *games = gameFigures ? page.games.data() : m_workGames.data();
         if (page.percentFactor == m_pages.front()->percentFactor) {
-            shared.push_back({&*page.compute, page.filterPatPoints, &page.statTotal});
+            shared.push_back({&*page.compute, page.filterPatPoints, &page.statTotal, games});
             continue;
         }
-        std::copy(m_rawGames.cbegin(), m_rawGames.cbegin() + gameCount, m_workGames.begin());
-        ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, m_workGames.data(),
-                     gameCount, false, page.statTotal, m_compute, m_request.prompts);
+        std::copy(m_rawGames.cbegin(), m_rawGames.cbegin() + gameCount, games);
+        ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, games, gameCount,
+                     gameFigures, page.statTotal, m_compute, m_request.prompts);
     }
     ComputeGamesForPages(m_pages.front()->percentFactor, m_maxGames, shared.data(), int(shared.size()),
-                         m_rawGames.constData(), gameCount, m_workGames.data(), m_compute, m_request.prompts);
+                         m_rawGames.constData(), gameCount, m_workGames.data(), gameFigures, m_compute,
+                         m_request.prompts);
 }
 
 // One page's arithmetic and rows for the player's games just read. A page whose compute
 // inputs match an earlier page's takes that page's figures.
-void Compiler::writePlayer(Page &page, int pageIndex, const QString &rowName, const RosterSplit &roster,
+void Compiler::writePlayer(Page &page, const QString &rowName, const RosterSplit &roster,
                            EntryKind kind, int gameCount, bool complete)
 {
     const bool blocks = !m_team && !m_league;
     const Page &source = *m_pages[size_t(page.computeSource)];
-    if (blocks && page.computeSource == pageIndex) {
-        page.statTotal.fill(0);
-        if (page.games.size() < gameCount)
-            page.games.resize(gameCount);
-        for (int g = 0; g < gameCount; ++g)
-            page.games[g] = m_read[g].cells;
-        ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, page.games.data(),
-                     gameCount, true, page.statTotal, m_compute, m_request.prompts);
-    }
     const StatVector &total = source.statTotal;
     ReportPageWriter &w = *page.writer;
     if (blocks) {

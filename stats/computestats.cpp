@@ -293,8 +293,8 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
 }
 
 void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
-                          const StatVector *games, qsizetype count, StatVector *work, ComputeOptions &options,
-                          Prompts *prompts)
+                          const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
+                          ComputeOptions &options, Prompts *prompts)
 {
     if (pageCount <= 0)
         return;
@@ -306,15 +306,17 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
         shared = steadyEntries(games[g]);
     if (!shared) {
         for (int p = 0; p < pageCount; ++p) {
-            std::copy(games, games + count, work);
-            ComputeGames(percentFactor, maxGames, pages[p].filterBypass, *pages[p].headings, work, count, false,
+            StatVector *run = gameFigures ? pages[p].games : work;
+            std::copy(games, games + count, run);
+            ComputeGames(percentFactor, maxGames, pages[p].filterBypass, *pages[p].headings, run, count, gameFigures,
                          *pages[p].totals, options, prompts);
         }
         return;
     }
 
     // The games are summed once with every scoring code; each page's points come from the
-    // scoring codes it shows, game by game, as its own run would count them.
+    // scoring codes it shows, game by game, as its own run would count them. A game's derived
+    // figures read none of the scoring codes, so every page's copy of a game shares them.
     StatVector sum = start;
     std::vector<float> points(size_t(pageCount), start[259]);
     StatVector scoring{};
@@ -322,18 +324,26 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
         StatVector &game = work[g];
         game = games[g];
         countGame(*pages[0].headings, game, sum, maxGames);
-        DerivedStats::computeNetYards(game);
+        if (gameFigures)
+            DerivedStats::computeGame(game, sum, percentFactor, options.halfAssistedTackle);
+        else
+            DerivedStats::computeNetYards(game);
+        totalYards(game, options);
         for (int p = 0; p < pageCount; ++p) {
-            for (int code : ScoringCodes)
-                scoring[size_t(code)] = game[size_t(code)];
+            StatVector &pageGame = gameFigures ? pages[p].games[g] : scoring;
+            if (gameFigures) {
+                pageGame = game;
+            } else {
+                for (int code : ScoringCodes)
+                    scoring[size_t(code)] = game[size_t(code)];
+            }
             if (pages[p].filterBypass != FilterBypassAll)
-                filterScoring(*pages[p].headings, scoring);
-            scoreGame(scoring, options, prompts);
-            const double total = double(points[size_t(p)]) + double(scoring[259]);
+                filterScoring(*pages[p].headings, pageGame);
+            scoreGame(pageGame, options, prompts);
+            const double total = double(points[size_t(p)]) + double(pageGame[259]);
             if (!std::isnan(total) && std::fabs(total) <= double(FLT_MAX))
                 points[size_t(p)] = float(total);
         }
-        totalYards(game, options);
         addIntoTotals(game, sum);
         DerivedStats::computeRunningSums(sum);
         store(sum, 260, at(sum, 260) + at(game, 260));

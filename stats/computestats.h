@@ -81,19 +81,21 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
                   StatVector *games, qsizetype count, bool gameFigures, StatVector &totals,
                   ComputeOptions &options, Prompts *prompts = nullptr);
 
-// One page of a report whose players' totals alone are shown: its headings, its filterBypass
-// and its player's totals (in: his starting totals, out: after his games).
+// One page of a report: its headings, its filterBypass, its player's totals (in: his starting
+// totals, out: after his games) and, when his games' figures are wanted, room for them.
 struct PageCompute {
     const ComputeHeadings *headings = nullptr;
     qint16 filterBypass = 0;
     StatVector *totals = nullptr;
+    StatVector *games = nullptr;
 };
 
-// For each page, ComputeGames(percentFactor, maxGames, page.filterBypass, *page.headings, games,
-// count, false, *page.totals, …) on a fresh copy of `games`, which stay as they are; `work` (room
-// for `count` games) is the copy. Where the pages start from the same totals, count games by the
-// same "GAMES" user stats and ComputeGames would take the short way, the games are summed once
-// and each page takes the sum with the scoring it does not show left out: the same figures.
+// For each page, ComputeGames(percentFactor, maxGames, page.filterBypass, *page.headings, copy,
+// count, gameFigures, *page.totals, …) on a copy of `games`, which stay as they are: the copy is
+// page.games with `gameFigures`, else `work` (room for `count` games either way). Where the pages
+// start from the same totals, count games by the same "GAMES" user stats and ComputeGames would
+// take the short way, the games are worked out and summed once, and each page takes them with
+// the scoring it does not show left out: the same figures.
 void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
-                          const StatVector *games, qsizetype count, StatVector *work, ComputeOptions &options,
-                          Prompts *prompts = nullptr);
+                          const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
+                          ComputeOptions &options, Prompts *prompts = nullptr);

@@ -413,12 +413,16 @@ private slots:
     void pagesShareOnePass_data()
     {
         QTest::addColumn<bool>("steady");
-        QTest::newRow("steady") << true;
-        QTest::newRow("a negative figure") << false;
+        QTest::addColumn<bool>("gameFigures");
+        QTest::newRow("steady, totals") << true << false;
+        QTest::newRow("steady, games") << true << true;
+        QTest::newRow("a negative figure, totals") << false << false;
+        QTest::newRow("a negative figure, games") << false << true;
     }
     void pagesShareOnePass()
     {
         QFETCH(bool, steady);
+        QFETCH(bool, gameFigures);
         QRandomGenerator random(11);
         QVector<StatVector> games(9);
         for (StatVector &game : games) {
@@ -444,22 +448,32 @@ private slots:
         options.totalYardsRushReceive = true;
         options.runPassPatPoints = QStringLiteral("3");
         StatVector expected[Pages], actual[Pages];
+        QVector<StatVector> expectedGames[Pages], actualGames[Pages];
         std::vector<PageCompute> pages;
         for (int p = 0; p < Pages; ++p) {
             expected[p].fill(0);
             actual[p].fill(0);
             double maxGames = 0;
-            QVector<StatVector> copy = games;
-            ComputeGames(100, maxGames, bypass[p], heads[p], copy.data(), copy.size(), false, expected[p], options);
-            pages.push_back({&heads[p], bypass[p], &actual[p]});
+            expectedGames[p] = games;
+            ComputeGames(100, maxGames, bypass[p], heads[p], expectedGames[p].data(), games.size(), gameFigures,
+                         expected[p], options);
+            actualGames[p].resize(games.size());
+            pages.push_back({&heads[p], bypass[p], &actual[p], actualGames[p].data()});
         }
+        const QVector<StatVector> raw = games;
         QVector<StatVector> work(games.size());
         double maxGames = 0;
-        ComputeGamesForPages(100, maxGames, pages.data(), Pages, games.constData(), games.size(), work.data(), options);
+        ComputeGamesForPages(100, maxGames, pages.data(), Pages, games.constData(), games.size(), work.data(),
+                             gameFigures, options);
+        QCOMPARE(games, raw);
         for (int p = 0; p < Pages; ++p) {
-            for (int code = 0; code <= StatBound; ++code)
+            for (int code = 0; code <= StatBound; ++code) {
                 QVERIFY2(actual[p][size_t(code)] == expected[p][size_t(code)],
                          qPrintable(QStringLiteral("page %1 code %2").arg(p).arg(code)));
+                for (qsizetype g = 0; gameFigures && g < games.size(); ++g)
+                    QVERIFY2(actualGames[p][g][size_t(code)] == expectedGames[p][g][size_t(code)],
+                             qPrintable(QStringLiteral("page %1 game %2 code %3").arg(p).arg(g).arg(code)));
+            }
         }
         QVERIFY(actual[0][259] != actual[2][259]);
     }
