@@ -17,19 +17,6 @@ namespace {
 
 const QString SortFixtures = QStringLiteral(TEST_DATA_DIR "/viewersort/");
 
-// Rows given as "cell|cell;cell|cell", row 0 first.
-void fill(GridModel &grid, const QString &table)
-{
-    const QStringList rows = table.split(QLatin1Char(';'));
-    grid.setRows(int(rows.size()));
-    grid.setCols(int(rows.first().split(QLatin1Char('|')).size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows[r].split(QLatin1Char('|'));
-        for (int c = 0; c < cells.size(); ++c)
-            grid.setTextMatrix(r, c, cells[c]);
-    }
-}
-
 // The lines after the heading block.
 QStringList body(const LeaderReport &report)
 {

@@ -72,14 +72,6 @@ void scriptNewMerge(TestApp &t, const QStringList &files)
     cancelFileDialog(t);
 }
 
-QStringList rowOf(const GridModel &g, int r)
-{
-    QStringList cells;
-    for (int c = 0; c < g.cols(); ++c)
-        cells << g.textMatrix(r, c);
-    return cells;
-}
-
 QString longHeadings()
 {
     return "Name\tTeam\t" + StatCatalogue::longHeading(199) + "\t" + StatCatalogue::longHeading(1) + "\t" +

@@ -32,22 +32,6 @@ QStringList column(const GridModel &g, int c)
     return cells;
 }
 
-QStringList rowOf(const GridModel &g, int r)
-{
-    QStringList cells;
-    for (int c = 0; c < g.cols(); ++c)
-        cells << g.textMatrix(r, c);
-    return cells;
-}
-
-QStringList sortItems(const frmListbox &w)
-{
-    QStringList items;
-    for (int k = 0; k < w.cmbSort.ListCount(); ++k)
-        items << w.cmbSort.List(k);
-    return items;
-}
-
 QString selection(const GridModel &g)
 {
     return QStringLiteral("%1,%2-%3,%4").arg(g.selStartRow()).arg(g.selStartCol()).arg(g.selEndRow()).arg(g.selEndCol());

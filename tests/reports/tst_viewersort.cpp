@@ -31,19 +31,6 @@ void loadPage(GridModel &grid, const QString &fixture = QStringLiteral("sortpage
             grid.setTextMatrix(r, c, rows[r][c]);
 }
 
-// Rows given as "cell|cell;cell|cell", row 0 first.
-void fill(GridModel &grid, const QString &table)
-{
-    const QStringList rows = table.split(QLatin1Char(';'));
-    grid.setRows(int(rows.size()));
-    grid.setCols(int(rows.first().split(QLatin1Char('|')).size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList cells = rows[r].split(QLatin1Char('|'));
-        for (int c = 0; c < cells.size(); ++c)
-            grid.setTextMatrix(r, c, cells[c]);
-    }
-}
-
 // The first word of every name below the heading row, in order.
 QString order(const GridModel &grid)
 {

@@ -3,6 +3,7 @@
 // What the viewer tests share: a small open team, the viewer opened through its port, a
 // report fixture loaded into it, and a report page file's lines.
 
+#include "platform/gridmodel.h"
 #include "reports/frmlistbox.h"
 #include "shell/app.h"
 #include "shell/ports.h"
@@ -61,6 +62,37 @@ inline QStringList linesOf(const QByteArray &bytes)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// Fills a grid from rows given as "cell|cell;cell|cell", row 0 first.
+inline void fill(GridModel &grid, const QString &table)
+{
+    const QStringList rows = table.split(QLatin1Char(';'));
+    grid.setRows(int(rows.size()));
+    grid.setCols(int(rows.first().split(QLatin1Char('|')).size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList cells = rows[r].split(QLatin1Char('|'));
+        for (int c = 0; c < cells.size(); ++c)
+            grid.setTextMatrix(r, c, cells[c]);
+    }
+}
+
+// The cells of one grid row.
+inline QStringList rowOf(const GridModel &g, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < g.cols(); ++c)
+        cells << g.textMatrix(r, c);
+    return cells;
+}
+
+// The items of the viewer's sort list.
+inline QStringList sortItems(const frmListbox &w)
+{
+    QStringList items;
+    for (int k = 0; k < w.cmbSort.ListCount(); ++k)
+        items << w.cmbSort.List(k);
+    return items;
 }
 
 } // namespace viewerfixture
