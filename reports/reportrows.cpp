@@ -4,20 +4,8 @@
 #include "platform/numtext.h"
 #include "stats/derivedstats.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <iterator>
-
-bool IsLongestCode(int code)
-{
-    return std::find(std::begin(LongestCodes), std::end(LongestCodes), code) != std::end(LongestCodes);
-}
-
-bool IsShortestCode(int code)
-{
-    return std::find(std::begin(ShortestCodes), std::end(ShortestCodes), code) != std::end(ShortestCodes);
-}
 
 double CellNumber(QStringView text)
 {

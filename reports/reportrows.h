@@ -21,11 +21,6 @@ bool ReadGameCells(QByteArrayView line, StatVector &game);
 // without building a string.
 double CellNumber(QStringView text);
 
-// The longest-play codes, where a total keeps the largest value.
-bool IsLongestCode(int code);
-// The shortest-play codes, where a total keeps the smallest value that is not 0.
-bool IsShortestCode(int code);
-
 // Combines one player's totals into a group or team vector: codes 1 to 199 by the longest,
 // shortest and sum rules, codes 259 and 260 summed.
 void GatherStats(StatVector &into, const StatVector &player);
