@@ -64,9 +64,13 @@ void AppendEncodedLine(QByteArray &bytes, QStringView text)
 void AppendEncoded(QByteArray &bytes, QStringView text)
 {
     const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    bytes.resize(start + EncodeInto(bytes.data() + start, text));
+}
+
+qsizetype EncodeInto(char *out, QStringView text)
+{
     const qsizetype n = text.size();
-    bytes.resize(start + n);
-    char *out = bytes.data() + start;
     qsizetype o = 0;
     const char16_t *in = reinterpret_cast<const char16_t *>(text.data());
     for (qsizetype i = 0; i < n; ++i) {
@@ -84,7 +88,7 @@ void AppendEncoded(QByteArray &bytes, QStringView text)
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1]))
             ++i;
     }
-    bytes.resize(start + o);
+    return o;
 }
 
 // ---- TextFileReader
@@ -335,7 +339,7 @@ void TextFileWriter::openOrThrow(const QString &path, Mode mode, const QString &
         m_status.throwIfFailed();
 }
 
-void TextFileWriter::put(const QByteArray &bytes)
+void TextFileWriter::put(QByteArrayView bytes)
 {
     if (!m_device) {
         m_writeFailed = true;
@@ -344,7 +348,7 @@ void TextFileWriter::put(const QByteArray &bytes)
     }
     if (m_writeFailed)
         return;
-    if (m_device->write(bytes) != bytes.size()) {
+    if (m_device->write(bytes.data(), bytes.size()) != bytes.size()) {
         m_writeFailed = true;
         fail(FileNames::errorNumber(m_device->error(), m_path, true), m_path);
     }
@@ -357,7 +361,7 @@ void TextFileWriter::writeLine(const QString &line)
     put(m_line);
 }
 
-void TextFileWriter::writeEncoded(const QByteArray &bytes)
+void TextFileWriter::writeEncoded(QByteArrayView bytes)
 {
     put(bytes);
 }

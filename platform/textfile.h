@@ -76,6 +76,9 @@ private:
 // form leaves the line end to the caller.
 void AppendEncoded(QByteArray &bytes, QStringView text);
 void AppendEncodedLine(QByteArray &bytes, QStringView line);
+// The text in Windows-1252 at `out`, which has room for text.size() bytes; gives the bytes
+// written.
+qsizetype EncodeInto(char *out, QStringView text);
 
 // Writes a file in Windows-1252, each line ended by CR LF. Replace writes everything to a
 // temporary file in the same folder and renames it over the old file at commit(), so a failed
@@ -99,7 +102,7 @@ public:
     // The text alone, for a format whose text does not end in a line end.
     void write(const QString &text);
     // Bytes already in the file's encoding, line ends included (see AppendEncodedLine).
-    void writeEncoded(const QByteArray &bytes);
+    void writeEncoded(QByteArrayView bytes);
     // Finishes the write; false when anything failed, the old file then unchanged.
     bool commit();
     void commitOrThrow();
@@ -121,7 +124,7 @@ public:
     QString warningString() const { return m_warning; }
 
 private:
-    void put(const QByteArray &bytes);
+    void put(QByteArrayView bytes);
     bool fail(int number, const QString &path);
 
     std::unique_ptr<QFileDevice> m_device;

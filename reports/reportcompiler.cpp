@@ -1,5 +1,7 @@
 #include "reports/reportcompiler.h"
 
+#include "platform/cp1252.h"
+
 #include "platform/numtext.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
@@ -224,6 +226,16 @@ private:
         QString label;
         StatVector cells{};
     };
+    // What a game number of the list stands for in this report, once known.
+    struct GameLabel {
+        bool set = false;
+        bool skipped = false;
+        QString rowLabel;
+    };
+
+    // The game number text after a game line's bar becomes m_gameNumberText; gives the number
+    // when the text is its plain form (digits, no leading 0), else 0.
+    qint64 setGameNumberText(QByteArrayView bytes);
 
     bool buildHeadings(bool withPrompts);
     void addPage(const QString &marker);
@@ -253,6 +265,7 @@ private:
     ReportRecord m_record;
     QString m_filter;
     QString m_gameNumberText;
+    QVector<GameLabel> m_gameLabels; // by game number; see setGameNumberText
     TextFileWriter *m_file = nullptr;
     std::vector<std::unique_ptr<Page>> m_pages;
     QVector<GameRead> m_read; // the game lines of the player being read; its room is kept
@@ -313,7 +326,7 @@ void Compiler::run()
         return;
     }
     GameList games;
-    const FileStatus gameStatus = GameListFile(m_request.dataFolder + gamesFileName).read(games);
+    const FileStatus gameStatus = GameListFile(m_request.dataFolder + gamesFileName).readWithoutLineups(games);
     if (!gameStatus) {
         if (games.entries.isEmpty()) {
             message(NoGameData);
@@ -534,27 +547,28 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
     const bool blocks = !m_team && !m_league;
     int games = 0;
     int failure = 0;
-    auto nextLine = [&](QString &into) {
-        if (reader.readLine(into))
+    QByteArrayView numberLine;
+    auto nextLine = [&]() {
+        if (reader.readLineBytes(numberLine))
             return true;
         failure = reader.errorNumber();
         return false;
     };
     while (!failure && !reader.atEnd()) {
-        if (!nextLine(text))
+        if (!nextLine())
             break;
-        if (!text.contains(QLatin1Char('|'))) {
+        if (!numberLine.contains('|')) {
             message(QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game ")
                         + m_gameNumberText + CR + QStringLiteral("Skipping.  To repair make a change in the Game form")
                         + CR + QStringLiteral("to resave player's stats"),
                     Mb::OKCancel, QStringLiteral("Warning"));
             bool found = false;
-            while (!found && nextLine(text))
-                found = text.contains(QLatin1Char('|'));
+            while (!found && nextLine())
+                found = numberLine.contains('|');
             if (!found)
                 break;
         }
-        m_gameNumberText = text.mid(text.indexOf(QLatin1Char('|')) + 1);
+        const qint64 plainNumber = setGameNumberText(numberLine.sliced(numberLine.indexOf('|') + 1));
         if (m_read.size() <= games)
             m_read.resize(games + 1);
         GameRead &game = m_read[games];
@@ -566,6 +580,27 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         }
         if (!ReadGameCells(cells, game.cells))
             m_result.dataProblem = true;
+
+        // A game number in its plain form names the same game in every file: its label is
+        // worked out once.
+        if (plainNumber > 0 && plainNumber <= m_labels.size()) {
+            if (m_gameLabels.size() <= plainNumber)
+                m_gameLabels.resize(m_labels.size() + 1);
+            GameLabel &known = m_gameLabels[plainNumber];
+            if (!known.set) {
+                const QString label = withoutLeadingBlanks(m_labels.label(plainNumber));
+                known.skipped = label == GameRowLabels::skipMark();
+                if (blocks)
+                    known.rowLabel = GameRowLabel(m_gameNumberText, label);
+                known.set = true;
+            }
+            if (known.skipped)
+                continue;
+            if (blocks)
+                game.label = known.rowLabel;
+            ++games;
+            continue;
+        }
 
         const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
         // A number past the list names no game: counted, with an empty label.
@@ -597,6 +632,30 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
     for (size_t n = 0; n < m_pages.size(); ++n)
         writePlayer(*m_pages[n], rowName, roster, kind, games, true);
     return PassEnd::Done;
+}
+
+qint64 Compiler::setGameNumberText(QByteArrayView bytes)
+{
+    // Reused room: the text changes with every game line read.
+    const qsizetype n = bytes.size();
+    bool ascii = true;
+    for (const char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (!ascii) {
+        m_gameNumberText = Cp1252::decode(bytes.data(), n);
+        return 0;
+    }
+    m_gameNumberText.resize(n);
+    QChar *text = m_gameNumberText.data();
+    qint64 number = 0;
+    bool plain = n >= 1 && n <= 9 && bytes[0] != '0';
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        text[i] = QLatin1Char(c);
+        plain = plain && c >= '0' && c <= '9';
+        number = number * 10 + (c - '0');
+    }
+    return plain ? number : 0;
 }
 
 // Every page that works out its own figures takes them from one pass over the player's games;

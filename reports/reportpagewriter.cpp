@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -127,12 +128,23 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
     appendAscii(out, text, writeFixed(text, value, decimals, leadingZero));
 }
 
-// A finite value's cell of a stat row into `text` (MaxCell bytes of room); gives its length.
-int writeCell(char *text, float value, int code, int percentFactor)
+// How a stat row writes a code's cells: one decimal always; two decimals for a fraction (a
+// page without percentages scaled); or whole.
+enum CellKind { OneDecimal, TwoDecimalsIfFractional, Whole };
+
+int cellKind(int code, int percentFactor)
 {
     if (ReportPageWriter::isOneDecimalCode(code))
+        return OneDecimal;
+    return percentFactor == 1 ? TwoDecimalsIfFractional : Whole;
+}
+
+// A finite value's cell of a stat row into `text` (MaxCell bytes of room); gives its length.
+int writeCell(char *text, float value, int kind)
+{
+    if (kind == OneDecimal)
         return writeFixed(text, value, 1, true);
-    if (isFractional(value) && percentFactor == 1)
+    if (kind == TwoDecimalsIfFractional && isFractional(value))
         return writeFixed(text, value, 2, false);
     return writeFixed(text, value, 0, true);
 }
@@ -255,15 +267,21 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
     m_percentFactor = percentFactor;
     m_hideZero = hideZero;
     m_shown.clear();
+    m_columns.clear();
     for (int position = 1; position <= 260; ++position) {
         const int code = order.at(position);
-        if (code > 0 && code <= StatBound && headings.isOn(code))
+        if (code > 0 && code <= StatBound && headings.isOn(code)) {
             m_shown.append(code);
+            m_columns.push_back({code, cellKind(code, percentFactor)});
+        }
     }
     m_shownByCode.clear();
+    m_zeroMask.fill(0);
     for (int code = 1; code <= 257; ++code) {
-        if (headings.isOn(code))
+        if (headings.isOn(code)) {
             m_shownByCode.append(code);
+            m_zeroMask[size_t(code)] = 0x7fffffffu;
+        }
     }
 }
 
@@ -301,6 +319,22 @@ bool ReportPageWriter::hidden(const StatVector &values) const
 {
     if (!m_hideZero)
         return false;
+    // Most rows settle at once. A row of zeros sums to 0: every shown value's bits but the
+    // sign are 0, looked at in one even loop over the codes.
+    std::uint32_t bits = 0;
+    for (size_t code = 0; code < values.size(); ++code)
+        bits |= std::bit_cast<std::uint32_t>(values[code]) & m_zeroMask[code];
+    if (bits == 0)
+        return true;
+    // Up to the first value below 0 (or a NaN), sums only grow: the first value of 1 or more
+    // takes the sum past 0 for good.
+    for (int code : m_shownByCode) {
+        const float v = values[size_t(code)];
+        if (!(v >= 0))
+            break;
+        if (v >= 1)
+            return false;
+    }
     double sum = 0;
     for (int code : m_shownByCode) {
         // A whole sum rounds to itself: only a fraction needs the rounding.
@@ -331,25 +365,32 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
         writeLine(line);
         return true;
     }
-    // Into the file's bytes as they are made: the rows are most of a report. The row's room is
-    // taken at once and its cells written straight into it.
-    QByteArray &bytes = m_chunks ? chunk() : m_rowBytes;
-    if (!m_chunks)
-        bytes.resize(0);
-    AppendEncoded(bytes, name);
-    const qsizetype cells = bytes.size();
-    bytes.resize(cells + 1 + m_shown.size() * (MaxCell + 1) + 2);
-    char *const begin = bytes.data();
-    char *p = begin + cells;
+    // Into the file's bytes: the row is made in a buffer of its own, then taken in one piece.
+    const size_t room = size_t(name.size()) + 1 + m_columns.size() * (MaxCell + 1) + 2;
+    if (m_rowBytes.size() < room)
+        m_rowBytes.resize(room);
+    char *const begin = m_rowBytes.data();
+    char *p = begin + EncodeInto(begin, name);
     *p++ = '\t';
-    for (int code : m_shown) {
-        const float value = values[size_t(code)];
+    for (const Column &column : m_columns) {
+        const float value = values[size_t(column.code)];
+        if (value == 0) {
+            // Most cells are 0.
+            if (column.kind == OneDecimal) {
+                std::memcpy(p, "0.0\t", 4);
+                p += 4;
+            } else {
+                std::memcpy(p, "0\t", 2);
+                p += 2;
+            }
+            continue;
+        }
         if (std::isfinite(value)) {
-            p += writeCell(p, value, code, m_percentFactor);
+            p += writeCell(p, value, column.kind);
         } else {
             // Not a number or infinite: the general formatter's text, kept to a cell's room.
             QByteArray cell;
-            appendCell(cell, value, code, m_percentFactor);
+            appendCell(cell, value, column.code, m_percentFactor);
             const qsizetype n = std::min<qsizetype>(cell.size(), MaxCell);
             std::memcpy(p, cell.constData(), size_t(n));
             p += n;
@@ -358,9 +399,11 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
     }
     *p++ = '\r';
     *p++ = '\n';
-    bytes.resize(p - begin);
+    const QByteArrayView row(begin, p - begin);
     if (m_file)
-        m_file->writeEncoded(bytes);
+        m_file->writeEncoded(row);
+    else
+        chunk().append(row);
     return true;
 }
 

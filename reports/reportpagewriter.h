@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 class TextFileWriter;
 
@@ -70,7 +73,14 @@ private:
     QList<QByteArray> *m_chunks = nullptr;
     const StatHead *m_headings = nullptr;
     QVector<int> m_shown;        // codes in display order
+    // A shown code and how its row cells are written (see cellKind in the source).
+    struct Column {
+        int code;
+        int kind;
+    };
+    std::vector<Column> m_columns; // m_shown with their kinds
     QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
+    std::array<std::uint32_t, StatBound + 1> m_zeroMask{}; // all bits but the sign, for those codes
     int m_percentFactor = 1;
     bool m_hideZero = false;
 
@@ -79,7 +89,7 @@ private:
     // The piece of m_chunks that takes the next line.
     QByteArray &chunk();
     QString m_row;
-    QByteArray m_rowBytes;
+    std::vector<char> m_rowBytes;
     // The last header row written on this page, and what it was built from.
     bool m_headerValid = false;
     QStringList m_headerCells;

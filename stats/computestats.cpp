@@ -99,15 +99,6 @@ double pointValue(const QString &text)
     return k.value;
 }
 
-// Points of one kind of extra point: value × count, rounded half to even. A count or a product
-// beyond 16 bits falls back as the original arithmetic did (count 0; product = count).
-qint16 extraPointPoints(const QString &valueText, qint16 count)
-{
-    bool ok = true;
-    const qint16 points = NumText::CInt(pointValue(valueText) * count, &ok);
-    return ok ? points : count;
-}
-
 qint16 wholeCount(double value)
 {
     bool ok = true;
@@ -126,14 +117,13 @@ void settleExtraPointValue(QString &valueText, const char *fallback, const char 
         prompts->msgBox(QString::fromLatin1(message), Mb::OK);
 }
 
-void scoreGame(StatVector &game, ComputeOptions &options, Prompts *prompts)
-{
-    const double base = 6 * (at(game, 16) + at(game, 39) + at(game, 63) + at(game, 68) + at(game, 110))
-                        + 3 * (at(game, 74) + at(game, 75) + at(game, 76) + at(game, 77) + at(game, 78))
-                        + 2 * at(game, 113);
-    const qint16 kickedCount = wholeCount(at(game, 83));
-    const qint16 runPassCount = wholeCount(at(game, 17) + at(game, 40));
+// The two extra-point values a run scores with, each settled first.
+struct PatValues {
+    double kicked = 0, runPass = 0;
+};
 
+PatValues settlePatValues(ComputeOptions &options, Prompts *prompts)
+{
     settleExtraPointValue(options.kickedPatPoints, "1",
                           "You did not set the value of a kicked extra point in your Team Form so 1 "
                           "point will be used",
@@ -142,10 +132,33 @@ void scoreGame(StatVector &game, ComputeOptions &options, Prompts *prompts)
                           "You did not set the value of a run or pass for an extra point in your "
                           "Team Form so 2 points will be used",
                           prompts);
+    return {pointValue(options.kickedPatPoints), pointValue(options.runPassPatPoints)};
+}
 
-    const qint16 runPassPoints = extraPointPoints(options.runPassPatPoints, runPassCount);
-    const qint16 kickedPoints = extraPointPoints(options.kickedPatPoints, kickedCount);
+// Points of one kind of extra point: value × count, rounded half to even. A count or a product
+// beyond 16 bits falls back as the original arithmetic did (count 0; product = count).
+qint16 extraPointPoints(double value, qint16 count)
+{
+    bool ok = true;
+    const qint16 points = NumText::CInt(value * count, &ok);
+    return ok ? points : count;
+}
+
+void scoreGame(StatVector &game, const PatValues &pat)
+{
+    const double base = 6 * (at(game, 16) + at(game, 39) + at(game, 63) + at(game, 68) + at(game, 110))
+                        + 3 * (at(game, 74) + at(game, 75) + at(game, 76) + at(game, 77) + at(game, 78))
+                        + 2 * at(game, 113);
+    const qint16 kickedCount = wholeCount(at(game, 83));
+    const qint16 runPassCount = wholeCount(at(game, 17) + at(game, 40));
+    const qint16 runPassPoints = extraPointPoints(pat.runPass, runPassCount);
+    const qint16 kickedPoints = extraPointPoints(pat.kicked, kickedCount);
     store(game, 259, base + runPassPoints + kickedPoints);
+}
+
+void scoreGame(StatVector &game, ComputeOptions &options, Prompts *prompts)
+{
+    scoreGame(game, settlePatValues(options, prompts));
 }
 
 void totalYards(StatVector &game, const ComputeOptions &options)
@@ -272,6 +285,8 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
     }
     // With such figures every divisor only grows, so a quotient taken after the last game is
     // the one each game's recomputation would have left, and nothing leaves single range.
+    // The extra-point values are settled at the first game, as its scoring would.
+    const PatValues pat = count > 0 ? settlePatValues(options, prompts) : PatValues();
     for (qsizetype g = 0; g < count; ++g) {
         StatVector &game = games[g];
         countGame(headings, game, totals, maxGames);
@@ -281,7 +296,7 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
             DerivedStats::computeNetYards(game);
         if (filterBypass != FilterBypassAll)
             filterScoring(headings, game);
-        scoreGame(game, options, prompts);
+        scoreGame(game, pat);
         totalYards(game, options);
         addIntoTotals(game, totals);
         DerivedStats::computeRunningSums(totals);
@@ -318,6 +333,7 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
     // scoring codes it shows, game by game, as its own run would count them. A game's derived
     // figures read none of the scoring codes, so every page's copy of a game shares them.
     StatVector sum = start;
+    const PatValues pat = count > 0 ? settlePatValues(options, prompts) : PatValues();
     std::vector<float> points(size_t(pageCount), start[259]);
     StatVector scoring{};
     for (qsizetype g = 0; g < count; ++g) {
@@ -339,7 +355,7 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             }
             if (pages[p].filterBypass != FilterBypassAll)
                 filterScoring(*pages[p].headings, pageGame);
-            scoreGame(pageGame, options, prompts);
+            scoreGame(pageGame, pat);
             const double total = double(points[size_t(p)]) + double(pageGame[259]);
             if (!std::isnan(total) && std::fabs(total) <= double(FLT_MAX))
                 points[size_t(p)] = float(total);

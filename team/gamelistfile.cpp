@@ -200,7 +200,11 @@ FileStatus GameListFile::writeLines(const QStringList &lines) const
     return {};
 }
 
-FileStatus GameListFile::read(GameList &list) const
+FileStatus GameListFile::read(GameList &list) const { return read(list, true); }
+
+FileStatus GameListFile::readWithoutLineups(GameList &list) const { return read(list, false); }
+
+FileStatus GameListFile::read(GameList &list, bool lineups) const
 {
     list = GameList();
     QStringList lines;
@@ -210,7 +214,7 @@ FileStatus GameListFile::read(GameList &list) const
     list.entries.reserve(whole);
     for (qsizetype i = 0; i < whole; ++i) {
         const qsizetype at = i * EntryLines;
-        list.entries.append(GameListEntry::fromLines(lines.at(at), lines.at(at + 1), lines.at(at + 2)));
+        list.entries.append(GameListEntry::fromLines(lines.at(at), lines.at(at + 1), lineups ? lines.at(at + 2) : QString()));
     }
     const qsizetype rest = lines.size() % EntryLines;
     if (rest > 0) {

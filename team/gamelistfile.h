@@ -94,6 +94,9 @@ public:
     // Every entry. A missing file (53) or a read error fails; an entry cut short at the end is
     // not a failure but `list.cutShort`, the entries before it read.
     FileStatus read(GameList &list) const;
+    // Every entry without its lineup (lineupKeys left empty), for readers that never look at
+    // it: a season's lineups are most of the file.
+    FileStatus readWithoutLineups(GameList &list) const;
 
     // Adds the entry at the end, creating the file when it is missing; `place` gets its
     // number. Refused (62) when the file ends inside an entry, since the new lines would fill
@@ -116,6 +119,7 @@ public:
     FileStatus completeCutEntry(int *place = nullptr);
 
 private:
+    FileStatus read(GameList &list, bool lineups) const;
     FileStatus readLines(QStringList &lines) const;
     FileStatus writeLines(const QStringList &lines) const;
 

@@ -247,6 +247,28 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Totals\t8\t95\t38\t17\t30\t1.8\t0.4\t5.0\t5\t")));
     }
 
+    // A game number written other than plainly still names its game, and its row shows the
+    // number as written; the plain numbers of the next player are not taken for it.
+    void gameNumbersInOtherForms()
+    {
+        Compile c;
+        QStringList ann = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.1")));
+        ann[1] = QStringLiteral("Game# |01");
+        ann[3] = QStringLiteral("Game# |2 ");
+        ann[7] = QStringLiteral("Game# |5.2");
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")), ann);
+        const CompileResult r = c.run(QStringLiteral("ALL"));
+        QVERIFY(r.written);
+        const QStringList lines = TextFileReader::readAllOrThrow(r.path);
+        const QStringList expected = TextFileReader::readAllOrThrow(Fixture + QStringLiteral("all.sts"));
+        QCOMPARE(lines.size(), expected.size());
+        QCOMPARE(lines[4], QStringLiteral("01 Lakers\t8\t20\t12\t2\t10\t5.0\t0.6\t1.0\t1\t"));
+        QCOMPARE(lines[5], expected[5]);
+        QCOMPARE(lines[6], QStringLiteral("5.2 Wolves\t7\t10\t5\t3\t12\t4.0\t0.5\t2.0\t1\t"));
+        for (int n = 7; n < lines.size(); ++n)
+            QCOMPARE(lines[n], expected[n]);
+    }
+
     void noGameListWritesNothing()
     {
         Compile c;
@@ -581,6 +603,10 @@ private slots:
         QTest::newRow("one and a half") << QList<float>{1.5f, 0, 0} << false;
         QTest::newRow("below zero") << QList<float>{-4, 0, 0} << false;
         QTest::newRow("back to zero") << QList<float>{-4, 4, 0} << true;
+        QTest::newRow("back to zero past one") << QList<float>{-4, 1, 3} << true;
+        QTest::newRow("a fraction, then one") << QList<float>{0.3f, 1, -1} << false;
+        QTest::newRow("negative zero") << QList<float>{-0.0f, 0, 0} << true;
+        QTest::newRow("not a number") << QList<float>{std::numeric_limits<float>::quiet_NaN(), 0, 0} << false;
     }
 
     void zeroRule()
