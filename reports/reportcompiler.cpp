@@ -1,5 +1,6 @@
 #include "reports/reportcompiler.h"
 
+#include "platform/bytechunks.h"
 #include "platform/cp1252.h"
 
 #include "platform/numtext.h"
@@ -215,7 +216,7 @@ private:
         std::optional<ComputeHeadings> compute;
         int computeSource = 0; // the first page whose compute inputs are the same as this one's
         QStringList lines; // a later page's lines (league summary)
-        QList<QByteArray> bytes; // a later page's lines, encoded (report page file)
+        ByteChunks bytes; // a later page's lines, encoded (report page file)
         std::optional<ReportPageWriter> writer;
         StatVector teamTotal{}, statTotal{};
         OthersGroup others;
@@ -382,8 +383,9 @@ void Compiler::run()
         // The later pages follow the first in the output.
         for (size_t n = 1; n < m_pages.size(); ++n) {
             m_leagueLines += m_pages[n]->lines;
-            for (const QByteArray &piece : std::as_const(m_pages[n]->bytes))
-                file.writeEncoded(piece);
+            const ByteChunks &bytes = m_pages[n]->bytes;
+            for (int piece = 0; piece < bytes.pieceCount(); ++piece)
+                file.writeEncoded(bytes.piece(piece));
         }
     }
     for (int n = 0; n < ReportOptions::FlagCount; ++n) {

@@ -1,5 +1,6 @@
 #include "reports/reportpagewriter.h"
 
+#include "platform/bytechunks.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -258,7 +259,7 @@ QString ReportPageWriter::recordLine(const ReportRecord &record)
 
 ReportPageWriter::ReportPageWriter(TextFileWriter *file, QStringList *lines) : m_file(file), m_lines(lines) {}
 
-ReportPageWriter::ReportPageWriter(QList<QByteArray> *chunks) : m_chunks(chunks) {}
+ReportPageWriter::ReportPageWriter(ByteChunks *chunks) : m_chunks(chunks) {}
 
 void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero)
 {
@@ -291,8 +292,13 @@ void ReportPageWriter::writeLine(const QString &line)
         m_file->writeLine(line);
     else if (m_lines)
         m_lines->append(line);
-    else if (m_chunks)
-        AppendEncodedLine(chunk(), line);
+    else if (m_chunks) {
+        char *const begin = m_chunks->room(line.size() + 2);
+        char *p = begin + EncodeInto(begin, line);
+        *p++ = '\r';
+        *p++ = '\n';
+        m_chunks->commit(p - begin);
+    }
 }
 
 void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
@@ -365,11 +371,12 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
         writeLine(line);
         return true;
     }
-    // Into the file's bytes: the row is made in a buffer of its own, then taken in one piece.
+    // Into the file's bytes: straight into a later page's memory, or made in a buffer of its
+    // own for the file to take in one piece.
     const size_t room = size_t(name.size()) + 1 + m_columns.size() * (MaxCell + 1) + 2;
-    if (m_rowBytes.size() < room)
+    if (!m_chunks && m_rowBytes.size() < room)
         m_rowBytes.resize(room);
-    char *const begin = m_rowBytes.data();
+    char *const begin = m_chunks ? m_chunks->room(qsizetype(room)) : m_rowBytes.data();
     char *p = begin + EncodeInto(begin, name);
     *p++ = '\t';
     for (const Column &column : m_columns) {
@@ -399,23 +406,11 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
     }
     *p++ = '\r';
     *p++ = '\n';
-    const QByteArrayView row(begin, p - begin);
-    if (m_file)
-        m_file->writeEncoded(row);
-    else
-        chunk().append(row);
+    if (m_chunks)
+        m_chunks->commit(p - begin);
+    else if (m_file)
+        m_file->writeEncoded(QByteArrayView(begin, p - begin));
     return true;
-}
-
-QByteArray &ReportPageWriter::chunk()
-{
-    // Pieces of a megabyte: a long page grows without copying what it holds.
-    constexpr qsizetype ChunkBytes = qsizetype(1) << 20;
-    if (m_chunks->isEmpty() || m_chunks->last().size() >= ChunkBytes) {
-        m_chunks->append(QByteArray());
-        m_chunks->last().reserve(ChunkBytes + (qsizetype(64) << 10));
-    }
-    return m_chunks->last();
 }
 
 QString &ReportPageWriter::freshRow(qsizetype room)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+class ByteChunks;
 class TextFileWriter;
 
 // Writes the lines of a report page file (or of a league summary in its plain form): heading
@@ -45,7 +46,7 @@ public:
     ReportPageWriter(TextFileWriter *file, QStringList *lines);
     // Lines go into `chunks` as the file writer would write them, to be written in order through
     // TextFileWriter::writeEncoded.
-    explicit ReportPageWriter(QList<QByteArray> *chunks);
+    explicit ReportPageWriter(ByteChunks *chunks);
 
     // The stats of the page: those marked shown, in display order; `hideZero` leaves out rows
     // whose shown stats sum to 0.
@@ -70,7 +71,7 @@ public:
 private:
     TextFileWriter *m_file = nullptr;
     QStringList *m_lines = nullptr;
-    QList<QByteArray> *m_chunks = nullptr;
+    ByteChunks *m_chunks = nullptr;
     const StatHead *m_headings = nullptr;
     QVector<int> m_shown;        // codes in display order
     // A shown code and how its row cells are written (see cellKind in the source).
@@ -86,8 +87,6 @@ private:
 
     // The row being built, kept for its room.
     QString &freshRow(qsizetype room);
-    // The piece of m_chunks that takes the next line.
-    QByteArray &chunk();
     QString m_row;
     std::vector<char> m_rowBytes;
     // The last header row written on this page, and what it was built from.

@@ -4,8 +4,14 @@
 #include "platform/numtext.h"
 #include "stats/derivedstats.h"
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 double CellNumber(QStringView text)
 {
@@ -68,7 +74,7 @@ qsizetype plainCell(const Char *s, qsizetype pos, qsizetype n, float &value)
 
 static float cellValue(QLatin1StringView text) { return cellValue(QStringView(QString(text))); }
 
-// The cells of a line read as text (QStringView) or as plain ASCII bytes (QLatin1StringView).
+// The cells of a line read as text (QStringView); readByteCells below reads plain ASCII bytes.
 template <typename View, typename Char>
 bool readCells(View line, StatVector &game)
 {
@@ -104,6 +110,109 @@ bool readCells(View line, StatVector &game)
 
 bool ReadGameCells(QStringView line, StatVector &game) { return readCells<QStringView, char16_t>(line, game); }
 
+namespace {
+
+// The bars of a line's bytes, sixteen at a time: each bar's place in turn.
+class BarFinder {
+public:
+    BarFinder(const char *s, qsizetype from, qsizetype n) : m_s(s), m_scan(from), m_n(n) {}
+
+    // The next bar's place, or -1 past the last.
+    qsizetype next()
+    {
+        while (m_mask == 0) {
+            if (m_scan >= m_n)
+                return -1;
+            m_base = m_scan;
+            m_mask = blockMask();
+        }
+        const int bit = std::countr_zero(m_mask);
+        m_mask &= m_mask - 1;
+        return m_base + bit;
+    }
+
+private:
+    // Bit i set for a bar at m_scan + i, over the next sixteen bytes or the rest of the line.
+    std::uint32_t blockMask()
+    {
+        std::uint32_t mask = 0;
+#if defined(__SSE2__)
+        if (m_scan + 16 <= m_n) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_s + m_scan));
+            mask = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|'))));
+            m_scan += 16;
+            return mask;
+        }
+#endif
+        const qsizetype end = std::min(m_scan + 16, m_n);
+        for (qsizetype i = m_scan; i < end; ++i)
+            mask |= std::uint32_t(m_s[i] == '|') << (i - m_scan);
+        m_scan = end;
+        return mask;
+    }
+
+    const char *m_s;
+    qsizetype m_scan, m_n;
+    qsizetype m_base = 0;
+    std::uint32_t m_mask = 0;
+};
+
+// A cell of "-"? and one to nine digits, read as plainCell reads it; false for any other.
+bool plainBytes(const char *c, qsizetype len, float &value)
+{
+    if (len == 1) {
+        const unsigned d = unsigned(c[0]) - '0';
+        value = float(d);
+        return d < 10;
+    }
+    const bool negative = len > 0 && c[0] == '-';
+    const qsizetype first = negative ? 1 : 0;
+    if (len - first < 1 || len - first > 9)
+        return false;
+    qint64 whole = 0;
+    for (qsizetype i = first; i < len; ++i) {
+        const unsigned d = unsigned(c[i]) - '0';
+        if (d >= 10)
+            return false;
+        whole = whole * 10 + d;
+    }
+    value = float(negative ? -double(whole) : double(whole));
+    return true;
+}
+
+// readCells for a line of plain ASCII bytes: the same values, the bars found a block at a time.
+bool readByteCells(QLatin1StringView line, StatVector &game)
+{
+    qsizetype pos = 0;
+    const qsizetype n = line.size();
+    const char *s = line.data();
+    auto dropField = [&]() {
+        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
+        pos = bar < 0 ? n : bar + 1;
+    };
+    dropField();
+    if (!line.mid(pos).trimmed().isEmpty())
+        dropField();
+
+    BarFinder bars(s, pos, n);
+    for (int cell = 0; cell <= 144; ++cell) {
+        const int code = cell == 0 ? 199 : cell;
+        const qsizetype bar = bars.next();
+        if (bar < 0) {
+            game[size_t(code)] = cellValue(line.mid(pos).trimmed());
+            return false;
+        }
+        float value = 0;
+        if (!plainBytes(s + pos, bar - pos, value))
+            value = cellValue(line.mid(pos, bar - pos).trimmed());
+        game[size_t(code)] = value;
+        pos = bar + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ReadGameCells(QByteArrayView line, StatVector &game)
 {
     // Stored lines are ASCII but for a name's letters: read as they are, else as text.
@@ -112,7 +221,7 @@ bool ReadGameCells(QByteArrayView line, StatVector &game)
         high |= static_cast<unsigned char>(c);
     if (high & 0x80)
         return ReadGameCells(QStringView(Cp1252::decode(line.data(), line.size())), game);
-    return readCells<QLatin1StringView, char>(QLatin1StringView(line.data(), line.size()), game);
+    return readByteCells(QLatin1StringView(line.data(), line.size()), game);
 }
 
 void GatherStats(StatVector &into, const StatVector &player)

@@ -101,6 +101,8 @@ double pointValue(const QString &text)
 
 qint16 wholeCount(double value)
 {
+    if (value == std::trunc(value) && value >= -32768.0 && value <= 32767.0)
+        return qint16(value);
     bool ok = true;
     const qint16 count = NumText::CInt(value, &ok);
     return ok ? count : 0;
@@ -139,8 +141,12 @@ PatValues settlePatValues(ComputeOptions &options, Prompts *prompts)
 // beyond 16 bits falls back as the original arithmetic did (count 0; product = count).
 qint16 extraPointPoints(double value, qint16 count)
 {
+    const double product = value * count;
+    // A whole product in range is its own rounding.
+    if (product == std::trunc(product) && product >= -32768.0 && product <= 32767.0)
+        return qint16(product);
     bool ok = true;
-    const qint16 points = NumText::CInt(value * count, &ok);
+    const qint16 points = NumText::CInt(product, &ok);
     return ok ? points : count;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/bytechunks.h"
 #include "platform/cp1252.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
@@ -9,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 static const QString Fixtures = QStringLiteral(TEST_DATA_DIR "/textfile/");
 
@@ -214,6 +216,39 @@ private slots:
         for (const QString &line : lines)
             back += Cp1252::encode(line);
         QCOMPARE(back, QByteArray(noise).replace('\r', QByteArray()).replace('\n', QByteArray()));
+    }
+
+    // Bytes gathered in pieces come back whole and in order: small appends filling a piece, a
+    // room taken larger than what is kept, and one block larger than a piece.
+    void gathersBytesInPieces()
+    {
+        ByteChunks chunks;
+        QByteArray expected;
+        const QByteArray row = QByteArray("0\t12\t3.5\t\r\n");
+        for (int n = 0; n < 200000; ++n) {
+            chunks.append(row);
+            expected += row;
+        }
+        char *room = chunks.room(4096);
+        std::memcpy(room, "kept-", 5);
+        chunks.commit(5);
+        expected += "kept-";
+        const QByteArray big(5 << 20, 'x');
+        chunks.append(big);
+        expected += big;
+        chunks.append("end");
+        expected += "end";
+        QVERIFY(chunks.pieceCount() >= 3);
+        QCOMPARE(chunks.size(), expected.size());
+        QByteArray pieces;
+        for (int i = 0; i < chunks.pieceCount(); ++i)
+            pieces += chunks.piece(i).toByteArray();
+        QCOMPARE(pieces, expected);
+        QCOMPARE(chunks.joined(), expected);
+        ByteChunks moved = std::move(chunks);
+        QCOMPARE(moved.joined(), expected);
+        moved.clear();
+        QVERIFY(moved.isEmpty());
     }
 
     void writesGoldenBytes()

@@ -1,3 +1,4 @@
+#include "platform/bytechunks.h"
 #include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -519,6 +520,11 @@ private slots:
         QTest::newRow("letters of a name") << QStringLiteral("D\u00e9fense\u2026|Safety|") << plain << 145 << true
                                            << QList<float>{7, 12, -3, 0};
         QTest::newRow("cut short") << "QB||" << plain << 3 << false << QList<float>{7, 12, -3, 0};
+        QTest::newRow("empty, bare sign, zeros in front")
+            << "QB||" << QStringList{"", "-", "-12", "0007"} << 145 << true << QList<float>{0, 0, -12, 7};
+        QTest::newRow("long cells across blocks")
+            << "QB|DB|" << QStringList{"123456789", "-98765432", "1234567890123", "12345678901234567"} << 145
+            << true << QList<float>{123456789.0f, -98765432.0f, 1234567890123.0f, 12345678901234567.0f};
     }
     void gameLine()
     {
@@ -660,7 +666,7 @@ private slots:
         QVERIFY(toFile.writeStatRow(name, v));
         QVERIFY(file.commit());
 
-        QList<QByteArray> pieces;
+        ByteChunks pieces;
         ReportPageWriter toPieces(&pieces);
         toPieces.setPage(head, order, 1, false);
         QVERIFY(toPieces.writeStatRow(name, v));
@@ -669,7 +675,7 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         QCOMPARE(bytes, Cp1252::encode(lines.first()) + "\r\n");
-        QCOMPARE(pieces.join(), bytes);
+        QCOMPARE(pieces.joined(), bytes);
         QVERIFY(lines.first().startsWith(QStringLiteral("Jos\u00e9 \u2013 Smith\t0\t12\t")));
     }
 
