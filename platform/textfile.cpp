@@ -73,6 +73,19 @@ qsizetype EncodeInto(char *out, QStringView text)
     const qsizetype n = text.size();
     qsizetype o = 0;
     const char16_t *in = reinterpret_cast<const char16_t *>(text.data());
+    // Plain ASCII, nearly every text of a stat file or a report, narrows in two even loops.
+    {
+        const char16_t *__restrict from = in;
+        char *__restrict to = out;
+        char16_t high = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            high |= from[i];
+        if (high < 0x80) {
+            for (qsizetype i = 0; i < n; ++i)
+                to[i] = char(from[i]);
+            return n;
+        }
+    }
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = in[i];
         if (c < 0x80) {

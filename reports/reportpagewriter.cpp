@@ -8,6 +8,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,6 +30,66 @@ void appendAscii(QByteArray &out, const QString &text) { out += text.toLatin1();
 // Every cell of a report goes through here, so it stays clear of the general formatter.
 // The longest cell writeFixed makes: 39 digits, a sign, the point and two decimals.
 constexpr int MaxCell = 48;
+
+// writeFixed for a value from 0.01 up to 10^7, the most common fractions, in whole numbers:
+// the value times 10^(6 - e) (e its power of ten) is exact in double precision for these,
+// so its seven significant digits are that product rounded half to even, as the general
+// formatter rounds them. Gives -1 for any other value.
+int writeShortFixed(char *text, float value, int decimals, bool leadingZero)
+{
+    static constexpr double Power[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    static constexpr std::int64_t Whole[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    const double size = std::fabs(double(value));
+    if (!(size >= 1e-2 && size < 1e7) || decimals < 0 || decimals > 2)
+        return -1;
+    // e: the power of ten of the first digit, from -2 to 6.
+    int e = 6;
+    while (e > 0 && size < Power[e])
+        --e;
+    double scaled = size * Power[6 - e];
+    if (e == 0 && scaled < 1e6) {
+        e = -1;
+        scaled = size * 1e7;
+        if (scaled < 1e6) {
+            e = -2;
+            scaled = size * 1e8;
+            if (scaled < 1e6)
+                return -1;
+        }
+    }
+    std::int64_t digits = std::int64_t(std::nearbyint(scaled)); // seven digits
+    if (digits >= 10000000) {
+        digits /= 10;
+        ++e;
+    }
+    // The seven digits kept to `decimals` places, half away from zero on the first digit left.
+    const int kept = e + 1 + decimals;
+    std::int64_t n = 0;
+    if (kept >= 7) {
+        n = digits * Whole[kept - 7];
+    } else if (kept >= 0) {
+        const std::int64_t drop = Whole[7 - kept];
+        n = digits / drop + (digits % drop >= drop / 2 ? 1 : 0);
+    }
+    int at = 0;
+    if (n != 0 && value < 0)
+        text[at++] = '-';
+    const std::int64_t whole = n / Whole[decimals];
+    if (whole != 0)
+        at = int(std::to_chars(text + at, text + 12, whole).ptr - text);
+    else if (leadingZero)
+        text[at++] = '0';
+    if (decimals > 0) {
+        text[at++] = '.';
+        std::int64_t fraction = n % Whole[decimals];
+        for (int i = decimals - 1; i >= 0; --i) {
+            text[at + i] = char('0' + fraction % 10);
+            fraction /= 10;
+        }
+        at += decimals;
+    }
+    return at;
+}
 
 // Writes a finite value's cell into `text` (MaxCell bytes of room) and gives its length.
 int writeFixed(char *text, float value, int decimals, bool leadingZero)
@@ -60,6 +121,8 @@ int writeFixed(char *text, float value, int decimals, bool leadingZero)
         }
         return n;
     }
+    if (const int n = writeShortFixed(text, value, decimals, leadingZero); n >= 0)
+        return n;
     char digits[16] = {};
     int count = 0, pointPos = 0;
     {
@@ -389,6 +452,21 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
             } else {
                 std::memcpy(p, "0\t", 2);
                 p += 2;
+            }
+            continue;
+        }
+        // Then whole numbers of up to seven digits: their digits (and ".0" for a one-decimal
+        // code), as writeFixed makes them.
+        const float size = std::fabs(value);
+        if (size < 1e7f && value == std::trunc(value)) {
+            if (value < 0)
+                *p++ = '-';
+            p = std::to_chars(p, p + 8, unsigned(size)).ptr;
+            if (column.kind == OneDecimal) {
+                std::memcpy(p, ".0\t", 3);
+                p += 3;
+            } else {
+                *p++ = '\t';
             }
             continue;
         }

@@ -12,6 +12,7 @@
 #include "testapp.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -585,6 +586,14 @@ private slots:
                             -0.04f, -0.05f, -99.96f, 0.0f, -0.0f};
         for (int i = -3000; i <= 3000; ++i)
             values << float(i) / 7.0f << float(i) / 8.0f << float(i) * 0.05f;
+        // Ties at the seventh digit, the edges of each power of ten, and values of every size.
+        values << 1234567.5f << 2345678.5f << 0.015625f << 0.0234375f << 9999999.5f << 999999.94f << 0.00999999f
+               << 0.01f << 0.0100001f << 99.995f << 9.9999995f;
+        QRandomGenerator random(20261215);
+        for (int i = 0; i < 20000; ++i) {
+            const float mantissa = float(random.bounded(2.0)) - 1.0f;
+            values << mantissa * std::pow(10.0f, float(random.bounded(-3, 9)));
+        }
         for (float v : values) {
             for (int code : {45, 212}) {
                 for (int factor : {1, 100}) {
@@ -642,12 +651,12 @@ private slots:
     {
         StatHead head;
         StatOrder order = DefaultStatOrder();
-        const int codes[] = {1, 2, 3, 45, 203, 212};
+        const int codes[] = {1, 2, 3, 45, 203, 212, 44, 201, 46, 214};
         for (int code : codes)
             head.setOn(code, true);
         StatVector v{};
         const float values[] = {0.0f, 12.0f, std::numeric_limits<float>::infinity(), 0.456f, 4.27f,
-                                std::numeric_limits<float>::quiet_NaN()};
+                                std::numeric_limits<float>::quiet_NaN(), -3.0f, -7.0f, 9999999.0f, 12345678.0f};
         for (size_t n = 0; n < std::size(codes); ++n)
             v[size_t(codes[n])] = values[n];
         const QString name = QStringLiteral("  Jos\u00e9 \u2013 Smith");
