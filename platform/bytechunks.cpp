@@ -10,16 +10,18 @@
 
 namespace {
 
+constexpr qsizetype FirstPieceBytes = qsizetype(64) << 10;
 constexpr qsizetype PieceBytes = qsizetype(2) << 20;
 
-char *allocatePiece(qsizetype bytes)
+char *allocatePiece(qsizetype bytes, bool huge)
 {
-    // Aligned to the piece size, so that the system can back a whole piece with one huge page.
-    void *p = std::aligned_alloc(size_t(PieceBytes), size_t(bytes));
+    // A huge piece is aligned to its size, so that the system can back it with one huge page.
+    void *p = huge ? std::aligned_alloc(size_t(PieceBytes), size_t(bytes)) : std::malloc(size_t(bytes));
     if (!p)
         throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(p, size_t(bytes), MADV_HUGEPAGE);
+    if (huge)
+        madvise(p, size_t(bytes), MADV_HUGEPAGE);
 #endif
     return static_cast<char *>(p);
 }
@@ -46,11 +48,14 @@ ByteChunks &ByteChunks::operator=(ByteChunks &&other) noexcept
 char *ByteChunks::room(qsizetype n)
 {
     if (m_pieces.empty() || m_pieces.back().capacity - m_pieces.back().size < n) {
-        // A piece is a whole number of piece sizes, as aligned_alloc asks.
-        const qsizetype bytes = std::max(PieceBytes, (n + PieceBytes - 1) / PieceBytes * PieceBytes);
+        // The first piece is small, for the many short pages; later ones are whole numbers of
+        // huge pieces, as aligned_alloc asks.
+        const bool huge = !m_pieces.empty() || n > FirstPieceBytes;
+        const qsizetype bytes = huge ? std::max(PieceBytes, (n + PieceBytes - 1) / PieceBytes * PieceBytes)
+                                     : FirstPieceBytes;
         m_pieces.reserve(m_pieces.size() + 1);
         Piece piece;
-        piece.data = allocatePiece(bytes);
+        piece.data = allocatePiece(bytes, huge);
         piece.capacity = bytes;
         m_pieces.push_back(piece);
     }

@@ -4,6 +4,8 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
+#include <cstring>
+
 QString LeagueSummary::headLine(const QString &team, const QDate &date)
 {
     return QLatin1Char('|') + team + QLatin1Char('|') + NumText::dateDashes(date) + QLatin1Char('|');
@@ -27,30 +29,57 @@ QString LeagueSummary::totalsNameCells(const QString &team, const QString &year)
     return team + QStringLiteral("\tTeam Totals:") + year + QLatin1Char('\t');
 }
 
-QString LeagueSummary::encodeLine(const QString &plain)
+namespace {
+
+// Each character's stored form, " code," with the Windows-1252 code in decimal: the bytes and
+// how many of them there are.
+struct StoredCodes {
+    char text[256][5];
+    int length[256];
+    StoredCodes()
+    {
+        for (int code = 0; code < 256; ++code) {
+            int o = 0;
+            text[code][o++] = ' ';
+            if (code >= 100)
+                text[code][o++] = char('0' + code / 100);
+            if (code >= 10)
+                text[code][o++] = char('0' + code / 10 % 10);
+            text[code][o++] = char('0' + code % 10);
+            text[code][o++] = ',';
+            length[code] = o;
+        }
+    }
+};
+
+// The stored form of a plain line into `out`, which has room for five bytes a character;
+// gives the bytes written.
+qsizetype encodeInto(char *out, QStringView plain)
 {
-    // Every character becomes up to five: written into room made once, digits by hand.
-    QString stored(plain.size() * 5, Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(stored.data());
+    static const StoredCodes codes;
     qsizetype o = 0;
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        const QChar c = plain[i];
-        int code = Cp1252::byteFor(c.unicode());
+    const qsizetype n = plain.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = plain[i].unicode();
+        int code = c < 0x80 ? int(c) : Cp1252::byteFor(c);
         if (code < 0) {
             code = '?';
-            if (c.isHighSurrogate() && i + 1 < plain.size() && plain[i + 1].isLowSurrogate())
+            if (QChar::isHighSurrogate(c) && i + 1 < n && plain[i + 1].isLowSurrogate())
                 ++i;
         }
-        out[o++] = u' ';
-        if (code >= 100)
-            out[o++] = char16_t(u'0' + code / 100);
-        if (code >= 10)
-            out[o++] = char16_t(u'0' + code / 10 % 10);
-        out[o++] = char16_t(u'0' + code % 10);
-        out[o++] = u',';
+        std::memcpy(out + o, codes.text[code], 5);
+        o += codes.length[code];
     }
-    stored.truncate(o);
-    return stored;
+    return o;
+}
+
+} // namespace
+
+QString LeagueSummary::encodeLine(const QString &plain)
+{
+    QByteArray stored(plain.size() * 5, Qt::Uninitialized);
+    stored.truncate(encodeInto(stored.data(), plain));
+    return QString::fromLatin1(stored);
 }
 
 bool LeagueSummary::decodeLine(const QString &stored, QString &plain, QString *error)
@@ -110,8 +139,16 @@ FileStatus LeagueSummary::writeStored(const QString &path, const QStringList &pl
     TextFileWriter writer;
     if (!writer.open(path))
         return {writer.errorNumber(), writer.errorString()};
-    for (const QString &line : plainLines)
-        writer.writeLine(encodeLine(line));
+    // The stored form is plain ASCII: made straight into the file's bytes, line end included.
+    QByteArray bytes;
+    for (const QString &line : plainLines) {
+        // Five bytes a character, and room for the last one's whole five-byte write.
+        bytes.resize(line.size() * 5 + 8);
+        const qsizetype n = encodeInto(bytes.data(), line);
+        bytes[n] = '\r';
+        bytes[n + 1] = '\n';
+        writer.writeEncoded(QByteArrayView(bytes.constData(), n + 2));
+    }
     if (!writer.commit())
         return {writer.errorNumber(), writer.errorString()};
     return {};

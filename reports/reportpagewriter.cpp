@@ -415,33 +415,8 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     return sum == 0;
 }
 
-bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &values)
+char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
 {
-    if (hidden(values))
-        return false;
-    qsizetype start = 0;
-    while (start < label.size() && label[start] == QLatin1Char(' '))
-        ++start;
-    const QStringView name = QStringView(label).mid(start);
-    if (m_lines) {
-        QString &line = freshRow(label.size() + m_shown.size() * 6 + 2);
-        line += name;
-        line += Tab;
-        for (int code : m_shown) {
-            appendCell(line, values[size_t(code)], code, m_percentFactor);
-            line += QLatin1Char('\t');
-        }
-        writeLine(line);
-        return true;
-    }
-    // Into the file's bytes: straight into a later page's memory, or made in a buffer of its
-    // own for the file to take in one piece.
-    const size_t room = size_t(name.size()) + 1 + m_columns.size() * (MaxCell + 1) + 2;
-    if (!m_chunks && m_rowBytes.size() < room)
-        m_rowBytes.resize(room);
-    char *const begin = m_chunks ? m_chunks->room(qsizetype(room)) : m_rowBytes.data();
-    char *p = begin + EncodeInto(begin, name);
-    *p++ = '\t';
     for (const Column &column : m_columns) {
         const float value = values[size_t(column.code)];
         if (value == 0) {
@@ -482,6 +457,40 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
         }
         *p++ = '\t';
     }
+    return p;
+}
+
+bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &values)
+{
+    if (hidden(values))
+        return false;
+    qsizetype start = 0;
+    while (start < label.size() && label[start] == QLatin1Char(' '))
+        ++start;
+    const QStringView name = QStringView(label).mid(start);
+    const size_t cellsRoom = m_columns.size() * (MaxCell + 1);
+    if (m_lines) {
+        // The cells are ASCII: made as bytes, then taken into the line at once.
+        if (m_rowBytes.size() < cellsRoom)
+            m_rowBytes.resize(cellsRoom);
+        const char *const cells = m_rowBytes.data();
+        const qsizetype n = writeCells(m_rowBytes.data(), values) - cells;
+        QString &line = freshRow(name.size() + 1 + n);
+        line += name;
+        line += Tab;
+        line += QLatin1StringView(cells, n);
+        writeLine(line);
+        return true;
+    }
+    // Into the file's bytes: straight into a later page's memory, or made in a buffer of its
+    // own for the file to take in one piece.
+    const size_t room = size_t(name.size()) + 1 + cellsRoom + 2;
+    if (!m_chunks && m_rowBytes.size() < room)
+        m_rowBytes.resize(room);
+    char *const begin = m_chunks ? m_chunks->room(qsizetype(room)) : m_rowBytes.data();
+    char *p = begin + EncodeInto(begin, name);
+    *p++ = '\t';
+    p = writeCells(p, values);
     *p++ = '\r';
     *p++ = '\n';
     if (m_chunks)

@@ -85,6 +85,8 @@ private:
     int m_percentFactor = 1;
     bool m_hideZero = false;
 
+    // The shown cells of a stat row at `p`, each ended by a TAB; gives the end.
+    char *writeCells(char *p, const StatVector &values) const;
     // The row being built, kept for its room.
     QString &freshRow(qsizetype room);
     QString m_row;

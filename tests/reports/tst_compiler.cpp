@@ -715,6 +715,7 @@ private slots:
         QTest::newRow("empty") << "" << true << "";
         QTest::newRow("tail ignored") << " 97, 98" << true << "a";
         QTest::newRow("code page") << " 128," << true << QString(QChar(0x20AC));
+        QTest::newRow("letters beyond ASCII") << " 74, 233, 150, 255, 100," << true << QStringLiteral("J\u00e9\u2013\u00ffd");
         QTest::newRow("above 255") << " 256," << false << "";
         QTest::newRow("negative") << " -1," << false << "";
         QTest::newRow("not a number") << " x," << false << "";
