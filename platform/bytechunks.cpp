@@ -48,11 +48,12 @@ ByteChunks &ByteChunks::operator=(ByteChunks &&other) noexcept
 char *ByteChunks::room(qsizetype n)
 {
     if (m_pieces.empty() || m_pieces.back().capacity - m_pieces.back().size < n) {
-        // The first piece is small, for the many short pages; later ones are whole numbers of
-        // huge pieces, as aligned_alloc asks.
-        const bool huge = !m_pieces.empty() || n > FirstPieceBytes;
-        const qsizetype bytes = huge ? std::max(PieceBytes, (n + PieceBytes - 1) / PieceBytes * PieceBytes)
-                                     : FirstPieceBytes;
+        // The first pieces grow from small, for the many short pages, paying only for the
+        // memory they touch; then whole numbers of huge pieces, as aligned_alloc asks, whose
+        // memory comes a huge page at a time.
+        const qsizetype small = m_pieces.size() < 3 ? FirstPieceBytes << (2 * m_pieces.size()) : PieceBytes;
+        const bool huge = small >= PieceBytes || n > small;
+        const qsizetype bytes = huge ? std::max(PieceBytes, (n + PieceBytes - 1) / PieceBytes * PieceBytes) : small;
         m_pieces.reserve(m_pieces.size() + 1);
         Piece piece;
         piece.data = allocatePiece(bytes, huge);

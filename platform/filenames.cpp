@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
+#if defined(Q_OS_UNIX)
+#include <dirent.h>
+#endif
 
 void FileStatus::throwIfFailed() const
 {
@@ -41,14 +45,35 @@ QString FileNames::find(const QString &folder, const QString &name)
     // With no folder there is nothing to list: the process's current folder means nothing here.
     if (dir.isEmpty() || QFileInfo::exists(asGiven))
         return asGiven;
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     // Of several spellings, always the same one, whatever order the folder lists them in.
     QString best;
-    for (const QString &entry : entries) {
+    auto consider = [&](const QString &entry) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0 && (best.isNull() || entry < best))
             best = entry;
+    };
+#if defined(Q_OS_UNIX)
+    // Every entry but "." and "..", read straight from the folder: a folder of thousands of
+    // stat files is looked through without a file information record for each.
+    if (DIR *folder = opendir(QFile::encodeName(dir).constData())) {
+        const qsizetype length = name.size();
+        while (const dirent *entry = readdir(folder)) {
+            const char *raw = entry->d_name;
+            const size_t bytes = std::strlen(raw);
+            // A UTF-16 unit takes one to three bytes: any other length cannot match.
+            if (qsizetype(bytes) < length || qsizetype(bytes) > 3 * length)
+                continue;
+            if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0)
+                continue;
+            consider(QFile::decodeName(QByteArray(raw, qsizetype(bytes))));
+        }
+        closedir(folder);
     }
+#else
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &entry : entries)
+        consider(entry);
+#endif
     return best.isNull() ? asGiven : dir + best;
 }
 

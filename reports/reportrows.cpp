@@ -112,75 +112,25 @@ bool ReadGameCells(QStringView line, StatVector &game) { return readCells<QStrin
 
 namespace {
 
-// The bars of a line's bytes, sixteen at a time: each bar's place in turn.
-class BarFinder {
-public:
-    BarFinder(const char *s, qsizetype from, qsizetype n) : m_s(s), m_scan(from), m_n(n) {}
-
-    // The next bar's place, or -1 past the last.
-    qsizetype next()
-    {
-        while (m_mask == 0) {
-            if (m_scan >= m_n)
-                return -1;
-            m_base = m_scan;
-            m_mask = blockMask();
-        }
-        const int bit = std::countr_zero(m_mask);
-        m_mask &= m_mask - 1;
-        return m_base + bit;
-    }
-
-private:
-    // Bit i set for a bar at m_scan + i, over the next sixteen bytes or the rest of the line.
-    std::uint32_t blockMask()
-    {
-        std::uint32_t mask = 0;
-#if defined(__SSE2__)
-        if (m_scan + 16 <= m_n) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_s + m_scan));
-            mask = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|'))));
-            m_scan += 16;
-            return mask;
-        }
-#endif
-        const qsizetype end = std::min(m_scan + 16, m_n);
-        for (qsizetype i = m_scan; i < end; ++i)
-            mask |= std::uint32_t(m_s[i] == '|') << (i - m_scan);
-        m_scan = end;
-        return mask;
-    }
-
-    const char *m_s;
-    qsizetype m_scan, m_n;
-    qsizetype m_base = 0;
-    std::uint32_t m_mask = 0;
-};
-
-// A cell of "-"? and one to nine digits, read as plainCell reads it; false for any other.
-bool plainBytes(const char *c, qsizetype len, float &value)
+// How many "0|" cells in a row start at s (which has 16 bytes to read), at most eight.
+int zeroCells(const char *s)
 {
-    if (len == 1) {
-        const unsigned d = unsigned(c[0]) - '0';
-        value = float(d);
-        return d < 10;
-    }
-    const bool negative = len > 0 && c[0] == '-';
-    const qsizetype first = negative ? 1 : 0;
-    if (len - first < 1 || len - first > 9)
-        return false;
-    qint64 whole = 0;
-    for (qsizetype i = first; i < len; ++i) {
-        const unsigned d = unsigned(c[i]) - '0';
-        if (d >= 10)
-            return false;
-        whole = whole * 10 + d;
-    }
-    value = float(negative ? -double(whole) : double(whole));
-    return true;
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    const __m128i zeros = _mm_setr_epi8('0', '|', '0', '|', '0', '|', '0', '|', '0', '|', '0', '|', '0', '|', '0', '|');
+    const unsigned same = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zeros)));
+    const unsigned differ = ~same & 0xFFFFu;
+    return (differ ? std::countr_zero(differ) : 16) / 2;
+#else
+    int k = 0;
+    while (k < 8 && s[2 * k] == '0' && s[2 * k + 1] == '|')
+        ++k;
+    return k;
+#endif
 }
 
-// readCells for a line of plain ASCII bytes: the same values, the bars found a block at a time.
+// readCells for a line of plain ASCII bytes: the same values, with runs of "0|" cells (most of
+// a stored line) taken sixteen bytes at a time and other plain cells read as their bar is found.
 bool readByteCells(QLatin1StringView line, StatVector &game)
 {
     qsizetype pos = 0;
@@ -194,19 +144,47 @@ bool readByteCells(QLatin1StringView line, StatVector &game)
     if (!line.mid(pos).trimmed().isEmpty())
         dropField();
 
-    BarFinder bars(s, pos, n);
-    for (int cell = 0; cell <= 144; ++cell) {
+    int cell = 0;
+    while (cell <= 144) {
+        if (pos + 16 <= n) {
+            const int zeros = std::min(zeroCells(s + pos), 145 - cell);
+            if (zeros > 0) {
+                for (int k = 0; k < zeros; ++k, ++cell)
+                    game[size_t(cell == 0 ? 199 : cell)] = 0;
+                pos += 2 * qsizetype(zeros);
+                continue;
+            }
+        }
         const int code = cell == 0 ? 199 : cell;
-        const qsizetype bar = bars.next();
+        // "-"? and one to nine digits up to the bar, read as they are passed.
+        qsizetype i = pos;
+        const bool negative = i < n && s[i] == '-';
+        if (negative)
+            ++i;
+        const qsizetype first = i;
+        qint64 whole = 0;
+        for (; i < n && i - first <= 9; ++i) {
+            const unsigned d = unsigned(s[i]) - '0';
+            if (d >= 10)
+                break;
+            whole = whole * 10 + d;
+        }
+        const qsizetype digits = i - first;
+        if (digits >= 1 && digits <= 9 && i < n && s[i] == '|') {
+            game[size_t(code)] = float(negative ? -double(whole) : double(whole));
+            pos = i + 1;
+            ++cell;
+            continue;
+        }
+        // Any other cell the long way.
+        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
         if (bar < 0) {
             game[size_t(code)] = cellValue(line.mid(pos).trimmed());
             return false;
         }
-        float value = 0;
-        if (!plainBytes(s + pos, bar - pos, value))
-            value = cellValue(line.mid(pos, bar - pos).trimmed());
-        game[size_t(code)] = value;
+        game[size_t(code)] = cellValue(line.mid(pos, bar - pos).trimmed());
         pos = bar + 1;
+        ++cell;
     }
     return true;
 }

@@ -552,6 +552,42 @@ private slots:
             QCOMPARE(fromText[144], 144.0f);
     }
 
+    // Lines of mostly "0|" cells, as stored lines are, read the same as text and as bytes: a
+    // figure at the edges of each run of zeros, odd zeros, and a line cut short among zeros.
+    void zeroRunsReadAlike()
+    {
+        QList<QStringList> lines;
+        const QStringList zeros(145, QStringLiteral("0"));
+        lines << zeros;
+        for (int at : {0, 7, 8, 15, 16, 17, 143, 144}) {
+            QStringList cells = zeros;
+            cells[at] = QStringLiteral("-25");
+            lines << cells;
+        }
+        QStringList odd = zeros;
+        odd[9] = QStringLiteral("00");
+        odd[10] = QStringLiteral("0 ");
+        odd[11] = QStringLiteral(" 0");
+        odd[12] = QString();
+        lines << odd;
+        for (const QStringList &cells : std::as_const(lines)) {
+            const QString line = QStringLiteral("QB||") + cells.join(QLatin1Char('|')) + QLatin1Char('|');
+            StatVector fromText{}, fromBytes{};
+            fromBytes.fill(7); // every cell is written, zeros too
+            QVERIFY(ReadGameCells(QStringView(line), fromText));
+            QVERIFY(ReadGameCells(QByteArrayView(line.toLatin1()), fromBytes));
+            for (int cell = 0; cell <= 144; ++cell) {
+                const size_t code = size_t(cell == 0 ? 199 : cell);
+                QCOMPARE(fromBytes[code], fromText[code]);
+            }
+        }
+        const QString cut = QStringLiteral("QB||") + QStringList(100, QStringLiteral("0")).join(QLatin1Char('|'));
+        StatVector fromText{}, fromBytes{};
+        QVERIFY(!ReadGameCells(QStringView(cut), fromText));
+        QVERIFY(!ReadGameCells(QByteArrayView(cut.toLatin1()), fromBytes));
+        QCOMPARE(fromBytes, fromText);
+    }
+
     void cells_data()
     {
         QTest::addColumn<float>("value");
