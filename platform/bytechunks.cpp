@@ -51,7 +51,7 @@ char *ByteChunks::room(qsizetype n)
         // The first pieces grow from small, for the many short pages, paying only for the
         // memory they touch; then whole numbers of huge pieces, as aligned_alloc asks, whose
         // memory comes a huge page at a time.
-        const qsizetype small = m_pieces.size() < 3 ? FirstPieceBytes << (2 * m_pieces.size()) : PieceBytes;
+        const qsizetype small = m_pieces.size() < 2 ? FirstPieceBytes << (2 * m_pieces.size()) : PieceBytes;
         const bool huge = small >= PieceBytes || n > small;
         const qsizetype bytes = huge ? std::max(PieceBytes, (n + PieceBytes - 1) / PieceBytes * PieceBytes) : small;
         m_pieces.reserve(m_pieces.size() + 1);

@@ -6,9 +6,10 @@
 #include <vector>
 
 // Bytes gathered in memory to be written out later in order, such as the later pages of a
-// report while the first is written. Held in pieces: a few small ones growing fourfold, then
-// pieces of two megabytes asked of the system as huge pages where it has them, so a long run of
-// bytes neither copies what it holds as it grows nor pays for its memory a small page at a time.
+// report while the first is written. Held in pieces: two small ones (the second four times the
+// first) for the many short pages, then pieces of two megabytes asked of the system as huge
+// pages where it has them, so a long run of bytes neither copies what it holds as it grows nor
+// pays for its memory a small page at a time.
 class ByteChunks {
 public:
     ByteChunks() = default;

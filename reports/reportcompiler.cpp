@@ -327,7 +327,7 @@ void Compiler::run()
         return;
     }
     GameList games;
-    const FileStatus gameStatus = GameListFile(m_request.dataFolder + gamesFileName).readWithoutLineups(games);
+    const FileStatus gameStatus = GameListFile(m_request.dataFolder + gamesFileName).readGameHeads(games);
     if (!gameStatus) {
         if (games.entries.isEmpty()) {
             message(NoGameData);

@@ -5,7 +5,6 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -340,12 +339,9 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
         }
     }
     m_shownByCode.clear();
-    m_zeroMask.fill(0);
     for (int code = 1; code <= 257; ++code) {
-        if (headings.isOn(code)) {
+        if (headings.isOn(code))
             m_shownByCode.append(code);
-            m_zeroMask[size_t(code)] = 0x7fffffffu;
-        }
     }
 }
 
@@ -388,22 +384,21 @@ bool ReportPageWriter::hidden(const StatVector &values) const
 {
     if (!m_hideZero)
         return false;
-    // Most rows settle at once. A row of zeros sums to 0: every shown value's bits but the
-    // sign are 0, looked at in one even loop over the codes.
-    std::uint32_t bits = 0;
-    for (size_t code = 0; code < values.size(); ++code)
-        bits |= std::bit_cast<std::uint32_t>(values[code]) & m_zeroMask[code];
-    if (bits == 0)
-        return true;
-    // Up to the first value below 0 (or a NaN), sums only grow: the first value of 1 or more
-    // takes the sum past 0 for good.
+    // Most rows settle at once. Up to the first value below 0 (or a NaN), sums only grow: the
+    // first value of 1 or more takes the sum past 0 for good, and zeros alone sum to 0.
+    bool allZero = true;
     for (int code : m_shownByCode) {
         const float v = values[size_t(code)];
-        if (!(v >= 0))
+        if (!(v >= 0)) {
+            allZero = false;
             break;
+        }
         if (v >= 1)
             return false;
+        allZero = allZero && v == 0;
     }
+    if (allZero)
+        return true;
     double sum = 0;
     for (int code : m_shownByCode) {
         // A whole sum rounds to itself: only a fraction needs the rounding.

@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <array>
-#include <cstdint>
 #include <vector>
 
 class ByteChunks;
@@ -81,7 +79,6 @@ private:
     };
     std::vector<Column> m_columns; // m_shown with their kinds
     QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
-    std::array<std::uint32_t, StatBound + 1> m_zeroMask{}; // all bits but the sign, for those codes
     int m_percentFactor = 1;
     bool m_hideZero = false;
 

@@ -6,6 +6,7 @@
 #include "team/teamtext.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -138,9 +139,17 @@ QString GameListEntry::lineupLine() const
 
 GameListEntry GameListEntry::fromLines(const QString &header, const QString &notes, const QString &lineup)
 {
+    GameListEntry entry = fromHeader(header, HeaderFieldCount);
+    entry.notes = notesFromLine(notes);
+    entry.lineupKeys = splitLineup(lineup);
+    return entry;
+}
+
+GameListEntry GameListEntry::fromHeader(const QString &header, int fields)
+{
     GameListEntry entry;
     qsizetype from = 0;
-    for (int n = 0; n < HeaderFieldCount && from <= header.size(); ++n) {
+    for (int n = 0; n < std::min(fields, HeaderFieldCount) && from <= header.size(); ++n) {
         const qsizetype bar = header.indexOf(QLatin1Char('|'), from);
         if (bar < 0) {
             entry.m_fields[n] = header.mid(from);
@@ -149,8 +158,6 @@ GameListEntry GameListEntry::fromLines(const QString &header, const QString &not
         entry.m_fields[n] = header.mid(from, bar - from);
         from = bar + 1;
     }
-    entry.notes = notesFromLine(notes);
-    entry.lineupKeys = splitLineup(lineup);
     return entry;
 }
 
@@ -202,9 +209,9 @@ FileStatus GameListFile::writeLines(const QStringList &lines) const
 
 FileStatus GameListFile::read(GameList &list) const { return read(list, true); }
 
-FileStatus GameListFile::readWithoutLineups(GameList &list) const { return read(list, false); }
+FileStatus GameListFile::readGameHeads(GameList &list) const { return read(list, false); }
 
-FileStatus GameListFile::read(GameList &list, bool lineups) const
+FileStatus GameListFile::read(GameList &list, bool complete) const
 {
     list = GameList();
     QStringList lines;
@@ -214,7 +221,8 @@ FileStatus GameListFile::read(GameList &list, bool lineups) const
     list.entries.reserve(whole);
     for (qsizetype i = 0; i < whole; ++i) {
         const qsizetype at = i * EntryLines;
-        list.entries.append(GameListEntry::fromLines(lines.at(at), lines.at(at + 1), lineups ? lines.at(at + 2) : QString()));
+        list.entries.append(complete ? GameListEntry::fromLines(lines.at(at), lines.at(at + 1), lines.at(at + 2))
+                                     : GameListEntry::fromHeader(lines.at(at), GameListEntry::LastGameField));
     }
     const qsizetype rest = lines.size() % EntryLines;
     if (rest > 0) {

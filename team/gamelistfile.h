@@ -61,6 +61,10 @@ public:
     // An entry from its stored lines: the header split into 171 fields (missing ones empty,
     // any beyond the 171st ignored), "<CF>" back to CR LF, only keys followed by "|".
     static GameListEntry fromLines(const QString &header, const QString &notes, const QString &lineup);
+    // The first `fields` header fields alone.
+    static GameListEntry fromHeader(const QString &header, int fields);
+    // The last field before the team totals.
+    static constexpr int LastGameField = FirstTotalField - 1;
 
     // The notes of a stored notes line: every "<CF>" a CR LF.
     static QString notesFromLine(const QString &line);
@@ -94,9 +98,9 @@ public:
     // Every entry. A missing file (53) or a read error fails; an entry cut short at the end is
     // not a failure but `list.cutShort`, the entries before it read.
     FileStatus read(GameList &list) const;
-    // Every entry without its lineup (lineupKeys left empty), for readers that never look at
-    // it: a season's lineups are most of the file.
-    FileStatus readWithoutLineups(GameList &list) const;
+    // Every entry's header fields up to the times of possession (1 to 26), for readers that
+    // look at no more; the team totals, notes and line-up, most of the file, are left empty.
+    FileStatus readGameHeads(GameList &list) const;
 
     // Adds the entry at the end, creating the file when it is missing; `place` gets its
     // number. Refused (62) when the file ends inside an entry, since the new lines would fill
@@ -119,7 +123,7 @@ public:
     FileStatus completeCutEntry(int *place = nullptr);
 
 private:
-    FileStatus read(GameList &list, bool lineups) const;
+    FileStatus read(GameList &list, bool complete) const;
     FileStatus readLines(QStringList &lines) const;
     FileStatus writeLines(const QStringList &lines) const;
 

@@ -116,6 +116,15 @@ private slots:
         QCOMPARE(back.totalCell(144), QStringLiteral("0"));
         QCOMPARE(back.notes, QString());
         QCOMPARE(back.lineupKeys, (QStringList{"3", "7"}));
+
+        // The heads alone: fields 1 to 26 as read whole, nothing after them.
+        GameList heads;
+        QVERIFY(GameListFile(path).readGameHeads(heads).ok());
+        QCOMPARE(heads.entries.size(), 1);
+        for (int n = 1; n <= GameListEntry::LastGameField; ++n)
+            QCOMPARE(heads.entries.first().field(n), back.field(n));
+        QCOMPARE(heads.entries.first().totalCell(0), QString());
+        QVERIFY(heads.entries.first().lineupKeys.isEmpty());
     }
 
     void headerFields_data()
