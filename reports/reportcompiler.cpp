@@ -223,10 +223,6 @@ private:
         QVector<StatVector> games; // this player's computed game rows (own source pages only)
     };
     // One game line of the player being read, before any page's arithmetic.
-    struct GameRead {
-        QString label;
-        StatVector cells{};
-    };
     // What a game number of the list stands for in this report, once known.
     struct GameLabel {
         bool set = false;
@@ -269,8 +265,11 @@ private:
     QVector<GameLabel> m_gameLabels; // by game number; see setGameNumberText
     TextFileWriter *m_file = nullptr;
     std::vector<std::unique_ptr<Page>> m_pages;
-    QVector<GameRead> m_read; // the game lines of the player being read; its room is kept
-    QVector<StatVector> m_rawGames, m_workGames; // his games' cells, and room to work on them
+    // The games of the player being read: their cells and row labels; the room is kept. Codes
+    // other than those of a game line stay 0.
+    QVector<StatVector> m_readCells;
+    QVector<QString> m_readLabels;
+    QVector<StatVector> m_workGames; // room to work on his games
     QStringList m_leagueLines;
     QStringList m_missingPlayers;
 };
@@ -571,17 +570,23 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
                 break;
         }
         const qint64 plainNumber = setGameNumberText(numberLine.sliced(numberLine.indexOf('|') + 1));
-        if (m_read.size() <= games)
-            m_read.resize(games + 1);
-        GameRead &game = m_read[games];
-        game.cells.fill(0);
+        if (m_readCells.size() <= games) {
+            m_readCells.resize(games + 1);
+            m_readLabels.resize(games + 1);
+        }
+        StatVector &gameCells = m_readCells[games];
         QByteArrayView cells;
         if (!reader.readLineBytes(cells)) {
             failure = reader.errorNumber();
             break;
         }
-        if (!ReadGameCells(cells, game.cells))
+        // A whole line sets every cell; a short one is read again over zeros, so that none is
+        // left from an earlier line.
+        if (!ReadGameCells(cells, gameCells)) {
+            gameCells.fill(0);
+            ReadGameCells(cells, gameCells);
             m_result.dataProblem = true;
+        }
 
         // A game number in its plain form names the same game in every file: its label is
         // worked out once.
@@ -599,7 +604,7 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
             if (known.skipped)
                 continue;
             if (blocks)
-                game.label = known.rowLabel;
+                m_readLabels[games] = known.rowLabel;
             ++games;
             continue;
         }
@@ -618,7 +623,7 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
             continue;
         }
         if (blocks)
-            game.label = GameRowLabel(m_gameNumberText, label);
+            m_readLabels[games] = GameRowLabel(m_gameNumberText, label);
         ++games;
     }
     if (!failure && reader.errorNumber() != 0)
@@ -664,12 +669,9 @@ qint64 Compiler::setGameNumberText(QByteArrayView bytes)
 // a team or league report shows his totals alone, not his games' figures.
 void Compiler::computePages(int gameCount, bool gameFigures)
 {
-    if (m_rawGames.size() < gameCount) {
-        m_rawGames.resize(gameCount);
+    if (m_workGames.size() < gameCount)
         m_workGames.resize(gameCount);
-    }
-    for (int g = 0; g < gameCount; ++g)
-        m_rawGames[g] = m_read[g].cells;
+    const StatVector *rawGames = m_readCells.constData();
     std::vector<PageCompute> shared;
     for (size_t n = 0; n < m_pages.size(); ++n) {
         Page &page = *m_pages[n];
@@ -683,12 +685,12 @@ void Compiler::computePages(int gameCount, bool gameFigures)
             shared.push_back({&*page.compute, page.filterPatPoints, &page.statTotal, games});
             continue;
         }
-        std::copy(m_rawGames.cbegin(), m_rawGames.cbegin() + gameCount, games);
+        std::copy(rawGames, rawGames + gameCount, games);
         ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, games, gameCount,
                      gameFigures, page.statTotal, m_compute, m_request.prompts);
     }
     ComputeGamesForPages(m_pages.front()->percentFactor, m_maxGames, shared.data(), int(shared.size()),
-                         m_rawGames.constData(), gameCount, m_workGames.data(), gameFigures, m_compute,
+                         rawGames, gameCount, m_workGames.data(), gameFigures, m_compute,
                          m_request.prompts);
 }
 
@@ -704,7 +706,7 @@ void Compiler::writePlayer(Page &page, const QString &rowName, const RosterSplit
     if (blocks) {
         writePlayerHeading(page, rowName, roster.number);
         for (int g = 0; g < gameCount; ++g)
-            w.writeStatRow(m_read[g].label, source.games[g]);
+            w.writeStatRow(m_readLabels[g], source.games[g]);
     }
     // A file that failed part way ends the report before his totals.
     if (!complete)

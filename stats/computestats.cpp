@@ -5,6 +5,7 @@
 #include "stats/derivedstats.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -342,6 +343,20 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
     const PatValues pat = count > 0 ? settlePatValues(options, prompts) : PatValues();
     std::vector<float> points(size_t(pageCount), start[259]);
     StatVector scoring{};
+    // The scoring codes each page counts, for the points of a player's totals alone.
+    constexpr size_t ScoringCount = std::size(ScoringCodes);
+    std::vector<std::array<bool, ScoringCount>> counted(static_cast<size_t>(pageCount));
+    for (int p = 0; p < pageCount; ++p) {
+        counted[size_t(p)].fill(true);
+        if (pages[p].filterBypass == FilterBypassAll)
+            continue;
+        forFilteredCodes(*pages[p].headings, [&](int code) {
+            for (size_t i = 0; i < ScoringCount; ++i) {
+                if (ScoringCodes[i] == code)
+                    counted[size_t(p)][i] = false;
+            }
+        });
+    }
     for (qsizetype g = 0; g < count; ++g) {
         StatVector &game = work[g];
         game = games[g];
@@ -355,12 +370,14 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             StatVector &pageGame = gameFigures ? pages[p].games[g] : scoring;
             if (gameFigures) {
                 pageGame = game;
+                if (pages[p].filterBypass != FilterBypassAll)
+                    filterScoring(*pages[p].headings, pageGame);
             } else {
-                for (int code : ScoringCodes)
-                    scoring[size_t(code)] = game[size_t(code)];
+                for (size_t i = 0; i < ScoringCount; ++i) {
+                    const size_t code = size_t(ScoringCodes[i]);
+                    scoring[code] = counted[size_t(p)][i] ? game[code] : 0.0f;
+                }
             }
-            if (pages[p].filterBypass != FilterBypassAll)
-                filterScoring(*pages[p].headings, pageGame);
             scoreGame(pageGame, pat);
             const double total = double(points[size_t(p)]) + double(pageGame[259]);
             if (!std::isnan(total) && std::fabs(total) <= double(FLT_MAX))

@@ -383,6 +383,24 @@ private slots:
         QVERIFY(cut.last().startsWith(QStringLiteral("1 Lakers\t")));
     }
 
+    // A game line cut short shows 0 for the cells it lacks, not those of an earlier player's
+    // line read before it (Ann Carter's second game passed 15 times, completing 9).
+    void shortGameLineShowsZeros()
+    {
+        Compile c;
+        QStringList ben = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.2")));
+        // His game 2 keeps its first twenty cells: the longest gain stays, passes and completions go.
+        ben[4] = ben[4].section(QLatin1Char('|'), 0, 21);
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.2")), ben);
+        const CompileResult r = c.run(QStringLiteral("ALL"));
+        QVERIFY(r.written);
+        QVERIFY(r.dataProblem);
+        const QStringList lines = TextFileReader::readAllOrThrow(r.path);
+        const qsizetype block = lines.indexOf(QStringLiteral("2025 Valley Owls Stats for Ben Dale (ALL)"));
+        QVERIFY(block > 0);
+        QCOMPARE(lines[block + 4].section(QLatin1Char('\t'), 0, 3), QStringLiteral("2 Hornets\t4\t0\t0"));
+    }
+
     void statFileCutShortShowsWhatWasRead()
     {
         Compile c;
