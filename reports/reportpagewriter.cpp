@@ -339,9 +339,15 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
         }
     }
     m_shownByCode.clear();
+    m_shownRuns.clear();
     for (int code = 1; code <= 257; ++code) {
-        if (headings.isOn(code))
-            m_shownByCode.append(code);
+        if (!headings.isOn(code))
+            continue;
+        m_shownByCode.append(code);
+        if (!m_shownRuns.empty() && m_shownRuns.back().end == code)
+            ++m_shownRuns.back().end;
+        else
+            m_shownRuns.push_back({code, code + 1});
     }
 }
 
@@ -384,21 +390,22 @@ bool ReportPageWriter::hidden(const StatVector &values) const
 {
     if (!m_hideZero)
         return false;
-    // Most rows settle at once. Up to the first value below 0 (or a NaN), sums only grow: the
-    // first value of 1 or more takes the sum past 0 for good, and zeros alone sum to 0.
-    bool allZero = true;
-    for (int code : m_shownByCode) {
-        const float v = values[size_t(code)];
-        if (!(v >= 0)) {
-            allZero = false;
-            break;
+    // Most rows settle at once, looked at in one even pass over the runs of shown codes: zeros
+    // alone sum to 0; with no value below 0 (nor a NaN), the sum passes 0 for good at the first
+    // value of 1 or more.
+    const float *v = values.data();
+    int negative = 0, atLeastOne = 0, nonZero = 0;
+    for (const CodeRun &run : m_shownRuns) {
+        for (int code = run.first; code < run.end; ++code) {
+            negative |= int(!(v[code] >= 0));
+            atLeastOne |= int(v[code] >= 1);
+            nonZero |= int(v[code] != 0);
         }
-        if (v >= 1)
-            return false;
-        allZero = allZero && v == 0;
     }
-    if (allZero)
+    if (!nonZero)
         return true;
+    if (!negative && atLeastOne)
+        return false;
     double sum = 0;
     for (int code : m_shownByCode) {
         // A whole sum rounds to itself: only a fraction needs the rounding.

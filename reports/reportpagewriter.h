@@ -79,6 +79,10 @@ private:
     };
     std::vector<Column> m_columns; // m_shown with their kinds
     QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
+    struct CodeRun {
+        int first, end; // codes first to end - 1
+    };
+    std::vector<CodeRun> m_shownRuns; // the same codes as runs of neighbours
     int m_percentFactor = 1;
     bool m_hideZero = false;
 
