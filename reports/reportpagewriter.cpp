@@ -417,20 +417,48 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     return sum == 0;
 }
 
+namespace {
+
+// The cells of the whole numbers 0 to 999, most cells of a report, with their TAB: as the
+// other codes write them, and as the one-decimal codes do (with ".0").
+struct SmallCells {
+    static constexpr int Count = 1000;
+    struct Cell {
+        char text[8];
+        int length;
+    };
+    Cell plain[Count], oneDecimal[Count];
+    SmallCells()
+    {
+        for (int n = 0; n < Count; ++n) {
+            char digits[4];
+            const int d = int(std::to_chars(digits, digits + 4, n).ptr - digits);
+            std::memcpy(plain[n].text, digits, size_t(d));
+            plain[n].text[d] = '\t';
+            plain[n].length = d + 1;
+            std::memcpy(oneDecimal[n].text, digits, size_t(d));
+            std::memcpy(oneDecimal[n].text + d, ".0\t", 3);
+            oneDecimal[n].length = d + 3;
+        }
+    }
+};
+
+} // namespace
+
 char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
 {
+    static const SmallCells small;
     for (const Column &column : m_columns) {
         const float value = values[size_t(column.code)];
-        if (value == 0) {
-            // Most cells are 0.
-            if (column.kind == OneDecimal) {
-                std::memcpy(p, "0.0\t", 4);
-                p += 4;
-            } else {
-                std::memcpy(p, "0\t", 2);
-                p += 2;
+        if (value >= 0 && value < SmallCells::Count) {
+            // Each cell has room for eight bytes: the whole entry is copied, its length kept.
+            const int whole = int(value);
+            if (float(whole) == value) {
+                const SmallCells::Cell &cell = column.kind == OneDecimal ? small.oneDecimal[whole] : small.plain[whole];
+                std::memcpy(p, cell.text, 8);
+                p += cell.length;
+                continue;
             }
-            continue;
         }
         // Then whole numbers of up to seven digits: their digits (and ".0" for a one-decimal
         // code), as writeFixed makes them.

@@ -75,20 +75,28 @@ qsizetype plainCell(const Char *s, qsizetype pos, qsizetype n, float &value)
 static float cellValue(QLatin1StringView text) { return cellValue(QStringView(QString(text))); }
 
 // The cells of a line read as text (QStringView); readByteCells below reads plain ASCII bytes.
-template <typename View, typename Char>
-bool readCells(View line, StatVector &game)
+// Where a line's cells begin: past the offence position, then the defence position unless
+// nothing but blanks is left.
+template <typename View>
+qsizetype firstCell(View line)
 {
     qsizetype pos = 0;
-    const qsizetype n = line.size();
-    const Char *s = reinterpret_cast<const Char *>(line.data());
-    // The offence position, then the defence position unless nothing but blanks is left.
     auto dropField = [&]() {
         const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
-        pos = bar < 0 ? n : bar + 1;
+        pos = bar < 0 ? line.size() : bar + 1;
     };
     dropField();
     if (!line.mid(pos).trimmed().isEmpty())
         dropField();
+    return pos;
+}
+
+template <typename View, typename Char>
+bool readCells(View line, StatVector &game)
+{
+    qsizetype pos = firstCell(line);
+    const qsizetype n = line.size();
+    const Char *s = reinterpret_cast<const Char *>(line.data());
 
     for (int cell = 0; cell <= 144; ++cell) {
         const int code = cell == 0 ? 199 : cell;
@@ -133,16 +141,9 @@ int zeroCells(const char *s)
 // a stored line) taken sixteen bytes at a time and other plain cells read as their bar is found.
 bool readByteCells(QLatin1StringView line, StatVector &game)
 {
-    qsizetype pos = 0;
+    qsizetype pos = firstCell(line);
     const qsizetype n = line.size();
     const char *s = line.data();
-    auto dropField = [&]() {
-        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
-        pos = bar < 0 ? n : bar + 1;
-    };
-    dropField();
-    if (!line.mid(pos).trimmed().isEmpty())
-        dropField();
 
     int cell = 0;
     while (cell <= 144) {

@@ -648,6 +648,14 @@ private slots:
             const float mantissa = float(random.bounded(2.0)) - 1.0f;
             values << mantissa * std::pow(10.0f, float(random.bounded(-3, 9)));
         }
+        // A stat row's cells too, which take their own short ways for the common values.
+        StatHead head;
+        for (int code : {45, 212})
+            head.setOn(code, true);
+        QStringList rows;
+        ReportPageWriter writers[2] = {ReportPageWriter(nullptr, &rows), ReportPageWriter(nullptr, &rows)};
+        writers[0].setPage(head, DefaultStatOrder(), 1, false);
+        writers[1].setPage(head, DefaultStatOrder(), 100, false);
         for (float v : values) {
             for (int code : {45, 212}) {
                 for (int factor : {1, 100}) {
@@ -658,6 +666,16 @@ private slots:
                     QCOMPARE(ReportPageWriter::rowCell(v, code, factor), NumText::Format(v, row));
                     QCOMPARE(ReportPageWriter::totalsCell(v, code, factor), NumText::Format(v, totals));
                 }
+            }
+            StatVector cells{};
+            cells[45] = cells[212] = v;
+            for (int f = 0; f < 2; ++f) {
+                rows.clear();
+                QVERIFY(writers[f].writeStatRow(QStringLiteral("Row"), cells));
+                const QStringList parts = rows.first().split(QLatin1Char('\t'));
+                const bool fraction = v - std::trunc(v) > 0 && f == 0;
+                QCOMPARE(parts.value(1), NumText::Format(v, fraction ? "######.00" : "####0"));
+                QCOMPARE(parts.value(2), NumText::Format(v, "#####0.0"));
             }
         }
     }
