@@ -2,7 +2,6 @@
 
 #include "platform/bytechunks.h"
 #include "platform/cp1252.h"
-
 #include "platform/numtext.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
@@ -222,13 +221,14 @@ private:
         OthersGroup others;
         QVector<StatVector> games; // this player's computed game rows (own source pages only)
     };
-    // One game line of the player being read, before any page's arithmetic.
-    // What a game number of the list stands for in this report, once known.
+    // What a game number stands for in this report: skipped, or the row label a player's
+    // block shows (m_gameNumberText and the game's label).
     struct GameLabel {
         bool set = false;
         bool skipped = false;
         QString rowLabel;
     };
+    GameLabel gameLabel(qint64 number, bool blocks) const;
 
     // The game number text after a game line's bar becomes m_gameNumberText; gives the number
     // when the text is its plain form (digits, no leading 0), else 0.
@@ -590,40 +590,33 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
 
         // A game number in its plain form names the same game in every file: its label is
         // worked out once.
+        GameLabel other;
+        const GameLabel *game = &other;
         if (plainNumber > 0 && plainNumber <= m_labels.size()) {
             if (m_gameLabels.size() <= plainNumber)
                 m_gameLabels.resize(m_labels.size() + 1);
             GameLabel &known = m_gameLabels[plainNumber];
             if (!known.set) {
-                const QString label = withoutLeadingBlanks(m_labels.label(plainNumber));
-                known.skipped = label == GameRowLabels::skipMark();
-                if (blocks)
-                    known.rowLabel = GameRowLabel(m_gameNumberText, label);
+                known = gameLabel(plainNumber, blocks);
                 known.set = true;
             }
-            if (known.skipped)
+            game = &known;
+        } else {
+            const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
+            // A number past the list names no game: counted, with an empty label.
+            other = gameLabel(number >= 1 && number <= 1e15 ? qint64(number) : 0, blocks);
+            if (!other.skipped && number <= 0) {
+                message(QStringLiteral("Bad game number found in ") + rowName + QStringLiteral(" Stats ") + CR
+                            + QStringLiteral("Skipping.  To repair make a change in the Game form") + CR
+                            + QStringLiteral("to resave player's stats"),
+                        Mb::OKCancel, QStringLiteral("Warning"));
                 continue;
-            if (blocks)
-                m_readLabels[games] = known.rowLabel;
-            ++games;
-            continue;
+            }
         }
-
-        const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
-        // A number past the list names no game: counted, with an empty label.
-        const QString label = number >= 1 && number <= 1e15 ? withoutLeadingBlanks(m_labels.label(qint64(number)))
-                                                            : QString();
-        if (label == GameRowLabels::skipMark())
+        if (game->skipped)
             continue;
-        if (number <= 0) {
-            message(QStringLiteral("Bad game number found in ") + rowName + QStringLiteral(" Stats ") + CR
-                        + QStringLiteral("Skipping.  To repair make a change in the Game form") + CR
-                        + QStringLiteral("to resave player's stats"),
-                    Mb::OKCancel, QStringLiteral("Warning"));
-            continue;
-        }
         if (blocks)
-            m_readLabels[games] = GameRowLabel(m_gameNumberText, label);
+            m_readLabels[games] = game->rowLabel;
         ++games;
     }
     if (!failure && reader.errorNumber() != 0)
@@ -639,6 +632,16 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
     for (size_t n = 0; n < m_pages.size(); ++n)
         writePlayer(*m_pages[n], rowName, roster, kind, games, true);
     return PassEnd::Done;
+}
+
+Compiler::GameLabel Compiler::gameLabel(qint64 number, bool blocks) const
+{
+    GameLabel game;
+    const QString label = number >= 1 ? withoutLeadingBlanks(m_labels.label(number)) : QString();
+    game.skipped = label == GameRowLabels::skipMark();
+    if (blocks)
+        game.rowLabel = GameRowLabel(m_gameNumberText, label);
+    return game;
 }
 
 qint64 Compiler::setGameNumberText(QByteArrayView bytes)

@@ -215,12 +215,12 @@ int writeCell(char *text, float value, int kind)
 template <typename Out>
 void appendCell(Out &line, float value, int code, int percentFactor)
 {
-    if (ReportPageWriter::isOneDecimalCode(code))
-        appendFixed(line, value, 1, true);
-    else if (isFractional(value) && percentFactor == 1)
-        appendFixed(line, value, 2, false);
-    else
-        appendFixed(line, value, 0, true);
+    if (!std::isfinite(value)) {
+        appendAscii(line, NumText::Format(value, QString()));
+        return;
+    }
+    char text[MaxCell];
+    appendAscii(line, text, writeCell(text, value, cellKind(code, percentFactor)));
 }
 
 } // namespace
@@ -329,21 +329,16 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
     m_headerValid = false;
     m_percentFactor = percentFactor;
     m_hideZero = hideZero;
-    m_shown.clear();
     m_columns.clear();
     for (int position = 1; position <= 260; ++position) {
         const int code = order.at(position);
-        if (code > 0 && code <= StatBound && headings.isOn(code)) {
-            m_shown.append(code);
+        if (code > 0 && code <= StatBound && headings.isOn(code))
             m_columns.push_back({code, cellKind(code, percentFactor)});
-        }
     }
-    m_shownByCode.clear();
     m_shownRuns.clear();
     for (int code = 1; code <= 257; ++code) {
         if (!headings.isOn(code))
             continue;
-        m_shownByCode.append(code);
         if (!m_shownRuns.empty() && m_shownRuns.back().end == code)
             ++m_shownRuns.back().end;
         else
@@ -371,10 +366,10 @@ void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbrev
     // A player report writes the same header for every player of the page: built once.
     if (!m_headerValid || m_headerCells != fixedCells || m_headerAbbreviated != abbreviated) {
         QString line;
-        line.reserve(m_shown.size() * 12 + 16);
+        line.reserve(qsizetype(m_columns.size()) * 12 + 16);
         for (const QString &cell : fixedCells)
             line += cell + Tab;
-        for (int code : m_shown) {
+        for (const auto &[code, kind] : m_columns) {
             line += abbreviated ? m_headings->shortHeading(code) : m_headings->longHeading(code);
             line += Tab;
         }
@@ -407,12 +402,14 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     if (!negative && atLeastOne)
         return false;
     double sum = 0;
-    for (int code : m_shownByCode) {
-        // A whole sum rounds to itself: only a fraction needs the rounding.
-        const double next = sum + double(values[size_t(code)]);
-        sum = next == std::trunc(next) ? next : NumText::roundHalfEven(next);
-        if (sum > 0)
-            return false;
+    for (const CodeRun &run : m_shownRuns) {
+        for (int code = run.first; code < run.end; ++code) {
+            // A whole sum rounds to itself: only a fraction needs the rounding.
+            const double next = sum + double(v[code]);
+            sum = next == std::trunc(next) ? next : NumText::roundHalfEven(next);
+            if (sum > 0)
+                return false;
+        }
     }
     return sum == 0;
 }
@@ -459,21 +456,6 @@ char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
                 p += cell.length;
                 continue;
             }
-        }
-        // Then whole numbers of up to seven digits: their digits (and ".0" for a one-decimal
-        // code), as writeFixed makes them.
-        const float size = std::fabs(value);
-        if (size < 1e7f && value == std::trunc(value)) {
-            if (value < 0)
-                *p++ = '-';
-            p = std::to_chars(p, p + 8, unsigned(size)).ptr;
-            if (column.kind == OneDecimal) {
-                std::memcpy(p, ".0\t", 3);
-                p += 3;
-            } else {
-                *p++ = '\t';
-            }
-            continue;
         }
         if (std::isfinite(value)) {
             p += writeCell(p, value, column.kind);
@@ -542,9 +524,9 @@ QString &ReportPageWriter::freshRow(qsizetype room)
 
 void ReportPageWriter::writeTotalsRow(const QString &nameCells, const StatVector &values)
 {
-    QString &line = freshRow(nameCells.size() + m_shown.size() * 6 + 2);
+    QString &line = freshRow(nameCells.size() + qsizetype(m_columns.size()) * 6 + 2);
     line += nameCells;
-    for (int code : m_shown) {
+    for (const auto &[code, kind] : m_columns) {
         appendTotalsCell(line, values[size_t(code)], code, m_percentFactor);
         line += QLatin1Char('\t');
     }
@@ -555,7 +537,7 @@ void ReportPageWriter::writeLegend()
 {
     writeLine(QStringLiteral(":KEY:"));
     QString line;
-    for (int code : m_shown) {
+    for (const auto &[code, kind] : m_columns) {
         const QString longHeading = m_headings->longHeading(code);
         QString shortHeading = m_headings->shortHeading(code);
         if (longHeading == shortHeading)

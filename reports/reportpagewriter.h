@@ -49,7 +49,7 @@ public:
     // The stats of the page: those marked shown, in display order; `hideZero` leaves out rows
     // whose shown stats sum to 0.
     void setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero);
-    int shownCount() const { return int(m_shown.size()); }
+    int shownCount() const { return int(m_columns.size()); }
 
     void writeLine(const QString &line);
     // The header row: the fixed cells, then one heading per shown stat (the short ones when
@@ -71,18 +71,16 @@ private:
     QStringList *m_lines = nullptr;
     ByteChunks *m_chunks = nullptr;
     const StatHead *m_headings = nullptr;
-    QVector<int> m_shown;        // codes in display order
     // A shown code and how its row cells are written (see cellKind in the source).
     struct Column {
         int code;
         int kind;
     };
-    std::vector<Column> m_columns; // m_shown with their kinds
-    QVector<int> m_shownByCode;  // shown codes 1 to 257 in code order, for the zero rule
+    std::vector<Column> m_columns; // the shown codes in display order
     struct CodeRun {
         int first, end; // codes first to end - 1
     };
-    std::vector<CodeRun> m_shownRuns; // the same codes as runs of neighbours
+    std::vector<CodeRun> m_shownRuns; // shown codes 1 to 257 in code order, as runs of neighbours, for the zero rule
     int m_percentFactor = 1;
     bool m_hideZero = false;
 

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -74,7 +73,6 @@ qsizetype plainCell(const Char *s, qsizetype pos, qsizetype n, float &value)
 
 static float cellValue(QLatin1StringView text) { return cellValue(QStringView(QString(text))); }
 
-// The cells of a line read as text (QStringView); readByteCells below reads plain ASCII bytes.
 // Where a line's cells begin: past the offence position, then the defence position unless
 // nothing but blanks is left.
 template <typename View>
@@ -91,32 +89,38 @@ qsizetype firstCell(View line)
     return pos;
 }
 
+// The cell at `pos`, plain cells read as their bar is found and any other the long way; `pos`
+// moves past its bar. False for the last cell of a line cut short, which has no bar.
 template <typename View, typename Char>
-bool readCells(View line, StatVector &game)
+bool readCell(View line, const Char *s, qsizetype &pos, float &value)
 {
-    qsizetype pos = firstCell(line);
-    const qsizetype n = line.size();
-    const Char *s = reinterpret_cast<const Char *>(line.data());
-
-    for (int cell = 0; cell <= 144; ++cell) {
-        const int code = cell == 0 ? 199 : cell;
-        float value = 0;
-        qsizetype bar = plainCell(s, pos, n, value);
+    qsizetype bar = plainCell(s, pos, line.size(), value);
+    if (bar < 0) {
+        bar = line.indexOf(QLatin1Char('|'), pos);
         if (bar < 0) {
-            bar = line.indexOf(QLatin1Char('|'), pos);
-            if (bar < 0) {
-                game[size_t(code)] = cellValue(line.mid(pos).trimmed());
-                return false;
-            }
-            value = cellValue(line.mid(pos, bar - pos).trimmed());
+            value = cellValue(line.mid(pos).trimmed());
+            return false;
         }
-        game[size_t(code)] = value;
-        pos = bar + 1;
+        value = cellValue(line.mid(pos, bar - pos).trimmed());
     }
+    pos = bar + 1;
     return true;
 }
 
-bool ReadGameCells(QStringView line, StatVector &game) { return readCells<QStringView, char16_t>(line, game); }
+bool ReadGameCells(QStringView line, StatVector &game)
+{
+    qsizetype pos = firstCell(line);
+    const char16_t *s = reinterpret_cast<const char16_t *>(line.data());
+
+    for (int cell = 0; cell <= 144; ++cell) {
+        float value = 0;
+        const bool barred = readCell(line, s, pos, value);
+        game[size_t(cell == 0 ? 199 : cell)] = value;
+        if (!barred)
+            return false;
+    }
+    return true;
+}
 
 namespace {
 
@@ -156,35 +160,11 @@ bool readByteCells(QLatin1StringView line, StatVector &game)
                 continue;
             }
         }
-        const int code = cell == 0 ? 199 : cell;
-        // "-"? and one to nine digits up to the bar, read as they are passed.
-        qsizetype i = pos;
-        const bool negative = i < n && s[i] == '-';
-        if (negative)
-            ++i;
-        const qsizetype first = i;
-        qint64 whole = 0;
-        for (; i < n && i - first <= 9; ++i) {
-            const unsigned d = unsigned(s[i]) - '0';
-            if (d >= 10)
-                break;
-            whole = whole * 10 + d;
-        }
-        const qsizetype digits = i - first;
-        if (digits >= 1 && digits <= 9 && i < n && s[i] == '|') {
-            game[size_t(code)] = float(negative ? -double(whole) : double(whole));
-            pos = i + 1;
-            ++cell;
-            continue;
-        }
-        // Any other cell the long way.
-        const qsizetype bar = line.indexOf(QLatin1Char('|'), pos);
-        if (bar < 0) {
-            game[size_t(code)] = cellValue(line.mid(pos).trimmed());
+        float value = 0;
+        const bool barred = readCell(line, s, pos, value);
+        game[size_t(cell == 0 ? 199 : cell)] = value;
+        if (!barred)
             return false;
-        }
-        game[size_t(code)] = cellValue(line.mid(pos, bar - pos).trimmed());
-        pos = bar + 1;
         ++cell;
     }
     return true;
