@@ -5,8 +5,10 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -336,6 +338,12 @@ bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupP
         if (!file->open(QIODevice::WriteOnly))
             return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
         m_device = std::move(file);
+    } else if (mode == Mode::ReplaceUnsynced) {
+        // A named temporary file beside the target, renamed over it at commit().
+        auto file = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
+        if (m_path.isEmpty() || !file->open())
+            return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
+        m_device = std::move(file);
     } else {
         auto file = std::make_unique<QFile>(m_path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
@@ -403,7 +411,6 @@ bool TextFileWriter::commit()
         return true;
     }
 
-    auto *file = static_cast<QSaveFile *>(m_device.get());
     if (!m_backupPath.isEmpty() && m_backupPath != m_path && QFileInfo::exists(m_path)) {
         // The old file is still in place, so a failed copy loses nothing; the save goes on.
         const QFileInfo from(m_path), to(m_backupPath);
@@ -411,11 +418,43 @@ bool TextFileWriter::commit()
         if (!copied)
             m_warning = copied.text;
     }
+    if (m_mode == Mode::ReplaceUnsynced)
+        return commitUnsynced();
+    auto *file = static_cast<QSaveFile *>(m_device.get());
     const bool ok = file->commit();
     if (!ok)
         fail(FileNames::errorNumber(file->error(), m_path, true), m_path);
     m_device.reset();
     return ok;
+}
+
+bool TextFileWriter::commitUnsynced()
+{
+    auto *file = static_cast<QTemporaryFile *>(m_device.get());
+    // The new file gets the old one's permissions, or those of a plain new file.
+    const QFile::Permissions kept = QFile::permissions(m_path);
+    file->setPermissions(kept ? kept
+                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                    | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray from = QFile::encodeName(file->fileName());
+    file->close();
+    if (file->error() != QFileDevice::NoError) {
+        fail(FileNames::errorNumber(file->error(), m_path, true), m_path);
+        cancel();
+        return false;
+    }
+    if (::rename(from.constData(), QFile::encodeName(m_path).constData()) != 0) {
+        const int number = errno == ENOSPC ? RunError::DiskFull
+                           : errno == EACCES || errno == EPERM
+                               ? RunError::PermissionDenied
+                               : FileNames::errorNumber(QFileDevice::RenameError, m_path, true);
+        fail(number, m_path);
+        cancel(); // the temporary file goes
+        return false;
+    }
+    file->setAutoRemove(false); // it is the target now
+    m_device.reset();
+    return true;
 }
 
 void TextFileWriter::commitOrThrow()
@@ -431,6 +470,10 @@ void TextFileWriter::cancel()
     if (m_mode == Mode::Replace) {
         static_cast<QSaveFile *>(m_device.get())->cancelWriting();
         m_device.reset(); // the temporary file goes with it
+        return;
+    }
+    if (m_mode == Mode::ReplaceUnsynced) {
+        m_device.reset(); // removes the temporary file
         return;
     }
     // Whatever part of the new lines reached the file comes off again.

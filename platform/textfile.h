@@ -84,9 +84,12 @@ qsizetype EncodeInto(char *out, QStringView text);
 // temporary file in the same folder and renames it over the old file at commit(), so a failed
 // or abandoned write leaves the old file as it was. Append adds to the end of the file,
 // creating it when missing; a failed append takes the file back to its old length.
+// ReplaceUnsynced replaces the same way but does not wait for the new file to reach the disk
+// before it takes the old one's place: for files the program makes again from its other files
+// (compiled reports), where that wait would cost more than the whole write.
 class TextFileWriter {
 public:
-    enum class Mode { Replace, Append };
+    enum class Mode { Replace, Append, ReplaceUnsynced };
 
     TextFileWriter();
     ~TextFileWriter(); // without commit() nothing is written
@@ -125,6 +128,7 @@ public:
 
 private:
     void put(QByteArrayView bytes);
+    bool commitUnsynced();
     bool fail(int number, const QString &path);
 
     std::unique_ptr<QFileDevice> m_device;

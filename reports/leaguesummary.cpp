@@ -121,10 +121,12 @@ bool LeagueSummary::decodeLine(const QString &stored, QString &plain, QString *e
     return true;
 }
 
+// The summary is compiled again from the team's files whenever it is wanted, so its commit
+// does not wait for the disk.
 static FileStatus writeLines(const QString &path, const QStringList &lines)
 {
     TextFileWriter writer;
-    if (!writer.open(path))
+    if (!writer.open(path, TextFileWriter::Mode::ReplaceUnsynced))
         return {writer.errorNumber(), writer.errorString()};
     for (const QString &line : lines)
         writer.writeLine(line);
@@ -137,7 +139,7 @@ FileStatus LeagueSummary::writeStored(const QString &path, const QStringList &pl
 {
     // Each line is encoded as it is written: the stored form is five times the plain one.
     TextFileWriter writer;
-    if (!writer.open(path))
+    if (!writer.open(path, TextFileWriter::Mode::ReplaceUnsynced))
         return {writer.errorNumber(), writer.errorString()};
     // The stored form is plain ASCII: made straight into the file's bytes, line end included.
     QByteArray bytes;

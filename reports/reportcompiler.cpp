@@ -339,11 +339,12 @@ void Compiler::run()
         return;
     }
 
-    // Output file. The report page file is replaced only when the compile commits it.
+    // Output file. The report page file is replaced only when the compile commits it. It is
+    // made again from the team's files on every compile, so the commit does not wait for the disk.
     const QString outName = m_stem + (m_league ? QStringLiteral(".lea") : QStringLiteral(".sts"));
     const QString outPath = FileNames::find(m_request.dataFolder, outName);
     TextFileWriter file;
-    if (outPath.isEmpty() || (!m_league && !file.open(outPath))) {
+    if (outPath.isEmpty() || (!m_league && !file.open(outPath, TextFileWriter::Mode::ReplaceUnsynced))) {
         runError(outPath.isEmpty() ? RunError::BadFileName : file.errorNumber());
         return;
     }

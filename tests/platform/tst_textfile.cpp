@@ -272,8 +272,16 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("Game# |3\r\n"));
     }
 
+    void failedReplaceLeavesOldFile_data()
+    {
+        QTest::addColumn<TextFileWriter::Mode>("mode");
+        QTest::newRow("synced") << TextFileWriter::Mode::Replace;
+        QTest::newRow("unsynced") << TextFileWriter::Mode::ReplaceUnsynced;
+    }
+
     void failedReplaceLeavesOldFile()
     {
+        QFETCH(TextFileWriter::Mode, mode);
         QTemporaryDir tmp;
         const QString folder = tmp.filePath("team");
         QDir().mkpath(folder);
@@ -281,7 +289,7 @@ private slots:
 
         // The folder goes away between writing and the rename.
         TextFileWriter writer;
-        QVERIFY(writer.open(folder + "/t.gam", TextFileWriter::Mode::Replace, folder + "/t.bak"));
+        QVERIFY(writer.open(folder + "/t.gam", mode, folder + "/t.bak"));
         writer.writeLine(QStringLiteral("new"));
         QVERIFY(QDir(tmp.path()).rename("team", "moved"));
         putBytes(folder, "now a file");
@@ -293,13 +301,38 @@ private slots:
         const QString moved = tmp.filePath("moved");
         {
             TextFileWriter abandoned;
-            QVERIFY(abandoned.open(moved + "/t.gam"));
+            QVERIFY(abandoned.open(moved + "/t.gam", mode));
             abandoned.writeLine(QStringLiteral("half"));
         }
         QCOMPARE(readBytes(moved + "/t.gam"), QByteArray("old\r\n"));
         QCOMPARE(QDir(moved).entryList(QDir::Files), QStringList{"t.gam"});
         QCOMPARE(thrownNumber([&] { TextFileWriter::writeLinesOrThrow(folder + "/t.gam", {"x"}); }),
                  int(RunError::PathNotFound));
+    }
+
+    void unsyncedReplaceTakesTheOldFilesPlace()
+    {
+        QTemporaryDir tmp;
+        const QString dir = tmp.path() + '/';
+        TextFileWriter writer;
+
+        // A new file reads for everyone, like any other the program writes.
+        QVERIFY(writer.open(dir + "team.sts", TextFileWriter::Mode::ReplaceUnsynced));
+        writer.writeLine(QStringLiteral("first"));
+        QVERIFY(writer.commit());
+        QCOMPARE(readBytes(dir + "team.sts"), QByteArray("first\r\n"));
+        QVERIFY(QFile::permissions(dir + "team.sts").testFlag(QFile::ReadOther));
+
+        // The old file, found in other letters, is replaced and keeps its permissions.
+        QVERIFY(QFile::rename(dir + "team.sts", dir + "TEAM.STS"));
+        QVERIFY(QFile::setPermissions(dir + "TEAM.STS", QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(writer.open(dir + "team.sts", TextFileWriter::Mode::ReplaceUnsynced));
+        writer.writeEncoded("second\r\n");
+        QVERIFY(writer.commit());
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{"TEAM.STS"});
+        QCOMPARE(readBytes(dir + "TEAM.STS"), QByteArray("second\r\n"));
+        QCOMPARE(QFile::permissions(dir + "TEAM.STS") & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void keepsBackupCopy()
