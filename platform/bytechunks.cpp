@@ -103,3 +103,13 @@ void ByteChunks::clear()
         std::free(piece.data);
     m_pieces.clear();
 }
+
+void ByteChunks::reset()
+{
+    if (m_pieces.empty())
+        return;
+    for (size_t i = 1; i < m_pieces.size(); ++i)
+        std::free(m_pieces[i].data);
+    m_pieces.resize(1);
+    m_pieces.front().size = 0;
+}

@@ -33,6 +33,8 @@ public:
     // Every byte in one array.
     QByteArray joined() const;
     void clear();
+    // Empties it, keeping the first piece's memory for the next bytes.
+    void reset();
 
 private:
     struct Piece {

@@ -3,6 +3,7 @@
 #include "platform/bytechunks.h"
 #include "platform/cp1252.h"
 #include "platform/numtext.h"
+#include "platform/orderedjobs.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -207,6 +208,7 @@ private:
     // One page of the report: its section, headings and sink, and its running totals. The
     // first page writes straight into the output; later ones collect their lines until the
     // roster has been read, so each stat file is read once however many pages there are.
+    // Players' rows are made apart (see PlayerSlot) and taken in here in roster order.
     struct Page {
         QString marker; // the ":next:" line of a split report's section
         StatHead headings;
@@ -217,32 +219,78 @@ private:
         QStringList lines; // a later page's lines (league summary)
         ByteChunks bytes; // a later page's lines, encoded (report page file)
         std::optional<ReportPageWriter> writer;
-        StatVector teamTotal{}, statTotal{};
+        StatVector teamTotal{};
         OthersGroup others;
-        QVector<StatVector> games; // this player's computed game rows (own source pages only)
     };
     // What a game number stands for in this report: skipped, or the row label a player's
-    // block shows (m_gameNumberText and the game's label).
+    // block shows (the game number's text and the game's label).
     struct GameLabel {
         bool set = false;
         bool skipped = false;
         QString rowLabel;
     };
-    GameLabel gameLabel(qint64 number, bool blocks) const;
+    GameLabel gameLabel(const QString &numberText, qint64 number, bool blocks) const;
 
-    // The game number text after a game line's bar becomes m_gameNumberText; gives the number
-    // when the text is its plain form (digits, no leading 0), else 0.
-    qint64 setGameNumberText(QByteArrayView bytes);
+    // One player's stat file read and worked out for every page apart from the report, so that
+    // several players are read at once, each into a slot of his own; the report then takes the
+    // slots in roster order (takePlayer), and only then does the user hear of him.
+    struct Message {
+        QString text;
+        int style = Mb::OK;
+        QString title;
+    };
+    struct SlotPage {
+        ByteChunks bytes;  // his lines on this page, encoded (report page file)
+        QStringList lines; // the same for a league summary
+        std::optional<ReportPageWriter> writer;
+        StatVector total{}; // his totals, on a page that works out its own figures
+    };
+    struct PlayerSlot {
+        QString rowName;
+        RosterSplit roster;
+        EntryKind kind = EntryKind::Player;
+        bool noFile = false;
+        int games = 0;
+        bool computed = false; // games went through the arithmetic (the extra-point values were used)
+        bool dataProblem = false;
+        double maxGames = 0;
+        int failure = 0;       // the error of a file that could not be read to its end, and its message
+        QString failureText;
+        std::vector<Message> messages; // what the user is told while he is read, in order
+        std::vector<SlotPage> pages;
+    };
+    // Room a worker reads and works in, kept from player to player. Codes other than those of
+    // a game line stay 0 in the read cells.
+    struct ReadRoom {
+        bool set = false;
+        QVector<StatVector> readCells;
+        QVector<QString> readLabels;
+        QVector<StatVector> workGames;
+        std::vector<QVector<StatVector>> pageGames; // by page: his computed game rows, on a page that works out its own figures
+        QString gameNumberText;
+        QVector<GameLabel> gameLabels; // by game number; see setGameNumberText
+        ComputeOptions compute;        // the compile's, its extra-point values settled
+    };
+
+    // The game number text after a game line's bar becomes `text`; gives the number when the
+    // text is its plain form (digits, no leading 0), else 0.
+    static qint64 setGameNumberText(QString &text, QByteArrayView bytes);
 
     bool buildHeadings(bool withPrompts);
     void addPage(const QString &marker);
     void writeTeamHeading(Page &page);
-    void writePlayerHeading(Page &page, const QString &rowName, const QString &number);
+    void writePlayerHeading(ReportPageWriter &w, const Page &page, const QString &rowName,
+                            const QString &number) const;
+    bool chosen(int line) const;
     PassEnd rosterPass(const QString &progressText);
-    PassEnd readPlayer(int line, const QString &rowName, const RosterSplit &roster);
-    void writePlayer(Page &page, const QString &rowName, const RosterSplit &roster,
-                     EntryKind kind, int gameCount, bool complete);
-    void computePages(int gameCount, bool gameFigures);
+    // What a worker does: reads nothing but the player's file and the report's settings, and
+    // writes nothing but his slot.
+    void setUpSlot(PlayerSlot &slot) const;
+    void readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const;
+    void computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, bool gameFigures) const;
+    void writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t page, bool complete) const;
+    // The player's messages, lines and totals into the report.
+    PassEnd takePlayer(PlayerSlot &slot);
     void finishPage(Page &page);
 
     const CompileRequest &m_request;
@@ -257,19 +305,13 @@ private:
     StatOrder m_order;
     qint16 m_percentFactor = 1, m_filterPatPoints = 1;
     ComputeOptions m_compute;
+    ComputeOptions m_settledCompute; // the same, settled beforehand for the workers
     double m_maxGames = 0;
     GameRowLabels m_labels;
     ReportRecord m_record;
     QString m_filter;
-    QString m_gameNumberText;
-    QVector<GameLabel> m_gameLabels; // by game number; see setGameNumberText
     TextFileWriter *m_file = nullptr;
     std::vector<std::unique_ptr<Page>> m_pages;
-    // The games of the player being read: their cells and row labels; the room is kept. Codes
-    // other than those of a game line stay 0.
-    QVector<StatVector> m_readCells;
-    QVector<QString> m_readLabels;
-    QVector<StatVector> m_workGames; // room to work on his games
     QStringList m_leagueLines;
     QStringList m_missingPlayers;
 };
@@ -468,9 +510,9 @@ void Compiler::writeTeamHeading(Page &page)
     w.writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
 }
 
-void Compiler::writePlayerHeading(Page &page, const QString &rowName, const QString &number)
+void Compiler::writePlayerHeading(ReportPageWriter &w, const Page &page, const QString &rowName,
+                                  const QString &number) const
 {
-    ReportPageWriter &w = *page.writer;
     w.writeLine(m_subject);
     QString heading = m_year + QLatin1Char(' ') + m_teamName + QStringLiteral(" Stats for ") + rowName;
     if (m_options.ticked(ReportOptions::ShowNumbers))
@@ -485,66 +527,146 @@ void Compiler::writePlayerHeading(Page &page, const QString &rowName, const QStr
     w.writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
 }
 
+// Whether the report reads this roster line.
+bool Compiler::chosen(int line) const
+{
+    const QString rowName = m_lines.PlayerNames.value(line);
+    const EntryKind kind = EntryKindOf(rowName);
+    if (m_team && kind == EntryKind::Opponents && m_options.flags[ReportOptions::OpponentStats] == 0)
+        return false;
+    if (m_plays != (kind == EntryKind::Play))
+        return false;
+    if (m_team && m_options.flags[ReportOptions::ShowCoaches] == 0
+        && IsCoach(SplitRosterInfo(m_lines.PlayerRosterInfo.value(line)).rest))
+        return false;
+    return m_team || m_subject == QLatin1String("ALL")
+           || withoutLeadingBlanks(rowName) == withoutLeadingBlanks(m_subject);
+}
+
 PassEnd Compiler::rosterPass(const QString &progressText)
 {
     const int count = m_lines.TeamLineCount;
-    const bool all = m_subject == QLatin1String("ALL");
-    const QString subjectName = withoutLeadingBlanks(m_subject);
+    // The lines to read are known beforehand, so their files are read on worker threads a few
+    // players ahead of the one the report takes.
+    std::vector<int> lines;
+    for (int i = 3; i <= count; ++i) {
+        if (chosen(i))
+            lines.push_back(i);
+    }
+    m_settledCompute = m_compute;
+    SettleExtraPointValues(m_settledCompute);
+    // Threads pay for their start only when there is a fair amount to read: a few thousand
+    // games in all. A job reads a run of players, so that the threads hand over work a few
+    // dozen times rather than once a player.
+    const int total = int(lines.size());
+    const qint64 games = qint64(total) * std::max<qint64>(1, m_labels.size());
+    const int threads = m_request.readThreads >= 0 ? std::min(m_request.readThreads, total)
+                        : games >= 2000                ? OrderedJobs::threadsFor(total)
+                                                       : 0;
+    const int batch = threads ? std::clamp(total / (threads * 16), 1, 16) : 1;
+    const int jobCount = (total + batch - 1) / batch;
+    const int slotCount = std::max(1, 3 * threads);
+    std::vector<std::vector<std::unique_ptr<PlayerSlot>>> read(static_cast<size_t>(slotCount));
+    std::vector<ReadRoom> rooms(static_cast<size_t>(std::max(1, threads)));
+    OrderedJobs jobs(jobCount, slotCount, threads, [&](int job, int slot, int worker) {
+        ReadRoom &room = rooms[size_t(worker)];
+        if (!room.set) {
+            room.pageGames.resize(m_pages.size());
+            room.compute = m_settledCompute;
+            room.set = true;
+        }
+        std::vector<std::unique_ptr<PlayerSlot>> &players = read[size_t(slot)];
+        const int first = job * batch, end = std::min(total, first + batch);
+        for (int n = first; n < end; ++n) {
+            if (players.size() <= size_t(n - first))
+                players.push_back(nullptr);
+            std::unique_ptr<PlayerSlot> &s = players[size_t(n - first)];
+            if (!s) {
+                s = std::make_unique<PlayerSlot>();
+                setUpSlot(*s);
+            }
+            readPlayer(*s, room, lines[size_t(n)]);
+        }
+    });
+
+    int next = 0, slot = 0;
     for (int i = 3; i <= count; ++i) {
         if (m_request.progress) {
             const int percent = int(NumText::roundHalfEven(double(i) / count * 100));
             if (m_request.progress(percent, progressText))
                 return PassEnd::Cancelled;
         }
-        const QString rowName = m_lines.PlayerNames.value(i);
-        const EntryKind kind = EntryKindOf(rowName);
-        if (m_team && kind == EntryKind::Opponents && m_options.flags[ReportOptions::OpponentStats] == 0)
+        if (next == total || lines[size_t(next)] != i)
             continue;
-        if (m_plays != (kind == EntryKind::Play))
-            continue;
-        const RosterSplit roster = SplitRosterInfo(m_lines.PlayerRosterInfo.value(i));
-        if (m_team && m_options.flags[ReportOptions::ShowCoaches] == 0 && IsCoach(roster.rest))
-            continue;
-        if (!m_team && !all && withoutLeadingBlanks(rowName) != subjectName)
-            continue;
-        const PassEnd end = readPlayer(i, rowName, roster);
+        const int job = next / batch;
+        if (next % batch == 0)
+            slot = jobs.take(job);
+        const PassEnd end = takePlayer(*read[size_t(slot)][size_t(next % batch)]);
+        ++next;
+        if (next % batch == 0 || next == total)
+            jobs.release(job);
         if (end != PassEnd::Done)
             return end;
     }
     return PassEnd::Done;
 }
 
+void Compiler::setUpSlot(PlayerSlot &slot) const
+{
+    slot.pages.resize(m_pages.size());
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        SlotPage &page = slot.pages[n];
+        if (m_file)
+            page.writer.emplace(&page.bytes);
+        else
+            page.writer.emplace(nullptr, &page.lines);
+        page.writer->setPage(m_pages[n]->headings, m_order, m_pages[n]->percentFactor,
+                             m_options.ticked(ReportOptions::HideZero));
+    }
+}
+
 // Reads the player's stat file once, then writes what every page makes of his games. A file
 // that cannot be read to its end ends the report after the first page's rows of the games
 // read before the failure.
-PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit &roster)
+void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
 {
-    const EntryKind kind = EntryKindOf(rowName);
+    slot.rowName = m_lines.PlayerNames.value(line);
+    slot.kind = EntryKindOf(slot.rowName);
+    slot.roster = SplitRosterInfo(m_lines.PlayerRosterInfo.value(line));
+    slot.noFile = false;
+    slot.games = 0;
+    slot.computed = false;
+    slot.dataProblem = false;
+    slot.maxGames = 0;
+    slot.failure = 0;
+    slot.failureText.clear();
+    slot.messages.clear();
+    for (SlotPage &page : slot.pages) {
+        page.bytes.reset();
+        page.lines.clear();
+    }
+    const QString &rowName = slot.rowName;
     const QString path = PlayerStatFile::pathFor(m_request.dataFolder, m_stem, m_lines.key(line));
     TextFileReader reader;
     if (path.isEmpty() || !reader.open(path)) {
-        if (m_team)
-            return PassEnd::Done;
-        if (m_subject == QLatin1String("ALL")) {
-            // One player's missing file does not end the report: he is named at the end.
-            if (!m_missingPlayers.contains(rowName))
-                m_missingPlayers << rowName;
-            return PassEnd::Done;
-        }
-        message(noDataMessage(m_subject));
-        return PassEnd::NoData;
+        slot.noFile = true;
+        return;
     }
-
-    auto dataError = [&](int number) {
-        message(QStringLiteral("Error ") + NumText::Str(number) + QStringLiteral(" on line") + NumText::Str(0)
-                + QStringLiteral(" with ") + reader.path() + CR + CR + QStringLiteral("For game number ")
-                + m_gameNumberText);
-        return PassEnd::DataError;
+    auto message = [&](const QString &text, int style, const QString &title) {
+        slot.messages.push_back({text, style, title});
+    };
+    auto fail = [&](int number) {
+        slot.failure = number;
+        slot.failureText = QStringLiteral("Error ") + NumText::Str(number) + QStringLiteral(" on line")
+                           + NumText::Str(0) + QStringLiteral(" with ") + reader.path() + CR + CR
+                           + QStringLiteral("For game number ") + room.gameNumberText;
     };
 
     QString text;
-    if (!reader.readLine(text))
-        return dataError(reader.errorNumber());
+    if (!reader.readLine(text)) {
+        fail(reader.errorNumber());
+        return;
+    }
 
     const bool blocks = !m_team && !m_league;
     int games = 0;
@@ -561,7 +683,7 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
             break;
         if (!numberLine.contains('|')) {
             message(QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game ")
-                        + m_gameNumberText + CR + QStringLiteral("Skipping.  To repair make a change in the Game form")
+                        + room.gameNumberText + CR + QStringLiteral("Skipping.  To repair make a change in the Game form")
                         + CR + QStringLiteral("to resave player's stats"),
                     Mb::OKCancel, QStringLiteral("Warning"));
             bool found = false;
@@ -570,12 +692,13 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
             if (!found)
                 break;
         }
-        const qint64 plainNumber = setGameNumberText(numberLine.sliced(numberLine.indexOf('|') + 1));
-        if (m_readCells.size() <= games) {
-            m_readCells.resize(games + 1);
-            m_readLabels.resize(games + 1);
+        const qint64 plainNumber =
+            setGameNumberText(room.gameNumberText, numberLine.sliced(numberLine.indexOf('|') + 1));
+        if (room.readCells.size() <= games) {
+            room.readCells.resize(games + 1);
+            room.readLabels.resize(games + 1);
         }
-        StatVector &gameCells = m_readCells[games];
+        StatVector &gameCells = room.readCells[games];
         QByteArrayView cells;
         if (!reader.readLineBytes(cells)) {
             failure = reader.errorNumber();
@@ -586,7 +709,7 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         if (!ReadGameCells(cells, gameCells)) {
             gameCells.fill(0);
             ReadGameCells(cells, gameCells);
-            m_result.dataProblem = true;
+            slot.dataProblem = true;
         }
 
         // A game number in its plain form names the same game in every file: its label is
@@ -594,18 +717,18 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         GameLabel other;
         const GameLabel *game = &other;
         if (plainNumber > 0 && plainNumber <= m_labels.size()) {
-            if (m_gameLabels.size() <= plainNumber)
-                m_gameLabels.resize(m_labels.size() + 1);
-            GameLabel &known = m_gameLabels[plainNumber];
+            if (room.gameLabels.size() <= plainNumber)
+                room.gameLabels.resize(m_labels.size() + 1);
+            GameLabel &known = room.gameLabels[plainNumber];
             if (!known.set) {
-                known = gameLabel(plainNumber, blocks);
+                known = gameLabel(room.gameNumberText, plainNumber, blocks);
                 known.set = true;
             }
             game = &known;
         } else {
-            const double number = NumText::roundHalfEven(NumText::Val(m_gameNumberText));
+            const double number = NumText::roundHalfEven(NumText::Val(room.gameNumberText));
             // A number past the list names no game: counted, with an empty label.
-            other = gameLabel(number >= 1 && number <= 1e15 ? qint64(number) : 0, blocks);
+            other = gameLabel(room.gameNumberText, number >= 1 && number <= 1e15 ? qint64(number) : 0, blocks);
             if (!other.skipped && number <= 0) {
                 message(QStringLiteral("Bad game number found in ") + rowName + QStringLiteral(" Stats ") + CR
                             + QStringLiteral("Skipping.  To repair make a change in the Game form") + CR
@@ -617,35 +740,36 @@ PassEnd Compiler::readPlayer(int line, const QString &rowName, const RosterSplit
         if (game->skipped)
             continue;
         if (blocks)
-            m_readLabels[games] = game->rowLabel;
+            room.readLabels[games] = game->rowLabel;
         ++games;
     }
     if (!failure && reader.errorNumber() != 0)
         failure = reader.errorNumber();
+    slot.games = games;
 
     if (failure) {
         if (blocks)
-            computePages(games, true);
-        writePlayer(*m_pages.front(), rowName, roster, kind, games, false);
-        return dataError(failure);
+            computePages(slot, room, games, true);
+        writePlayer(slot, room, 0, false);
+        fail(failure);
+        return;
     }
-    computePages(games, blocks);
+    computePages(slot, room, games, blocks);
     for (size_t n = 0; n < m_pages.size(); ++n)
-        writePlayer(*m_pages[n], rowName, roster, kind, games, true);
-    return PassEnd::Done;
+        writePlayer(slot, room, n, true);
 }
 
-Compiler::GameLabel Compiler::gameLabel(qint64 number, bool blocks) const
+Compiler::GameLabel Compiler::gameLabel(const QString &numberText, qint64 number, bool blocks) const
 {
     GameLabel game;
     const QString label = number >= 1 ? withoutLeadingBlanks(m_labels.label(number)) : QString();
     game.skipped = label == GameRowLabels::skipMark();
     if (blocks)
-        game.rowLabel = GameRowLabel(m_gameNumberText, label);
+        game.rowLabel = GameRowLabel(numberText, label);
     return game;
 }
 
-qint64 Compiler::setGameNumberText(QByteArrayView bytes)
+qint64 Compiler::setGameNumberText(QString &text, QByteArrayView bytes)
 {
     // Reused room: the text changes with every game line read.
     const qsizetype n = bytes.size();
@@ -653,16 +777,16 @@ qint64 Compiler::setGameNumberText(QByteArrayView bytes)
     for (const char c : bytes)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (!ascii) {
-        m_gameNumberText = Cp1252::decode(bytes.data(), n);
+        text = Cp1252::decode(bytes.data(), n);
         return 0;
     }
-    m_gameNumberText.resize(n);
-    QChar *text = m_gameNumberText.data();
+    text.resize(n);
+    QChar *out = text.data();
     qint64 number = 0;
     bool plain = n >= 1 && n <= 9 && bytes[0] != '0';
     for (qsizetype i = 0; i < n; ++i) {
         const char c = bytes[i];
-        text[i] = QLatin1Char(c);
+        out[i] = QLatin1Char(c);
         plain = plain && c >= '0' && c <= '9';
         number = number * 10 + (c - '0');
     }
@@ -671,60 +795,63 @@ qint64 Compiler::setGameNumberText(QByteArrayView bytes)
 
 // Every page that works out its own figures takes them from one pass over the player's games;
 // a team or league report shows his totals alone, not his games' figures.
-void Compiler::computePages(int gameCount, bool gameFigures)
+void Compiler::computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, bool gameFigures) const
 {
-    if (m_workGames.size() < gameCount)
-        m_workGames.resize(gameCount);
-    const StatVector *rawGames = m_readCells.constData();
+    if (room.workGames.size() < gameCount)
+        room.workGames.resize(gameCount);
+    slot.computed = gameCount > 0;
+    const StatVector *rawGames = room.readCells.constData();
     std::vector<PageCompute> shared;
     for (size_t n = 0; n < m_pages.size(); ++n) {
-        Page &page = *m_pages[n];
+        const Page &page = *m_pages[n];
         if (page.computeSource != int(n))
             continue;
-        page.statTotal.fill(0);
-        if (gameFigures && page.games.size() < gameCount)
-            page.games.resize(gameCount);
-        StatVector *games = gameFigures ? page.games.data() : m_workGames.data();
+        SlotPage &own = slot.pages[n];
+        QVector<StatVector> &ownGames = room.pageGames[n];
+        own.total.fill(0);
+        if (gameFigures && ownGames.size() < gameCount)
+            ownGames.resize(gameCount);
+        StatVector *games = gameFigures ? ownGames.data() : room.workGames.data();
         if (page.percentFactor == m_pages.front()->percentFactor) {
-            shared.push_back({&*page.compute, page.filterPatPoints, &page.statTotal, games});
+            shared.push_back({&*page.compute, page.filterPatPoints, &own.total, games});
             continue;
         }
         std::copy(rawGames, rawGames + gameCount, games);
-        ComputeGames(page.percentFactor, m_maxGames, page.filterPatPoints, *page.compute, games, gameCount,
-                     gameFigures, page.statTotal, m_compute, m_request.prompts);
+        ComputeGames(page.percentFactor, slot.maxGames, page.filterPatPoints, *page.compute, games, gameCount,
+                     gameFigures, own.total, room.compute);
     }
-    ComputeGamesForPages(m_pages.front()->percentFactor, m_maxGames, shared.data(), int(shared.size()),
-                         rawGames, gameCount, m_workGames.data(), gameFigures, m_compute,
-                         m_request.prompts);
+    ComputeGamesForPages(m_pages.front()->percentFactor, slot.maxGames, shared.data(), int(shared.size()),
+                         rawGames, gameCount, room.workGames.data(), gameFigures, room.compute);
 }
 
-// One page's arithmetic and rows for the player's games just read. A page whose compute
-// inputs match an earlier page's takes that page's figures.
-void Compiler::writePlayer(Page &page, const QString &rowName, const RosterSplit &roster,
-                           EntryKind kind, int gameCount, bool complete)
+// One page's rows of the player's games just read. A page whose compute inputs match an
+// earlier page's takes that page's figures.
+void Compiler::writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t pageNumber, bool complete) const
 {
     const bool blocks = !m_team && !m_league;
-    const Page &source = *m_pages[size_t(page.computeSource)];
-    const StatVector &total = source.statTotal;
-    ReportPageWriter &w = *page.writer;
+    const Page &page = *m_pages[pageNumber];
+    const SlotPage &source = slot.pages[size_t(page.computeSource)];
+    const StatVector &total = source.total;
+    ReportPageWriter &w = *slot.pages[pageNumber].writer;
     if (blocks) {
-        writePlayerHeading(page, rowName, roster.number);
-        for (int g = 0; g < gameCount; ++g)
-            w.writeStatRow(m_readLabels[g], source.games[g]);
+        writePlayerHeading(w, page, slot.rowName, slot.roster.number);
+        const QVector<StatVector> &games = room.pageGames[size_t(page.computeSource)];
+        for (int g = 0; g < slot.games; ++g)
+            w.writeStatRow(room.readLabels[g], games[g]);
     }
     // A file that failed part way ends the report before his totals.
     if (!complete)
         return;
 
     if (m_team) {
-        if (IsCutOrTraded(roster.position) && m_options.flags[ReportOptions::GroupCut] == 1) {
-            page.others.add(total);
-        } else if (m_league) {
-            w.writeStatRow(LeagueSummary::playerLabel(rowName, m_teamName, m_year), total);
+        if (IsCutOrTraded(slot.roster.position) && m_options.flags[ReportOptions::GroupCut] == 1)
+            return; // counted among the Others
+        if (m_league) {
+            w.writeStatRow(LeagueSummary::playerLabel(slot.rowName, m_teamName, m_year), total);
         } else {
-            QString label = rowName;
+            QString label = slot.rowName;
             if (m_options.ticked(ReportOptions::ShowNumbers))
-                label += QLatin1Char('\t') + roster.number;
+                label += QLatin1Char('\t') + slot.roster.number;
             w.writeStatRow(label, total);
         }
     } else if (!m_league) {
@@ -732,8 +859,58 @@ void Compiler::writePlayer(Page &page, const QString &rowName, const RosterSplit
                                                                        : QStringLiteral("Totals"),
                        total);
     }
-    if (kind == EntryKind::Player || (kind == EntryKind::Play && m_plays))
-        GatherStats(page.teamTotal, total);
+}
+
+PassEnd Compiler::takePlayer(PlayerSlot &slot)
+{
+    if (slot.noFile) {
+        if (m_team)
+            return PassEnd::Done;
+        if (m_subject == QLatin1String("ALL")) {
+            // One player's missing file does not end the report: he is named at the end.
+            if (!m_missingPlayers.contains(slot.rowName))
+                m_missingPlayers << slot.rowName;
+            return PassEnd::Done;
+        }
+        message(noDataMessage(m_subject));
+        return PassEnd::NoData;
+    }
+    for (const Message &m : slot.messages)
+        message(m.text, m.style, m.title);
+    // The extra-point values are settled, with their message, when games are first computed.
+    if (slot.computed)
+        SettleExtraPointValues(m_compute, m_request.prompts);
+    if (slot.dataProblem)
+        m_result.dataProblem = true;
+    m_maxGames = std::max(m_maxGames, slot.maxGames);
+
+    const size_t pages = slot.failure ? 1 : m_pages.size();
+    for (size_t n = 0; n < pages; ++n) {
+        const SlotPage &rows = slot.pages[n];
+        if (n == 0) {
+            m_leagueLines += rows.lines;
+            for (int piece = 0; piece < rows.bytes.pieceCount(); ++piece)
+                m_file->writeEncoded(rows.bytes.piece(piece));
+        } else {
+            Page &page = *m_pages[n];
+            page.lines += rows.lines;
+            for (int piece = 0; piece < rows.bytes.pieceCount(); ++piece)
+                page.bytes.append(rows.bytes.piece(piece));
+        }
+    }
+    if (slot.failure) {
+        message(slot.failureText);
+        return PassEnd::DataError;
+    }
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        Page &page = *m_pages[n];
+        const StatVector &total = slot.pages[size_t(page.computeSource)].total;
+        if (m_team && IsCutOrTraded(slot.roster.position) && m_options.flags[ReportOptions::GroupCut] == 1)
+            page.others.add(total);
+        if (slot.kind == EntryKind::Player || (slot.kind == EntryKind::Play && m_plays))
+            GatherStats(page.teamTotal, total);
+    }
+    return PassEnd::Done;
 }
 
 void Compiler::finishPage(Page &page)

@@ -27,6 +27,9 @@ struct CompileRequest {
     Prompts *prompts = nullptr;        // messages; nullptr compiles silently
     // A run-time failure with its error number (the window reports it; nullptr ignores it).
     std::function<void(int errorNumber)> runError;
+    // Threads that read the players' stat files beside the calling thread: -1 as many as pay
+    // for themselves on this machine, 0 none (each is read on the calling thread in turn).
+    int readThreads = -1;
     // Progress once per team line; returns true when the user asked to cancel and confirmed
     // it ("Ok to Cancel"). nullptr never cancels.
     std::function<bool(int percent, const QString &text)> progress;

@@ -227,6 +227,11 @@ ComputeHeadings::ComputeHeadings(const StatHead &headings)
         fieldGoalsShown = fieldGoalsShown || headings.isOn(code);
 }
 
+void SettleExtraPointValues(ComputeOptions &options, Prompts *prompts)
+{
+    settlePatValues(options, prompts);
+}
+
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const StatHead &headings, StatVector &game, StatVector &totals,
                   ComputeOptions &options, Prompts *prompts)

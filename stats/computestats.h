@@ -71,6 +71,11 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
                   const ComputeHeadings &headings, StatVector &game, StatVector &totals,
                   ComputeOptions &options, Prompts *prompts = nullptr);
 
+// What step 4 does to the extra-point values the first time they are used, message included.
+// For work that computes with a settled copy of the options: the caller settles its own when
+// the first games are computed.
+void SettleExtraPointValues(ComputeOptions &options, Prompts *prompts = nullptr);
+
 // ComputeStats(3, …) over `count` games in turn into `totals`. Where every entry figure of the
 // games and the totals (codes 1 to 144, 199, and the totals' games count) is 0 or from 2^-10
 // to 2^24, as typed stats are, the totals' derived statistics are worked out once after the

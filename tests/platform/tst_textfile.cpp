@@ -247,6 +247,12 @@ private slots:
         QCOMPARE(chunks.joined(), expected);
         ByteChunks moved = std::move(chunks);
         QCOMPARE(moved.joined(), expected);
+        // Emptied for reuse: the next bytes start over in the first piece.
+        moved.reset();
+        QVERIFY(moved.isEmpty());
+        moved.append("again");
+        QCOMPARE(moved.pieceCount(), 1);
+        QCOMPARE(moved.joined(), QByteArray("again"));
         moved.clear();
         QVERIFY(moved.isEmpty());
     }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// Runs the jobs 0 to count - 1 on worker threads and hands them back in order. Each job works
+// in a slot of its own, job % slotCount, so the jobs run at most slotCount ahead of the one
+// taken last: take(j) waits for job j and gives its slot, which stays the caller's until
+// release(j). With no threads, take() runs the job itself. A job that throws throws again from
+// take(). A job also learns which worker runs it (0 to threadCount - 1, 0 without threads), for
+// room that stays with the worker.
+class OrderedJobs {
+public:
+    using Work = std::function<void(int job, int slot, int worker)>;
+
+    OrderedJobs(int count, int slotCount, int threadCount, Work work);
+    // Jobs not begun are dropped; those running finish first.
+    ~OrderedJobs();
+    OrderedJobs(const OrderedJobs &) = delete;
+    OrderedJobs &operator=(const OrderedJobs &) = delete;
+
+    int take(int job);
+    void release(int job);
+
+    // Worker threads for work spread over `jobs` jobs on this machine: none for a single job,
+    // else half the cores, at most `most`.
+    static int threadsFor(int jobs, int most = 4);
+
+private:
+    void runWorker(int worker);
+
+    const int m_count;
+    const int m_slots;
+    const Work m_work;
+    std::mutex m_mutex;
+    std::condition_variable m_wake; // a slot came free, or the jobs stop
+    std::condition_variable m_done; // a job finished
+    int m_next = 0;                 // the next job to begin
+    int m_released = 0;             // jobs below this have given back their slots
+    bool m_stop = false;
+    std::vector<int> m_finished;    // by slot: the job that finished there last, or -1
+    std::vector<std::exception_ptr> m_errors;
+    std::vector<std::thread> m_threads;
+};

@@ -1,0 +1,70 @@
+#include "platform/orderedjobs.h"
+
+#include <QTest>
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+class TestOrderedJobs : public QObject {
+    Q_OBJECT
+private slots:
+    // Jobs come back in order, each in its slot, never more of them running or waiting to be
+    // taken than there are slots; a worker's number stays within the threads.
+    void handsJobsBackInOrder_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("inline") << 0;
+        QTest::newRow("one thread") << 1;
+        QTest::newRow("four threads") << 4;
+    }
+    void handsJobsBackInOrder()
+    {
+        QFETCH(int, threads);
+        constexpr int Count = 500, Slots = 6;
+        std::vector<int> inSlot(Slots, -1);
+        std::atomic<int> outstanding{0}, most{0}, badWorker{0};
+        {
+            OrderedJobs jobs(Count, Slots, threads, [&](int job, int slot, int worker) {
+                const int now = ++outstanding;
+                for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+                }
+                if (worker < 0 || worker >= std::max(threads, 1))
+                    ++badWorker;
+                inSlot[size_t(slot)] = job * 7;
+            });
+            for (int job = 0; job < Count; ++job) {
+                const int slot = jobs.take(job);
+                QCOMPARE(slot, job % Slots);
+                QCOMPARE(inSlot[size_t(slot)], job * 7);
+                --outstanding;
+                jobs.release(job);
+            }
+        }
+        QVERIFY(most.load() <= Slots);
+        QCOMPARE(badWorker.load(), 0);
+    }
+
+    // A job's exception reaches the taker; stopping with jobs left waits only for those running.
+    void failuresAndEarlyStops()
+    {
+        for (int threads : {0, 3}) {
+            std::atomic<int> started{0};
+            OrderedJobs jobs(100, 4, threads, [&](int job, int, int) {
+                ++started;
+                if (job == 2)
+                    throw std::runtime_error("job 2");
+            });
+            QCOMPARE(jobs.take(0), 0);
+            jobs.release(0);
+            QCOMPARE(jobs.take(1), 1);
+            jobs.release(1);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, jobs.take(2));
+            QVERIFY(started.load() <= 2 + 4);
+        }
+        QCOMPARE(OrderedJobs::threadsFor(1), 0);
+        QVERIFY(OrderedJobs::threadsFor(1000) >= 1 && OrderedJobs::threadsFor(1000) <= 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrderedJobs)
+#include "tst_orderedjobs.moc"
