@@ -67,7 +67,7 @@ void OrderedJobs::release(int job)
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_released = std::max(m_released, job + 1);
     }
-    m_wake.notify_all();
+    m_wake.notify_one(); // one slot came free, for one more job
 }
 
 int OrderedJobs::threadsFor(int jobs, int most)

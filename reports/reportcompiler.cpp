@@ -283,9 +283,11 @@ private:
                             const QString &number) const;
     bool chosen(int line) const;
     PassEnd rosterPass(const QString &progressText);
+    // A slot's writers: into rows of its own, or with `direct` (no threads) straight into the
+    // report's, so that his rows need no copying.
+    void setUpSlot(PlayerSlot &slot, bool direct);
     // What a worker does: reads nothing but the player's file and the report's settings, and
     // writes nothing but his slot.
-    void setUpSlot(PlayerSlot &slot) const;
     void readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const;
     void computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, bool gameFigures) const;
     void writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t page, bool complete) const;
@@ -555,13 +557,13 @@ PassEnd Compiler::rosterPass(const QString &progressText)
     }
     m_settledCompute = m_compute;
     SettleExtraPointValues(m_settledCompute);
-    // Threads pay for their start only when there is a fair amount to read: a few thousand
-    // games in all. A job reads a run of players, so that the threads hand over work a few
-    // dozen times rather than once a player.
+    // Threads pay for their start only when there is a fair amount to read: a thousand games
+    // in all. A job reads a run of players, so that the threads hand over work some
+    // sixteen times a thread, or every sixteen players, rather than once a player.
     const int total = int(lines.size());
     const qint64 games = qint64(total) * std::max<qint64>(1, m_labels.size());
     const int threads = m_request.readThreads >= 0 ? std::min(m_request.readThreads, total)
-                        : games >= 2000                ? OrderedJobs::threadsFor(total)
+                        : games >= 1000                ? OrderedJobs::threadsFor(total)
                                                        : 0;
     const int batch = threads ? std::clamp(total / (threads * 16), 1, 16) : 1;
     const int jobCount = (total + batch - 1) / batch;
@@ -583,7 +585,7 @@ PassEnd Compiler::rosterPass(const QString &progressText)
             std::unique_ptr<PlayerSlot> &s = players[size_t(n - first)];
             if (!s) {
                 s = std::make_unique<PlayerSlot>();
-                setUpSlot(*s);
+                setUpSlot(*s, threads == 0);
             }
             readPlayer(*s, room, lines[size_t(n)]);
         }
@@ -611,17 +613,19 @@ PassEnd Compiler::rosterPass(const QString &progressText)
     return PassEnd::Done;
 }
 
-void Compiler::setUpSlot(PlayerSlot &slot) const
+void Compiler::setUpSlot(PlayerSlot &slot, bool direct)
 {
     slot.pages.resize(m_pages.size());
     for (size_t n = 0; n < m_pages.size(); ++n) {
         SlotPage &page = slot.pages[n];
-        if (m_file)
-            page.writer.emplace(&page.bytes);
+        Page &into = *m_pages[n];
+        if (direct && n == 0)
+            page.writer.emplace(m_file, m_file ? nullptr : &m_leagueLines);
+        else if (m_file)
+            page.writer.emplace(direct ? &into.bytes : &page.bytes);
         else
-            page.writer.emplace(nullptr, &page.lines);
-        page.writer->setPage(m_pages[n]->headings, m_order, m_pages[n]->percentFactor,
-                             m_options.ticked(ReportOptions::HideZero));
+            page.writer.emplace(nullptr, direct ? &into.lines : &page.lines);
+        page.writer->setPage(into.headings, m_order, into.percentFactor, m_options.ticked(ReportOptions::HideZero));
     }
 }
 
