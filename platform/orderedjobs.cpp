@@ -1,12 +1,33 @@
 #include "platform/orderedjobs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
+
+namespace {
+
+// A thread that waits for another mostly waits a few microseconds. It looks for a while before
+// it sleeps, sparing both threads the sleep and the wake-up, which cost more than such a wait on
+// many machines (virtual ones above all).
+template <typename Done>
+void lookAWhile(Done done)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(100);
+    for (int round = 1; !done(); ++round) {
+        if (round % 32 == 0 && std::chrono::steady_clock::now() > until)
+            return;
+        std::this_thread::yield();
+    }
+}
+
+} // namespace
 
 OrderedJobs::OrderedJobs(int count, int slotCount, int threadCount, Work work)
     : m_count(std::max(count, 0)), m_slots(std::max(slotCount, 1)), m_work(std::move(work)),
-      m_finished(size_t(m_slots), -1), m_errors(size_t(m_slots))
+      m_finished(size_t(m_slots)), m_errors(size_t(m_slots))
 {
+    for (std::atomic<int> &job : m_finished)
+        job.store(-1);
     const int threads = std::clamp(threadCount, 0, m_count);
     m_threads.reserve(size_t(threads));
     for (int t = 0; t < threads; ++t)
@@ -24,11 +45,22 @@ OrderedJobs::~OrderedJobs()
         thread.join();
 }
 
+bool OrderedJobs::canBegin() const
+{
+    const int next = m_next.load(std::memory_order_relaxed);
+    return next < m_count && next < m_released.load(std::memory_order_relaxed) + m_slots;
+}
+
 void OrderedJobs::runWorker(int worker)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stop || (m_next < m_count && m_next < m_released + m_slots); });
+        if (!m_stop && !canBegin() && m_next < m_count) {
+            lock.unlock();
+            lookAWhile([this] { return m_stop.load(std::memory_order_relaxed) || canBegin(); });
+            lock.lock();
+        }
+        m_wake.wait(lock, [this] { return m_stop || canBegin(); });
         if (m_stop)
             return;
         const int job = m_next++;
@@ -42,7 +74,7 @@ void OrderedJobs::runWorker(int worker)
         }
         lock.lock();
         m_errors[size_t(slot)] = error;
-        m_finished[size_t(slot)] = job;
+        m_finished[size_t(slot)].store(job, std::memory_order_release);
         m_done.notify_all();
     }
 }
@@ -54,8 +86,9 @@ int OrderedJobs::take(int job)
         m_work(job, slot, 0);
         return slot;
     }
+    lookAWhile([&] { return m_finished[size_t(slot)].load(std::memory_order_acquire) == job; });
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [&] { return m_finished[size_t(slot)] == job; });
+    m_done.wait(lock, [&] { return m_finished[size_t(slot)].load(std::memory_order_relaxed) == job; });
     if (std::exception_ptr error = std::exchange(m_errors[size_t(slot)], nullptr))
         std::rethrow_exception(error);
     return slot;
@@ -65,7 +98,7 @@ void OrderedJobs::release(int job)
 {
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        m_released = std::max(m_released, job + 1);
+        m_released = std::max(m_released.load(), job + 1);
     }
     m_wake.notify_one(); // one slot came free, for one more job
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -32,6 +33,7 @@ public:
 
 private:
     void runWorker(int worker);
+    bool canBegin() const;
 
     const int m_count;
     const int m_slots;
@@ -39,10 +41,11 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake; // a slot came free, or the jobs stop
     std::condition_variable m_done; // a job finished
-    int m_next = 0;                 // the next job to begin
-    int m_released = 0;             // jobs below this have given back their slots
-    bool m_stop = false;
-    std::vector<int> m_finished;    // by slot: the job that finished there last, or -1
+    // Changed under the mutex; read without it too, to look before sleeping.
+    std::atomic<int> m_next{0};     // the next job to begin
+    std::atomic<int> m_released{0}; // jobs below this have given back their slots
+    std::atomic<bool> m_stop{false};
+    std::vector<std::atomic<int>> m_finished; // by slot: the job that finished there last, or -1
     std::vector<std::exception_ptr> m_errors;
     std::vector<std::thread> m_threads;
 };
