@@ -4,12 +4,12 @@
 // merely reading the bytes of the files the compile reads, and opening the team (its team file
 // and every stat file through the readers) against reading their bytes. Best of three runs.
 // Goals: a compile within 3 times the raw read, and time growing no faster than the data.
+#include "bench/common/benchsteps.h"
 #include "bench/common/teamgenerator.h"
 #include "platform/filenames.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
 #include "shell/shellstate.h"
-#include "team/playerstatfile.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
 
@@ -42,24 +42,6 @@ struct Row {
     double generateMs = 0;
     Figure all, team, league, open;
 };
-
-double elapsedMs(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// The best of three runs, or nullopt when any run failed.
-std::optional<double> bestOfThree(const std::function<bool()> &run)
-{
-    std::optional<double> best;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!run())
-            return std::nullopt;
-        const double ms = elapsedMs(t);
-        if (!best || ms < *best)
-            best = ms;
-    }
-    return best;
-}
 
 // Every byte of the files, the floor a reader of them cannot beat.
 bool readBytes(const QStringList &paths, qint64 &total)
@@ -95,22 +77,6 @@ Figure compile(const CompileRequest &base, const QString &subject, const QString
     });
     f.floorMs = floor.ms.value_or(0);
     return f;
-}
-
-// The team open's reading: the team file into fresh arrays, then every entry's stat file.
-bool openTeam(const QString &folder, const QString &teamFileName)
-{
-    TeamLines lines;
-    lines.reset(TeamRecordLimit);
-    if (TeamFile::readTeamFile(folder + teamFileName, lines) != TeamFile::ReadResult::Ok)
-        return false;
-    const QString stem = teamFileName.left(teamFileName.indexOf(QLatin1Char('.')));
-    for (int n = 3; n <= lines.TeamLineCount; ++n) {
-        PlayerStats stats;
-        if (!PlayerStatFile(PlayerStatFile::pathFor(folder, stem, lines.key(n))).read(stats))
-            return false;
-    }
-    return true;
 }
 
 QString msText(const std::optional<double> &ms) { return ms ? QString::number(*ms, 'f', 1) : QStringLiteral("failed"); }

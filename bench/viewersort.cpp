@@ -5,6 +5,7 @@
 // the walk of neighbour exchanges is replayed. Also times opening the team (its team file
 // and every stat file through the readers). Best of three runs, each on a fresh copy of the
 // grid. Goal: a sort well under a second.
+#include "bench/common/benchsteps.h"
 #include "bench/common/teamgenerator.h"
 #include "platform/filenames.h"
 #include "platform/gridmodel.h"
@@ -13,12 +14,10 @@
 #include "reports/reportpagefile.h"
 #include "reports/viewersort.h"
 #include "shell/shellstate.h"
-#include "team/playerstatfile.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -26,41 +25,6 @@
 #include <optional>
 
 namespace {
-
-double elapsedMs(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
-
-// The best of three runs, each after its own untimed preparation; nullopt when a run failed.
-std::optional<double> bestOfThree(const std::function<void()> &prepare, const std::function<bool()> &run)
-{
-    std::optional<double> best;
-    for (int i = 0; i < 3; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer t;
-        t.start();
-        if (!run())
-            return std::nullopt;
-        const double ms = elapsedMs(t);
-        if (!best || ms < *best)
-            best = ms;
-    }
-    return best;
-}
-
-bool openTeam(const QString &folder, const QString &teamFileName)
-{
-    TeamLines lines;
-    lines.reset(TeamRecordLimit);
-    if (TeamFile::readTeamFile(folder + teamFileName, lines) != TeamFile::ReadResult::Ok)
-        return false;
-    const QString stem = teamFileName.left(teamFileName.indexOf(QLatin1Char('.')));
-    for (int n = 3; n <= lines.TeamLineCount; ++n) {
-        PlayerStats stats;
-        if (!PlayerStatFile(PlayerStatFile::pathFor(folder, stem, lines.key(n))).read(stats))
-            return false;
-    }
-    return true;
-}
 
 void fillGrid(GridModel &grid, const QList<QStringList> &rows)
 {
@@ -104,7 +68,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "viewersort: %s\n", qPrintable(generator.errorString()));
         return 1;
     }
-    const std::optional<double> openMs = bestOfThree({}, [&] { return openTeam(folder, generator.teamFileName()); });
+    const std::optional<double> openMs = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
 
     TeamLines lines;
     lines.reset(TeamRecordLimit);
@@ -148,12 +112,13 @@ int main(int argc, char **argv)
             sortOptions.minimums[0] = {minimumColumn, grid.textMatrix(rows.size() / 2, minimumColumn)};
         ViewerSort sorter;
         bool walked = false;
-        const std::optional<double> ms = bestOfThree([&] { fillGrid(grid, rows); },
-                                                     [&] {
-                                                         sorter.sort(grid, column, rows.first().value(column), sortOptions);
-                                                         walked = sorter.walked();
-                                                         return true;
-                                                     });
+        const std::optional<double> ms = bestOfThree(
+            [&] {
+                sorter.sort(grid, column, rows.first().value(column), sortOptions);
+                walked = sorter.walked();
+                return true;
+            },
+            [&] { fillGrid(grid, rows); });
         return std::make_pair(ms, walked);
     };
     fillGrid(grid, rows);

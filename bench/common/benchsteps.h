@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// What the benchmarks share: how they time a step, and the team open they time.
+
+double elapsedMs(const QElapsedTimer &t);
+
+// The best of three runs of `run`, each after its own untimed `prepare` when one is given;
+// nullopt when any run failed.
+std::optional<double> bestOfThree(const std::function<bool()> &run, const std::function<void()> &prepare = {});
+
+// Opening a team as the program reads it: the team file into fresh arrays, then every entry's
+// stat file through the readers. False when a file failed to read.
+bool openTeam(const QString &folder, const QString &teamFileName);
