@@ -37,3 +37,14 @@ private:
     int m_number;
     QString m_detail;
 };
+
+// Runs a step that may fail without a word: its run-time error ends the step alone, and the
+// caller goes on with the next one.
+template <class F> void PassOver(F &&step)
+{
+    try {
+        step();
+    } catch (const RunError &) {
+    }
+}
+

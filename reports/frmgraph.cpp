@@ -33,15 +33,6 @@
 
 namespace {
 
-// A step that may fail without a word: the next one runs.
-template <class F> void quietStep(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
 const char *const ChartTypeNames[6] = {"Pie - 2D", "Pie - 3D", "Bar - 2D", "Bar - 3D", "Line", "Area"};
 const int ChartTypeKinds[6] = {frmGraph::Pie2D, frmGraph::Pie3D, frmGraph::Bar2D,
                                frmGraph::Bar3D, frmGraph::Line,  frmGraph::Area};
@@ -390,7 +381,7 @@ void frmGraph::Form_Resize()
         return;
     const int W = pixelsToTwips(width());
     const int H = pixelsToTwips(height());
-    quietStep([&] {
+    PassOver([&] {
         Panel3D1.setWidth(std::max(W, 0));
         panelStatus.Move(0, std::max(H - StatusHeight, 0), std::max(W, 0), StatusHeight);
         XgraphView->setGeometry(twipsToPixels(Gap), twipsToPixels(RibbonHeight + Gap),
@@ -404,7 +395,7 @@ void frmGraph::Form_Unload()
     if (m_closed)
         return;
     m_closed = true;
-    quietStep([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
+    PassOver([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
 }
 
 void frmGraph::Form_Activate()
@@ -438,7 +429,7 @@ void frmGraph::Chart3D1_Click(bool value)
 
     Xgraph.visible = true;
     Xgraph.points.clear();
-    quietStep([&] {
+    PassOver([&] {
         if (!grid)
             throw RunError(91);
         grid->setFixedRows(0);
@@ -466,7 +457,7 @@ void frmGraph::Chart3D1_Click(bool value)
 
     const QString corner = grid ? grid->textMatrix(0, 0) : QString();
     const QString heading = grid ? grid->textMatrix(0, column) : QString();
-    quietStep([&] {
+    PassOver([&] {
         QString headingLine;
         if (viewer) {
             for (auto &box : viewer->txtStats)
@@ -501,7 +492,7 @@ void frmGraph::Chart3D1_Click(bool value)
 
     drawChart();
 
-    quietStep([&] {
+    PassOver([&] {
         if (!viewer)
             return;
         if (viewer->mnuFixedNames->Checked())
@@ -554,7 +545,7 @@ void frmGraph::columnChoice()
         grid.setSelStartCol(column);
         grid.setSelEndCol(column);
         if (TeamTotals3D1[1]->Value() && box.ListIndex() != 0) {
-            quietStep([&] {
+            PassOver([&] {
                 viewer->cmbSort.setListIndex(column);
                 viewer->cmbSort.setText(text);
             });
@@ -911,10 +902,10 @@ void ShowGraphViewer(App &app, const QString &column)
         return;
     }
     const QPointer<frmGraph> alive(w);
-    quietStep([&] { w->cmbSort[0]->setText(column); });
+    PassOver([&] { w->cmbSort[0]->setText(column); });
     if (!alive || w->isClosed())
         return;
-    quietStep([&] {
+    PassOver([&] {
         if (QMdiSubWindow *sub = w->subWindow()) {
             if (sub->isMinimized())
                 sub->showNormal();
@@ -925,7 +916,7 @@ void ShowGraphViewer(App &app, const QString &column)
         }
         w->show();
     });
-    quietStep([&] { w->Chart3D1.setValue(true); });
+    PassOver([&] { w->Chart3D1.setValue(true); });
 }
 
 bool CloseGraphViewer(App &app)

@@ -40,15 +40,6 @@ QString lastChars(const QString &text, int count)
     return text.size() > count ? text.right(count) : text;
 }
 
-// A step that may fail without a word: the next one runs.
-template <class F> void passOver(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
 } // namespace
 
 // The state of one run of the command.
@@ -245,7 +236,7 @@ void frmListbox::chooseAndMergeFiles(MergeRun &run)
             if (request.Cancelled == 0)
                 fileName = request.FileName;
             mergeAll = request.Pattern == QLatin1String("merge all");
-            passOver([&] {
+            PassOver([&] {
                 if (QMdiSubWindow *sub = subWindow())
                     sub->setFocus();
             });
@@ -366,5 +357,5 @@ void frmListbox::finishMerge()
     if (m_app.record<ReportOptions>().ticked(ReportOptions::AutoAdjust))
         AutoSizeStatGrid(0);
     txtHeadings.setVisible(false);
-    passOver([&] { Form_Resize(); });
+    PassOver([&] { Form_Resize(); });
 }

@@ -10,19 +10,6 @@
 
 #include <QMdiSubWindow>
 
-namespace {
-
-// A step that may fail without a word: the next one runs.
-template <class F> void passOver(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
-} // namespace
-
 void frmListbox::lblTabs_Click(int index)
 {
     if (index < 0 || index > 3)
@@ -32,7 +19,7 @@ void frmListbox::lblTabs_Click(int index)
     const QString previous = lblTabs[1]->Tag();
     lblTabs[1]->setTag(QString::number(index));
     auto showFront = [&](int front) {
-        passOver([&] {
+        PassOver([&] {
             for (int k = 0; k < 4; ++k)
                 imgTabs[k]->setPicture(imgTabs[k == front ? 4 : 5]->Picture());
         });
@@ -40,18 +27,18 @@ void frmListbox::lblTabs_Click(int index)
     // The chosen page on screen and unchanged: nothing to load.
     if (m_tag != folder + name) {
         showFront(index);
-        passOver([&] { SaveStatReport(1); });
+        PassOver([&] { SaveStatReport(1); });
         bool go = true;
-        passOver([&] { go = NewStatReport(); });
+        PassOver([&] { go = NewStatReport(); });
         // Cancel at the save question keeps the page on screen with its edits.
         if (!go) {
             lblTabs[1]->setTag(previous);
             showFront(previous.toInt());
             return;
         }
-        passOver([&] { LoadReportIntoViewer(folder, name); });
+        PassOver([&] { LoadReportIntoViewer(folder, name); });
         if (index == 3)
-            passOver([&] { fillGamesBack(); });
+            PassOver([&] { fillGamesBack(); });
     }
     m_tag = folder + name;
 }
@@ -120,22 +107,22 @@ void frmListbox::Form_Activate()
     Mainmenu &main = m_app.mainmenu();
     QMdiSubWindow *sub = subWindow();
     const Qt::WindowStates state = sub ? sub->windowState() : Qt::WindowNoState;
-    passOver([&] {
+    PassOver([&] {
         if (main.GroupPushForm[Mainmenu::Team]->Value())
             main.GroupPushForm[Mainmenu::Team]->setValue(false);
     });
-    passOver([&] {
+    PassOver([&] {
         if (!main.GroupPushForm[Mainmenu::Stats]->Value())
             main.GroupPushForm[Mainmenu::Stats]->setValue(true);
     });
     if (sub && sub->windowState() != state)
         sub->setWindowState(state);
-    passOver([&] { main.ReleaseToolbarButtons(); });
-    passOver([&] { main.GroupEdit3D1[4]->setEnabled(true); });
+    PassOver([&] { main.ReleaseToolbarButtons(); });
+    PassOver([&] { main.GroupEdit3D1[4]->setEnabled(true); });
 }
 
 void frmListbox::Form_GotFocus()
 {
-    passOver([&] { m_app.mainmenu().ReleaseToolbarButtons(); });
-    passOver([&] { m_app.mainmenu().GroupEdit3D1[4]->setEnabled(true); });
+    PassOver([&] { m_app.mainmenu().ReleaseToolbarButtons(); });
+    PassOver([&] { m_app.mainmenu().GroupEdit3D1[4]->setEnabled(true); });
 }

@@ -9,15 +9,6 @@
 #include <new>
 
 namespace {
-// A step that fails is skipped; the next one runs.
-template <class F> void step(F &&f)
-{
-    try {
-        f();
-    } catch (const RunError &) {
-    }
-}
-
 frmCmnDlg *makeDialog(App &app, const QString &failureTitle)
 {
     try {
@@ -77,9 +68,9 @@ void ShowOpenDialog(App &app, FileChooserRequest &request)
         return;
     }
     takeWorkFolder(app, request);
-    step([&] { dlg->setCaption(request.Title.isEmpty() ? QStringLiteral("Open") : request.Title); });
-    step([&] { dlg->filOpenList.setPattern(request.Pattern.isEmpty() ? QStringLiteral("*.*") : request.Pattern); });
-    step([&] {
+    PassOver([&] { dlg->setCaption(request.Title.isEmpty() ? QStringLiteral("Open") : request.Title); });
+    PassOver([&] { dlg->filOpenList.setPattern(request.Pattern.isEmpty() ? QStringLiteral("*.*") : request.Pattern); });
+    PassOver([&] {
         QStringList entries;
         QString shown;
         if (request.Title == QLatin1String("Open a Team File")) {
@@ -103,13 +94,13 @@ void ShowOpenDialog(App &app, FileChooserRequest &request)
         dlg->cmbFileTypes.setTextQuiet(shown);
     });
     if (!request.Folder.isEmpty())
-        step([&] { dlg->dirOpenList.setPath(dlg->folderFromRequest(request.Folder)); });
-    step([&] { dlg->showOpenPath(); });
-    step([&] { dlg->txtOpenFile.setText(request.FileName.isEmpty() ? dlg->filOpenList.Pattern() : request.FileName); });
-    step([&] { prepareButtons(*dlg, request); });
-    step([&] { dlg->lblStatusLine.setCaption(QStringLiteral("Select an existing file to open")); });
+        PassOver([&] { dlg->dirOpenList.setPath(dlg->folderFromRequest(request.Folder)); });
+    PassOver([&] { dlg->showOpenPath(); });
+    PassOver([&] { dlg->txtOpenFile.setText(request.FileName.isEmpty() ? dlg->filOpenList.Pattern() : request.FileName); });
+    PassOver([&] { prepareButtons(*dlg, request); });
+    PassOver([&] { dlg->lblStatusLine.setCaption(QStringLiteral("Select an existing file to open")); });
     if (request.Pattern == QLatin1String("*.lea"))
-        step([&] { dlg->cmdMergeAll.setVisible(true); });
+        PassOver([&] { dlg->cmdMergeAll.setVisible(true); });
     finish(app, dlg, request, true);
 }
 
@@ -121,10 +112,10 @@ void ShowSaveAsDialog(App &app, FileChooserRequest &request)
         return;
     }
     takeWorkFolder(app, request);
-    step([&] { dlg->filOpenList.setEnabled(false); });
-    step([&] { dlg->setCaption(request.Title.isEmpty() ? QStringLiteral("Save As") : request.Title); });
+    PassOver([&] { dlg->filOpenList.setEnabled(false); });
+    PassOver([&] { dlg->setCaption(request.Title.isEmpty() ? QStringLiteral("Save As") : request.Title); });
     dlg->setTag(dlg->Tag() + QStringLiteral("SAVE"));
-    step([&] { dlg->filOpenList.setPattern(request.Pattern.isEmpty() ? QStringLiteral("*.*") : request.Pattern); });
+    PassOver([&] { dlg->filOpenList.setPattern(request.Pattern.isEmpty() ? QStringLiteral("*.*") : request.Pattern); });
     if (!request.Folder.isEmpty()) {
         // The caller's own variable loses its trailing "/"; the root stays the root.
         if (request.Folder.size() > 1 && request.Folder.endsWith(QLatin1Char('/'))) {
@@ -132,12 +123,12 @@ void ShowSaveAsDialog(App &app, FileChooserRequest &request)
             if (request.FolderIsWorkFolder)
                 app.record<ShellState>().WorkFolder = request.Folder;
         }
-        step([&] { dlg->filOpenList.setPath(dlg->folderFromRequest(request.Folder)); });
+        PassOver([&] { dlg->filOpenList.setPath(dlg->folderFromRequest(request.Folder)); });
     }
-    step([&] { dlg->showOpenPath(); });
-    step([&] { dlg->txtOpenFile.setText(request.FileName.isEmpty() ? dlg->filOpenList.Pattern() : request.FileName); });
-    step([&] { prepareButtons(*dlg, request); });
-    step([&] { dlg->lblStatusLine.setCaption(QStringLiteral("Enter a new file name (8 characters or less & NO SPACES)")); });
+    PassOver([&] { dlg->showOpenPath(); });
+    PassOver([&] { dlg->txtOpenFile.setText(request.FileName.isEmpty() ? dlg->filOpenList.Pattern() : request.FileName); });
+    PassOver([&] { prepareButtons(*dlg, request); });
+    PassOver([&] { dlg->lblStatusLine.setCaption(QStringLiteral("Enter a new file name (8 characters or less & NO SPACES)")); });
     finish(app, dlg, request, false);
 }
 

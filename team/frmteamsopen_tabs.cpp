@@ -86,15 +86,6 @@ template <class F> void reported(App &app, F &&action)
     }
 }
 
-// Runs one step of a sequence whose steps stand alone: a step that fails is skipped.
-template <class F> void standAlone(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
 QImage blankImage(const QSize &pixels)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -452,39 +443,39 @@ void frmTeamsOpen::lblTabs_Click(int index)
     CopyLayout->setVisible(false);
     for (auto &logo : lblPlenk)
         logo->setVisible(index == 3);
-    standAlone([this] { storeShownLineup(); });
+    PassOver([this] { storeShownLineup(); });
 
     QPixmap copyLook = copyPicture(index != 1);
     if (index == 1) {
-        standAlone([this] { VScrollG.Move(120, 1190); });
+        PassOver([this] { VScrollG.Move(120, 1190); });
         for (auto &label : lblOrder)
             label->setVisible(false);
-        standAlone([this] { panelListPlayer.setTop(RosterListTop); });
+        PassOver([this] { panelListPlayer.setTop(RosterListTop); });
         if (!txtAddress.Visible())
             ShowRosterDetails(-1, -1);
         main.menuFile[2]->setEnabled(false);
         if (!lstPlayers.Visible())
             txtPositionNotes_DblClick();
-        standAlone([this] { Form_Resize(); });
+        PassOver([this] { Form_Resize(); });
         main.menuFile[2]->setEnabled(false);
         main.GroupEdit3D1[1]->setPicture(copyLook);
-        standAlone([this] { panelCareer.setLeft(2700); });
+        PassOver([this] { panelCareer.setLeft(2700); });
     } else if (index == 2) {
         for (auto &box : lblFieldPosition)
             box->setVisible(false);
         Image7[0]->setVisible(true);
         lblOfense->setVisible(true);
         VScrollG.setVisible(true);
-        standAlone([this] { VScrollG.Move(2565, 1680); });
+        PassOver([this] { VScrollG.Move(2565, 1680); });
         // The playbook's line drawing, which this would end, comes with the playbook view.
-        standAlone([this] { panelCareer.setLeft(2700); });
+        PassOver([this] { panelCareer.setLeft(2700); });
         showFieldPicture(QStringLiteral("half.bmp"));
         // The line-up view's show-symbols icon is not there yet: apply "hide" again.
         pctLineUp_Click(4);
         panelSituations[1]->setVisible(true);
         panelSituations[1]->widget()->raise();
         if (lstPlayers.ListCount() > 1)
-            standAlone([this] { lstPlayers.setListIndex(0); });
+            PassOver([this] { lstPlayers.setListIndex(0); });
         panelField->setVisible(true);
         // Over whatever else lies on the page.
         panelField->widget()->raise();
@@ -493,7 +484,7 @@ void frmTeamsOpen::lblTabs_Click(int index)
         for (auto &box : lblFieldPosition)
             box->setVisible(true);
         ShowRosterDetails(0, -1);
-        standAlone([this] { panelListPlayer.setTop(LineupListTop); });
+        PassOver([this] { panelListPlayer.setTop(LineupListTop); });
         placeOrderLabels();
         for (auto &label : lblOrder)
             label->setVisible(true);
@@ -816,10 +807,10 @@ void frmTeamsOpen::layoutTabBar(int W, int H)
 {
     if (!panelTabs)
         return;
-    standAlone([&] { panelTabs->setTop(Picture1.Height() - 45); });
-    standAlone([&] { panelSituations[0]->setHeight(H - 800); });
-    standAlone([&] { lblPlenk[0]->setLeft(W - lblPlenk[0]->Width() - 3150); });
-    standAlone([&] { lblPlenk[1]->setLeft(lblPlenk[0]->Left() - 10); });
+    PassOver([&] { panelTabs->setTop(Picture1.Height() - 45); });
+    PassOver([&] { panelSituations[0]->setHeight(H - 800); });
+    PassOver([&] { lblPlenk[0]->setLeft(W - lblPlenk[0]->Width() - 3150); });
+    PassOver([&] { lblPlenk[1]->setLeft(lblPlenk[0]->Left() - 10); });
 }
 
 void frmTeamsOpen::layoutField(int W, int H)
@@ -827,14 +818,14 @@ void frmTeamsOpen::layoutField(int W, int H)
     if (!panelField)
         return;
     if (W > 2800) {
-        standAlone([&] { panelField->setWidth(W - 3000); });
-        standAlone([&] { Image1->setWidth(W - 3000); });
-        standAlone([&] { panelField->setHeight(H - 1000); });
-        standAlone([&] { Image1->setHeight(panelField->Height() - 10); });
+        PassOver([&] { panelField->setWidth(W - 3000); });
+        PassOver([&] { Image1->setWidth(W - 3000); });
+        PassOver([&] { panelField->setHeight(H - 1000); });
+        PassOver([&] { Image1->setHeight(panelField->Height() - 10); });
     }
     auto designSize = [this] {
         FieldScaleX = FieldScaleY = 1.0f;
-        standAlone([this] {
+        PassOver([this] {
             Image1->setWidth(FieldDesignWidth);
             Image1->setHeight(FieldDesignHeight);
         });
@@ -847,7 +838,7 @@ void frmTeamsOpen::layoutField(int W, int H)
     // Close proportions are kept; far apart the picture is stretched over the panel.
     if (std::fabs(FieldScaleY - FieldScaleX) < 0.1f) {
         FieldScaleX = FieldScaleY = std::min(FieldScaleX, FieldScaleY);
-        standAlone([this] {
+        PassOver([this] {
             Image1->setWidth(qRound(FieldDesignWidth * FieldScaleX));
             Image1->setHeight(qRound(FieldDesignHeight * FieldScaleY));
         });
@@ -858,17 +849,17 @@ void frmTeamsOpen::layoutField(int W, int H)
         designSize();
 
     lblOfense_Change();
-    standAlone([this] { lblOfense->Move(Image1->Width() - 400 - lblOfense->Width(), Image1->Height() - 400); });
-    standAlone([this] {
+    PassOver([this] { lblOfense->Move(Image1->Width() - 400 - lblOfense->Width(), Image1->Height() - 400); });
+    PassOver([this] {
         Image7[0]->Move(lblOfense->Left() + (lblOfense->Width() - Image7[0]->Width()) / 2, lblOfense->Top());
     });
-    standAlone([this] {
+    PassOver([this] {
         CopyLayout->Move(qRound(FieldPoints[18][1] * FieldScaleX - CopyLayout->Width() / 2.0),
                          qRound(FieldPoints[18][2] * FieldScaleY));
     });
     if (panelSituations[0]->Visible())
         Combo2_Click(0);
-    standAlone([this] {
+    PassOver([this] {
         lblBench->Move(qRound(FieldPoints[19][1] * FieldScaleX), qRound(FieldPoints[19][2] * FieldScaleY));
     });
     if (!m_fieldPictureName.isEmpty())
