@@ -109,15 +109,8 @@ frmGames::frmGames(App &app)
         sub->setWindowTitle(QStringLiteral("Game Form"));
         Picture1.widget()->setMinimumSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
         sub->adjustSize();
-        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
-                         [this](QMdiSubWindow *activated) {
-                             // Pressing the ribbon button lets events through; not in
-                             // the middle of the activation that Qt is still carrying out.
-                             if (activated && activated == subWindow())
-                                 QMetaObject::invokeMethod(
-                                     this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); },
-                                     Qt::QueuedConnection);
-                         });
+        // Pressing the ribbon button lets events through: not in the middle of the activation.
+        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
     }

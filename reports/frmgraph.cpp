@@ -135,13 +135,7 @@ frmGraph::frmGraph(App &app)
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
         sub->setWindowTitle(QStringLiteral("Graphics Viewer"));
         sub->resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
-                         [this](QMdiSubWindow *activated) {
-                             if (activated && activated == subWindow())
-                                 QMetaObject::invokeMethod(
-                                     this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); },
-                                     Qt::QueuedConnection);
-                         });
+        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
     } else {
         resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
     }

@@ -133,14 +133,7 @@ frmListbox::frmListbox(App &app)
     setWindowTitle(QStringLiteral("Stat Viewer"));
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
         sub->setWindowTitle(QStringLiteral("Stat Viewer"));
-        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
-                         [this](QMdiSubWindow *activated) {
-                             // Not in the middle of the activation that Qt is still carrying out.
-                             if (activated && activated == subWindow())
-                                 QMetaObject::invokeMethod(
-                                     this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); },
-                                     Qt::QueuedConnection);
-                         });
+        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
     }

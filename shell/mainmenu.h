@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     // Puts a working window into the frame as a child window.
     QMdiSubWindow *addChild(QWidget *child);
+    // Runs `activated` each time the child window of `child` comes to the front, once Qt has
+    // finished bringing it there (through the event queue), as long as `child` lives.
+    void onActivated(QWidget *child, std::function<void()> activated);
 
     // --- the ribbon ---
     std::unique_ptr<Panel> Picture1;

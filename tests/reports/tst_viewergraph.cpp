@@ -11,6 +11,7 @@
 
 #include <QChartView>
 #include <QDir>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -440,6 +441,30 @@ private slots:
         QVERIFY(s.t.app().service<ViewerPort>()->graphOpen());
         QVERIFY(s.t.app().service<ViewerPort>()->closeWindow());
         QVERIFY(!LiveGraph(s.t.app()));
+    }
+
+    // Opened over a viewer that fills a small main window, the graph window comes up where it
+    // can be seen, not pushed into the frame's far corner.
+    void opensInView()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(640, 480);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Another window behind the viewer, as the team window is.
+        QMdiSubWindow *behind = main.addChild(new QWidget);
+        behind->setGeometry(0, 0, 600, 420);
+        behind->show();
+        s.viewer->subWindow()->setGeometry(QRect(QPoint(0, 0), main.mdiArea()->viewport()->size()));
+        s.viewer->subWindow()->raise();
+        QCoreApplication::processEvents();
+        frmGraph &w = s.graph();
+        QCoreApplication::processEvents();
+        const QRect view = main.mdiArea()->viewport()->rect();
+        const QRect shown = w.subWindow()->geometry();
+        QVERIFY2(view.contains(shown.topLeft()) && shown.intersected(view).width() >= std::min(shown.width(), view.width()) / 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     }
 
     void hoverTipsOnlyWithHoverHelp_data()

@@ -4,25 +4,16 @@
 #include "shell/ports.h"
 #include "shell/shellstate.h"
 #include "testapp.h"
+#include "viewerfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
+using namespace viewerfixture;
+
 namespace {
-
-const QString Fixtures = QStringLiteral(TEST_DATA_DIR "/viewer/");
-
-frmListbox &openViewer(TestApp &t)
-{
-    installViewerSubsystem(t.app());
-    t.app().service<ViewerPort>()->showWindow();
-    frmListbox *w = LiveViewer(t.app());
-    if (!w)
-        qFatal("the viewer did not open");
-    return *w;
-}
 
 // Copies the fixture into the data folder and loads it as the report writers do.
 void load(TestApp &t, frmListbox &w, const QString &fixture, const QString &as = QString())
@@ -30,22 +21,6 @@ void load(TestApp &t, frmListbox &w, const QString &fixture, const QString &as =
     const QString name = as.isEmpty() ? fixture : as;
     t.copyFixture(Fixtures + fixture, name);
     w.LoadReportIntoViewer(t.dataFolder(), name);
-}
-
-QStringList row(const GridModel &g, int r)
-{
-    QStringList cells;
-    for (int c = 0; c < g.cols(); ++c)
-        cells << g.textMatrix(r, c);
-    return cells;
-}
-
-QStringList sortItems(const frmListbox &w)
-{
-    QStringList items;
-    for (int k = 0; k < w.cmbSort.ListCount(); ++k)
-        items << w.cmbSort.List(k);
-    return items;
 }
 
 QString visibleTabs(const frmListbox &w)
@@ -87,9 +62,9 @@ private slots:
         const GridModel &g = w.GridStats.model();
         QCOMPARE(g.rows(), 4);
         QCOMPARE(g.cols(), 5);
-        QCOMPARE(row(g, 1), (QStringList{"Ben Adams", " 3", " 12", " 45", "fast"}));
+        QCOMPARE(rowOf(g, 1), (QStringList{"Ben Adams", " 3", " 12", " 45", "fast"}));
         // A row with fewer cells leaves the other columns empty.
-        QCOMPARE(row(g, 3), (QStringList{"Team Totals:", " 3", " 20", " 65", ""}));
+        QCOMPARE(rowOf(g, 3), (QStringList{"Team Totals:", " 3", " 20", " 65", ""}));
         QCOMPARE(g.fixedRows(), 1);
         QCOMPARE(g.fixedCols(), 1);
         QCOMPARE(g.colAlignment(4), int(GridModel::AlignLeft)); // "Notes"

@@ -8,6 +8,7 @@
 #include "shell/standins.h"
 #include "team/teamstate.h"
 #include "testapp.h"
+#include "viewerfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,41 +16,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-namespace {
-
-const QString Fixtures = QStringLiteral(TEST_DATA_DIR "/viewer/");
-
-void openTeam(TestApp &t)
-{
-    TeamState &team = t.app().record<TeamState>();
-    team.TeamFileName = QStringLiteral("sample.tm");
-    team.DataFolder = t.dataFolder();
-    team.lines.reset(10);
-    team.lines.PlayerNames[1] = QStringLiteral("Riverside Hawks");
-    team.lines.PlayerNames[3] = QStringLiteral("Ben Adams");
-    team.lines.PlayerNames[4] = QStringLiteral("Carl Boyd");
-    team.lines.TeamLineCount = 4;
-}
-
-frmListbox &openViewer(TestApp &t)
-{
-    installViewerSubsystem(t.app());
-    if (t.app().record<TeamState>().DataFolder.isEmpty())
-        t.app().record<TeamState>().DataFolder = t.dataFolder();
-    t.app().service<ViewerPort>()->showWindow();
-    frmListbox *w = LiveViewer(t.app());
-    if (!w)
-        qFatal("the viewer did not open");
-    return *w;
-}
-
-void load(TestApp &t, frmListbox &w, const QString &fixture)
-{
-    t.copyFixture(Fixtures + fixture);
-    w.LoadReportIntoViewer(t.dataFolder(), fixture);
-}
-
-} // namespace
+using namespace viewerfixture;
 
 class TestViewerTabs : public QObject {
     Q_OBJECT
@@ -58,7 +25,7 @@ private slots:
     {
         TestApp t;
         frmListbox &w = openViewer(t);
-        load(t, w, "fourpage.sts");
+        loadReport(t, w, "fourpage.sts");
         const QString pages = w.pageFolder();
         GridModel &g = w.GridStats.model();
         g.setTextMatrix(1, 1, " 99");
@@ -86,7 +53,7 @@ private slots:
     {
         TestApp t;
         frmListbox &w = openViewer(t);
-        load(t, w, "fourpage.sts");
+        loadReport(t, w, "fourpage.sts");
         w.GridStats.model().setTextMatrix(1, 1, " 5");
         w.lblTabs_Click(0);
         QCOMPARE(w.GridStats.model().textMatrix(1, 1), QStringLiteral(" 5"));
@@ -97,7 +64,7 @@ private slots:
     {
         TestApp t;
         frmListbox &w = openViewer(t);
-        load(t, w, "league.sts");
+        loadReport(t, w, "league.sts");
         w.lblTabs_Click(3);
         const GridModel &g = w.GridStats.model();
         // Sorted by winning percentage, best first.
@@ -110,7 +77,7 @@ private slots:
         QCOMPARE(g.col(), 5);
 
         // A fourth page of another kind keeps its cells.
-        load(t, w, "fivepage.sts");
+        loadReport(t, w, "fivepage.sts");
         w.lblTabs_Click(3);
         QCOMPARE(w.GridStats.model().textMatrix(1, 1), QStringLiteral(" 4"));
     }
@@ -147,7 +114,7 @@ private slots:
     {
         TestApp t;
         frmListbox &w = openViewer(t);
-        load(t, w, "onepage.sts");
+        loadReport(t, w, "onepage.sts");
         const int height = w.GridStats.heightTwips();
         w.munStatkey->userClick();
         QVERIFY(w.txtHeadings.Visible());
@@ -167,7 +134,7 @@ private slots:
         main.resize(1280, 800);
         main.show();
         frmListbox &w = openViewer(t);
-        load(t, w, "fourpage.sts");
+        loadReport(t, w, "fourpage.sts");
         w.munStatkey_Click();
         QCoreApplication::processEvents();
         w.GridStats.sync();

@@ -5,6 +5,7 @@
 #include "shell/shellstate.h"
 #include "team/teamstate.h"
 #include "testapp.h"
+#include "viewerfixture.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,50 +13,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-namespace {
-
-const QString Fixtures = QStringLiteral(TEST_DATA_DIR "/viewer/");
-
-// The least of an open team the viewer reads: its file name, folder and roster names.
-void openTeam(TestApp &t)
-{
-    TeamState &team = t.app().record<TeamState>();
-    team.TeamFileName = QStringLiteral("sample.tm");
-    team.DataFolder = t.dataFolder();
-    team.lines.reset(10);
-    team.lines.PlayerNames[1] = QStringLiteral("Riverside Hawks");
-    team.lines.PlayerNames[3] = QStringLiteral("Ben Adams");
-    team.lines.PlayerNames[4] = QStringLiteral("Carl Boyd");
-    team.lines.PlayerNames[5] = QStringLiteral("Opponents");
-    team.lines.TeamLineCount = 5;
-}
-
-frmListbox &openViewer(TestApp &t)
-{
-    installViewerSubsystem(t.app());
-    if (t.app().record<TeamState>().DataFolder.isEmpty())
-        t.app().record<TeamState>().DataFolder = t.dataFolder();
-    t.app().service<ViewerPort>()->showWindow();
-    frmListbox *w = LiveViewer(t.app());
-    if (!w)
-        qFatal("the viewer did not open");
-    return *w;
-}
-
-bool closeViewer(TestApp &t)
-{
-    return t.app().service<ViewerPort>()->closeWindow();
-}
-
-QStringList linesOf(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-} // namespace
+using namespace viewerfixture;
 
 class TestViewerWindow : public QObject {
     Q_OBJECT
