@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr qsizetype FirstPieceBytes = qsizetype(64) << 10;
 constexpr qsizetype PieceBytes = qsizetype(2) << 20;
 
 char *allocatePiece(qsizetype bytes, bool huge)
@@ -30,7 +29,8 @@ char *allocatePiece(qsizetype bytes, bool huge)
 
 ByteChunks::~ByteChunks() { clear(); }
 
-ByteChunks::ByteChunks(ByteChunks &&other) noexcept : m_pieces(std::move(other.m_pieces))
+ByteChunks::ByteChunks(ByteChunks &&other) noexcept
+    : m_pieces(std::move(other.m_pieces)), m_firstPiece(other.m_firstPiece)
 {
     other.m_pieces.clear();
 }
@@ -40,6 +40,7 @@ ByteChunks &ByteChunks::operator=(ByteChunks &&other) noexcept
     if (this != &other) {
         clear();
         m_pieces = std::move(other.m_pieces);
+        m_firstPiece = other.m_firstPiece;
         other.m_pieces.clear();
     }
     return *this;
@@ -51,7 +52,7 @@ char *ByteChunks::room(qsizetype n)
         // The first pieces grow from small, for the many short pages, paying only for the
         // memory they touch; then whole numbers of huge pieces, as aligned_alloc asks, whose
         // memory comes a huge page at a time.
-        const qsizetype small = m_pieces.size() < 2 ? FirstPieceBytes << (2 * m_pieces.size()) : PieceBytes;
+        const qsizetype small = m_pieces.size() < 2 ? m_firstPiece << (2 * m_pieces.size()) : PieceBytes;
         const bool huge = small >= PieceBytes || n > small;
         const qsizetype bytes = huge ? std::max(PieceBytes, (n + PieceBytes - 1) / PieceBytes * PieceBytes) : small;
         m_pieces.reserve(m_pieces.size() + 1);

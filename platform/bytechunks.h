@@ -13,6 +13,8 @@
 class ByteChunks {
 public:
     ByteChunks() = default;
+    // With a first piece of another size (the second is four times it), for many short runs.
+    explicit ByteChunks(qsizetype firstPiece) : m_firstPiece(firstPiece) {}
     ~ByteChunks();
     ByteChunks(const ByteChunks &) = delete;
     ByteChunks &operator=(const ByteChunks &) = delete;
@@ -43,4 +45,5 @@ private:
         qsizetype capacity = 0;
     };
     std::vector<Piece> m_pieces;
+    qsizetype m_firstPiece = qsizetype(64) << 10;
 };

@@ -240,7 +240,7 @@ private:
         QString title;
     };
     struct SlotPage {
-        ByteChunks bytes;  // his lines on this page, encoded (report page file)
+        ByteChunks bytes{qsizetype(8) << 10}; // his lines on this page, encoded (report page file)
         QStringList lines; // the same for a league summary
         std::optional<ReportPageWriter> writer;
         StatVector total{}; // his totals, on a page that works out its own figures
@@ -308,6 +308,8 @@ private:
     qint16 m_percentFactor = 1, m_filterPatPoints = 1;
     ComputeOptions m_compute;
     ComputeOptions m_settledCompute; // the same, settled beforehand for the workers
+    QString m_blockHeading, m_blockFilter; // a player block's heading line around his name
+    QStringList m_blockCells;              // and the fixed cells of its header row
     double m_maxGames = 0;
     GameRowLabels m_labels;
     ReportRecord m_record;
@@ -516,17 +518,21 @@ void Compiler::writePlayerHeading(ReportPageWriter &w, const Page &page, const Q
                                   const QString &number) const
 {
     w.writeLine(m_subject);
-    QString heading = m_year + QLatin1Char(' ') + m_teamName + QStringLiteral(" Stats for ") + rowName;
-    if (m_options.ticked(ReportOptions::ShowNumbers))
-        heading += QStringLiteral(" #") + number + QLatin1Char(' ');
-    w.writeLine(heading + QStringLiteral(" (") + m_filter + QLatin1Char(')'));
+    QString heading;
+    heading.reserve(m_blockHeading.size() + rowName.size() + number.size() + m_blockFilter.size() + 3);
+    heading += m_blockHeading;
+    heading += rowName;
+    if (m_options.ticked(ReportOptions::ShowNumbers)) {
+        heading += QStringLiteral(" #");
+        heading += number;
+        heading += QLatin1Char(' ');
+    }
+    heading += m_blockFilter;
+    w.writeLine(heading);
     if (!page.title.isEmpty())
         w.writeLine(page.title);
     w.writeLine(QStringLiteral(":end:"));
-    QStringList fixed{QStringLiteral("GAME")};
-    if (m_options.ticked(ReportOptions::ShowGameTypes))
-        fixed << QStringLiteral("Type");
-    w.writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
+    w.writeHeaderRow(m_blockCells, m_options.ticked(ReportOptions::Abbreviated));
 }
 
 // Whether the report reads this roster line.
@@ -557,6 +563,12 @@ PassEnd Compiler::rosterPass(const QString &progressText)
     }
     m_settledCompute = m_compute;
     SettleExtraPointValues(m_settledCompute);
+    // What every player's block heading shares.
+    m_blockHeading = m_year + QLatin1Char(' ') + m_teamName + QStringLiteral(" Stats for ");
+    m_blockFilter = QStringLiteral(" (") + m_filter + QLatin1Char(')');
+    m_blockCells = QStringList{QStringLiteral("GAME")};
+    if (m_options.ticked(ReportOptions::ShowGameTypes))
+        m_blockCells << QStringLiteral("Type");
     // Threads pay for their start only when there is a fair amount to read: a thousand games
     // in all. A job reads a run of players, so that the threads hand over work some
     // sixteen times a thread, or every sixteen players, rather than once a player.

@@ -255,6 +255,14 @@ private slots:
         QCOMPARE(moved.joined(), QByteArray("again"));
         moved.clear();
         QVERIFY(moved.isEmpty());
+
+        // Small first pieces grow the same way.
+        ByteChunks small(16);
+        const QByteArray line(10, 'y');
+        for (int n = 0; n < 8; ++n)
+            small.append(line);
+        QCOMPARE(small.pieceCount(), 3); // 16 bytes, 64, then a large piece
+        QCOMPARE(small.joined(), line.repeated(8));
     }
 
     void writesGoldenBytes()
