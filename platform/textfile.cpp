@@ -443,12 +443,9 @@ bool TextFileWriter::commitUnsynced()
         cancel();
         return false;
     }
+    // A failed rename is told as the synced replace tells it.
     if (::rename(from.constData(), QFile::encodeName(m_path).constData()) != 0) {
-        const int number = errno == ENOSPC ? RunError::DiskFull
-                           : errno == EACCES || errno == EPERM
-                               ? RunError::PermissionDenied
-                               : FileNames::errorNumber(QFileDevice::RenameError, m_path, true);
-        fail(number, m_path);
+        fail(FileNames::errorNumber(QFileDevice::RenameError, m_path, true), m_path);
         cancel(); // the temporary file goes
         return false;
     }

@@ -293,6 +293,11 @@ private:
     void writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t page, bool complete) const;
     // The player's messages, lines and totals into the report.
     PassEnd takePlayer(PlayerSlot &slot);
+    // A team report counts a cut or traded player in the Others row, not in a row of his own.
+    bool amongOthers(const RosterSplit &roster) const
+    {
+        return m_team && IsCutOrTraded(roster.position) && m_options.flags[ReportOptions::GroupCut] == 1;
+    }
     void finishPage(Page &page);
 
     const CompileRequest &m_request;
@@ -860,7 +865,7 @@ void Compiler::writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t pageNu
         return;
 
     if (m_team) {
-        if (IsCutOrTraded(slot.roster.position) && m_options.flags[ReportOptions::GroupCut] == 1)
+        if (amongOthers(slot.roster))
             return; // counted among the Others
         if (m_league) {
             w.writeStatRow(LeagueSummary::playerLabel(slot.rowName, m_teamName, m_year), total);
@@ -921,7 +926,7 @@ PassEnd Compiler::takePlayer(PlayerSlot &slot)
     for (size_t n = 0; n < m_pages.size(); ++n) {
         Page &page = *m_pages[n];
         const StatVector &total = slot.pages[size_t(page.computeSource)].total;
-        if (m_team && IsCutOrTraded(slot.roster.position) && m_options.flags[ReportOptions::GroupCut] == 1)
+        if (amongOthers(slot.roster))
             page.others.add(total);
         if (slot.kind == EntryKind::Player || (slot.kind == EntryKind::Play && m_plays))
             GatherStats(page.teamTotal, total);
