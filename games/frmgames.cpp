@@ -16,6 +16,8 @@
 #include "team/teamrecord.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "team/teamwindowsteps.h"
+#include "platform/waitpointer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

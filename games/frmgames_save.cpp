@@ -16,6 +16,7 @@
 #include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <array>
 #include <functional>

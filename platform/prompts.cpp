@@ -9,14 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-QString Prompts::normalizeBreaks(const QString &text)
-{
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
 namespace {
 
 QString titleOr(const QString &title)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/asker.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -11,29 +13,6 @@
 #include <optional>
 
 class QPrinter;
-
-// Message box styles: one button set, plus an icon, plus a default button.
-namespace Mb {
-enum : int {
-    OK = 0,
-    OKCancel = 1,
-    AbortRetryIgnore = 2,
-    YesNoCancel = 3,
-    YesNo = 4,
-    RetryCancel = 5,
-    Critical = 16,
-    Question = 32,
-    Exclamation = 48,
-    Information = 64,
-    DefaultButton2 = 256,
-    DefaultButton3 = 512,
-};
-} // namespace Mb
-
-// Answers of a message box, as numbers.
-namespace Answer {
-enum : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
-}
 
 // The result of an open or save dialog.
 struct FileDialogResult {
@@ -64,15 +43,8 @@ struct FontChoice {
 
 // Every question the program asks the user goes through this interface, so tests can
 // answer them from a script.
-class Prompts {
+class Prompts : public Asker {
 public:
-    virtual ~Prompts() = default;
-
-    // Shows a message box; returns the answer number. An empty title means the program's name.
-    int msgBox(const QString &text, int style = Mb::OK, const QString &title = QString())
-    {
-        return showMessage(text, style, title);
-    }
     // Asks for a line of text; returns "" when cancelled.
     QString inputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString())
     {
@@ -88,13 +60,7 @@ public:
     virtual bool printerSetup(QPrinter *printer) = 0;
     virtual void beep() = 0;
 
-    // The program's name, the default title of every box.
-    static QString programName() { return QStringLiteral("Brindlecap"); }
-    // Old texts break lines with CR alone; turn every break into a real line break.
-    static QString normalizeBreaks(const QString &text);
-
 protected:
-    virtual int showMessage(const QString &text, int style, const QString &title) = 0;
     virtual QString askInput(const QString &prompt, const QString &title, const QString &defaultText) = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "stats/stattables.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

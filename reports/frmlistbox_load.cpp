@@ -12,6 +12,7 @@
 #include "shell/shellstate.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <QDir>
 #include <QFile>

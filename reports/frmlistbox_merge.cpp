@@ -20,6 +20,7 @@
 #include "stats/stattables.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <QDir>
 #include <QMdiSubWindow>

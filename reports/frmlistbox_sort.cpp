@@ -24,6 +24,7 @@
 #include "stats/stattables.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "reports/gameselection.h"
 
 #include "platform/numtext.h"
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "team/gamelistfile.h"
 
 namespace {
@@ -61,7 +61,7 @@ QString FilterLabel::homeAwayPart(const ReportOptions &options)
     return part;
 }
 
-GameSelector::GameSelector(const ReportOptions &options, const QString &gameTypePart, Prompts *prompts)
+GameSelector::GameSelector(const ReportOptions &options, const QString &gameTypePart, Asker *prompts)
     : m_prompts(prompts), m_dateWarningShown(options.dateWarningMark == QLatin1String("T"))
 {
     m_all = gameTypePart == AllTypes;

@@ -7,7 +7,7 @@
 #include <QVector>
 
 class GameListEntry;
-class Prompts;
+class Asker;
 
 // The won, lost and tied games and the points scored and given over the games a report counts.
 struct ReportRecord {
@@ -66,7 +66,7 @@ class GameSelector {
 public:
     // `gameTypePart` is what FilterLabel::gameTypePart made of the chosen types. Prompts, when
     // given, get the invalid-date warning, unless the options' mark says it was shown.
-    GameSelector(const ReportOptions &options, const QString &gameTypePart, Prompts *prompts);
+    GameSelector(const ReportOptions &options, const QString &gameTypePart, Asker *prompts);
 
     // Labels games 1 to entries.size() and adds the counted games to `record`.
     void select(const QVector<GameListEntry> &entries, GameRowLabels &labels, ReportRecord &record);
@@ -87,6 +87,6 @@ private:
     QString m_from, m_to;
     bool m_trimOpponents = false;
     bool m_showTypes = false;
-    Prompts *m_prompts = nullptr;
+    Asker *m_prompts = nullptr;
     bool m_dateWarningShown = false;
 };

@@ -4,7 +4,7 @@
 #include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/orderedjobs.h"
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
 #include "reports/gameselection.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-class Prompts;
+class Asker;
 
 // What one compile reads besides the options: the open team, its folders and the settings of
 // other windows. The compiler runs without windows: tests, the benchmarks and the command-line
@@ -24,7 +24,7 @@ struct CompileRequest {
     QString reportHeading = QStringLiteral("Year$ Team Stats for Team$");
     QDate today;                       // the compile's date (league summary head line)
     ReportOptions *options = nullptr;  // read; the page plan ticks boxes and puts them back
-    Prompts *prompts = nullptr;        // messages; nullptr compiles silently
+    Asker *prompts = nullptr;        // messages; nullptr compiles silently
     // A run-time failure with its error number (the window reports it; nullptr ignores it).
     std::function<void(int errorNumber)> runError;
     // Threads that read the players' stat files beside the calling thread: -1 as many as pay

@@ -2,7 +2,7 @@
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
 
@@ -167,7 +167,7 @@ bool ReportOptionsFile::write(const QString &path, const ReportOptions &options)
 }
 
 bool ReportOptionsFile::writeAsking(const QString &folder, const QString &fileName, const ReportOptions &options,
-                                    Prompts &prompts, const std::function<void(int)> &runError)
+                                    Asker &prompts, const std::function<void(int)> &runError)
 {
     for (;;) {
         ReportOptionsFile file;

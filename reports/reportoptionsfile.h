@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-class Prompts;
+class Asker;
 
 // The options file of one named report, in the launch folder: 294 lines, one value a line.
 // Lines 1-28 the option boxes 0-27 (" 0", " 1", " 2"), 29 the name column width, 30 the pick of
@@ -48,7 +48,7 @@ public:
     // each failure is handed to `runError` with its error number, then a Retry/Cancel box
     // asks again. True once written.
     static bool writeAsking(const QString &folder, const QString &fileName, const ReportOptions &options,
-                            Prompts &prompts, const std::function<void(int)> &runError);
+                            Asker &prompts, const std::function<void(int)> &runError);
 
     int errorNumber() const { return m_errorNumber; }
     QString errorString() const { return m_errorString; }

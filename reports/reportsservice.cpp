@@ -15,6 +15,8 @@
 #include "team/teamtext.h"
 
 #include "platform/runerror.h"
+#include "team/teamwindowsteps.h"
+#include "platform/waitpointer.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
+#include "platform/waitpointer.h"
 #include "shell/app.h"
 #include "shell/frmcalc.h"
 #include "shell/frmstatus.h"
@@ -51,14 +52,6 @@ template <class I> I &port(App &app)
     return *p;
 }
 
-// The hourglass for as long as one is alive.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer &) = delete;
-    WaitPointer &operator=(const WaitPointer &) = delete;
-};
 
 // The ribbon's pictures, drawn small and plain.
 QPixmap ribbonPicture(const QString &name)

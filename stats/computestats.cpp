@@ -1,7 +1,7 @@
 #include "stats/computestats.h"
 
 #include "platform/numtext.h"
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "stats/derivedstats.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ qint16 wholeCount(double value)
 
 // Step 4a: an extra-point value left at 0 takes its usual worth, once, with a word to the user.
 void settleExtraPointValue(QString &valueText, const char *fallback, const char *message,
-                           Prompts *prompts)
+                           Asker *prompts)
 {
     if (pointValue(valueText) != 0)
         return;
@@ -125,7 +125,7 @@ struct PatValues {
     double kicked = 0, runPass = 0;
 };
 
-PatValues settlePatValues(ComputeOptions &options, Prompts *prompts)
+PatValues settlePatValues(ComputeOptions &options, Asker *prompts)
 {
     settleExtraPointValue(options.kickedPatPoints, "1",
                           "You did not set the value of a kicked extra point in your Team Form so 1 "
@@ -163,7 +163,7 @@ void scoreGame(StatVector &game, const PatValues &pat)
     store(game, 259, base + runPassPoints + kickedPoints);
 }
 
-void scoreGame(StatVector &game, ComputeOptions &options, Prompts *prompts)
+void scoreGame(StatVector &game, ComputeOptions &options, Asker *prompts)
 {
     scoreGame(game, settlePatValues(options, prompts));
 }
@@ -227,14 +227,14 @@ ComputeHeadings::ComputeHeadings(const StatHead &headings)
         fieldGoalsShown = fieldGoalsShown || headings.isOn(code);
 }
 
-void SettleExtraPointValues(ComputeOptions &options, Prompts *prompts)
+void SettleExtraPointValues(ComputeOptions &options, Asker *prompts)
 {
     settlePatValues(options, prompts);
 }
 
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const StatHead &headings, StatVector &game, StatVector &totals,
-                  ComputeOptions &options, Prompts *prompts)
+                  ComputeOptions &options, Asker *prompts)
 {
     ComputeStats(computeMode, percentFactor, maxGames, filterBypass, ComputeHeadings(headings), game, totals,
                  options, prompts);
@@ -242,7 +242,7 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
 
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const ComputeHeadings &headings, StatVector &game, StatVector &totals,
-                  ComputeOptions &options, Prompts *prompts)
+                  ComputeOptions &options, Asker *prompts)
 {
     countGame(headings, game, totals, maxGames);
     // Season-to-date: the totals still lack this game, but their games count already has it.
@@ -285,7 +285,7 @@ bool steadyEntries(const StatVector &v)
 
 void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, const ComputeHeadings &headings,
                   StatVector *games, qsizetype count, bool gameFigures, StatVector &totals,
-                  ComputeOptions &options, Prompts *prompts)
+                  ComputeOptions &options, Asker *prompts)
 {
     bool steady = steadyEntries(totals);
     for (qsizetype g = 0; g < count && steady; ++g)
@@ -321,7 +321,7 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
 
 void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
                           const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
-                          ComputeOptions &options, Prompts *prompts)
+                          ComputeOptions &options, Asker *prompts)
 {
     if (pageCount <= 0)
         return;

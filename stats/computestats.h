@@ -7,7 +7,7 @@
 #include <array>
 #include <QtGlobal>
 
-class Prompts;
+class Asker;
 
 // What the accumulation reads of the stat filter dialog and of the team window. The defaults
 // are a filter with "1/2" selected and neither total-yards tick set, and a team whose extra
@@ -65,16 +65,16 @@ struct ComputeHeadings {
 // keeps what it held. Nothing is thrown.
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const StatHead &headings, StatVector &game, StatVector &totals,
-                  ComputeOptions &options, Prompts *prompts = nullptr);
+                  ComputeOptions &options, Asker *prompts = nullptr);
 // The same, with the headings read beforehand.
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,
                   const ComputeHeadings &headings, StatVector &game, StatVector &totals,
-                  ComputeOptions &options, Prompts *prompts = nullptr);
+                  ComputeOptions &options, Asker *prompts = nullptr);
 
 // What step 4 does to the extra-point values the first time they are used, message included.
 // For work that computes with a settled copy of the options: the caller settles its own when
 // the first games are computed.
-void SettleExtraPointValues(ComputeOptions &options, Prompts *prompts = nullptr);
+void SettleExtraPointValues(ComputeOptions &options, Asker *prompts = nullptr);
 
 // ComputeStats(3, …) over `count` games in turn into `totals`. Where every entry figure of the
 // games and the totals (codes 1 to 144, 199, and the totals' games count) is 0 or from 2^-10
@@ -84,7 +84,7 @@ void SettleExtraPointValues(ComputeOptions &options, Prompts *prompts = nullptr)
 // offensive yards (the games then differ from ComputeStats' in codes 200 to 257).
 void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, const ComputeHeadings &headings,
                   StatVector *games, qsizetype count, bool gameFigures, StatVector &totals,
-                  ComputeOptions &options, Prompts *prompts = nullptr);
+                  ComputeOptions &options, Asker *prompts = nullptr);
 
 // One page of a report: its headings, its filterBypass, its player's totals (in: his starting
 // totals, out: after his games) and, when his games' figures are wanted, room for them.
@@ -103,4 +103,4 @@ struct PageCompute {
 // the scoring it does not show left out: the same figures.
 void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
                           const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
-                          ComputeOptions &options, Prompts *prompts = nullptr);
+                          ComputeOptions &options, Asker *prompts = nullptr);

@@ -2,7 +2,7 @@
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "platform/textfile.h"
 #include "stats/statcatalogue.h"
 
@@ -157,7 +157,7 @@ void StatHead::setText(int code, int column, const QString &text)
 
 bool BuildStatHeadings(StatHead &headings, qint16 &computeMode, qint16 &percentFactor,
                        qint16 &filterPatPoints, QString &subject, const HeadingOptions &options,
-                       const QString &launchFolder, Prompts *prompts, QString *fileError)
+                       const QString &launchFolder, Asker *prompts, QString *fileError)
 {
     const QString folder = FileNames::withSlash(launchFolder);
     const QString path = folder + QLatin1String(StatHeadingsFileName);

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <array>
 
-class Prompts;
+class Asker;
 
 // The stat filter's pick per stat code: "-1" when ticked, "0" or "" when not.
 using StatPickTexts = std::array<QString, StatBound + 1>;
@@ -102,5 +102,5 @@ inline constexpr const char *StatHeadingsFileName = "headings.inf";
 // then says why. The table is complete either way.
 bool BuildStatHeadings(StatHead &headings, qint16 &computeMode, qint16 &percentFactor,
                        qint16 &filterPatPoints, QString &subject, const HeadingOptions &options,
-                       const QString &launchFolder, Prompts *prompts = nullptr,
+                       const QString &launchFolder, Asker *prompts = nullptr,
                        QString *fileError = nullptr);

@@ -12,6 +12,7 @@
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -13,6 +13,7 @@
 #include "team/saveteam.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "platform/waitpointer.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -247,7 +247,7 @@ FileStatus PlayerStatFile::rewrite(Change change, int n, const QString &newLine,
 // ---- AddGameStatLine
 
 void AddGameStatLine(const QString &statLine, StatVector &gameStat, StatVector &statTotal,
-                     const StatHead &headings, ComputeOptions &options, Prompts *prompts)
+                     const StatHead &headings, ComputeOptions &options, Asker *prompts)
 {
     const PlayerGameLine line = PlayerGameLine::split(statLine);
     for (int k = 0; k < PlayerGameLine::CellCount; ++k) {

@@ -11,7 +11,7 @@
 #include <QVector>
 #include <optional>
 
-class Prompts;
+class Asker;
 
 // One player's statistics of one game as stored: his offensive and defensive positions, then
 // his 145 cells (cell k is stat code k, cell 0 code 199), 147 fields each followed by "|".
@@ -123,4 +123,4 @@ inline constexpr qint16 SeasonPercentFactor = 100;
 // ComputeStats, every scoring code counting towards points. `options` holds the team's
 // extra-point values; a value of 0 is set to its usual worth, with a word through `prompts`.
 void AddGameStatLine(const QString &statLine, StatVector &gameStat, StatVector &statTotal,
-                     const StatHead &headings, ComputeOptions &options, Prompts *prompts = nullptr);
+                     const StatHead &headings, ComputeOptions &options, Asker *prompts = nullptr);

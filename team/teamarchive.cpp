@@ -13,6 +13,7 @@
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
+#include "team/teamwindowsteps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,6 @@
 #include "team/teamrecord.h"
 
 #include "platform/numtext.h"
-#include "shell/app.h"
-#include "shell/frmstatus.h"
-#include "team/frmteamsopen.h"
-#include "team/teamstate.h"
 
 bool TeamRecord::counts(const GameListEntry &game)
 {
@@ -54,24 +50,4 @@ std::optional<TeamRecord> CountTeamRecord(const QString &path)
     if (!GameListFile(path).read(list) || list.cutShort)
         return std::nullopt;
     return TeamRecord::of(list.entries);
-}
-
-void ComputeTeamRecord(App &app)
-{
-    SetGeneralStatusLine(app, QStringLiteral("Calculating team record.."));
-    const TeamState &team = app.record<TeamState>();
-    // No folder is never the current folder, and a name from the settings stays in its folder.
-    const QString path = team.DataFolder.isEmpty() || !FileNames::isPlainFileName(team.GamesFileName)
-                             ? QString()
-                             : FileNames::find(team.DataFolder, team.GamesFileName);
-    const std::optional<TeamRecord> record = path.isEmpty() ? std::nullopt : CountTeamRecord(path);
-    if (record) {
-        if (frmTeamsOpen *window = app.existing<frmTeamsOpen>()) {
-            for (int label : {4, 5, 1, 2, 3}) {
-                if (Label *caption = window->lblTeamStats[size_t(label)].get())
-                    caption->setCaption(record->labelText(label));
-            }
-        }
-    }
-    SetGeneralStatusLine(app, QStringLiteral(" <alt><X> to exit form. <tab> or <shift><tab> to move. <shift><alt><?> help"));
 }

@@ -6,8 +6,6 @@
 #include <QVector>
 #include <optional>
 
-class App;
-
 // A team's won-lost record over every game of its game list. A game counts when its type holds
 // "FORFEIT" in any letter case, when it has carries on record (team-total cells 0 to 3 add up
 // to more than 0) or when its two scores add up to more than 0; a deleted game counts like any
@@ -33,8 +31,3 @@ struct TeamRecord {
 // The record over the game list at `path`; none when the file cannot be read or its last entry
 // is cut short.
 std::optional<TeamRecord> CountTeamRecord(const QString &path);
-
-// Counts the open team's record from its game list (found in any letter case) into the record
-// labels of the open team window, saying so in the main status line. When the list cannot be
-// read or ends cut short the labels keep what they showed; no message is shown.
-void ComputeTeamRecord(App &app);

@@ -1,7 +1,7 @@
 #include "bench/common/compiledriver.h"
 
 #include "platform/filenames.h"
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
 #include "shell/shellstate.h"
@@ -16,18 +16,10 @@
 namespace {
 
 // No one to ask on a command line: every message is kept for the error text and answered
-// with its first button, and no dialog is ever taken.
-class CollectingPrompts : public Prompts {
+// with its first button.
+class CollectingAsker : public Asker {
 public:
     QStringList messages;
-
-    FileDialogResult openFile(const FileDialogRequest &) override { return {}; }
-    FileDialogResult saveFile(const FileDialogRequest &) override { return {}; }
-    QString chooseFolder(const QString &, const QString &) override { return QString(); }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
-    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
-    bool printerSetup(QPrinter *) override { return false; }
-    void beep() override {}
 
 protected:
     int showMessage(const QString &text, int style, const QString &) override
@@ -41,7 +33,6 @@ protected:
         default: return Answer::OK;
         }
     }
-    QString askInput(const QString &, const QString &, const QString &) override { return QString(); }
 };
 
 bool namesAnEntry(const TeamLines &lines, const QString &subject)
@@ -97,7 +88,7 @@ bool CompileReportFile(const QString &teamPath, const QString &subject, const QS
         return false;
     }
     ReportOptions options;
-    CollectingPrompts prompts;
+    CollectingAsker prompts;
     int runError = 0;
     CompileRequest request;
     request.dataFolder = folder;

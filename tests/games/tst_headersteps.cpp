@@ -161,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeaderSteps)
+QTEST_GUILESS_MAIN(TestHeaderSteps)
 #include "tst_headersteps.moc"

@@ -450,5 +450,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlayLine)
+QTEST_GUILESS_MAIN(TestPlayLine)
 #include "tst_playline.moc"

@@ -584,5 +584,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNumText)
+QTEST_GUILESS_MAIN(TestNumText)
 #include "tst_numtext.moc"

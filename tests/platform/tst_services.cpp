@@ -87,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestServices)
+QTEST_GUILESS_MAIN(TestServices)
 #include "tst_services.moc"

@@ -3,7 +3,7 @@
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
-#include "testapp.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -593,5 +593,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTextFile)
+QTEST_GUILESS_MAIN(TestTextFile)
 #include "tst_textfile.moc"

@@ -224,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLeagueMerge)
+QTEST_GUILESS_MAIN(TestLeagueMerge)
 #include "tst_leaguemerge.moc"

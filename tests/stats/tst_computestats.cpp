@@ -1,4 +1,4 @@
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "stats/computestats.h"
 #include "stats/derivedstats.h"
 
@@ -198,7 +198,7 @@ private slots:
     // An unset extra-point value takes 1 or 2 and says so once; the quiet form only takes it.
     void unsetExtraPointValues()
     {
-        ScriptedPrompts prompts;
+        ScriptedAsker prompts;
         QStringList failures;
         prompts.onFailure = [&](const QString &why) { failures << why; };
         prompts.answerMsg(Answer::OK, QStringLiteral("kicked extra point in your Team Form so 1 point"));
@@ -231,7 +231,7 @@ private slots:
     // in the totals, and each unset extra-point value settled once with its message.
     void threeGameRun()
     {
-        ScriptedPrompts prompts;
+        ScriptedAsker prompts;
         QStringList failures;
         prompts.onFailure = [&](const QString &why) { failures << why; };
         const QString kickedMessage = QStringLiteral(
@@ -545,5 +545,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestComputeStats)
+QTEST_GUILESS_MAIN(TestComputeStats)
 #include "tst_computestats.moc"

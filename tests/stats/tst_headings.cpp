@@ -1,4 +1,4 @@
-#include "platform/prompts.h"
+#include "platform/asker.h"
 #include "platform/textfile.h"
 #include "stats/statcatalogue.h"
 #include "stats/statdescription.h"
@@ -53,7 +53,7 @@ class TestHeadings : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    ScriptedPrompts m_prompts;
+    ScriptedAsker m_prompts;
     QStringList m_failures;
 
     QString folder() const { return m_dir.path() + QLatin1Char('/'); }
@@ -501,5 +501,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeadings)
+QTEST_GUILESS_MAIN(TestHeadings)
 #include "tst_headings.moc"

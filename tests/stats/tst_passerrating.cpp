@@ -64,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPasserRating)
+QTEST_GUILESS_MAIN(TestPasserRating)
 #include "tst_passerrating.moc"

@@ -177,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStatOrder)
+QTEST_GUILESS_MAIN(TestStatOrder)
 #include "tst_statorder.moc"

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
 
 TestApp::TestApp()
 {
@@ -49,14 +48,6 @@ QString TestApp::copyFixture(const QString &fixturePath, const QString &name) co
     return target;
 }
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
 void answerFileDialog(TestApp &t, const QString &folder, const QString &name)
 {
     QString bare = folder;
@@ -72,18 +63,4 @@ void answerFileDialog(TestApp &t, const QString &folder, const QString &name)
 void cancelFileDialog(TestApp &t)
 {
     t.app().record<FileDialogScript>().steps.push_back([](frmCmnDlg &dlg) { dlg.cmdOpenCancel.userClick(); });
-}
-
-FileSizeCap::FileSizeCap(rlim_t bytes)
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit limit = m_old;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeCap::~FileSizeCap()
-{
-    setrlimit(RLIMIT_FSIZE, &m_old);
 }

@@ -2,9 +2,10 @@
 
 #include "shell/app.h"
 
+#include "testfiles.h"
+
 #include <QTemporaryDir>
 #include <memory>
-#include <sys/resource.h>
 
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
 // (an unscripted prompt fails the test), a fake clock and a fake launcher, and stand-ins for
@@ -34,21 +35,9 @@ private:
     std::unique_ptr<App> m_app;
 };
 
-// Reads a whole file as bytes, for byte-exact comparisons.
-QByteArray readBytes(const QString &path);
 
 // Plays the user's part in the program's own file dialog (ShowOpenDialog, ShowSaveAsDialog):
 // the next dialog shown goes to `folder` (ending in "/" or not), types `name` and presses OK.
 void answerFileDialog(TestApp &t, const QString &folder, const QString &name);
 // The next dialog shown is cancelled.
 void cancelFileDialog(TestApp &t);
-
-// Writes beyond `bytes` fail for as long as it lives, as on a full disk.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes);
-    ~FileSizeCap();
-
-private:
-    rlimit m_old{};
-};

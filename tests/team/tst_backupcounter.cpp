@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBackupCounter)
+QTEST_GUILESS_MAIN(TestBackupCounter)
 #include "tst_backupcounter.moc"

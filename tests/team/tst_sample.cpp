@@ -267,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSample)
+QTEST_GUILESS_MAIN(TestSample)
 #include "tst_sample.moc"

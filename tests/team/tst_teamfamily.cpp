@@ -129,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamFamily)
+QTEST_GUILESS_MAIN(TestTeamFamily)
 #include "tst_teamfamily.moc"

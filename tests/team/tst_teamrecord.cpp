@@ -3,6 +3,7 @@
 #include "team/teamrecord.h"
 #include "team/teamstate.h"
 #include "testapp.h"
+#include "team/teamwindowsteps.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,0 +1,26 @@
+#include "testfiles.h"
+
+#include <QFile>
+#include <csignal>
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+FileSizeCap::FileSizeCap(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeCap::~FileSizeCap()
+{
+    setrlimit(RLIMIT_FSIZE, &m_old);
+}
