@@ -1,8 +1,8 @@
 #pragma once
 
 // What the team tests share: a fixture team put into the team window as the opening leaves
-// it, the shipped sample team, the window shown in the main window, and the controls and
-// files the tests look at.
+// it, the fixture teams on disk opened as File > Open Team opens them, the window shown in
+// the main window, and the controls and files the tests look at.
 
 #include "platform/twips.h"
 #include "shell/mainmenu.h"
@@ -10,6 +10,7 @@
 #include "shell/standins.h"
 #include "team/frmteamsopen.h"
 #include "team/openteam.h"
+#include "team/teamcommands.h"
 #include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "testapp.h"
@@ -110,7 +111,70 @@ inline frmTeamsOpen &putLions(TestApp &t, const QList<PlayerLine> &players, cons
     return w;
 }
 
-// --- the sample team ---
+// --- the fixture teams on disk ---
+
+// lions.tm, three players with their career file lions.CAR, and empty.tm, a team without players.
+inline const QString OpenTeamFixtures = QStringLiteral(TEST_DATA_DIR "/openteam/");
+
+// The team subsystem wired and the launch folder known, without its slash as start-up keeps it.
+inline void startUp(TestApp &t)
+{
+    installTeamSubsystem(t.app());
+    QString launch = t.launchFolder();
+    launch.chop(1);
+    shell(t).LaunchFolder = launch;
+}
+
+// Start-up, the file dialogs and the team folder at the data folder.
+inline void startUpInDataFolder(TestApp &t)
+{
+    startUp(t);
+    shell(t).session.StartupPath = t.dataFolder();
+    team(t).DataFolder = t.dataFolder();
+}
+
+// Copies the fixture team (team file and career file) into `folder` under `name`; returns the
+// team file's path.
+inline QString placeLions(const QString &folder, const QString &name = QStringLiteral("lions.tm"))
+{
+    QDir().mkpath(folder);
+    QFile::copy(OpenTeamFixtures + "lions.tm", folder + name);
+    QFile::copy(OpenTeamFixtures + "lions.CAR", folder + "lions.CAR");
+    return folder + name;
+}
+
+// Copies the team without players into `folder`.
+inline void placeEmptyTeam(const QString &folder)
+{
+    QFile::copy(OpenTeamFixtures + "empty.tm", folder + "empty.tm");
+}
+
+// Opens as File > Open Team does: a bare name in the team folder. True when a team is open then.
+inline bool openByName(TestApp &t, const QString &folder, const QString &name)
+{
+    team(t).TeamFileName = name;
+    team(t).DataFolder = folder;
+    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
+    return TeamIsOpen(t.app());
+}
+
+// The team window, which the test needs open.
+inline frmTeamsOpen &liveWindow(TestApp &t)
+{
+    frmTeamsOpen *w = LiveTeamWindow(t.app());
+    if (!w)
+        qFatal("no team window");
+    return *w;
+}
+
+// The fixture team opened from the data folder under `name`, after start-up.
+inline frmTeamsOpen &openLions(TestApp &t, const QString &name = QStringLiteral("lions.tm"))
+{
+    startUp(t);
+    placeLions(t.dataFolder(), name);
+    openByName(t, t.dataFolder(), name);
+    return liveWindow(t);
+}
 
 // The sample team shipped in samples/ (eight players and three games) copied into the data folder.
 inline void copySamples(TestApp &t)
