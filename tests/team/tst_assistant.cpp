@@ -1,16 +1,10 @@
+#include "teamfixture.h"
+
 #include "platform/numtext.h"
-#include "platform/twips.h"
 #include "shell/frmstatus.h"
-#include "shell/mainmenu.h"
-#include "shell/shellstate.h"
-#include "team/frmteamsopen.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <functional>
@@ -23,40 +17,10 @@ const QString NextItem = QStringLiteral("Hit <Cancel> button or <esc> key to Qui
 frmTeamsOpen &openTeam(TestApp &t)
 {
     installTeamSubsystem(t.app());
-    TeamState &st = t.app().record<TeamState>();
-    st.DataFolder = t.dataFolder();
-    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-    frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
-    TeamLines &lines = st.lines;
-    lines.PlayerNames[1] = QStringLiteral("Lions");
-    lines.setKey(1, QStringLiteral("2026"));
-    const QStringList names{QStringLiteral("Alpha Able"), QStringLiteral("Bravo Baker")};
-    for (int k = 0; k < names.size(); ++k) {
-        lines.PlayerNames[3 + k] = names[k];
-        lines.setKey(3 + k, QString::number(k + 1));
-        lines.PlayerRosterInfo[3 + k] = QStringLiteral("555-0142~~Kicker~") + QString::number(k + 7);
-        w.lstPlayers.AddItem(names[k]);
-    }
-    lines.TeamLineCount = 4;
-    lines.HighestPlayerNumber = 2;
-    st.TeamFileName = QStringLiteral("lions.tm");
-    st.TeamStem = QStringLiteral("lions");
-    st.flags.TeamChangedFlag = QStringLiteral("N");
-    st.flags.PlayerEditedFlag = QStringLiteral("n");
-    st.teamOpen = true;
-    w.lstPlayers.setListIndex(0);
-    return w;
-}
-
-// Shows the main window with the team window active in it, so that the focus can move.
-bool showWindow(TestApp &t, frmTeamsOpen &w)
-{
-    Mainmenu &main = t.app().mainmenu();
-    main.resize(twipsToPixels(12000), twipsToPixels(9000));
-    main.show();
-    w.subWindow()->show();
-    main.mdiArea()->setActiveSubWindow(w.subWindow());
-    return QTest::qWaitForWindowActive(&main);
+    const QList<PlayerLine> players{
+        {QStringLiteral("Alpha Able"), QStringLiteral("1"), QString(), QStringLiteral("555-0142~~Kicker~7")},
+        {QStringLiteral("Bravo Baker"), QStringLiteral("2"), QString(), QStringLiteral("555-0142~~Kicker~8")}};
+    return putLions(t, players, {.highestNumber = 2});
 }
 
 bool hasFocus(const Control &c)
@@ -95,48 +59,6 @@ QString visibility(std::initializer_list<const Control *> controls)
     for (const Control *c : controls)
         seen += c->Visible() ? QLatin1Char('1') : QLatin1Char('0');
     return seen;
-}
-
-Control &controlNamed(frmTeamsOpen &w, TestApp &t, const QString &name)
-{
-    Mainmenu &main = t.app().mainmenu();
-    const std::pair<const char *, Control *> named[] = {
-        {"Next", w.cmdHelpNext[1].get()},
-        {"txtName", &w.txtName},
-        {"lstPlayers", &w.lstPlayers},
-        {"cmdAddPlayer", &w.cmdAddPlayer},
-        {"cmdSavePlayer", &w.cmdSavePlayer},
-        {"cmdDeletePlayer", &w.cmdDeletePlayer},
-        {"cmdRoster", w.cmdRoster.get()},
-        {"cmdStats", w.cmdStats.get()},
-        {"cmdTeamStats", w.cmdTeamStats.get()},
-        {"VScrollG", &w.VScrollG},
-        {"cmdTeamClose", &w.cmdTeamClose},
-        {"imgTab2", w.imgTab[2].get()},
-        {"lblTeamStats0", w.lblTeamStats[0].get()},
-        {"lblTeamStats1", w.lblTeamStats[1].get()},
-        {"lblTeamStats5", w.lblTeamStats[5].get()},
-        {"txtTeam", &w.txtTeam},
-        {"txtTeamYear", &w.txtTeamYear},
-        {"txtInnings", &w.txtInnings},
-        {"txtAddress", &w.txtAddress},
-        {"txtCity", &w.txtCity},
-        {"txtState", &w.txtState},
-        {"txtZip", &w.txtZip},
-        {"txtPhone", &w.txtPhone},
-        {"PanelPosition", &w.PanelPosition},
-        {"cmbPosition", &w.cmbPosition},
-        {"Team", main.GroupPushForm[Mainmenu::Team].get()},
-        {"Game", main.GroupPushForm[Mainmenu::Game].get()},
-        {"Stats", main.GroupPushForm[Mainmenu::Stats].get()},
-    };
-    for (const auto &[n, c] : named)
-        if (name == QLatin1String(n)) {
-            if (!c)
-                qFatal("control %s not made", n);
-            return *c;
-        }
-    qFatal("no control %s", qPrintable(name));
 }
 
 // Sets the counter so that the next Next shows `step`, and shows it.
@@ -263,7 +185,7 @@ private slots:
         const qint64 before = t.clock().pausedMs();
         std::vector<Control *> blinking;
         for (const QString &name : blinks)
-            blinking.push_back(&controlNamed(w, t, name));
+            blinking.push_back(&controlNamed(t, w, name));
         // One that was hidden before blinks too, and is visible afterwards.
         if (!blinking.empty())
             blinking.back()->setVisible(false);
@@ -283,7 +205,7 @@ private slots:
                 QVERIFY(c->Visible());
         }
         QCOMPARE(firstLine(w.txtHelp.Text()), text);
-        QVERIFY2(hasFocus(controlNamed(w, t, focus)), qPrintable(focus));
+        QVERIFY2(hasFocus(controlNamed(t, w, focus)), qPrintable(focus));
         QCOMPARE(NumText::Val(w.cmdHelpNext[1]->Tag()), double(counter));
         QCOMPARE(w.cmdHelpNext[1]->Tag(), NumText::Str(counter));
         QCOMPARE(GeneralStatusLine(t.app()), NextItem + NumText::Str(counter - 1));
@@ -354,7 +276,7 @@ private slots:
         showStep(w, shown);
         w.cmdHelpNext_Click(press);
         QCOMPARE(w.txtHelp.Text(), frmTeamsOpen::assistantStepText(nextShown));
-        QVERIFY2(hasFocus(controlNamed(w, t, focus)), qPrintable(focus));
+        QVERIFY2(hasFocus(controlNamed(t, w, focus)), qPrintable(focus));
         QCOMPARE(GeneralStatusLine(t.app()), NextItem + status);
         if (nextShown == -1) {
             QVERIFY(w.txtHelp.Text().isEmpty());

@@ -1,94 +1,40 @@
+#include "teamfixture.h"
+
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
-#include "platform/twips.h"
-#include "shell/mainmenu.h"
-#include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "stats/statcatalogue.h"
 #include "stats/stattables.h"
 #include "team/careertotals.h"
 #include "team/frmcareer.h"
-#include "team/frmteamsopen.h"
-#include "team/openteam.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMap>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
 
 const QString Data = QStringLiteral(TEST_DATA_DIR "/careergrid/");
-const QString SamplesFolder = QStringLiteral(TEST_DATA_DIR "/../../../samples/");
 
 // The stat codes of columns 1 to 33, as the grid heads them.
 const int ColumnCodes[35] = {0,   258, 200, 211, 212, 16,  17,  215, 226, 227, 39,  40,  44,  41,  45,  229, 46, 48,
                              230, 244, 111, 114, 110, 59,  60,  63,  64,  65,  68,  83,  234, 233, 240, 259, 0};
 
-struct Player {
-    QString name, current, earlier;
-};
-
-const Player Alpha{QStringLiteral("Alpha Able"), QStringLiteral("2026\t 3\t 20\t 60\t"),
-                   QStringLiteral("2025\t 5\t 40\t 100\t|2024\t 2\t 10\t 30\t|")};
-const Player Bravo{QStringLiteral("Bravo Baker"), QString(), QString()};
-const Player Opponents{QStringLiteral("Opponents"), QStringLiteral("2026\t 1\t 4\t 12\t"), QString()};
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
+// Each player keeps the file number of his place in the lists the tests give.
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"), QString(), QString(),
+                       QStringLiteral("2026\t 3\t 20\t 60\t"),
+                       QStringLiteral("2025\t 5\t 40\t 100\t|2024\t 2\t 10\t 30\t|")};
+const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2")};
+const PlayerLine Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QString(), QString(),
+                           QStringLiteral("2026\t 1\t 4\t 12\t")};
 
 // A team in the arrays and the roster list as the opening leaves it, the first player shown.
-frmTeamsOpen &openTeam(TestApp &t, const QList<Player> &players)
+frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players)
 {
     installTeamSubsystem(t.app());
-    team(t).DataFolder = t.dataFolder();
-    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-    frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
-    TeamState &st = team(t);
-    TeamLines &lines = st.lines;
-    lines.PlayerNames[1] = QStringLiteral("Lions");
-    lines.setKey(1, QStringLiteral("2026"));
-    int line = 3;
-    for (const Player &p : players) {
-        lines.PlayerNames[line] = p.name;
-        lines.setKey(line, QString::number(line - 2));
-        lines.CareerLines[1][line] = p.current;
-        lines.CareerLines[2][line] = p.earlier;
-        w.lstPlayers.AddItem(p.name);
-        ++line;
-    }
-    lines.TeamLineCount = line - 1;
-    lines.HighestPlayerNumber = line - 3;
-    w.txtTeam.setText(QStringLiteral("Lions"));
-    w.txtTeamYear.setText(QStringLiteral("2026"));
-    w.txtInnings.setText(QStringLiteral("1"));
-    w.txtInnings1.setText(QStringLiteral("2"));
-    st.TeamFileName = QStringLiteral("lions.tm");
-    st.TeamStem = QStringLiteral("lions");
-    st.flags.TeamChangedFlag = QStringLiteral("N");
-    st.flags.PlayerEditedFlag = QStringLiteral("n");
-    st.teamOpen = true;
-    if (!players.isEmpty())
-        w.lstPlayers.setListIndex(0);
-    return w;
-}
-
-bool showWindow(TestApp &t, frmTeamsOpen &w)
-{
-    Mainmenu &main = t.app().mainmenu();
-    main.resize(1280, 800);
-    main.show();
-    w.subWindow()->show();
-    main.mdiArea()->setActiveSubWindow(w.subWindow());
-    return QTest::qWaitForWindowActive(&main);
+    return putLions(t, players, {.highestNumber = int(players.size()), .header = true});
 }
 
 QStringList gridRow(frmTeamsOpen &w, int row)
@@ -121,14 +67,6 @@ void clickCell(frmTeamsOpen &w, int row, int col)
 {
     w.StatGrid.model().userPress(row, col);
     w.StatGrid.model().raiseClick();
-}
-
-QStringList fileLines(const QString &path)
-{
-    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QStringList firstCells(const QStringList &lines)
@@ -461,7 +399,8 @@ private slots:
     void windowTotalsUseTheExtraPointBoxes()
     {
         TestApp t;
-        frmTeamsOpen &w = openTeam(t, {Player{QStringLiteral("Kicker"), cells({{0, "2026"}, {5, "1"}, {6, "1"}, {29, "1"}}), QString()}});
+        frmTeamsOpen &w = openTeam(t, {PlayerLine{QStringLiteral("Kicker"), QStringLiteral("1"), QString(), QString(),
+                                                  cells({{0, "2026"}, {5, "1"}, {6, "1"}, {29, "1"}})}});
         GridModel &grid = w.StatGrid.model();
         QCOMPARE(grid.textMatrix(2, 33), QStringLiteral("9"));
         QCOMPARE(grid.textMatrix(1, 33), QStringLiteral("9"));
@@ -506,8 +445,7 @@ private slots:
         TestApp t;
         installTeamSubsystem(t.app());
         t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-        for (const QString &name : QDir(SamplesFolder).entryList(QDir::Files))
-            t.copyFixture(SamplesFolder + name);
+        copySamples(t);
         QString file = QStringLiteral("sample.tm");
         QString folder = t.dataFolder();
         OpenTeamFile(t.app(), file, folder);
@@ -806,7 +744,7 @@ private slots:
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
-        QVERIFY(showWindow(t, w));
+        QVERIFY(showWindow(t, w, QSize(1280, 800)));
         w.chkCareerAbv->setValue(1);
         w.cmdCareer_Click();
         clickCell(w, 3, 3);

@@ -1,13 +1,8 @@
+#include "teamfixture.h"
+
 #include "platform/settingsstore.h"
-#include "platform/twips.h"
-#include "shell/mainmenu.h"
-#include "shell/shellstate.h"
 #include "team/frmdialer.h"
-#include "team/frmteamsopen.h"
 #include "team/modemdialer.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -29,18 +24,6 @@ namespace {
 
 // How long the serial tests wait for bytes at most; a modem that stays silent past it fails.
 constexpr int SerialWaitMs = 5000;
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 void setPortDevice(TestApp &t, int port, const QString &device)
 {
@@ -489,8 +472,7 @@ private slots:
         TestApp t;
         prepare(t);
         installTeamSubsystem(t.app());
-        t.app().record<TeamState>().DataFolder = t.dataFolder();
-        frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
+        frmTeamsOpen &w = loadWindow(t);
         w.txtPhone.setText(QStringLiteral("wk 555-0142 home 555-0187"));
         w.Image4_Click();
         QPointer<frmDialer> first = t.app().record<DialerWindow>().window;

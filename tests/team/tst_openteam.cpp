@@ -1,12 +1,7 @@
-#include "shell/mainmenu.h"
-#include "shell/shellstate.h"
-#include "team/frmteamsopen.h"
-#include "team/openteam.h"
+#include "teamfixture.h"
+
 #include "team/teamclose.h"
 #include "team/teamcommands.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,65 +9,13 @@
 #include <QPointer>
 #include <QTest>
 
-namespace {
-
-const QString Data = QStringLiteral(TEST_DATA_DIR "/openteam/");
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
-
-ShellState &shell(TestApp &t)
-{
-    return t.app().record<ShellState>();
-}
-
-// The program as start-up leaves it: the team subsystem wired, the folders known.
-void prepare(TestApp &t)
-{
-    installTeamSubsystem(t.app());
-    QString launch = t.launchFolder();
-    launch.chop(1);
-    shell(t).LaunchFolder = launch;
-    shell(t).session.StartupPath = t.dataFolder();
-    team(t).DataFolder = t.dataFolder();
-}
-
-// Copies the fixture team (team file and career file) into `folder` under `name`.
-QString placeLions(const QString &folder, const QString &name = QStringLiteral("lions.tm"))
-{
-    QDir().mkpath(folder);
-    QFile::copy(Data + "lions.tm", folder + name);
-    QFile::copy(Data + "lions.CAR", folder + "lions.CAR");
-    return folder + name;
-}
-
-// Opens as File > Open Team does: a bare name in DataFolder.
-void openByName(TestApp &t, const QString &folder, const QString &name)
-{
-    team(t).TeamFileName = name;
-    team(t).DataFolder = folder;
-    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
-}
-
-frmTeamsOpen &window(TestApp &t)
-{
-    frmTeamsOpen *w = LiveTeamWindow(t.app());
-    if (!w)
-        qFatal("no team window");
-    return *w;
-}
-
-} // namespace
-
 class TestOpenTeam : public QObject {
     Q_OBJECT
 private slots:
     void emptyNameOnlyResetsTheFlags()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         team(t).flags.TeamChangedFlag = QStringLiteral("Y");
         team(t).flags.PlayerEditedFlag = QStringLiteral("Y");
         team(t).lines.HighestPlayerNumber = 7;
@@ -89,11 +32,11 @@ private slots:
     void teamWithoutPlayersWaitsForTheFirstOne()
     {
         TestApp t;
-        prepare(t);
-        QFile::copy(Data + "empty.tm", t.dataFolder() + "empty.tm");
+        startUpInDataFolder(t);
+        placeEmptyTeam(t.dataFolder());
         openByName(t, t.dataFolder(), QStringLiteral("empty.tm"));
 
-        frmTeamsOpen &w = window(t);
+        frmTeamsOpen &w = liveWindow(t);
         QCOMPARE(w.lstPlayers.ListCount(), 0);
         QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 0"));
         QCOMPARE(team(t).AddPlayerMode, QStringLiteral("ON"));
@@ -113,12 +56,12 @@ private slots:
     void teamWithPlayersShowsTheFirst()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeLions(t.dataFolder());
         const QByteArray career = readBytes(t.dataFolder() + "lions.CAR");
         openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
 
-        frmTeamsOpen &w = window(t);
+        frmTeamsOpen &w = liveWindow(t);
         const TeamState &st = team(t);
         QCOMPARE(w.lstPlayers.ListCount(), 3);
         QCOMPARE(w.lstPlayers.List(2), QStringLiteral("Charlie Cole"));
@@ -173,7 +116,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, listed);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         const QString folder = t.dataFolder() + subfolder;
         placeLions(folder, name);
         shell(t).RecentTeam1 = QStringLiteral("/elsewhere/old.tm");
@@ -196,7 +139,7 @@ private slots:
     {
         QFETCH(bool, lionsFirst);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         const QString lions = placeLions(t.dataFolder());
         shell(t).RecentTeam1 = lionsFirst ? lions : QStringLiteral("/elsewhere/old.tm");
         shell(t).RecentTeam2 = lionsFirst ? QStringLiteral("/elsewhere/old.tm") : lions;
@@ -219,7 +162,7 @@ private slots:
     {
         QFETCH(bool, fullPath);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         const QString folder = t.dataFolder() + "teams/";
         placeLions(folder);
         QString bare = folder;
@@ -249,7 +192,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, lines);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         if (lines > 0) {
             QFile f(t.dataFolder() + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -276,9 +219,10 @@ private slots:
     void archiveIsUnpackedAndOpened()
     {
         TestApp t;
-        prepare(t);
-        QByteArray archive = "Database File:lions.tm\r\n" + readBytes(Data + "lions.tm") + "Database File End:\r\n" +
-                             "Database File:lions.CAR\r\n" + readBytes(Data + "lions.CAR") + "Database File End:\r\n";
+        startUpInDataFolder(t);
+        QByteArray archive = "Database File:lions.tm\r\n" + readBytes(OpenTeamFixtures + "lions.tm") +
+                             "Database File End:\r\n" + "Database File:lions.CAR\r\n" +
+                             readBytes(OpenTeamFixtures + "lions.CAR") + "Database File End:\r\n";
         const QString folder = t.dataFolder() + "mail/";
         QDir().mkpath(folder);
         QFile f(folder + "lions.ar");
@@ -289,24 +233,24 @@ private slots:
 
         QVERIFY(TeamIsOpen(t.app()));
         QCOMPARE(team(t).TeamFileName, QStringLiteral("lions.tm"));
-        QCOMPARE(readBytes(folder + "lions.tm"), readBytes(Data + "lions.tm"));
-        QCOMPARE(window(t).lstPlayers.ListCount(), 3);
+        QCOMPARE(readBytes(folder + "lions.tm"), readBytes(OpenTeamFixtures + "lions.tm"));
+        QCOMPARE(liveWindow(t).lstPlayers.ListCount(), 3);
     }
 
     void reopeningAtOnceGetsAFreshWindow()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeLions(t.dataFolder());
-        QFile::copy(Data + "empty.tm", t.dataFolder() + "empty.tm");
+        placeEmptyTeam(t.dataFolder());
         openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
-        QPointer<frmTeamsOpen> first = &window(t);
+        QPointer<frmTeamsOpen> first = &liveWindow(t);
         QVERIFY(CloseTeam(t.app()));
         // No event loop ran in between, as inside one menu command.
         openByName(t, t.dataFolder(), QStringLiteral("empty.tm"));
 
         QVERIFY(!first);
-        QCOMPARE(window(t).lstPlayers.ListCount(), 0);
+        QCOMPARE(liveWindow(t).lstPlayers.ListCount(), 0);
         QCOMPARE(team(t).lines.TeamLineCount, 2);
         QVERIFY(TeamIsOpen(t.app()));
     }
@@ -314,7 +258,7 @@ private slots:
     void screenshotOfAnOpenedTeam()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeLions(t.dataFolder());
         Mainmenu &main = t.app().mainmenu();
         main.resize(1280, 800);

@@ -1,15 +1,11 @@
+#include "teamfixture.h"
+
 #include "platform/printersurface.h"
 #include "platform/recordersurface.h"
 #include "shell/frmstatus.h"
-#include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "team/frmroster.h"
-#include "team/frmteamsopen.h"
 #include "team/labelprinter.h"
 #include "team/mailinglabels.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,74 +17,25 @@ namespace {
 
 const QString Data = QStringLiteral(TEST_DATA_DIR "/roster/");
 
-struct Player {
-    QString name, key, address, roster;
-};
-
-const Player Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
-                   QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
-                   QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~7")};
-const Player Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
-                   QStringLiteral("~~Kicker~12")};
-const Player Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QString(), QString()};
-const Player Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15~~~~unknown"),
-                     QString()};
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
+                       QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
+                       QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~7")};
+const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
+                       QStringLiteral("~~Kicker~12")};
+const PlayerLine Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QString(), QString()};
+const PlayerLine Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15~~~~unknown"),
+                         QString()};
 
 // The team window with a team put into it as the opening would, without its files.
-frmTeamsOpen &openTeam(TestApp &t, const QList<Player> &players = {Alpha, Bravo, Opponents, Charlie})
+frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo, Opponents, Charlie})
 {
     installTeamSubsystem(t.app());
-    TeamState &st = team(t);
-    st.DataFolder = t.dataFolder();
-    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-    frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
-    TeamLines &lines = st.lines;
-    lines.PlayerNames[1] = QStringLiteral("Lions");
-    lines.setKey(1, QStringLiteral("2026"));
-    int line = 3;
-    for (const Player &p : players) {
-        lines.PlayerNames[line] = p.name;
-        lines.setKey(line, p.key);
-        lines.PlayerAddressInfo[line] = p.address;
-        lines.PlayerRosterInfo[line] = p.roster;
-        w.lstPlayers.AddItem(p.name);
-        ++line;
-    }
-    lines.TeamLineCount = line - 1;
-    lines.HighestPlayerNumber = 13;
-    st.TeamFileName = QStringLiteral("lions.tm");
-    st.TeamStem = QStringLiteral("lions");
-    st.flags.TeamChangedFlag = QStringLiteral("N");
-    st.flags.PlayerEditedFlag = QStringLiteral("n");
-    st.teamOpen = true;
-    if (!players.isEmpty())
-        w.lstPlayers.setListIndex(0);
-    return w;
+    return putLions(t, players);
 }
 
 void onDialog(TestApp &t, std::function<void(frmRoster &)> step)
 {
     t.app().record<RosterScript>().steps.push_back(std::move(step));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QStringList fileLines(const QString &path)
-{
-    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QStringList orderOf(const frmRoster &d)

@@ -2,21 +2,16 @@
 // open the sample team, add three players with their details and career rows, move one up,
 // delete one, save, close and open the team again.
 
+#include "teamfixture.h"
+
 #include "platform/gridmodel.h"
-#include "shell/mainmenu.h"
 #include "shell/ports.h"
-#include "team/frmteamsopen.h"
 #include "team/teamfile.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
-
-const QString Samples = QStringLiteral(TEST_DATA_DIR "/../../../samples/");
 
 struct NewPlayer {
     QString name, number, address, city, phone, position, notes;
@@ -51,14 +46,6 @@ void addPlayer(TestApp &t, frmTeamsOpen &w, const NewPlayer &p)
     w.cmdSavePlayer_Click();
 }
 
-QStringList roster(frmTeamsOpen &w)
-{
-    QStringList names;
-    for (int i = 0; i < w.lstPlayers.ListCount(); ++i)
-        names << w.lstPlayers.List(i);
-    return names;
-}
-
 } // namespace
 
 class TestRosterScenario : public QObject {
@@ -68,8 +55,7 @@ private slots:
     {
         TestApp t;
         installTeamSubsystem(t.app());
-        for (const QString &name : QDir(Samples).entryList(QDir::Files))
-            t.copyFixture(Samples + name);
+        copySamples(t);
         frmTeamsOpen &w = openTeam(t);
         QCOMPARE(w.lstPlayers.ListCount(), 8);
 
@@ -142,8 +128,7 @@ private slots:
     {
         TestApp t;
         installTeamSubsystem(t.app());
-        for (const QString &name : QDir(Samples).entryList(QDir::Files))
-            t.copyFixture(Samples + name);
+        copySamples(t);
         frmTeamsOpen &w = openTeam(t);
         t.prompts().answerInput(QStringLiteral("1"), QStringLiteral("Testing: How many players do you want to automatically add?"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("1"));

@@ -1,56 +1,14 @@
+#include "teamfixture.h"
+
 #include "shell/frmstatus.h"
-#include "shell/shellstate.h"
-#include "team/frmteamsopen.h"
-#include "team/openteam.h"
 #include "team/saveteam.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
-const QString Data = QStringLiteral(TEST_DATA_DIR "/openteam/");
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
-
-void prepare(TestApp &t)
-{
-    installTeamSubsystem(t.app());
-    QString launch = t.launchFolder();
-    launch.chop(1);
-    t.app().record<ShellState>().LaunchFolder = launch;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// The fixture team opened from the data folder under `name` (its career file beside it).
-frmTeamsOpen &openLions(TestApp &t, const QString &name = QStringLiteral("lions.tm"))
-{
-    prepare(t);
-    QFile::copy(Data + "lions.tm", t.dataFolder() + name);
-    QFile::copy(Data + "lions.CAR", t.dataFolder() + "lions.CAR");
-    team(t).TeamFileName = name;
-    team(t).DataFolder = t.dataFolder();
-    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
-    frmTeamsOpen *w = LiveTeamWindow(t.app());
-    if (!w)
-        qFatal("the team did not open");
-    return *w;
-}
 
 // A new entry in the boxes, as the Add button leaves it and the user types it.
 void enterNewPlayer(frmTeamsOpen &w, const QString &name)
@@ -70,31 +28,6 @@ QStringList leadingCells(const QString &row, int count = 3)
     return row.split(QLatin1Char('\t')).mid(0, count);
 }
 
-// Lets no file grow past `bytes` while it lives: a write beyond fails as on a full disk,
-// whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
-
 } // namespace
 
 class TestSaveTeam : public QObject {
@@ -108,7 +41,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK, QStringLiteral("No Changes to Save"));
         SavePlayerRecord(t.app());
         QCOMPARE(filesIn(t.dataFolder()), before);
-        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(OpenTeamFixtures + "lions.tm"));
     }
 
     void teamChangesAreSavedWithTheirPreviousCopies()
@@ -119,10 +52,10 @@ private slots:
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
         SavePlayerRecord(t.app()); // asks nothing: only the team changed
 
-        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions_saved.tm"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(Data + "lions_saved.CAR"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), readBytes(Data + "lions.tm"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(Data + "lions.CAR"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(OpenTeamFixtures + "lions_saved.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(OpenTeamFixtures + "lions_saved.CAR"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), readBytes(OpenTeamFixtures + "lions.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(OpenTeamFixtures + "lions.CAR"));
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
         QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("lions.tm Saved"));
@@ -231,17 +164,15 @@ private slots:
     void reusedKeyLeavesTheOldGamesAside()
     {
         TestApp t;
-        prepare(t);
+        startUp(t);
         // The highest player (13) was deleted: the team's highest key is 2, and key 3 was
         // someone's before.
-        QByteArray teamFile = readBytes(Data + "lions.tm");
+        QByteArray teamFile = readBytes(OpenTeamFixtures + "lions.tm");
         teamFile.truncate(teamFile.indexOf("Charlie Cole"));
         writeFile(t.dataFolder() + "lions.tm", teamFile);
         writeFile(t.dataFolder() + "lions.3", "lions. 3For Player Gone Gary\r\nGame# |1\r\n||5|\r\n");
-        team(t).TeamFileName = QStringLiteral("lions.tm");
-        team(t).DataFolder = t.dataFolder();
-        OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
-        frmTeamsOpen &w = *LiveTeamWindow(t.app());
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+        frmTeamsOpen &w = liveWindow(t);
 
         enterNewPlayer(w, QStringLiteral("Fresh Fred"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("lions.3"));
@@ -322,12 +253,12 @@ private slots:
         const QByteArray present = "Tigers|2026|1|\r\n|||\r\n";
         writeFile(t.dataFolder() + "lions.tm", present);
         frmTeamsOpen &w = openLions(t, QStringLiteral("lions.bak"));
-        const QByteArray backup = readBytes(Data + "lions.tm");
+        const QByteArray backup = readBytes(OpenTeamFixtures + "lions.tm");
         w.txtTeam.setText(QStringLiteral("Lions FC"));
         t.prompts().answerMsg(answer, QStringLiteral("OK to overwrite lions.tm with backup ?"));
         SaveTeamFile(t.app());
 
-        const QByteArray saved = readBytes(Data + "lions_saved.tm");
+        const QByteArray saved = readBytes(OpenTeamFixtures + "lions_saved.tm");
         if (answer == Answer::Yes) {
             QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), saved);
             QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), present);
@@ -342,7 +273,7 @@ private slots:
             QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
             return;
         }
-        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(Data + "lions.CAR"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(OpenTeamFixtures + "lions.CAR"));
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
 
         // Yes moved the team onto its team file: no more question. No asks again.
@@ -363,12 +294,12 @@ private slots:
         w.txtTeam.setText(QStringLiteral("Lions FC"));
         t.prompts().answerMsg(Answer::OK); // the error report
         {
-            FileSizeLimit full(64);
+            FileSizeCap full(64);
             SaveTeamFile(t.app());
         }
-        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(OpenTeamFixtures + "lions.tm"));
         QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), QByteArray("Older|2025|1|\r\n|||\r\n"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(Data + "lions.CAR"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(OpenTeamFixtures + "lions.CAR"));
         QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), QByteArray("Career Database\r\n\r\n"));
         QCOMPARE(filesIn(t.dataFolder()), before);
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));

@@ -1,39 +1,18 @@
+#include "teamfixture.h"
+
 #include "shell/frmabout.h"
-#include "shell/mainmenu.h"
 #include "shell/ports.h"
-#include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "shell/startpanelsettings.h"
-#include "team/frmteamsopen.h"
-#include "team/openteam.h"
 #include "team/teamclose.h"
 #include "team/teamcommands.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
-const QString Data = QStringLiteral(TEST_DATA_DIR "/openteam/");
 const QByteArray Never = "0 Team was never backed up.  Next@ ";
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // A game list of `games` games, three lines each.
 void writeGames(TestApp &t, int games)
@@ -47,23 +26,6 @@ void writeGames(TestApp &t, int games)
 void setOption(TestApp &t, const QString &key, const QString &value)
 {
     t.app().settings().SaveSetting(StartPanelSettings::application(), StartPanelSettings::section(), key, value);
-}
-
-frmTeamsOpen &openLions(TestApp &t)
-{
-    installTeamSubsystem(t.app());
-    QString launch = t.launchFolder();
-    launch.chop(1);
-    t.app().record<ShellState>().LaunchFolder = launch;
-    QFile::copy(Data + "lions.tm", t.dataFolder() + "lions.tm");
-    QFile::copy(Data + "lions.CAR", t.dataFolder() + "lions.CAR");
-    team(t).TeamFileName = QStringLiteral("lions.tm");
-    team(t).DataFolder = t.dataFolder();
-    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
-    frmTeamsOpen *w = LiveTeamWindow(t.app());
-    if (!w)
-        qFatal("the team did not open");
-    return *w;
 }
 
 bool startPanelShown(TestApp &t)
@@ -96,29 +58,6 @@ void expectOpen(TestApp &t)
     QVERIFY(LiveTeamWindow(t.app()));
     QCOMPARE(team(t).TeamFileName, QStringLiteral("lions.tm"));
 }
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -184,13 +123,13 @@ private slots:
         t.prompts().answerMsg(Answer::OK); // the error report
         bool closed = true;
         {
-            FileSizeLimit full(64);
+            FileSizeCap full(64);
             closed = CloseTeam(t.app());
         }
         QVERIFY(!closed);
         expectOpen(t);
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(Data + "lions.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(OpenTeamFixtures + "lions.tm"));
     }
 
     void exitTeamAsksOnceAndRemindsOnce_data()

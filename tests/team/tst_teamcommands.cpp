@@ -1,13 +1,7 @@
-#include "shell/mainmenu.h"
+#include "teamfixture.h"
+
 #include "shell/ports.h"
-#include "shell/shellstate.h"
-#include "shell/standins.h"
-#include "team/frmteamsopen.h"
-#include "team/openteam.h"
 #include "team/teamcommands.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,48 +9,10 @@
 
 namespace {
 
-const QString Data = QStringLiteral(TEST_DATA_DIR "/openteam/");
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
-
-ShellState &shell(TestApp &t)
-{
-    return t.app().record<ShellState>();
-}
-
-void prepare(TestApp &t)
-{
-    installTeamSubsystem(t.app());
-    QString launch = t.launchFolder();
-    launch.chop(1);
-    shell(t).LaunchFolder = launch;
-    shell(t).session.StartupPath = t.dataFolder();
-    team(t).DataFolder = t.dataFolder();
-}
-
 void placeTeams(TestApp &t)
 {
-    QFile::copy(Data + "lions.tm", t.dataFolder() + "lions.tm");
-    QFile::copy(Data + "lions.CAR", t.dataFolder() + "lions.CAR");
-    QFile::copy(Data + "empty.tm", t.dataFolder() + "empty.tm");
-}
-
-void openByName(TestApp &t, const QString &name)
-{
-    team(t).TeamFileName = name;
-    team(t).DataFolder = t.dataFolder();
-    OpenTeamFile(t.app(), team(t).TeamFileName, team(t).DataFolder);
-    QVERIFY(TeamIsOpen(t.app()));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    placeLions(t.dataFolder());
+    placeEmptyTeam(t.dataFolder());
 }
 
 } // namespace
@@ -75,9 +31,9 @@ private slots:
     {
         QFETCH(int, command);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeTeams(t);
-        openByName(t, QStringLiteral("lions.tm"));
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("lions.tm")));
         shell(t).RecentTeam2 = t.dataFolder() + "empty.tm";
         t.prompts().answerMsg(Answer::OK, QStringLiteral("You must close lions.tm first"));
         if (command == 0)
@@ -101,7 +57,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, file);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         const QString folder = t.dataFolder() + "season/";
         QVERIFY(QDir().mkpath(folder));
         t.prompts().answerSave(folder + typed);
@@ -125,7 +81,7 @@ private slots:
     {
         QFETCH(int, answer);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         writeFile(t.dataFolder() + "tigers.tm", "Tigers|2025|1|\r\n|||\r\n");
         team(t).TeamFileName = QStringLiteral("old.tm");
         team(t).DataFolder = QStringLiteral("/somewhere/");
@@ -145,9 +101,9 @@ private slots:
     void openTeamStopsWhenTheCloseIsCancelled()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeTeams(t);
-        openByName(t, QStringLiteral("lions.tm"));
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("lions.tm")));
         LiveTeamWindow(t.app())->txtTeam.setText(QStringLiteral("Lions FC"));
         t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To lions.tm"));
         // No open dialog may follow: an unscripted one fails the test.
@@ -160,12 +116,12 @@ private slots:
     void openTeamClosesTheOpenTeamAndOpensTheChosenOne()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeTeams(t);
-        openByName(t, QStringLiteral("empty.tm"));
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("empty.tm")));
         const QString other = t.dataFolder() + "other/";
         QVERIFY(QDir().mkpath(other));
-        QFile::copy(Data + "lions.tm", other + "lions.tm");
+        QFile::copy(OpenTeamFixtures + "lions.tm", other + "lions.tm");
         t.prompts().answerOpen(other + "lions.tm");
         menuOpenFile_Click(t.app());
 
@@ -179,7 +135,7 @@ private slots:
     void openTeamCancelledOpensNothing()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         t.prompts().answerOpen(QString());
         menuOpenFile_Click(t.app());
         QVERIFY(!TeamIsOpen(t.app()));
@@ -200,7 +156,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(QString, path);
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeTeams(t);
         const QString full = path.isEmpty() ? QString() : t.dataFolder() + path;
         (item == 1 ? shell(t).RecentTeam1 : shell(t).RecentTeam2) = full;
@@ -218,7 +174,7 @@ private slots:
     void startupFolderItem()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         Mainmenu &main = t.app().mainmenu();
         main.menuPath->setCaption(t.dataFolder());
         const QString missing = t.dataFolder() + "nope";
@@ -244,9 +200,9 @@ private slots:
     void closeTeamKeepsTheTeamWhileTheGameWindowRefuses()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeTeams(t);
-        openByName(t, QStringLiteral("lions.tm"));
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("lions.tm")));
         StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
         game.open = true;
         game.refuseClose = true;
@@ -267,7 +223,7 @@ private slots:
     void portsAnswerForTheTeam()
     {
         TestApp t;
-        prepare(t);
+        startUpInDataFolder(t);
         placeTeams(t);
         TeamFilesPort *files = t.app().service<TeamFilesPort>();
         TeamWindowPort *window = t.app().service<TeamWindowPort>();

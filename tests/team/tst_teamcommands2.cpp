@@ -1,16 +1,10 @@
+#include "teamfixture.h"
+
 #include "platform/runerror.h"
-#include "platform/twips.h"
 #include "shell/frmstatus.h"
-#include "shell/mainmenu.h"
 #include "shell/ports.h"
-#include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "team/frmcareer.h"
 #include "team/frmroster.h"
-#include "team/frmteamsopen.h"
-#include "team/teamfiles.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,55 +14,16 @@
 
 namespace {
 
-struct Player {
-    QString name, key, address, roster;
-};
-
-const Player Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"), QStringLiteral("12 Elm St~Springfield~IL"),
-                   QStringLiteral("555-1234~~Quarterback~7")};
-const Player Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave"),
-                   QStringLiteral("~~Kicker~12")};
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
-
-StandIns &standIns(TestApp &t)
-{
-    return t.app().record<StandIns>();
-}
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"), QStringLiteral("12 Elm St~Springfield~IL"),
+                       QStringLiteral("555-1234~~Quarterback~7")};
+const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave"),
+                       QStringLiteral("~~Kicker~12")};
 
 // The team window with a team put into it as the opening would, without its files.
-frmTeamsOpen &openTeam(TestApp &t, const QList<Player> &players = {Alpha, Bravo})
+frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo})
 {
     installTeamSubsystem(t.app());
-    TeamState &st = team(t);
-    st.DataFolder = t.dataFolder();
-    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-    frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
-    TeamLines &lines = st.lines;
-    lines.PlayerNames[1] = QStringLiteral("Lions");
-    lines.setKey(1, QStringLiteral("2026"));
-    int line = 3;
-    for (const Player &p : players) {
-        lines.PlayerNames[line] = p.name;
-        lines.setKey(line, p.key);
-        lines.PlayerAddressInfo[line] = p.address;
-        lines.PlayerRosterInfo[line] = p.roster;
-        w.lstPlayers.AddItem(p.name);
-        ++line;
-    }
-    lines.TeamLineCount = line - 1;
-    lines.HighestPlayerNumber = 2;
-    st.TeamFileName = QStringLiteral("lions.tm");
-    st.TeamStem = QStringLiteral("lions");
-    st.flags.TeamChangedFlag = QStringLiteral("N");
-    st.flags.PlayerEditedFlag = QStringLiteral("n");
-    st.teamOpen = true;
-    if (!players.isEmpty())
-        w.lstPlayers.setListIndex(0);
-    return w;
+    return putLions(t, players, {.highestNumber = 2});
 }
 
 QStringList calls(TestApp &t)

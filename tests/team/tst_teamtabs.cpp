@@ -1,14 +1,9 @@
-#include "platform/twips.h"
-#include "shell/mainmenu.h"
-#include "shell/shellstate.h"
-#include "team/frmteamsopen.h"
+#include "teamfixture.h"
+
 #include "team/saveteam.h"
-#include "team/teamstate.h"
-#include "testapp.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -16,71 +11,19 @@ namespace {
 
 const QString Data = QStringLiteral(TEST_DATA_DIR "/teamwindow/");
 
-struct Player {
-    QString name, key, address, roster, current, earlier;
-};
-
-const Player Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
-                   QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
-                   QStringLiteral("555-1234~Fast runner~Quarterback~7"), QStringLiteral("2026\t 3\t 20\t"),
-                   QStringLiteral("2025\t 5\t 40\t|")};
-const Player Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
-                   QStringLiteral("~~Kicker~12"), QString(), QString()};
-const Player Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15"), QString(),
-                     QStringLiteral("2026\t 1\t 2\t"), QString()};
-
-TeamState &team(TestApp &t)
-{
-    return t.app().record<TeamState>();
-}
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
+                       QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
+                       QStringLiteral("555-1234~Fast runner~Quarterback~7"), QStringLiteral("2026\t 3\t 20\t"),
+                       QStringLiteral("2025\t 5\t 40\t|")};
+const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
+                       QStringLiteral("~~Kicker~12"), QString(), QString()};
+const PlayerLine Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15"), QString(),
+                         QStringLiteral("2026\t 1\t 2\t"), QString()};
 
 // The team window with a team in its arrays and roster, as the opening leaves it.
-frmTeamsOpen &openTeam(TestApp &t, const QList<Player> &players = {Alpha, Bravo, Charlie})
+frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo, Charlie})
 {
-    TeamState &st = team(t);
-    st.DataFolder = t.dataFolder();
-    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-    frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
-    TeamLines &lines = st.lines;
-    lines.PlayerNames[1] = QStringLiteral("Lions");
-    lines.setKey(1, QStringLiteral("2026"));
-    lines.PlayerAddressInfo[1] = QStringLiteral("1");
-    lines.PlayerAddressInfo[2] = QStringLiteral("2");
-    int line = 3;
-    for (const Player &p : players) {
-        lines.PlayerNames[line] = p.name;
-        lines.setKey(line, p.key);
-        lines.PlayerAddressInfo[line] = p.address;
-        lines.PlayerRosterInfo[line] = p.roster;
-        lines.CareerLines[1][line] = p.current;
-        lines.CareerLines[2][line] = p.earlier;
-        w.lstPlayers.AddItem(p.name);
-        ++line;
-    }
-    lines.TeamLineCount = line - 1;
-    lines.HighestPlayerNumber = 13;
-    w.txtTeam.setText(QStringLiteral("Lions"));
-    w.txtTeamYear.setText(QStringLiteral("2026"));
-    w.lblTeamStats[0]->setCaption(QStringLiteral(" %1").arg(players.size()));
-    st.TeamFileName = QStringLiteral("lions.tm");
-    st.TeamStem = QStringLiteral("lions");
-    st.flags.TeamChangedFlag = QStringLiteral("N");
-    st.flags.PlayerEditedFlag = QStringLiteral("n");
-    st.teamOpen = true;
-    if (!players.isEmpty())
-        w.lstPlayers.setListIndex(0);
-    return w;
-}
-
-// The main window on screen with the team window in it.
-bool showWindow(TestApp &t, frmTeamsOpen &w)
-{
-    Mainmenu &main = t.app().mainmenu();
-    main.resize(twipsToPixels(12000), twipsToPixels(9000));
-    main.show();
-    w.subWindow()->show();
-    main.mdiArea()->setActiveSubWindow(w.subWindow());
-    return QTest::qWaitForWindowActive(&main);
+    return putLions(t, players, {.header = true});
 }
 
 void resizeTo(frmTeamsOpen &w, int widthTwips, int heightTwips)
@@ -91,27 +34,8 @@ void resizeTo(frmTeamsOpen &w, int widthTwips, int heightTwips)
 void closeAndForget(TestApp &t, frmTeamsOpen &w)
 {
     w.subWindow()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     QVERIFY(!t.app().existing<frmTeamsOpen>());
-}
-
-QStringList fileLines(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QStringList roster(const frmTeamsOpen &w)
-{
-    QStringList names;
-    for (int i = 0; i < w.lstPlayers.ListCount(); ++i)
-        names << w.lstPlayers.List(i);
-    return names;
 }
 
 // The team line of a player, every member of it.
@@ -122,7 +46,7 @@ QStringList teamLine(TestApp &t, int line)
             l.CareerLines[1][line], l.CareerLines[2][line]};
 }
 
-QStringList expectedLine(const Player &p)
+QStringList expectedLine(const PlayerLine &p)
 {
     return {p.name, p.key.leftJustified(10, QLatin1Char(' ')), p.address, p.roster, p.current, p.earlier};
 }
@@ -322,7 +246,7 @@ private slots:
         QFETCH(int, players);
         QFETCH(int, selected);
         TestApp t;
-        frmTeamsOpen &w = openTeam(t, QList<Player>{Alpha, Bravo, Charlie}.mid(0, players));
+        frmTeamsOpen &w = openTeam(t, QList<PlayerLine>{Alpha, Bravo, Charlie}.mid(0, players));
         w.lstPlayers.setListIndex(-1);
         w.lblTabs_Click(2);
         QCOMPARE(w.lstPlayers.ListIndex(), selected);

@@ -1,15 +1,8 @@
-#include "platform/twips.h"
-#include "shell/mainmenu.h"
-#include "shell/shellstate.h"
-#include "shell/standins.h"
-#include "team/frmteamsopen.h"
-#include "team/teamstate.h"
-#include "testapp.h"
+#include "teamfixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -17,98 +10,18 @@ namespace {
 
 const QString Data = QStringLiteral(TEST_DATA_DIR "/teamwindow/");
 
-// One player line of the fixture team.
-struct Player {
-    QString name, key, address, roster, current, earlier;
-};
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
+                       QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
+                       QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~7"),
+                       QStringLiteral("2026\t 3\t 20\t"), QStringLiteral("2025\t 5\t 40\t|2024\t 2\t 10\t|")};
+const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
+                       QStringLiteral("~~Kicker~12"), QString(), QString()};
+const PlayerLine Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15~~~~unknown"),
+                         QString(), QString(), QString()};
 
-const Player Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"),
-                   QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011"),
-                   QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~7"),
-                   QStringLiteral("2026\t 3\t 20\t"), QStringLiteral("2025\t 5\t 40\t|2024\t 2\t 10\t|")};
-const Player Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave~Shelbyville"),
-                   QStringLiteral("~~Kicker~12"), QString(), QString()};
-const Player Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15~~~~unknown"),
-                     QString(), QString(), QString()};
-
-TeamState &team(TestApp &t)
+frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo, Charlie})
 {
-    return t.app().record<TeamState>();
-}
-
-// The window as the team opening loads it: the team's folder known, nothing read yet.
-frmTeamsOpen &loadWindow(TestApp &t)
-{
-    team(t).DataFolder = t.dataFolder();
-    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-    return t.app().window<frmTeamsOpen>();
-}
-
-// Puts a team into the arrays and the roster list as the opening would, without its files.
-void fillTeam(TestApp &t, frmTeamsOpen &w, const QList<Player> &players)
-{
-    TeamState &st = team(t);
-    TeamLines &lines = st.lines;
-    lines.PlayerNames[1] = QStringLiteral("Lions");
-    lines.setKey(1, QStringLiteral("2026"));
-    lines.PlayerAddressInfo[1] = QStringLiteral("1");
-    lines.PlayerAddressInfo[2] = QStringLiteral("2");
-    int line = 3;
-    for (const Player &p : players) {
-        lines.PlayerNames[line] = p.name;
-        lines.setKey(line, p.key);
-        lines.PlayerAddressInfo[line] = p.address;
-        lines.PlayerRosterInfo[line] = p.roster;
-        lines.CareerLines[1][line] = p.current;
-        lines.CareerLines[2][line] = p.earlier;
-        w.lstPlayers.AddItem(p.name);
-        ++line;
-    }
-    lines.TeamLineCount = line - 1;
-    lines.HighestPlayerNumber = 13;
-    w.txtTeam.setText(QStringLiteral("Lions"));
-    w.txtTeamYear.setText(QStringLiteral("2026"));
-    w.txtInnings.setText(QStringLiteral("1"));
-    w.txtInnings1.setText(QStringLiteral("2"));
-    w.lblTeamStats[0]->setCaption(QStringLiteral(" %1").arg(players.size()));
-    st.TeamFileName = QStringLiteral("lions.tm");
-    st.TeamStem = QStringLiteral("lions");
-    st.flags.TeamChangedFlag = QStringLiteral("N");
-    st.flags.PlayerEditedFlag = QStringLiteral("n");
-    st.teamOpen = true;
-}
-
-frmTeamsOpen &openTeam(TestApp &t, const QList<Player> &players = {Alpha, Bravo, Charlie})
-{
-    frmTeamsOpen &w = loadWindow(t);
-    fillTeam(t, w, players);
-    if (!players.isEmpty())
-        w.lstPlayers.setListIndex(0);
-    return w;
-}
-
-// Shows the main window with the team window in it, active, so that the focus can move.
-bool showWindow(TestApp &t, frmTeamsOpen &w)
-{
-    Mainmenu &main = t.app().mainmenu();
-    main.resize(twipsToPixels(12000), twipsToPixels(9000));
-    main.show();
-    w.subWindow()->show();
-    main.mdiArea()->setActiveSubWindow(w.subWindow());
-    return QTest::qWaitForWindowActive(&main);
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList fileLines(const QString &path)
-{
-    QStringList lines = QString::fromLatin1(readBytes(path)).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return putLions(t, players, {.header = true});
 }
 
 QStringList designCaptions()
@@ -142,33 +55,6 @@ QStringList gridRow(frmTeamsOpen &w, int row, int cols = 4)
     for (int c = 0; c < cols; ++c)
         cells << w.StatGrid.model().textMatrix(row, c);
     return cells;
-}
-
-Control &controlNamed(frmTeamsOpen &w, const QString &name)
-{
-    if (name == QLatin1String("txtBats0"))
-        return *w.txtBats[0];
-    if (name == QLatin1String("txtBats1"))
-        return *w.txtBats[1];
-    if (name == QLatin1String("cmbPosition"))
-        return w.cmbPosition;
-    if (name == QLatin1String("cmdSavePlayer"))
-        return w.cmdSavePlayer;
-    TextBox *boxes[] = {&w.txtTeam, &w.txtTeamYear, &w.txtInnings, &w.txtInnings1, &w.txtName, &w.txtNumber,
-                        &w.txtAddress, &w.txtCity, &w.txtState, &w.txtZip, &w.txtPhone, &w.txtAge,
-                        &w.txtDoB, &w.txtHeight, &w.txtGrade, &w.txtNotes};
-    const char *names[] = {"txtTeam", "txtTeamYear", "txtInnings", "txtInnings1", "txtName", "txtNumber",
-                           "txtAddress", "txtCity", "txtState", "txtZip", "txtPhone", "txtAge",
-                           "txtDoB", "txtHeight", "txtGrade", "txtNotes"};
-    for (std::size_t k = 0; k < std::size(names); ++k)
-        if (name == QLatin1String(names[k]))
-            return *boxes[k];
-    qFatal("no control %s", qPrintable(name));
-}
-
-TextBox &boxNamed(frmTeamsOpen &w, const QString &name)
-{
-    return static_cast<TextBox &>(controlNamed(w, name));
 }
 
 } // namespace
@@ -724,13 +610,13 @@ private slots:
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         QVERIFY(showWindow(t, w));
-        Control &from = controlNamed(w, box);
+        Control &from = controlNamed(t, w, box);
         from.SetFocus();
         QVERIFY(from.widget()->hasFocus());
-        const QString before = box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(w, box).Text();
+        const QString before = box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(t, w, box).Text();
         from.userType(QStringLiteral("\r"));
-        QVERIFY2(controlNamed(w, next).widget()->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
-        QCOMPARE(box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(w, box).Text(), before);
+        QVERIFY2(controlNamed(t, w, next).widget()->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        QCOMPARE(box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(t, w, box).Text(), before);
     }
 
     void enterInTheNotesOrWithTheAssistant()
@@ -786,7 +672,7 @@ private slots:
         QFETCH(QString, result);
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
-        TextBox &b = boxNamed(w, box);
+        TextBox &b = boxNamed(t, w, box);
         b.setText(start);
         b.setSelStart(start.size());
         b.userType(typed);
@@ -835,7 +721,7 @@ private slots:
         QFETCH(QString, box);
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
-        boxNamed(w, box).userType(QStringLiteral("z"));
+        boxNamed(t, w, box).userType(QStringLiteral("z"));
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
     }
