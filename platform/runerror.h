@@ -16,6 +16,7 @@ public:
     // The numbers in use.
     enum : int {
         OutOfMemory = 7,
+        SubscriptOutOfRange = 9,
         InternalError = 51,
         BadFileName = 52,
         FileNotFound = 53,
