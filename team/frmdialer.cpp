@@ -265,7 +265,7 @@ void frmDialer::DialNumber(const QString &number)
                 Status.setCaption(m_statusBefore);
                 return;
             }
-            if (Comm1.open(port, ModemDialer::deviceOf(m_app.settings(), port)) == ModemDialer::OpenResult::Opened)
+            if (Comm1.open(port, ModemDialer::deviceOf(m_app.settings(), port)).opened())
                 break;
             const int next = port + 1;
             txtComm.setText(NumText::Str(next));
