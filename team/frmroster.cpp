@@ -366,13 +366,12 @@ void frmRoster::Form_Unload()
 
     const QString folder = m_app.record<ShellState>().LaunchFolder.isEmpty() ? m_app.launchFolder()
                                                                              : m_app.record<ShellState>().LaunchFolder;
-    bool written = RosterOptionsFile::write(FileNames::withSlash(folder) + OptionsFileName, options);
+    bool written = RosterOptionsFile::write(FileNames::withSlash(folder) + OptionsFileName, options).ok();
     const TeamState &team = m_app.record<TeamState>();
-    if (!team.TeamStem.isEmpty())
-        written = RosterOptionsFile::writeTitle(FileNames::withSlash(team.DataFolder) + team.TeamStem +
-                                                    QStringLiteral(".rst"),
-                                                txtHeading.Text()) &&
-                  written;
+    if (!team.TeamStem.isEmpty()) {
+        const QString titlePath = FileNames::withSlash(team.DataFolder) + team.TeamStem + QStringLiteral(".rst");
+        written = RosterOptionsFile::writeTitle(titlePath, txtHeading.Text()).ok() && written;
+    }
     if (!written)
         m_app.prompts().msgBox(QStringLiteral(
             "A problem occured writing your roster defaults.  Please check the disk for available space"));
