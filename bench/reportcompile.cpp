@@ -155,7 +155,7 @@ int main(int argc, char **argv)
 
         TeamLines lines;
         lines.reset(TeamRecordLimit);
-        if (TeamFile::readTeamFile(folder + generator.teamFileName(), lines) != TeamFile::ReadResult::Ok) {
+        if (!TeamFile::readTeamFile(folder + generator.teamFileName(), lines).ok()) {
             std::fprintf(stderr, "reportcompile: cannot read the generated team\n");
             return 1;
         }

@@ -291,18 +291,14 @@ void frmGames::changeEvent(QEvent *event)
 
 void frmGames::wireFrame()
 {
-    App *a = &m_app;
-    auto run = [a](std::function<void()> step) {
-        return [a, step] { guardedRun(*a, step); };
-    };
-    cmdReturn.onClick = run([this] { cmdReturn_Click(); });
+    cmdReturn.onClick = guardedHandler(m_app, [this] { cmdReturn_Click(); });
     cmdReturn.onMouseMove = [this](int, int, int, int) { cmdReturn_MouseMove(); };
-    mnuReturn->onClick = run([this] { mnuReturn_Click(); });
-    mnuGameReturn->onClick = run([this] { mnuGameReturn_Click(); });
-    mnuAddGame->onClick = run([this] { mnuAddGame_Click(); });
-    mnuSaveGame->onClick = run([this] { mnuSaveGame_Click(); });
+    mnuReturn->onClick = guardedHandler(m_app, [this] { mnuReturn_Click(); });
+    mnuGameReturn->onClick = guardedHandler(m_app, [this] { mnuGameReturn_Click(); });
+    mnuAddGame->onClick = guardedHandler(m_app, [this] { mnuAddGame_Click(); });
+    mnuSaveGame->onClick = guardedHandler(m_app, [this] { mnuSaveGame_Click(); });
     for (int k = 0; k < int(mnuFirstGame.size()); ++k)
-        mnuFirstGame[k]->onClick = run([this, k] { mnuFirstGame_Click(k); });
+        mnuFirstGame[k]->onClick = guardedHandler(m_app, [this, k] { mnuFirstGame_Click(k); });
     VScrollG.onChange = [this] { VScrollG_Change(); };
     VScrollG.onMouseMove = [this](int, int, int, int) { Image2_MouseMove(); };
     lblGameNumber.onGotFocus = [this] { lblGameNumber_GotFocus(); };
@@ -311,7 +307,7 @@ void frmGames::wireFrame()
     txtNotes.onKeyPress = [this](int &key) { txtNotes_KeyPress(key); };
     txtNotes.onGotFocus = [this] { txtNotes_GotFocus(); };
     txtNotes.onMouseMove = [this](int, int, int, int) { txtNotes_MouseMove(); };
-    mnuGameType[8]->onClick = run([this] {
+    mnuGameType[8]->onClick = guardedHandler(m_app, [this] {
         // Stat checking on or off, kept for the session.
         SessionSettings &session = m_app.record<ShellState>().session;
         const bool on = !mnuGameType[8]->Checked();
@@ -319,7 +315,7 @@ void frmGames::wireFrame()
         session.statCheckingChanged = true;
         mirrorSettings();
     });
-    mnuGameType[9]->onClick = run([this] { GrpGameMode.setValue(!GrpGameMode.Value()); });
+    mnuGameType[9]->onClick = guardedHandler(m_app, [this] { GrpGameMode.setValue(!GrpGameMode.Value()); });
 }
 
 // --- loading ---
@@ -327,13 +323,12 @@ void frmGames::wireFrame()
 void frmGames::Form_Load()
 {
     const SessionSettings &session = m_app.record<ShellState>().session;
-    try {
+    PassOver([&] {
         mnuShowNumber->setChecked(NumText::Val(session.ShowPlayerNumbers) != 0);
-    } catch (const RunError &) {
-    }
+    });
 
     const WaitPointer wait;
-    try {
+    const int failed = guardedRun(m_app, [&] {
         imgToolbar_Click(0);
         Picture1.setVisible(false);
         const QString loading = QStringLiteral("Loading Game Form please wait ....");
@@ -396,11 +391,11 @@ void frmGames::Form_Load()
         cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
         mirrorSettings();
         setStatus(QStringLiteral("Game form: <ctrl><X> to exit. <tab> to move. <shift><alt><?> help"));
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-        if (e.number() == 7)
-            QMetaObject::invokeMethod(this, [this] { m_app.service<GameWindowPort>()->closeWindow(); }, Qt::QueuedConnection);
-    }
+    });
+    // Out of memory: the window goes again.
+    if (failed == RunError::OutOfMemory)
+        QMetaObject::invokeMethod(
+            this, [this] { m_app.service<GameWindowPort>()->closeWindow(); }, Qt::QueuedConnection);
 }
 
 QString frmGames::BeforeYouStart()
@@ -702,14 +697,13 @@ void frmGames::mnuFirstGame_Click(int index)
 
 void frmGames::VScrollG_Change()
 {
-    try {
+    PassOver([&] {
         const int value = VScrollG.Value();
         if (value == 0 || lstGames.ListIndex() < 0)
             return;
         lstGames.setListIndex(value > 0 ? 0 : lstGames.ListCount() - 1);
         VScrollG.setValue(0);
-    } catch (const RunError &) {
-    }
+    });
 }
 
 // --- the boxes that take no typing, and the notes ---

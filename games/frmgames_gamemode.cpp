@@ -23,25 +23,6 @@ const QString UserTag = QStringLiteral("User:");
 const QString Nimbulate = QStringLiteral("Nimbulate");
 const QString EndLive = QStringLiteral("End Live");
 
-template <class F> void trapped(App &app, F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
-// A failing step is passed over and the next one runs.
-template <class F> void passOver(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    } catch (const std::exception &) {
-    }
-}
-
 QString logFailure()
 {
     return QStringLiteral("A problem occured writting the game log file.  Please check your available disk space and "
@@ -99,19 +80,19 @@ void frmGames::wireGameMode()
     panelinnings->setBorderStyle(1);
     panelinnings->setVisible(false);
 
-    cmdNimbulate->onClick = [this] { trapped(m_app, [this] { cmdNimbulate_Click(); }); };
-    GrpGameMode.onClick = [this](bool value) { trapped(m_app, [&] { GrpGameMode_Click(value); }); };
-    GrpGameMode.onMouseMove = [this](int, int, int, int) { trapped(m_app, [this] { GrpGameMode_MouseMove(); }); };
+    cmdNimbulate->onClick = [this] { guardedRun(m_app, [this] { cmdNimbulate_Click(); }); };
+    GrpGameMode.onClick = [this](bool value) { guardedRun(m_app, [&] { GrpGameMode_Click(value); }); };
+    GrpGameMode.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { GrpGameMode_MouseMove(); }); };
     GrpUndo->onClick = [this](bool value) { GrpUndo_Click(value); };
     for (int k = 0; k < 6; ++k)
-        Label27[size_t(k)]->onClick = [this, k] { trapped(m_app, [&] { Label27_Click(k); }); };
-    lblStatus.onDblClick = [this] { trapped(m_app, [this] { lblStatus_DblClick(); }); };
+        Label27[size_t(k)]->onClick = [this, k] { guardedRun(m_app, [&] { Label27_Click(k); }); };
+    lblStatus.onDblClick = [this] { guardedRun(m_app, [this] { lblStatus_DblClick(); }); };
     lblStatus.onMouseMove = [this](int, int, int, int) { lblStatus_MouseMove(); };
     lblQuarterback.onClick = [this] { lblQuarterback_Click(); };
     lblQuarterback.onMouseMove = [this](int, int, int, int) { lblQuarterback_MouseMove(); };
     for (int n = 0; n < 21; ++n) {
         Label &name = *lblUserDef[size_t(n)];
-        name.onClick = [this, n] { trapped(m_app, [&] { lblUserDef_Click(n); }); };
+        name.onClick = [this, n] { guardedRun(m_app, [&] { lblUserDef_Click(n); }); };
         name.onMouseMove = [this, &name](int, int, int, int) {
             mouseTip(QStringLiteral("Click to change user defined stat < ") + name.Caption() + QStringLiteral(" > "));
         };
@@ -123,35 +104,35 @@ void frmGames::wireGameMode()
 void frmGames::GrpGameMode_Click(bool)
 {
     for (auto &heading : Label27)
-        passOver([&] { heading->setBackColor(PeriodBack); });
+        PassOver([&] { heading->setBackColor(PeriodBack); });
     MenuItem &item = *mnuGameType[9];
     if (!GrpGameMode.Value()) {
-        passOver([&] {
+        PassOver([&] {
             item.setChecked(false);
             item.setCaption(QStringLiteral("&Game Mode Scoring (Off)"));
         });
-        passOver([this] { setStatus(QStringLiteral("Game mode scoring is off")); });
-        passOver([this] { panelinnings->setVisible(false); });
-        passOver([this] { LiveWorksheet(m_app).close(); });
-        passOver([this] { cmdNimbulate->setCaption(Nimbulate); });
+        PassOver([this] { setStatus(QStringLiteral("Game mode scoring is off")); });
+        PassOver([this] { panelinnings->setVisible(false); });
+        PassOver([this] { LiveWorksheet(m_app).close(); });
+        PassOver([this] { cmdNimbulate->setCaption(Nimbulate); });
         return;
     }
     if (!showPlayerNumbers())
         m_app.prompts().msgBox(QStringLiteral("It's recommended that you turn on the Uniform Number display for live "
                                               "game entry.\r\rSee Utilities> Show Player Numbers"),
                                Mb::OK);
-    passOver([this] { LiveWorksheet(m_app).show(); });
-    passOver([&] {
+    PassOver([this] { LiveWorksheet(m_app).show(); });
+    PassOver([&] {
         item.setChecked(true);
         item.setCaption(QStringLiteral("&Game Mode Scoring (on)"));
     });
-    passOver([this] { setStatus(QStringLiteral("Game mode scoring is on")); });
-    passOver([this] {
+    PassOver([this] { setStatus(QStringLiteral("Game mode scoring is on")); });
+    PassOver([this] {
         panelinnings->setCaption(QStringLiteral("1"));
         panelinnings->setVisible(true);
     });
-    passOver([this] { Label27[0]->setBackColor(CurrentPeriodBack); });
-    passOver([this] { cmdNimbulate->setCaption(EndLive); });
+    PassOver([this] { Label27[0]->setBackColor(CurrentPeriodBack); });
+    PassOver([this] { cmdNimbulate->setCaption(EndLive); });
 }
 
 void frmGames::GrpGameMode_MouseMove()
@@ -159,7 +140,7 @@ void frmGames::GrpGameMode_MouseMove()
     if (!txtTeam.Text().isEmpty())
         txtTeam_LostFocus();
     if (GrpGameMode.Value())
-        passOver([this] { LiveWorksheet(m_app).show(); });
+        PassOver([this] { LiveWorksheet(m_app).show(); });
     mouseTip(QStringLiteral("Game mode scoring for entering data during a live game or from film"));
 }
 
@@ -194,25 +175,25 @@ void frmGames::cmdNimbulate_Click()
     if (cmdNimbulate->Caption() == Nimbulate) {
         if (!mnuShowNumber->Checked()) {
             // Only the check mark: the stored setting follows the menu item alone.
-            passOver([this] { mnuShowNumber->setChecked(true); });
-            passOver([this] { lstGames_Click(); });
+            PassOver([this] { mnuShowNumber->setChecked(true); });
+            PassOver([this] { lstGames_Click(); });
         }
         if (lstGames.ListIndex() < 0) {
             prompts.msgBox(QStringLiteral("Select a game in the game list first, then press [Nimbulate]"), Mb::OK);
             return;
         }
-        passOver([this] { GrpGameMode.setValue(true); });
+        PassOver([this] { GrpGameMode.setValue(true); });
         return;
     }
     LiveWorksheetPort &worksheet = LiveWorksheet(m_app);
-    passOver([&] {
+    PassOver([&] {
         if (worksheet.isMinimised())
             worksheet.restore();
     });
-    passOver([&] { worksheet.show(); });
+    PassOver([&] { worksheet.show(); });
     if (prompts.msgBox(QStringLiteral("OK to end Live Scoring?"), Mb::OKCancel, QStringLiteral("End Live Scoring"))
         == Answer::OK)
-        passOver([this] { GrpGameMode.setValue(false); });
+        PassOver([this] { GrpGameMode.setValue(false); });
 }
 
 // --- undo ---
@@ -221,7 +202,7 @@ void frmGames::GrpUndo_Click(bool)
 {
     const int page = shownPage();
     if (GrpUndo->Value() && page >= 0) {
-        passOver([&] {
+        PassOver([&] {
             const QString record = GrpUndo->Tag();
             TextBox *box = page <= 4 ? txtAtBats[size_t(page)].get() : nullptr;
             if (isNameRecord(record)) {

@@ -22,16 +22,6 @@ namespace {
 const QString SkipMark = QStringLiteral("skip");
 const QString NewMark = QStringLiteral("NEW");
 
-// A failure of one step is reported and the next step still runs.
-template <class F> void reported(App &app, F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 void giveFocus(Control &control)
 {
     if (control.Visible() && control.Enabled() && control.widget()->isVisible() && control.widget()->isEnabled())
@@ -59,15 +49,15 @@ QString firstPickValue(const ComboBox &box)
 
 void frmGames::wireGames()
 {
-    lstGames.onClick = [this] { reported(m_app, [this] { lstGames_Click(); }); };
-    lstGames.onDblClick = [this] { reported(m_app, [this] { lstGames_DblClick(); }); };
-    lstGames.onKeyPress = [this](int &key) { reported(m_app, [&] { lstGames_KeyPress(key); }); };
+    lstGames.onClick = [this] { guardedRun(m_app, [this] { lstGames_Click(); }); };
+    lstGames.onDblClick = [this] { guardedRun(m_app, [this] { lstGames_DblClick(); }); };
+    lstGames.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { lstGames_KeyPress(key); }); };
     lstGames.onMouseDown = [this](int button, int, int, int) {
-        reported(m_app, [&] { lstGames_MouseDown(button); });
+        guardedRun(m_app, [&] { lstGames_MouseDown(button); });
     };
-    lstGames.onGotFocus = [this] { reported(m_app, [this] { lstGames_GotFocus(); }); };
-    lstGames.onMouseMove = [this](int, int, int, int) { reported(m_app, [this] { lstGames_MouseMove(); }); };
-    mnuDeleteGame->onClick = [this] { reported(m_app, [this] { mnuDeleteGame_Click(); }); };
+    lstGames.onGotFocus = [this] { guardedRun(m_app, [this] { lstGames_GotFocus(); }); };
+    lstGames.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { lstGames_MouseMove(); }); };
+    mnuDeleteGame->onClick = [this] { guardedRun(m_app, [this] { mnuDeleteGame_Click(); }); };
 }
 
 // ================================================================ loading a game
@@ -145,21 +135,21 @@ void frmGames::loadSelectedGame()
     const int selected = lstGames.ListIndex();
     CurrentGameNumber = selected + 1;
     if (selected < 0)
-        reported(m_app, [this] { txtTeam.setText(QString()); });
+        guardedRun(m_app, [this] { txtTeam.setText(QString()); });
 
-    reported(m_app, [this] { GrpGameMode.setValue(false); });
+    guardedRun(m_app, [this] { GrpGameMode.setValue(false); });
     // The quarterback's running figures belong to the game they were built in.
     resetActiveQbTally();
-    reported(m_app, [this] { lstOrder.setListIndex(-1); });
+    guardedRun(m_app, [this] { lstOrder.setListIndex(-1); });
     // The line-up's own handler clears its mark; the cells filled below are no player's edits.
     lstOrder.setTag(NewMark);
 
     const QStringList stored = readStoredGame(CurrentGameNumber);
-    reported(m_app, [&] { showStoredHeader(stored[0]); });
-    reported(m_app, [&] { txtNotes.setText(GameListEntry::notesFromLine(stored[1])); });
-    reported(m_app, [&] { fillPlayerLists(stored[2]); });
+    guardedRun(m_app, [&] { showStoredHeader(stored[0]); });
+    guardedRun(m_app, [&] { txtNotes.setText(GameListEntry::notesFromLine(stored[1])); });
+    guardedRun(m_app, [&] { fillPlayerLists(stored[2]); });
 
-    reported(m_app, [&] {
+    guardedRun(m_app, [&] {
         flags.GameChangedFlag = QStringLiteral("n");
         lblOrderNumber.setCaption(QStringLiteral(" 1"));
         cmdAddPlayer.setCaption(QStringLiteral("Add &Player"));

@@ -18,15 +18,6 @@
 
 namespace {
 
-template <class F> void reported(App &app, F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 QString newItem()
 {
     return QStringLiteral("<New>");
@@ -112,51 +103,53 @@ void frmGames::wireHeader()
     ScrollBar &bar = *vscrollRunsGiven[0];
     bar.setMax(-1);
     bar.setMin(1);
-    bar.onChange = [this] { reported(m_app, [this] { vscrollRunsGiven_Change(0); }); };
+    bar.onChange = [this] { guardedRun(m_app, [this] { vscrollRunsGiven_Change(0); }); };
 
     for (int k = 0; k < 19; ++k) {
         TextBox &box = *txtRunsGiven[k];
-        box.onChange = [this, k] { reported(m_app, [&] { txtRunsGiven_Change(k); }); };
-        box.onKeyPress = [this, k](int &key) { reported(m_app, [&] { txtRunsGiven_KeyPress(k, key); }); };
+        box.onChange = [this, k] { guardedRun(m_app, [&] { txtRunsGiven_Change(k); }); };
+        box.onKeyPress = [this, k](int &key) { guardedRun(m_app, [&] { txtRunsGiven_KeyPress(k, key); }); };
         box.onKeyUp = [this, k](int &code, int shift) {
-            reported(m_app, [&] { txtRunsGiven_KeyUp(k, code, shift); });
+            guardedRun(m_app, [&] { txtRunsGiven_KeyUp(k, code, shift); });
         };
-        box.onMouseMove = [this, k](int, int, int, int) { reported(m_app, [&] { txtRunsGiven_MouseMove(k); }); };
-        box.onGotFocus = [this, k] { reported(m_app, [&] { txtRunsGiven_GotFocus(k); }); };
-        box.onLostFocus = [this, k] { reported(m_app, [&] { txtRunsGiven_LostFocus(k); }); };
+        box.onMouseMove = [this, k](int, int, int, int) { guardedRun(m_app, [&] { txtRunsGiven_MouseMove(k); }); };
+        box.onGotFocus = [this, k] { guardedRun(m_app, [&] { txtRunsGiven_GotFocus(k); }); };
+        box.onLostFocus = [this, k] { guardedRun(m_app, [&] { txtRunsGiven_LostFocus(k); }); };
     }
     txtRunsScored.onMouseUp = [this](int button, int, int, int) {
         if (button == MouseButton::Left)
-            reported(m_app, [this] { txtRunsScored_Click(); });
+            guardedRun(m_app, [this] { txtRunsScored_Click(); });
     };
-    txtRunsScored.onGotFocus = [this] { reported(m_app, [this] { txtRunsScored_GotFocus(); }); };
-    txtRunsScored.onMouseMove = [this](int, int, int, int) { reported(m_app, [this] { txtRunsScored_MouseMove(); }); };
+    txtRunsScored.onGotFocus = [this] { guardedRun(m_app, [this] { txtRunsScored_GotFocus(); }); };
+    txtRunsScored.onMouseMove = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { txtRunsScored_MouseMove(); });
+    };
 
-    txtTeam.onChange = [this] { reported(m_app, [this] { txtTeam_Change(); }); };
-    txtTeam.onClick = [this] { reported(m_app, [this] { txtTeam_Click(); }); };
-    txtTeam.onGotFocus = [this] { reported(m_app, [this] { txtTeam_GotFocus(); }); };
-    txtTeam.onKeyPress = [this](int &key) { reported(m_app, [&] { txtTeam_KeyPress(key); }); };
-    txtTeam.onLostFocus = [this] { reported(m_app, [this] { txtTeam_LostFocus(); }); };
+    txtTeam.onChange = [this] { guardedRun(m_app, [this] { txtTeam_Change(); }); };
+    txtTeam.onClick = [this] { guardedRun(m_app, [this] { txtTeam_Click(); }); };
+    txtTeam.onGotFocus = [this] { guardedRun(m_app, [this] { txtTeam_GotFocus(); }); };
+    txtTeam.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { txtTeam_KeyPress(key); }); };
+    txtTeam.onLostFocus = [this] { guardedRun(m_app, [this] { txtTeam_LostFocus(); }); };
 
-    cmbGameType.onChange = [this] { reported(m_app, [this] { cmbGameType_Change(); }); };
-    cmbGameType.onClick = [this] { reported(m_app, [this] { cmbGameType_Click(); }); };
-    cmbGameType.onKeyPress = [this](int &key) { reported(m_app, [&] { cmbGameType_KeyPress(key); }); };
-    cmbGameType.onGotFocus = [this] { reported(m_app, [this] { cmbGameType_GotFocus(); }); };
-    cmbField.onChange = [this] { reported(m_app, [this] { cmbField_Change(); }); };
-    cmbField.onClick = [this] { reported(m_app, [this] { cmbField_Click(); }); };
-    cmbField.onKeyPress = [this](int &key) { reported(m_app, [&] { cmbField_KeyPress(key); }); };
-    cmbField.onGotFocus = [this] { reported(m_app, [this] { cmbField_GotFocus(); }); };
-    cmbWeather.onChange = [this] { reported(m_app, [this] { cmbWeather_Change(); }); };
-    cmbWeather.onClick = [this] { reported(m_app, [this] { cmbWeather_Click(); }); };
-    cmbWeather.onKeyPress = [this](int &key) { reported(m_app, [&] { cmbWeather_KeyPress(key); }); };
-    cmbWeather.onGotFocus = [this] { reported(m_app, [this] { cmbWeather_GotFocus(); }); };
+    cmbGameType.onChange = [this] { guardedRun(m_app, [this] { cmbGameType_Change(); }); };
+    cmbGameType.onClick = [this] { guardedRun(m_app, [this] { cmbGameType_Click(); }); };
+    cmbGameType.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { cmbGameType_KeyPress(key); }); };
+    cmbGameType.onGotFocus = [this] { guardedRun(m_app, [this] { cmbGameType_GotFocus(); }); };
+    cmbField.onChange = [this] { guardedRun(m_app, [this] { cmbField_Change(); }); };
+    cmbField.onClick = [this] { guardedRun(m_app, [this] { cmbField_Click(); }); };
+    cmbField.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { cmbField_KeyPress(key); }); };
+    cmbField.onGotFocus = [this] { guardedRun(m_app, [this] { cmbField_GotFocus(); }); };
+    cmbWeather.onChange = [this] { guardedRun(m_app, [this] { cmbWeather_Change(); }); };
+    cmbWeather.onClick = [this] { guardedRun(m_app, [this] { cmbWeather_Click(); }); };
+    cmbWeather.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { cmbWeather_KeyPress(key); }); };
+    cmbWeather.onGotFocus = [this] { guardedRun(m_app, [this] { cmbWeather_GotFocus(); }); };
 
     for (int k = 0; k < 2; ++k) {
         OptionButton &option = *OptHomeAway[k];
-        option.onClick = [this, k] { reported(m_app, [&] { OptHomeAway_Click(k); }); };
-        option.onDblClick = [this, k] { reported(m_app, [&] { OptHomeAway_DblClick(k); }); };
-        option.onGotFocus = [this, k] { reported(m_app, [&] { OptHomeAway_GotFocus(k); }); };
-        option.onMouseMove = [this, k](int, int, int, int) { reported(m_app, [&] { OptHomeAway_MouseMove(k); }); };
+        option.onClick = [this, k] { guardedRun(m_app, [&] { OptHomeAway_Click(k); }); };
+        option.onDblClick = [this, k] { guardedRun(m_app, [&] { OptHomeAway_DblClick(k); }); };
+        option.onGotFocus = [this, k] { guardedRun(m_app, [&] { OptHomeAway_GotFocus(k); }); };
+        option.onMouseMove = [this, k](int, int, int, int) { guardedRun(m_app, [&] { OptHomeAway_MouseMove(k); }); };
     }
 }
 
@@ -305,7 +298,7 @@ void frmGames::AddPickListValue(PickList list)
             if (prompts.msgBox(QStringLiteral("OK To Add ") + answer, Mb::OKCancel) == Answer::OK) {
                 // The file keeps the value as typed; the list shows it trimmed, as it will
                 // read it back at the next loading.
-                reported(m_app, [&] { appendPickListLine(list, answer); });
+                guardedRun(m_app, [&] { appendPickListLine(list, answer); });
                 const QString value = trimBlanks(answer);
                 box.AddItem(value);
                 box.setText(value);
@@ -351,14 +344,8 @@ void frmGames::txtTeam_KeyPress(int &keyAscii)
 void frmGames::txtTeam_LostFocus()
 {
     // Each step goes on after a failure of the one before; only a failed write is told.
-    auto passOver = [](auto &&step) {
-        try {
-            step();
-        } catch (const RunError &) {
-        }
-    };
     QString name = cleanOpponent(txtTeam.Text());
-    passOver([&] { txtTeam.setText(name); });
+    PassOver([&] { txtTeam.setText(name); });
     name = txtTeam.Text();
     if (listHolds(txtTeam, name))
         return;
@@ -370,8 +357,8 @@ void frmGames::txtTeam_LostFocus()
     if (answer == Answer::Cancel)
         FocusIfShown(txtTeam);
     if (!name.isEmpty() && answer == Answer::Yes) {
-        reported(m_app, [&] { appendPickListLine(PickList::Opponents, name); });
-        passOver([&] {
+        guardedRun(m_app, [&] { appendPickListLine(PickList::Opponents, name); });
+        PassOver([&] {
             txtTeam.AddItem(name);
             txtTeam.setText(name);
         });

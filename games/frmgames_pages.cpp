@@ -461,37 +461,35 @@ private:
 void frmGames::wirePages()
 {
     App *a = &m_app;
-    auto run = [a](std::function<void()> step) {
-        return [a, step] { guardedRun(*a, step); };
-    };
 
     static const char *const tabTips[6] = {"Click for Rushing and Receiving Statistics",
                                            "Click for Passing, Other Offensive and Kick Receiving Statistics",
                                            "Click for Defensive Statistics", "Click for Kicking Statistics",
                                            "Click for Penalties", "Click for Game Types, Field, Weather and Game Notes"};
     for (int p = 0; p < 6; ++p) {
-        imgToolbar[size_t(p)]->onClick = run([this, p] { imgToolbar_Click(p); });
+        imgToolbar[size_t(p)]->onClick = guardedHandler(m_app, [this, p] { imgToolbar_Click(p); });
         imgToolbar[size_t(p)]->onMouseMove = [this, p](int, int, int, int) { mouseTip(QLatin1String(tabTips[p])); };
     }
     for (int k = 0; k < 145; ++k) {
         Label &c = *lblAtbats[size_t(k)];
-        c.onChange = run([this, k] { lblAtbats_Change(k); });
-        c.onClick = run([this, k] { lblAtbats_Click(k); });
-        c.onDblClick = run([this, k] { lblAtbats_DblClick(k); });
+        c.onChange = guardedHandler(m_app, [this, k] { lblAtbats_Change(k); });
+        c.onClick = guardedHandler(m_app, [this, k] { lblAtbats_Click(k); });
+        c.onDblClick = guardedHandler(m_app, [this, k] { lblAtbats_DblClick(k); });
         c.onMouseMove = [this, a, k](int, int, int, int) { guardedRun(*a, [&] { lblAtbats_MouseMove(k); }); };
     }
     for (int p = 0; p < 5; ++p) {
         TextBox &box = *txtAtBats[size_t(p)];
-        box.onChange = run([this, p] { txtAtBats_Change(p); });
+        box.onChange = guardedHandler(m_app, [this, p] { txtAtBats_Change(p); });
         box.onKeyPress = [this, a, p](int &key) { guardedRun(*a, [&] { txtAtBats_KeyPress(p, key); }); };
         box.onMouseMove = [this, p](int, int, int, int) { txtAtBats_MouseMove(p); };
         box.onKeyUp = [this, a, p](int &key, int shift) { guardedRun(*a, [&] { txtAtBats_KeyUp(p, key, shift); }); };
-        box.widget()->installEventFilter(new DoubleClickHook(box.widget(), run([this, p] { txtAtBats_DblClick(p); })));
+        box.widget()->installEventFilter(
+            new DoubleClickHook(box.widget(), guardedHandler(m_app, [this, p] { txtAtBats_DblClick(p); })));
         ScrollBar &spinner = *VScroll2[size_t(p)];
-        spinner.onChange = run([this, p] { VScroll2_Change(p); });
+        spinner.onChange = guardedHandler(m_app, [this, p] { VScroll2_Change(p); });
     }
     for (int k = 0; k < 4; ++k) {
-        cmdYards[size_t(k)]->onClick = run([this, k] { cmdYards_Click(k); });
+        cmdYards[size_t(k)]->onClick = guardedHandler(m_app, [this, k] { cmdYards_Click(k); });
         cmdYards[size_t(k)]->onMouseMove = [this, k](int, int, int, int) { cmdYards_MouseMove(k); };
     }
     Image5->onMouseDown = [this](int button, int shift, int x, int y) {
@@ -504,21 +502,21 @@ void frmGames::wirePages()
     mnuPlusMode->onClick = [this] { mnuPlusMode_Click(); };
     for (int k = 0; k < 3; ++k) {
         ComboBox &box = *cmbPosition[size_t(k)];
-        box.onChange = run([this, k] { cmbPosition_Change(k); });
-        box.onClick = run([this, k] { cmbPosition_Click(k); });
+        box.onChange = guardedHandler(m_app, [this, k] { cmbPosition_Change(k); });
+        box.onClick = guardedHandler(m_app, [this, k] { cmbPosition_Click(k); });
         box.onKeyPress = [this, k](int &key) { cmbPosition_KeyPress(k, key); };
     }
 
-    lstOrder.onClick = run([this] { lstOrder_Click(); });
-    lstOrder.onDblClick = run([this] { lstOrder_DblClick(); });
+    lstOrder.onClick = guardedHandler(m_app, [this] { lstOrder_Click(); });
+    lstOrder.onDblClick = guardedHandler(m_app, [this] { lstOrder_DblClick(); });
     lstOrder.onGotFocus = [this] { lstOrder_GotFocus(); };
     lstOrder.onMouseMove = [this](int, int, int, int) { lstOrder_MouseMove(); };
     lstOrder.onKeyPress = [this, a](int &key) { guardedRun(*a, [&] { lstOrder_KeyPress(key); }); };
     lstOrder.onMouseDown = [this](int button, int, int, int) { lstOrder_MouseDown(button); };
     // The player's season report comes with the report compiler; a double click shows nothing yet.
-    cmdlstOrder.onClick = run([this] { cmdlstOrder_Click(); });
+    cmdlstOrder.onClick = guardedHandler(m_app, [this] { cmdlstOrder_Click(); });
 
-    lstAddPlayers.onDblClick = run([this] { lstAddPlayers_DblClick(); });
+    lstAddPlayers.onDblClick = guardedHandler(m_app, [this] { lstAddPlayers_DblClick(); });
     lstAddPlayers.onGotFocus = [this] { lstAddPlayers_GotFocus(); };
     lstAddPlayers.onLostFocus = [this] { lstAddPlayers_LostFocus(); };
     lstAddPlayers.onKeyPress = [this, a](int &key) { guardedRun(*a, [&] { lstAddPlayers_KeyPress(key); }); };
@@ -526,7 +524,7 @@ void frmGames::wirePages()
     lstAddPlayers.onMouseMove = [this, a](int button, int, int x, int y) {
         guardedRun(*a, [&] { lstAddPlayers_MouseMove(button, x, y); });
     };
-    cmdAutoAddPlayer.onClick = run([this] { cmdAutoAddPlayer_Click(); });
+    cmdAutoAddPlayer.onClick = guardedHandler(m_app, [this] { cmdAutoAddPlayer_Click(); });
 
     auto *view = static_cast<QListWidget *>(lstOrder.widget());
     view->setAcceptDrops(true);
@@ -535,14 +533,14 @@ void frmGames::wirePages()
         view, [this](const QString &name) { return lstOrder_DragOver(name); },
         [this, a](const QString &name) { guardedRun(*a, [&] { lstOrder_DragDrop(name); }); }));
 
-    cmdAddPlayer.onClick = run([this] { cmdAddPlayer_Click(); });
+    cmdAddPlayer.onClick = guardedHandler(m_app, [this] { cmdAddPlayer_Click(); });
     cmdAddPlayer.onGotFocus = [this] { cmdAddPlayer_GotFocus(); };
     cmdAddPlayer.onMouseMove = [this](int, int, int, int) { cmdAddPlayer_MouseMove(); };
     mnuAddPlayer->onClick = [this] { mnuAddPlayer_Click(); };
     mnuRemovePlayer->onClick = [this] { mnuRemovePlayer_Click(); };
     mnuRemoveAll->onClick = [this] { mnuRemoveAll_Click(); };
-    mnuShowNumber->onClick = run([this] { mnuShowNumber_Click(); });
-    mnuSavePlayer->onClick = run([this] { mnuSavePlayer_Click(); });
+    mnuShowNumber->onClick = guardedHandler(m_app, [this] { mnuShowNumber_Click(); });
+    mnuSavePlayer->onClick = guardedHandler(m_app, [this] { mnuSavePlayer_Click(); });
 }
 
 // --- the pages ---
@@ -843,32 +841,30 @@ void frmGames::Image5_MouseDown(int, int, int x, int y)
     auto within = [x, y](int left, int right, int top, int bottom) {
         return x > left && x < right && y > top && y < bottom;
     };
-    // Each button's step runs guarded: a failure is reported and the next test goes on.
-    auto step = [this](auto &&action) { guardedRun(m_app, action); };
     if (within(2475, 2700, 550, 865))
-        step([this] {
+        guardedRun(m_app, [this] {
             if (!lstAddPlayers.Visible())
                 mnuAddPlayer_Click();
             lstAddPlayers_DblClick();
         });
     if (within(2475, 2700, 900, 1155)) {
-        step([this] { mnuRemovePlayer_Click(); });
+        guardedRun(m_app, [this] { mnuRemovePlayer_Click(); });
         return;
     }
     bool moved = true;
     if (within(2475, 2700, 1495, 1815)) {
-        step([this, &moved] { moved = moveLineupEntry(1); });
+        guardedRun(m_app, [this, &moved] { moved = moveLineupEntry(1); });
         if (!moved)
             return;
     }
     if (within(2475, 2700, 1235, 1470)) {
-        step([this] { moveLineupEntry(-1); });
+        guardedRun(m_app, [this] { moveLineupEntry(-1); });
         return;
     }
     if (within(2475, 2700, 1800, 2055))
-        step([this] { addAllPlayers(); });
+        guardedRun(m_app, [this] { addAllPlayers(); });
     if (within(2470, 2730, 200, 450))
-        step([this] {
+        guardedRun(m_app, [this] {
             m_app.prompts().msgBox(
                 QStringLiteral("Press <Add Game> to create a new game or press <Add Players> to add additional "
                                "players to the selected game.  Move players from the player list into the lineup "
@@ -1040,7 +1036,7 @@ void frmGames::txtAtBats_KeyPress(int page, int &keyAscii)
 
     if (keyAscii == KeyCode::Return && cell >= 0) {
         // A failure on the way is passed over; the key filter below still runs.
-        try {
+        PassOver([&] {
             const QString text = box.Text();
             if (text.contains(QLatin1Char('+'))) {
                 const double v = NumText::Val(text);
@@ -1094,8 +1090,7 @@ void frmGames::txtAtBats_KeyPress(int page, int &keyAscii)
                 lblAtbats_Click(next);
                 keyAscii = 0;
             }
-        } catch (const RunError &) {
-        }
+        });
     }
 
     // A user's stat name takes its text as it is typed; Enter ends nothing in the standard
@@ -1576,10 +1571,7 @@ void frmGames::lstOrder_KeyPress(int &keyAscii)
         imgToolbar_Click(0);
     if (lstOrder.ListCount() > 0) {
         // Entry that cannot start here is no error worth a message.
-        try {
-            lblAtbats_Click(0);
-        } catch (const RunError &) {
-        }
+        PassOver([this] { lblAtbats_Click(0); });
     }
 }
 

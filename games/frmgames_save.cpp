@@ -358,7 +358,7 @@ void frmGames::cmdSaveGame_Click()
 {
     ChangeFlags &flags = m_team.flags;
     Prompts &prompts = m_app.prompts();
-    try {
+    const int failed = guardedRun(m_app, [&] {
         if (cmdSaveGame.Caption() == AddGameMode) {
             StartNewGame();
             return;
@@ -422,10 +422,9 @@ void frmGames::cmdSaveGame_Click()
             lstGames.setListIndex(selected);
         FocusIfShown(lstGames);
         cmdSaveGame.setCaption(AddGameMode);
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
+    });
+    if (failed != 0)
         settleSaveButton();
-    }
 }
 
 void frmGames::SaveGame()
@@ -434,12 +433,8 @@ void frmGames::SaveGame()
     // One step a call: a pending player change always goes first, by its own call.
     const bool gameStep = flags.GameChangedFlag == Yes && flags.PlayerStatsChangedFlag != Yes;
     SaveEnd end = SaveEnd::Saved;
-    try {
-        end = gameStep ? saveGameStep() : savePlayerStep();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
+    if (guardedRun(m_app, [&] { end = gameStep ? saveGameStep() : savePlayerStep(); }) != 0)
         end = gameStep ? SaveEnd::GameNotWritten : SaveEnd::PlayerPending;
-    }
 
     if (end == SaveEnd::PlayerPending) {
         flags.PlayerStatsChangedFlag = Yes;

@@ -5,6 +5,11 @@
 
 // The outcome of a file operation: number 0 when it worked, else the error number the error
 // report knows, with a text naming the file.
+//
+// The one result style of the files-and-arithmetic layer: an operation that can fail returns a
+// FileStatus. One that can also end in a way that is no failure (the user's Cancel, a refused
+// request) returns a small result struct holding `FileStatus status` beside that outcome. Code
+// run inside a window's step may instead throw the failure as a RunError (throwIfFailed).
 struct FileStatus {
     int number = 0;
     QString text;

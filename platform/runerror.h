@@ -15,6 +15,9 @@ public:
 
     // The numbers in use.
     enum : int {
+        OutOfMemory = 7,
+        SubscriptOutOfRange = 9,
+        InternalError = 51,
         BadFileName = 52,
         FileNotFound = 53,
         BadFileMode = 54,

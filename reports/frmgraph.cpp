@@ -139,14 +139,12 @@ frmGraph::frmGraph(App &app)
     } else {
         resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
     }
-    try {
+    const int failed = guardedRun(m_app, [this] {
         Form_Load();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-        // Out of memory: the window goes again.
-        if (e.number() == 7)
-            QMetaObject::invokeMethod(this, [this] { CloseGraphViewer(m_app); }, Qt::QueuedConnection);
-    }
+    });
+    // Out of memory: the window goes again.
+    if (failed == RunError::OutOfMemory)
+        QMetaObject::invokeMethod(this, [this] { CloseGraphViewer(m_app); }, Qt::QueuedConnection);
 }
 
 frmGraph::~frmGraph()
@@ -273,7 +271,6 @@ void frmGraph::buildControls()
 void frmGraph::wireControls()
 {
     App *a = &m_app;
-    auto run = [a](std::function<void()> step) { return [a, step] { guardedRun(*a, step); }; };
     auto tip = [this](Control &c, const char *text) {
         c.onMouseMove = [this, text](int, int, int, int) { mouseTip(QLatin1String(text)); };
     };
@@ -282,21 +279,21 @@ void frmGraph::wireControls()
         GroupEdit3D1[k]->onClick = [this, a, k](bool v) { guardedRun(*a, [&] { GroupEdit3D1_Click(k, v); }); };
     Chart3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { Chart3D1_Click(v); }); };
     for (int k = 0; k < 2; ++k) {
-        cmbSort[k]->onClick = run([this, k] { cmbSort_Click(k); });
-        cmbSort[k]->onChange = run([this, k] { cmbSort_Change(k); });
+        cmbSort[k]->onClick = guardedHandler(m_app, [this, k] { cmbSort_Click(k); });
+        cmbSort[k]->onChange = guardedHandler(m_app, [this, k] { cmbSort_Change(k); });
     }
     Legend3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { Legend3D1_Click(v); }); };
     Label3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { Label3D1_Click(v); }); };
     for (int k = 0; k < 2; ++k)
         TeamTotals3D1[k]->onClick = [this, a, k](bool v) { guardedRun(*a, [&] { TeamTotals3D1_Click(k, v); }); };
-    txtAverages[0]->onChange = run([this] { txtAverages_Change(0); });
+    txtAverages[0]->onChange = guardedHandler(m_app, [this] { txtAverages_Change(0); });
     txtAverages[0]->onKeyUp = [this](int &key, int shift) { txtAverages_KeyUp(0, key, shift); };
-    VScroll1[0]->onChange = run([this] { VScroll1_Change(0); });
-    Command1.onClick = run([this] { Command1_Click(); });
+    VScroll1[0]->onChange = guardedHandler(m_app, [this] { VScroll1_Change(0); });
+    Command1.onClick = guardedHandler(m_app, [this] { Command1_Click(); });
     for (int k = 0; k < 3; ++k)
-        txtChartTitle[k]->onChange = run([this, k] { txtChartTitle_Change(k); });
+        txtChartTitle[k]->onChange = guardedHandler(m_app, [this, k] { txtChartTitle_Change(k); });
     for (int k = 0; k < 3; ++k) {
-        Option1[k]->onClick = run([this, k] { Option1_Click(k); });
+        Option1[k]->onClick = guardedHandler(m_app, [this, k] { Option1_Click(k); });
         optsize[k]->onClick = [this, k] { optsize_Click(k); };
     }
 
@@ -653,11 +650,9 @@ void frmGraph::GroupEdit3D1_Click(int index, bool value)
         CloseGraphViewer(m_app);
         return;
     }
-    try {
+    guardedRun(m_app, [&] {
         printChart(index == 1);
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
+    });
     GroupEdit3D1[index]->setValue(false);
 }
 

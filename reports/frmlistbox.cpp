@@ -34,15 +34,6 @@ struct ClosedViewerWindow {
 
 namespace {
 
-// A step that may fail without a word: the next one runs.
-template <class F> void quietStep(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
 // The tab pictures: the page on screen stands out in front of the others.
 QImage tabPicture(bool front)
 {
@@ -365,10 +356,9 @@ void frmListbox::buildMenus()
 void frmListbox::wireControls()
 {
     App *a = &m_app;
-    auto run = [a](std::function<void()> step) {
-        return [a, step] { guardedRun(*a, step); };
+    auto menu = [&](std::unique_ptr<MenuItem> &item, std::function<void()> step) {
+        item->onClick = guardedHandler(m_app, std::move(step));
     };
-    auto menu = [&](std::unique_ptr<MenuItem> &item, std::function<void()> step) { item->onClick = run(step); };
 
     // Frame.
     menu(mnuExit, [this] { mnuExit_Click(); });
@@ -383,13 +373,13 @@ void frmListbox::wireControls()
 
     // Tabs, players, stat key.
     for (int k = 0; k < 4; ++k) {
-        lblTabs[k]->onClick = run([this, k] { lblTabs_Click(k); });
+        lblTabs[k]->onClick = guardedHandler(m_app, [this, k] { lblTabs_Click(k); });
         lblTabs[k]->onMouseMove = [this, k](int, int, int, int) { lblTabs_MouseMove(k); };
-        imgTabs[k]->onClick = run([this, k] { lblTabs_Click(k); });
+        imgTabs[k]->onClick = guardedHandler(m_app, [this, k] { lblTabs_Click(k); });
     }
     for (int k = 1; k <= 4; ++k)
         menu(mnuViewPage[k], [this, k] { mnuViewPage_Click(k); });
-    cmbPlayers.onClick = run([this] { cmbPlayers_Click(); });
+    cmbPlayers.onClick = guardedHandler(m_app, [this] { cmbPlayers_Click(); });
     menu(munStatkey, [this] { munStatkey_Click(); });
 
     // Saving, opening, exports, merge.
@@ -406,15 +396,15 @@ void frmListbox::wireControls()
         box.onGotFocus = [this, k] { txtStats_GotFocus(k); };
         box.onChange = [this, k] { txtStats_Change(k); };
         box.onMouseMove = [this, k](int b, int s, int x, int y) { txtStats_MouseMove(k, b, s, x, y); };
-        box.onClick = run([this, k] { txtStats_Click(k); });
-        box.onDblClick = run([this, k] { txtStats_DblClick(k); });
+        box.onClick = guardedHandler(m_app, [this, k] { txtStats_Click(k); });
+        box.onDblClick = guardedHandler(m_app, [this, k] { txtStats_DblClick(k); });
     }
     txtHeadings.onGotFocus = [this] { txtHeadings_GotFocus(); };
-    txtHeadings.onClick = run([this] { txtHeadings_Click(); });
+    txtHeadings.onClick = guardedHandler(m_app, [this] { txtHeadings_Click(); });
 
     // Fonts, alignment, widths.
     for (int k = 0; k < 2; ++k)
-        cmbFonts[k]->onClick = run([this, k] { cmbFonts_Click(k); });
+        cmbFonts[k]->onClick = guardedHandler(m_app, [this, k] { cmbFonts_Click(k); });
     FontBold3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { FontBold3D1_Click(v); }); };
     FontItalic3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { FontItalic3D1_Click(v); }); };
     FontUnderline3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { FontUnderline3D1_Click(v); }); };
@@ -448,8 +438,8 @@ void frmListbox::wireControls()
         menu(mnuClearTable[k], [this, k] { mnuClearTable_Click(k); });
     menu(mnuSelectAll, [this] { mnuSelectAll_Click(); });
     GridModel &grid = GridStats.model();
-    grid.onClick = run([this] { GridStats_Click(); });
-    grid.onDblClick = run([this] { GridStats_DblClick(); });
+    grid.onClick = guardedHandler(m_app, [this] { GridStats_Click(); });
+    grid.onDblClick = guardedHandler(m_app, [this] { GridStats_DblClick(); });
     grid.onMouseDown = [this](int b, int s, double x, double y) { GridStats_MouseDown(b, s, x, y); };
     grid.onMouseMove = [this](int b, int s, double x, double y) { GridStats_MouseMove(b, s, x, y); };
     grid.onGotFocus = [this] { GridStats_GotFocus(); };
@@ -458,15 +448,15 @@ void frmListbox::wireControls()
     // Graph, moves, logos.
     menu(mnuGraph, [this] { mnuGraph_Click(); });
     imgMoveGrid.onMouseMove = [this](int b, int s, int x, int y) { imgMoveGrid_MouseMove(b, s, x, y); };
-    imgMoveGrid.onClick = run([this] { imgMoveGrid_Click(); });
+    imgMoveGrid.onClick = guardedHandler(m_app, [this] { imgMoveGrid_Click(); });
     for (int k = 0; k < 2; ++k) {
-        Image1[k]->onDblClick = run([this, k] { Image1_DblClick(k); });
+        Image1[k]->onDblClick = guardedHandler(m_app, [this, k] { Image1_DblClick(k); });
         Image1[k]->onMouseMove = [this, k](int, int, int, int) { Image1_MouseMove(k); };
     }
 
     // Sorting and the report settings.
-    cmbSort.onClick = run([this] { cmbSort_Click(); });
-    cmbSort.onChange = run([this] { cmbSort_Change(); });
+    cmbSort.onClick = guardedHandler(m_app, [this] { cmbSort_Click(); });
+    cmbSort.onChange = guardedHandler(m_app, [this] { cmbSort_Change(); });
     menu(mnuSort, [this] { mnuSort_Click(); });
     menu(mnuSortD, [this] { mnuSortD_Click(); });
     menu(mnuMarkColumn, [this] { mnuMarkColumn_Click(); });
@@ -479,7 +469,7 @@ void frmListbox::wireControls()
     menu(mnuFilter, [this] { mnuFilter_Click(); });
     menu(mnuStatOrder, [this] { mnuStatOrder_Click(); });
     menu(mnuHeadings, [this] { mnuHeadings_Click(); });
-    cmdCancelSort.onClick = run([this] { cmdCancelSort_Click(); });
+    cmdCancelSort.onClick = guardedHandler(m_app, [this] { cmdCancelSort_Click(); });
 }
 
 // --- events ---
@@ -545,7 +535,7 @@ void frmListbox::Form_Load()
     const bool teamOpen = !m_team.TeamFileName.isEmpty();
 
     m_tag = m_team.DataFolder + QStringLiteral("report1.sts");
-    quietStep([&] { main.menuChangeWindow[3]->setVisible(true); });
+    PassOver([&] { main.menuChangeWindow[3]->setVisible(true); });
     setStatus(QStringLiteral("<Exit> to leave editor. Click on scrollbars or pg up/dw to view"));
 
     if (!teamOpen) {
@@ -555,18 +545,18 @@ void frmListbox::Form_Load()
             if (!m_team.DataFolder.endsWith(QLatin1Char('/')))
                 m_team.DataFolder += QLatin1Char('/');
         }
-        quietStep([&] {
+        PassOver([&] {
             main.GroupPushForm[Mainmenu::Stats]->setVisible(true);
             main.GroupPushForm[Mainmenu::Graph]->setVisible(true);
         });
     } else {
         mnuMin[0]->setCaption(QStringLiteral("Filter Minimum Rush Attempts on/off"));
         mnuMin[1]->setCaption(QStringLiteral("Filter Minimum Pass Attempts on/off"));
-        quietStep([&] {
+        PassOver([&] {
             if (PrintingPort *printing = m_app.service<PrintingPort>())
                 chkBreak.setValueQuiet(printing->pageBreakStatReports() != 0 ? CheckBox::Checked : CheckBox::Unchecked);
         });
-        quietStep([&] {
+        PassOver([&] {
             for (int k = 0; k < 4; ++k) {
                 main.GroupEdit3D1[k]->setVisible(true);
                 main.GroupEdit3D1[k]->setEnabled(true);
@@ -579,13 +569,13 @@ void frmListbox::Form_Load()
         for (int n = 3; n <= lines.TeamLineCount && n < lines.PlayerNames.size(); ++n)
             cmbPlayers.AddItem(lines.PlayerNames[n]);
         cmbPlayers.AddItem(QStringLiteral("TEAM"));
-        quietStep([&] {
+        PassOver([&] {
             const double width = NumText::Val(m_app.record<ReportOptions>().nameColumnWidth);
             GridStats.model().setColWidth(0, int(NumText::roundHalfEven(width)));
         });
     }
 
-    quietStep([&] {
+    PassOver([&] {
         for (const QString &family : QFontDatabase::families())
             cmbFonts[0]->AddItem(family);
         cmbFonts[0]->setTextQuiet(txtStats[2]->FontName());
@@ -623,7 +613,7 @@ void frmListbox::readSettings()
                        file.read(FileNames::find(folder, ViewerSettingsFile::fileName()), s, linesRead);
 
     auto applyFont = [](Control &c, const ViewerFont &f) {
-        quietStep([&] {
+        PassOver([&] {
             c.setFontName(f.name);
             c.setFontSize(f.size);
             c.setFontBold(f.bold);
@@ -676,7 +666,7 @@ void frmListbox::readSettings()
     if (!found) {
         Image1[1]->setTag(QString());
         Image1[0]->setTag(m_team.DataFolder + QStringLiteral("plenk.jpg"));
-        quietStep([&] {
+        PassOver([&] {
             const QString launch = m_app.launchFolder();
             if (FileNames::existsNoCase(launch, QStringLiteral("plenk.jpg")))
                 Image1[0]->LoadPicture(FileNames::find(launch, QStringLiteral("plenk.jpg")));
@@ -817,7 +807,7 @@ void frmListbox::Form_Unload(int &cancel)
     Mainmenu &main = m_app.mainmenu();
     m_tag.clear();
 
-    quietStep([&] {
+    PassOver([&] {
         PrintingPort *printing = m_app.service<PrintingPort>();
         if (printing && printing->pageHeld()) {
             const WaitPointer wait;
@@ -829,14 +819,14 @@ void frmListbox::Form_Unload(int &cancel)
             main.mnuEjectPrint->setVisible(false);
         }
     });
-    quietStep([&] {
+    PassOver([&] {
         if (m_team.TeamFileName.isEmpty())
             main.GroupPushForm[Mainmenu::Stats]->setVisible(false);
         main.GroupPushForm[Mainmenu::Filter]->setVisible(false);
         main.GroupPushForm[Mainmenu::Graph]->setVisible(false);
     });
     main.menuChangeWindow[3]->setVisible(false);
-    quietStep([&] {
+    PassOver([&] {
         if (main.menuChangeWindow[2]->Visible()) {
             if (GameWindowPort *game = m_app.service<GameWindowPort>(); game && game->isOpen())
                 game->showWindow();
@@ -846,14 +836,14 @@ void frmListbox::Form_Unload(int &cancel)
                 team->showWindow();
         }
     });
-    quietStep([&] { SetGeneralStatusLine(m_app, QString()); });
+    PassOver([&] { SetGeneralStatusLine(m_app, QString()); });
     if (mnuTotalRow->Tag() == QLatin1String("1")) {
         mnuTotalRow->setChecked(true);
         mnuTotalRow->setTag(QString());
     }
     writeSettings();
     LoadStatOrder(m_app.record<StatTables>().order, m_app.launchFolder());
-    quietStep([&] {
+    PassOver([&] {
         ViewerPort *port = m_app.service<ViewerPort>();
         if (port && port->graphOpen())
             port->closeGraph();

@@ -16,19 +16,6 @@
 #include <QPointer>
 #include <cmath>
 
-namespace {
-
-// Runs `step`; a refusal of the system's kind is passed over.
-template <class F> void skipFailure(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
-} // namespace
-
 frmListbox::FontTarget frmListbox::fontTarget() const
 {
     const QString focus = HeadingFocus();
@@ -66,7 +53,7 @@ void frmListbox::AutoSizeStatGrid(int column)
         QPointer<frmListbox> &window;
         ~Restore()
         {
-            skipFailure([&] { ShowProgress(app, 101, 0, QString()); });
+            PassOver([&] { ShowProgress(app, 101, 0, QString()); });
             if (window)
                 window->GridStats.setVisible(true);
         }
@@ -236,12 +223,12 @@ void frmListbox::Align3D1_Click(int index, bool value)
     case FontTarget::Heading: {
         TextBox &shown = currentHeadingBox();
         TextBox &chosen = *txtStats[index];
-        skipFailure([&] { shown.setVisible(false); });
-        skipFailure([&] { chosen.setText(shown.Text()); });
-        skipFailure([&] { chosen.setVisible(true); });
+        PassOver([&] { shown.setVisible(false); });
+        PassOver([&] { chosen.setText(shown.Text()); });
+        PassOver([&] { chosen.setVisible(true); });
         // Not while the window is still opening.
-        skipFailure([&] { chosen.SetFocus(); });
-        skipFailure([&] { lblStats.setAlignment(index); });
+        PassOver([&] { chosen.SetFocus(); });
+        PassOver([&] { lblStats.setAlignment(index); });
         setStatus(QStringLiteral("Stat title alignment set for printing"));
         break;
     }
@@ -290,7 +277,7 @@ void frmListbox::mnuChangeFonts_Click()
         return;
     const FontChoice &f = *chosen;
     // A value the target refuses ends the command quietly; what was set stays.
-    try {
+    PassOver([&] {
         if (heading) {
             for (auto &box : txtStats) {
                 box->setFontSize(f.size);
@@ -321,8 +308,7 @@ void frmListbox::mnuChangeFonts_Click()
         FontBold3D1.setValue(f.bold);
         FontItalic3D1.setValue(f.italic);
         FontUnderline3D1.setValue(f.underline);
-    } catch (const RunError &) {
-    }
+    });
 }
 
 // --- hover feedback ---

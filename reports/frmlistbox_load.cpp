@@ -72,7 +72,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
     GridModel &grid = GridStats.model();
     ReportPages report;
     ReportPage page;
-    try {
+    guardedRun(m_app, [&] {
         // A page switch keeps the work folder: the page files' folder is this viewer's own.
         if (!pageFile)
             m_app.record<ShellState>().WorkFolder = folder;
@@ -149,9 +149,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         ShowProgress(m_app, 100, 0, QStringLiteral("Complete"));
         SetGeneralStatusLine(m_app,
                              QStringLiteral("Double click on any column for sorting.  Select new player or team from the list"));
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
+    });
     finishLoad();
     if (report.droppedPages > 0)
         setStatus(QStringLiteral("This report has more than 4 pages: only the first 4 are shown"));
@@ -235,18 +233,15 @@ void frmListbox::finishLoad()
         grid.setRowHeight(0, grid.rowHeight(1));
     }
     const bool teamOpen = !m_team.TeamFileName.isEmpty();
-    try {
+    PassOver([&] {
         if (!teamOpen || m_app.record<ReportOptions>().ticked(ReportOptions::AutoAdjust))
             AutoSizeStatGrid(0);
-    } catch (const RunError &) {
-    }
-    try {
+    });
+    PassOver([&] {
         Form_Resize();
-    } catch (const RunError &) {
-    }
-    try {
+    });
+    PassOver([&] {
         ShowProgress(m_app, 101, 0, QString());
-    } catch (const RunError &) {
-    }
+    });
     GridStats.setVisible(true);
 }

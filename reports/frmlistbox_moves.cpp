@@ -29,14 +29,6 @@ Move moveAt(int x)
     return Move::None;
 }
 
-template <class F> void skipFailure(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
 // A button of the strip, 18 by 19 pixels, raised or pressed.
 void drawButton(QPainter &p, int left, bool pressed)
 {
@@ -114,7 +106,7 @@ void frmListbox::imgMoveGrid_Click()
     GridModel &grid = GridStats.model();
     const Move move = moveAt(int(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))));
     int restoreLeftCol = grid.leftCol();
-    try {
+    PassOver([&] {
         if (move != Move::None) {
             // The pressed look over the clicked button while the move runs.
             static constexpr int pressedAt[] = {0, 5, 255, 525, 795};
@@ -126,12 +118,11 @@ void frmListbox::imgMoveGrid_Click()
             moveRow(move == Move::RowUp ? -1 : 1);
         else if (move == Move::ColumnLeft || move == Move::ColumnRight)
             moveColumn(move == Move::ColumnLeft ? -1 : 1, restoreLeftCol);
-    } catch (const RunError &) {
-    }
+    });
 
     // After every click, also a refused one.
     MarkReportEdited();
-    skipFailure([&] {
+    PassOver([&] {
         if (mnuFixedNames->Checked() && grid.cols() > 1)
             grid.setFixedCols(1);
         if (mnuFixedHeadings->Checked() && grid.rows() > 1)
@@ -173,36 +164,36 @@ void frmListbox::moveColumn(int step, int &restoreLeftCol)
     const int to = c + step;
 
     // From here on a step that fails is passed over and the next one runs.
-    skipFailure([&] { grid.select(0, grid.selStartCol(), grid.rows() - 1, grid.selEndCol()); });
+    PassOver([&] { grid.select(0, grid.selStartCol(), grid.rows() - 1, grid.selEndCol()); });
     if ((step < 0 && c <= 1) || (step > 0 && c >= grid.cols() - 1)) {
         setStatus(QStringLiteral(" Could not move Column past the end of the grid"));
         return;
     }
     // The column carries its width (a hidden column stays hidden) and its alignment.
-    skipFailure([&] {
+    PassOver([&] {
         const int width = grid.colWidth(c);
         grid.setColWidth(c, grid.colWidth(to));
         grid.setColWidth(to, width);
     });
-    skipFailure([&] {
+    PassOver([&] {
         const int align = grid.colAlignment(c), fixedAlign = grid.fixedAlignment(c);
         grid.setColAlignment(c, grid.colAlignment(to));
         grid.setFixedAlignment(c, grid.fixedAlignment(to));
         grid.setColAlignment(to, align);
         grid.setFixedAlignment(to, fixedAlign);
     });
-    skipFailure([&] {
+    PassOver([&] {
         for (int r = 0; r < grid.rows(); ++r) {
             const QString text = grid.textMatrix(r, c);
             grid.setTextMatrix(r, c, grid.textMatrix(r, to));
             grid.setTextMatrix(r, to, text);
         }
     });
-    skipFailure([&] { grid.select(0, to, grid.rows() - 1, to); });
+    PassOver([&] { grid.select(0, to, grid.rows() - 1, to); });
     // The sort list's item n stays the heading of column n.
     if (c >= cmbSort.ListCount() || to >= cmbSort.ListCount())
         return;
-    skipFailure([&] {
+    PassOver([&] {
         const QString item = cmbSort.List(c).trimmed();
         cmbSort.RemoveItem(c);
         cmbSort.AddItem(item, to);

@@ -41,7 +41,8 @@ void frmListbox::mnuOpen_Click(int index)
     if (index != 0)
         return;
     ShellState &shell = m_app.record<ShellState>();
-    try {
+    // The command ends without a word of its own; the loader reports its own failures.
+    PassOver([&] {
         shell.WorkFolder = m_team.DataFolder;
         SetGeneralStatusLine(m_app, QStringLiteral("Select a file to view in stat viewer"));
         const QString teamFileName = m_team.TeamFileName;
@@ -66,7 +67,5 @@ void frmListbox::mnuOpen_Click(int index)
         LoadReportIntoViewer(shell.WorkFolder, fileName);
         SetGeneralStatusLine(m_app,
                              QStringLiteral("Double click on any column for sorting.  Select new player or team from the list"));
-    } catch (const RunError &) {
-        // The command ends without a word of its own; the loader reports its own failures.
-    }
+    });
 }

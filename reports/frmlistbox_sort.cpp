@@ -36,15 +36,6 @@
 
 namespace {
 
-// A step that fails is skipped without a word; the next one runs.
-template <class F> void skipOnError(F &&step)
-{
-    try {
-        step();
-    } catch (const RunError &) {
-    }
-}
-
 const QString HeadingsFile = QStringLiteral("headings.inf");
 
 QString headingsProblem()
@@ -177,7 +168,7 @@ void frmListbox::GridStats_DblClick()
     options.totalsSorted = mnuTotalRow->Checked();
     options.opponentsToBottom = mnuSortOpponent->Checked();
     std::array<int, 2> minColumns{-1, -1};
-    skipOnError([&] { minColumns = unmarkSortHeadings(); });
+    PassOver([&] { minColumns = unmarkSortHeadings(); });
     if (!ViewerSort::ignoresMinimums(H)) {
         options.minimums[0] = {minColumns[0], limits.minimumRush};
         options.minimums[1] = {minColumns[1], limits.minimumPass};
@@ -205,7 +196,7 @@ void frmListbox::GridStats_DblClick()
     if (complete) {
         ViewerSort sorter;
         complete = sorter.sort(grid, C, H, options, [&](int percent) {
-            skipOnError([&] { ShowProgress(m_app, percent, 1, QStringLiteral("Sorting by ") + H); });
+            PassOver([&] { ShowProgress(m_app, percent, 1, QStringLiteral("Sorting by ") + H); });
             QCoreApplication::processEvents();
             return !cancelAsked();
         });
@@ -216,13 +207,13 @@ void frmListbox::GridStats_DblClick()
                                  QStringLiteral(" = ") + (m == 0 ? limits.minimumRush : limits.minimumPass));
         }
         if (complete)
-            skipOnError([&] { ShowProgress(m_app, 100, 1, QStringLiteral("Complete")); });
+            PassOver([&] { ShowProgress(m_app, 100, 1, QStringLiteral("Complete")); });
     }
 
     // The end steps, also after a cancel.
     if (complete && mnuSound->Caption() == QLatin1String("&Sound On"))
         m_app.prompts().beep();
-    skipOnError([&] { currentHeadingBox().setVisible(true); });
+    PassOver([&] { currentHeadingBox().setVisible(true); });
     setStatus(QStringLiteral("Sorting Complete.."));
     setStatus(QStringLiteral("Select a Sort technique or <Return>; Click on Scroll bars to view"));
     if (!m_tag.contains(QLatin1String("edited")))
@@ -240,8 +231,8 @@ void frmListbox::GridStats_DblClick()
     pctSort.setVisible(true);
     grid.select(1, C, grid.rows() - 1, C);
     grid.setCol(C);
-    skipOnError([&] { AutoSizeStatGrid(C); });
-    skipOnError([&] { ShowProgress(m_app, 101, 0, QStringLiteral("Complete")); });
+    PassOver([&] { AutoSizeStatGrid(C); });
+    PassOver([&] { ShowProgress(m_app, 101, 0, QStringLiteral("Complete")); });
     grid.setLeftCol(leftCol);
 }
 
@@ -334,7 +325,7 @@ void frmListbox::mnuLeaderReport_Click()
     GridModel &grid = GridStats.model();
     const PageSetupLimits &limits = m_app.record<PageSetupLimits>();
     GridStats.setVisible(false);
-    try {
+    guardedRun(m_app, [&] {
         bool numeric = NumText::IsNumeric(limits.leaderCount);
         if (numeric && NumText::Val(limits.leaderCount) > 10) {
             m_app.prompts().msgBox(
@@ -381,10 +372,8 @@ void frmListbox::mnuLeaderReport_Click()
                 grid.setFixedRows(0);
             }
         }
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
-    skipOnError([&] { ShowProgress(m_app, 101, 0, QStringLiteral("Complete")); });
+    });
+    PassOver([&] { ShowProgress(m_app, 101, 0, QStringLiteral("Complete")); });
     GridStats.setVisible(true);
 }
 
@@ -404,13 +393,7 @@ void frmListbox::mnuStatOrder_Click()
     const bool fresh = !m_app.existing<frmStatOrder>();
     frmStatOrder &dialog = m_app.window<frmStatOrder>();
     if (fresh)
-        new StatOrderResetWatch(dialog, this, [this] {
-            try {
-                mnuStatOrder_Click();
-            } catch (const RunError &e) {
-                ReportRunError(m_app, e.number());
-            }
-        });
+        new StatOrderResetWatch(dialog, this, [this] { guardedRun(m_app, [this] { mnuStatOrder_Click(); }); });
     // Modeless: the viewer stays usable while the order is set.
     dialog.setWindowModality(Qt::NonModal);
     dialog.show();

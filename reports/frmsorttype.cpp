@@ -241,15 +241,6 @@ QString userStatDefault(int n)
 
 } // namespace
 
-template <class F> void frmSorttype::guarded(F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
-}
-
 frmSorttype::frmSorttype(App &app)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
@@ -481,12 +472,12 @@ void frmSorttype::buildSideControls()
 void frmSorttype::wireControls()
 {
     for (int k = 0; k < 5; ++k) {
-        lblTabs[k]->onClick = [this, k] { guarded([&] { lblTabs_Click(k); }); };
-        Image1[k]->onClick = [this, k] { guarded([&] { lblTabs_Click(k); }); };
+        lblTabs[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblTabs_Click(k); }); };
+        Image1[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblTabs_Click(k); }); };
         lblTabs[k]->onMouseMove = [this, k](int, int, int, int) { hover(QLatin1String(TabTips[k])); };
     }
     for (int n = 0; n < ReportOptions::FlagCount; ++n) {
-        chkStats[n]->onClick = [this, n] { guarded([&] { chkStats_Click(n); }); };
+        chkStats[n]->onClick = [this, n] { guardedRun(m_app, [&] { chkStats_Click(n); }); };
         if (OptionTips[n])
             chkStats[n]->onMouseMove = [this, n](int, int, int, int) { hover(QLatin1String(OptionTips[n])); };
     }
@@ -494,7 +485,7 @@ void frmSorttype::wireControls()
         if (index >= TickedPictureIndex)
             continue;
         const int n = index;
-        box->onClick = [this, n] { guarded([&] { imgOptStats_Click(n); }); };
+        box->onClick = [this, n] { guardedRun(m_app, [&] { imgOptStats_Click(n); }); };
         box->onMouseMove = [this, n](int, int, int, int) {
             QString text;
             const HeadingOptions options = optionsFromControls().headingOptions();
@@ -503,14 +494,14 @@ void frmSorttype::wireControls()
         };
     }
     for (int k : {2, 4}) {
-        lblOptStats[k]->onClick = [this, k] { guarded([&] { lblOptStats_Click(k); }); };
+        lblOptStats[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblOptStats_Click(k); }); };
         lblOptStats[k]->onMouseMove = [this, k](int, int, int, int) {
             hover(k == 2 ? QStringLiteral("Click to turn switch between + yards and - yards rushing")
                          : QStringLiteral("Click to turn switch between + yards and - yards receiving"));
         };
     }
     for (int i = 0; i < 2; ++i) {
-        chkFrom[i]->onClick = [this, i] { guarded([&] { chkFrom_Click(i); }); };
+        chkFrom[i]->onClick = [this, i] { guardedRun(m_app, [&] { chkFrom_Click(i); }); };
         chkFrom[i]->onMouseMove = [this, i](int, int, int, int) {
             hover(i == 0 ? QStringLiteral("Click to display stats from the date entered")
                          : QStringLiteral("Click to display stats to the date entered"));
@@ -526,15 +517,15 @@ void frmSorttype::wireControls()
                          : QStringLiteral("Check to include all <Away> games in report"));
         };
     }
-    txtInnings.onChange = [this] { guarded([this] { txtInnings_Change(); }); };
-    lstSortNames.onClick = [this] { guarded([this] { lstSortNames_Click(); }); };
-    lstSortNames.onDblClick = [this] { guarded([this] { lstSortNames_DblClick(); }); };
-    lstSortNames.onKeyPress = [this](int &key) { guarded([&] { lstSortNames_KeyPress(key); }); };
+    txtInnings.onChange = [this] { guardedRun(m_app, [this] { txtInnings_Change(); }); };
+    lstSortNames.onClick = [this] { guardedRun(m_app, [this] { lstSortNames_Click(); }); };
+    lstSortNames.onDblClick = [this] { guardedRun(m_app, [this] { lstSortNames_DblClick(); }); };
+    lstSortNames.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { lstSortNames_KeyPress(key); }); };
     lstSortNames.onMouseMove = [this](int, int, int, int) { lblStatusLine.setCaption(GameTypeHint); };
-    cmdOk.onClick = [this] { guarded([this] { cmdOk_Click(); }); };
-    cmdCancel.onClick = [this] { guarded([this] { cmdCancel_Click(); }); };
-    cmdAll.onClick = [this] { guarded([this] { cmdAll_Click(); }); };
-    cmdHelp.onClick = [this] { guarded([this] { cmdHelp_Click(); }); };
+    cmdOk.onClick = [this] { guardedRun(m_app, [this] { cmdOk_Click(); }); };
+    cmdCancel.onClick = [this] { guardedRun(m_app, [this] { cmdCancel_Click(); }); };
+    cmdAll.onClick = [this] { guardedRun(m_app, [this] { cmdAll_Click(); }); };
+    cmdHelp.onClick = [this] { guardedRun(m_app, [this] { cmdHelp_Click(); }); };
     cmdOk.onMouseMove = [this](int, int, int, int) { hover(QStringLiteral("Summarize stats based on selected filters")); };
     cmdCancel.onMouseMove = [this](int, int, int, int) {
         hover(QStringLiteral("Cancel: Do not summarize stats at this time"));
@@ -543,11 +534,11 @@ void frmSorttype::wireControls()
     cmdHelp.onMouseMove = [this](int, int, int, int) {
         hover(QStringLiteral("Click to set the permanant order the stats will be displayed in"));
     };
-    imgGlintwise.onClick = [this] { guarded([this] { imgGlintwise_Click(); }); };
-    cmbReports.onClick = [this] { guarded([this] { cmbReports_Click(); }); };
-    cmbReports.onChange = [this] { guarded([this] { cmbReports_Change(); }); };
-    cmbReports.onGotFocus = [this] { guarded([this] { cmbReports_GotFocus(); }); };
-    cmbReports.onLostFocus = [this] { guarded([this] { cmbReports_LostFocus(); }); };
+    imgGlintwise.onClick = [this] { guardedRun(m_app, [this] { imgGlintwise_Click(); }); };
+    cmbReports.onClick = [this] { guardedRun(m_app, [this] { cmbReports_Click(); }); };
+    cmbReports.onChange = [this] { guardedRun(m_app, [this] { cmbReports_Change(); }); };
+    cmbReports.onGotFocus = [this] { guardedRun(m_app, [this] { cmbReports_GotFocus(); }); };
+    cmbReports.onLostFocus = [this] { guardedRun(m_app, [this] { cmbReports_LostFocus(); }); };
     lblReports.onMouseMove = [this](int, int, int, int) { cmbReports_GotFocus(); };
 }
 
@@ -1003,7 +994,7 @@ void frmSorttype::showModal()
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
-    guarded([this] { Form_Activate(); });
+    guardedRun(m_app, [this] { Form_Activate(); });
     if (RunModal(*this, m_app.record<StatFilterScript>(), m_loop))
         close();
 }
@@ -1020,13 +1011,13 @@ void frmSorttype::closeEvent(QCloseEvent *event)
     // The dialog stays loaded between reports; closing it is a Cancel.
     event->ignore();
     if (isVisible())
-        guarded([this] { cmdCancel_Click(); });
+        guardedRun(m_app, [this] { cmdCancel_Click(); });
 }
 
 void frmSorttype::reject()
 {
     if (isVisible())
-        guarded([this] { cmdCancel_Click(); });
+        guardedRun(m_app, [this] { cmdCancel_Click(); });
 }
 
 // ================================================================ the program's entry points

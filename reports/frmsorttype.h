@@ -150,7 +150,6 @@ protected:
     void reject() override;
 
 private:
-    template <class F> void guarded(F &&action);
     void buildTabs();
     void buildReportTab();
     void buildStatTabs();

@@ -363,11 +363,10 @@ void frmStatOrder::Command1_Click(int index)
 
 void frmStatOrder::focusOk()
 {
-    try {
+    // A dialog not on screen has no focus to give.
+    PassOver([&] {
         Command1[0]->SetFocus();
-    } catch (const RunError &) {
-        // A dialog not on screen has no focus to give.
-    }
+    });
 }
 
 void frmStatOrder::showModal()

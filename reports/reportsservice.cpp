@@ -72,7 +72,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         }
     } exit{a};
 
-    try {
+    guardedRun(a, [&] {
         // A play's pseudo-player gets the play summary.
         if (subject.toUpper().contains(QLatin1String("PLAY:")))
             mode = QStringLiteral("plays");
@@ -155,9 +155,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
                 viewer->setStatusLine(QStringLiteral("Problem with data file"));
             viewer->showWindow();
         }
-    } catch (const RunError &e) {
-        ReportRunError(a, e.number());
-    }
+    });
 }
 
 void installReportSubsystem(App &app)

@@ -364,7 +364,7 @@ frmAbout::frmAbout(App &app)
 
     Command5.Move(6090, 3720, 675, 255);
     Command5.setToolTipText(QStringLiteral("How to Turn User Account Control On/Off"));
-    Command5.onClick = [this] { guarded([this] { Command5_Click(); }); };
+    Command5.onClick = [this] { guardedRun(m_app, [this] { Command5_Click(); }); };
 
     // The hint at the bottom.
     imgStatus.Move(990, 3810, 345, 345);
@@ -429,7 +429,7 @@ CommandButton &frmAbout::makePair(std::unique_ptr<CommandButton> *pair, int left
         CommandButton &b = *pair[k];
         b.setBackColor(Grey);
         const int index = firstIndex + k;
-        b.onClick = [this, handler, index] { guarded([&] { (this->*handler)(index); }); };
+        b.onClick = [this, handler, index] { guardedRun(m_app, [&] { (this->*handler)(index); }); };
         b.onMouseMove = [this, pictureButton, hintCommand](int, int, int, int) {
             showCommandHint(*pictureButton, commandHint(hintCommand));
         };
@@ -506,17 +506,6 @@ void frmAbout::buildIconsHelp()
     Command3.onClick = [this] { Command3_Click(); };
 }
 
-template <class F> void frmAbout::guarded(F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    } catch (const std::bad_alloc &) {
-        ReportRunError(m_app, 7);
-    }
-}
-
 QMdiSubWindow *frmAbout::subWindow() const
 {
     return qobject_cast<QMdiSubWindow *>(parentWidget());
@@ -538,7 +527,7 @@ void frmAbout::placeInMainWindow()
 
 void frmAbout::Form_Load()
 {
-    guarded([this] { placeInMainWindow(); });
+    guardedRun(m_app, [this] { placeInMainWindow(); });
     const ShellState &st = m_app.record<ShellState>();
     lblRev.setCaption(st.ProgramVersion);
 

@@ -128,7 +128,6 @@ public:
     static QPixmap hintPicture();
 
 private:
-    template <class F> void guarded(F &&action);
     CommandButton &makePair(std::unique_ptr<CommandButton> *pair, int left, int top, int pictureLeft,
                             const QString &caption, const QPixmap &picture, const QString &hintCommand,
                             bool hintOnFocus, void (frmAbout::*handler)(int), int firstIndex);

@@ -128,11 +128,7 @@ void frmCalc::closeEvent(QCloseEvent *event)
 
 template <class F> void frmCalc::key(F &&action)
 {
-    try {
-        action();
-    } catch (const RunError &error) {
-        ReportRunError(m_app, error.number());
-    }
+    guardedRun(m_app, action);
     lblReadout.setCaption(m_app.record<CalculatorState>().display);
     if (pctKeyTrap.widget()->isVisible())
         pctKeyTrap.SetFocus();

@@ -123,14 +123,13 @@ frmCmnDlg::frmCmnDlg(App &app)
     QString start = launchFolder();
     if (!QFileInfo(start).isDir())
         start = QStringLiteral("/");
-    try {
+    // An unreadable launch folder leaves the lists empty; the user can move away.
+    PassOver([&] {
         drvOpenList.setDriveQuiet(start);
         dirOpenList.setPathQuiet(start);
         filOpenList.setPathQuiet(start);
         showOpenPath();
-    } catch (const RunError &) {
-        // An unreadable launch folder leaves the lists empty; the user can move away.
-    }
+    });
 
     Form_Load();
 }
@@ -181,10 +180,7 @@ void frmCmnDlg::Form_Load()
 
 void frmCmnDlg::focus(Control &control)
 {
-    try {
-        control.SetFocus();
-    } catch (const RunError &) {
-    }
+    PassOver([&] { control.SetFocus(); });
 }
 
 void frmCmnDlg::showError(int number)
@@ -266,21 +262,16 @@ void frmCmnDlg::filOpenList_PathChange()
         dirOpenList.setPath(filOpenList.Path());
     } catch (const RunError &e) {
         showError(e.number());
-        try {
+        PassOver([&] {
             drvOpenList.setDriveQuiet(dirOpenList.Path());
             filOpenList.setPathQuiet(dirOpenList.Path());
-        } catch (const RunError &) {
-        }
+        });
     }
 }
 
 void frmCmnDlg::filOpenList_PatternChange()
 {
-    try {
-        filOpenList.setPattern(filOpenList.Pattern().toUpper());
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
+    guardedRun(m_app, [this] { filOpenList.setPattern(filOpenList.Pattern().toUpper()); });
 }
 
 void frmCmnDlg::dirOpenList_Change()
@@ -307,7 +298,7 @@ void frmCmnDlg::drvOpenList_Change()
 
 void frmCmnDlg::cmbFileTypes_Click()
 {
-    try {
+    guardedRun(m_app, [this] {
         cmdFtpSite.setVisible(false);
         const int index = cmbFileTypes.ListIndex();
         txtOpenFile.setText(FolderListing::fileTypePattern(cmbFileTypes.List(index)));
@@ -326,9 +317,7 @@ void frmCmnDlg::cmbFileTypes_Click()
             break;
         }
         cmdOpenOK.setValue(true);
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
+    });
 }
 
 void frmCmnDlg::cmdOpenOK_Click()
@@ -463,11 +452,9 @@ void frmCmnDlg::cmdMergeAll_Click()
 
 void frmCmnDlg::cmdFtpSite_Click()
 {
-    try {
+    guardedRun(m_app, [this] {
         if (DownloadPort *download = m_app.service<DownloadPort>())
             download->downloadFiles(txtOpenFile.Text().toLower());
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
+    });
     cmdOpenOK.setValue(true);
 }

@@ -110,7 +110,8 @@ void frmDefault::cmdOk_Click(int index)
     QString currentFolder = m_app.record<ShellState>().LaunchFolder;
     if (currentFolder.isEmpty())
         currentFolder = m_app.launchFolder();
-    try {
+    // A failure is reported and the window goes.
+    const int failed = guardedRun(m_app, [&] {
         switch (index) {
         case 1:
             TextFileEditor::save(m_filePath, currentFolder, TextBox.Text()).throwIfFailed();
@@ -131,10 +132,9 @@ void frmDefault::cmdOk_Click(int index)
         default:
             break;
         }
-    } catch (const RunError &error) {
-        ReportRunError(m_app, error.number());
+    });
+    if (failed != 0)
         close();
-    }
 }
 
 void frmDefault::pctKeyboard_Click(int)

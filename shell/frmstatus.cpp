@@ -78,12 +78,10 @@ frmStatus::~frmStatus() = default;
 
 void frmStatus::cmdCancelit_Click()
 {
-    try {
+    guardedRun(m_app, [this] {
         ShowProgress(m_app, 1, 1, QString());
         hide();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
+    });
     // Set last: showing the box clears a request, and this one must reach the poller.
     cmdCancelit.setTag(cancelWord());
 }
@@ -104,17 +102,15 @@ void frmStatus::PageBreak_Click()
     PrintingPort *printing = m_app.service<PrintingPort>();
     if (!printing)
         return;
-    try {
+    PassOver([&] {
         if (PageBreak.Value() == CheckBox::Unchecked)
             printing->setPageBreakStatReports(CheckBox::Unchecked);
-    } catch (const RunError &) {
-    }
-    try {
+    });
+    PassOver([&] {
         ViewerPort *viewer = m_app.service<ViewerPort>();
         if (viewer && viewer->isOpen())
             viewer->setPageBreak(printing->pageBreakStatReports());
-    } catch (const RunError &) {
-    }
+    });
 }
 
 void frmStatus::showEvent(QShowEvent *event)

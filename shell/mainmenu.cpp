@@ -174,17 +174,6 @@ QPixmap ribbonPicture(const QString &name)
 
 } // namespace
 
-template <class F> void Mainmenu::guarded(F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    } catch (const std::exception &) {
-        ReportRunError(m_app, 51);
-    }
-}
-
 Mainmenu::Mainmenu(App &app) : QMainWindow(nullptr), m_app(app), m_mdi(new QMdiArea)
 {
     setWindowTitle(Prompts::programName());
@@ -425,8 +414,8 @@ void Mainmenu::buildMenus()
     // The commands of this window; the other subsystems hook theirs onto the items.
     for (int k = 1; k <= 4; ++k)
         menuFile[k]->onClick = [this, k] { menuFile_Click(k); };
-    menuNew->onClick = [this] { guarded([this] { port<TeamFilesPort>(m_app).menuNew_Click(); }); };
-    menuOpenFile->onClick = [this] { guarded([this] { port<TeamFilesPort>(m_app).menuOpenFile_Click(); }); };
+    menuNew->onClick = [this] { guardedRun(m_app, [this] { port<TeamFilesPort>(m_app).menuNew_Click(); }); };
+    menuOpenFile->onClick = [this] { guardedRun(m_app, [this] { port<TeamFilesPort>(m_app).menuOpenFile_Click(); }); };
     mnuOpenPlanner->onClick = [this] { mnuOpenPlanner_Click(); };
     mnuPageSetup->onClick = [this] { mnuPageSetup_Click(); };
     mnuPrinterSetup->onClick = [this] { mnuPrinterSetup_Click(); };
@@ -437,14 +426,14 @@ void Mainmenu::buildMenus()
     mnuPlanner->onClick = [this] { mnuPlanner_Click(); };
     menuCalc->onClick = [this] { menuCalc_Click(); };
     mnuFont->onClick = [this] { mnuFont_Click(); };
-    menuText[0]->onClick = [this] { guarded([this] { menuText_Click(0); }); };
+    menuText[0]->onClick = [this] { guardedRun(m_app, [this] { menuText_Click(0); }); };
     for (int k = 1; k <= 7; ++k)
         menuChangeWindow[k]->onClick = [this, k] { menuChangeWindow_Click(k); };
     mnuArrange[0]->onClick = [this] { mnuArrange_Click(0); };
     mnuArrange[3]->onClick = [this] { mnuArrange_Click(3); };
     for (int k = 1; k <= 6; ++k)
         menuGeneral[k]->onClick = [this, k] { menuGeneral_Click(k); };
-    menuOrderInfo->onClick = [this] { guarded([this] { port<OrderPort>(m_app).showOrderForm(); }); };
+    menuOrderInfo->onClick = [this] { guardedRun(m_app, [this] { port<OrderPort>(m_app).showOrderForm(); }); };
     menuAbout->onClick = [this] { menuAbout_Click(); };
 }
 
@@ -542,7 +531,7 @@ void Mainmenu::closeEvent(QCloseEvent *event)
         return;
     }
     ExitOutcome outcome = ExitOutcome::Stopped;
-    guarded([&] { outcome = RunExit(m_app); });
+    guardedRun(m_app, [&] { outcome = RunExit(m_app); });
     if (outcome == ExitOutcome::Stopped) {
         event->ignore();
         return;
@@ -571,7 +560,7 @@ void Mainmenu::writeStatus(const QString &text, bool graphToo)
     RibbonButton *down = windowButtons.down();
     if (!down)
         return;
-    guarded([&] {
+    guardedRun(m_app, [&] {
         if (down == GroupPushForm[Team].get())
             port<TeamWindowPort>(m_app).setStatusLine(text);
         else if (down == GroupPushForm[Game].get())
@@ -694,35 +683,25 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
         if (!viewer)
             return;
         QString column = QStringLiteral("Stats");
-        try {
+        PassOver([&] {
             const QString sort = viewer->SortColumn();
             if (sort != QLatin1String("Sort by"))
                 column = sort;
-        } catch (const RunError &) {
-        }
-        try {
-            viewer->showGraph(column);
-        } catch (const RunError &) {
-        }
+        });
+        PassOver([&] { viewer->showGraph(column); });
         return;
     }
 
-    try {
-        step();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-        if (e.number() == 7) {
-            guarded([&] {
-                if (index == Game)
-                    port<GameWindowPort>(m_app).closeWindow();
-                else if (index == Stats)
-                    port<ViewerPort>(m_app).closeWindow();
-                else if (index == Filter)
-                    port<ReportsPort>(m_app).closeStatFilter();
-            });
-        }
-    } catch (const std::exception &) {
-        ReportRunError(m_app, 51);
+    // Out of memory: the window that could not come up goes again.
+    if (guardedRun(m_app, step) == RunError::OutOfMemory) {
+        guardedRun(m_app, [&] {
+            if (index == Game)
+                port<GameWindowPort>(m_app).closeWindow();
+            else if (index == Stats)
+                port<ViewerPort>(m_app).closeWindow();
+            else if (index == Filter)
+                port<ReportsPort>(m_app).closeStatFilter();
+        });
     }
 }
 
@@ -735,7 +714,7 @@ void Mainmenu::GroupPush3D1_Click(int index, bool value)
     RibbonButton &button = *GroupPush3D1[index];
     button.setEnabled(false);
     button.setEnabled(true);
-    guarded([&] {
+    guardedRun(m_app, [&] {
         TeamFilesPort &files = port<TeamFilesPort>(m_app);
         if (index == 0) {
             files.menuOpenFile_Click();
@@ -770,7 +749,7 @@ void Mainmenu::GroupEdit3D1_Click(int index, bool value)
 {
     if (!value)
         return;
-    guarded([&] { port<PrintingPort>(m_app).runEditCommand(index); });
+    guardedRun(m_app, [&] { port<PrintingPort>(m_app).runEditCommand(index); });
     GroupEdit3D1[index]->setValueQuiet(false);
 }
 
@@ -846,7 +825,7 @@ void Mainmenu::GroupEdit3D1_MouseMove(int index)
             for (RibbonButton *b : ribbonButtons())
                 b->setHoverHighlight(b == button);
             if (Help3D1->Value())
-                guarded([this] { port<PrintingPort>(m_app).ShowPageSpan(); });
+                guardedRun(m_app, [this] { port<PrintingPort>(m_app).ShowPageSpan(); });
             return;
         }
         break;
@@ -907,7 +886,7 @@ void Mainmenu::mnuOpenPlanner_Click()
 
 void Mainmenu::mnuPageSetup_Click()
 {
-    guarded([this] { port<PrintingPort>(m_app).showPageSetup(); });
+    guardedRun(m_app, [this] { port<PrintingPort>(m_app).showPageSetup(); });
 }
 
 void Mainmenu::mnuPrinterSetup_Click()
@@ -947,7 +926,7 @@ void Mainmenu::mnuPrint_Click()
 
 void Mainmenu::mnuEjectPrint_Click()
 {
-    guarded([this] {
+    guardedRun(m_app, [this] {
         GroupEdit3D1[0]->setPicture(ribbonPicture(QStringLiteral("print")));
         WaitPointer wait;
         TeamWindowPort &team = port<TeamWindowPort>(m_app);
@@ -967,12 +946,12 @@ void Mainmenu::mnuEjectPrint_Click()
 
 void Mainmenu::mnuPlanner_Click()
 {
-    guarded([this] { port<PlannerPort>(m_app).showWindow(); });
+    guardedRun(m_app, [this] { port<PlannerPort>(m_app).showWindow(); });
 }
 
 void Mainmenu::menuCalc_Click()
 {
-    guarded([this] {
+    guardedRun(m_app, [this] {
         frmCalc &calc = m_app.window<frmCalc>();
         calc.show();
         calc.raise();
@@ -982,13 +961,13 @@ void Mainmenu::menuCalc_Click()
 
 void Mainmenu::mnuFont_Click()
 {
-    guarded([this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(2); });
+    guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(2); });
 }
 
 void Mainmenu::menuFonts_Click(int index)
 {
     if (index == 1)
-        guarded([this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(0); });
+        guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(0); });
 }
 
 void Mainmenu::menuText_Click(int index)
@@ -1001,7 +980,7 @@ void Mainmenu::menuText_Click(int index)
 
 void Mainmenu::menuChangeWindow_Click(int index)
 {
-    guarded([&] {
+    guardedRun(m_app, [&] {
         switch (index) {
         case 1:
             port<TeamWindowPort>(m_app).showWindow();
@@ -1098,7 +1077,7 @@ void Mainmenu::menuGeneral_Click(int index)
 
 void Mainmenu::menuAbout_Click()
 {
-    guarded([this] {
+    guardedRun(m_app, [this] {
         if (StartPanelPort *panel = m_app.service<StartPanelPort>())
             panel->ShowMainMenuPanel(false);
     });
@@ -1107,7 +1086,7 @@ void Mainmenu::menuAbout_Click()
 void Mainmenu::menuExit_Click()
 {
     ExitOutcome outcome = ExitOutcome::Stopped;
-    guarded([&] { outcome = RunExit(m_app); });
+    guardedRun(m_app, [&] { outcome = RunExit(m_app); });
     if (outcome != ExitOutcome::Ended)
         return;
     m_exitDone = true;

@@ -171,7 +171,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    template <class F> void guarded(F &&action);
     void hoverStep(RibbonButton *button, const QString &tip, bool isHelp);
     bool treatMinimizedMark(int kind);
     std::vector<RibbonButton *> ribbonButtons() const;

@@ -35,22 +35,10 @@ void LongTextWindow::Form_Resize()
 {
     const int width = pixelsToTwips(this->width());
     const int height = pixelsToTwips(this->height());
-    try {
-        Box.setWidth(width - 300);
-    } catch (const RunError &) {
-    }
-    try {
-        Box.setHeight(height - 1200);
-    } catch (const RunError &) {
-    }
-    try {
-        OKButton.setTop(Box.Height() + 300);
-    } catch (const RunError &) {
-    }
-    try {
-        OKButton.setLeft(Box.Width() / 2 - OKButton.Width() / 2 + 100);
-    } catch (const RunError &) {
-    }
+    PassOver([&] { Box.setWidth(width - 300); });
+    PassOver([&] { Box.setHeight(height - 1200); });
+    PassOver([&] { OKButton.setTop(Box.Height() + 300); });
+    PassOver([&] { OKButton.setLeft(Box.Width() / 2 - OKButton.Width() / 2 + 100); });
 }
 
 void LongTextWindow::OKButton_Click()
@@ -89,7 +77,7 @@ void ShowMessageWindow(App &app, const QString &text, const QString &caption)
     // A modeless window cannot be shown while a modal one is up; the text then goes into a
     // modal window of its own.
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        try {
+        PassOver([&] {
             Message2 &box = app.window<Message2>();
             PlaceOverMainWindow(app, box);
             box.winId();
@@ -98,8 +86,7 @@ void ShowMessageWindow(App &app, const QString &text, const QString &caption)
             box.setWindowTitle(caption);
             box.Box.setText(shown);
             box.exec();
-        } catch (const RunError &) {
-        }
+        });
         return;
     }
     const bool wasOpen = app.existing<Message>() != nullptr;

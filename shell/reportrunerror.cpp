@@ -26,6 +26,7 @@ QString RunErrorText(int errNumber)
     case 24: return QStringLiteral("Device timed out.  Fix problem and try again");
     case 25: return QStringLiteral("Problem with device.  Fix problem and try again");
     case 27: return QStringLiteral("Out of Paper");
+    case 51: return QStringLiteral("Internal error");
     case 53:
         return QStringLiteral("File Not found.  Check the disk and try again.  Do not delete any of the player "
                               "or team files.  Note: Brindlecap makes a seperate player file for each player on "

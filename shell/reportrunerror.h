@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <exception>
+#include <functional>
+#include <new>
+
 class App;
 
 // The warning text for a trapped error number, line breaks as single CR. Error 401 (a
@@ -17,12 +21,29 @@ QString RunErrorTitle(int errNumber);
 // user has pressed OK; never raises.
 void ReportRunError(App &app, int errNumber);
 
-// Runs a window handler's step: a failure of the system's kind is reported, never passed on.
-template <class F> void guardedRun(App &app, F &&step)
+// Runs a window handler's step: a failure is reported, never passed on. A RunError reports its
+// own number, running out of memory 7, any other exception 51 (an internal error). Returns the
+// number reported, 0 when the step ran through.
+template <class F> int guardedRun(App &app, F &&step)
 {
+    int number = 0;
     try {
         step();
+        return 0;
     } catch (const RunError &e) {
-        ReportRunError(app, e.number());
+        number = e.number();
+    } catch (const std::bad_alloc &) {
+        number = RunError::OutOfMemory;
+    } catch (const std::exception &) {
+        number = RunError::InternalError;
     }
+    // Reported outside the catch: the box runs an event loop of its own.
+    ReportRunError(app, number);
+    return number;
+}
+
+// A control's handler that runs its step under guardedRun.
+inline std::function<void()> guardedHandler(App &app, std::function<void()> step)
+{
+    return [a = &app, step = std::move(step)] { guardedRun(*a, step); };
 }

@@ -69,10 +69,9 @@ void copyAndComplete(App &app, const QString &op, const QString &source, const Q
     request.stem = stem;
     request.menuVariant = true;
     const TeamCopyResult copied = CopyTeamFiles(app, request);
-    if (copied.outcome == TeamCopyResult::Cancelled)
+    if (copied.cancelled)
         return;
-    if (copied.outcome == TeamCopyResult::TeamFileNotWritten)
-        throw RunError(copied.errorNumber, target);
+    copied.status.throwIfFailed();
     ShowProgress(app, 100, 0, op + QStringLiteral(" complete"));
     app.prompts().msgBox(QStringLiteral("Copy Complete!"), Mb::OK | Mb::Information);
     SetGeneralStatusLine(app, op + QStringLiteral(" Complete"));

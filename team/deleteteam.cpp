@@ -75,7 +75,7 @@ QString folderOrLaunch(App &app, const QString &folder)
 
 void menuDelete_Click(App &app)
 {
-    try {
+    guardedRun(app, [&] {
         SetGeneralStatusLine(app, QStringLiteral("Select Files to Remove"));
         // The menu is off while a team is open; the open team's names must not be lost.
         if (TeamIsOpen(app)) {
@@ -95,9 +95,7 @@ void menuDelete_Click(App &app)
         team.TeamFileName = request.FileName;
         team.DataFolder = request.Folder;
         DeleteTeamFiles(app);
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
+    });
 }
 
 void DeleteTeamFiles(App &app)

@@ -41,15 +41,6 @@ private:
 
 } // namespace
 
-template <class F> void frmDialer::guarded(F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
-}
-
 frmDialer *frmDialer::OpenDialer(App &app, const QString &phoneBox)
 {
     DialerWindow &open = app.record<DialerWindow>();
@@ -111,10 +102,10 @@ frmDialer::frmDialer(App &app, const QString &phoneBox)
     QWidget::setTabOrder(QuitButton.widget(), CancelButton.widget());
     QWidget::setTabOrder(CancelButton.widget(), txtComm.widget());
 
-    DialButton.onClick = [this] { guarded([this] { DialButton_Click(); }); };
-    CancelButton.onClick = [this] { guarded([this] { CancelButton_Click(); }); };
-    QuitButton.onClick = [this] { guarded([this] { QuitButton_Click(); }); };
-    List1.onDblClick = [this] { guarded([this] { List1_DblClick(); }); };
+    DialButton.onClick = [this] { guardedRun(m_app, [this] { DialButton_Click(); }); };
+    CancelButton.onClick = [this] { guardedRun(m_app, [this] { CancelButton_Click(); }); };
+    QuitButton.onClick = [this] { guardedRun(m_app, [this] { QuitButton_Click(); }); };
+    List1.onDblClick = [this] { guardedRun(m_app, [this] { List1_DblClick(); }); };
 }
 
 frmDialer::~frmDialer() = default;
@@ -146,23 +137,17 @@ void frmDialer::Form_Load()
     txtComm.setText(port);
 
     // Each of the remaining steps stands alone: one that fails is skipped.
-    auto step = [](const std::function<void()> &action) {
-        try {
-            action();
-        } catch (const RunError &) {
-        }
-    };
-    step([&] {
+    PassOver([&] {
         for (const QString &number : ModemDialer::numbersOf(m_phoneBox))
             List1.AddItem(number);
     });
-    step([&] { List1.setListIndex(0); });
-    step([&] {
+    PassOver([&] { List1.setListIndex(0); });
+    PassOver([&] {
         show();
         raise();
         activateWindow();
     });
-    step([&] {
+    PassOver([&] {
         if (List1.ListCount() == 1)
             DialButton_Click();
     });
@@ -193,7 +178,7 @@ void frmDialer::Form_Unload(int &cancel)
 void frmDialer::closeEvent(QCloseEvent *event)
 {
     int cancel = 0;
-    guarded([&] { Form_Unload(cancel); });
+    guardedRun(m_app, [&] { Form_Unload(cancel); });
     if (cancel != 0)
         event->ignore();
     else
@@ -280,7 +265,7 @@ void frmDialer::DialNumber(const QString &number)
                 Status.setCaption(m_statusBefore);
                 return;
             }
-            if (Comm1.open(port, ModemDialer::deviceOf(m_app.settings(), port)) == ModemDialer::OpenResult::Opened)
+            if (Comm1.open(port, ModemDialer::deviceOf(m_app.settings(), port)).opened())
                 break;
             const int next = port + 1;
             txtComm.setText(NumText::Str(next));

@@ -73,7 +73,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    template <class F> void guarded(F &&action);
     void showReady();
     void cancelDialling();
     void writePortFile();

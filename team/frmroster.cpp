@@ -125,15 +125,6 @@ std::array<std::unique_ptr<Panel>, 3> tabPages(QWidget *parent)
 
 } // namespace
 
-template <class F> void frmRoster::guarded(F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
-}
-
 frmRoster::frmRoster(App &app)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint),
@@ -265,24 +256,24 @@ void frmRoster::buildLabelsTab()
 void frmRoster::wireControls()
 {
     for (int k = 0; k < 3; ++k) {
-        lblTabs[k]->onClick = [this, k] { guarded([&] { lblTabs_Click(k); }); };
-        Image1[k]->onClick = [this, k] { guarded([&] { lblTabs_Click(k); }); };
+        lblTabs[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblTabs_Click(k); }); };
+        Image1[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblTabs_Click(k); }); };
         lblTabs[k]->onMouseMove = [this, k](int, int, int, int) { lblTabs_MouseMove(k); };
-        cmdUpDown[k]->onClick = [this, k] { guarded([&] { cmdUpDown_Click(k); }); };
+        cmdUpDown[k]->onClick = [this, k] { guardedRun(m_app, [&] { cmdUpDown_Click(k); }); };
         cmdUpDown[k]->onMouseMove = [this, k](int, int, int, int) { cmdUpDown_MouseMove(k); };
     }
     for (int k = 0; k < 2; ++k) {
-        cmdOk[k]->onClick = [this, k] { guarded([&] { cmdOk_Click(k); }); };
+        cmdOk[k]->onClick = [this, k] { guardedRun(m_app, [&] { cmdOk_Click(k); }); };
         cmdOk[k]->onMouseMove = [this, k](int, int, int, int) { cmdOk_MouseMove(k); };
-        cmdLabels[k]->onClick = [this, k] { guarded([&] { cmdLabels_Click(k); }); };
+        cmdLabels[k]->onClick = [this, k] { guardedRun(m_app, [&] { cmdLabels_Click(k); }); };
         cmdLabels[k]->onMouseMove = [this, k](int, int, int, int) { cmdLabels_MouseMove(k); };
     }
     for (int k = 0; k < 8; ++k) {
-        VScroll6[k]->onChange = [this, k] { guarded([&] { VScroll6_Change(k); }); };
+        VScroll6[k]->onChange = [this, k] { guardedRun(m_app, [&] { VScroll6_Change(k); }); };
         txtLabels[k]->onMouseMove = [this, k](int, int, int, int) { txtLabels_MouseMove(k); };
     }
     chkCenter.onMouseMove = [this](int, int, int, int) { chkCenter_MouseMove(); };
-    imgCalculate[4]->onClick = [this] { guarded([this] { imgCalculate_Click(4); }); };
+    imgCalculate[4]->onClick = [this] { guardedRun(m_app, [this] { imgCalculate_Click(4); }); };
 
     QWidget *order[] = {txtHeading.widget(), lstOrder.widget(), cmdUpDown[0]->widget(), cmdUpDown[1]->widget(),
                         cmdUpDown[2]->widget()};
@@ -375,13 +366,12 @@ void frmRoster::Form_Unload()
 
     const QString folder = m_app.record<ShellState>().LaunchFolder.isEmpty() ? m_app.launchFolder()
                                                                              : m_app.record<ShellState>().LaunchFolder;
-    bool written = RosterOptionsFile::write(FileNames::withSlash(folder) + OptionsFileName, options);
+    bool written = RosterOptionsFile::write(FileNames::withSlash(folder) + OptionsFileName, options).ok();
     const TeamState &team = m_app.record<TeamState>();
-    if (!team.TeamStem.isEmpty())
-        written = RosterOptionsFile::writeTitle(FileNames::withSlash(team.DataFolder) + team.TeamStem +
-                                                    QStringLiteral(".rst"),
-                                                txtHeading.Text()) &&
-                  written;
+    if (!team.TeamStem.isEmpty()) {
+        const QString titlePath = FileNames::withSlash(team.DataFolder) + team.TeamStem + QStringLiteral(".rst");
+        written = RosterOptionsFile::writeTitle(titlePath, txtHeading.Text()).ok() && written;
+    }
     if (!written)
         m_app.prompts().msgBox(QStringLiteral(
             "A problem occured writing your roster defaults.  Please check the disk for available space"));

@@ -96,7 +96,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    template <class F> void guarded(F &&action);
     void buildTabs();
     void buildReportTab();
     void buildOrderTab();

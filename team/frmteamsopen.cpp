@@ -212,15 +212,6 @@ struct frmTeamsOpen::BoxRule {
     QString tip;
 };
 
-template <class F> void frmTeamsOpen::guarded(F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(m_app, e.number());
-    }
-}
-
 frmTeamsOpen::frmTeamsOpen(App &app)
     : QWidget(nullptr),
       Picture1(this),
@@ -286,7 +277,7 @@ frmTeamsOpen::frmTeamsOpen(App &app)
         QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
                          [this](QMdiSubWindow *activated) {
                              if (activated && activated == subWindow())
-                                 guarded([this] { Form_Activate(); });
+                                 guardedRun(m_app, [this] { Form_Activate(); });
                          });
     }
     setWindowTitle(QStringLiteral("Team Form"));
@@ -559,44 +550,52 @@ void frmTeamsOpen::wireBoxes()
 
     for (const BoxRule &br : m_rules) {
         TextBox *box = br.box;
-        box->onChange = [this, box] { guarded([&] { Box_Change(*box); }); };
-        box->onKeyPress = [this, box](int &k) { guarded([&] { Box_KeyPress(*box, k); }); };
-        box->onGotFocus = [this, box] { guarded([&] { Box_GotFocus(*box); }); };
+        box->onChange = [this, box] { guardedRun(m_app, [&] { Box_Change(*box); }); };
+        box->onKeyPress = [this, box](int &k) { guardedRun(m_app, [&] { Box_KeyPress(*box, k); }); };
+        box->onGotFocus = [this, box] { guardedRun(m_app, [&] { Box_GotFocus(*box); }); };
         if (box != &txtNotes)
-            box->onMouseMove = [this, box](int, int, int, int) { guarded([&] { Box_MouseMove(*box); }); };
+            box->onMouseMove = [this, box](int, int, int, int) { guardedRun(m_app, [&] { Box_MouseMove(*box); }); };
     }
     for (int k = 0; k < 2; ++k)
-        txtBats[k]->onKeyPress = [this, k](int &key) { guarded([&] { txtBats_KeyPress(k, key); }); };
-    txtNotes.onMouseMove = [this](int, int, int, int) { guarded([this] { txtNotes_MouseMove(); }); };
+        txtBats[k]->onKeyPress = [this, k](int &key) { guardedRun(m_app, [&] { txtBats_KeyPress(k, key); }); };
+    txtNotes.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { txtNotes_MouseMove(); }); };
     txtZip.onMouseUp = [this](int button, int, int, int) {
         if (button == MouseButton::Left)
-            guarded([this] { txtZip_Click(); });
+            guardedRun(m_app, [this] { txtZip_Click(); });
     };
     for (TextBox *box : {&txtCity, &txtState, &txtZip})
         box->widget()->installEventFilter(this);
 
-    lstPlayers.onClick = [this] { guarded([this] { lstPlayers_Click(); }); };
-    lstPlayers.onMouseDown = [this](int b, int s, int x, int y) { guarded([&] { lstPlayers_MouseDown(b, s, x, y); }); };
-    lstPlayers.onGotFocus = [this] { guarded([this] { lstPlayers_GotFocus(); }); };
-    lstPlayers.onMouseMove = [this](int, int, int, int) { guarded([this] { lstPlayers_MouseMove(); }); };
+    lstPlayers.onClick = [this] { guardedRun(m_app, [this] { lstPlayers_Click(); }); };
+    lstPlayers.onMouseDown = [this](int b, int s, int x, int y) {
+        guardedRun(m_app, [&] { lstPlayers_MouseDown(b, s, x, y); });
+    };
+    lstPlayers.onGotFocus = [this] { guardedRun(m_app, [this] { lstPlayers_GotFocus(); }); };
+    lstPlayers.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { lstPlayers_MouseMove(); }); };
 
-    cmbPosition.onClick = [this] { guarded([this] { cmbPosition_Click(); }); };
-    cmbPosition.onChange = [this] { guarded([this] { cmbPosition_Change(); }); };
-    cmbPosition.onGotFocus = [this] { guarded([this] { cmbPosition_GotFocus(); }); };
-    cmbPosition.onKeyPress = [this](int &k) { guarded([&] { cmbPosition_KeyPress(k); }); };
-    PanelPosition.onMouseMove = [this](int, int, int, int) { guarded([this] { PanelPosition_MouseMove(); }); };
+    cmbPosition.onClick = [this] { guardedRun(m_app, [this] { cmbPosition_Click(); }); };
+    cmbPosition.onChange = [this] { guardedRun(m_app, [this] { cmbPosition_Change(); }); };
+    cmbPosition.onGotFocus = [this] { guardedRun(m_app, [this] { cmbPosition_GotFocus(); }); };
+    cmbPosition.onKeyPress = [this](int &k) { guardedRun(m_app, [&] { cmbPosition_KeyPress(k); }); };
+    PanelPosition.onMouseMove = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { PanelPosition_MouseMove(); });
+    };
 
-    cmdAddPlayer.onClick = [this] { guarded([this] { cmdAddPlayer_Click(); }); };
-    cmdSavePlayer.onClick = [this] { guarded([this] { cmdSavePlayer_Click(); }); };
-    cmdDeletePlayer.onClick = [this] { guarded([this] { cmdDeletePlayer_Click(); }); };
-    cmdTeamClose.onClick = [this] { guarded([this] { cmdTeamClose_Click(); }); };
-    cmdAddPlayer.onKeyPress = [this](int &k) { guarded([&] { cmdAddPlayer_KeyPress(k); }); };
-    cmdSavePlayer.onKeyPress = [this](int &k) { guarded([&] { cmdSavePlayer_KeyPress(k); }); };
-    cmdAddPlayer.onMouseMove = [this](int, int, int, int) { guarded([this] { cmdAddPlayer_MouseMove(); }); };
-    cmdSavePlayer.onMouseMove = [this](int, int, int, int) { guarded([this] { cmdSavePlayer_MouseMove(); }); };
-    cmdDeletePlayer.onMouseMove = [this](int, int, int, int) { guarded([this] { cmdDeletePlayer_MouseMove(); }); };
-    cmdTeamClose.onMouseMove = [this](int, int, int, int) { guarded([this] { cmdTeamClose_MouseMove(); }); };
-    pctKeyboard[1]->onClick = [this] { guarded([this] { pctKeyboard_Click(1); }); };
+    cmdAddPlayer.onClick = [this] { guardedRun(m_app, [this] { cmdAddPlayer_Click(); }); };
+    cmdSavePlayer.onClick = [this] { guardedRun(m_app, [this] { cmdSavePlayer_Click(); }); };
+    cmdDeletePlayer.onClick = [this] { guardedRun(m_app, [this] { cmdDeletePlayer_Click(); }); };
+    cmdTeamClose.onClick = [this] { guardedRun(m_app, [this] { cmdTeamClose_Click(); }); };
+    cmdAddPlayer.onKeyPress = [this](int &k) { guardedRun(m_app, [&] { cmdAddPlayer_KeyPress(k); }); };
+    cmdSavePlayer.onKeyPress = [this](int &k) { guardedRun(m_app, [&] { cmdSavePlayer_KeyPress(k); }); };
+    cmdAddPlayer.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { cmdAddPlayer_MouseMove(); }); };
+    cmdSavePlayer.onMouseMove = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { cmdSavePlayer_MouseMove(); });
+    };
+    cmdDeletePlayer.onMouseMove = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { cmdDeletePlayer_MouseMove(); });
+    };
+    cmdTeamClose.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { cmdTeamClose_MouseMove(); }); };
+    pctKeyboard[1]->onClick = [this] { guardedRun(m_app, [this] { pctKeyboard_Click(1); }); };
 }
 
 const frmTeamsOpen::BoxRule *frmTeamsOpen::ruleOf(const TextBox &box) const
@@ -742,10 +741,7 @@ void frmTeamsOpen::readFontsFile()
     positionFont.color = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     setPositionFont(positionFont);
     // Spreading the kept fonts over the window fails without a message.
-    try {
-        ChooseTeamFormFonts(1);
-    } catch (const RunError &) {
-    }
+    PassOver([this] { ChooseTeamFormFonts(1); });
 }
 
 void frmTeamsOpen::writeFontsFile()
@@ -783,7 +779,7 @@ void frmTeamsOpen::Form_GotFocus()
 void frmTeamsOpen::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    guarded([this] { Form_GotFocus(); });
+    guardedRun(m_app, [this] { Form_GotFocus(); });
 }
 
 void frmTeamsOpen::Form_Unload(int &cancel)
@@ -840,7 +836,7 @@ void frmTeamsOpen::Form_Unload(int &cancel)
 void frmTeamsOpen::closeEvent(QCloseEvent *event)
 {
     int cancel = 0;
-    guarded([&] { Form_Unload(cancel); });
+    guardedRun(m_app, [&] { Form_Unload(cancel); });
     if (cancel != 0)
         event->ignore();
     else
@@ -864,7 +860,7 @@ int frmTeamsOpen::windowHeightTwips() const
 void frmTeamsOpen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    guarded([this] { Form_Resize(); });
+    guardedRun(m_app, [this] { Form_Resize(); });
 }
 
 void frmTeamsOpen::Form_Resize()
@@ -888,43 +884,37 @@ void frmTeamsOpen::Form_Resize()
     m_app.mainmenu().GroupPushForm[Mainmenu::Team]->setTag(QStringLiteral("1"));
 
     // Each placement stands alone: one that cannot be applied is skipped.
-    auto place = [](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (const RunError &) {
-        }
-    };
-    place([&] { Picture1.setWidth(W - 100); });
-    place([&] { Picture1.setHeight(H - 900); });
-    place([&] { lblStatusLine.setTop(H - lblStatusLine.Height() - 600); });
-    place([&] { lblStatusLine.setWidth(W - 3250); });
+    PassOver([&] { Picture1.setWidth(W - 100); });
+    PassOver([&] { Picture1.setHeight(H - 900); });
+    PassOver([&] { lblStatusLine.setTop(H - lblStatusLine.Height() - 600); });
+    PassOver([&] { lblStatusLine.setWidth(W - 3250); });
     layoutTabBar(W, H);
 
     if (panelCareer.Tag() == Yes) {
-        place([&] { panelCareer.setHeight(H - 2500); });
+        PassOver([&] { panelCareer.setHeight(H - 2500); });
         if (panelSituations[1] && panelSituations[1]->Visible()) {
-            place([&] { panelCareer.setLeft(2700); });
-            place([&] { panelCareer.setTop(1800); });
-            place([&] { panelCareer.setHeight(H - 4000); });
+            PassOver([&] { panelCareer.setLeft(2700); });
+            PassOver([&] { panelCareer.setTop(1800); });
+            PassOver([&] { panelCareer.setHeight(H - 4000); });
         } else {
-            place([&] { panelCareer.setTop(810); });
+            PassOver([&] { panelCareer.setTop(810); });
         }
     } else {
         if (H < 7600)
             panelCareer.setVisible(false);
-        place([&] { panelCareer.setTop(4550); });
-        place([&] { panelCareer.setHeight(H - 6200); });
+        PassOver([&] { panelCareer.setTop(4550); });
+        PassOver([&] { panelCareer.setHeight(H - 6200); });
     }
     const int gridHeight = panelCareer.Height() - 570;
     if (gridHeight >= 0)
         StatGrid.setHeightTwips(gridHeight);
-    place([&] { panelCareer.setWidth(W - 2900); });
+    PassOver([&] { panelCareer.setWidth(W - 2900); });
     const int gridWidth = panelCareer.Width() - 100;
     if (gridWidth >= 0)
         StatGrid.setWidthTwips(gridWidth);
-    place([&] { Panel3D1.setTop(H - 1710); });
-    place([&] { lstPlayers.setHeight(H - 3600); });
-    place([&] { panelListPlayer.setHeight(lstPlayers.Height() + 135); });
+    PassOver([&] { Panel3D1.setTop(H - 1710); });
+    PassOver([&] { lstPlayers.setHeight(H - 3600); });
+    PassOver([&] { panelListPlayer.setHeight(lstPlayers.Height() + 135); });
     layoutField(W, H);
 }
 
@@ -1325,10 +1315,7 @@ void frmTeamsOpen::FilterRosterKey(int &keyAscii)
 void frmTeamsOpen::moveFocus(Control &target)
 {
     // A box that cannot take the focus (hidden, or the window not shown) leaves it where it is.
-    try {
-        target.SetFocus();
-    } catch (const RunError &) {
-    }
+    PassOver([&] { target.SetFocus(); });
 }
 
 void frmTeamsOpen::Box_KeyPress(TextBox &box, int &keyAscii)
@@ -1452,11 +1439,11 @@ bool frmTeamsOpen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == txtCity.widget())
-            guarded([this] { txtCity_DblClick(); });
+            guardedRun(m_app, [this] { txtCity_DblClick(); });
         else if (watched == txtState.widget())
-            guarded([this] { txtState_DblClick(); });
+            guardedRun(m_app, [this] { txtState_DblClick(); });
         else if (watched == txtZip.widget())
-            guarded([this] { txtZip_DblClick(); });
+            guardedRun(m_app, [this] { txtZip_DblClick(); });
     }
     return QWidget::eventFilter(watched, event);
 }

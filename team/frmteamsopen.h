@@ -408,7 +408,6 @@ protected:
 
 private:
     struct BoxRule;
-    template <class F> void guarded(F &&action);
     void buildControls();
     void wireBoxes();
     const BoxRule *ruleOf(const TextBox &box) const;

@@ -24,16 +24,6 @@ constexpr int Passes = 5;
 constexpr int BlinkMs = 150;
 constexpr int WindowButtonBlinkMs = 100;
 
-// A handler's guard: a failure of the system's kind is reported, never passed on.
-template <class F> void guardedIn(App &app, F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 QString joinedLines(std::initializer_list<const char *> lines)
 {
     QStringList parts;
@@ -78,7 +68,7 @@ void frmTeamsOpen::buildAssistant()
         cmdHelpNext[k] = std::make_unique<CommandButton>(page, QLatin1String(captions[k]));
         cmdHelpNext[k]->Move(lefts[k], 3285, widths[k], 375);
         cmdHelpNext[k]->setVisible(false);
-        cmdHelpNext[k]->onClick = [this, k] { guardedIn(m_app, [&] { cmdHelpNext_Click(k); }); };
+        cmdHelpNext[k]->onClick = [this, k] { guardedRun(m_app, [&] { cmdHelpNext_Click(k); }); };
     }
     // The help box lies over the notes box, the buttons over both.
     txtHelp.widget()->raise();
@@ -86,11 +76,11 @@ void frmTeamsOpen::buildAssistant()
         cmdHelpNext[k]->widget()->raise();
     // Shown text only: neither typing nor pasting changes it.
     txtHelp.setLocked(true);
-    txtHelp.onGotFocus = [this] { guardedIn(m_app, [this] { txtHelp_GotFocus(); }); };
-    txtHelp.onKeyPress = [this](int &k) { guardedIn(m_app, [&] { txtHelp_KeyPress(k); }); };
+    txtHelp.onGotFocus = [this] { guardedRun(m_app, [this] { txtHelp_GotFocus(); }); };
+    txtHelp.onKeyPress = [this](int &k) { guardedRun(m_app, [&] { txtHelp_KeyPress(k); }); };
 
-    cmdHelp.onClick = [this] { guardedIn(m_app, [this] { cmdHelp_Click(); }); };
-    cmdHelp.onMouseMove = [this](int, int, int, int) { guardedIn(m_app, [this] { cmdHelp_MouseMove(); }); };
+    cmdHelp.onClick = [this] { guardedRun(m_app, [this] { cmdHelp_Click(); }); };
+    cmdHelp.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { cmdHelp_MouseMove(); }); };
     cmdHelp.setToolTipText(QStringLiteral("Assistant"));
 
     // Just above the right end of the phone box.
@@ -100,7 +90,7 @@ void frmTeamsOpen::buildAssistant()
     Image4->setPicture(dialPicture(300, 240));
     Image4->setToolTipText(QStringLiteral("Dial"));
     Image4->onClick = [this] { Image4_Click(); };
-    Image4->onMouseMove = [this](int, int, int, int) { guardedIn(m_app, [this] { Image4_MouseMove(); }); };
+    Image4->onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { Image4_MouseMove(); }); };
 }
 
 // --- the assistant ---
@@ -398,10 +388,7 @@ QString frmTeamsOpen::assistantStepText(int step)
 void frmTeamsOpen::Image4_Click()
 {
     // Whatever goes wrong in opening the dialler is passed over.
-    try {
-        frmDialer::OpenDialer(m_app, txtPhone.Text());
-    } catch (const RunError &) {
-    }
+    PassOver([this] { frmDialer::OpenDialer(m_app, txtPhone.Text()); });
 }
 
 void frmTeamsOpen::Image4_MouseMove()

@@ -74,15 +74,6 @@ QString tipsText()
            cr + cr + QStringLiteral("Press [GAME] to add games stats for each game this season. ");
 }
 
-template <class F> void reportFailures(App &app, F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 // The stat filter fills the table; until it has, the career grid builds the defaults itself.
 bool headingsEmpty(const StatHead &head)
 {
@@ -252,19 +243,19 @@ void frmTeamsOpen::buildCareer()
     StatGrid.model().setFontName(QFontInfo(font()).family());
 
     for (int k = 0; k < 9; ++k) {
-        imgCalculate[size_t(k)]->onClick = [this, k] { reportFailures(m_app, [&] { imgCalculate_Click(k); }); };
+        imgCalculate[size_t(k)]->onClick = [this, k] { guardedRun(m_app, [&] { imgCalculate_Click(k); }); };
         imgCalculate[size_t(k)]->onMouseMove = [this, k](int, int, int, int) { imgCalculate_MouseMove(k); };
     }
     panelCareer.onMouseMove = [this](int, int, int, int) { panelCareer_MouseMove(); };
-    chkCareerAbv->onClick = [this] { reportFailures(m_app, [&] { chkCareerAbv_Click(chkCareerAbv->Value()); }); };
+    chkCareerAbv->onClick = [this] { guardedRun(m_app, [&] { chkCareerAbv_Click(chkCareerAbv->Value()); }); };
     chkCareerAbv->onMouseMove = [this](int, int, int, int) { chkCareerAbv_MouseMove(); };
-    cmdCareer->onClick = [this] { reportFailures(m_app, [&] { cmdCareer_Click(); }); };
+    cmdCareer->onClick = [this] { guardedRun(m_app, [&] { cmdCareer_Click(); }); };
     cmdCareer->onMouseMove = [this](int, int, int, int) { cmdCareer_MouseMove(); };
-    txtStatGrid->onKeyPress = [this](int &keyAscii) { reportFailures(m_app, [&] { txtStatGrid_KeyPress(keyAscii); }); };
+    txtStatGrid->onKeyPress = [this](int &keyAscii) { guardedRun(m_app, [&] { txtStatGrid_KeyPress(keyAscii); }); };
 
     GridModel &grid = StatGrid.model();
     grid.onClick = [this] { StatGrid_Click(); };
-    grid.onKeyDown = [this](int &keyCode, int shift) { reportFailures(m_app, [&] { StatGrid_KeyDown(keyCode, shift); }); };
+    grid.onKeyDown = [this](int &keyCode, int shift) { guardedRun(m_app, [&] { StatGrid_KeyDown(keyCode, shift); }); };
     grid.onKeyPress = [this](int &keyAscii) { StatGrid_KeyPress(keyAscii); };
     grid.onKeyUp = [this](int &keyCode, int shift) { StatGrid_KeyUp(keyCode, shift); };
     grid.onMouseMove = [this](int, int, double, double) { StatGrid_MouseMove(); };

@@ -24,16 +24,6 @@ namespace {
 
 const QString Yes = QStringLiteral("Y");
 
-// A handler's guard: a failure of the system's kind is reported, never passed on.
-template <class F> void reported(App &app, F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 } // namespace
 
 void frmTeamsOpen::buildCommands()
@@ -41,7 +31,7 @@ void frmTeamsOpen::buildCommands()
     QWidget *bar = Panel3D1.widget();
     // The bar has no room for the test routine's own labels: the header's "Players" caption
     // takes its double click.
-    lblRecordCaption[0]->onDblClick = [this] { reported(m_app, [this] { Label11_DblClick(0); }); };
+    lblRecordCaption[0]->onDblClick = [this] { guardedRun(m_app, [this] { Label11_DblClick(0); }); };
     cmdNewGame = std::make_unique<CommandButton>(bar, QStringLiteral("&Game"));
     cmdStats = std::make_unique<CommandButton>(bar, QStringLiteral(" &Player"));
     cmdTeamStats = std::make_unique<CommandButton>(bar, QStringLiteral(" &Team"));
@@ -57,10 +47,10 @@ void frmTeamsOpen::buildCommands()
 
     cmdNewGame->onClick = [this] { cmdNewGame_Click(); }; // reports its own failures
     cmdStats->onClick = [this] { cmdStats_Click(); }; // reports its own failures
-    cmdTeamStats->onClick = [this] { reported(m_app, [this] { cmdTeamStats_Click(); }); };
-    cmdImport.onClick = [this] { reported(m_app, [this] { cmdImport_Click(); }); };
-    cmdRoster->onClick = [this] { reported(m_app, [this] { cmdRoster_Click(); }); };
-    cmdPrint->onClick = [this] { reported(m_app, [this] { cmdPrint_Click(); }); };
+    cmdTeamStats->onClick = [this] { guardedRun(m_app, [this] { cmdTeamStats_Click(); }); };
+    cmdImport.onClick = [this] { guardedRun(m_app, [this] { cmdImport_Click(); }); };
+    cmdRoster->onClick = [this] { guardedRun(m_app, [this] { cmdRoster_Click(); }); };
+    cmdPrint->onClick = [this] { guardedRun(m_app, [this] { cmdPrint_Click(); }); };
     lstPlayers.onDblClick = [this] { lstPlayers_DblClick(); };
     cmdNewGame->onMouseMove = [this](int, int, int, int) { cmdNewGame_MouseMove(); };
     cmdStats->onMouseMove = [this](int, int, int, int) { cmdStats_MouseMove(); };

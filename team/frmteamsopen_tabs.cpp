@@ -76,16 +76,6 @@ void applyFont(Control &c, const FontChoice &f)
     c.setForeColor(f.color);
 }
 
-// Runs a handler, reporting a failure of the system kind.
-template <class F> void reported(App &app, F &&action)
-{
-    try {
-        action();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 QImage blankImage(const QSize &pixels)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -338,12 +328,12 @@ void frmTeamsOpen::buildTabs()
     for (int i = 1; i <= 3; ++i) {
         imgTab[i] = std::make_unique<PictureBox>(bar);
         imgTab[i]->Move(15 + (i - 1) * TabWidth, 0, TabWidth, TabHeight);
-        imgTab[i]->onClick = [this, i] { reported(m_app, [&] { imgTab_Click(i); }); };
+        imgTab[i]->onClick = [this, i] { guardedRun(m_app, [&] { imgTab_Click(i); }); };
         lblTabs[i] = std::make_unique<Label>(bar, QLatin1String(captions[i]));
         lblTabs[i]->Move(imgTab[i]->Left() + 45, 45, TabWidth - 90, 210);
         lblTabs[i]->setAlignment(Label::AlignCenter);
-        lblTabs[i]->onClick = [this, i] { reported(m_app, [&] { lblTabs_Click(i); }); };
-        lblTabs[i]->onMouseMove = [this, i](int, int, int, int) { reported(m_app, [&] { lblTabs_MouseMove(i); }); };
+        lblTabs[i]->onClick = [this, i] { guardedRun(m_app, [&] { lblTabs_Click(i); }); };
+        lblTabs[i]->onMouseMove = [this, i](int, int, int, int) { guardedRun(m_app, [&] { lblTabs_MouseMove(i); }); };
     }
     // The window opens on the Roster tab, whatever the last team window left on the Copy button.
     for (int i = 1; i <= 3; ++i)
@@ -353,24 +343,32 @@ void frmTeamsOpen::buildTabs()
     // The field caption editor.
     txtHeadings = std::make_unique<TextBox>(page);
     txtHeadings->setVisible(false);
-    txtHeadings->onChange = [this] { reported(m_app, [this] { txtHeadings_Change(); }); };
-    txtHeadings->onKeyPress = [this](int &k) { reported(m_app, [&] { txtHeadings_KeyPress(k); }); };
-    txtHeadings->onLostFocus = [this] { reported(m_app, [this] { txtHeadings_LostFocus(); }); };
+    txtHeadings->onChange = [this] { guardedRun(m_app, [this] { txtHeadings_Change(); }); };
+    txtHeadings->onKeyPress = [this](int &k) { guardedRun(m_app, [&] { txtHeadings_KeyPress(k); }); };
+    txtHeadings->onLostFocus = [this] { guardedRun(m_app, [this] { txtHeadings_LostFocus(); }); };
     for (int i = 0; i < 15; ++i) {
-        lblTeam[i]->onClick = [this, i] { reported(m_app, [&] { lblTeam_Click(i); }); };
-        lblTeam[i]->onMouseMove = [this, i](int, int, int, int) { reported(m_app, [&] { lblTeam_MouseMove(i); }); };
+        lblTeam[i]->onClick = [this, i] { guardedRun(m_app, [&] { lblTeam_Click(i); }); };
+        lblTeam[i]->onMouseMove = [this, i](int, int, int, int) { guardedRun(m_app, [&] { lblTeam_MouseMove(i); }); };
     }
     for (int k = 0; k < 6; ++k)
-        lblTeamStats[k]->onMouseMove = [this, k](int, int, int, int) { reported(m_app, [&] { lblTeamStats_MouseMove(k); }); };
+        lblTeamStats[k]->onMouseMove = [this, k](int, int, int, int) {
+            guardedRun(m_app, [&] { lblTeamStats_MouseMove(k); });
+        };
 
     // The player order.
-    VScrollG.onChange = [this] { reported(m_app, [this] { VScrollG_Change(); }); };
-    lstPlayers.onKeyDown = [this](int &key, int shift) { reported(m_app, [&] { lstPlayers_KeyDown(key, shift); }); };
-    lstPlayers.onKeyUp = [this](int &key, int shift) { reported(m_app, [&] { lstPlayers_KeyUp(key, shift); }); };
-    lblPlayerNumber.onMouseDown = [this](int, int, int, int) { reported(m_app, [this] { lblPlayerNumber_MouseDown(); }); };
-    lblPlayerNumber.onMouseUp = [this](int, int, int, int) { reported(m_app, [this] { lblPlayerNumber_MouseUp(); }); };
-    lblPlayerNumber.onMouseMove = [this](int, int, int, int) { reported(m_app, [this] { lblPlayerNumber_MouseMove(); }); };
-    Picture2.onMouseMove = [this](int, int, int, int) { reported(m_app, [this] { Picture2_MouseMove(); }); };
+    VScrollG.onChange = [this] { guardedRun(m_app, [this] { VScrollG_Change(); }); };
+    lstPlayers.onKeyDown = [this](int &key, int shift) { guardedRun(m_app, [&] { lstPlayers_KeyDown(key, shift); }); };
+    lstPlayers.onKeyUp = [this](int &key, int shift) { guardedRun(m_app, [&] { lstPlayers_KeyUp(key, shift); }); };
+    lblPlayerNumber.onMouseDown = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { lblPlayerNumber_MouseDown(); });
+    };
+    lblPlayerNumber.onMouseUp = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { lblPlayerNumber_MouseUp(); });
+    };
+    lblPlayerNumber.onMouseMove = [this](int, int, int, int) {
+        guardedRun(m_app, [this] { lblPlayerNumber_MouseMove(); });
+    };
+    Picture2.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { Picture2_MouseMove(); }); };
 }
 
 // --- the tabs ---

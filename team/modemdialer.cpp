@@ -1,6 +1,7 @@
 #include "team/modemdialer.h"
 
 #include "platform/numtext.h"
+#include "platform/runerror.h"
 #include "platform/settingsstore.h"
 
 #include <QSerialPort>
@@ -82,20 +83,21 @@ QString ModemDialer::deviceOf(const SettingsStore &settings, int port)
 
 ModemDialer::OpenResult ModemDialer::open(int port, const QString &device)
 {
+    OpenResult result;
     if (!isPortNumber(port) || isOpen()) {
-        m_error = isOpen() ? QStringLiteral("Port already open") : QStringLiteral("Invalid port number");
-        return OpenResult::Refused;
+        result.refused = true;
+        return result;
     }
     auto serial = std::make_unique<QSerialPort>();
     serial->setPortName(device);
     if (device.isEmpty() || !serial->open(QIODevice::ReadWrite)) {
-        m_error = serial->errorString();
-        return OpenResult::Failed;
+        result.status = {RunError::DeviceUnavailable, device + QStringLiteral(": ") + serial->errorString()};
+        return result;
     }
     m_port = std::move(serial);
     m_portNumber = port;
     applySettings();
-    return OpenResult::Opened;
+    return result;
 }
 
 bool ModemDialer::isOpen() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filenames.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -48,9 +50,12 @@ public:
     // The device of a port: the stored one, else /dev/ttyS<port-1>.
     static QString deviceOf(const SettingsStore &settings, int port);
 
-    enum class OpenResult { Opened, Failed, Refused };
-    // Opens the device of a port at 300,N,8,1. Refused, touching nothing, for a port number
-    // outside 1 to 16 or while a port is open already; Failed when the device does not open.
+    struct OpenResult {
+        FileStatus status;    // 68 (device unavailable) when the device does not open
+        bool refused = false; // a port number outside 1 to 16, or a port open already
+        bool opened() const { return !refused && status.ok(); }
+    };
+    // Opens the device of a port at 300,N,8,1. A refused open touches nothing.
     OpenResult open(int port, const QString &device);
     bool isOpen() const;
     // The port open now, 0 when none.
@@ -70,11 +75,8 @@ public:
     QByteArray reply() const { return m_reply; }
     void resetReply() { m_reply.clear(); }
 
-    QString errorString() const { return m_error; }
-
 private:
     std::unique_ptr<QSerialPort> m_port;
     int m_portNumber = 0;
     QByteArray m_reply;
-    QString m_error;
 };

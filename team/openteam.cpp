@@ -125,10 +125,9 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     main.setWindowTitle(Prompts::programName());
 
     TeamLines &lines = team.lines;
-    const TeamFile::ReadResult read = dot >= 0 && FileNames::isPlainFileName(fileName)
-                                          ? TeamFile::readTeamFile(folder + fileName, lines)
-                                          : TeamFile::ReadResult::CannotRead;
-    if (read != TeamFile::ReadResult::Ok) {
+    const bool read = dot >= 0 && FileNames::isPlainFileName(fileName)
+                      && TeamFile::readTeamFile(folder + fileName, lines).ok();
+    if (!read) {
         openFailure(app, folder, fileName);
         return;
     }

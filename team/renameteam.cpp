@@ -271,9 +271,5 @@ void renameTeam(App &app)
 
 void mnuRename_Click(App &app)
 {
-    try {
-        renameTeam(app);
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
+    guardedRun(app, [&] { renameTeam(app); });
 }

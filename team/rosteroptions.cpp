@@ -1,6 +1,7 @@
 #include "team/rosteroptions.h"
 
 #include "platform/numtext.h"
+#include "platform/runerror.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -26,14 +27,25 @@ RosterOptionsFile::ReadResult RosterOptionsFile::read(const QString &path, Roste
 {
     ReadResult result;
     TextFileReader reader;
-    if (!reader.open(FileNames::findPath(path)))
+    if (!reader.open(FileNames::findPath(path))) {
+        result.status = {reader.errorNumber(), reader.errorString()};
         return result;
+    }
     QString line;
     auto next = [&] { return !reader.atEnd() && reader.readLine(line); };
+    const auto stopped = [&](int number, int lineNumber) {
+        result.status = {number, QStringLiteral("%1: line %2").arg(path).arg(lineNumber)};
+        return result;
+    };
+    const auto missing = [&] {
+        const int number = reader.errorNumber() ? reader.errorNumber() : int(RunError::InputPastEnd);
+        return stopped(number, reader.lineNumber() + 1);
+    };
+    const auto bad = [&] { return stopped(NumText::TypeMismatchError, reader.lineNumber()); };
 
     for (bool &on : options.on) {
         if (!next())
-            return result;
+            return missing();
         on = truthOf(line);
     }
 
@@ -41,54 +53,53 @@ RosterOptionsFile::ReadResult RosterOptionsFile::read(const QString &path, Roste
     std::array<bool, RosterOptions::Categories> seen{};
     for (int &category : order) {
         if (!next())
-            return result;
+            return missing();
         const double value = NumText::Val(line);
         if (value < 0 || value > RosterOptions::Categories - 1 || value != NumText::Int(value))
-            return result;
+            return bad();
         category = int(value);
         // An order that names a category twice would leave another one out of the report.
         if (seen[category])
-            return result;
+            return bad();
         seen[category] = true;
     }
     options.order = order;
     result.orderComplete = true;
 
     if (!next())
-        return result;
+        return missing();
     const double size = NumText::Val(line);
     if (!(size > 0) || size > 2048)
-        return result;
+        return bad();
     options.fontSize = size;
     if (!next())
-        return result;
+        return missing();
     if (!line.isEmpty())
         options.fontName = line;
     for (bool *flag : {&options.fontBold, &options.fontItalic, &options.fontUnderline, &options.fontStrikethru}) {
         if (!next())
-            return result;
+            return missing();
         *flag = truthOf(line);
     }
     if (!next())
-        return result;
+        return missing();
     const double colour = NumText::Val(line);
     if (colour < 0 || colour > 0xFFFFFF)
-        return result;
+        return bad();
     options.fontColour = qint64(colour);
 
     for (QString &label : options.labels) {
         if (!next())
-            return result;
+            return missing();
         label = line;
     }
     if (!next())
-        return result;
+        return missing();
     options.center = truthOf(line);
-    result.complete = true;
     return result;
 }
 
-bool RosterOptionsFile::write(const QString &path, const RosterOptions &options, int *errorNumber)
+FileStatus RosterOptionsFile::write(const QString &path, const RosterOptions &options)
 {
     QStringList lines;
     for (bool on : options.on)
@@ -104,10 +115,8 @@ bool RosterOptionsFile::write(const QString &path, const RosterOptions &options,
 
     TextFileWriter writer;
     if (writer.writeLines(FileNames::findPath(path), lines))
-        return true;
-    if (errorNumber)
-        *errorNumber = writer.errorNumber();
-    return false;
+        return {};
+    return {writer.errorNumber(), writer.errorString()};
 }
 
 QString RosterOptionsFile::readTitle(const QString &path)
@@ -119,14 +128,12 @@ QString RosterOptionsFile::readTitle(const QString &path)
     return title;
 }
 
-bool RosterOptionsFile::writeTitle(const QString &path, const QString &title, int *errorNumber)
+FileStatus RosterOptionsFile::writeTitle(const QString &path, const QString &title)
 {
     TextFileWriter writer;
     if (writer.writeLines(FileNames::findPath(path), {title}))
-        return true;
-    if (errorNumber)
-        *errorNumber = writer.errorNumber();
-    return false;
+        return {};
+    return {writer.errorNumber(), writer.errorString()};
 }
 
 QString RosterOptionsFile::defaultTitle(const QString &seasonYear, const QString &teamName)

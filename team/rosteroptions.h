@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filenames.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -43,22 +45,23 @@ class RosterOptionsFile {
 public:
     // How far a read got.
     struct ReadResult {
+        // Where the read stopped short: the reader's error, 62 for a missing line, 13 for a bad
+        // value; 0 when the whole file was read.
+        FileStatus status;
         // All fifteen order lines were read and name each category once.
         bool orderComplete = false;
-        // The whole file was read without a fault.
-        bool complete = false;
     };
 
     // Reads the file into `options` line by line; the values after a missing or bad line keep
     // what `options` held. Order numbers outside 0..14, or naming a category twice, are bad;
     // on a bad or missing order the order is left as it was.
     static ReadResult read(const QString &path, RosterOptions &options);
-    // Writes the 46 lines; false with the error number when the file could not be written.
-    static bool write(const QString &path, const RosterOptions &options, int *errorNumber = nullptr);
+    // Writes the 46 lines; the writer's error when the file could not be written.
+    static FileStatus write(const QString &path, const RosterOptions &options);
 
     // The first line of the title file; "" when it is missing or empty.
     static QString readTitle(const QString &path);
-    static bool writeTitle(const QString &path, const QString &title, int *errorNumber = nullptr);
+    static FileStatus writeTitle(const QString &path, const QString &title);
     // The title of a team that has none yet: its season, " Team Roster for " and its name.
     static QString defaultTitle(const QString &seasonYear, const QString &teamName);
 };

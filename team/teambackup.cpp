@@ -317,9 +317,9 @@ void backupOnce(App &app)
     request.target = target;
     request.stem = team.stem;
     const TeamCopyResult copied = CopyTeamFiles(app, request);
-    if (copied.outcome == TeamCopyResult::Cancelled)
+    if (copied.cancelled)
         return;
-    if (copied.outcome == TeamCopyResult::TeamFileNotWritten) {
+    if (!copied.status.ok()) {
         showTeamFileNotWritten(app);
         return;
     }
@@ -380,9 +380,9 @@ void restoreOnce(App &app)
     request.stem = team.stem;
     request.copyCounter = true;
     const TeamCopyResult copied = CopyTeamFiles(app, request);
-    if (copied.outcome == TeamCopyResult::Cancelled)
+    if (copied.cancelled)
         return;
-    if (copied.outcome == TeamCopyResult::TeamFileNotWritten) {
+    if (!copied.status.ok()) {
         showTeamFileNotWritten(app);
         return;
     }
@@ -466,8 +466,7 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
         throw RunError(RunError::FileNotFound, teamShown);
     Staging staging(r.target);
     const auto notWritten = [&](int number) {
-        result.outcome = TeamCopyResult::TeamFileNotWritten;
-        result.errorNumber = number ? number : RunError::PathFileAccess;
+        result.status = FileStatus::failure(number ? number : RunError::PathFileAccess, r.target);
         return result;
     };
     if (!staging.isValid())
@@ -520,7 +519,7 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
     };
     const int playerBound = r.menuVariant ? TeamRecordLimit : TeamRecordLimit - 2;
     if (!copyNumbered(family.playerFiles(), playerBound, teamLines)) {
-        result.outcome = TeamCopyResult::Cancelled;
+        result.cancelled = true;
         return result;
     }
 
@@ -542,7 +541,7 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
     if (r.menuVariant || result.gameListLines > 0) {
         const int bound = r.menuVariant ? 100 : result.gameListLines;
         if (!copyNumbered(family.worksheets(), bound, bound)) {
-            result.outcome = TeamCopyResult::Cancelled;
+            result.cancelled = true;
             return result;
         }
     }

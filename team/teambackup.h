@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filenames.h"
+
 #include <QString>
 
 class App;
@@ -29,10 +31,9 @@ struct TeamCopyRequest {
 };
 
 struct TeamCopyResult {
-    enum Outcome { Copied, Cancelled, TeamFileNotWritten };
-    Outcome outcome = Copied;
-    int errorNumber = 0;   // why the team file could not be written
-    int gameListLines = 0; // lines of the game list copied
+    FileStatus status;      // why the team file could not be written
+    bool cancelled = false; // the user stopped the pass
+    int gameListLines = 0;  // lines of the game list copied
 };
 
 // Copies the team's members in their order, each under its own name, showing the progress

@@ -136,19 +136,20 @@ QString TeamFile::lineupText(const TeamLines &lines)
     return text;
 }
 
-TeamFile::ReadResult TeamFile::readTeamFile(const QString &path, TeamLines &lines)
+FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
 {
     TextFileReader reader;
+    const auto readerFailure = [&] { return FileStatus{reader.errorNumber(), reader.errorString()}; };
     if (!reader.open(path))
-        return ReadResult::CannotRead;
+        return readerFailure();
     const int limit = lines.limit();
     QString text;
     int n = 0;
     while (!reader.atEnd()) {
         if (!reader.readLine(text))
-            return ReadResult::CannotRead;
+            return readerFailure();
         if (++n > limit)
-            return ReadResult::TooManyLines;
+            return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
         lines.TeamLineCount = n;
         const Fields fields = splitLine(text);
         lines.PlayerNames[n] = fields.name;
@@ -161,13 +162,13 @@ TeamFile::ReadResult TeamFile::readTeamFile(const QString &path, TeamLines &line
             lines.HighestPlayerNumber = std::max(lines.HighestPlayerNumber, keyNumber(lines.PlayerKeys.at(n)));
     }
     if (reader.errorNumber() != 0)
-        return ReadResult::CannotRead;
+        return readerFailure();
     // Lines 1 and 2 are the header: a shorter file reads them as empty, so the first player
     // added goes to line 3 and not into the line-up line.
     lines.TeamLineCount = std::max(lines.TeamLineCount, std::min(2, limit));
     if (limit >= 2)
         readLineupText(lines.PlayerNames.at(2), lines);
-    return ReadResult::Ok;
+    return {};
 }
 
 bool TeamFile::readCareerFile(const QString &path, TeamLines &lines)

@@ -27,11 +27,11 @@ public:
     static void readLineupText(const QString &text, TeamLines &lines);
     static QString lineupText(const TeamLines &lines);
 
-    enum class ReadResult { Ok, CannotRead, TooManyLines };
     // Reads every line into lines 1.. of `lines` (which the caller has reset), counting
     // TeamLineCount and HighestPlayerNumber (the largest leading number of a player key) and
-    // reading FieldLineups from line 2. A file of more lines than the arrays hold is refused.
-    static ReadResult readTeamFile(const QString &path, TeamLines &lines);
+    // reading FieldLineups from line 2. The reader's error when the file cannot be read; a file
+    // of more lines than the arrays hold is refused with 9 (subscript out of range).
+    static FileStatus readTeamFile(const QString &path, TeamLines &lines);
 
     // Reads the career pairs into CareerLines (the first pair skipped; pair k after it is line
     // k + 1). False when the file cannot be opened; rows read before a failure stay.

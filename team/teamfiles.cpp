@@ -38,16 +38,6 @@ QMdiSubWindow *frameOf(QWidget *window)
     return nullptr;
 }
 
-// A menu command's guard: a failure of the system's kind is reported, never passed on.
-template <class F> void guarded(App &app, F &&command)
-{
-    try {
-        command();
-    } catch (const RunError &e) {
-        ReportRunError(app, e.number());
-    }
-}
-
 class TeamFilesService : public TeamFilesPort {
 public:
     App *app = nullptr;
@@ -215,13 +205,13 @@ void installTeamSubsystem(App &app)
 
     Mainmenu &main = app.mainmenu();
     App *a = &app;
-    main.menuClose->onClick = [a] { guarded(*a, [a] { menuClose_Click(*a); }); };
-    main.OpenFileList->onClick = [a] { guarded(*a, [a] { OpenFileList_Click(*a, 1); }); };
-    main.OpenFileList2->onClick = [a] { guarded(*a, [a] { OpenFileList_Click(*a, 2); }); };
-    main.menuPath->onClick = [a] { guarded(*a, [a] { menuPath_Click(*a); }); };
-    main.mnuRename->onClick = [a] { guarded(*a, [a] { mnuRename_Click(*a); }); };
-    main.menuDelete->onClick = [a] { guarded(*a, [a] { menuDelete_Click(*a); }); };
-    main.mnuArchive->onClick = [a] { guarded(*a, [a] { mnuArchive_Click(*a); }); };
+    main.menuClose->onClick = [a] { guardedRun(*a, [a] { menuClose_Click(*a); }); };
+    main.OpenFileList->onClick = [a] { guardedRun(*a, [a] { OpenFileList_Click(*a, 1); }); };
+    main.OpenFileList2->onClick = [a] { guardedRun(*a, [a] { OpenFileList_Click(*a, 2); }); };
+    main.menuPath->onClick = [a] { guardedRun(*a, [a] { menuPath_Click(*a); }); };
+    main.mnuRename->onClick = [a] { guardedRun(*a, [a] { mnuRename_Click(*a); }); };
+    main.menuDelete->onClick = [a] { guardedRun(*a, [a] { menuDelete_Click(*a); }); };
+    main.mnuArchive->onClick = [a] { guardedRun(*a, [a] { mnuArchive_Click(*a); }); };
     for (int k = 0; k < int(main.menuBackupA.size()); ++k)
-        main.menuBackupA[k]->onClick = [a, k] { guarded(*a, [a, k] { menuBackupA_Click(*a, k); }); };
+        main.menuBackupA[k]->onClick = [a, k] { guardedRun(*a, [a, k] { menuBackupA_Click(*a, k); }); };
 }

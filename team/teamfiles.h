@@ -32,8 +32,5 @@ void ShowTeamWindow(App &app);
 // no failure here.
 template <class C> void FocusIfShown(C &control)
 {
-    try {
-        control.SetFocus();
-    } catch (const RunError &) {
-    }
+    PassOver([&] { control.SetFocus(); });
 }

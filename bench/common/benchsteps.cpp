@@ -28,7 +28,7 @@ bool openTeam(const QString &folder, const QString &teamFileName)
 {
     TeamLines lines;
     lines.reset(TeamRecordLimit);
-    if (TeamFile::readTeamFile(folder + teamFileName, lines) != TeamFile::ReadResult::Ok)
+    if (!TeamFile::readTeamFile(folder + teamFileName, lines).ok())
         return false;
     const QString stem = teamFileName.left(teamFileName.indexOf(QLatin1Char('.')));
     for (int n = 3; n <= lines.TeamLineCount; ++n) {

@@ -2,6 +2,7 @@
 
 #include "platform/filenames.h"
 #include "platform/asker.h"
+#include "platform/runerror.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
 #include "shell/shellstate.h"
@@ -68,13 +69,13 @@ bool CompileReportFile(const QString &teamPath, const QString &subject, const QS
 
     TeamLines lines;
     lines.reset(TeamRecordLimit);
-    switch (TeamFile::readTeamFile(teamFile, lines)) {
-    case TeamFile::ReadResult::Ok: break;
-    case TeamFile::ReadResult::CannotRead:
-        error = QStringLiteral("Cannot read the team file ") + teamPath;
-        return false;
-    case TeamFile::ReadResult::TooManyLines:
+    const FileStatus read = TeamFile::readTeamFile(teamFile, lines);
+    if (read.number == RunError::SubscriptOutOfRange) {
         error = QStringLiteral("The team file ") + teamPath + QStringLiteral(" holds more lines than a team can");
+        return false;
+    }
+    if (!read.ok()) {
+        error = QStringLiteral("Cannot read the team file ") + teamPath;
         return false;
     }
     if (subject != QLatin1String("ALL") && subject != QLatin1String("TEAM") && !namesAnEntry(lines, subject)) {

@@ -43,7 +43,7 @@ private slots:
 
         TeamLines lines;
         lines.reset(TeamRecordLimit);
-        QCOMPARE(TeamFile::readTeamFile(folder + generator.teamFileName(), lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(folder + generator.teamFileName(), lines).number, 0);
         QCOMPARE(lines.TeamLineCount, 8);
         QCOMPARE(lines.PlayerNames.at(1), TeamGenerator::teamName());
         QCOMPARE(lines.key(1), QString::number(TeamGenerator::seasonYear()));

@@ -25,7 +25,7 @@ struct ThreadsFixture {
             return false;
         folder = data.path() + QLatin1Char('/');
         lines.reset(100);
-        if (TeamFile::readTeamFile(folder + generator.teamFileName(), lines) != TeamFile::ReadResult::Ok)
+        if (!TeamFile::readTeamFile(folder + generator.teamFileName(), lines).ok())
             return false;
         const QStringList files = generator.compileFiles(); // the game list, then the stat files
         QFile::remove(files[5]);

@@ -65,6 +65,8 @@ private slots:
                            << QStringLiteral("Warning ! Error #  7 encountered during execution");
         QTest::newRow("24") << 24 << QStringLiteral("Device timed out.  Fix problem and try again")
                             << QStringLiteral("Warning ! Error #  24 encountered during execution");
+        QTest::newRow("51") << 51 << QStringLiteral("Internal error")
+                            << QStringLiteral("Warning ! Error #  51 encountered during execution");
         QTest::newRow("53") << 53
                             << QStringLiteral("File Not found.  Check the disk and try again.  Do not delete any of "
                                               "the player or team files.  Note: Brindlecap makes a seperate player "
@@ -110,6 +112,48 @@ private slots:
         TestApp t;
         ReportRunError(t.app(), 401);
         QVERIFY(t.prompts().shown().isEmpty());
+    }
+
+    void guardReportsTheFailureOfItsStep_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("number");
+        QTest::newRow("none") << QString() << 0;
+        QTest::newRow("run-time error") << QStringLiteral("run") << 61;
+        QTest::newRow("out of memory") << QStringLiteral("memory") << 7;
+        QTest::newRow("other exception") << QStringLiteral("other") << 51;
+    }
+    void guardReportsTheFailureOfItsStep()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, number);
+        TestApp t;
+        if (number != 0)
+            t.prompts().answerMsg(Answer::OK);
+        bool after = false;
+        const int reported = guardedRun(t.app(), [&] {
+            if (failure == QLatin1String("run"))
+                throw RunError(RunError::DiskFull);
+            if (failure == QLatin1String("memory"))
+                throw std::bad_alloc();
+            if (failure == QLatin1String("other"))
+                throw std::out_of_range("index");
+            after = true;
+        });
+        QCOMPARE(reported, number);
+        QCOMPARE(after, number == 0);
+        QCOMPARE(t.prompts().shown().size(), number == 0 ? 0 : 1);
+        if (number != 0)
+            QCOMPARE(t.prompts().shown().first().title, RunErrorTitle(number));
+    }
+
+    void passOverDropsOnlyARunTimeError()
+    {
+        bool after = false;
+        PassOver([] { throw RunError(RunError::FileNotFound); });
+        PassOver([&] { after = true; });
+        QVERIFY(after);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, PassOver([] { throw std::out_of_range("index"); }));
     }
 
     void progressBoxShowsAndHides_data()

@@ -292,10 +292,14 @@ private slots:
     {
         TestApp t;
         ModemDialer modem;
-        QCOMPARE(modem.open(0, QStringLiteral("/dev/null")), ModemDialer::OpenResult::Refused);
-        QCOMPARE(modem.open(17, QStringLiteral("/dev/null")), ModemDialer::OpenResult::Refused);
-        QCOMPARE(modem.open(1, t.dataFolder() + "none"), ModemDialer::OpenResult::Failed);
-        QCOMPARE(modem.open(1, QString()), ModemDialer::OpenResult::Failed);
+        QVERIFY(modem.open(0, QStringLiteral("/dev/null")).refused);
+        QVERIFY(modem.open(17, QStringLiteral("/dev/null")).refused);
+        for (const QString &device : {t.dataFolder() + "none", QString()}) {
+            const ModemDialer::OpenResult failed = modem.open(1, device);
+            QVERIFY(!failed.refused);
+            QCOMPARE(failed.status.number, 68);
+            QVERIFY(!failed.opened());
+        }
         QVERIFY(!modem.isOpen());
         QVERIFY(!modem.send("ATH0\r"));
         QVERIFY(!modem.takeInput());
@@ -311,10 +315,10 @@ private slots:
         QVERIFY(far.opened());
 
         ModemDialer modem;
-        QCOMPARE(modem.open(2, pty.ours), ModemDialer::OpenResult::Opened);
+        QVERIFY(modem.open(2, pty.ours).opened());
         QCOMPARE(modem.port(), 2);
         // One port at a time.
-        QCOMPARE(modem.open(3, pty.ours), ModemDialer::OpenResult::Refused);
+        QVERIFY(modem.open(3, pty.ours).refused);
         QVERIFY(modem.send(ModemDialer::dialCommand(QStringLiteral("555-0142"))));
         QDeadlineTimer deadline(SerialWaitMs);
         while (!modem.takeInput() && !deadline.hasExpired())

@@ -6,6 +6,7 @@
 #include "team/frmroster.h"
 #include "team/labelprinter.h"
 #include "team/mailinglabels.h"
+#include "team/rosteroptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -274,6 +275,8 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<int>("center");
+        // Where the file layer's read stopped: 0 read whole, 53 no file, 62 a line missing, 13 a bad value.
+        QTest::addColumn<int>("number");
 
         const QStringList reversed = {" 14", " 13", " 12", " 11", " 10", " 9", " 8", " 7",
                                       " 6",  " 5",  " 4",  " 3",  " 2",  " 1", " 0"};
@@ -291,33 +294,33 @@ private slots:
         mixed[5] = "0";
         QTest::newRow("as saved, truth values in every form")
             << optionsFile(mixed, reversed, fontLines + sheet + QStringList{"False"}) << "011110000000000"
-            << reversedOrder << sheet << 0;
+            << reversedOrder << sheet << 0 << 0;
 
         QTest::newRow("no file: the defaults") << QByteArray() << "111111111110111" << defaultOrder()
-                                                << defaultLabels << 1;
+                                                << defaultLabels << 1 << 53;
 
         // Cut short in the order: what was read stays, the order is the default one.
         QStringList cut = texts("False", 15);
         cut[0] = "True";
         QTest::newRow("cut short") << optionsFile(cut, reversed.mid(0, 7), {}) << "100000000000000" << defaultOrder()
-                                   << defaultLabels << 1;
+                                   << defaultLabels << 1 << 62;
 
         QStringList outside = reversed;
         outside[3] = " 15";
         QTest::newRow("order number outside") << optionsFile(texts("True", 15), outside, fontLines + sheet)
-                                              << "111111111111111" << defaultOrder() << defaultLabels << 1;
+                                              << "111111111111111" << defaultOrder() << defaultLabels << 1 << 13;
 
         QStringList twice = reversed;
         twice[3] = " 14";
         QTest::newRow("category named twice") << optionsFile(texts("True", 15), twice, fontLines + sheet)
-                                              << "111111111111111" << defaultOrder() << defaultLabels << 1;
+                                              << "111111111111111" << defaultOrder() << defaultLabels << 1 << 13;
 
         // A fault after the whole order keeps the order read.
         QTest::newRow("bad font size") << optionsFile(texts("True", 15), reversed, {" 0", "Courier"})
-                                       << "111111111111111" << reversedOrder << defaultLabels << 1;
+                                       << "111111111111111" << reversedOrder << defaultLabels << 1 << 13;
         QTest::newRow("labels cut short")
             << optionsFile(texts("True", 15), reversed, fontLines + sheet.mid(0, 3)) << "111111111111111"
-            << reversedOrder << (sheet.mid(0, 3) + defaultLabels.mid(3)) << 1;
+            << reversedOrder << (sheet.mid(0, 3) + defaultLabels.mid(3)) << 1 << 62;
     }
     void optionsAreReadAsSaved()
     {
@@ -330,6 +333,8 @@ private slots:
         frmTeamsOpen &w = openTeam(t);
         if (!file.isEmpty())
             writeFile(t.launchFolder() + "ROSTER.DAT", file);
+        RosterOptions read;
+        QTEST(RosterOptionsFile::read(t.launchFolder() + "ROSTER.DAT", read).status.number, "number");
         onDialog(t, [&](frmRoster &d) {
             QCOMPARE(::ticks(d), ticks);
             QCOMPARE(orderOf(d), order);

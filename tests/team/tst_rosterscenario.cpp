@@ -107,7 +107,7 @@ private slots:
         // his own stat file under a new key, the career pairs in team-line order.
         TeamLines lines;
         lines.reset(100);
-        QCOMPARE(TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), lines).number, 0);
         QCOMPARE(lines.TeamLineCount, 12);
         QCOMPARE(lines.PlayerNames[11], QStringLiteral("Luis Romero"));
         QCOMPARE(lines.key(11), QStringLiteral("9"));

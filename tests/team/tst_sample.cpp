@@ -253,7 +253,7 @@ private slots:
     {
         TeamLines lines;
         lines.reset(100);
-        QCOMPARE(TeamFile::readTeamFile(SamplesFolder + QStringLiteral("sample.tm"), lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(SamplesFolder + QStringLiteral("sample.tm"), lines).number, 0);
         QCOMPARE(lines.TeamLineCount, 10);
         QCOMPARE(lines.HighestPlayerNumber, 8.0);
         QVERIFY(TeamFile::readCareerFile(SamplesFolder + QStringLiteral("sample.CAR"), lines));

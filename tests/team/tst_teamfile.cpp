@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("|2026|\r\n|||\r\n"));
 
         TeamLines lines = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(path, lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(path, lines).number, 0);
         QCOMPARE(lines.TeamLineCount, 2);
         QCOMPARE(lines.PlayerNames[1], QString());
         QCOMPARE(lines.key(1), QStringLiteral("2026"));
@@ -100,7 +100,7 @@ private slots:
                          "Di|abc||\r\n"
                          "Ed|&H7F||\r\n");
         TeamLines lines = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(path, lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(path, lines).number, 0);
         QCOMPARE(lines.TeamLineCount, 7);
         QCOMPARE(lines.PlayerKeys[3], QStringLiteral("0000000005"));
         QCOMPARE(lines.PlayerKeys[4], QStringLiteral("7         "));
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(TeamFile::createCareerFile(dir.filePath(QStringLiteral("T.car"))).number, 58);
 
         TeamLines lines = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(tm, lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(tm, lines).number, 0);
         QVERIFY(TeamFile::readCareerFile(car, lines));
         for (int n = 1; n <= lines.TeamLineCount; ++n)
             QVERIFY(lines.CareerLines[1][n].isEmpty() && lines.CareerLines[2][n].isEmpty());
@@ -220,7 +220,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("t.tm"));
         writeBytes(path, "Eastfield Hawks 2026\r\n||2|\r\nAl|1||\r\n");
         TeamLines lines = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(path, lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(path, lines).number, 0);
         QCOMPARE(lines.PlayerNames[1], QStringLiteral("Eastfield Hawks 2026"));
         QCOMPARE(lines.key(1), QString());
         QCOMPARE(lines.PlayerAddressInfo[1], QString());
@@ -234,7 +234,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("t.tm"));
         writeBytes(path, "T|2026||\r\n||||\r\nAl|1|a|r\r\n 99 Damaged line \r\nCy|3|c|s\r\n");
         TeamLines lines = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(path, lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(path, lines).number, 0);
         QCOMPARE(lines.TeamLineCount, 5);
         QCOMPARE(lines.PlayerNames[4], QStringLiteral("99 Damaged line"));
         QCOMPARE(lines.key(4), QString());
@@ -247,15 +247,15 @@ private slots:
     void teamFileLength_data()
     {
         QTest::addColumn<int>("lineCount");
-        QTest::addColumn<TeamFile::ReadResult>("result");
+        QTest::addColumn<int>("number");
         QTest::addColumn<int>("teamLineCount");
-        // The arrays hold lines 1 to 4.
-        QTest::newRow("as many lines as the arrays") << 4 << TeamFile::ReadResult::Ok << 4;
-        QTest::newRow("one line more") << 5 << TeamFile::ReadResult::TooManyLines << 4;
-        QTest::newRow("many more") << 40 << TeamFile::ReadResult::TooManyLines << 4;
+        // The arrays hold lines 1 to 4; more is refused as subscript out of range.
+        QTest::newRow("as many lines as the arrays") << 4 << 0 << 4;
+        QTest::newRow("one line more") << 5 << 9 << 4;
+        QTest::newRow("many more") << 40 << 9 << 4;
         // The header lines are always there, so a first player goes to line 3.
-        QTest::newRow("one line") << 1 << TeamFile::ReadResult::Ok << 2;
-        QTest::newRow("empty file") << 0 << TeamFile::ReadResult::Ok << 2;
+        QTest::newRow("one line") << 1 << 0 << 2;
+        QTest::newRow("empty file") << 0 << 0 << 2;
     }
 
     void teamFileLength()
@@ -268,10 +268,11 @@ private slots:
             bytes += "P" + QByteArray::number(n) + "|" + QByteArray::number(n) + "||\r\n";
         writeBytes(path, bytes);
         TeamLines lines = freshLines(4);
-        QTEST(TeamFile::readTeamFile(path, lines), "result");
+        QTEST(TeamFile::readTeamFile(path, lines).number, "number");
         QTEST(lines.TeamLineCount, "teamLineCount");
-        QCOMPARE(TeamFile::readTeamFile(dir.filePath(QStringLiteral("missing.tm")), lines),
-                 TeamFile::ReadResult::CannotRead);
+        const FileStatus missing = TeamFile::readTeamFile(dir.filePath(QStringLiteral("missing.tm")), lines);
+        QCOMPARE(missing.number, 53);
+        QVERIFY(missing.text.contains(QStringLiteral("missing.tm")));
     }
 
     void roundTripIsByteExact()
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(QFile::copy(Fixtures + "sample.CAR", dir.filePath(QStringLiteral("sample.CAR"))));
 
         TeamLines lines = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(dir.filePath(QStringLiteral("SAMPLE.TM")), lines), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(dir.filePath(QStringLiteral("SAMPLE.TM")), lines).number, 0);
         QVERIFY(TeamFile::readCareerFile(dir.filePath(QStringLiteral("sample.car")), lines));
         QCOMPARE(lines.TeamLineCount, 7);
         QCOMPARE(lines.PlayerNames[1], QStringLiteral("Eastfield Hawks"));
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(TeamFile::writeCareerFile(dir.filePath(QStringLiteral("t.CAR")), lines).ok());
 
         TeamLines back = freshLines();
-        QCOMPARE(TeamFile::readTeamFile(path, back), TeamFile::ReadResult::Ok);
+        QCOMPARE(TeamFile::readTeamFile(path, back).number, 0);
         QVERIFY(TeamFile::readCareerFile(dir.filePath(QStringLiteral("t.CAR")), back));
         QCOMPARE(back.TeamLineCount, 3);
         QCOMPARE(back.PlayerNames[3], QStringLiteral("AlBo"));
