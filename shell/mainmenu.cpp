@@ -961,13 +961,13 @@ void Mainmenu::menuCalc_Click()
 
 void Mainmenu::mnuFont_Click()
 {
-    guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(2); });
+    guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(TeamFormFonts::TextBoxes); });
 }
 
 void Mainmenu::menuFonts_Click(int index)
 {
     if (index == 1)
-        guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(0); });
+        guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(TeamFormFonts::PositionBoxes); });
 }
 
 void Mainmenu::menuText_Click(int index)

@@ -11,6 +11,7 @@
 #include "platform/prompts.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
+#include "shell/ports.h"
 #include "stats/computestats.h"
 
 #include <QWidget>
@@ -161,8 +162,9 @@ public:
     void ShowRosterDetails(int details, int list);
     // The assistant's buttons (1 Next, 2 Back, 3 Cancel).
     void cmdHelpNext_Click(int index);
-    // Applies or chooses the window's fonts (0 position boxes, 2 text boxes, 1 re-apply).
-    void ChooseTeamFormFonts(int mode);
+    // Applies or chooses the window's fonts; a number that names no mode chooses the position
+    // boxes' font.
+    void ChooseTeamFormFonts(TeamFormFonts mode);
 
     // Empties the player boxes and the career grid for a new entry.
     void clearPlayerBoxes();
