@@ -734,7 +734,7 @@ void Mainmenu::GroupPush3D1_Click(int index, bool value)
                     game.PressSave();
             }
             if (GroupPushForm[Stats]->Value())
-                port<ViewerPort>(m_app).SaveStatReport(1);
+                port<ViewerPort>(m_app).SaveStatReport(SaveReportMode::Save);
         } else if (index == 3) {
             button.setEnabled(false);
             button.setEnabled(true);
@@ -749,7 +749,7 @@ void Mainmenu::GroupEdit3D1_Click(int index, bool value)
 {
     if (!value)
         return;
-    guardedRun(m_app, [&] { port<PrintingPort>(m_app).runEditCommand(index); });
+    guardedRun(m_app, [&] { port<PrintingPort>(m_app).runEditCommand(EditCommand(index)); });
     GroupEdit3D1[index]->setValueQuiet(false);
 }
 

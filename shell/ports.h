@@ -18,6 +18,13 @@ enum class TeamFormFonts {
     TextBoxes = 2,     // choose the text boxes' font (its name only)
 };
 
+// What SaveStatReport does, by its stored number: the page file under its own name or under
+// one asked for, or an export.
+enum class SaveReportMode { Save = 1, SaveAs = 2, Text = 3, Comma = 4, Roster = 5, WebPage = 6 };
+
+// The Edit commands, by their stored number.
+enum class EditCommand { Print = 0, Copy = 1, Cut = 2, Paste = 3, PrintPreview = 4 };
+
 // The open team, its files and their commands.
 class TeamFilesPort {
 public:
@@ -93,7 +100,7 @@ public:
     virtual QString SortColumn() const = 0;
     virtual int nameColumnWidth() const = 0;
     virtual void setPageBreak(int value) = 0;
-    virtual void SaveStatReport(int mode) = 0;
+    virtual void SaveStatReport(SaveReportMode mode) = 0;
     // Loads a report page file of `folder` (ending in "/") into the viewer; an empty name
     // shows an untitled, empty report.
     virtual void LoadReportIntoViewer(const QString &folder, const QString &fileName) = 0;
@@ -126,8 +133,8 @@ public:
 class PrintingPort {
 public:
     virtual ~PrintingPort() = default;
-    // 0 print the window in front, 1 copy, 2 cut, 3 paste, 4 print preview.
-    virtual void runEditCommand(int command) = 0;
+    // Print prints the window in front.
+    virtual void runEditCommand(EditCommand command) = 0;
     virtual int pageBreakStatReports() = 0;
     virtual void setPageBreakStatReports(int value) = 0;
     virtual void showPageSetup() = 0;

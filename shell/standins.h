@@ -108,7 +108,10 @@ public:
     QString SortColumn() const override { return sortColumn; }
     int nameColumnWidth() const override { return 2000; }
     void setPageBreak(int value) override { pageBreak = value; }
-    void SaveStatReport(int mode) override { m_log.calls << QStringLiteral("SaveStatReport %1").arg(mode); }
+    void SaveStatReport(SaveReportMode mode) override
+    {
+        m_log.calls << QStringLiteral("SaveStatReport %1").arg(int(mode));
+    }
     void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
     {
         m_log.calls << QStringLiteral("LoadReportIntoViewer %1%2").arg(folder, fileName);
@@ -155,7 +158,10 @@ private:
 class StandInPrinting : public PrintingPort {
 public:
     explicit StandInPrinting(StandInLog &log) : m_log(log) {}
-    void runEditCommand(int command) override { m_log.calls << QStringLiteral("edit command %1").arg(command); }
+    void runEditCommand(EditCommand command) override
+    {
+        m_log.calls << QStringLiteral("edit command %1").arg(int(command));
+    }
     int pageBreakStatReports() override { return pageBreak; }
     void setPageBreakStatReports(int value) override { pageBreak = value; }
     void showPageSetup() override { m_log.calls << QStringLiteral("showPageSetup"); }
