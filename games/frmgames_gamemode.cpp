@@ -418,30 +418,16 @@ bool frmGames::gameModeEnter(int page)
         return true;
 
     try {
-        double kicked = 1, runPass = 2;
-        if (frmTeamsOpen *team = LiveTeamWindow(m_app)) {
-            if (NumText::Val(team->txtInnings.Text()) == 0) {
-                team->txtInnings.setText(QStringLiteral("1"));
-                m_app.prompts().msgBox(QStringLiteral("You did not set the value of a kicked extra point in your "
-                                                      "Team Form so 1 point will be used"),
-                                       Mb::OK);
-            }
-            if (NumText::Val(team->txtInnings1.Text()) == 0) {
-                team->txtInnings1.setText(QStringLiteral("2"));
-                m_app.prompts().msgBox(QStringLiteral("You did not set the value of a run or pass for an extra "
-                                                      "point in your Team Form so 2 points will be used"),
-                                       Mb::OK);
-            }
-            kicked = NumText::Val(team->txtInnings.Text());
-            runPass = NumText::Val(team->txtInnings1.Text());
-        }
+        ExtraPointValues pat;
+        if (frmTeamsOpen *team = LiveTeamWindow(m_app))
+            pat = team->settledExtraPointValues(m_app.prompts());
         double points = 0;
         // A play's own record repeats what its players score, so it scores nothing itself.
         const bool playRecord = GamePlayerName.toUpper().contains(QLatin1String("PLAY:"));
         switch (playRecord ? -1 : cell) {
         case 16: case 39: case 63: case 68: case 110: points = 6; break;
-        case 17: case 40: points = NumText::roundHalfEven(runPass); break;
-        case 83: points = NumText::roundHalfEven(kicked); break;
+        case 17: case 40: points = NumText::roundHalfEven(pat.runPass); break;
+        case 83: points = NumText::roundHalfEven(pat.kicked); break;
         default: break;
         }
         const int period = int(NumText::Val(panelinnings->Caption()));

@@ -144,19 +144,7 @@ bool frmGames::postAddPlayer()
     }
     GamePlayerName = name;
 
-    team->lstPlayers.setListIndex(-1);
-    team->txtName.setText(name);
-    for (TextBox *box : {&team->txtAddress, &team->txtCity, &team->txtState, &team->txtZip, &team->txtGrade,
-                         &team->txtPhone, &team->txtAge, &team->txtHeight, team->txtBats[0].get(),
-                         team->txtBats[1].get(), &team->txtDoB})
-        box->setText(QString());
-    team->cmbPosition.setText(QString());
-    team->txtNotes.setText(QStringLiteral(" "));
-    team->txtNumber.setText(number);
-
-    m_team.CurrentPlayerLine = m_team.lines.TeamLineCount + 1;
-    m_team.AddPlayerMode.clear();
-    m_team.flags.PlayerEditedFlag = Pending;
+    team->enterNewPlayer(name, number);
     SavePlayerRecord(m_app);
     if (m_team.flags.PlayerEditedFlag == Pending)
         return false;

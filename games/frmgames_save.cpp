@@ -73,31 +73,11 @@ double scoringPoints(const std::function<double(int)> &cell)
            + 3 * (cell(74) + cell(75) + cell(76) + cell(77) + cell(78)) + 2 * cell(113);
 }
 
-struct ExtraPointValues {
-    double kicked = 1;
-    double runPass = 2;
-};
-
-// The team header's extra-point values. A value that reads 0 is set to its usual worth in the
-// team window, with a word to the user.
+// The team header's extra-point values, settled in the team window when one reads 0.
 ExtraPointValues settledExtraPoints(App &app)
 {
     frmTeamsOpen *team = LiveTeamWindow(app);
-    if (!team)
-        return {};
-    if (NumText::Val(team->txtInnings.Text()) == 0) {
-        team->txtInnings.setText(QStringLiteral("1"));
-        app.prompts().msgBox(QStringLiteral("You did not set the value of a kicked extra point in your Team Form so 1 "
-                                            "point will be used"),
-                             Mb::OK);
-    }
-    if (NumText::Val(team->txtInnings1.Text()) == 0) {
-        team->txtInnings1.setText(QStringLiteral("2"));
-        app.prompts().msgBox(QStringLiteral("You did not set the value of a run or pass for an extra point in your "
-                                            "Team Form so 2 points will be used"),
-                             Mb::OK);
-    }
-    return {NumText::Val(team->txtInnings.Text()), NumText::Val(team->txtInnings1.Text())};
+    return team ? team->settledExtraPointValues(app.prompts()) : ExtraPointValues();
 }
 
 double extraPoints(const ExtraPointValues &values, double runPassCount, double kickedCount)
@@ -784,8 +764,8 @@ frmGames::SaveEnd frmGames::savePlayerStep()
     ComputeOptions options;
     frmTeamsOpen *team = LiveTeamWindow(m_app);
     if (team) {
-        options.kickedPatPoints = team->txtInnings.Text();
-        options.runPassPatPoints = team->txtInnings1.Text();
+        options.kickedPatPoints = team->kickedExtraPoint();
+        options.runPassPatPoints = team->runPassExtraPoint();
     }
     const StatHead &headings = seasonHeadings(m_app, *this);
     for (const PlayerStatEntry &entry : written.entries)
@@ -798,17 +778,8 @@ frmGames::SaveEnd frmGames::savePlayerStep()
         season[line] = row;
 
     // The team window shows the new row when it shows this player.
-    if (team) {
-        const int shown = team->lstPlayers.ListIndex();
-        if (shown >= 0 && team->lstPlayers.List(shown) == m_team.lines.PlayerNames.value(line)) {
-            if (shown == 0) {
-                team->lstPlayers_Click();
-            } else {
-                team->lstPlayers.setListIndex(0);
-                team->lstPlayers.setListIndex(shown);
-            }
-        }
-    }
+    if (team)
+        team->reshowPlayer(m_team.lines.PlayerNames.value(line));
 
     if (lstAddPlayers.Visible()) {
         cmdAddPlayer.setCaption(QStringLiteral("&Cancel"));

@@ -11,6 +11,7 @@
 #include "platform/ribbonbutton.h"
 #include "platform/ribbongroup.h"
 #include "platform/textbox.h"
+#include "shell/ports.h"
 
 #include <QString>
 #include <QStringList>
@@ -216,9 +217,9 @@ private:
 public:
     // ================================================================ saving (frmlistbox_save.cpp)
     // ---- saving's own
-    // 1 save, 2 save as, 3 text, 4 comma-separated, 5 roster, 6 web page. The edited mark goes
-    // only once the page is written; an export leaves the report's name and mark alone.
-    void SaveStatReport(int mode);
+    // The edited mark goes only once the page is written; an export leaves the report's name
+    // and mark alone. A number that names no mode does nothing.
+    void SaveStatReport(SaveReportMode mode);
     void mnuSave_Click(int index);
 
 private:

@@ -7,13 +7,13 @@ void frmListbox::mnuExport_Click(int index)
 {
     struct Export {
         const char *status;
-        int mode;
+        SaveReportMode mode;
     };
     static constexpr Export exports[] = {
-        {"Save stat report as ASCII text", 3},
-        {"Save stat report as comma delimited format text", 4},
-        {"Save stat report as HTML for Web Browser", 6},
-        {"Save stat report as a Score-it Roster file", 5},
+        {"Save stat report as ASCII text", SaveReportMode::Text},
+        {"Save stat report as comma delimited format text", SaveReportMode::Comma},
+        {"Save stat report as HTML for Web Browser", SaveReportMode::WebPage},
+        {"Save stat report as a Score-it Roster file", SaveReportMode::Roster},
     };
     if (index < 0 || index > 3)
         return;

@@ -106,7 +106,7 @@ public:
         if (frmListbox *w = LiveViewer(*app))
             w->chkBreak.setValue(value);
     }
-    void SaveStatReport(int mode) override { viewer().SaveStatReport(mode); }
+    void SaveStatReport(SaveReportMode mode) override { viewer().SaveStatReport(mode); }
     void showStatKey(bool shown) override { viewer().showStatKey(shown); }
     void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
     {

@@ -70,32 +70,32 @@ void teamHeader(App &app, QString &teamName, QString &seasonYear)
 
 } // namespace
 
-void frmListbox::SaveStatReport(int mode)
+void frmListbox::SaveStatReport(SaveReportMode mode)
 {
     SaveFormat format = SaveFormat::Page;
     QString defaultName;
     QString pattern = QStringLiteral("*.sts");
     switch (mode) {
-    case 1:
-    case 2:
+    case SaveReportMode::Save:
+    case SaveReportMode::SaveAs:
         break;
-    case 3:
+    case SaveReportMode::Text:
         format = SaveFormat::Text;
         defaultName = QStringLiteral("report1.txt");
         pattern = QStringLiteral("*.txt");
         break;
-    case 4:
+    case SaveReportMode::Comma:
         format = SaveFormat::Comma;
         defaultName = QStringLiteral("report1.csv");
         pattern = QStringLiteral("*.csv");
         break;
-    case 5:
+    case SaveReportMode::Roster:
         format = SaveFormat::Roster;
         // Without a team there is no team name to propose.
         defaultName = (m_team.TeamStem.isEmpty() ? QStringLiteral("roster") : m_team.TeamStem) + QStringLiteral(".ros");
         pattern = QStringLiteral("*.ros");
         break;
-    case 6:
+    case SaveReportMode::WebPage:
         format = SaveFormat::Html;
         defaultName = QStringLiteral("stats.htm");
         pattern = QStringLiteral("*.htm");
@@ -103,13 +103,14 @@ void frmListbox::SaveStatReport(int mode)
     default:
         return;
     }
-    if (mode > 2 || m_tag.contains(QLatin1String("report1")))
-        mode = 2;
+    // An export and a report still called report1 always ask for a name.
+    if (format != SaveFormat::Page || m_tag.contains(QLatin1String("report1")))
+        mode = SaveReportMode::SaveAs;
     // A report never saved has no file of its own: its edits go through the dialog.
-    if (mode == 1 && ReportEdited() && !QDir::isAbsolutePath(ReportFileName()))
-        mode = 2;
+    if (mode == SaveReportMode::Save && ReportEdited() && !QDir::isAbsolutePath(ReportFileName()))
+        mode = SaveReportMode::SaveAs;
 
-    if (mode == 1) {
+    if (mode == SaveReportMode::Save) {
         if (!ReportEdited())
             return;
         const QString path = ReportFileName();
@@ -267,5 +268,5 @@ bool frmListbox::writeReportFile(SaveFormat format, const QString &path, bool ap
 void frmListbox::mnuSave_Click(int index)
 {
     if (index == 1 || index == 2)
-        SaveStatReport(index);
+        SaveStatReport(SaveReportMode(index));
 }

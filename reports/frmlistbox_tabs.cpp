@@ -27,7 +27,7 @@ void frmListbox::lblTabs_Click(int index)
     // The chosen page on screen and unchanged: nothing to load.
     if (m_tag != folder + name) {
         showFront(index);
-        PassOver([&] { SaveStatReport(1); });
+        PassOver([&] { SaveStatReport(SaveReportMode::Save); });
         bool go = true;
         PassOver([&] { go = NewStatReport(); });
         // Cancel at the save question keeps the page on screen with its edits.

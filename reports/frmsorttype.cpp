@@ -694,7 +694,7 @@ void frmSorttype::Form_Load()
 void frmSorttype::Form_Activate()
 {
     if (frmTeamsOpen *team = LiveTeamWindow(m_app))
-        txtInnings.setText(team->txtInnings.Text());
+        txtInnings.setText(team->kickedExtraPoint());
 
     const TeamState &team = m_app.record<TeamState>();
     const QString dataFolder = FileNames::withSlash(team.DataFolder.isEmpty() ? m_app.initialDataFolder()
@@ -916,10 +916,8 @@ void frmSorttype::txtInnings_Change()
     m_app.prompts().msgBox(QStringLiteral("Note: Set the points for a kicked/run extra point in the Team Form ( top "
                                           "3rd box over ) to set this value."));
     txtInnings.setTag(QStringLiteral("Y"));
-    if (frmTeamsOpen *team = LiveTeamWindow(m_app)) {
-        team->txtInnings.setText(QStringLiteral("1"));
-        team->txtInnings1.setText(QStringLiteral("2"));
-    }
+    if (frmTeamsOpen *team = LiveTeamWindow(m_app))
+        team->resetExtraPointValues();
 }
 
 void frmSorttype::imgGlintwise_Click()

@@ -127,8 +127,8 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         request.launchFolder = withSlash(a.record<ShellState>().LaunchFolder);
         request.lines = &state.lines;
         if (frmTeamsOpen *teamWindow = LiveTeamWindow(a)) {
-            request.kickedPatPoints = teamWindow->txtInnings.Text();
-            request.runPassPatPoints = teamWindow->txtInnings1.Text();
+            request.kickedPatPoints = teamWindow->kickedExtraPoint();
+            request.runPassPatPoints = teamWindow->runPassExtraPoint();
         }
         request.today = a.clock().today();
         request.options = &options;

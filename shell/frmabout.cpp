@@ -606,13 +606,13 @@ void frmAbout::cmdPalm_Click(int)
 void frmAbout::cmdBackup_Click(int)
 {
     if (TeamFilesPort *files = m_app.service<TeamFilesPort>())
-        files->BackupOrRestoreTeam(2);
+        files->BackupOrRestoreTeam(BackupMode::Backup);
 }
 
 void frmAbout::cmdRestore_Click(int)
 {
     if (TeamFilesPort *files = m_app.service<TeamFilesPort>())
-        files->BackupOrRestoreTeam(3);
+        files->BackupOrRestoreTeam(BackupMode::Restore);
 }
 
 void frmAbout::cmdPracticePlan_Click(int index)

@@ -734,7 +734,7 @@ void Mainmenu::GroupPush3D1_Click(int index, bool value)
                     game.PressSave();
             }
             if (GroupPushForm[Stats]->Value())
-                port<ViewerPort>(m_app).SaveStatReport(1);
+                port<ViewerPort>(m_app).SaveStatReport(SaveReportMode::Save);
         } else if (index == 3) {
             button.setEnabled(false);
             button.setEnabled(true);
@@ -749,7 +749,7 @@ void Mainmenu::GroupEdit3D1_Click(int index, bool value)
 {
     if (!value)
         return;
-    guardedRun(m_app, [&] { port<PrintingPort>(m_app).runEditCommand(index); });
+    guardedRun(m_app, [&] { port<PrintingPort>(m_app).runEditCommand(EditCommand(index)); });
     GroupEdit3D1[index]->setValueQuiet(false);
 }
 
@@ -961,13 +961,13 @@ void Mainmenu::menuCalc_Click()
 
 void Mainmenu::mnuFont_Click()
 {
-    guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(2); });
+    guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(TeamFormFonts::TextBoxes); });
 }
 
 void Mainmenu::menuFonts_Click(int index)
 {
     if (index == 1)
-        guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(0); });
+        guardedRun(m_app, [this] { port<TeamWindowPort>(m_app).ChooseTeamFormFonts(TeamFormFonts::PositionBoxes); });
 }
 
 void Mainmenu::menuText_Click(int index)

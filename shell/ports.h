@@ -8,6 +8,23 @@
 // stands, a stand-in (shell/standins.h) answers in its place. Later subsystems call the shell
 // directly; only this direction goes through interfaces.
 
+// What BackupOrRestoreTeam does, by its stored number.
+enum class BackupMode { Backup = 2, Restore = 3 };
+
+// What ChooseTeamFormFonts does, by its stored number.
+enum class TeamFormFonts {
+    PositionBoxes = 0, // choose the position labels' font and colour
+    Reapply = 1,       // spread the kept fonts over the window again
+    TextBoxes = 2,     // choose the text boxes' font (its name only)
+};
+
+// What SaveStatReport does, by its stored number: the page file under its own name or under
+// one asked for, or an export.
+enum class SaveReportMode { Save = 1, SaveAs = 2, Text = 3, Comma = 4, Roster = 5, WebPage = 6 };
+
+// The Edit commands, by their stored number.
+enum class EditCommand { Print = 0, Copy = 1, Cut = 2, Paste = 3, PrintPreview = 4 };
+
 // The open team, its files and their commands.
 class TeamFilesPort {
 public:
@@ -26,8 +43,8 @@ public:
     virtual void menuOpenFile_Click() = 0;
     // An empty folder makes the file name a full path; both come back split.
     virtual void OpenTeamFile(QString &fileName, QString &folder) = 0;
-    // 2 backs up a team to a folder, 3 restores one.
-    virtual void BackupOrRestoreTeam(int mode) = 0;
+    // Backs up a team to a folder, or restores one.
+    virtual void BackupOrRestoreTeam(BackupMode mode) = 0;
     // Result: out 1 when the team and its data were deleted, 2 when the user cancelled.
     virtual void DeleteTeamWithData(int &result, const QString &fileName, QString &folder) = 0;
     virtual void SavePlayerRecord() = 0;
@@ -59,8 +76,7 @@ public:
     virtual void setEditLock(const QString &lock) = 0;
     // The team window's command words ("situation", "scorebook", …); others do nothing.
     virtual void runCommand(const QString &word) = 0;
-    // 0 position labels' font, 2 text boxes' font (dialogs), 1 re-apply the kept fonts.
-    virtual void ChooseTeamFormFonts(int mode) = 0;
+    virtual void ChooseTeamFormFonts(TeamFormFonts mode) = 0;
     virtual bool playbookMode() const = 0;
     virtual void pressPlaySave() = 0;
     virtual bool fieldLayoutShown() const = 0;
@@ -84,7 +100,7 @@ public:
     virtual QString SortColumn() const = 0;
     virtual int nameColumnWidth() const = 0;
     virtual void setPageBreak(int value) = 0;
-    virtual void SaveStatReport(int mode) = 0;
+    virtual void SaveStatReport(SaveReportMode mode) = 0;
     // Loads a report page file of `folder` (ending in "/") into the viewer; an empty name
     // shows an untitled, empty report.
     virtual void LoadReportIntoViewer(const QString &folder, const QString &fileName) = 0;
@@ -117,8 +133,8 @@ public:
 class PrintingPort {
 public:
     virtual ~PrintingPort() = default;
-    // 0 print the window in front, 1 copy, 2 cut, 3 paste, 4 print preview.
-    virtual void runEditCommand(int command) = 0;
+    // Print prints the window in front.
+    virtual void runEditCommand(EditCommand command) = 0;
     virtual int pageBreakStatReports() = 0;
     virtual void setPageBreakStatReports(int value) = 0;
     virtual void showPageSetup() = 0;

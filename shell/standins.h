@@ -26,7 +26,10 @@ public:
     {
         m_log.calls << QStringLiteral("OpenTeamFile %1|%2").arg(name, folder);
     }
-    void BackupOrRestoreTeam(int mode) override { m_log.calls << QStringLiteral("BackupOrRestoreTeam %1").arg(mode); }
+    void BackupOrRestoreTeam(BackupMode mode) override
+    {
+        m_log.calls << QStringLiteral("BackupOrRestoreTeam %1").arg(int(mode));
+    }
     void DeleteTeamWithData(int &result, const QString &name, QString &folder) override
     {
         m_log.calls << QStringLiteral("DeleteTeamWithData %1|%2").arg(name, folder);
@@ -77,7 +80,10 @@ public:
     void focusRoster() override {}
     void setEditLock(const QString &lock) override { editLock = lock; }
     void runCommand(const QString &word) override { m_log.calls << QStringLiteral("team command %1").arg(word); }
-    void ChooseTeamFormFonts(int mode) override { m_log.calls << QStringLiteral("ChooseTeamFormFonts %1").arg(mode); }
+    void ChooseTeamFormFonts(TeamFormFonts mode) override
+    {
+        m_log.calls << QStringLiteral("ChooseTeamFormFonts %1").arg(int(mode));
+    }
     bool playbookMode() const override { return false; }
     void pressPlaySave() override { m_log.calls << QStringLiteral("pressPlaySave"); }
     bool fieldLayoutShown() const override { return false; }
@@ -102,7 +108,10 @@ public:
     QString SortColumn() const override { return sortColumn; }
     int nameColumnWidth() const override { return 2000; }
     void setPageBreak(int value) override { pageBreak = value; }
-    void SaveStatReport(int mode) override { m_log.calls << QStringLiteral("SaveStatReport %1").arg(mode); }
+    void SaveStatReport(SaveReportMode mode) override
+    {
+        m_log.calls << QStringLiteral("SaveStatReport %1").arg(int(mode));
+    }
     void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
     {
         m_log.calls << QStringLiteral("LoadReportIntoViewer %1%2").arg(folder, fileName);
@@ -149,7 +158,10 @@ private:
 class StandInPrinting : public PrintingPort {
 public:
     explicit StandInPrinting(StandInLog &log) : m_log(log) {}
-    void runEditCommand(int command) override { m_log.calls << QStringLiteral("edit command %1").arg(command); }
+    void runEditCommand(EditCommand command) override
+    {
+        m_log.calls << QStringLiteral("edit command %1").arg(int(command));
+    }
     int pageBreakStatReports() override { return pageBreak; }
     void setPageBreakStatReports(int value) override { pageBreak = value; }
     void showPageSetup() override { m_log.calls << QStringLiteral("showPageSetup"); }

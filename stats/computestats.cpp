@@ -110,12 +110,14 @@ qint16 wholeCount(double value)
 }
 
 // Step 4a: an extra-point value left at 0 takes its usual worth, once, with a word to the user.
-void settleExtraPointValue(QString &valueText, const char *fallback, const char *message,
-                           Asker *prompts)
+void settleExtraPointValue(QString &valueText, const char *fallback, const char *message, Asker *prompts,
+                           ExtraPoint which, const ExtraPointSettled *settled)
 {
     if (pointValue(valueText) != 0)
         return;
     valueText = QString::fromLatin1(fallback);
+    if (settled && *settled)
+        (*settled)(which, valueText);
     if (prompts)
         prompts->msgBox(QString::fromLatin1(message), Mb::OK);
 }
@@ -125,16 +127,16 @@ struct PatValues {
     double kicked = 0, runPass = 0;
 };
 
-PatValues settlePatValues(ComputeOptions &options, Asker *prompts)
+PatValues settlePatValues(ComputeOptions &options, Asker *prompts, const ExtraPointSettled *settled = nullptr)
 {
     settleExtraPointValue(options.kickedPatPoints, "1",
                           "You did not set the value of a kicked extra point in your Team Form so 1 "
                           "point will be used",
-                          prompts);
+                          prompts, ExtraPoint::Kicked, settled);
     settleExtraPointValue(options.runPassPatPoints, "2",
                           "You did not set the value of a run or pass for an extra point in your "
                           "Team Form so 2 points will be used",
-                          prompts);
+                          prompts, ExtraPoint::RunPass, settled);
     return {pointValue(options.kickedPatPoints), pointValue(options.runPassPatPoints)};
 }
 
@@ -227,9 +229,10 @@ ComputeHeadings::ComputeHeadings(const StatHead &headings)
         fieldGoalsShown = fieldGoalsShown || headings.isOn(code);
 }
 
-void SettleExtraPointValues(ComputeOptions &options, Asker *prompts)
+ExtraPointValues SettleExtraPointValues(ComputeOptions &options, Asker *prompts, const ExtraPointSettled &settled)
 {
-    settlePatValues(options, prompts);
+    const PatValues pat = settlePatValues(options, prompts, &settled);
+    return {pat.kicked, pat.runPass};
 }
 
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,

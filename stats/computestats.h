@@ -4,8 +4,9 @@
 #include "stats/statvector.h"
 
 #include <QString>
-#include <array>
 #include <QtGlobal>
+#include <array>
+#include <functional>
 
 class Asker;
 
@@ -71,10 +72,24 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
                   const ComputeHeadings &headings, StatVector &game, StatVector &totals,
                   ComputeOptions &options, Asker *prompts = nullptr);
 
-// What step 4 does to the extra-point values the first time they are used, message included.
-// For work that computes with a settled copy of the options: the caller settles its own when
-// the first games are computed.
-void SettleExtraPointValues(ComputeOptions &options, Asker *prompts = nullptr);
+// The worth of a kicked and of a run or pass extra point.
+struct ExtraPointValues {
+    double kicked = 1;
+    double runPass = 2;
+};
+
+// Which of the two extra-point values.
+enum class ExtraPoint { Kicked, RunPass };
+// Told of a value put in place of one that reads as 0, before its message is shown: a caller
+// whose values live in boxes puts it there.
+using ExtraPointSettled = std::function<void(ExtraPoint which, const QString &value)>;
+
+// What step 4 does to the extra-point values the first time they are used, message included;
+// returns the values as they then read. For work that computes with a settled copy of the
+// options: the caller settles its own when the first games are computed. The one place that
+// settles them: the game window and the reports come here too.
+ExtraPointValues SettleExtraPointValues(ComputeOptions &options, Asker *prompts = nullptr,
+                                        const ExtraPointSettled &settled = {});
 
 // ComputeStats(3, …) over `count` games in turn into `totals`. Where every entry figure of the
 // games and the totals (codes 1 to 144, 199, and the totals' games count) is 0 or from 2^-10

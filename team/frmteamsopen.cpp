@@ -741,7 +741,7 @@ void frmTeamsOpen::readFontsFile()
     positionFont.color = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     setPositionFont(positionFont);
     // Spreading the kept fonts over the window fails without a message.
-    PassOver([this] { ChooseTeamFormFonts(1); });
+    PassOver([this] { ChooseTeamFormFonts(TeamFormFonts::Reapply); });
 }
 
 void frmTeamsOpen::writeFontsFile()

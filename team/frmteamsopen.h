@@ -11,6 +11,8 @@
 #include "platform/prompts.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
+#include "shell/ports.h"
+#include "stats/computestats.h"
 
 #include <QWidget>
 #include <array>
@@ -160,8 +162,9 @@ public:
     void ShowRosterDetails(int details, int list);
     // The assistant's buttons (1 Next, 2 Back, 3 Cancel).
     void cmdHelpNext_Click(int index);
-    // Applies or chooses the window's fonts (0 position boxes, 2 text boxes, 1 re-apply).
-    void ChooseTeamFormFonts(int mode);
+    // Applies or chooses the window's fonts; a number that names no mode chooses the position
+    // boxes' font.
+    void ChooseTeamFormFonts(TeamFormFonts mode);
 
     // Empties the player boxes and the career grid for a new entry.
     void clearPlayerBoxes();
@@ -399,6 +402,24 @@ public:
     Control *assistantFocusOf(int step);
     bool m_assistantRunning = false; // a step is being shown
     // --- end assistant ---
+
+    // --- what other windows ask of the team window (frmteamsopen_requests.cpp) ---
+    // Puts a new player's name and number into the player boxes, the others emptied (the notes
+    // a blank), as the player being added with his edits pending: the next player save
+    // stores him.
+    void enterNewPlayer(const QString &name, const QString &number);
+    // The header's extra-point values as typed (kicked, run or pass).
+    QString kickedExtraPoint() const { return txtInnings.Text(); }
+    QString runPassExtraPoint() const { return txtInnings1.Text(); }
+    // The header's extra-point values; one that reads as 0 is first set to its usual worth in
+    // its box, with a word to the user (SettleExtraPointValues).
+    ExtraPointValues settledExtraPointValues(Asker &prompts);
+    // Sets the header's extra-point values to their usual worth, 1 kicked and 2 run or pass.
+    void resetExtraPointValues();
+    // The roster entry `playerName` is shown again (his career rows changed) when it is the
+    // one shown.
+    void reshowPlayer(const QString &playerName);
+    // --- end requests ---
 
 protected:
     void closeEvent(QCloseEvent *event) override;

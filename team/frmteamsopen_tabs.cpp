@@ -877,13 +877,13 @@ void frmTeamsOpen::setPositionFont(const FontChoice &font)
     positionFont = fontOf(*lblFieldPosition[0]);
 }
 
-void frmTeamsOpen::ChooseTeamFormFonts(int mode)
+void frmTeamsOpen::ChooseTeamFormFonts(TeamFormFonts mode)
 {
-    if (mode != 1 && mode != 2)
-        mode = 0;
+    if (mode != TeamFormFonts::Reapply && mode != TeamFormFonts::TextBoxes)
+        mode = TeamFormFonts::PositionBoxes;
     QString &formFont = m_app.record<ShellState>().TeamFormFont;
     try {
-        if (mode == 0) {
+        if (mode == TeamFormFonts::PositionBoxes) {
             std::optional<FontChoice> chosen = m_app.prompts().chooseFont(positionBoxFont());
             if (!chosen)
                 return;
@@ -894,7 +894,7 @@ void frmTeamsOpen::ChooseTeamFormFonts(int mode)
                 return;
             chosen->color = *colour;
             setPositionFont(*chosen);
-        } else if (mode == 2) {
+        } else if (mode == TeamFormFonts::TextBoxes) {
             if (formFont.isEmpty())
                 formFont = txtTeam.FontName();
             const std::optional<FontChoice> chosen = m_app.prompts().chooseFont(fontOf(txtTeam));
@@ -919,7 +919,7 @@ void frmTeamsOpen::ChooseTeamFormFonts(int mode)
     } catch (const RunError &) {
         // Re-applying is part of the window's load, which decides; a chosen font that cannot
         // be applied leaves what was applied already.
-        if (mode == 1)
+        if (mode == TeamFormFonts::Reapply)
             throw;
     }
 }

@@ -567,17 +567,17 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
     return result;
 }
 
-void BackupOrRestoreTeam(App &app, int mode)
+void BackupOrRestoreTeam(App &app, BackupMode mode)
 {
-    if (mode != 2 && mode != 3)
+    if (mode != BackupMode::Backup && mode != BackupMode::Restore)
         return;
     app.record<ShellState>().WorkFolder = dataFolderOf(app);
-    if (mode == 3 && !closeTeamForRestore(app))
+    if (mode == BackupMode::Restore && !closeTeamForRestore(app))
         return;
     // A reported failure starts the command over from choosing the team.
     for (;;) {
         try {
-            if (mode == 2)
+            if (mode == BackupMode::Backup)
                 backupOnce(app);
             else
                 restoreOnce(app);

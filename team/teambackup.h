@@ -1,19 +1,20 @@
 #pragma once
 
 #include "platform/filenames.h"
+#include "shell/ports.h"
 
 #include <QString>
 
 class App;
 
-// Backs up a team into a folder the user chooses (mode 2), or restores a team from a backup
-// folder into a folder of the user's choice and opens it (mode 3). Everything happens in this
+// Backs up a team into a folder the user chooses (Backup), or restores a team from a backup
+// folder into a folder of the user's choice and opens it (Restore). Everything happens in this
 // one call: the dialogs, the questions, the copy with its progress and Cancel, the messages.
 // A folder backup also writes the backup counter line in both folders, "LastBackup", the
 // start panel's last-backup label, "BackupDir" and the Other Drive path. A restore first
 // closes the game and team windows; when either stays open it ends there. Other modes do
 // nothing.
-void BackupOrRestoreTeam(App &app, int mode);
+void BackupOrRestoreTeam(App &app, BackupMode mode);
 
 // One copy of a team's files from one folder into another, as the folder backup, the restore
 // and the File menu's backup commands make it.

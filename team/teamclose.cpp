@@ -136,7 +136,7 @@ void backupReminder(App &app, const QString &dataFolder, const QString &stem)
                                                     QStringLiteral(" games ago\r\rWould you like to backup this team now ?"),
                                                 Mb::YesNo);
         if (answer == Answer::Yes) {
-            BackupOrRestoreTeam(app, 2);
+            BackupOrRestoreTeam(app, BackupMode::Backup);
             return;
         }
     }

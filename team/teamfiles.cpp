@@ -53,7 +53,7 @@ public:
     void menuNew_Click() override { ::menuNew_Click(*app); }
     void menuOpenFile_Click() override { ::menuOpenFile_Click(*app); }
     void OpenTeamFile(QString &fileName, QString &folder) override { ::OpenTeamFile(*app, fileName, folder); }
-    void BackupOrRestoreTeam(int mode) override { ::BackupOrRestoreTeam(*app, mode); }
+    void BackupOrRestoreTeam(BackupMode mode) override { ::BackupOrRestoreTeam(*app, mode); }
     void DeleteTeamWithData(int &result, const QString &fileName, QString &folder) override
     {
         DeleteTeam(*app, result, fileName, folder);
@@ -121,7 +121,7 @@ public:
         if (frmTeamsOpen *w = LiveTeamWindow(*app))
             w->runCommand(word);
     }
-    void ChooseTeamFormFonts(int mode) override
+    void ChooseTeamFormFonts(TeamFormFonts mode) override
     {
         if (frmTeamsOpen *w = LiveTeamWindow(*app))
             w->ChooseTeamFormFonts(mode);

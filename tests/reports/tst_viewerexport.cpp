@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(w.Tag(), report + " (edited)");
 
         const QByteArray exported = readBytes(out);
-        w.SaveStatReport(1);
+        w.SaveStatReport(SaveReportMode::Save);
         QCOMPARE(w.Tag(), report);
         QCOMPARE(readBytes(out), exported);
         QVERIFY(readBytes(report).contains(":ENDKEY:"));

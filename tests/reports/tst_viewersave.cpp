@@ -72,7 +72,7 @@ private slots:
         loadClean(t, w, "onepage.sts");
         const QString path = t.dataFolder() + "onepage.sts";
         const QByteArray before = readBytes(path);
-        w.SaveStatReport(1);
+        w.SaveStatReport(SaveReportMode::Save);
         QCOMPARE(readBytes(path), before);
         QCOMPARE(t.prompts().shown().size(), 0);
 
@@ -80,7 +80,7 @@ private slots:
         g.setTextMatrix(0, 3, "*Yds");
         g.setTextMatrix(1, 3, " 50");
         w.MarkReportEdited();
-        w.SaveStatReport(1);
+        w.SaveStatReport(SaveReportMode::Save);
         QCOMPARE(w.Tag(), path);
         const QStringList lines = linesOf(readBytes(path));
         QVERIFY(lines.contains("Player\tG\tRush\tYds\tNotes\t"));
@@ -101,7 +101,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK);
         {
             const FileSizeCap cap(100);
-            w.SaveStatReport(1);
+            w.SaveStatReport(SaveReportMode::Save);
         }
         QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(readBytes(path), before);
@@ -134,7 +134,7 @@ private slots:
             t.prompts().answerMsg(Answer::OK, "You cannot use numeric file extentions or <.GAM>");
             answerFileDialog(t, t.dataFolder(), "good.sts");
         }
-        w.SaveStatReport(2);
+        w.SaveStatReport(SaveReportMode::SaveAs);
         QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(QFile::exists(t.dataFolder() + name), !refused);
         QCOMPARE(QFile::exists(t.dataFolder() + "good.sts"), refused);
@@ -155,17 +155,17 @@ private slots:
         answerFileDialog(t, t.dataFolder(), "other.sts");
         t.prompts().answerMsg(Answer::Cancel, "other.sts already exists");
         cancelFileDialog(t);
-        w.SaveStatReport(2);
+        w.SaveStatReport(SaveReportMode::SaveAs);
         QCOMPARE(readBytes(other), QByteArray("old\r\n"));
 
         answerFileDialog(t, t.dataFolder(), "");
         t.prompts().answerMsg(Answer::OK, "Please enter a valid file name for saving");
-        w.SaveStatReport(2);
+        w.SaveStatReport(SaveReportMode::SaveAs);
         QCOMPARE(w.Tag(), t.dataFolder() + "onepage.sts");
 
         answerFileDialog(t, t.dataFolder(), "OTHER.sts");
         t.prompts().answerMsg(Answer::OK, "OK to Replace");
-        w.SaveStatReport(2);
+        w.SaveStatReport(SaveReportMode::SaveAs);
         QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(readBytes(other), readBytes(SaveFixtures + "saved_onepage.sts"));
         QCOMPARE(w.Tag(), other);
@@ -184,7 +184,7 @@ private slots:
 
         w.setTag(t.dataFolder() + "report1.sts");
         cancelFileDialog(t);
-        w.SaveStatReport(1);
+        w.SaveStatReport(SaveReportMode::Save);
         QCOMPARE(t.prompts().pending(), 0);
         QVERIFY(!QFile::exists(t.dataFolder() + "report1.sts"));
     }
@@ -280,7 +280,7 @@ private slots:
         const QByteArray original = readBytes(t.dataFolder() + "fourpage.sts");
         w.GridStats.model().setTextMatrix(1, 1, " 66");
         w.MarkReportEdited();
-        w.SaveStatReport(1);
+        w.SaveStatReport(SaveReportMode::Save);
         QCOMPARE(w.Tag(), w.pageFolder() + "PAGE1");
         QVERIFY(readBytes(w.pageFolder() + "PAGE1").contains("\t 66\t"));
         QCOMPARE(readBytes(t.dataFolder() + "fourpage.sts"), original);

@@ -1,4 +1,5 @@
 #include "platform/asker.h"
+#include "platform/numtext.h"
 #include "stats/computestats.h"
 #include "stats/derivedstats.h"
 
@@ -225,6 +226,59 @@ private slots:
         ComputeStats(3, 1, maxGames, FilterBypassAll, StatHead(), game, totals, quiet);
         QCOMPARE(game[259], 3.0f);
         QCOMPARE(quiet.kickedPatPoints, QStringLiteral("1"));
+    }
+
+    // Settling on its own: the values as they then read, and each value put in place is told
+    // before its message shows.
+    void settlingTellsOfEachValueBeforeItsMessage_data()
+    {
+        QTest::addColumn<QString>("kicked");
+        QTest::addColumn<QString>("runPass");
+        QTest::addColumn<double>("kickedValue");
+        QTest::addColumn<double>("runPassValue");
+        QTest::addColumn<QStringList>("events");
+        const QString kickedMessage = QStringLiteral(
+            "message: You did not set the value of a kicked extra point in your Team Form so 1 point will be used");
+        const QString runPassMessage = QStringLiteral("message: You did not set the value of a run or pass for an "
+                                                      "extra point in your Team Form so 2 points will be used");
+        QTest::newRow("both set") << "3" << "1.5" << 3.0 << 1.5 << QStringList();
+        QTest::newRow("kicked unset") << "" << "4" << 1.0 << 4.0 << QStringList{"kicked 1", kickedMessage};
+        QTest::newRow("run or pass unset") << "2" << "0" << 2.0 << 2.0 << QStringList{"run or pass 2", runPassMessage};
+        QTest::newRow("both unset") << "x" << " 0" << 1.0 << 2.0
+                                    << QStringList{"kicked 1", kickedMessage, "run or pass 2", runPassMessage};
+    }
+    void settlingTellsOfEachValueBeforeItsMessage()
+    {
+        QFETCH(QString, kicked);
+        QFETCH(QString, runPass);
+        QFETCH(double, kickedValue);
+        QFETCH(double, runPassValue);
+        QFETCH(QStringList, events);
+        QStringList seen;
+        struct Recorder : Asker {
+            QStringList *seen = nullptr;
+            int showMessage(const QString &text, int style, const QString &) override
+            {
+                *seen << QStringLiteral("message: ") + text;
+                return style == Mb::OK ? Answer::OK : Answer::Cancel;
+            }
+        } prompts;
+        prompts.seen = &seen;
+        ComputeOptions options;
+        options.kickedPatPoints = kicked;
+        options.runPassPatPoints = runPass;
+
+        const ExtraPointValues values =
+            SettleExtraPointValues(options, &prompts, [&](ExtraPoint which, const QString &value) {
+                seen << (which == ExtraPoint::Kicked ? QStringLiteral("kicked ") : QStringLiteral("run or pass "))
+                            + value;
+            });
+
+        QCOMPARE(values.kicked, kickedValue);
+        QCOMPARE(values.runPass, runPassValue);
+        QCOMPARE(seen, events);
+        QCOMPARE(NumText::Val(options.kickedPatPoints), kickedValue);
+        QCOMPARE(NumText::Val(options.runPassPatPoints), runPassValue);
     }
 
     // A run of three games through the filter: extremes over the run, only the shown scoring

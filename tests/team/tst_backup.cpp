@@ -141,7 +141,7 @@ private slots:
         const QString target = bare(t.dataFolder()) + QStringLiteral("/backup");
         scriptBackup(t, target);
         scriptBackupComplete(t);
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
 
         // The default folder was made for the dialog; the team's file set, nothing more.
         QCOMPARE(entries(target), FolderSet);
@@ -210,7 +210,7 @@ private slots:
         const QString target = makeFolder(t, QStringLiteral("bk"));
         scriptBackup(t, target);
         scriptBackupComplete(t);
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
 
         QStringList sheetsCopied;
         for (const QString &name : entries(target))
@@ -256,7 +256,7 @@ private slots:
         } else {
             scriptBackup(t, target);
             scriptBackupComplete(t);
-            BackupOrRestoreTeam(t.app(), 2);
+            BackupOrRestoreTeam(t.app(), BackupMode::Backup);
         }
         const QStringList there = entries(target);
         QVERIFY(there.contains(QStringLiteral("eagles.1")) && there.contains(QStringLiteral("eagles.2")));
@@ -291,7 +291,7 @@ private slots:
         t.prompts().answerSave(same + QStringLiteral("/eagles.tm"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot backup to the current drive. Select another drive"));
         t.prompts().answerSave(QString()); // the folder dialog again, cancelled
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
 
         QCOMPARE(t.prompts().shown().last().text, QStringLiteral("Select a folder to backup to"));
         QCOMPARE(t.prompts().shown().at(2).title, QStringLiteral("Warning"));
@@ -363,7 +363,7 @@ private slots:
                                                           "FILE WITH AN OLDER ONE ?"));
         if (copies)
             scriptBackupComplete(t);
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
 
         QCOMPARE(shown, (QStringList{QStringLiteral("This folder already contains a team file named eagles"),
                                      QStringLiteral("Would you like to replace the existing file"),
@@ -408,7 +408,7 @@ private slots:
         if (!confirm)
             scriptBackupComplete(t);
         pressCancelDuringTheCopy(t);
-        BackupOrRestoreTeam(t.app(), mode);
+        BackupOrRestoreTeam(t.app(), BackupMode(mode));
 
         QCOMPARE(t.prompts().shown().at(mode == 2 ? 3 : 2).style, int(Mb::YesNo));
         if (confirm) {
@@ -441,7 +441,7 @@ private slots:
         t.prompts().answerOpen(backup + QStringLiteral("/eagles.tm"));
         t.prompts().answerSave(target + QStringLiteral("/eagles.tm"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Restore Complete!"));
-        BackupOrRestoreTeam(t.app(), 3);
+        BackupOrRestoreTeam(t.app(), BackupMode::Restore);
 
         QCOMPARE(s.log.calls, (QStringList{QStringLiteral("close game"), QStringLiteral("close team"),
                                           QStringLiteral("OpenTeamFile ") + target + QStringLiteral("/eagles.tm|")}));
@@ -490,7 +490,7 @@ private slots:
             t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot restore a file from the current drive."));
         }
         const QStringList before = entries(backup);
-        BackupOrRestoreTeam(t.app(), 3);
+        BackupOrRestoreTeam(t.app(), BackupMode::Restore);
 
         QCOMPARE(s.log.calls, why == 1 ? QStringList{QStringLiteral("close team")} : QStringList{});
         QCOMPARE(entries(backup), before);
@@ -510,7 +510,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team From: "));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("File Not found."));
         t.prompts().answerOpen(QString());
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
         QCOMPARE(entries(bk), QStringList{});
 
         // A backup folder that cannot be written: the message, nothing recorded.
@@ -519,7 +519,7 @@ private slots:
         scriptBackup(t, missing);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Could not save the file due to disk write protection or a disk "
                                                          "error.  Fix problem or select another drive"));
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
         QCOMPARE(lastBackup(t), QString());
         QCOMPARE(t.prompts().messages().size(), 2);
@@ -568,7 +568,7 @@ private slots:
         const QString first = makeFolder(t, QStringLiteral("first"));
         scriptBackup(t, first);
         scriptBackupComplete(t);
-        BackupOrRestoreTeam(t.app(), 2);
+        BackupOrRestoreTeam(t.app(), BackupMode::Backup);
         QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, first);
 
         // The prompt offers it; an empty answer ends the command and keeps it.

@@ -581,7 +581,7 @@ private slots:
             frmTeamsOpen &w = openTeam(t);
             t.prompts().answerFont(font(QStringLiteral("DejaVu Serif"), 12, true, true));
             t.prompts().answerColor(QColor(0, 0, 255));
-            w.ChooseTeamFormFonts(mode);
+            w.ChooseTeamFormFonts(TeamFormFonts(mode));
             for (const auto &box : w.lblFieldPosition) {
                 QCOMPARE(box->FontName(), QStringLiteral("DejaVu Serif"));
                 QCOMPARE(box->FontSize(), 12.0);
@@ -611,7 +611,7 @@ private slots:
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         t.prompts().answerFont(font(QStringLiteral("DejaVu Serif"), 14, true));
-        w.ChooseTeamFormFonts(2);
+        w.ChooseTeamFormFonts(TeamFormFonts::TextBoxes);
         QCOMPARE(t.app().record<ShellState>().TeamFormFont, QStringLiteral("DejaVu Serif"));
         for (TextBox *box : textBoxes(w)) {
             QCOMPARE(box->FontName(), QStringLiteral("DejaVu Serif"));
@@ -640,7 +640,7 @@ private slots:
                                           : std::nullopt);
         if (fontChosen)
             t.prompts().answerColor(std::nullopt);
-        w.ChooseTeamFormFonts(mode);
+        w.ChooseTeamFormFonts(TeamFormFonts(mode));
         for (const auto &box : w.lblFieldPosition) {
             QCOMPARE(box->FontName(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(box->FontSize(), 8.25);

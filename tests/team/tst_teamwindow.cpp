@@ -709,6 +709,55 @@ private slots:
         QCOMPARE(w.txtName.Text(), Bravo.name);
     }
 
+    // Another window asks for the extra-point values: one that reads 0 is set to its usual worth
+    // in its box, which marks the team changed, with its message; set values are taken as typed.
+    void extraPointValuesAreSettledInTheBoxes_data()
+    {
+        QTest::addColumn<QString>("kicked");
+        QTest::addColumn<QString>("runPass");
+        QTest::addColumn<QString>("kickedAfter");
+        QTest::addColumn<QString>("runPassAfter");
+        QTest::addColumn<double>("kickedValue");
+        QTest::addColumn<double>("runPassValue");
+        QTest::addColumn<QStringList>("messages");
+        const QString kickedMessage = QStringLiteral(
+            "You did not set the value of a kicked extra point in your Team Form so 1 point will be used");
+        const QString runPassMessage = QStringLiteral("You did not set the value of a run or pass for an "
+                                                      "extra point in your Team Form so 2 points will be used");
+        QTest::newRow("both set") << "3" << "1.5" << "3" << "1.5" << 3.0 << 1.5 << QStringList();
+        QTest::newRow("kicked empty") << "" << "4" << "1" << "4" << 1.0 << 4.0 << QStringList{kickedMessage};
+        QTest::newRow("run or pass 0") << "2" << "0" << "2" << "2" << 2.0 << 2.0 << QStringList{runPassMessage};
+        QTest::newRow("both unset") << "x" << " 0" << "1" << "2" << 1.0 << 2.0
+                                    << QStringList{kickedMessage, runPassMessage};
+    }
+    void extraPointValuesAreSettledInTheBoxes()
+    {
+        QFETCH(QString, kicked);
+        QFETCH(QString, runPass);
+        QFETCH(QString, kickedAfter);
+        QFETCH(QString, runPassAfter);
+        QFETCH(double, kickedValue);
+        QFETCH(double, runPassValue);
+        QFETCH(QStringList, messages);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        w.txtInnings.setText(kicked);
+        w.txtInnings1.setText(runPass);
+        team(t).flags.TeamChangedFlag = QStringLiteral("N");
+        for (const QString &message : messages)
+            t.prompts().answerMsg(Answer::OK, message);
+
+        const ExtraPointValues values = w.settledExtraPointValues(t.prompts());
+
+        QCOMPARE(values.kicked, kickedValue);
+        QCOMPARE(values.runPass, runPassValue);
+        QCOMPARE(t.prompts().messages(), messages);
+        QCOMPARE(w.kickedExtraPoint(), kickedAfter);
+        QCOMPARE(w.runPassExtraPoint(), runPassAfter);
+        QCOMPARE(team(t).lines.PlayerAddressInfo[1], kickedAfter);
+        QCOMPARE(team(t).flags.TeamChangedFlag, QString::fromLatin1(messages.isEmpty() ? "N" : "Y"));
+    }
+
     void editsMarkThePlayer_data()
     {
         QTest::addColumn<QString>("box");
