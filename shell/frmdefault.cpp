@@ -74,7 +74,7 @@ frmDefault::frmDefault(App &app)
     cmdOk[3]->setCancel(true);
     cmdOk[3]->setVisible(false);
 
-    nameControls({NAMED(PanelTextBox), NAMED(cmdOk), NAMED(pctKeyboard)});
+    nameControls({NAMED(PanelTextBox), NAMED(TextBox), NAMED(cmdOk), NAMED(pctKeyboard)});
 }
 
 frmDefault::~frmDefault() = default;
