@@ -1,5 +1,6 @@
 #include "games/frmgames.h"
 
+#include "platform/controlnames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -105,6 +106,21 @@ frmGames::frmGames(App &app)
     wireGames();
     wirePages();
     wireGameMode();
+
+    nameControls({NAMED(Picture1), NAMED(lstGames), NAMED(lblGameList), NAMED(VScrollG), NAMED(lstOrder),
+                  NAMED(lstAddPlayers), NAMED(lblLineup), NAMED(lblOrderNumber), NAMED(cmdSaveGame), NAMED(cmdReturn),
+                  NAMED(cmdAddPlayer), NAMED(cmdAutoAddPlayer), NAMED(cmdlstOrder), NAMED(lblStatus),
+                  NAMED(lblGameNumber), NAMED(txtRunsGiven), NAMED(txtRunsScored), NAMED(txtTeam), NAMED(txtYourTeam),
+                  NAMED(lblDate), NAMED(Label27), NAMED(vscrollRunsGiven), NAMED(cmbGameType), NAMED(headerCaptions),
+                  NAMED(GrpGameMode), NAMED(pctStat), NAMED(imgToolbar), NAMED(lblStatType), NAMED(panelHeading),
+                  NAMED(lblStats), NAMED(lblAtbats), NAMED(lblTotals), NAMED(lblUserDef), NAMED(txtAtBats),
+                  NAMED(VScroll2), NAMED(pageCaptions), NAMED(cmbPosition), NAMED(lblQuarterback), NAMED(cmbField),
+                  NAMED(cmbWeather), NAMED(lblWeather), NAMED(OptHomeAway), NAMED(txtNotes), NAMED(mnuReturn),
+                  NAMED(mnuGames), NAMED(mnuView), NAMED(mnuPlayers), NAMED(mnuUtilities), NAMED(mnuAddGame),
+                  NAMED(mnuSaveGame), NAMED(mnuDeleteGame), NAMED(mnuGameReturn), NAMED(mnuFirstGame),
+                  NAMED(mnuAddPlayer), NAMED(mnuRemovePlayer), NAMED(mnuRemoveAll), NAMED(mnuGameType),
+                  NAMED(mnuShowNumber), NAMED(mnuSavePlayer), NAMED(cmdYards), NAMED(Image5), NAMED(pctKeyboard),
+                  NAMED(mnuPlusMode), NAMED(cmdNimbulate), NAMED(GrpUndo), NAMED(panelinnings)});
 
     setWindowTitle(QStringLiteral("Game Form"));
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {

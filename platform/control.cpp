@@ -78,6 +78,9 @@ Qt::Key keyForCharacter(int character)
     return Qt::Key_unknown;
 }
 
+// Marks a control's own widget, for isControlWidget.
+const char *const ControlProperty = "brindleControl";
+
 bool isFocusPause(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
@@ -91,6 +94,7 @@ Control::Control(QWidget *widget)
     m_top = pixelsToTwips(widget->y());
     m_width = pixelsToTwips(widget->width());
     m_height = pixelsToTwips(widget->height());
+    widget->setProperty(ControlProperty, true);
     widget->setMouseTracking(true);
     widget->installEventFilter(m_watcher.get());
     // A control is visible until told otherwise, also on a window already shown.
@@ -105,6 +109,22 @@ Control::~Control()
     ++m_quiet;
     m_watcher->detach();
     delete m_widget.data();
+}
+
+QString Control::name() const
+{
+    return m_widget ? m_widget->objectName() : QString();
+}
+
+void Control::setName(const QString &name)
+{
+    if (m_widget)
+        m_widget->setObjectName(name);
+}
+
+bool Control::isControlWidget(const QWidget *widget)
+{
+    return widget && widget->property(ControlProperty).toBool();
 }
 
 void Control::watch(QWidget *part)

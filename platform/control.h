@@ -57,6 +57,13 @@ public:
     // The widget, for placing children and for tests that act as the user.
     QWidget *widget() const { return m_widget; }
 
+    // The name the program knows the control by ("txtName", "lblAtbats(3)"), kept as the
+    // widget's objectName so tests and screenshots find the control.
+    QString name() const;
+    void setName(const QString &name);
+    // Whether a widget is a control's own widget (not a part inside one).
+    static bool isControlWidget(const QWidget *widget);
+
     // The control's own visibility and enabled state, whatever its container's.
     bool Visible() const { return m_visible; }
     void setVisible(bool on);

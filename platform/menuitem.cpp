@@ -40,6 +40,17 @@ void MenuItem::chosen()
         hook();
 }
 
+QString MenuItem::name() const
+{
+    return m_action ? m_action->objectName() : QString();
+}
+
+void MenuItem::setName(const QString &name)
+{
+    if (m_action)
+        m_action->setObjectName(name);
+}
+
 QString MenuItem::Caption() const
 {
     return m_action->isSeparator() ? QStringLiteral("-") : m_action->text();

@@ -24,6 +24,10 @@ public:
     // The menu this item opens, made on first use; items added to it sit below this one.
     QMenu *submenu();
 
+    // The name the program knows the item by, kept as the action's objectName.
+    QString name() const;
+    void setName(const QString &name);
+
     QString Caption() const;
     void setCaption(const QString &caption);
     bool Checked() const { return m_checked; }

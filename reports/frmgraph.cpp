@@ -1,5 +1,6 @@
 #include "reports/frmgraph.h"
 
+#include "platform/controlnames.h"
 #include "platform/numtext.h"
 #include "platform/printersurface.h"
 #include "platform/runerror.h"
@@ -131,6 +132,12 @@ frmGraph::frmGraph(App &app)
 
     buildControls();
     wireControls();
+
+    nameControls({NAMED(Panel3D1), NAMED(GroupEdit3D1), NAMED(Chart3D1), NAMED(cmbSort), NAMED(Legend3D1),
+                  NAMED(Label3D1), NAMED(TeamTotals3D1), NAMED(lblGroupBelow), NAMED(txtAverages), NAMED(VScroll1),
+                  NAMED(lblChartTitle), NAMED(txtChartTitle), NAMED(Command1), NAMED(fraGrid), NAMED(fraFontStyle),
+                  NAMED(fraFontSize), NAMED(fraPrinting), NAMED(chkGrid), NAMED(Option1), NAMED(optsize),
+                  NAMED(optBorder), NAMED(lblNote), NAMED(panelStatus)});
 
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
         sub->setWindowTitle(QStringLiteral("Graphics Viewer"));

@@ -1,5 +1,6 @@
 #include "reports/frmlistbox.h"
 
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -121,6 +122,21 @@ frmListbox::frmListbox(App &app)
     buildMenus();
     wireControls();
     m_tag = QStringLiteral("report1.sts");
+
+    nameControls({NAMED(Picture1), NAMED(pctSort), NAMED(cmbPlayers), NAMED(cmbSort), NAMED(cmbFonts), NAMED(Align3D1),
+                  NAMED(FontBold3D1), NAMED(FontItalic3D1), NAMED(FontUnderline3D1), NAMED(AutoAdjust3D1),
+                  NAMED(GridOn3D1), NAMED(GroupPushHTML), NAMED(pctExit), NAMED(Image2), NAMED(txtStats),
+                  NAMED(lblStats), NAMED(Picturebox1), NAMED(Image1), NAMED(GridStats), NAMED(txtHeadings),
+                  NAMED(imgTabs), NAMED(lblTabs), NAMED(chkBreak), NAMED(panelStatus), NAMED(imgMoveGrid),
+                  NAMED(imgMoveGridDn), NAMED(cmdCancelSort), NAMED(mnuFile), NAMED(mnuEdit), NAMED(mnuTable),
+                  NAMED(mnuSortOptions), NAMED(mnuView), NAMED(mnuHelp), NAMED(mnuOpen), NAMED(mnuSave),
+                  NAMED(mnuExportMenu), NAMED(mnuExport), NAMED(mnuExit), NAMED(mnuCopy), NAMED(mnuClearTable),
+                  NAMED(mnuSelectAll), NAMED(mnuHeadings), NAMED(mnuChangeFonts), NAMED(mnuGrid), NAMED(mnuAutoAdjust),
+                  NAMED(mnuMainSpacing), NAMED(mnuSpacing), NAMED(mnuHideColumn), NAMED(mnuFixedHeadings),
+                  NAMED(mnuFixedNames), NAMED(mnuGraph), NAMED(mnuStatOrder), NAMED(mnuPortraitLandscape),
+                  NAMED(mnuSort), NAMED(mnuSortD), NAMED(mnuTotalRow), NAMED(mnuSortOpponent), NAMED(mnuMarkColumn),
+                  NAMED(mnuMin), NAMED(mnuSetMin), NAMED(mnuLeaderReport), NAMED(mnuFilter), NAMED(mnuViewPage),
+                  NAMED(mnuGeneral), NAMED(munStatkey), NAMED(mnuOrder), NAMED(mnuAbout), NAMED(mnuSound)});
 
     setWindowTitle(QStringLiteral("Stat Viewer"));
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {

@@ -1,4 +1,5 @@
 #include "reports/frmsorttype.h"
+#include "platform/controlnames.h"
 #include "platform/modalrun.h"
 
 #include "platform/filenames.h"
@@ -281,6 +282,14 @@ frmSorttype::frmSorttype(App &app)
         button->setDefault(false);
     }
     wireControls();
+
+    nameControls({NAMED(Image1), NAMED(lblTabs), NAMED(Options), NAMED(chkStats), NAMED(lblStatOptions), NAMED(chkFrom),
+                  NAMED(txtDate), NAMED(lblReports), NAMED(cmbReports), NAMED(lblGrid1), NAMED(imgOptStats),
+                  NAMED(lblOptStats), NAMED(lblOptNames), NAMED(lblUserDef), NAMED(lblInnings), NAMED(txtInnings),
+                  NAMED(fraAssisted), NAMED(optAssisted), NAMED(lblGameTypes), NAMED(lstSortNames), NAMED(txtSort),
+                  NAMED(chkHome), NAMED(cmdOk), NAMED(cmdCancel), NAMED(cmdAll), NAMED(cmdHelp), NAMED(imgGlintwise),
+                  NAMED(lblStatusLine)});
+
     Form_Load();
 }
 

@@ -1,4 +1,5 @@
 #include "reports/frmstatorder.h"
+#include "platform/controlnames.h"
 #include "platform/modalrun.h"
 
 #include "platform/filenames.h"
@@ -125,6 +126,9 @@ frmStatOrder::frmStatOrder(App &app) : QWidget(nullptr), lblStatusLine(this), m_
     }
     lblStatusLine.Move(Margin, FormHeight - Margin - StatusHeight, FormWidth - 2 * Margin, StatusHeight);
     lblStatusLine.setBorderStyle(1);
+
+    nameControls({NAMED(fraStats), NAMED(txtOptStatsNo), NAMED(lblUserDef), NAMED(lblOptStats), NAMED(Command1),
+                  NAMED(lblStatusLine)});
 
     Form_Load();
 }

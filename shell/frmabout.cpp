@@ -1,5 +1,6 @@
 #include "shell/frmabout.h"
 
+#include "platform/controlnames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -400,6 +401,14 @@ frmAbout::frmAbout(App &app)
     frmTallowmarch.setVisible(false);
 
     // A fixed child window of the frame: a close box, no minimise or maximise box.
+
+    nameControls({NAMED(picBackground), NAMED(Label1), NAMED(lblRev), NAMED(cmdOpenPrevious), NAMED(cmdOpenTeam),
+                  NAMED(cmdNewTeam), NAMED(cmdPalm), NAMED(cmdBackup), NAMED(cmdRestore), NAMED(cmdPracticePlan),
+                  NAMED(cmdUpdates), NAMED(cmdExit), NAMED(Label3), NAMED(lblLastBackup), NAMED(Label2),
+                  NAMED(txtBackup), NAMED(chkAutoLoad), NAMED(Command5), NAMED(imgStatus), NAMED(lblStatusLine),
+                  NAMED(Image2), NAMED(lblVersion), NAMED(Picture1), NAMED(lblIconsTitle), NAMED(GroupPushForm),
+                  NAMED(lblIconText), NAMED(Command3), NAMED(Command1), NAMED(frmTallowmarch)});
+
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

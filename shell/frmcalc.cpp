@@ -1,5 +1,6 @@
 #include "shell/frmcalc.h"
 
+#include "platform/controlnames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -91,6 +92,9 @@ frmCalc::frmCalc(App &app)
     cmdOperator[4]->setDefault(true);
     auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
+    nameControls({NAMED(pctKeyTrap), NAMED(lblReadout), NAMED(cmdNumber), NAMED(cmdOperator), NAMED(cmdDecimal),
+                  NAMED(cmdPercent), NAMED(cmdCancel), NAMED(cmdCancelEntry), NAMED(cmdExit)});
 
     Form_Load();
 }

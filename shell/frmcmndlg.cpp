@@ -1,5 +1,6 @@
 #include "shell/frmcmndlg.h"
 
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -130,6 +131,11 @@ frmCmnDlg::frmCmnDlg(App &app)
         filOpenList.setPathQuiet(start);
         showOpenPath();
     });
+
+    nameControls({NAMED(pctFileOpen), NAMED(lblOpenFile), NAMED(txtOpenFile), NAMED(lblFiles), NAMED(cmdDeleteFile),
+                  NAMED(filOpenList), NAMED(Label2), NAMED(cmbFileTypes), NAMED(lblDirectories), NAMED(lblOpenPath),
+                  NAMED(dirOpenList), NAMED(Label1), NAMED(drvOpenList), NAMED(cmdOpenOK), NAMED(cmdOpenCancel),
+                  NAMED(cmdSubDir), NAMED(cmdMergeAll), NAMED(cmdFtpSite), NAMED(lblStatusLine)});
 
     Form_Load();
 }

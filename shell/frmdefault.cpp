@@ -1,5 +1,6 @@
 #include "shell/frmdefault.h"
 
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -72,6 +73,8 @@ frmDefault::frmDefault(App &app)
     }
     cmdOk[3]->setCancel(true);
     cmdOk[3]->setVisible(false);
+
+    nameControls({NAMED(PanelTextBox), NAMED(TextBox), NAMED(cmdOk), NAMED(pctKeyboard)});
 }
 
 frmDefault::~frmDefault() = default;

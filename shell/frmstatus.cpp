@@ -1,5 +1,7 @@
 #include "shell/frmstatus.h"
 
+#include "platform/controlnames.h"
+
 #include <algorithm>
 
 #include "platform/runerror.h"
@@ -72,6 +74,9 @@ frmStatus::frmStatus(App &app)
     PageBreak.onClick = [this] { PageBreak_Click(); };
     lblStatusLine.Move(30, 1920, 4095, 285);
     lblStatusLine.setAlignment(Panel::AlignLeft);
+
+    nameControls({NAMED(Picture1), NAMED(Panel3D1), NAMED(lblStatus), NAMED(pctOutsideBar), NAMED(pctBar),
+                  NAMED(cmdCancelit), NAMED(lblPercent), NAMED(PageBreak), NAMED(lblStatusLine)});
 }
 
 frmStatus::~frmStatus() = default;

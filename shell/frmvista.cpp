@@ -1,5 +1,6 @@
 #include "shell/frmvista.h"
 
+#include "platform/controlnames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -135,6 +136,10 @@ frmVista::frmVista(App &app)
 
     Command1.Move(11400, 6840, 1800, 480);
     Command1.onClick = [this] { Command1_Click(); };
+
+    nameControls({NAMED(Label1), NAMED(Label7), NAMED(Label2), NAMED(Label9), NAMED(Label8), NAMED(pctWin7),
+                  NAMED(pctVista), NAMED(Label4), NAMED(Text2), NAMED(Text1), NAMED(Label3), NAMED(Command1),
+                  NamedControl("steps", m_steps)});
 
     if (!m_app.record<ShellState>().ProgramVersion.isEmpty())
         Form_Load();

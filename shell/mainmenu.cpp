@@ -1,5 +1,6 @@
 #include "shell/mainmenu.h"
 
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -186,6 +187,19 @@ Mainmenu::Mainmenu(App &app) : QMainWindow(nullptr), m_app(app), m_mdi(new QMdiA
     layout->addWidget(m_mdi, 1);
     setCentralWidget(central);
     buildMenus();
+
+    nameControls({NAMED(Picture1), NAMED(GroupPush3D1), NAMED(GroupEdit3D1), NAMED(GroupPushForm), NAMED(Help3D1),
+                  NAMED(lblForm), NAMED(menuFile), NAMED(menuNew), NAMED(menuOpenFile), NAMED(mnuPlaybook),
+                  NAMED(menuOpenSituation), NAMED(menuClose), NAMED(mnuOpenPlanner), NAMED(menuBackup),
+                  NAMED(menuBackupA), NAMED(mnuArchive), NAMED(mnuRename), NAMED(menuDelete), NAMED(mnuPageSetup),
+                  NAMED(mnuPrinterSetup), NAMED(mnuPrint), NAMED(mnuEjectPrint), NAMED(OpenFileList),
+                  NAMED(OpenFileList2), NAMED(menuExit), NAMED(menuLineup), NAMED(menuPlayers), NAMED(menuField),
+                  NAMED(menuFields), NAMED(menuFonts), NAMED(mnuPlanner), NAMED(menuCalc), NAMED(menuStartPath),
+                  NAMED(menuPath), NAMED(menuSound), NAMED(mnuFont), NAMED(menuText), NAMED(menuForms),
+                  NAMED(menuChangeWindow), NAMED(mnuArrange), NAMED(menuColor), NAMED(menuForecolor), NAMED(mnuOrder),
+                  NAMED(mnuOrdering), NAMED(menuHelp), NAMED(menuGeneral), NAMED(menuTechnical), NAMED(menuOrderInfo),
+                  NAMED(mnuCoupons), NAMED(menuAbout)});
+
     MDIForm_Load();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/message.h"
 
+#include "platform/controlnames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -27,6 +28,8 @@ LongTextWindow::LongTextWindow(App &)
     OKButton.setDefault(true);
     OKButton.onClick = [this] { OKButton_Click(); };
     CancelButton.setVisible(false);
+
+    nameControls({NAMED(Box), NAMED(OKButton), NAMED(CancelButton)});
 }
 
 LongTextWindow::~LongTextWindow() = default;

@@ -1,4 +1,5 @@
 #include "team/frmcareer.h"
+#include "platform/controlnames.h"
 #include "platform/modalrun.h"
 
 #include "platform/twips.h"
@@ -79,6 +80,10 @@ frmCareer::frmCareer(App &app)
     hover(chkOmit, QStringLiteral("Don't show the career totals (great for season records)"));
     hover(*optLineup[0], QStringLiteral("Create a career report for the selected player only"));
     hover(*optLineup[1], QStringLiteral("Create a career report for all players on the team"));
+
+    nameControls({NAMED(panelPlayers), NAMED(panelPlays), NAMED(fraPlayers), NAMED(optLineup), NAMED(chkNameLine),
+                  NAMED(lblLeaders), NAMED(fraSeasons), NAMED(cmbSeasons), NAMED(chkCareerOnly), NAMED(chkOmit),
+                  NAMED(cmdOk), NAMED(lblStatus)});
 
     Form_Load();
 }

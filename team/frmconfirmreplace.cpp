@@ -1,5 +1,6 @@
 #include "team/frmconfirmreplace.h"
 
+#include "platform/controlnames.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/mainmenu.h"
@@ -161,6 +162,10 @@ frmConfirmReplace::frmConfirmReplace(App &app)
     Command1[1]->onClick = [this] { Command1_Click(1); };
 
     resetToDesign();
+
+    nameControls({NAMED(Image1), NAMED(Image2), NAMED(Image3), NAMED(lblHeading), NAMED(lblPath), NAMED(Label1),
+                  NAMED(Label2), NAMED(Label3), NAMED(Label4), NAMED(Command1)});
+
     Form_Load();
 }
 

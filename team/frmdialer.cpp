@@ -1,5 +1,6 @@
 #include "team/frmdialer.h"
 
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -106,6 +107,9 @@ frmDialer::frmDialer(App &app, const QString &phoneBox)
     CancelButton.onClick = [this] { guardedRun(m_app, [this] { CancelButton_Click(); }); };
     QuitButton.onClick = [this] { guardedRun(m_app, [this] { QuitButton_Click(); }); };
     List1.onDblClick = [this] { guardedRun(m_app, [this] { List1_DblClick(); }); };
+
+    nameControls({NAMED(Label1), NAMED(txtComm), NAMED(List1), NAMED(Status), NAMED(DialButton), NAMED(CancelButton),
+                  NAMED(QuitButton)});
 }
 
 frmDialer::~frmDialer() = default;

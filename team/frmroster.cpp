@@ -1,4 +1,5 @@
 #include "team/frmroster.h"
+#include "platform/controlnames.h"
 #include "platform/modalrun.h"
 
 #include "platform/filenames.h"
@@ -165,6 +166,12 @@ frmRoster::frmRoster(App &app)
     lblStatusLine.setBorderStyle(1);
 
     wireControls();
+
+    nameControls({NAMED(Image1), NAMED(lblTabs), NAMED(lblLineup), NAMED(Options), NAMED(chkRoster), NAMED(lblHeading),
+                  NAMED(txtHeading), NAMED(lstOrder), NAMED(cmdUpDown), NAMED(lblLabels), NAMED(txtLabels),
+                  NAMED(VScroll6), NAMED(chkCenter), NAMED(lblFont), NAMED(cmdLabels), NAMED(cmdOk),
+                  NAMED(imgCalculate), NAMED(lblStatusLine)});
+
     Form_Load();
 }
 

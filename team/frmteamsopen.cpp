@@ -1,5 +1,6 @@
 #include "team/frmteamsopen.h"
 
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -269,6 +270,22 @@ frmTeamsOpen::frmTeamsOpen(App &app)
     buildCommands();
     buildAssistant();
     wireBoxes();
+
+    nameControls({NAMED(Picture1), NAMED(Panel3D4), NAMED(panelListPlayer), NAMED(VScrollG), NAMED(Picture2),
+                  NAMED(Image3), NAMED(PanelPosition), NAMED(txtHelp), NAMED(panelCareer), NAMED(Panel3D1),
+                  NAMED(pctKeyboard), NAMED(lblHeaderCaption), NAMED(lblRecordCaption), NAMED(lstPlayers),
+                  NAMED(lblPlayerNumber), NAMED(txtName), NAMED(txtNumber), NAMED(txtAddress), NAMED(txtCity),
+                  NAMED(txtState), NAMED(txtZip), NAMED(txtPhone), NAMED(txtGrade), NAMED(txtAge), NAMED(txtHeight),
+                  NAMED(txtDoB), NAMED(txtBats), NAMED(txtNotes), NAMED(cmbPosition), NAMED(lblTeam), NAMED(txtTeam),
+                  NAMED(txtTeamYear), NAMED(txtInnings), NAMED(txtInnings1), NAMED(lblTeamStats), NAMED(StatGrid),
+                  NAMED(cmdAddPlayer), NAMED(cmdSavePlayer), NAMED(cmdDeletePlayer), NAMED(cmdTeamClose),
+                  NAMED(cmdImport), NAMED(cmdHelp), NAMED(lblStatusLine), NAMED(panelTabs), NAMED(lblTabs),
+                  NAMED(imgTab), NAMED(panelSituations), NAMED(lblSelectedInning), NAMED(lblOrder), NAMED(panelField),
+                  NAMED(Image1), NAMED(lblFieldPosition), NAMED(lblOfense), NAMED(Image7), NAMED(CopyLayout),
+                  NAMED(lblBench), NAMED(lblPlenk), NAMED(txtHeadings), NAMED(cmdCareer), NAMED(lblCareer),
+                  NAMED(lblCareerEquals), NAMED(imgCalculate), NAMED(txtStatGrid), NAMED(chkCareerAbv),
+                  NAMED(cmdNewGame), NAMED(cmdStats), NAMED(cmdTeamStats), NAMED(cmdRoster), NAMED(cmdPrint),
+                  NAMED(cmdHelpNext), NAMED(Image4)});
 
     if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
         sub->setWindowTitle(QStringLiteral("Team Form"));
