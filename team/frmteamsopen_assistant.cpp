@@ -7,7 +7,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
-#include "team/frmdialer.h"
+#include "team/dialer.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -388,7 +388,7 @@ QString frmTeamsOpen::assistantStepText(int step)
 void frmTeamsOpen::Image4_Click()
 {
     // Whatever goes wrong in opening the dialler is passed over.
-    PassOver([this] { frmDialer::OpenDialer(m_app, txtPhone.Text()); });
+    PassOver([this] { DIALER::OpenDialer(m_app, txtPhone.Text()); });
 }
 
 void frmTeamsOpen::Image4_MouseMove()

@@ -1,9 +1,9 @@
 #include "findcontrol.h"
 #include "teamfixture.h"
 
+#include "team/dialer.h"
 #include "team/frmcareer.h"
 #include "team/frmconfirmreplace.h"
-#include "team/frmdialer.h"
 #include "team/frmroster.h"
 
 // Every control of the team's windows is found by the name the program gives it.
@@ -17,7 +17,7 @@ private slots:
         QTest::newRow("roster dialog") << QStringLiteral("frmRoster");
         QTest::newRow("career dialog") << QStringLiteral("frmCareer");
         QTest::newRow("replace dialog") << QStringLiteral("frmConfirmReplace");
-        QTest::newRow("phone dialer") << QStringLiteral("frmDialer");
+        QTest::newRow("phone dialer") << QStringLiteral("DIALER");
     }
     void everyControlNamed()
     {
@@ -33,8 +33,8 @@ private slots:
             w = &t.app().window<frmCareer>();
         else if (window == QLatin1String("frmConfirmReplace"))
             w = &t.app().window<frmConfirmReplace>();
-        else if (window == QLatin1String("frmDialer"))
-            w = frmDialer::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
+        else if (window == QLatin1String("DIALER"))
+            w = DIALER::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
         QVERIFY(w);
         const QStringList unnamed = unnamedControls(w);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));

@@ -1,7 +1,7 @@
 #include "teamfixture.h"
 
 #include "platform/settingsstore.h"
-#include "team/frmdialer.h"
+#include "team/dialer.h"
 #include "team/modemdialer.h"
 
 #include <QApplication>
@@ -41,10 +41,10 @@ void prepare(TestApp &t)
 
 QString portFile(TestApp &t)
 {
-    return t.launchFolder() + frmDialer::portFileName();
+    return t.launchFolder() + DIALER::portFileName();
 }
 
-QStringList itemsOf(const frmDialer &d)
+QStringList itemsOf(const DIALER &d)
 {
     QStringList items;
     for (int i = 0; i < d.List1.ListCount(); ++i)
@@ -53,7 +53,7 @@ QStringList itemsOf(const frmDialer &d)
 }
 
 // Ready: Dial and Quit on, Cancel off.
-bool isReady(const frmDialer &d)
+bool isReady(const DIALER &d)
 {
     return d.DialButton.Enabled() && d.QuitButton.Enabled() && !d.CancelButton.Enabled() && !d.dialling();
 }
@@ -199,7 +199,7 @@ public:
     {
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, [&t] {
-            if (frmDialer *d = t.app().record<DialerWindow>().window)
+            if (DIALER *d = t.app().record<DialerWindow>().window)
                 d->CancelButton_Click();
         });
         m_timer.start(SerialWaitMs);
@@ -353,7 +353,7 @@ private slots:
         prepare(t);
         if (file != "-")
             writeFile(portFile(t), file);
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
         QVERIFY(d);
         QCOMPARE(d->txtComm.Text(), box);
         QCOMPARE(readBytes(portFile(t)), after);
@@ -381,7 +381,7 @@ private slots:
         QFETCH(QStringList, items);
         TestApp t;
         prepare(t);
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), phone);
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), phone);
         QVERIFY(d);
         QVERIFY(d->isVisible());
         QCOMPARE(d->windowTitle(), QStringLiteral("PlenkDialer"));
@@ -401,7 +401,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Could not find a modem on comm 1-4. Check your modem or "
                                                          "change the CommPort property to another port."));
         // One number alone is dialled at once.
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("555-0142"));
         QVERIFY(d);
         QCOMPARE(d->txtComm.Text(), QStringLiteral("1"));
         QVERIFY(isReady(*d));
@@ -422,7 +422,7 @@ private slots:
         QFETCH(QString, box);
         TestApp t;
         prepare(t);
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
         d->txtComm.setText(box);
         d->List1.setListIndex(1);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("must hold a port number from 1 to 4"));
@@ -437,7 +437,7 @@ private slots:
     {
         TestApp t;
         prepare(t);
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("555;ATZ 555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("555;ATZ 555-0142"));
         QVERIFY(d);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("The number 555;ATZ cannot be dialed."));
         d->List1_DblClick();
@@ -454,7 +454,7 @@ private slots:
     {
         TestApp t;
         prepare(t);
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("home 555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("home 555-0142"));
         QVERIFY(QTest::qWaitForWindowActive(d));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("The number home cannot be dialed."));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -479,7 +479,7 @@ private slots:
         frmTeamsOpen &w = loadWindow(t);
         w.txtPhone.setText(QStringLiteral("wk 555-0142 home 555-0187"));
         w.Image4_Click();
-        QPointer<frmDialer> first = t.app().record<DialerWindow>().window;
+        QPointer<DIALER> first = t.app().record<DialerWindow>().window;
         QVERIFY(first);
         QCOMPARE(first->List1.ListCount(), 4);
         first->txtComm.setText(QStringLiteral("3"));
@@ -488,7 +488,7 @@ private slots:
         w.Image4_Click();
         flushDeletes();
         QVERIFY(!first);
-        QPointer<frmDialer> second = t.app().record<DialerWindow>().window;
+        QPointer<DIALER> second = t.app().record<DialerWindow>().window;
         QVERIFY(second);
         QCOMPARE(itemsOf(*second), QStringList({"cell", "555-0199"}));
         // The first saved its port on closing, and the second started from it.
@@ -512,7 +512,7 @@ private slots:
         Watchdog watchdog(t);
 
         // Port 1 leads nowhere: the dialling goes on on port 2, the modem says OK.
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("555-0142"));
         far.finish();
         QCOMPARE(far.commands(),
                  QList<QByteArray>({"ATDT555-0142;", "ATDT", "ATH0", "ATH0", "ATH0", "ATH0"}));
@@ -544,7 +544,7 @@ private slots:
         QVERIFY(far.opened());
         Watchdog watchdog(t);
 
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("wk 555-0142"));
         QVERIFY(d);
         d->Status.setCaption(QStringLiteral("Pick a number"));
         d->List1.setListIndex(1);
@@ -580,10 +580,10 @@ private slots:
     {
         TestApp t;
         prepare(t);
-        QPointer<frmDialer> d = frmDialer::OpenDialer(t.app(), QStringLiteral("wk 555-0142 home 555-0187"));
+        QPointer<DIALER> d = DIALER::OpenDialer(t.app(), QStringLiteral("wk 555-0142 home 555-0187"));
         QVERIFY(d);
         QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
-        QVERIFY(d->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmDialer.png")));
+        QVERIFY(d->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/DIALER.png")));
     }
 };
 

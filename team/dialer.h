@@ -10,11 +10,11 @@
 #include <QWidget>
 
 class App;
-class frmDialer;
+class DIALER;
 
 // The dialler window open now, if any; opening another replaces it.
 struct DialerWindow {
-    QPointer<frmDialer> window;
+    QPointer<DIALER> window;
 };
 
 // The phone dialler "PlenkDialer": lists the numbers of the shown player's phone box, dials the
@@ -23,7 +23,7 @@ struct DialerWindow {
 //
 // The port box names the modem's port (1 to 4 are searched, upwards from it); dialer.dat in
 // the launch folder keeps it between runs.
-class frmDialer : public QWidget {
+class DIALER : public QWidget {
     Q_OBJECT
 public:
     // The window's size and place, in twips.
@@ -33,11 +33,11 @@ public:
 
     // Closes the open dialler (ending its dialling as Cancel does) and opens a new one on the
     // numbers of a phone box's text; returns it while it is still open.
-    static frmDialer *OpenDialer(App &app, const QString &phoneBox);
+    static DIALER *OpenDialer(App &app, const QString &phoneBox);
 
     // Builds the window (not shown, nothing read yet); Form_Load fills and shows it.
-    frmDialer(App &app, const QString &phoneBox);
-    ~frmDialer() override;
+    DIALER(App &app, const QString &phoneBox);
+    ~DIALER() override;
 
     Label Label1;
     TextBox txtComm; // the modem's port number

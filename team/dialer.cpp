@@ -1,4 +1,4 @@
-#include "team/frmdialer.h"
+#include "team/dialer.h"
 
 #include "platform/controlnames.h"
 #include "platform/filenames.h"
@@ -42,20 +42,20 @@ private:
 
 } // namespace
 
-frmDialer *frmDialer::OpenDialer(App &app, const QString &phoneBox)
+DIALER *DIALER::OpenDialer(App &app, const QString &phoneBox)
 {
     DialerWindow &open = app.record<DialerWindow>();
     // One that is waiting for its modem hangs up now and closes once its wait has unwound.
     if (open.window)
         open.window->close();
-    auto *dialer = new frmDialer(app, phoneBox);
+    auto *dialer = new DIALER(app, phoneBox);
     open.window = dialer;
-    QPointer<frmDialer> self(dialer);
+    QPointer<DIALER> self(dialer);
     dialer->Form_Load();
     return self.data();
 }
 
-frmDialer::frmDialer(App &app, const QString &phoneBox)
+DIALER::DIALER(App &app, const QString &phoneBox)
     : QWidget(&app.mainmenu(), Qt::Window),
       Label1(this, QStringLiteral("Modem (com) Port")),
       txtComm(this),
@@ -112,15 +112,15 @@ frmDialer::frmDialer(App &app, const QString &phoneBox)
                   NAMED(QuitButton)});
 }
 
-frmDialer::~frmDialer() = default;
+DIALER::~DIALER() = default;
 
-QString frmDialer::launchFolder() const
+QString DIALER::launchFolder() const
 {
     const QString &folder = m_app.record<ShellState>().LaunchFolder;
     return FileNames::withSlash(folder.isEmpty() ? m_app.launchFolder() : folder);
 }
 
-void frmDialer::Form_Load()
+void DIALER::Form_Load()
 {
     // The port box: the first value of dialer.dat, or "1" in a file made anew.
     const QString path = FileNames::find(launchFolder(), portFileName());
@@ -157,14 +157,14 @@ void frmDialer::Form_Load()
     });
 }
 
-void frmDialer::writePortFile()
+void DIALER::writePortFile()
 {
     // A port that cannot be kept is not reported.
     TextFileWriter writer;
     writer.writeLines(FileNames::find(launchFolder(), portFileName()), {txtComm.Text()});
 }
 
-void frmDialer::Form_Unload(int &cancel)
+void DIALER::Form_Unload(int &cancel)
 {
     cancel = 0;
     writePortFile();
@@ -179,7 +179,7 @@ void frmDialer::Form_Unload(int &cancel)
     }
 }
 
-void frmDialer::closeEvent(QCloseEvent *event)
+void DIALER::closeEvent(QCloseEvent *event)
 {
     int cancel = 0;
     guardedRun(m_app, [&] { Form_Unload(cancel); });
@@ -189,7 +189,7 @@ void frmDialer::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
-void frmDialer::DialButton_Click()
+void DIALER::DialButton_Click()
 {
     // One dialling at a time: the port is taken until it has ended.
     if (m_dialling)
@@ -205,30 +205,30 @@ void frmDialer::DialButton_Click()
     DialNumber(number);
 }
 
-void frmDialer::List1_DblClick()
+void DIALER::List1_DblClick()
 {
     DialButton_Click();
 }
 
-void frmDialer::CancelButton_Click()
+void DIALER::CancelButton_Click()
 {
     DialCancelRequest = true;
     CancelButton.setEnabled(false);
 }
 
-void frmDialer::QuitButton_Click()
+void DIALER::QuitButton_Click()
 {
     close();
 }
 
-void frmDialer::showReady()
+void DIALER::showReady()
 {
     DialButton.setEnabled(true);
     QuitButton.setEnabled(true);
     CancelButton.setEnabled(false);
 }
 
-void frmDialer::cancelDialling()
+void DIALER::cancelDialling()
 {
     m_waiting = false;
     Comm1.send(ModemDialer::hangUpCommand());
@@ -237,11 +237,11 @@ void frmDialer::cancelDialling()
     Status.setCaption(m_statusBefore);
 }
 
-void frmDialer::DialNumber(const QString &number)
+void DIALER::DialNumber(const QString &number)
 {
     if (m_dialling)
         return;
-    QPointer<frmDialer> self(this);
+    QPointer<DIALER> self(this);
     {
         FlagScope scope(this, m_dialling);
         m_abandoned = false;
