@@ -397,7 +397,7 @@ void frmGames::Form_Load()
     } catch (const RunError &e) {
         ReportRunError(m_app, e.number());
         if (e.number() == 7)
-            QMetaObject::invokeMethod(this, [this] { m_app.service<GameWindowPort>()->closeWindow(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { m_app.service<GameWindowPort>()->close(); }, Qt::QueuedConnection);
     }
 }
 
@@ -580,7 +580,7 @@ void frmGames::placeWindow()
     }
 }
 
-// --- activation, minimising, closing ---
+// --- activation, minimizing, closing ---
 
 void frmGames::Form_Activate()
 {
@@ -605,7 +605,7 @@ void frmGames::mnuReturn_Click()
     // The closing saves an edited game; a save that was refused keeps the window open, so the
     // edits are not dropped behind the message.
     if (GameWindowPort *port = m_app.service<GameWindowPort>())
-        port->closeWindow();
+        port->close();
 }
 
 void frmGames::Form_Unload(int &cancel)
@@ -647,7 +647,7 @@ void frmGames::Form_Unload(int &cancel)
                                               "be saved.  Please check the disk for write permissions and try again"),
                                Mb::OK);
     if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
-        team->showWindow();
+        team->show();
 }
 
 // --- the View menu and the first/last arrows ---
@@ -818,7 +818,7 @@ public:
         QMdiSubWindow *sub = w ? w->subWindow() : nullptr;
         return sub && sub->isMinimized();
     }
-    void showWindow() override
+    void show() override
     {
         discardClosedGameWindow(*app);
         frmGames &w = app->window<frmGames>();
@@ -832,13 +832,19 @@ public:
         }
         w.show();
     }
-    void showWindowMaximized() override
+    void showMaximized() override
     {
-        showWindow();
+        show();
         if (frmGames *w = LiveGameWindow(*app); w && w->subWindow())
             w->subWindow()->showMaximized();
     }
-    bool closeWindow() override
+    void restore() override
+    {
+        frmGames *w = LiveGameWindow(*app);
+        if (QMdiSubWindow *sub = w ? w->subWindow() : nullptr; sub && sub->isMinimized())
+            sub->showNormal();
+    }
+    bool close() override
     {
         frmGames *w = LiveGameWindow(*app);
         if (!w)

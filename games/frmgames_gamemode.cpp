@@ -206,7 +206,7 @@ void frmGames::cmdNimbulate_Click()
     }
     LiveWorksheetPort &worksheet = LiveWorksheet(m_app);
     passOver([&] {
-        if (worksheet.isMinimised())
+        if (worksheet.isMinimized())
             worksheet.restore();
     });
     passOver([&] { worksheet.show(); });

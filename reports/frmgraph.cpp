@@ -352,7 +352,7 @@ void frmGraph::Form_Load()
     frmListbox *viewer = LiveViewer(m_app);
     if (!viewer) {
         if (ViewerPort *port = m_app.service<ViewerPort>())
-            port->showWindow();
+            port->show();
         viewer = LiveViewer(m_app);
     }
     if (viewer) {

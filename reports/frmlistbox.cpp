@@ -838,11 +838,11 @@ void frmListbox::Form_Unload(int &cancel)
     quietStep([&] {
         if (main.menuChangeWindow[2]->Visible()) {
             if (GameWindowPort *game = m_app.service<GameWindowPort>(); game && game->isOpen())
-                game->showWindow();
+                game->show();
         }
         if (main.menuChangeWindow[1]->Visible()) {
             if (TeamWindowPort *team = m_app.service<TeamWindowPort>(); team && team->isOpen())
-                team->showWindow();
+                team->show();
         }
     });
     quietStep([&] { SetGeneralStatusLine(m_app, QString()); });

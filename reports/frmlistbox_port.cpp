@@ -45,7 +45,7 @@ public:
         QMdiSubWindow *sub = w ? w->subWindow() : nullptr;
         return sub && sub->isMinimized();
     }
-    void showWindow() override
+    void show() override
     {
         frmListbox &w = viewer();
         if (QMdiSubWindow *sub = w.subWindow()) {
@@ -58,13 +58,19 @@ public:
         }
         w.show();
     }
-    void showWindowMaximized() override
+    void showMaximized() override
     {
-        showWindow();
+        show();
         if (frmListbox *w = LiveViewer(*app); w && w->subWindow())
             w->subWindow()->showMaximized();
     }
-    bool closeWindow() override
+    void restore() override
+    {
+        frmListbox *w = LiveViewer(*app);
+        if (QMdiSubWindow *sub = w ? w->subWindow() : nullptr; sub && sub->isMinimized())
+            sub->showNormal();
+    }
+    bool close() override
     {
         frmListbox *w = LiveViewer(*app);
         if (!w)

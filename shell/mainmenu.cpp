@@ -616,7 +616,7 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
     auto step = [&] {
         switch (index) {
         case Planner:
-            port<PlannerPort>(m_app).showWindow();
+            port<PlannerPort>(m_app).show();
             lblForm->setCaption(QLatin1String(WindowLabels[Planner]));
             break;
         case Team: {
@@ -624,9 +624,9 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
             TeamWindowPort &team = port<TeamWindowPort>(m_app);
             if (team.isMinimized()) {
                 if (!treatMinimizedMark(Team))
-                    team.showWindow();
+                    team.show();
             } else {
-                team.showWindow();
+                team.show();
                 if (team.rosterShown())
                     team.focusRoster();
             }
@@ -650,14 +650,14 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
             SetGeneralStatusLine(m_app, QStringLiteral("Loading Game Form please wait ...."));
             GameWindowPort &game = port<GameWindowPort>(m_app);
             if (!game.isMinimized() || !treatMinimizedMark(Game))
-                game.showWindow();
+                game.show();
             break;
         }
         case Stats: {
             ViewerPort &viewer = port<ViewerPort>(m_app);
             if (viewer.isMinimized()) {
                 if (!treatMinimizedMark(Stats))
-                    viewer.showWindow();
+                    viewer.show();
             } else {
                 lblForm->setCaption(QLatin1String(WindowLabels[Stats]));
                 menuText_Click(0);
@@ -683,7 +683,7 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
             }
             const QString result =
                 reports.showStatFilter(QStringLiteral("Stat Filter for ") + subject, viewer.nameColumnWidth());
-            viewer.showWindow();
+            viewer.show();
             if (result != QLatin1String("cancel"))
                 reports.CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
             GroupPushForm[Stats]->setValue(true);
@@ -721,9 +721,9 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
         if (e.number() == 7) {
             guarded([&] {
                 if (index == Game)
-                    port<GameWindowPort>(m_app).closeWindow();
+                    port<GameWindowPort>(m_app).close();
                 else if (index == Stats)
-                    port<ViewerPort>(m_app).closeWindow();
+                    port<ViewerPort>(m_app).close();
                 else if (index == Filter)
                     port<ReportsPort>(m_app).closeStatFilter();
             });
@@ -974,7 +974,7 @@ void Mainmenu::mnuEjectPrint_Click()
 
 void Mainmenu::mnuPlanner_Click()
 {
-    guarded([this] { port<PlannerPort>(m_app).showWindow(); });
+    guarded([this] { port<PlannerPort>(m_app).show(); });
 }
 
 void Mainmenu::menuCalc_Click()
@@ -1003,7 +1003,7 @@ void Mainmenu::menuText_Click(int index)
     if (index != 0)
         return;
     if (port<TeamFilesPort>(m_app).TeamIsOpen())
-        port<ViewerPort>(m_app).showWindow();
+        port<ViewerPort>(m_app).show();
 }
 
 void Mainmenu::menuChangeWindow_Click(int index)
@@ -1011,13 +1011,13 @@ void Mainmenu::menuChangeWindow_Click(int index)
     guarded([&] {
         switch (index) {
         case 1:
-            port<TeamWindowPort>(m_app).showWindow();
+            port<TeamWindowPort>(m_app).show();
             break;
         case 2:
-            port<GameWindowPort>(m_app).showWindow();
+            port<GameWindowPort>(m_app).show();
             break;
         case 3:
-            port<ViewerPort>(m_app).showWindowMaximized();
+            port<ViewerPort>(m_app).showMaximized();
             break;
         case 4:
             if (frmCalc *calc = m_app.existing<frmCalc>()) {

@@ -34,18 +34,28 @@ public:
     virtual void SaveTeamFile() = 0;
 };
 
-// A working child window as the main window sees it.
-class WorkingWindowPort {
+// A window that another subsystem shows, in Qt's words. Every such port derives from this one
+// (or from WorkingWindowPort below, for a working child window of the main window), so callers
+// show, restore and close every window alike.
+class WindowPort {
 public:
-    virtual ~WorkingWindowPort() = default;
+    virtual ~WindowPort() = default;
     virtual bool isOpen() const = 0;
     virtual bool isMinimized() const = 0;
-    // Shows the window (creating it when it is not open) and brings it forward.
-    virtual void showWindow() = 0;
-    // Shows the window maximized inside the frame.
-    virtual void showWindowMaximized() = 0;
+    // Shows the window and brings it to the front, creating it first when it is not open
+    // (except a window that only its owner opens, as the team window).
+    virtual void show() = 0;
+    // Back to its normal size from minimized.
+    virtual void restore() = 0;
     // Runs the window's own closing steps; false when the window refused to close.
-    virtual bool closeWindow() = 0;
+    virtual bool close() = 0;
+};
+
+// A working child window as the main window sees it.
+class WorkingWindowPort : public WindowPort {
+public:
+    // Shows the window maximized inside the frame.
+    virtual void showMaximized() = 0;
     virtual void setStatusLine(const QString &text) = 0;
 };
 

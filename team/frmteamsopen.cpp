@@ -800,7 +800,7 @@ void frmTeamsOpen::Form_Unload(int &cancel)
     }
     GameWindowPort *game = m_app.service<GameWindowPort>();
     if (game && game->isOpen())
-        game->closeWindow();
+        game->close();
     // A game window that refused to close (unsaved player stats) keeps the team open with it.
     if (flags.gameHoldsChanges() || (game && game->isOpen())) {
         cancel = 1;

@@ -165,7 +165,7 @@ bool CloseTeam(App &app)
         // A game window that keeps unsaved player stats keeps the team open before anything
         // is asked or saved.
         if (GameWindowPort *game = app.service<GameWindowPort>()) {
-            if (game->isOpen() && !game->closeWindow())
+            if (game->isOpen() && !game->close())
                 return false;
         }
         if (!offerToSave(app))
@@ -176,7 +176,7 @@ bool CloseTeam(App &app)
         return false;
     if (ViewerPort *viewer = app.service<ViewerPort>()) {
         if (viewer->isOpen())
-            viewer->closeWindow();
+            viewer->close();
     }
     if (ReportsPort *reports = app.service<ReportsPort>())
         reports->closeStatFilter();

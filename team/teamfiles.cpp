@@ -89,8 +89,8 @@ public:
         return (frame ? frame : static_cast<QWidget *>(w))->isMinimized();
     }
     // The team window exists only with an open team: showing never loads it.
-    void showWindow() override { ShowTeamWindow(*app); }
-    void showWindowMaximized() override
+    void show() override { ShowTeamWindow(*app); }
+    void showMaximized() override
     {
         frmTeamsOpen *w = LiveTeamWindow(*app);
         if (!w)
@@ -99,7 +99,13 @@ public:
         if (QMdiSubWindow *frame = frameOf(w))
             frame->showMaximized();
     }
-    bool closeWindow() override { return UnloadTeamWindow(*app); }
+    void restore() override
+    {
+        frmTeamsOpen *w = LiveTeamWindow(*app);
+        if (QMdiSubWindow *frame = w ? frameOf(w) : nullptr; frame && frame->isMinimized())
+            frame->showNormal();
+    }
+    bool close() override { return UnloadTeamWindow(*app); }
     void setStatusLine(const QString &text) override
     {
         if (frmTeamsOpen *w = LiveTeamWindow(*app))

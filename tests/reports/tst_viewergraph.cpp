@@ -439,7 +439,7 @@ private slots:
         QVERIFY(s.t.app().mainmenu().GroupPushForm[Mainmenu::Graph]->Value());
         QVERIFY(LiveGraph(s.t.app()));
         QVERIFY(s.t.app().service<ViewerPort>()->graphOpen());
-        QVERIFY(s.t.app().service<ViewerPort>()->closeWindow());
+        QVERIFY(s.t.app().service<ViewerPort>()->close());
         QVERIFY(!LiveGraph(s.t.app()));
     }
 
