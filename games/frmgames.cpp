@@ -3,6 +3,7 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
@@ -105,12 +106,11 @@ frmGames::frmGames(App &app)
     wireGameMode();
 
     setWindowTitle(QStringLiteral("Game Form"));
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated)) {
         sub->setWindowTitle(QStringLiteral("Game Form"));
         Picture1.widget()->setMinimumSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
         sub->adjustSize();
-        // Pressing the ribbon button lets events through: not in the middle of the activation.
-        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
     }
@@ -121,7 +121,7 @@ frmGames::~frmGames() = default;
 
 QMdiSubWindow *frmGames::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- layout of the frame: lists, commands, header and the notes page ---

@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "reports/frmlistbox.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
@@ -132,10 +133,10 @@ frmGraph::frmGraph(App &app)
     buildControls();
     wireControls();
 
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated)) {
         sub->setWindowTitle(QStringLiteral("Graphics Viewer"));
         sub->resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
     } else {
         resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
     }
@@ -160,7 +161,7 @@ frmGraph::~frmGraph()
 
 QMdiSubWindow *frmGraph::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 void frmGraph::buildControls()

@@ -7,6 +7,7 @@
 #include "reports/reportoptions.h"
 #include "reports/viewersettingsfile.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
@@ -131,9 +132,9 @@ frmListbox::frmListbox(App &app)
     m_tag = QStringLiteral("report1.sts");
 
     setWindowTitle(QStringLiteral("Stat Viewer"));
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated)) {
         sub->setWindowTitle(QStringLiteral("Stat Viewer"));
-        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
     }
@@ -144,7 +145,7 @@ frmListbox::~frmListbox() = default;
 
 QMdiSubWindow *frmListbox::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- controls and menus ---

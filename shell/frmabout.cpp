@@ -4,6 +4,7 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
@@ -399,8 +400,8 @@ frmAbout::frmAbout(App &app)
 
     frmTallowmarch.setVisible(false);
 
-    // A fixed child window of the frame: a close box, no minimise or maximise box.
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    // A fixed child window of the frame: a close box, no minimize or maximize box.
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this)) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setWindowIcon(drawIcon(Icon::IconsHelp, 16));
@@ -519,7 +520,7 @@ template <class F> void frmAbout::guarded(F &&action)
 
 QMdiSubWindow *frmAbout::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- load and place ---
@@ -801,14 +802,7 @@ void ShowMainMenuPanel(App &app, int)
         return;
     if (!step([&] { panel->placeInMainWindow(); }))
         return;
-    step([&] {
-        QMdiSubWindow *sub = panel->subWindow();
-        QWidget *shown = sub ? static_cast<QWidget *>(sub) : panel;
-        shown->show();
-        shown->raise();
-        if (sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    });
+    step([&] { ChildWindow::show(panel); });
 }
 
 namespace {

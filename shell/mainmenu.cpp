@@ -11,7 +11,6 @@
 #include "shell/shellstate.h"
 #include "shell/startup.h"
 
-#include <algorithm>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -453,61 +452,6 @@ void Mainmenu::buildMenus()
         menuGeneral[k]->onClick = [this, k] { menuGeneral_Click(k); };
     menuOrderInfo->onClick = [this] { guarded([this] { port<OrderPort>(m_app).showOrderForm(); }); };
     menuAbout->onClick = [this] { menuAbout_Click(); };
-}
-
-namespace {
-
-// The frame puts a new child window where it overlaps the others least, which beside a window
-// that fills the frame can be the far corner, most of it out of view. Once it has been placed
-// there on its first showing, it moves back into the view as far as its size lets it.
-class FirstPlacement : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto *sub = static_cast<QMdiSubWindow *>(watched);
-        sub->removeEventFilter(this);
-        deleteLater();
-        QMetaObject::invokeMethod(sub, [sub] { keepInView(sub); }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    static void keepInView(QMdiSubWindow *sub)
-    {
-        QMdiArea *area = sub->mdiArea();
-        if (!area || sub->isMaximized() || sub->isMinimized())
-            return;
-        const QRect view = area->viewport()->rect();
-        const QRect now = sub->geometry();
-        const int x = std::clamp(now.x(), 0, std::max(0, view.width() - now.width()));
-        const int y = std::clamp(now.y(), 0, std::max(0, view.height() - now.height()));
-        if (x != now.x() || y != now.y())
-            sub->move(x, y);
-    }
-};
-
-} // namespace
-
-QMdiSubWindow *Mainmenu::addChild(QWidget *child)
-{
-    QMdiSubWindow *sub = m_mdi->addSubWindow(child);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->installEventFilter(new FirstPlacement(sub));
-    return sub;
-}
-
-void Mainmenu::onActivated(QWidget *child, std::function<void()> activated)
-{
-    QObject::connect(m_mdi, &QMdiArea::subWindowActivated, child,
-                     [child, activated = std::move(activated)](QMdiSubWindow *window) {
-                         if (window && window == child->parentWidget())
-                             QMetaObject::invokeMethod(child, activated, Qt::QueuedConnection);
-                     });
 }
 
 QPrinter &Mainmenu::CMDialog1()

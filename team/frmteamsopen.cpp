@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
@@ -279,15 +280,11 @@ frmTeamsOpen::frmTeamsOpen(App &app)
     buildAssistant();
     wireBoxes();
 
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guarded([this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated, ChildWindow::Activation::Direct)) {
         sub->setWindowTitle(QStringLiteral("Team Form"));
         sub->setMinimumSize(pixelsCovering(MinimumWidth), pixelsCovering(MinimumHeight));
         sub->resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
-        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
-                         [this](QMdiSubWindow *activated) {
-                             if (activated && activated == subWindow())
-                                 guarded([this] { Form_Activate(); });
-                         });
     }
     setWindowTitle(QStringLiteral("Team Form"));
     Form_Load();
@@ -297,7 +294,7 @@ frmTeamsOpen::~frmTeamsOpen() = default;
 
 QMdiSubWindow *frmTeamsOpen::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- the controls ---
