@@ -23,14 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
-
-// The game window that was closed last; it may linger until its deletion comes round.
-struct ClosedGameWindow {
-    QPointer<frmGames> window;
-};
 
 namespace {
 
@@ -611,7 +605,7 @@ void frmGames::mnuReturn_Click()
 void frmGames::Form_Unload(int &cancel)
 {
     cancel = 0;
-    if (m_closed)
+    if (ChildWindow::isClosed(m_app, this))
         return;
     ChangeFlags &flags = m_team.flags;
     if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
@@ -628,8 +622,7 @@ void frmGames::Form_Unload(int &cancel)
             return;
         }
     }
-    m_closed = true;
-    m_app.record<ClosedGameWindow>().window = this;
+    ChildWindow::markClosed(m_app, this);
     flags.GameChangedFlag = QStringLiteral("n");
     Mainmenu &main = m_app.mainmenu();
     guardedRun(m_app, [&] { main.GroupPushForm[Mainmenu::Team]->setValue(true); });
@@ -794,80 +787,21 @@ bool frmGames::showPlayerNumbers() const
 
 namespace {
 
-
-// A closed window whose deletion has not come round yet goes now, so that the next use
-// loads a fresh one.
-void discardClosedGameWindow(App &app)
-{
-    frmGames *w = app.existing<frmGames>();
-    if (!w || LiveGameWindow(app))
-        return;
-    QPointer<QMdiSubWindow> sub = w->subWindow();
-    delete w;
-    if (sub)
-        delete sub.data();
-}
-
-class GameWindowService : public GameWindowPort {
+class GameWindowService : public ChildWindowService<GameWindowPort, frmGames> {
 public:
-    App *app = nullptr;
-    bool isOpen() const override { return LiveGameWindow(*app) != nullptr; }
-    bool isMinimized() const override
-    {
-        frmGames *w = LiveGameWindow(*app);
-        QMdiSubWindow *sub = w ? w->subWindow() : nullptr;
-        return sub && sub->isMinimized();
-    }
-    void show() override
-    {
-        discardClosedGameWindow(*app);
-        frmGames &w = app->window<frmGames>();
-        if (QMdiSubWindow *sub = w.subWindow()) {
-            if (sub->isMinimized())
-                sub->showNormal();
-            sub->show();
-            sub->raise();
-            if (QMdiArea *area = sub->mdiArea())
-                area->setActiveSubWindow(sub);
-        }
-        w.show();
-    }
-    void showMaximized() override
-    {
-        show();
-        if (frmGames *w = LiveGameWindow(*app); w && w->subWindow())
-            w->subWindow()->showMaximized();
-    }
-    void restore() override
-    {
-        frmGames *w = LiveGameWindow(*app);
-        if (QMdiSubWindow *sub = w ? w->subWindow() : nullptr; sub && sub->isMinimized())
-            sub->showNormal();
-    }
-    bool close() override
-    {
-        frmGames *w = LiveGameWindow(*app);
-        if (!w)
-            return true;
-        QMdiSubWindow *sub = w->subWindow();
-        const bool closed = sub ? sub->close() : w->close();
-        if (closed)
-            app->record<ClosedGameWindow>().window = w;
-        return closed;
-    }
     void setStatusLine(const QString &text) override
     {
-        if (frmGames *w = LiveGameWindow(*app))
+        if (frmGames *w = window())
             w->lblStatus.setCaption(text);
     }
     QString SaveMode() const override
     {
-        frmGames *w = LiveGameWindow(*app);
+        frmGames *w = window();
         return w ? w->cmdSaveGame.Caption() : QStringLiteral("&Add Game");
     }
     void PressSave() override
     {
-        if (frmGames *w = LiveGameWindow(*app))
+        if (frmGames *w = window())
             w->cmdSaveGame.setValue(true);
     }
 };
@@ -876,10 +810,7 @@ public:
 
 frmGames *LiveGameWindow(App &app)
 {
-    frmGames *w = app.existing<frmGames>();
-    if (!w || w == app.record<ClosedGameWindow>().window)
-        return nullptr;
-    return w;
+    return ChildWindow::live<frmGames>(app);
 }
 
 void installGameSubsystem(App &app)
