@@ -27,11 +27,6 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-// The viewer that was closed last; it may linger until its deletion comes round.
-struct ClosedViewerWindow {
-    QPointer<frmListbox> window;
-};
-
 namespace {
 
 // A step that may fail without a word: the next one runs.
@@ -806,14 +801,13 @@ bool frmListbox::offerSaveOnClose()
 void frmListbox::Form_Unload(int &cancel)
 {
     cancel = 0;
-    if (m_closed)
+    if (ChildWindow::isClosed(m_app, this))
         return;
     if (!offerSaveOnClose()) {
         cancel = 1;
         return;
     }
-    m_closed = true;
-    m_app.record<ClosedViewerWindow>().window = this;
+    ChildWindow::markClosed(m_app, this);
     Mainmenu &main = m_app.mainmenu();
     m_tag.clear();
 
