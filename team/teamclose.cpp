@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
@@ -172,7 +173,7 @@ bool CloseTeam(App &app)
             return false;
     }
 
-    if (!UnloadTeamWindow(app))
+    if (!ChildWindow::close<frmTeamsOpen>(app))
         return false;
     if (ViewerPort *viewer = app.service<ViewerPort>()) {
         if (viewer->isOpen())
