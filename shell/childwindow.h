@@ -9,38 +9,41 @@ class QMdiSubWindow;
 class QWidget;
 
 // How a working window lives as a child window in the main window's frame. The team window, the
-// game window, the stat viewer, the graphics viewer and the start panel go through here, and so
-// does every child window to come (planner, line-ups, playbook):
+// game window, the stat viewer and the graphics viewer live here, the start panel is put into
+// the frame and shown from here, and so is every child window to come (planner, line-ups,
+// playbook):
 //
 // - It is created on first use (`open`, over App::window) and put into the frame from its
 //   constructor (`attach`): the frame places it, and a window the frame placed mostly out of
 //   view moves back into view on its first showing.
 // - `show` brings it to the front and makes it the active child window; `restore` brings a
 //   minimized one back to its normal size.
-// - Its activation handler (Form_Activate) runs each time it comes to the front, through the event
-//   queue: a handler that presses a ribbon button lets events through, which must not happen in
-//   the middle of Qt's activation.
+// - Its activation handler (Form_Activate) runs each time it comes to the front, through the
+//   event queue: a handler that presses a ribbon button lets events through, which must not
+//   happen in the middle of Qt's activation.
 // - Closing means gone: once its close goes through, the window and its frame are deleted and
 //   the next use creates a fresh one. The deletion waits for the event loop; until then the
 //   window counts as closed (`markClosed`, `isClosed`, `live`), one record for every window.
 //
-// The one exception is the team window (Showing::OnlyWhenOpen): it belongs to the open team, so
-// opening a team creates it and closing the team closes it. Showing never creates it, and shows
-// it as it is: a minimized team window stays minimized.
+// The one window that lives otherwise is the team window. It belongs to the open team: opening
+// a team creates it and closing the team closes it, so showing never creates it and shows it as
+// it is, a minimized one staying minimized (Showing::OnlyWhenOpen); and its activation handler
+// runs at once, inside Qt's activation (Activation::Direct), as it always has.
 //
 // A new child window frmX:
 // 1. its constructor calls `ChildWindow::attach(m_app, this, [this] { Form_Activate(); })`;
-// 2. its closing steps start with `if (ChildWindow::isClosed(m_app, this)) return;` and call
-//    `ChildWindow::markClosed(m_app, this)` once the close is sure to go through (the close
-//    below marks it as well, but a close from the window's own close box comes only here);
-// 3. the subsystem that shows it declares a port derived from WindowPort or WorkingWindowPort
-//    (shell/ports.h), and its owner implements that port as
+// 2. its closing steps (Form_Unload) start with `if (ChildWindow::isClosed(m_app, this))
+//    return;` and call `ChildWindow::markClosed(m_app, this)` once the close is sure to go
+//    through: ChildWindow::close marks it too, but a click on the frame's close box comes
+//    through the closing steps alone;
+// 3. the subsystem that shows it declares a port derived from WorkingWindowPort (shell/ports.h),
+//    and the window's owner implements it as
 //    `class XService : public ChildWindowService<XPort, frmX>`, writing only setStatusLine and
 //    the port's own calls; the owner's install function sets the service's app and provides it.
 namespace ChildWindow {
 
 // When the activation handler runs: through the event queue, once Qt has finished bringing the
-// window to the front, or at once, inside the activation (the team window, as it always has).
+// window to the front, or at once, inside the activation (the team window).
 enum class Activation { Queued, Direct };
 
 // Puts `window` into the main window's frame as a child window, deleted when it closes;

@@ -12,7 +12,6 @@
 #include "shell/shellstate.h"
 #include "shell/startpanelsettings.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>

@@ -18,7 +18,6 @@
 #include "team/teamstate.h"
 
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
