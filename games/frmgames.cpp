@@ -4,6 +4,7 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
@@ -25,14 +26,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
-
-// The game window that was closed last; it may linger until its deletion comes round.
-struct ClosedGameWindow {
-    QPointer<frmGames> window;
-};
 
 namespace {
 
@@ -123,12 +118,11 @@ frmGames::frmGames(App &app)
                   NAMED(mnuPlusMode), NAMED(cmdNimbulate), NAMED(GrpUndo), NAMED(panelinnings)});
 
     setWindowTitle(QStringLiteral("Game Form"));
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated)) {
         sub->setWindowTitle(QStringLiteral("Game Form"));
         Picture1.widget()->setMinimumSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
         sub->adjustSize();
-        // Pressing the ribbon button lets events through: not in the middle of the activation.
-        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
     }
@@ -139,7 +133,7 @@ frmGames::~frmGames() = default;
 
 QMdiSubWindow *frmGames::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- layout of the frame: lists, commands, header and the notes page ---
@@ -411,7 +405,7 @@ void frmGames::Form_Load()
     // Out of memory: the window goes again.
     if (failed == RunError::OutOfMemory)
         QMetaObject::invokeMethod(
-            this, [this] { m_app.service<GameWindowPort>()->closeWindow(); }, Qt::QueuedConnection);
+            this, [this] { m_app.service<GameWindowPort>()->close(); }, Qt::QueuedConnection);
 }
 
 QString frmGames::BeforeYouStart()
@@ -593,7 +587,7 @@ void frmGames::placeWindow()
     }
 }
 
-// --- activation, minimising, closing ---
+// --- activation, minimizing, closing ---
 
 void frmGames::Form_Activate()
 {
@@ -618,13 +612,13 @@ void frmGames::mnuReturn_Click()
     // The closing saves an edited game; a save that was refused keeps the window open, so the
     // edits are not dropped behind the message.
     if (GameWindowPort *port = m_app.service<GameWindowPort>())
-        port->closeWindow();
+        port->close();
 }
 
 void frmGames::Form_Unload(int &cancel)
 {
     cancel = 0;
-    if (m_closed)
+    if (ChildWindow::isClosed(m_app, this))
         return;
     ChangeFlags &flags = m_team.flags;
     if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
@@ -641,8 +635,7 @@ void frmGames::Form_Unload(int &cancel)
             return;
         }
     }
-    m_closed = true;
-    m_app.record<ClosedGameWindow>().window = this;
+    ChildWindow::markClosed(m_app, this);
     flags.GameChangedFlag = QStringLiteral("n");
     Mainmenu &main = m_app.mainmenu();
     guardedRun(m_app, [&] { main.GroupPushForm[Mainmenu::Team]->setValue(true); });
@@ -660,7 +653,7 @@ void frmGames::Form_Unload(int &cancel)
                                               "be saved.  Please check the disk for write permissions and try again"),
                                Mb::OK);
     if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
-        team->showWindow();
+        team->show();
 }
 
 // --- the View menu and the first/last arrows ---
@@ -806,74 +799,21 @@ bool frmGames::showPlayerNumbers() const
 
 namespace {
 
-
-// A closed window whose deletion has not come round yet goes now, so that the next use
-// loads a fresh one.
-void discardClosedGameWindow(App &app)
-{
-    frmGames *w = app.existing<frmGames>();
-    if (!w || LiveGameWindow(app))
-        return;
-    QPointer<QMdiSubWindow> sub = w->subWindow();
-    delete w;
-    if (sub)
-        delete sub.data();
-}
-
-class GameWindowService : public GameWindowPort {
+class GameWindowService : public ChildWindowService<GameWindowPort, frmGames> {
 public:
-    App *app = nullptr;
-    bool isOpen() const override { return LiveGameWindow(*app) != nullptr; }
-    bool isMinimized() const override
-    {
-        frmGames *w = LiveGameWindow(*app);
-        QMdiSubWindow *sub = w ? w->subWindow() : nullptr;
-        return sub && sub->isMinimized();
-    }
-    void showWindow() override
-    {
-        discardClosedGameWindow(*app);
-        frmGames &w = app->window<frmGames>();
-        if (QMdiSubWindow *sub = w.subWindow()) {
-            if (sub->isMinimized())
-                sub->showNormal();
-            sub->show();
-            sub->raise();
-            if (QMdiArea *area = sub->mdiArea())
-                area->setActiveSubWindow(sub);
-        }
-        w.show();
-    }
-    void showWindowMaximized() override
-    {
-        showWindow();
-        if (frmGames *w = LiveGameWindow(*app); w && w->subWindow())
-            w->subWindow()->showMaximized();
-    }
-    bool closeWindow() override
-    {
-        frmGames *w = LiveGameWindow(*app);
-        if (!w)
-            return true;
-        QMdiSubWindow *sub = w->subWindow();
-        const bool closed = sub ? sub->close() : w->close();
-        if (closed)
-            app->record<ClosedGameWindow>().window = w;
-        return closed;
-    }
     void setStatusLine(const QString &text) override
     {
-        if (frmGames *w = LiveGameWindow(*app))
+        if (frmGames *w = window())
             w->lblStatus.setCaption(text);
     }
     QString SaveMode() const override
     {
-        frmGames *w = LiveGameWindow(*app);
+        frmGames *w = window();
         return w ? w->cmdSaveGame.Caption() : QStringLiteral("&Add Game");
     }
     void PressSave() override
     {
-        if (frmGames *w = LiveGameWindow(*app))
+        if (frmGames *w = window())
             w->cmdSaveGame.setValue(true);
     }
 };
@@ -882,10 +822,7 @@ public:
 
 frmGames *LiveGameWindow(App &app)
 {
-    frmGames *w = app.existing<frmGames>();
-    if (!w || w == app.record<ClosedGameWindow>().window)
-        return nullptr;
-    return w;
+    return ChildWindow::live<frmGames>(app);
 }
 
 void installGameSubsystem(App &app)

@@ -195,7 +195,6 @@ private:
     void mirrorSettings();
     // The text of the "Before You Start" box.
     static QString BeforeYouStart();
-    bool m_closed = false;
     // ---- end frame
 
 public:

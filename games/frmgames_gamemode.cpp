@@ -187,7 +187,7 @@ void frmGames::cmdNimbulate_Click()
     }
     LiveWorksheetPort &worksheet = LiveWorksheet(m_app);
     PassOver([&] {
-        if (worksheet.isMinimised())
+        if (worksheet.isMinimized())
             worksheet.restore();
     });
     PassOver([&] { worksheet.show(); });

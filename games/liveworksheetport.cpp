@@ -8,23 +8,24 @@ void LiveWorksheetStandIn::show()
     m_open = true;
 }
 
-void LiveWorksheetStandIn::close()
+bool LiveWorksheetStandIn::close()
 {
     calls << QStringLiteral("close");
     m_open = false;
-    m_minimised = false;
+    m_minimized = false;
+    return true;
 }
 
 void LiveWorksheetStandIn::restore()
 {
     calls << QStringLiteral("restore");
-    m_minimised = false;
+    m_minimized = false;
 }
 
-void LiveWorksheetStandIn::minimise()
+void LiveWorksheetStandIn::minimize()
 {
     if (m_open)
-        m_minimised = true;
+        m_minimized = true;
 }
 
 LiveWorksheetPort &LiveWorksheet(App &app)

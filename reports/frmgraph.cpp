@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "reports/frmlistbox.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
@@ -139,10 +139,10 @@ frmGraph::frmGraph(App &app)
                   NAMED(fraFontSize), NAMED(fraPrinting), NAMED(chkGrid), NAMED(Option1), NAMED(optsize),
                   NAMED(optBorder), NAMED(lblNote), NAMED(panelStatus)});
 
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated)) {
         sub->setWindowTitle(QStringLiteral("Graphics Viewer"));
         sub->resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
     } else {
         resize(twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
     }
@@ -165,7 +165,7 @@ frmGraph::~frmGraph()
 
 QMdiSubWindow *frmGraph::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 void frmGraph::buildControls()
@@ -356,7 +356,7 @@ void frmGraph::Form_Load()
     frmListbox *viewer = LiveViewer(m_app);
     if (!viewer) {
         if (ViewerPort *port = m_app.service<ViewerPort>())
-            port->showWindow();
+            port->show();
         viewer = LiveViewer(m_app);
     }
     if (viewer) {
@@ -390,15 +390,15 @@ void frmGraph::Form_Resize()
 
 void frmGraph::Form_Unload()
 {
-    if (m_closed)
+    if (ChildWindow::isClosed(m_app, this))
         return;
-    m_closed = true;
+    ChildWindow::markClosed(m_app, this);
     PassOver([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
 }
 
 void frmGraph::Form_Activate()
 {
-    if (m_closed)
+    if (ChildWindow::isClosed(m_app, this))
         return;
     // In front: the Graph button says so, as the other windows' buttons do for theirs.
     m_app.mainmenu().GroupPushForm[Mainmenu::Graph]->setValueQuiet(true);
@@ -866,63 +866,33 @@ QChart *frmGraph::makeChart(bool colour) const
 
 // ---------------------------------------------------------------- from outside
 
-namespace {
-
-// A closed graphics viewer whose deletion has not come round yet goes now.
-void discardClosedGraph(App &app)
-{
-    frmGraph *w = app.existing<frmGraph>();
-    if (!w || !w->isClosed())
-        return;
-    QPointer<QMdiSubWindow> sub = w->subWindow();
-    delete w;
-    if (sub)
-        delete sub.data();
-}
-
-} // namespace
-
 frmGraph *LiveGraph(App &app)
 {
-    frmGraph *w = app.existing<frmGraph>();
-    return w && !w->isClosed() ? w : nullptr;
+    return ChildWindow::live<frmGraph>(app);
 }
 
 void ShowGraphViewer(App &app, const QString &column)
 {
     frmGraph *w = nullptr;
     try {
-        discardClosedGraph(app);
-        w = &app.window<frmGraph>();
+        w = &ChildWindow::open<frmGraph>(app);
     } catch (const RunError &) {
         return;
     }
     const QPointer<frmGraph> alive(w);
     PassOver([&] { w->cmbSort[0]->setText(column); });
-    if (!alive || w->isClosed())
+    if (!alive || ChildWindow::isClosed(app, w))
         return;
     PassOver([&] {
-        if (QMdiSubWindow *sub = w->subWindow()) {
-            if (sub->isMinimized())
-                sub->showNormal();
-            sub->show();
-            sub->raise();
-            if (QMdiArea *area = sub->mdiArea())
-                area->setActiveSubWindow(sub);
-        }
-        w->show();
+        ChildWindow::restore(w);
+        ChildWindow::show(w);
     });
     PassOver([&] { w->Chart3D1.setValue(true); });
 }
 
 bool CloseGraphViewer(App &app)
 {
-    frmGraph *w = LiveGraph(app);
-    if (!w)
-        return true;
-    QMdiSubWindow *sub = w->subWindow();
-    const bool closed = sub ? sub->close() : w->close();
-    return closed && w->isClosed();
+    return ChildWindow::close<frmGraph>(app);
 }
 
 void SetGraphStatusLine(App &app, const QString &text)

@@ -78,8 +78,6 @@ public:
     ~frmGraph() override;
 
     QMdiSubWindow *subWindow() const;
-    // True once the window has run its closing.
-    bool isClosed() const { return m_closed; }
 
     // ---------------------------------------------------------------- controls
 
@@ -173,7 +171,6 @@ private:
 
     App &m_app;
     QObject *m_chartViewport = nullptr;
-    bool m_closed = false;
 };
 
 // The graphics viewer while it is open, else nullptr.

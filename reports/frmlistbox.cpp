@@ -8,6 +8,7 @@
 #include "reports/reportoptions.h"
 #include "reports/viewersettingsfile.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
@@ -27,11 +28,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
-
-// The viewer that was closed last; it may linger until its deletion comes round.
-struct ClosedViewerWindow {
-    QPointer<frmListbox> window;
-};
 
 namespace {
 
@@ -139,9 +135,9 @@ frmListbox::frmListbox(App &app)
                   NAMED(mnuGeneral), NAMED(munStatkey), NAMED(mnuOrder), NAMED(mnuAbout), NAMED(mnuSound)});
 
     setWindowTitle(QStringLiteral("Stat Viewer"));
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated)) {
         sub->setWindowTitle(QStringLiteral("Stat Viewer"));
-        m_app.mainmenu().onActivated(this, [this] { guardedRun(m_app, [this] { Form_Activate(); }); });
         QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this,
                          [this] { guardedRun(m_app, [this] { Form_Resize(); }); });
     }
@@ -152,7 +148,7 @@ frmListbox::~frmListbox() = default;
 
 QMdiSubWindow *frmListbox::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- controls and menus ---
@@ -812,14 +808,13 @@ bool frmListbox::offerSaveOnClose()
 void frmListbox::Form_Unload(int &cancel)
 {
     cancel = 0;
-    if (m_closed)
+    if (ChildWindow::isClosed(m_app, this))
         return;
     if (!offerSaveOnClose()) {
         cancel = 1;
         return;
     }
-    m_closed = true;
-    m_app.record<ClosedViewerWindow>().window = this;
+    ChildWindow::markClosed(m_app, this);
     Mainmenu &main = m_app.mainmenu();
     m_tag.clear();
 
@@ -845,11 +840,11 @@ void frmListbox::Form_Unload(int &cancel)
     PassOver([&] {
         if (main.menuChangeWindow[2]->Visible()) {
             if (GameWindowPort *game = m_app.service<GameWindowPort>(); game && game->isOpen())
-                game->showWindow();
+                game->show();
         }
         if (main.menuChangeWindow[1]->Visible()) {
             if (TeamWindowPort *team = m_app.service<TeamWindowPort>(); team && team->isOpen())
-                team->showWindow();
+                team->show();
         }
     });
     PassOver([&] { SetGeneralStatusLine(m_app, QString()); });

@@ -172,7 +172,6 @@ private:
     // Offers to save an edited page before the window closes; false when the user cancelled
     // or the save did not go through.
     bool offerSaveOnClose();
-    bool m_closed = false;
     // ---- end frame
 
 public:

@@ -112,7 +112,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
             if (!main.GroupPushForm[Mainmenu::Stats]->Value())
                 main.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
             if (viewer) {
-                viewer->showWindow();
+                viewer->show();
                 viewer->setStatusLine(QStringLiteral("Compiling Stats for ") + subject
                                       + QStringLiteral(" Please wait..."));
             }
@@ -153,7 +153,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
             viewer->LoadReportIntoViewer(result.path.left(slash + 1), result.path.mid(slash + 1));
             if (result.dataProblem)
                 viewer->setStatusLine(QStringLiteral("Problem with data file"));
-            viewer->showWindow();
+            viewer->show();
         }
     });
 }

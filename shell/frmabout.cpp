@@ -5,6 +5,7 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
@@ -12,7 +13,6 @@
 #include "shell/shellstate.h"
 #include "shell/startpanelsettings.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -400,7 +400,7 @@ frmAbout::frmAbout(App &app)
 
     frmTallowmarch.setVisible(false);
 
-    // A fixed child window of the frame: a close box, no minimise or maximise box.
+    // A fixed child window of the frame: a close box, no minimize or maximize box.
 
     nameControls({NAMED(picBackground), NAMED(Label1), NAMED(lblRev), NAMED(cmdOpenPrevious), NAMED(cmdOpenTeam),
                   NAMED(cmdNewTeam), NAMED(cmdPalm), NAMED(cmdBackup), NAMED(cmdRestore), NAMED(cmdPracticePlan),
@@ -409,7 +409,7 @@ frmAbout::frmAbout(App &app)
                   NAMED(Image2), NAMED(lblVersion), NAMED(Picture1), NAMED(lblIconsTitle), NAMED(GroupPushForm),
                   NAMED(lblIconText), NAMED(Command3), NAMED(Command1), NAMED(frmTallowmarch)});
 
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this)) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         sub->setWindowIcon(drawIcon(Icon::IconsHelp, 16));
@@ -517,7 +517,7 @@ void frmAbout::buildIconsHelp()
 
 QMdiSubWindow *frmAbout::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- load and place ---
@@ -799,14 +799,7 @@ void ShowMainMenuPanel(App &app, int)
         return;
     if (!step([&] { panel->placeInMainWindow(); }))
         return;
-    step([&] {
-        QMdiSubWindow *sub = panel->subWindow();
-        QWidget *shown = sub ? static_cast<QWidget *>(sub) : panel;
-        shown->show();
-        shown->raise();
-        if (sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-    });
+    step([&] { ChildWindow::show(panel); });
 }
 
 namespace {

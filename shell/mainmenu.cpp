@@ -13,7 +13,6 @@
 #include "shell/shellstate.h"
 #include "shell/startup.h"
 
-#include <algorithm>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -451,61 +450,6 @@ void Mainmenu::buildMenus()
     menuAbout->onClick = [this] { menuAbout_Click(); };
 }
 
-namespace {
-
-// The frame puts a new child window where it overlaps the others least, which beside a window
-// that fills the frame can be the far corner, most of it out of view. Once it has been placed
-// there on its first showing, it moves back into the view as far as its size lets it.
-class FirstPlacement : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show)
-            return false;
-        auto *sub = static_cast<QMdiSubWindow *>(watched);
-        sub->removeEventFilter(this);
-        deleteLater();
-        QMetaObject::invokeMethod(sub, [sub] { keepInView(sub); }, Qt::QueuedConnection);
-        return false;
-    }
-
-private:
-    static void keepInView(QMdiSubWindow *sub)
-    {
-        QMdiArea *area = sub->mdiArea();
-        if (!area || sub->isMaximized() || sub->isMinimized())
-            return;
-        const QRect view = area->viewport()->rect();
-        const QRect now = sub->geometry();
-        const int x = std::clamp(now.x(), 0, std::max(0, view.width() - now.width()));
-        const int y = std::clamp(now.y(), 0, std::max(0, view.height() - now.height()));
-        if (x != now.x() || y != now.y())
-            sub->move(x, y);
-    }
-};
-
-} // namespace
-
-QMdiSubWindow *Mainmenu::addChild(QWidget *child)
-{
-    QMdiSubWindow *sub = m_mdi->addSubWindow(child);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->installEventFilter(new FirstPlacement(sub));
-    return sub;
-}
-
-void Mainmenu::onActivated(QWidget *child, std::function<void()> activated)
-{
-    QObject::connect(m_mdi, &QMdiArea::subWindowActivated, child,
-                     [child, activated = std::move(activated)](QMdiSubWindow *window) {
-                         if (window && window == child->parentWidget())
-                             QMetaObject::invokeMethod(child, activated, Qt::QueuedConnection);
-                     });
-}
-
 QPrinter &Mainmenu::CMDialog1()
 {
     if (!m_printer)
@@ -612,7 +556,7 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
     auto step = [&] {
         switch (index) {
         case Planner:
-            port<PlannerPort>(m_app).showWindow();
+            port<PlannerPort>(m_app).show();
             lblForm->setCaption(QLatin1String(WindowLabels[Planner]));
             break;
         case Team: {
@@ -620,9 +564,9 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
             TeamWindowPort &team = port<TeamWindowPort>(m_app);
             if (team.isMinimized()) {
                 if (!treatMinimizedMark(Team))
-                    team.showWindow();
+                    team.show();
             } else {
-                team.showWindow();
+                team.show();
                 if (team.rosterShown())
                     team.focusRoster();
             }
@@ -646,14 +590,14 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
             SetGeneralStatusLine(m_app, QStringLiteral("Loading Game Form please wait ...."));
             GameWindowPort &game = port<GameWindowPort>(m_app);
             if (!game.isMinimized() || !treatMinimizedMark(Game))
-                game.showWindow();
+                game.show();
             break;
         }
         case Stats: {
             ViewerPort &viewer = port<ViewerPort>(m_app);
             if (viewer.isMinimized()) {
                 if (!treatMinimizedMark(Stats))
-                    viewer.showWindow();
+                    viewer.show();
             } else {
                 lblForm->setCaption(QLatin1String(WindowLabels[Stats]));
                 menuText_Click(0);
@@ -679,7 +623,7 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
             }
             const QString result =
                 reports.showStatFilter(QStringLiteral("Stat Filter for ") + subject, viewer.nameColumnWidth());
-            viewer.showWindow();
+            viewer.show();
             if (result != QLatin1String("cancel"))
                 reports.CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
             GroupPushForm[Stats]->setValue(true);
@@ -710,9 +654,9 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
     if (guardedRun(m_app, step) == RunError::OutOfMemory) {
         guardedRun(m_app, [&] {
             if (index == Game)
-                port<GameWindowPort>(m_app).closeWindow();
+                port<GameWindowPort>(m_app).close();
             else if (index == Stats)
-                port<ViewerPort>(m_app).closeWindow();
+                port<ViewerPort>(m_app).close();
             else if (index == Filter)
                 port<ReportsPort>(m_app).closeStatFilter();
         });
@@ -960,7 +904,7 @@ void Mainmenu::mnuEjectPrint_Click()
 
 void Mainmenu::mnuPlanner_Click()
 {
-    guardedRun(m_app, [this] { port<PlannerPort>(m_app).showWindow(); });
+    guardedRun(m_app, [this] { port<PlannerPort>(m_app).show(); });
 }
 
 void Mainmenu::menuCalc_Click()
@@ -989,7 +933,7 @@ void Mainmenu::menuText_Click(int index)
     if (index != 0)
         return;
     if (port<TeamFilesPort>(m_app).TeamIsOpen())
-        port<ViewerPort>(m_app).showWindow();
+        port<ViewerPort>(m_app).show();
 }
 
 void Mainmenu::menuChangeWindow_Click(int index)
@@ -997,13 +941,13 @@ void Mainmenu::menuChangeWindow_Click(int index)
     guardedRun(m_app, [&] {
         switch (index) {
         case 1:
-            port<TeamWindowPort>(m_app).showWindow();
+            port<TeamWindowPort>(m_app).show();
             break;
         case 2:
-            port<GameWindowPort>(m_app).showWindow();
+            port<GameWindowPort>(m_app).show();
             break;
         case 3:
-            port<ViewerPort>(m_app).showWindowMaximized();
+            port<ViewerPort>(m_app).showMaximized();
             break;
         case 4:
             if (frmCalc *calc = m_app.existing<frmCalc>()) {

@@ -8,13 +8,11 @@
 #include <QMainWindow>
 #include <QRect>
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class App;
 class QMdiArea;
-class QMdiSubWindow;
 class QPrinter;
 struct SessionSettings;
 
@@ -51,12 +49,8 @@ public:
     explicit Mainmenu(App &app);
     ~Mainmenu() override;
 
+    // The area of the child windows; they go into it through ChildWindow::attach.
     QMdiArea *mdiArea() const { return m_mdi; }
-    // Puts a working window into the frame as a child window.
-    QMdiSubWindow *addChild(QWidget *child);
-    // Runs `activated` each time the child window of `child` comes to the front, once Qt has
-    // finished bringing it there (through the event queue), as long as `child` lives.
-    void onActivated(QWidget *child, std::function<void()> activated);
 
     // --- the ribbon ---
     std::unique_ptr<Panel> Picture1;

@@ -51,18 +51,34 @@ public:
     virtual void SaveTeamFile() = 0;
 };
 
-// A working child window as the main window sees it.
-class WorkingWindowPort {
+// A window that another subsystem shows, in Qt's words. Every such port derives from this one
+// (or from WorkingWindowPort below, for a working child window of the main window), so callers
+// show, restore and close every window alike.
+//
+// A new window of this kind (planner, line-ups, playbook, live worksheet): the subsystem that
+// shows it declares its port, derived from one of the two, with only the calls of its own
+// beside them; the window's owner implements it (a child window over ChildWindowService,
+// shell/childwindow.h, which leaves it setStatusLine and those own calls) and provides it to
+// the App at start in place of the stand-in.
+class WindowPort {
 public:
-    virtual ~WorkingWindowPort() = default;
+    virtual ~WindowPort() = default;
     virtual bool isOpen() const = 0;
     virtual bool isMinimized() const = 0;
-    // Shows the window (creating it when it is not open) and brings it forward.
-    virtual void showWindow() = 0;
-    // Shows the window maximized inside the frame.
-    virtual void showWindowMaximized() = 0;
+    // Shows the window and brings it to the front; one that is not open is created first,
+    // unless only its owner creates it (shell/childwindow.h names the one such window).
+    virtual void show() = 0;
+    // Back to its normal size from minimized.
+    virtual void restore() = 0;
     // Runs the window's own closing steps; false when the window refused to close.
-    virtual bool closeWindow() = 0;
+    virtual bool close() = 0;
+};
+
+// A working child window as the main window sees it.
+class WorkingWindowPort : public WindowPort {
+public:
+    // Shows the window maximized inside the frame.
+    virtual void showMaximized() = 0;
     virtual void setStatusLine(const QString &text) = 0;
 };
 

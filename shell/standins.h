@@ -52,9 +52,10 @@ public:
     StandInWindow(StandInLog &log, const QString &name) : m_log(log), m_name(name) {}
     bool isOpen() const override { return open; }
     bool isMinimized() const override { return minimized; }
-    void showWindow() override { m_log.calls << QStringLiteral("show %1").arg(m_name); }
-    void showWindowMaximized() override { m_log.calls << QStringLiteral("show maximized %1").arg(m_name); }
-    bool closeWindow() override
+    void show() override { m_log.calls << QStringLiteral("show %1").arg(m_name); }
+    void showMaximized() override { m_log.calls << QStringLiteral("show maximized %1").arg(m_name); }
+    void restore() override { m_log.calls << QStringLiteral("restore %1").arg(m_name); }
+    bool close() override
     {
         m_log.calls << QStringLiteral("close %1").arg(m_name);
         if (refuseClose)

@@ -185,15 +185,15 @@ ExitOutcome RunExit(App &app)
     try {
         // A window that keeps unsaved work open stops the exit: nothing is lost, nothing written.
         GameWindowPort &game = port<GameWindowPort>(app);
-        if (game.isOpen() && !game.closeWindow())
+        if (game.isOpen() && !game.close())
             return ExitOutcome::Stopped;
         TeamWindowPort &team = port<TeamWindowPort>(app);
-        if (team.isOpen() && !team.closeWindow())
+        if (team.isOpen() && !team.close())
             return ExitOutcome::Stopped;
 
         // The stat viewer may hold unsaved edits too: ask it before anything is written.
         ViewerPort &viewer = port<ViewerPort>(app);
-        if (viewer.isOpen() && !viewer.closeWindow())
+        if (viewer.isOpen() && !viewer.close())
             return ExitOutcome::Stopped;
         if (!port<ReportsPort>(app).closeStatFilter())
             return ExitOutcome::Stopped;

@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
@@ -18,7 +19,6 @@
 #include "team/teamstate.h"
 
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -287,15 +287,11 @@ frmTeamsOpen::frmTeamsOpen(App &app)
                   NAMED(cmdNewGame), NAMED(cmdStats), NAMED(cmdTeamStats), NAMED(cmdRoster), NAMED(cmdPrint),
                   NAMED(cmdHelpNext), NAMED(Image4)});
 
-    if (QMdiSubWindow *sub = m_app.mainmenu().addChild(this)) {
+    const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
+    if (QMdiSubWindow *sub = ChildWindow::attach(m_app, this, activated, ChildWindow::Activation::Direct)) {
         sub->setWindowTitle(QStringLiteral("Team Form"));
         sub->setMinimumSize(pixelsCovering(MinimumWidth), pixelsCovering(MinimumHeight));
         sub->resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
-        QObject::connect(m_app.mainmenu().mdiArea(), &QMdiArea::subWindowActivated, this,
-                         [this](QMdiSubWindow *activated) {
-                             if (activated && activated == subWindow())
-                                 guardedRun(m_app, [this] { Form_Activate(); });
-                         });
     }
     setWindowTitle(QStringLiteral("Team Form"));
     Form_Load();
@@ -305,7 +301,7 @@ frmTeamsOpen::~frmTeamsOpen() = default;
 
 QMdiSubWindow *frmTeamsOpen::subWindow() const
 {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+    return ChildWindow::frameOf(this);
 }
 
 // --- the controls ---
@@ -813,7 +809,7 @@ void frmTeamsOpen::Form_Unload(int &cancel)
     }
     GameWindowPort *game = m_app.service<GameWindowPort>();
     if (game && game->isOpen())
-        game->closeWindow();
+        game->close();
     // A game window that refused to close (unsaved player stats) keeps the team open with it.
     if (flags.gameHoldsChanges() || (game && game->isOpen())) {
         cancel = 1;

@@ -589,5 +589,5 @@ void frmTeamsOpen::printCareerReport()
         return;
     }
     if (ViewerPort *viewer = m_app.service<ViewerPort>())
-        viewer->showWindow();
+        viewer->show();
 }

@@ -124,7 +124,7 @@ void frmTeamsOpen::cmdNewGame_Click()
             cmdSavePlayer.setTag(QStringLiteral("N"));
             const WaitPointer wait;
             if (GameWindowPort *game = m_app.service<GameWindowPort>())
-                game->showWindow();
+                game->show();
         }
     } catch (const RunError &e) {
         // Only the game window's closing clears the lock: one that never opened leaves the
@@ -319,7 +319,7 @@ void frmTeamsOpen::cmdRoster_Click()
             throw RunError(error);
         UnloadRoster(m_app);
         if (ViewerPort *viewer = m_app.service<ViewerPort>())
-            viewer->showWindow();
+            viewer->show();
         ShowProgress(m_app, 101, 0, QString());
     } catch (const RunError &e) {
         // The old report stays; the choices made are kept all the same.

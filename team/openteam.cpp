@@ -3,6 +3,7 @@
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
@@ -46,7 +47,7 @@ void openFailure(App &app, const QString &folder, const QString &fileName)
 {
     app.prompts().msgBox(QStringLiteral("Problem or cannot locate file ") + folder + QLatin1Char(' ') + fileName +
                          QStringLiteral("\r\rPlease check disk and try again"));
-    UnloadTeamWindow(app);
+    ChildWindow::close<frmTeamsOpen>(app);
 }
 
 void setTeamOpenState(App &app)
@@ -107,10 +108,9 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     // Loading the window makes the team arrays anew, empty.
     frmTeamsOpen *window = nullptr;
     try {
-        DiscardClosedTeamWindow(app);
-        window = &app.window<frmTeamsOpen>();
+        window = &ChildWindow::open<frmTeamsOpen>(app);
     } catch (const std::exception &) {
-        UnloadTeamWindow(app);
+        ChildWindow::close<frmTeamsOpen>(app);
         displayFailure(app);
         return;
     }
@@ -177,7 +177,8 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
 
     setTeamOpenState(app);
     team.teamOpen = true;
-    ShowTeamWindow(app);
+    if (frmTeamsOpen *shown = LiveTeamWindow(app))
+        ChildWindow::show(shown);
     window->lblTeamStats[0]->setCaption(NumText::Str(lines.TeamLineCount - 2));
 
     if (window->lstPlayers.ListCount() > 0) {

@@ -407,10 +407,10 @@ bool closeTeamForRestore(App &app)
     }
     // A window that refused to close keeps its team open, and its files must not be copied
     // over beneath it.
-    if (GameWindowPort *game = app.service<GameWindowPort>(); game && game->isOpen() && !game->closeWindow())
+    if (GameWindowPort *game = app.service<GameWindowPort>(); game && game->isOpen() && !game->close())
         return false;
     if (TeamWindowPort *teamWindow = app.service<TeamWindowPort>();
-        teamWindow && teamWindow->isOpen() && !teamWindow->closeWindow())
+        teamWindow && teamWindow->isOpen() && !teamWindow->close())
         return false;
     Mainmenu &main = app.mainmenu();
     main.GroupPush3D1[0]->setEnabled(true);

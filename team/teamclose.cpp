@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
@@ -165,18 +166,18 @@ bool CloseTeam(App &app)
         // A game window that keeps unsaved player stats keeps the team open before anything
         // is asked or saved.
         if (GameWindowPort *game = app.service<GameWindowPort>()) {
-            if (game->isOpen() && !game->closeWindow())
+            if (game->isOpen() && !game->close())
                 return false;
         }
         if (!offerToSave(app))
             return false;
     }
 
-    if (!UnloadTeamWindow(app))
+    if (!ChildWindow::close<frmTeamsOpen>(app))
         return false;
     if (ViewerPort *viewer = app.service<ViewerPort>()) {
         if (viewer->isOpen())
-            viewer->closeWindow();
+            viewer->close();
     }
     if (ReportsPort *reports = app.service<ReportsPort>())
         reports->closeStatFilter();

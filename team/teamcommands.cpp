@@ -155,12 +155,12 @@ void menuClose_Click(App &app)
 {
     // A game window that keeps unsaved player stats keeps the team open as well.
     if (GameWindowPort *game = app.service<GameWindowPort>()) {
-        if (game->isOpen() && !game->closeWindow())
+        if (game->isOpen() && !game->close())
             return;
     }
     if (TeamWindowPort *window = app.service<TeamWindowPort>()) {
         if (window->isOpen())
-            window->closeWindow();
+            window->close();
         else if (app.record<TeamState>().teamOpen)
             CloseTeam(app);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/runerror.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
@@ -16,27 +17,7 @@
 #include "team/teamcommands.h"
 #include "team/teamstate.h"
 
-#include <QCoreApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-
 namespace {
-
-// The team window that was unloaded last; it may linger until its deletion comes round.
-struct UnloadedTeamWindow {
-    QPointer<frmTeamsOpen> window;
-};
-
-// The frame window the team window sits in inside the main window, if any.
-QMdiSubWindow *frameOf(QWidget *window)
-{
-    for (QWidget *p = window ? window->parentWidget() : nullptr; p; p = p->parentWidget()) {
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(p))
-            return sub;
-    }
-    return nullptr;
-}
 
 class TeamFilesService : public TeamFilesPort {
 public:
@@ -65,77 +46,55 @@ private:
     TeamState &state() const { return app->record<TeamState>(); }
 };
 
-class TeamWindowService : public TeamWindowPort {
+class TeamWindowService
+    : public ChildWindowService<TeamWindowPort, frmTeamsOpen, ChildWindow::Showing::OnlyWhenOpen> {
 public:
-    App *app = nullptr;
-
-    bool isOpen() const override { return LiveTeamWindow(*app) != nullptr; }
-    bool isMinimized() const override
-    {
-        frmTeamsOpen *w = LiveTeamWindow(*app);
-        if (!w)
-            return false;
-        QWidget *frame = frameOf(w);
-        return (frame ? frame : static_cast<QWidget *>(w))->isMinimized();
-    }
-    // The team window exists only with an open team: showing never loads it.
-    void showWindow() override { ShowTeamWindow(*app); }
-    void showWindowMaximized() override
-    {
-        frmTeamsOpen *w = LiveTeamWindow(*app);
-        if (!w)
-            return;
-        ShowTeamWindow(*app);
-        if (QMdiSubWindow *frame = frameOf(w))
-            frame->showMaximized();
-    }
-    bool closeWindow() override { return UnloadTeamWindow(*app); }
     void setStatusLine(const QString &text) override
     {
-        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+        if (frmTeamsOpen *w = window())
             w->lblStatusLine.setCaption(text);
     }
 
     int rosterCount() const override
     {
-        frmTeamsOpen *w = LiveTeamWindow(*app);
+        frmTeamsOpen *w = window();
         return w ? w->lstPlayers.ListCount() : 0;
     }
     bool rosterShown() const override
     {
-        frmTeamsOpen *w = LiveTeamWindow(*app);
+        frmTeamsOpen *w = window();
         return w && w->lstPlayers.Visible();
     }
     void focusRoster() override
     {
-        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+        if (frmTeamsOpen *w = window())
             FocusIfShown(w->lstPlayers);
     }
     void setEditLock(const QString &lock) override
     {
-        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+        if (frmTeamsOpen *w = window())
             w->cmdSavePlayer.setTag(lock);
     }
     void runCommand(const QString &word) override
     {
-        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+        if (frmTeamsOpen *w = window())
             w->runCommand(word);
     }
     void ChooseTeamFormFonts(TeamFormFonts mode) override
     {
-        if (frmTeamsOpen *w = LiveTeamWindow(*app))
+        if (frmTeamsOpen *w = window())
             w->ChooseTeamFormFonts(mode);
     }
     bool playbookMode() const override
     {
-        const frmTeamsOpen *w = LiveTeamWindow(*app);
+        const frmTeamsOpen *w = window();
         return w && w->playbookMode();
     }
     // The playbook's own Save arrives with the playbook view.
     void pressPlaySave() override {}
     bool fieldLayoutShown() const override
     {
-        const frmTeamsOpen *w = LiveTeamWindow(*app);
+        const frmTeamsOpen *w = window();
         return w && w->fieldLayoutShown();
     }
 };
@@ -144,56 +103,7 @@ public:
 
 frmTeamsOpen *LiveTeamWindow(App &app)
 {
-    frmTeamsOpen *w = app.existing<frmTeamsOpen>();
-    if (!w || w == app.record<UnloadedTeamWindow>().window)
-        return nullptr;
-    return w;
-}
-
-bool UnloadTeamWindow(App &app)
-{
-    frmTeamsOpen *w = LiveTeamWindow(app);
-    if (!w)
-        return true;
-    // Closing the frame asks the window first; a close already under way answers yes.
-    QMdiSubWindow *frame = frameOf(w);
-    const bool closed = frame ? frame->close() : w->close();
-    if (closed)
-        app.record<UnloadedTeamWindow>().window = w;
-    return closed;
-}
-
-void DiscardClosedTeamWindow(App &app)
-{
-    frmTeamsOpen *w = app.existing<frmTeamsOpen>();
-    if (!w || LiveTeamWindow(app))
-        return;
-    QPointer<QMdiSubWindow> frame = frameOf(w);
-    if (frame)
-        QCoreApplication::sendPostedEvents(frame, QEvent::DeferredDelete);
-    if (app.existing<frmTeamsOpen>())
-        QCoreApplication::sendPostedEvents(w, QEvent::DeferredDelete);
-    // A deletion posted from further out than here is not sent yet: the window is closed and
-    // hidden, nothing of it runs, so it goes now.
-    if (frmTeamsOpen *still = app.existing<frmTeamsOpen>())
-        delete still;
-    if (frame)
-        delete frame.data();
-}
-
-void ShowTeamWindow(App &app)
-{
-    frmTeamsOpen *w = LiveTeamWindow(app);
-    if (!w)
-        return;
-    if (QMdiSubWindow *frame = frameOf(w)) {
-        frame->show();
-        frame->raise();
-        if (QMdiArea *area = frame->mdiArea())
-            area->setActiveSubWindow(frame);
-    }
-    w->show();
-    w->raise();
+    return ChildWindow::live<frmTeamsOpen>(app);
 }
 
 void installTeamSubsystem(App &app)

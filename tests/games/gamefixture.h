@@ -50,7 +50,7 @@ public:
     {
         if (!QFile::exists(path(QStringLiteral("sample.def"))))
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats."));
-        t.app().service<GameWindowPort>()->showWindow();
+        t.app().service<GameWindowPort>()->show();
         frmGames *w = LiveGameWindow(t.app());
         if (!w)
             qFatal("the game window did not open");

@@ -149,12 +149,12 @@ private slots:
         QVERIFY(w.lstOrder.List(0).contains(QLatin1String("Marcus Bell")));
         QVERIFY(w.lstOrder.List(0) != QLatin1String("Marcus Bell"));
 
-        worksheet(f).minimise();
+        worksheet(f).minimize();
         f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to end Live Scoring?"));
         w.cmdNimbulate->userClick();
         QVERIFY(w.GrpGameMode.Value());
         QVERIFY(worksheet(f).isOpen());
-        QVERIFY(!worksheet(f).isMinimised());
+        QVERIFY(!worksheet(f).isMinimized());
         QCOMPARE(worksheet(f).calls, QStringList({"show", "restore", "show"}));
 
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to end Live Scoring?"));

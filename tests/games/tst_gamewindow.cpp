@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(w.lblUserDef[9]->Caption(), QStringLiteral("Clipping"));
         w.lblUserDef[20]->setCaption(QStringLiteral("Pancakes"));
 
-        QVERIFY(f.t.app().service<GameWindowPort>()->closeWindow());
+        QVERIFY(f.t.app().service<GameWindowPort>()->close());
         QVERIFY(!LiveGameWindow(f.t.app()));
         const QStringList written = QString::fromLatin1(readBytes(f.path(QStringLiteral("sample.def")))).split(QStringLiteral("\r\n"));
         QCOMPARE(written.size(), 23); // 22 lines, each ended
@@ -115,7 +115,7 @@ private slots:
         w.mnuReturn_Click();
         QVERIFY(LiveGameWindow(f.t.app()) == &w);
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
-        QVERIFY(!f.t.app().service<GameWindowPort>()->closeWindow());
+        QVERIFY(!f.t.app().service<GameWindowPort>()->close());
         QVERIFY(LiveGameWindow(f.t.app()) == &w);
         f.team().flags.PlayerStatsChangedFlag = QStringLiteral("N");
         w.mnuReturn_Click();

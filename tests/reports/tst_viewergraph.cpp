@@ -3,6 +3,7 @@
 #include "reports/frmlistbox.h"
 #include "reports/graphdata.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
 #include "shell/standins.h"
@@ -439,7 +440,7 @@ private slots:
         QVERIFY(s.t.app().mainmenu().GroupPushForm[Mainmenu::Graph]->Value());
         QVERIFY(LiveGraph(s.t.app()));
         QVERIFY(s.t.app().service<ViewerPort>()->graphOpen());
-        QVERIFY(s.t.app().service<ViewerPort>()->closeWindow());
+        QVERIFY(s.t.app().service<ViewerPort>()->close());
         QVERIFY(!LiveGraph(s.t.app()));
     }
 
@@ -453,7 +454,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         // Another window behind the viewer, as the team window is.
-        QMdiSubWindow *behind = main.addChild(new QWidget);
+        QMdiSubWindow *behind = ChildWindow::attach(s.t.app(), new QWidget);
         behind->setGeometry(0, 0, 600, 420);
         behind->show();
         s.viewer->subWindow()->setGeometry(QRect(QPoint(0, 0), main.mdiArea()->viewport()->size()));

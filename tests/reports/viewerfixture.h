@@ -36,7 +36,7 @@ inline frmListbox &openViewer(TestApp &t)
     installViewerSubsystem(t.app());
     if (t.app().record<TeamState>().DataFolder.isEmpty())
         t.app().record<TeamState>().DataFolder = t.dataFolder();
-    t.app().service<ViewerPort>()->showWindow();
+    t.app().service<ViewerPort>()->show();
     frmListbox *w = LiveViewer(t.app());
     if (!w)
         qFatal("the viewer did not open");
@@ -45,7 +45,7 @@ inline frmListbox &openViewer(TestApp &t)
 
 inline bool closeViewer(TestApp &t)
 {
-    return t.app().service<ViewerPort>()->closeWindow();
+    return t.app().service<ViewerPort>()->close();
 }
 
 // Copies a file of `folder` (the viewer fixtures by default) into the data folder and loads it.

@@ -158,7 +158,7 @@ private slots:
         if (way == QLatin1String("button"))
             w.cmdTeamClose_Click();
         else if (way == QLatin1String("window"))
-            QVERIFY(t.app().service<TeamWindowPort>()->closeWindow());
+            QVERIFY(t.app().service<TeamWindowPort>()->close());
         else
             t.app().mainmenu().menuClose->userClick();
 

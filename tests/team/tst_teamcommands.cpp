@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(LiveTeamWindow(t.app())->EditLock(), QStringLiteral("N"));
         window->setStatusLine(QStringLiteral("hello"));
         QCOMPARE(LiveTeamWindow(t.app())->lblStatusLine.Caption(), QStringLiteral("hello"));
-        QVERIFY(window->closeWindow());
+        QVERIFY(window->close());
         QVERIFY(!window->isOpen());
         QVERIFY(!files->TeamIsOpen());
     }

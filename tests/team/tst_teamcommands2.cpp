@@ -47,7 +47,7 @@ public:
 class FailingGameWindow : public StandInGameWindow {
 public:
     using StandInGameWindow::StandInGameWindow;
-    void showWindow() override { throw RunError(7); }
+    void show() override { throw RunError(7); }
 };
 
 } // namespace
