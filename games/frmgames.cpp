@@ -111,7 +111,7 @@ frmGames::frmGames(App &app)
                   NAMED(lblStats), NAMED(lblAtbats), NAMED(lblTotals), NAMED(lblUserDef), NAMED(txtAtBats),
                   NAMED(VScroll2), NAMED(pageCaptions), NAMED(cmbPosition), NAMED(lblQuarterback), NAMED(cmbField),
                   NAMED(cmbWeather), NAMED(lblWeather), NAMED(OptHomeAway), NAMED(txtNotes), NAMED(mnuReturn),
-                  NAMED(mnuGames), NAMED(mnuView), NAMED(mnuPlayers), NAMED(mnuUtilities), NAMED(mnuAddGame),
+                  NAMED(mnuGames), NAMED(mnuView), NAMED(mnuPlayerS), NAMED(mnuUtilities), NAMED(mnuAddGame),
                   NAMED(mnuSaveGame), NAMED(mnuDeleteGame), NAMED(mnuGameReturn), NAMED(mnuFirstGame),
                   NAMED(mnuAddPlayer), NAMED(mnuRemovePlayer), NAMED(mnuRemoveAll), NAMED(mnuGameType),
                   NAMED(mnuShowNumber), NAMED(mnuSavePlayer), NAMED(cmdYards), NAMED(Image5), NAMED(pctKeyboard),
@@ -260,8 +260,8 @@ void frmGames::buildMenus()
     mnuFirstGame[11]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F9));
     mnuFirstGame[12]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
 
-    mnuPlayers = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Players"));
-    QMenu *players = mnuPlayers->submenu();
+    mnuPlayerS = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Players"));
+    QMenu *players = mnuPlayerS->submenu();
     mnuAddPlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Add Player to Game"));
     mnuRemovePlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Remove from Game"));
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));

@@ -104,8 +104,10 @@ public:
     Label lblStatType;                                // page title; tag: the page shown
     Panel panelHeading;
     Label lblStats; // the heading of the shown game or player; its tag keeps it
-    // The cells: cell k is stat code k, cell 0 code 199.
-    std::array<std::unique_ptr<Label>, 145> lblAtbats;
+    // The game's stat cells: cell k is stat code k, cell 0 code 199. Posting and the game
+    // reports read and write them through this one name.
+    using GameStatCells = std::array<std::unique_ptr<Label>, 145>;
+    GameStatCells lblAtbats;
     // Shown totals, never stored.
     std::array<std::unique_ptr<Label>, 13> lblTotals;
     // The user's stat names (lines 2 to 22 of the team's .def file).
@@ -128,7 +130,7 @@ public:
     TextBox txtNotes;
 
     // Menus.
-    std::unique_ptr<MenuItem> mnuReturn, mnuGames, mnuView, mnuPlayers, mnuUtilities;
+    std::unique_ptr<MenuItem> mnuReturn, mnuGames, mnuView, mnuPlayerS, mnuUtilities;
     std::unique_ptr<MenuItem> mnuAddGame, mnuSaveGame, mnuDeleteGame, mnuGameReturn;
     std::array<std::unique_ptr<MenuItem>, 13> mnuFirstGame; // the View menu
     std::unique_ptr<MenuItem> mnuAddPlayer, mnuRemovePlayer, mnuRemoveAll;

@@ -1578,7 +1578,7 @@ void frmGames::lstOrder_KeyPress(int &keyAscii)
 void frmGames::lstOrder_MouseDown(int button)
 {
     if (button == MouseButton::Right)
-        mnuPlayers->submenu()->popup(QCursor::pos());
+        mnuPlayerS->submenu()->popup(QCursor::pos());
 }
 
 bool frmGames::lstOrder_DragOver(const QString &dragged)

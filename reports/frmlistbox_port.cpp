@@ -1,6 +1,6 @@
 #include "reports/frmlistbox.h"
 
-#include "reports/frmgraph.h"
+#include "reports/frmplenkgraph.h"
 #include "shell/app.h"
 #include "shell/childwindow.h"
 #include "shell/ports.h"

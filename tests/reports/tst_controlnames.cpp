@@ -2,7 +2,7 @@
 #include "testapp.h"
 #include "viewerfixture.h"
 
-#include "reports/frmgraph.h"
+#include "reports/frmplenkgraph.h"
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/frmstatorder.h"
@@ -22,7 +22,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("stat viewer with a report") << QStringLiteral("frmListbox");
-        QTest::newRow("graphics viewer") << QStringLiteral("frmGraph");
+        QTest::newRow("graphics viewer") << QStringLiteral("frmPlenkGraph");
         QTest::newRow("stat filter") << QStringLiteral("frmSorttype");
         QTest::newRow("stat order") << QStringLiteral("frmStatOrder");
     }
@@ -43,7 +43,7 @@ private slots:
             frmListbox &viewer = openViewer(t);
             loadReport(t, viewer, QStringLiteral("graph.sts"), QStringLiteral(TEST_DATA_DIR "/viewergraph/"));
             w = &viewer;
-            if (window == QLatin1String("frmGraph")) {
+            if (window == QLatin1String("frmPlenkGraph")) {
                 ShowGraphViewer(t.app(), QStringLiteral("Stats"));
                 w = LiveGraph(t.app());
                 QVERIFY(w);

@@ -1,5 +1,5 @@
 #include "platform/recordersurface.h"
-#include "reports/frmgraph.h"
+#include "reports/frmplenkgraph.h"
 #include "reports/frmlistbox.h"
 #include "reports/graphdata.h"
 #include "shell/app.h"
@@ -55,10 +55,10 @@ struct GraphSetup {
         loadReport(t, *viewer, fixture, GraphFixtures);
     }
     GridModel &grid() { return viewer->GridStats.model(); }
-    frmGraph &graph(const QString &column = QStringLiteral("Stats"))
+    frmPlenkGraph &graph(const QString &column = QStringLiteral("Stats"))
     {
         ShowGraphViewer(t.app(), column);
-        frmGraph *g = LiveGraph(t.app());
+        frmPlenkGraph *g = LiveGraph(t.app());
         if (!g)
             qFatal("the graphics viewer did not open");
         return *g;
@@ -130,7 +130,7 @@ private slots:
         GraphSetup s;
         GridModel &g = s.grid();
         g.userPress(0, 2); // the heading cell: the whole column
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
 
         QCOMPARE(w.cmbSort[0]->ListCount(), 3);
         QCOMPARE(w.cmbSort[0]->List(2), QStringLiteral("Avg")); // without the sort mark
@@ -162,7 +162,7 @@ private slots:
     {
         GraphSetup s;
         s.grid().userPress(0, 1);
-        frmGraph &w = s.graph("Yds");
+        frmPlenkGraph &w = s.graph("Yds");
         QCOMPARE(w.cmbSort[0]->ListIndex(), 1);
         QCOMPARE(s.viewer->cmbSort.ListIndex(), 2);
         QCOMPARE(s.grid().selStartCol(), 2);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(QString, points);
         QFETCH(QString, viewerStatus);
         GraphSetup s;
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         s.viewer->setStatus(QString());
         s.grid().select(r1, c1, r2, c2);
         if (c2 > c1)
@@ -214,11 +214,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("valueTitle");
         QTest::addColumn<QString>("categoryTitle");
-        QTest::newRow("Pie - 2D") << 0 << int(frmGraph::Pie2D) << "" << "";
-        QTest::newRow("Pie - 3D") << 1 << int(frmGraph::Pie3D) << "" << "";
-        QTest::newRow("Bar - 2D") << 2 << int(frmGraph::Bar2D) << "Yds" << "Player";
-        QTest::newRow("Line") << 4 << int(frmGraph::Line) << "Yds" << "Player";
-        QTest::newRow("Area") << 5 << int(frmGraph::Area) << "Yds" << "Player";
+        QTest::newRow("Pie - 2D") << 0 << int(frmPlenkGraph::Pie2D) << "" << "";
+        QTest::newRow("Pie - 3D") << 1 << int(frmPlenkGraph::Pie3D) << "" << "";
+        QTest::newRow("Bar - 2D") << 2 << int(frmPlenkGraph::Bar2D) << "Yds" << "Player";
+        QTest::newRow("Line") << 4 << int(frmPlenkGraph::Line) << "Yds" << "Player";
+        QTest::newRow("Area") << 5 << int(frmPlenkGraph::Area) << "Yds" << "Player";
     }
     void chartTypesSetTheAxisTitles()
     {
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QString, categoryTitle);
         GraphSetup s;
         s.grid().userPress(0, 2);
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         w.cmbSort[1]->setListIndex(index); // rebuilds
         QCOMPARE(w.Xgraph.type, kind);
         QCOMPARE(w.Xgraph.titles[1], valueTitle);
@@ -252,7 +252,7 @@ private slots:
         QFETCH(bool, autoSort);
         QFETCH(int, viewerSortIndex);
         GraphSetup s;
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         w.TeamTotals3D1[1]->setValue(false);
         w.TeamTotals3D1[1]->setValue(autoSort);
         QCOMPARE(w.panelStatus.Caption(), autoSort ? QStringLiteral("Automatic stat sorting is on")
@@ -269,7 +269,7 @@ private slots:
     void longTitleIsTrimmedForTheChart()
     {
         GraphSetup s;
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         const QString title = QString(81, QLatin1Char('x'));
         s.t.prompts().answerMsg(Answer::OK, "Chart text is limited to 80 characters per line");
         w.txtChartTitle[0]->setText(title);
@@ -282,7 +282,7 @@ private slots:
     {
         GraphSetup s;
         s.grid().userPress(0, 2);
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         TextBox &box = *w.txtAverages[0];
         ScrollBar &spin = *w.VScroll1[0];
         QCOMPARE(box.Text(), QStringLiteral("350"));
@@ -310,7 +310,7 @@ private slots:
     {
         GraphSetup s;
         s.grid().userPress(0, 2);
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         w.TeamTotals3D1[0]->userClick(); // totals kept: rebuilt at once
         QCOMPARE(pointsOf(w.Xgraph.points),
                  QStringLiteral("Ben Adams:400|Carl Boyd:350|Others:10|Team Totals:895|Total for Team Hawks:895|"
@@ -328,7 +328,7 @@ private slots:
         w.optsize[2]->userClick();
         w.Option1[1]->userClick();
         QCOMPARE(w.Xgraph.fontPercent, (std::array<int, 2>{200, 150}));
-        QCOMPARE(w.Xgraph.fontFamily, (std::array<int, 2>{frmGraph::Roman, frmGraph::Swiss}));
+        QCOMPARE(w.Xgraph.fontFamily, (std::array<int, 2>{frmPlenkGraph::Roman, frmPlenkGraph::Swiss}));
         w.Command1.userClick();
         QVERIFY(w.chartShown());
     }
@@ -355,7 +355,7 @@ private slots:
         auto *recorder = new RecorderSurface;
         s.t.app().record<GraphPrinter>().surface.reset(recorder);
         s.t.app().record<GraphPrinter>().margins = {"1", ".5 in", ".75", ".25"};
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         w.optBorder[0]->setValue(border ? CheckBox::Checked : CheckBox::Unchecked);
         w.optBorder[1]->setValue(fitWidth ? CheckBox::Checked : CheckBox::Unchecked);
         w.optBorder[2]->setValue(fitHeight ? CheckBox::Checked : CheckBox::Unchecked);
@@ -395,7 +395,7 @@ private slots:
         auto *recorder = new RecorderSurface;
         recorder->setNoPrinter(true);
         s.t.app().record<GraphPrinter>().surface.reset(recorder);
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         s.t.prompts().answerMsg(Answer::OK);
         w.GroupEdit3D1[1]->userClick();
         QVERIFY(s.t.prompts().shown().last().title.contains("482"));
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(!LiveViewer(t.app()));
         ShowGraphViewer(t.app(), "Stats");
         QVERIFY(LiveViewer(t.app()));
-        frmGraph *w = LiveGraph(t.app());
+        frmPlenkGraph *w = LiveGraph(t.app());
         QVERIFY(w);
         QVERIFY(w->Xgraph.points.isEmpty());
         QCOMPARE(w->cmbSort[0]->Text(), QStringLiteral("Stats"));
@@ -419,12 +419,12 @@ private slots:
     void exitAndViewerClosingCloseTheWindow()
     {
         GraphSetup s;
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         w.GroupEdit3D1[0]->userClick();
         QVERIFY(!LiveGraph(s.t.app()));
         QVERIFY(!s.t.app().mainmenu().menuChangeWindow[7]->Visible());
         // A fresh window opens next time, its list filled anew.
-        frmGraph &again = s.graph();
+        frmPlenkGraph &again = s.graph();
         QCOMPARE(again.cmbSort[0]->ListCount(), 3);
         QVERIFY(CloseGraphViewer(s.t.app()));
         QVERIFY(!LiveGraph(s.t.app()));
@@ -460,7 +460,7 @@ private slots:
         s.viewer->subWindow()->setGeometry(QRect(QPoint(0, 0), main.mdiArea()->viewport()->size()));
         s.viewer->subWindow()->raise();
         QCoreApplication::processEvents();
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         QCoreApplication::processEvents();
         const QRect view = main.mdiArea()->viewport()->rect();
         const QRect shown = w.subWindow()->geometry();
@@ -478,7 +478,7 @@ private slots:
     {
         QFETCH(bool, autoHelp);
         GraphSetup s;
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         s.t.app().record<ShellState>().session.AutoHelp = autoHelp;
         w.setStatus(QString());
         w.Chart3D1.onMouseMove(0, 0, 10, 10);
@@ -495,7 +495,7 @@ private slots:
     {
         GraphSetup s;
         s.grid().userPress(0, 2);
-        frmGraph &w = s.graph();
+        frmPlenkGraph &w = s.graph();
         w.Legend3D1.setValue(true);
         QMdiSubWindow *sub = w.subWindow();
         QVERIFY(sub);

@@ -1,4 +1,4 @@
-#include "reports/frmgraph.h"
+#include "reports/frmplenkgraph.h"
 
 #include "platform/controlnames.h"
 #include "platform/numtext.h"
@@ -35,12 +35,12 @@
 namespace {
 
 const char *const ChartTypeNames[6] = {"Pie - 2D", "Pie - 3D", "Bar - 2D", "Bar - 3D", "Line", "Area"};
-const int ChartTypeKinds[6] = {frmGraph::Pie2D, frmGraph::Pie3D, frmGraph::Bar2D,
-                               frmGraph::Bar3D, frmGraph::Line,  frmGraph::Area};
+const int ChartTypeKinds[6] = {frmPlenkGraph::Pie2D, frmPlenkGraph::Pie3D, frmPlenkGraph::Bar2D,
+                               frmPlenkGraph::Bar3D, frmPlenkGraph::Line,  frmPlenkGraph::Area};
 
 bool isPie(int type)
 {
-    return type == frmGraph::Pie2D || type == frmGraph::Pie3D;
+    return type == frmPlenkGraph::Pie2D || type == frmPlenkGraph::Pie3D;
 }
 
 QString withoutSortMark(const QString &heading)
@@ -73,11 +73,11 @@ QFont titleFont(int family, int percent)
 {
     QFont font;
     switch (family) {
-    case frmGraph::Swiss:
+    case frmPlenkGraph::Swiss:
         font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                           QStringLiteral("DejaVu Sans")});
         break;
-    case frmGraph::Modern:
+    case frmPlenkGraph::Modern:
         font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                           QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono")});
         break;
@@ -107,7 +107,7 @@ QStringList distinctLabels(const QList<GraphPoint> &points)
 
 // ---------------------------------------------------------------- the window
 
-frmGraph::frmGraph(App &app)
+frmPlenkGraph::frmPlenkGraph(App &app)
     : QWidget(nullptr),
       Panel3D1(this),
       Chart3D1(Panel3D1.widget()),
@@ -154,7 +154,7 @@ frmGraph::frmGraph(App &app)
         QMetaObject::invokeMethod(this, [this] { CloseGraphViewer(m_app); }, Qt::QueuedConnection);
 }
 
-frmGraph::~frmGraph()
+frmPlenkGraph::~frmPlenkGraph()
 {
     // Before the controls go; the chart's own last events no longer reach this window.
     m_chartViewport = nullptr;
@@ -163,12 +163,12 @@ frmGraph::~frmGraph()
     XgraphView = nullptr;
 }
 
-QMdiSubWindow *frmGraph::subWindow() const
+QMdiSubWindow *frmPlenkGraph::subWindow() const
 {
     return ChildWindow::frameOf(this);
 }
 
-void frmGraph::buildControls()
+void frmPlenkGraph::buildControls()
 {
     QWidget *bar = Panel3D1.widget();
     Panel3D1.setBevelOuter(Panel::Raised);
@@ -275,7 +275,7 @@ void frmGraph::buildControls()
     cmbSort[0]->setTextQuiet(QStringLiteral("Sort By"));
 }
 
-void frmGraph::wireControls()
+void frmPlenkGraph::wireControls()
 {
     App *a = &m_app;
     auto tip = [this](Control &c, const char *text) {
@@ -318,7 +318,7 @@ void frmGraph::wireControls()
     tip(*optBorder[2], "Scale the plot to fit in the maximum printer height ( see page setup )");
 }
 
-bool frmGraph::eventFilter(QObject *watched, QEvent *event)
+bool frmPlenkGraph::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_chartViewport && watched == m_chartViewport) {
         if (event->type() == QEvent::MouseButtonDblClick) {
@@ -331,12 +331,12 @@ bool frmGraph::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmGraph::setStatus(const QString &text)
+void frmPlenkGraph::setStatus(const QString &text)
 {
     panelStatus.setCaption(text);
 }
 
-void frmGraph::mouseTip(const QString &text)
+void frmPlenkGraph::mouseTip(const QString &text)
 {
     if (m_app.record<ShellState>().session.AutoHelp)
         panelStatus.setCaption(text);
@@ -344,7 +344,7 @@ void frmGraph::mouseTip(const QString &text)
 
 // ---------------------------------------------------------------- opening and closing
 
-void frmGraph::Form_Load()
+void frmPlenkGraph::Form_Load()
 {
     // The spinner's up arrow counts up: its top end is 1000.
     VScroll1[0]->setMax(0);
@@ -373,7 +373,7 @@ void frmGraph::Form_Load()
     Form_Resize();
 }
 
-void frmGraph::Form_Resize()
+void frmPlenkGraph::Form_Resize()
 {
     if (const QMdiSubWindow *sub = subWindow(); sub && sub->isMinimized())
         return;
@@ -388,7 +388,7 @@ void frmGraph::Form_Resize()
     });
 }
 
-void frmGraph::Form_Unload()
+void frmPlenkGraph::Form_Unload()
 {
     if (ChildWindow::isClosed(m_app, this))
         return;
@@ -396,7 +396,7 @@ void frmGraph::Form_Unload()
     PassOver([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
 }
 
-void frmGraph::Form_Activate()
+void frmPlenkGraph::Form_Activate()
 {
     if (ChildWindow::isClosed(m_app, this))
         return;
@@ -404,13 +404,13 @@ void frmGraph::Form_Activate()
     m_app.mainmenu().GroupPushForm[Mainmenu::Graph]->setValueQuiet(true);
 }
 
-void frmGraph::closeEvent(QCloseEvent *event)
+void frmPlenkGraph::closeEvent(QCloseEvent *event)
 {
     guardedRun(m_app, [this] { Form_Unload(); });
     event->accept();
 }
 
-void frmGraph::resizeEvent(QResizeEvent *event)
+void frmPlenkGraph::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
@@ -418,7 +418,7 @@ void frmGraph::resizeEvent(QResizeEvent *event)
 
 // ---------------------------------------------------------------- the chart build
 
-void frmGraph::Chart3D1_Click(bool value)
+void frmPlenkGraph::Chart3D1_Click(bool value)
 {
     if (!value)
         return;
@@ -503,7 +503,7 @@ void frmGraph::Chart3D1_Click(bool value)
 
 // ---------------------------------------------------------------- choices
 
-void frmGraph::cmbSort_Click(int index)
+void frmPlenkGraph::cmbSort_Click(int index)
 {
     if (index == 0) {
         columnChoice();
@@ -516,13 +516,13 @@ void frmGraph::cmbSort_Click(int index)
     Chart3D1.setValue(true);
 }
 
-void frmGraph::cmbSort_Change(int index)
+void frmPlenkGraph::cmbSort_Change(int index)
 {
     if (index == 0)
         columnChoice();
 }
 
-void frmGraph::columnChoice()
+void frmPlenkGraph::columnChoice()
 {
     ComboBox &box = *cmbSort[0];
     if (box.ListIndex() < 0)
@@ -554,19 +554,19 @@ void frmGraph::columnChoice()
     Chart3D1.setValue(true);
 }
 
-void frmGraph::Command1_Click()
+void frmPlenkGraph::Command1_Click()
 {
     Xgraph.visible = true;
     drawChart();
 }
 
-void frmGraph::Xgraph_DblClick()
+void frmPlenkGraph::Xgraph_DblClick()
 {
     Xgraph.visible = false;
     XgraphView->hide();
 }
 
-void frmGraph::txtChartTitle_Change(int index)
+void frmPlenkGraph::txtChartTitle_Change(int index)
 {
     const QString text = txtChartTitle[index]->Text();
     if (text.size() > TitleLength)
@@ -577,12 +577,12 @@ void frmGraph::txtChartTitle_Change(int index)
     Xgraph.titles[size_t(index)] = text.left(TitleLength);
 }
 
-void frmGraph::Option1_Click(int index)
+void frmPlenkGraph::Option1_Click(int index)
 {
     Xgraph.fontFamily[size_t(Xgraph.fontGroup)] = index;
 }
 
-void frmGraph::optsize_Click(int index)
+void frmPlenkGraph::optsize_Click(int index)
 {
     static const int percents[3][2] = {{75, 50}, {100, 75}, {200, 150}};
     if (index < 0 || index > 2)
@@ -593,18 +593,18 @@ void frmGraph::optsize_Click(int index)
     Xgraph.fontPercent[OtherTitles] = percents[index][1];
 }
 
-void frmGraph::Label3D1_Click(bool value)
+void frmPlenkGraph::Label3D1_Click(bool value)
 {
     Xgraph.labels = value ? 1 : 3;
     drawChart();
 }
 
-void frmGraph::Legend3D1_Click(bool)
+void frmPlenkGraph::Legend3D1_Click(bool)
 {
     Chart3D1.setValue(true);
 }
 
-void frmGraph::TeamTotals3D1_Click(int index, bool value)
+void frmPlenkGraph::TeamTotals3D1_Click(int index, bool value)
 {
     if (index == 0) {
         Chart3D1.setValue(true);
@@ -615,7 +615,7 @@ void frmGraph::TeamTotals3D1_Click(int index, bool value)
 
 // ---------------------------------------------------------------- group-below box and spinner
 
-void frmGraph::txtAverages_Change(int index)
+void frmPlenkGraph::txtAverages_Change(int index)
 {
     const double value = NumText::Val(txtAverages[index]->Text());
     // The box keeps what was typed: the spinner follows without writing it back.
@@ -623,7 +623,7 @@ void frmGraph::txtAverages_Change(int index)
         VScroll1[index]->setValueQuiet(int(NumText::roundHalfEven(value)));
 }
 
-void frmGraph::txtAverages_KeyUp(int index, int &keyCode, int)
+void frmPlenkGraph::txtAverages_KeyUp(int index, int &keyCode, int)
 {
     int step = 0;
     if (keyCode == KeyCode::Up)
@@ -638,7 +638,7 @@ void frmGraph::txtAverages_KeyUp(int index, int &keyCode, int)
     guardedRun(m_app, [&] { VScroll1[index]->setValue(value); });
 }
 
-void frmGraph::VScroll1_Change(int index)
+void frmPlenkGraph::VScroll1_Change(int index)
 {
     const int value = std::clamp(VScroll1[index]->Value(), 0, 1000);
     if (value != VScroll1[index]->Value())
@@ -648,7 +648,7 @@ void frmGraph::VScroll1_Change(int index)
 
 // ---------------------------------------------------------------- exit and printing
 
-void frmGraph::GroupEdit3D1_Click(int index, bool value)
+void frmPlenkGraph::GroupEdit3D1_Click(int index, bool value)
 {
     if (!value)
         return;
@@ -663,7 +663,7 @@ void frmGraph::GroupEdit3D1_Click(int index, bool value)
     GroupEdit3D1[index]->setValue(false);
 }
 
-PrintSurface &frmGraph::printer()
+PrintSurface &frmPlenkGraph::printer()
 {
     GraphPrinter &record = m_app.record<GraphPrinter>();
     if (!record.surface)
@@ -671,7 +671,7 @@ PrintSurface &frmGraph::printer()
     return *record.surface;
 }
 
-void frmGraph::printChart(bool colour)
+void frmPlenkGraph::printChart(bool colour)
 {
     const bool border = optBorder[0]->Value() == CheckBox::Checked;
     Xgraph.printStyle = (colour ? Colour : Monochrome) + (border ? 2 : 0);
@@ -704,24 +704,24 @@ void frmGraph::printChart(bool colour)
     surface.EndDoc();
 }
 
-int frmGraph::chartWidth() const
+int frmPlenkGraph::chartWidth() const
 {
     return pixelsToTwips(XgraphView->width());
 }
 
-int frmGraph::chartHeight() const
+int frmPlenkGraph::chartHeight() const
 {
     return pixelsToTwips(XgraphView->height());
 }
 
 // ---------------------------------------------------------------- drawing
 
-bool frmGraph::chartShown() const
+bool frmPlenkGraph::chartShown() const
 {
     return XgraphView && !XgraphView->isHidden();
 }
 
-void frmGraph::drawChart()
+void frmPlenkGraph::drawChart()
 {
     QChart *chart = makeChart(true);
     QChart *old = XgraphView->chart();
@@ -733,7 +733,7 @@ void frmGraph::drawChart()
     }
 }
 
-QImage frmGraph::chartPicture(int width, int height, bool colour) const
+QImage frmPlenkGraph::chartPicture(int width, int height, bool colour) const
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -751,7 +751,7 @@ QImage frmGraph::chartPicture(int width, int height, bool colour) const
     return colour ? image : image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
 }
 
-QChart *frmGraph::makeChart(bool colour) const
+QChart *frmPlenkGraph::makeChart(bool colour) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -866,20 +866,20 @@ QChart *frmGraph::makeChart(bool colour) const
 
 // ---------------------------------------------------------------- from outside
 
-frmGraph *LiveGraph(App &app)
+frmPlenkGraph *LiveGraph(App &app)
 {
-    return ChildWindow::live<frmGraph>(app);
+    return ChildWindow::live<frmPlenkGraph>(app);
 }
 
 void ShowGraphViewer(App &app, const QString &column)
 {
-    frmGraph *w = nullptr;
+    frmPlenkGraph *w = nullptr;
     try {
-        w = &ChildWindow::open<frmGraph>(app);
+        w = &ChildWindow::open<frmPlenkGraph>(app);
     } catch (const RunError &) {
         return;
     }
-    const QPointer<frmGraph> alive(w);
+    const QPointer<frmPlenkGraph> alive(w);
     PassOver([&] { w->cmbSort[0]->setText(column); });
     if (!alive || ChildWindow::isClosed(app, w))
         return;
@@ -892,11 +892,11 @@ void ShowGraphViewer(App &app, const QString &column)
 
 bool CloseGraphViewer(App &app)
 {
-    return ChildWindow::close<frmGraph>(app);
+    return ChildWindow::close<frmPlenkGraph>(app);
 }
 
 void SetGraphStatusLine(App &app, const QString &text)
 {
-    if (frmGraph *w = LiveGraph(app))
+    if (frmPlenkGraph *w = LiveGraph(app))
         w->setStatus(text);
 }

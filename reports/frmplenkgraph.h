@@ -42,7 +42,7 @@ struct GraphPrinter {
 //
 // The chart is described by `Xgraph` (what the window gives the chart) and drawn from it by
 // drawChart(); the three-dimensional kinds are drawn flat.
-class frmGraph : public QWidget {
+class frmPlenkGraph : public QWidget {
     Q_OBJECT
 public:
     // The chart kinds, numbered as the chart takes them.
@@ -74,8 +74,8 @@ public:
     };
 
     // Puts itself into the main window as a child window and runs Form_Load.
-    explicit frmGraph(App &app);
-    ~frmGraph() override;
+    explicit frmPlenkGraph(App &app);
+    ~frmPlenkGraph() override;
 
     QMdiSubWindow *subWindow() const;
 
@@ -174,7 +174,7 @@ private:
 };
 
 // The graphics viewer while it is open, else nullptr.
-frmGraph *LiveGraph(App &app);
+frmPlenkGraph *LiveGraph(App &app);
 // Opens the graphics viewer (it loads the first time), sets its column box to `column`, brings
 // it forward and presses its redraw button. Each step goes on when the one before failed.
 void ShowGraphViewer(App &app, const QString &column);
