@@ -278,12 +278,7 @@ void frmGames::buildMenus()
 
 void frmGames::closeEvent(QCloseEvent *event)
 {
-    int cancel = 0;
-    guardedRun(m_app, [&] { Form_Unload(cancel); });
-    if (cancel != 0)
-        event->ignore();
-    else
-        event->accept();
+    ChildWindow::runClosingSteps(m_app, event, [this](int &cancel) { Form_Unload(cancel); });
 }
 
 void frmGames::resizeEvent(QResizeEvent *event)

@@ -406,8 +406,7 @@ void frmPlenkGraph::Form_Activate()
 
 void frmPlenkGraph::closeEvent(QCloseEvent *event)
 {
-    guardedRun(m_app, [this] { Form_Unload(); });
-    event->accept();
+    ChildWindow::runClosingSteps(m_app, event, [this](int &) { Form_Unload(); });
 }
 
 void frmPlenkGraph::resizeEvent(QResizeEvent *event)

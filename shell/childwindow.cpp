@@ -1,10 +1,12 @@
 #include "shell/childwindow.h"
 
 #include "shell/mainmenu.h"
+#include "shell/reportrunerror.h"
 
 #include <algorithm>
 #include <vector>
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,6 +63,16 @@ QWidget *outer(const QWidget *window)
 } // namespace
 
 namespace ChildWindow {
+
+void runClosingSteps(App &app, QCloseEvent *event, const std::function<void(int &cancel)> &unload)
+{
+    int cancel = 0;
+    guardedRun(app, [&] { unload(cancel); });
+    if (cancel != 0)
+        event->ignore();
+    else
+        event->accept();
+}
 
 QMdiSubWindow *attach(App &app, QWidget *window, std::function<void()> activated, Activation activation)
 {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QCloseEvent;
 class QMdiSubWindow;
 class QWidget;
 
@@ -32,7 +33,8 @@ class QWidget;
 //
 // A new child window frmX:
 // 1. its constructor calls `ChildWindow::attach(m_app, this, [this] { Form_Activate(); })`;
-// 2. its closing steps (Form_Unload) start with `if (ChildWindow::isClosed(m_app, this))
+// 2. its closeEvent is `ChildWindow::runClosingSteps(m_app, event, [this](int &cancel) {
+//    Form_Unload(cancel); })`; its closing steps (Form_Unload) start with `if (ChildWindow::isClosed(m_app, this))
 //    return;` and call `ChildWindow::markClosed(m_app, this)` once the close is sure to go
 //    through: ChildWindow::close marks it too, but a click on the frame's close box comes
 //    through the closing steps alone;
@@ -61,6 +63,10 @@ bool isClosed(App &app, const QWidget *window);
 // Deletes a closed window (with its frame) that is still waiting for its deletion; an open one
 // stays.
 void discardClosed(App &app, QWidget *window);
+
+// Runs a window's closing steps (its Form_Unload) for a close event, under guardedRun: a cancel
+// the steps set to non-zero keeps the window open, anything else lets the close go through.
+void runClosingSteps(App &app, QCloseEvent *event, const std::function<void(int &cancel)> &unload);
 
 // Shows the window in the state it is in, brings it to the front and makes it the active child
 // window.

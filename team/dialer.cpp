@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
@@ -181,12 +182,7 @@ void DIALER::Form_Unload(int &cancel)
 
 void DIALER::closeEvent(QCloseEvent *event)
 {
-    int cancel = 0;
-    guardedRun(m_app, [&] { Form_Unload(cancel); });
-    if (cancel != 0)
-        event->ignore();
-    else
-        event->accept();
+    ChildWindow::runClosingSteps(m_app, event, [this](int &cancel) { Form_Unload(cancel); });
 }
 
 void DIALER::DialButton_Click()

@@ -848,12 +848,7 @@ void frmTeamsOpen::Form_Unload(int &cancel)
 
 void frmTeamsOpen::closeEvent(QCloseEvent *event)
 {
-    int cancel = 0;
-    guardedRun(m_app, [&] { Form_Unload(cancel); });
-    if (cancel != 0)
-        event->ignore();
-    else
-        event->accept();
+    ChildWindow::runClosingSteps(m_app, event, [this](int &cancel) { Form_Unload(cancel); });
 }
 
 // --- layout ---
