@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "shell/app.h"
 #include "shell/reportrunerror.h"
+#include "stats/computestats.h"
 #include "team/frmteamsopen.h"
 #include "team/teamfiles.h"
 #include "team/teamstate.h"

@@ -11,13 +11,14 @@
 #include "platform/prompts.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
-#include "shell/ports.h"
-#include "stats/computestats.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <vector>
+
+enum class TeamFormFonts;
+struct ExtraPointValues;
 
 class App;
 class QMdiSubWindow;

@@ -1,6 +1,7 @@
 #include "team/frmteamsopen.h"
 
 #include "platform/numtext.h"
+#include "stats/computestats.h"
 #include "team/teamstate.h"
 
 // What other windows ask of the team window: they say what they want, the window fills its own

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/mainmenu.h"
+#include "shell/ports.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/saveteam.h"

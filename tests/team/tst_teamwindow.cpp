@@ -1,5 +1,7 @@
 #include "teamfixture.h"
 
+#include "stats/computestats.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
