@@ -1,11 +1,11 @@
 #include "platform/filenames.h"
 
+#include "platform/durablefile.h"
 #include "platform/runerror.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstring>
 #if defined(Q_OS_UNIX)
 #include <dirent.h>
@@ -125,11 +125,23 @@ FileStatus FileNames::renameNoCase(const QString &folder, const QString &from, c
         return FileStatus::failure(RunError::FileExists, existing);
     if (source == target)
         return {};
-    QFile file(source);
-    if (!file.rename(target))
-        return FileStatus::failure(QFileInfo::exists(target) ? RunError::FileExists
-                                                             : errorNumber(file.error(), source, true),
-                                   source);
+    // One step of the file system, or nothing moved: never a copy that could be left short.
+    // A change of letter case alone goes through a free name, as a disk that ignores case needs.
+    if (source.compare(target, Qt::CaseInsensitive) == 0) {
+        const QString between = withSlash(folder) + QLatin1Char('.') + to + QStringLiteral(".case");
+        if (QFileInfo::exists(between))
+            return FileStatus::failure(RunError::FileExists, between);
+        if (FileStatus moved = DurableSteps::renameEntry(source, between); !moved)
+            return FileStatus::failure(moved.number, source);
+        if (FileStatus moved = DurableSteps::renameEntry(between, target); !moved) {
+            DurableSteps::renameEntry(between, source);
+            return FileStatus::failure(moved.number, source);
+        }
+    } else if (FileStatus moved = DurableSteps::renameEntry(source, target); !moved) {
+        return FileStatus::failure(moved.number, source);
+    }
+    if (FileStatus synced = DurableSteps::syncFolder(withSlash(folder)); !synced)
+        return FileStatus::failure(synced.number, target);
     return {};
 }
 
@@ -146,20 +158,21 @@ FileStatus FileNames::copyNoCase(const QString &fromFolder, const QString &fromN
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return FileStatus::failure(errorNumber(QFileDevice::OpenError, source, false), source);
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return FileStatus::failure(errorNumber(QFileDevice::OpenError, target, true), target);
-    while (!in.atEnd()) {
+    // The old copy stays until the new one is whole and on the disk.
+    DurableFile out;
+    if (!out.open(target))
+        return out.status();
+    for (;;) {
         const QByteArray chunk = in.read(1 << 16);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            out.cancelWriting();
+        if (in.error() != QFileDevice::NoError)
             return FileStatus::failure(errorNumber(in.error(), source, false), source);
-        }
-        if (out.write(chunk) != chunk.size())
+        if (chunk.isEmpty())
             break;
+        if (!out.write(chunk))
+            return out.status();
     }
     if (!out.commit())
-        return FileStatus::failure(errorNumber(out.error(), target, true), target);
+        return out.status();
     return {};
 }
 

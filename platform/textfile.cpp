@@ -1,11 +1,10 @@
 #include "platform/textfile.h"
 
 #include "platform/cp1252.h"
+#include "platform/durablefile.h"
 #include "platform/runerror.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -328,29 +327,24 @@ bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupP
     cancel();
     m_status = {};
     m_warning.clear();
-    m_writeFailed = false;
     m_mode = mode;
     m_path = FileNames::findPath(path);
     m_backupPath = backupPath.isEmpty() ? QString() : FileNames::findPath(backupPath);
 
-    if (mode == Mode::Replace) {
-        auto file = std::make_unique<QSaveFile>(m_path);
-        if (!file->open(QIODevice::WriteOnly))
-            return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
-        m_device = std::move(file);
-    } else if (mode == Mode::ReplaceUnsynced) {
-        // A named temporary file beside the target, renamed over it at commit().
-        auto file = std::make_unique<QTemporaryFile>(m_path + QStringLiteral(".XXXXXX"));
-        if (m_path.isEmpty() || !file->open())
-            return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
-        m_device = std::move(file);
-    } else {
+    if (mode == Mode::Append) {
         auto file = std::make_unique<QFile>(m_path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
             return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
         m_oldSize = file->isSequential() ? 0 : file->size();
-        m_device = std::move(file);
+        m_append = std::move(file);
+        return true;
     }
+    auto file = std::make_unique<DurableFile>();
+    if (!file->open(m_path, mode == Mode::Replace ? DurableFile::Sync::Yes : DurableFile::Sync::No)) {
+        m_status = file->status();
+        return false;
+    }
+    m_replace = std::move(file);
     return true;
 }
 
@@ -362,16 +356,16 @@ void TextFileWriter::openOrThrow(const QString &path, Mode mode, const QString &
 
 void TextFileWriter::put(QByteArrayView bytes)
 {
-    if (!m_device) {
-        m_writeFailed = true;
+    if (!m_status.ok())
+        return;
+    if (m_replace) {
+        if (!m_replace->write(bytes))
+            m_status = m_replace->status();
+    } else if (m_append) {
+        if (m_append->write(bytes.data(), bytes.size()) != bytes.size())
+            fail(FileNames::errorNumber(m_append->error(), m_path, true), m_path);
+    } else {
         fail(RunError::BadFileName, m_path);
-        return;
-    }
-    if (m_writeFailed)
-        return;
-    if (m_device->write(bytes.data(), bytes.size()) != bytes.size()) {
-        m_writeFailed = true;
-        fail(FileNames::errorNumber(m_device->error(), m_path, true), m_path);
     }
 }
 
@@ -394,63 +388,52 @@ void TextFileWriter::write(const QString &text)
 
 bool TextFileWriter::commit()
 {
-    if (!m_device)
+    if (!isOpen())
         return m_status.ok() ? fail(RunError::BadFileName, m_path) : false;
-    if (m_writeFailed) {
+    if (!m_status.ok()) {
         cancel();
         return false;
     }
-    if (!m_device->flush()) {
-        fail(FileNames::errorNumber(m_device->error(), m_path, true), m_path);
-        cancel();
-        return false;
-    }
-    if (m_mode == Mode::Append) {
-        m_device->close();
-        m_device.reset();
-        return true;
-    }
+    if (m_append)
+        return commitAppend();
 
     if (!m_backupPath.isEmpty() && m_backupPath != m_path && QFileInfo::exists(m_path)) {
-        // The old file is still in place, so a failed copy loses nothing; the save goes on.
+        // The old file is still in place, and a failed copy leaves the old copy, so a failure
+        // here loses nothing; the save goes on.
         const QFileInfo from(m_path), to(m_backupPath);
         const FileStatus copied = FileNames::copyNoCase(from.path(), from.fileName(), to.path(), to.fileName());
         if (!copied)
             m_warning = copied.text;
     }
-    if (m_mode == Mode::ReplaceUnsynced)
-        return commitUnsynced();
-    auto *file = static_cast<QSaveFile *>(m_device.get());
-    const bool ok = file->commit();
+    const bool ok = m_replace->commit();
     if (!ok)
-        fail(FileNames::errorNumber(file->error(), m_path, true), m_path);
-    m_device.reset();
+        m_status = m_replace->status();
+    m_replace.reset();
     return ok;
 }
 
-bool TextFileWriter::commitUnsynced()
+bool TextFileWriter::commitAppend()
 {
-    auto *file = static_cast<QTemporaryFile *>(m_device.get());
-    // The new file gets the old one's permissions, or those of a plain new file.
-    const QFile::Permissions kept = QFile::permissions(m_path);
-    file->setPermissions(kept ? kept
-                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                                    | QFile::ReadGroup | QFile::ReadOther);
-    const QByteArray from = QFile::encodeName(file->fileName());
-    file->close();
-    if (file->error() != QFileDevice::NoError) {
-        fail(FileNames::errorNumber(file->error(), m_path, true), m_path);
+    bool ok = m_append->flush();
+    if (!ok)
+        fail(FileNames::errorNumber(m_append->error(), m_path, true), m_path);
+    // The added lines count as written only once they are on the disk.
+    if (ok && !m_append->isSequential() && ::fdatasync(m_append->handle()) != 0 && errno != EINVAL
+        && errno != EROFS && errno != ENOTSUP) {
+        ok = fail(DurableSteps::errorNumberOf(errno), m_path);
+    }
+    if (!ok) {
         cancel();
         return false;
     }
-    // A failed rename is told as the synced replace tells it.
-    if (::rename(from.constData(), QFile::encodeName(m_path).constData()) != 0) {
-        fail(FileNames::errorNumber(QFileDevice::RenameError, m_path, true), m_path);
-        cancel(); // the temporary file goes
+    m_append->close();
+    const bool closed = m_append->error() == QFileDevice::NoError;
+    if (!closed) {
+        fail(FileNames::errorNumber(m_append->error(), m_path, true), m_path);
+        cancel();
         return false;
     }
-    file->setAutoRemove(false); // it is the target now
-    m_device.reset();
+    m_append.reset();
     return true;
 }
 
@@ -462,20 +445,15 @@ void TextFileWriter::commitOrThrow()
 
 void TextFileWriter::cancel()
 {
-    if (!m_device)
-        return;
-    if (m_mode == Mode::Replace) {
-        static_cast<QSaveFile *>(m_device.get())->cancelWriting();
-        m_device.reset(); // the temporary file goes with it
+    if (m_replace) {
+        m_replace.reset(); // the new file goes, the old one stays
         return;
     }
-    if (m_mode == Mode::ReplaceUnsynced) {
-        m_device.reset(); // removes the temporary file
+    if (!m_append)
         return;
-    }
     // Whatever part of the new lines reached the file comes off again.
-    const bool sequential = m_device->isSequential();
-    m_device.reset();
+    const bool sequential = m_append->isSequential();
+    m_append.reset();
     if (!sequential)
         QFile::resize(m_path, m_oldSize);
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <memory>
 
+class DurableFile;
+
 // The data files: Windows-1252 text, lines ended by CR LF. Paths are full paths; the last part
 // of each is looked up ignoring letter case (FileNames::findPath), so "TEAM.GAM" opens
 // "team.gam". Failures carry the error numbers of RunError: the bool forms keep them in
@@ -81,9 +83,10 @@ void AppendEncodedLine(QByteArray &bytes, QStringView line);
 qsizetype EncodeInto(char *out, QStringView text);
 
 // Writes a file in Windows-1252, each line ended by CR LF. Replace writes everything to a
-// temporary file in the same folder and renames it over the old file at commit(), so a failed
-// or abandoned write leaves the old file as it was. Append adds to the end of the file,
-// creating it when missing; a failed append takes the file back to its old length.
+// temporary file in the same folder, syncs it and renames it over the old file at commit()
+// (DurableFile), so a failed or abandoned write leaves the old file as it was. Append adds to
+// the end of the file, creating it when missing, and syncs it; a failed append takes the file
+// back to its old length. Every write, sync and rename is checked.
 // ReplaceUnsynced replaces the same way but does not wait for the new file to reach the disk
 // before it takes the old one's place: for files the program makes again from its other files
 // (compiled reports), where that wait would cost more than the whole write.
@@ -111,7 +114,7 @@ public:
     void commitOrThrow();
     // Drops what was written; the old file stays as it was.
     void cancel();
-    bool isOpen() const { return m_device != nullptr; }
+    bool isOpen() const { return m_replace || m_append; }
 
     // Whole files in one call.
     bool writeLines(const QString &path, const QStringList &lines, const QString &backupPath = QString());
@@ -128,15 +131,15 @@ public:
 
 private:
     void put(QByteArrayView bytes);
-    bool commitUnsynced();
+    bool commitAppend();
     bool fail(int number, const QString &path);
 
-    std::unique_ptr<QFileDevice> m_device;
+    std::unique_ptr<DurableFile> m_replace; // Replace and ReplaceUnsynced
+    std::unique_ptr<QFile> m_append;
     Mode m_mode = Mode::Replace;
     QString m_path;
     QString m_backupPath;
     qint64 m_oldSize = 0;
-    bool m_writeFailed = false;
     FileStatus m_status;
     QString m_warning;
     QByteArray m_line; // the bytes of the line being written, kept for their room

@@ -1,5 +1,6 @@
 #include "team/saveteam.h"
 
+#include "platform/durablefile.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -16,8 +17,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -60,26 +59,13 @@ void setProgressCaption(App &app, const QString &text)
         box->setWindowTitle(text);
 }
 
-// Keeps the file on disk as its previous copy; a first save has none, and a failure only
-// costs the copy.
-void keepPreviousCopy(const QString &folder, const QString &name, const QString &copyName)
+// Keeps the file on disk as its previous copy; a first save has none. A copy that fails leaves
+// the older copy as it was.
+FileStatus keepPreviousCopy(const QString &folder, const QString &name, const QString &copyName)
 {
     if (name.compare(copyName, Qt::CaseInsensitive) == 0 || !FileNames::existsNoCase(folder, name))
-        return;
-    FileNames::copyNoCase(folder, name, folder, copyName);
-}
-
-// Puts a finished file in the place of the old one in a single step.
-FileStatus replaceWith(const QString &temporary, const QString &target)
-{
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0)
         return {};
-    const int number = errno == EACCES || errno == EPERM || errno == EROFS ? RunError::PermissionDenied
-                       : errno == ENOSPC                                   ? RunError::DiskFull
-                       : errno == ENOENT                                   ? RunError::PathNotFound
-                                                                           : RunError::PathFileAccess;
-    QFile::remove(temporary);
-    return FileStatus::failure(number, target);
+    return FileNames::copyNoCase(folder, name, folder, copyName);
 }
 
 void saveFailed(App &app, int number, const QString &text)
@@ -155,15 +141,27 @@ void SaveTeamFile(App &app)
         return;
     }
 
-    keepPreviousCopy(folder, team.TeamFileName, stem + QStringLiteral(".bak"));
-    keepPreviousCopy(folder, careerName, stem + QStringLiteral(".CAK"));
-    if (FileStatus placed = replaceWith(newTeam, FileNames::find(folder, team.TeamFileName)); !placed) {
+    // The previous copies first: while they are made the old files are still in place. Then the
+    // two new files take the old ones' places together, or neither does.
+    const auto dropNewFiles = [&] {
+        QFile::remove(newTeam);
         QFile::remove(newCareer);
-        saveFailed(app, placed.number, notSaved);
+    };
+    if (FileStatus kept = keepPreviousCopy(folder, team.TeamFileName, stem + QStringLiteral(".bak")); !kept) {
+        dropNewFiles();
+        saveFailed(app, kept.number, notSaved);
         return;
     }
-    if (FileStatus placed = replaceWith(newCareer, FileNames::find(folder, careerName)); !placed) {
-        saveFailed(app, placed.number, careerNotSaved);
+    if (FileStatus kept = keepPreviousCopy(folder, careerName, stem + QStringLiteral(".CAK")); !kept) {
+        dropNewFiles();
+        saveFailed(app, kept.number, careerNotSaved);
+        return;
+    }
+    const FileStatus placed = ReplaceFileFamily({{newTeam, FileNames::find(folder, team.TeamFileName)},
+                                                 {newCareer, FileNames::find(folder, careerName)}});
+    if (!placed) {
+        dropNewFiles();
+        saveFailed(app, placed.number, notSaved);
         return;
     }
     team.flags.TeamChangedFlag = QStringLiteral("N");
