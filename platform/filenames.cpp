@@ -140,8 +140,6 @@ FileStatus FileNames::renameNoCase(const QString &folder, const QString &from, c
     } else if (FileStatus moved = DurableSteps::renameEntry(source, target); !moved) {
         return FileStatus::failure(moved.number, source);
     }
-    if (FileStatus synced = DurableSteps::syncFolder(withSlash(folder)); !synced)
-        return FileStatus::failure(synced.number, target);
     return {};
 }
 

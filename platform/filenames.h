@@ -39,8 +39,10 @@ public:
     static bool existsNoCase(const QString &folder, const QString &name);
     // Deletes the file; 53 when there is none.
     static FileStatus removeNoCase(const QString &folder, const QString &name);
-    // Renames within the folder; 53 when the file is missing, 58 when another file already has
-    // the new name. A change of letter case alone is allowed.
+    // Renames within the folder in one step of the file system: the file moved, or nothing did.
+    // 53 when the file is missing, 58 when another file already has the new name. A change of
+    // letter case alone is allowed. The folder is not synced: a caller that renames several
+    // files syncs it once they all stand (DurableSteps::syncFolder).
     static FileStatus renameNoCase(const QString &folder, const QString &from, const QString &to);
     // Copies byte for byte, replacing the target whole or not at all.
     static FileStatus copyNoCase(const QString &fromFolder, const QString &fromName,

@@ -1,5 +1,6 @@
 #include "team/renameteam.h"
 
+#include "platform/durablefile.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -258,6 +259,11 @@ void renameTeam(App &app)
         }
     }
 
+    // The new names count once the folder holding them is on the disk.
+    if (const FileStatus synced = DurableSteps::syncFolder(folder); !synced) {
+        fail();
+        return;
+    }
     const FileStatus dropped = job.finish();
     const QString done = QStringLiteral("Renaming ") + oldName + QStringLiteral(" to ") + newName;
     ShowProgress(app, 100, 0, done + QStringLiteral(" complete"));
