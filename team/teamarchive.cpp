@@ -16,7 +16,12 @@
 #include "team/teamwindowsteps.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -92,6 +97,55 @@ QString archiveIntroText()
         "Network Drives or Memory Cards.  Archive team will produce only one file which must be unarchived to "
         "view.  To open the archive file the recipient must have Brindlecap 3.0 beta or higher.  Use the OPEN "
         "TEAM command and select the *.ar file type.");
+}
+
+// Why a stored member name is not unpacked into `dir`, with the error number its warning
+// carries; number 0 when it may be unpacked.
+struct MemberRefusal {
+    int number = 0;
+    QString reason;
+};
+
+// Longer than the folder's file system allows; its disk would refuse it only once written.
+bool nameTooLong(const QString &dir, const QString &name)
+{
+    long limit = 255;
+#if defined(Q_OS_UNIX)
+    const long folderLimit = pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+    if (folderLimit > 0)
+        limit = folderLimit;
+#endif
+    return QFile::encodeName(name).size() > limit;
+}
+
+MemberRefusal refusalOf(const QString &dir, const QString &member, const QString &archivePath)
+{
+    // A stored name is outside input: it must name a file of this folder.
+    if (member.contains(QLatin1Char('/')) || member.contains(QLatin1Char('\\')))
+        return {RunError::BadFileName, QStringLiteral("its name holds a path to another folder")};
+    if (!FileNames::isPlainFileName(member))
+        return {RunError::BadFileName, QStringLiteral("its name is not a file name")};
+    if (nameTooLong(dir, member))
+        return {RunError::BadFileName, QStringLiteral("its name is too long for this disk")};
+    // Written, it would take the place of the archive still being read (a link to it included).
+    const QFileInfo archive(archivePath);
+    const QFileInfo target(FileNames::find(dir, member));
+    if (member.compare(archive.fileName(), Qt::CaseInsensitive) == 0
+        || (target.exists() && target.canonicalFilePath() == archive.canonicalFilePath()))
+        return {RunError::FileAlreadyOpen, QStringLiteral("it has the name of the archive itself")};
+    if (target.isDir())
+        return {RunError::PathFileAccess, QStringLiteral("a folder of that name is in the way")};
+    return {};
+}
+
+void tellRefusal(App &app, const QString &member, const MemberRefusal &refusal)
+{
+    const QString which = member.isEmpty() ? QStringLiteral("An archive member without a name was not unpacked.")
+                                           : QStringLiteral("The archive member ") + member
+                                                 + QStringLiteral(" was not unpacked: ") + refusal.reason
+                                                 + QLatin1Char('.');
+    app.prompts().msgBox(which + QStringLiteral("\r\rNo later file of the archive was unpacked."),
+                         Mb::OK | Mb::Exclamation, RunErrorTitle(refusal.number));
 }
 
 } // namespace
@@ -270,9 +324,11 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
                 if (out.isOpen())
                     out.commitOrThrow();
                 member = trimBlanks(line.mid(MemberStart.size()));
-                // A stored name is outside input: it must name a file of this folder.
-                if (!FileNames::isPlainFileName(member))
-                    throw RunError(RunError::BadFileName, dir + member);
+                const MemberRefusal refusal = refusalOf(dir, member, in.path());
+                if (refusal.number != 0) {
+                    tellRefusal(app, member, refusal);
+                    return false;
+                }
                 const bool teamFile = member.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive);
                 if (FileNames::existsNoCase(dir, member)) {
                     if (teamFile) {

@@ -27,6 +27,8 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder);
 // part of `fileName`. An existing team file is replaced only after the user's Yes; No stops
 // at once with nothing more written. True when the open may go on with the team file
 // (unpacked, or kept after No). False when the name has no stem, the archive cannot be read,
-// or a member has a name that is not a plain file name or cannot be written: the error is
-// reported and the members before it stay written.
+// or a member is refused or cannot be written; the members before it stay written. A refused
+// member (a name that is no plain file name of the folder, too long for its disk, the
+// archive's own name in any letter case, a folder in the way) is told by name and reason, any
+// other error by its number.
 bool UnarchiveTeam(App &app, QString &fileName, QString &folder);

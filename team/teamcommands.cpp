@@ -94,6 +94,13 @@ void menuNew_Click(App &app)
         splitAtLastSlash(chosen.path, chosenFolder, chosenName);
         if (chosenName.trimmed().isEmpty())
             return;
+        // Cut at its first ".", such a name leaves no stem: a hidden ".tm" and ".CAR".
+        if (chosenName.startsWith(QLatin1Char('.'))) {
+            app.prompts().msgBox(QStringLiteral("Bad DOS file name ") + chosenName +
+                                 QStringLiteral("\r\rName cannot start with a period.  Type the team name first, "
+                                                "for example lions.tm"));
+            continue;
+        }
         team.DataFolder = chosenFolder;
         team.TeamFileName = chosenName;
 

@@ -332,31 +332,63 @@ private slots:
     {
         QTest::addColumn<QString>("member");
         QTest::addColumn<int>("error");
-        QTest::newRow("parent folder") << QStringLiteral("../brindle-escaped") << int(RunError::BadFileName);
-        QTest::newRow("sub folder") << QStringLiteral("sub/brindle-escaped") << int(RunError::BadFileName);
-        QTest::newRow("absolute") << QStringLiteral("/tmp/brindle-escaped") << int(RunError::BadFileName);
-        QTest::newRow("dot dot") << QStringLiteral("..") << int(RunError::BadFileName);
-        QTest::newRow("no name") << QString() << int(RunError::BadFileName);
-        QTest::newRow("folder in the way") << QStringLiteral("x.def") << int(RunError::PathFileAccess);
+        QTest::addColumn<QString>("told");
+        const auto refused = [](const QString &member, const char *reason) {
+            return QStringLiteral("The archive member ") + member + QStringLiteral(" was not unpacked: ")
+                   + QLatin1String(reason) + QLatin1Char('.');
+        };
+        const char *path = "its name holds a path to another folder";
+        const char *itself = "it has the name of the archive itself";
+        QTest::newRow("parent folder") << QStringLiteral("../brindle-escaped") << int(RunError::BadFileName)
+                                       << refused(QStringLiteral("../brindle-escaped"), path);
+        QTest::newRow("sub folder") << QStringLiteral("sub/brindle-escaped") << int(RunError::BadFileName)
+                                    << refused(QStringLiteral("sub/brindle-escaped"), path);
+        QTest::newRow("back slash") << QStringLiteral("sub\\brindle-escaped") << int(RunError::BadFileName)
+                                    << refused(QStringLiteral("sub\\brindle-escaped"), path);
+        QTest::newRow("absolute") << QStringLiteral("/tmp/brindle-escaped") << int(RunError::BadFileName)
+                                  << refused(QStringLiteral("/tmp/brindle-escaped"), path);
+        QTest::newRow("dot dot") << QStringLiteral("..") << int(RunError::BadFileName)
+                                 << refused(QStringLiteral(".."), "its name is not a file name");
+        QTest::newRow("no name") << QString() << int(RunError::BadFileName)
+                                 << QStringLiteral("An archive member without a name was not unpacked.");
+        QTest::newRow("too long") << QString(300, QLatin1Char('a')) << int(RunError::BadFileName)
+                                  << refused(QString(300, QLatin1Char('a')), "its name is too long for this disk");
+        QTest::newRow("folder in the way") << QStringLiteral("x.def") << int(RunError::PathFileAccess)
+                                           << refused(QStringLiteral("x.def"), "a folder of that name is in the way");
+        QTest::newRow("the archive") << QStringLiteral("x.ar") << int(RunError::FileAlreadyOpen)
+                                     << refused(QStringLiteral("x.ar"), itself);
+        QTest::newRow("the archive in capitals") << QStringLiteral("X.AR") << int(RunError::FileAlreadyOpen)
+                                                 << refused(QStringLiteral("X.AR"), itself);
+        QTest::newRow("a link to the archive") << QStringLiteral("link.ar") << int(RunError::FileAlreadyOpen)
+                                               << refused(QStringLiteral("link.ar"), itself);
     }
     void aMemberThatCannotBeWrittenHereEndsTheUnpacking()
     {
         QFETCH(QString, member);
         QFETCH(int, error);
+        QFETCH(QString, told);
         TestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("sub"));
         QDir(t.dataFolder()).mkdir(QStringLiteral("x.def"));
-        put(t.dataFolder(), {{"x.ar", "Database File:x.tm\r\nA\r\nDatabase File End:\r\nDatabase File:" + member.toLatin1()
-                                          + "\r\nevil\r\nDatabase File End:\r\nDatabase File:x.1\r\nB\r\n"
-                                            "Database File End:\r\n"}});
+        const QByteArray archive = "Database File:x.tm\r\nA\r\nDatabase File End:\r\nDatabase File:"
+                                   + member.toLatin1()
+                                   + "\r\nevil\r\nDatabase File End:\r\nDatabase File:x.1\r\nB\r\n"
+                                     "Database File End:\r\n";
+        put(t.dataFolder(), {{"x.ar", archive}});
+        QVERIFY(QFile::link(QStringLiteral("x.ar"), t.dataFolder() + "link.ar"));
         t.prompts().answerMsg(Answer::OK);
 
         QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
         QVERIFY(!UnarchiveTeam(t.app(), name, folder));
 
         QCOMPARE(t.prompts().shown().last().title, RunErrorTitle(error));
+        QCOMPARE(t.prompts().shown().last().text,
+                 told + QStringLiteral("\n\nNo later file of the archive was unpacked."));
+        // The archive is never replaced while it is read.
+        QCOMPARE(readBytes(t.dataFolder() + "x.ar"), archive);
         QCOMPARE(readBytes(t.dataFolder() + "x.tm"), QByteArray("A\r\n"));
         QVERIFY(!QFile::exists(t.dataFolder() + "x.1"));
+        QCOMPARE(listing(t.dataFolder()), (QStringList{"link.ar", "x.ar", "x.tm"}));
         QVERIFY(!QFile::exists(t.dataFolder() + "../brindle-escaped"));
         QVERIFY(!QFile::exists(t.dataFolder() + "sub/brindle-escaped"));
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/brindle-escaped")));

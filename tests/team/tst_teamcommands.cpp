@@ -71,6 +71,36 @@ private slots:
         QCOMPARE(LiveTeamWindow(t.app())->lstPlayers.ListCount(), 0);
     }
 
+    void newTeamRefusesANameStartingWithADot_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("extension only") << ".x";
+        QTest::newRow("team extension") << ".TM";
+    }
+    void newTeamRefusesANameStartingWithADot()
+    {
+        QFETCH(QString, typed);
+        TestApp t;
+        startUpInDataFolder(t);
+        const QString folder = t.dataFolder() + "season/";
+        QVERIFY(QDir().mkpath(folder));
+        team(t).TeamFileName = QStringLiteral("old.tm");
+        team(t).DataFolder = QStringLiteral("/somewhere/");
+        t.prompts().answerSave(folder + typed);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad DOS file name ") + typed
+                                              + QStringLiteral("\r\rName cannot start with a period."));
+        t.prompts().answerSave(QString()); // the next attempt is cancelled
+        menuNew_Click(t.app());
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!TeamIsOpen(t.app()));
+        QCOMPARE(team(t).TeamFileName, QStringLiteral("old.tm"));
+        QCOMPARE(team(t).DataFolder, QStringLiteral("/somewhere/"));
+    }
+
     void newTeamNeverReplacesAFile_data()
     {
         QTest::addColumn<int>("answer");
