@@ -121,6 +121,12 @@ public:
     // Called with a description of an unexpected prompt; tests make it fail the test.
     std::function<void(const QString &)> onFailure;
 
+    // For runs where a failure may break into the scripted flow: a message box that does not
+    // match the next scripted answer (or comes when none is left) is answered Cancel and kept in
+    // unscripted() instead of failing the test; the scripted answer waits for its own box.
+    void setLenient(bool lenient) { m_lenient = lenient; }
+    const QStringList &unscripted() const { return m_unscripted; }
+
     FileDialogResult openFile(const FileDialogRequest &request) override;
     FileDialogResult saveFile(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &startFolder) override;
@@ -149,5 +155,7 @@ private:
 
     std::deque<Queued> m_queue;
     QList<Shown> m_shown;
+    QStringList m_unscripted;
+    bool m_lenient = false;
     int m_beeps = 0;
 };
