@@ -59,7 +59,7 @@ bool chooseTeam(App &app, const QString &title, QString &folder, QString &name)
     return true;
 }
 
-// Copies and, when the whole copy went through, says so.
+// Copies and, when the whole copy went through, says so; else tells what failed.
 void copyAndComplete(App &app, const QString &op, const QString &source, const QString &target, const QString &stem)
 {
     TeamCopyRequest request;
@@ -69,12 +69,18 @@ void copyAndComplete(App &app, const QString &op, const QString &source, const Q
     request.stem = stem;
     request.menuVariant = true;
     const TeamCopyResult copied = CopyTeamFiles(app, request);
-    if (copied.cancelled)
-        return;
-    copied.status.throwIfFailed();
-    ShowProgress(app, 100, 0, op + QStringLiteral(" complete"));
-    app.prompts().msgBox(QStringLiteral("Copy Complete!"), Mb::OK | Mb::Information);
-    SetGeneralStatusLine(app, op + QStringLiteral(" Complete"));
+    // As every failure up to the team file's copy: reported, and the command starts over.
+    if (copied.teamFileNotWritten) {
+        ReportBackupFailure(app, copied.cleanup);
+        copied.status.throwIfFailed();
+    }
+    if (!copied.cancelled && copied.status.ok()) {
+        ShowProgress(app, 100, 0, op + QStringLiteral(" complete"));
+        app.prompts().msgBox(QStringLiteral("Copy Complete!"), Mb::OK | Mb::Information);
+        SetGeneralStatusLine(app, op + QStringLiteral(" Complete"));
+    }
+    ReportBackupFailure(app, copied.status);
+    ReportBackupFailure(app, copied.cleanup);
 }
 
 void requireFolder(const QString &folder)

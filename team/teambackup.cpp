@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 const QString TeamFilter = QStringLiteral("Team Files (*.tm)|*.tm");
@@ -71,6 +72,18 @@ struct HideProgressAtEnd {
     ~HideProgressAtEnd() { ShowProgress(app, 101, 0, QString()); }
 };
 
+int renameErrorNumber(const std::error_code &ec)
+{
+    return ec == std::errc::permission_denied ? RunError::PermissionDenied : RunError::PathFileAccess;
+}
+
+// An entry of that path, whatever its kind: a link to nothing counts.
+bool entryExists(const QString &path)
+{
+    const QFileInfo entry(path);
+    return !path.isEmpty() && (entry.exists() || entry.isSymLink());
+}
+
 // The copies of one pass, kept in a folder inside the target until all of them are made.
 class Staging {
 public:
@@ -85,26 +98,99 @@ public:
     // Where the copy of a member named `name` is written.
     QString place(const QString &name) const { return inFolder(m_dir.path(), name); }
     void keep(const QString &name) { m_names.append(name); }
+    const QStringList &names() const { return m_names; }
+
+    struct Placed {
+        FileStatus status;  // the move that failed; the old members are back then
+        FileStatus cleanup; // an old member not put back, or not removed
+    };
 
     // Moves every copy over its namesake in the target, whatever that one's letter case, so
-    // no second spelling of a member appears beside the old one.
-    QStringList commit()
+    // no second spelling of a member appears beside the old one. Each old member is first
+    // renamed aside within the target; when a move fails, the new copies go back into the
+    // staging folder and the old members back under their names. The set-aside members go
+    // once every copy is in place.
+    Placed commit()
     {
-        QStringList placed;
+        struct Move {
+            QString name;  // in the staging folder
+            QString final; // in the target
+            QString aside; // the old member's name while set aside; empty when there was none
+            bool moved = false;
+        };
+        std::vector<Move> moves;
+        Placed result;
         for (const QString &name : std::as_const(m_names)) {
-            const QString final = FileNames::find(m_target, name);
+            Move move{name, FileNames::find(m_target, name), QString(), false};
+            const QFileInfo old(move.final);
+            if (entryExists(move.final)) {
+                // A folder in a member's place is the user's, not an old member.
+                if (!old.isSymLink() && !old.isFile()) {
+                    result.status = FileStatus::failure(RunError::PathFileAccess, move.final);
+                    break;
+                }
+                const QString aside = freeAsideName(old.fileName());
+                if (const FileStatus set = FileNames::renameNoCase(m_target, old.fileName(), aside); !set) {
+                    result.status = set;
+                    break;
+                }
+                move.aside = aside;
+            }
+            moves.push_back(move);
             std::error_code ec;
-            std::filesystem::rename(fsPath(place(name)), fsPath(final), ec);
-            if (ec)
-                throw RunError(ec == std::errc::permission_denied ? RunError::PermissionDenied : RunError::PathFileAccess,
-                               final);
-            placed.append(final);
+            std::filesystem::rename(fsPath(place(name)), fsPath(move.final), ec);
+            if (ec) {
+                result.status = FileStatus::failure(renameErrorNumber(ec), move.final);
+                break;
+            }
+            moves.back().moved = true;
         }
         m_names.clear();
-        return placed;
+
+        const auto alsoFailed = [&](const FileStatus &status) {
+            if (!status && result.cleanup.ok())
+                result.cleanup = status;
+        };
+        if (!result.status.ok()) {
+            for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+                if (it->moved) {
+                    std::error_code ec;
+                    std::filesystem::rename(fsPath(it->final), fsPath(place(it->name)), ec);
+                    if (ec) {
+                        alsoFailed(FileStatus::failure(renameErrorNumber(ec), it->final));
+                        continue;
+                    }
+                }
+                if (!it->aside.isEmpty())
+                    alsoFailed(FileNames::renameNoCase(m_target, it->aside, QFileInfo(it->final).fileName()));
+            }
+            return result;
+        }
+        for (const Move &move : moves)
+            if (!move.aside.isEmpty())
+                alsoFailed(FileNames::removeNoCase(m_target, move.aside));
+        return result;
+    }
+
+    // Removes the staging folder with whatever is left in it.
+    FileStatus remove()
+    {
+        if (!m_dir.isValid() || !QFileInfo::exists(m_dir.path()) || m_dir.remove())
+            return {};
+        return FileStatus::failure(RunError::PathFileAccess, m_dir.path());
     }
 
 private:
+    // A name in the target that nothing has, in any letter case, and no team's member.
+    QString freeAsideName(const QString &name) const
+    {
+        const QString base = QLatin1Char('~') + name + QStringLiteral(".old");
+        QString aside = base;
+        for (int n = 1; entryExists(FileNames::find(m_target, aside)); ++n)
+            aside = base + QString::number(n);
+        return aside;
+    }
+
     QString m_target;
     QTemporaryDir m_dir;
     QStringList m_names;
@@ -132,8 +218,13 @@ int countLines(const QByteArray &bytes)
 struct LineCopy {
     bool opened = false; // the source could be opened
     int lines = 0;       // lines read
-    int readError = 0, writeError = 0;
-    bool ok() const { return opened && readError == 0 && writeError == 0; }
+    FileStatus readFailure, writeFailure;
+    bool ok() const { return readFailure.ok() && writeFailure.ok(); }
+    // The failure, a write's told at `shownTarget`, where the copy was to land.
+    FileStatus failure(const QString &shownTarget) const
+    {
+        return readFailure.ok() ? FileStatus::failure(writeFailure.number, shownTarget) : readFailure;
+    }
 };
 
 // Copies a text file line by line, each line ended by CR LF. `onOpened` runs once the source
@@ -143,29 +234,28 @@ template <class F> LineCopy copyLines(const QString &from, const QString &to, F 
     LineCopy result;
     TextFileReader in;
     if (!in.open(from)) {
-        result.readError = in.errorNumber();
+        result.readFailure = {in.errorNumber(), in.errorString()};
         return result;
     }
     result.opened = true;
     onOpened();
     TextFileWriter out;
-    if (!out.open(to, TextFileWriter::Mode::Append)) {
-        result.writeError = out.errorNumber();
+    if (!out.open(to)) {
+        result.writeFailure = {out.errorNumber(), out.errorString()};
         return result;
     }
     QString line;
-    while (!in.atEnd()) {
-        if (!in.readLine(line)) {
-            result.readError = in.errorNumber();
-            break;
-        }
+    // A read that fails also ends the lines: the reader's status tells the two apart.
+    while (!in.atEnd() && in.readLine(line)) {
         out.writeLine(line);
         ++result.lines;
     }
-    if (!out.commit())
-        result.writeError = out.errorNumber();
-    if (!result.ok())
-        QFile::remove(to);
+    if (in.errorNumber() != 0) {
+        result.readFailure = {in.errorNumber(), in.errorString()};
+        out.cancel();
+    } else if (!out.commit()) {
+        result.writeFailure = {out.errorNumber(), out.errorString()};
+    }
     return result;
 }
 
@@ -228,27 +318,39 @@ void showTeamFileNotWritten(App &app)
                                         "Fix problem or select another drive"));
 }
 
-// The new counter line goes to the backup folder first; the team's own line is replaced only
-// once that copy stands, and each write replaces its file whole or not at all.
-void recordBackup(App &app, const Chosen &team, const QString &target, int gameListLines)
+// The counter line a folder backup writes: the games of the game list, when, where to, and the
+// next reminder by the start panel's interval.
+QString composeCounterLine(App &app, const QString &target, int gameListLines, const QDateTime &when)
 {
-    frmAbout *panel = app.existing<frmAbout>();
+    const frmAbout *panel = app.existing<frmAbout>();
     const QString intervalText =
         panel ? panel->txtBackup.Text() : StartPanelSettings::storedInterval(app.settings());
-    const QDateTime now = app.clock().now();
-    const QString line = BackupCounter::compose(BackupCounter::gamesFromLineCount(gameListLines), dateTimeText(now),
-                                                target, BackupCounter::intervalFrom(intervalText));
-    const QString counterName = team.stem + BackupCounter::suffix();
+    return BackupCounter::compose(BackupCounter::gamesFromLineCount(gameListLines), dateTimeText(when), target,
+                                  BackupCounter::intervalFrom(intervalText));
+}
+
+// Once the backup stands with its counter line, the team's own line is replaced (whole or not
+// at all), then the date of the last backup is stored and shown. The first that fails stops
+// the rest.
+FileStatus recordBackup(App &app, const Chosen &team, const QString &line, const QDateTime &when)
+{
     TextFileWriter writer;
-    if (!writer.writeLines(inFolder(target, counterName), {line}))
-        return;
-    if (!writer.writeLines(inFolder(team.folder, counterName), {line}))
-        return;
-    const QString date = NumText::shortDate(now.date());
+    if (!writer.writeLines(inFolder(team.folder, team.stem + BackupCounter::suffix()), {line}))
+        return {writer.errorNumber(), writer.errorString()};
+    const QString date = NumText::shortDate(when.date());
     if (!StartPanelSettings::setLastBackupDate(app.settings(), date))
-        return;
-    if ((panel = app.existing<frmAbout>()))
+        return FileStatus::failure(RunError::PathFileAccess, StartPanelSettings::lastBackupKey());
+    if (frmAbout *panel = app.existing<frmAbout>())
         panel->lblLastBackup.setCaption(date);
+    return {};
+}
+
+bool storeBackupDir(App &app, const QString &folder)
+{
+    if (app.settings().SaveSetting(BackupApplication, BackupSection, BackupDirKey, folder))
+        return true;
+    ReportBackupFailure(app, FileStatus::failure(RunError::PathFileAccess, BackupDirKey));
+    return false;
 }
 
 void setOtherDrivePath(App &app, const QString &path)
@@ -307,28 +409,41 @@ void backupOnce(App &app)
     if (!replaceCheckPasses(app, team, target))
         return;
 
-    app.settings().SaveSetting(BackupApplication, BackupSection, BackupDirKey, target);
+    if (!storeBackupDir(app, target))
+        return;
     SetGeneralStatusLine(app, QStringLiteral("Copying Data to ") + target + QStringLiteral(": Please Wait..."));
     setOtherDrivePath(app, target);
 
+    const QDateTime now = app.clock().now();
+    QString counterLine;
     TeamCopyRequest request;
     request.operation = op;
     request.source = team.folder;
     request.target = target;
     request.stem = team.stem;
+    request.counterLine = [&](int gameListLines) {
+        return counterLine = composeCounterLine(app, target, gameListLines, now);
+    };
     const TeamCopyResult copied = CopyTeamFiles(app, request);
-    if (copied.cancelled)
-        return;
-    if (!copied.status.ok()) {
-        showTeamFileNotWritten(app);
+    if (copied.cancelled || !copied.status.ok()) {
+        if (copied.teamFileNotWritten)
+            showTeamFileNotWritten(app);
+        else
+            ReportBackupFailure(app, copied.status);
+        ReportBackupFailure(app, copied.cleanup);
         return;
     }
-    recordBackup(app, team, target, copied.gameListLines);
+    if (const FileStatus recorded = recordBackup(app, team, counterLine, now); !recorded) {
+        ReportBackupFailure(app, recorded);
+        ReportBackupFailure(app, copied.cleanup);
+        return;
+    }
 
     ShowProgress(app, 100, 0, op + QStringLiteral(" complete"));
     app.prompts().msgBox(op + QStringLiteral("Complete!\r\rUse Restore from Backup to move this team to another computer."),
                          Mb::OK | Mb::Information);
     SetGeneralStatusLine(app, op + QStringLiteral(" Complete"));
+    ReportBackupFailure(app, copied.cleanup);
 }
 
 // One run of the restore, from choosing the backup on.
@@ -352,7 +467,8 @@ void restoreOnce(App &app)
     // The folder keeps its letters: on this file system they name it.
     const Chosen team = splitChosen(picked.path);
     shell.WorkFolder = team.folder;
-    app.settings().SaveSetting(BackupApplication, BackupSection, BackupDirKey, team.folder);
+    if (!storeBackupDir(app, team.folder))
+        return;
 
     // A save dialog, since the folder restored to need not hold a team file yet.
     FileDialogRequest where;
@@ -380,16 +496,19 @@ void restoreOnce(App &app)
     request.stem = team.stem;
     request.copyCounter = true;
     const TeamCopyResult copied = CopyTeamFiles(app, request);
-    if (copied.cancelled)
-        return;
-    if (!copied.status.ok()) {
-        showTeamFileNotWritten(app);
+    if (copied.cancelled || !copied.status.ok()) {
+        if (copied.teamFileNotWritten)
+            showTeamFileNotWritten(app);
+        else
+            ReportBackupFailure(app, copied.status);
+        ReportBackupFailure(app, copied.cleanup);
         return;
     }
 
     ShowProgress(app, 100, 0, op + QStringLiteral(" complete"));
     app.prompts().msgBox(QStringLiteral("Restore Complete!"), Mb::OK | Mb::Information);
     SetGeneralStatusLine(app, QStringLiteral(" Complete"));
+    ReportBackupFailure(app, copied.cleanup);
     if (TeamFilesPort *files = app.service<TeamFilesPort>()) {
         QString fileName = FileNames::find(target, team.stem + QStringLiteral(".tm"));
         QString folder;
@@ -451,13 +570,190 @@ QString DefaultBackupFolder(App &app)
     return QFileInfo(backup).isDir() ? backup : data;
 }
 
+namespace {
+// The path of a member in the source: its file in any letter case, else any other entry of its
+// name (a folder, a link to nothing), which is a member all the same and fails to copy. Empty
+// when the source has nothing of that name.
+QString memberPath(const QString &file, const QString &folder, const QString &name)
+{
+    if (!file.isEmpty())
+        return file;
+    const QString path = FileNames::find(folder, name);
+    return entryExists(path) ? path : QString();
+}
+
+// One pass into the staging folder and from there into place. Each step returns false when
+// the pass stops, the result saying why.
+class CopyPass {
+public:
+    CopyPass(App &app, const TeamCopyRequest &request, const TeamFamily &family, Staging &staging,
+             TeamCopyResult &result)
+        : m_app(app), m_r(request), m_family(family), m_staging(staging), m_result(result)
+    {
+    }
+
+    void run(const QString &teamPath)
+    {
+        int teamLines = 0;
+        if (!copyTeamFile(teamPath, teamLines))
+            return;
+        const int playerBound = m_r.menuVariant ? TeamRecordLimit : TeamRecordLimit - 2;
+        if (!copyNumbered(m_family.playerFiles(), playerBound, teamLines))
+            return;
+        if (!copyMember(familyMember(QStringLiteral(".gam")), 90, &m_result.gameListLines))
+            return;
+        if (m_r.menuVariant || m_result.gameListLines > 0) {
+            const int bound = m_r.menuVariant ? 100 : m_result.gameListLines;
+            if (!copyNumbered(m_family.worksheets(), bound, bound))
+                return;
+        }
+        if (!copyMember(familyMember(QStringLiteral(".CAR")), 90)
+            || !copyMember(familyMember(QStringLiteral(".def")), 90)
+            || !copyMember(pickList(QStringLiteral("types.dat")), 97)
+            || !copyMember(pickList(QStringLiteral("fields.dat")), 98)
+            || !copyMember(pickList(QStringLiteral("weather.dat")), 99))
+            return;
+        if (!m_r.menuVariant) {
+            if (!copyMember(familyMember(QStringLiteral(".lud")), 99)
+                || !copyMember(pickList(QStringLiteral("opponent.dat")), 99))
+                return;
+            if (m_r.copyCounter && !copyMember(familyMember(BackupCounter::suffix()), 99))
+                return;
+        }
+        if (m_r.counterLine && !writeCounter())
+            return;
+        // Copies from a read-only medium must stay editable where they land.
+        if (!m_r.menuVariant) {
+            for (const QString &name : m_staging.names()) {
+                const QString path = m_staging.place(name);
+                if (!QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner
+                                                     | QFile::ReadUser | QFile::WriteUser)) {
+                    fail(FileStatus::failure(RunError::PathFileAccess, shownTarget(name)));
+                    return;
+                }
+            }
+        }
+        const Staging::Placed placed = m_staging.commit();
+        m_result.cleanup = placed.cleanup;
+        if (!placed.status.ok())
+            fail(placed.status);
+    }
+
+private:
+    bool fail(const FileStatus &status)
+    {
+        m_result.status = status;
+        return false;
+    }
+
+    // Where a member was to land in the target, for the reports.
+    QString shownTarget(const QString &name) const { return inFolder(m_r.target, name); }
+
+    QString familyMember(const QString &suffix) const
+    {
+        return memberPath(m_family.path(suffix), m_r.source, m_r.stem + suffix);
+    }
+    QString pickList(const QString &name) const { return memberPath(QString(), m_r.source, name); }
+
+    // The team file: its absence, or a read failure, sends the command back to its start.
+    bool copyTeamFile(const QString &teamPath, int &teamLines)
+    {
+        const QString teamName = QFileInfo(teamPath).fileName();
+        const auto notWritten = [&](int number) {
+            m_result.teamFileNotWritten = true;
+            return fail(FileStatus::failure(number ? number : RunError::PathFileAccess, shownTarget(teamName)));
+        };
+        if (m_r.menuVariant) {
+            const LineCopy copy = copyLines(teamPath, m_staging.place(teamName), [] {});
+            if (!copy.opened || !copy.readFailure.ok())
+                throw RunError(copy.readFailure.ok() ? RunError::FileNotFound : copy.readFailure.number, teamPath);
+            if (!copy.writeFailure.ok())
+                return notWritten(copy.writeFailure.number);
+            teamLines = copy.lines;
+        } else {
+            QFile in(teamPath);
+            if (!in.open(QIODevice::ReadOnly))
+                throw RunError(FileNames::errorNumber(in.error(), teamPath, false), teamPath);
+            const QByteArray bytes = in.readAll();
+            if (in.error() != QFileDevice::NoError)
+                throw RunError(RunError::DeviceIO, teamPath);
+            teamLines = countLines(bytes);
+            TextFileWriter out;
+            bool written = out.open(m_staging.place(teamName));
+            if (written) {
+                out.writeEncoded(bytes);
+                written = out.commit();
+            }
+            if (!written)
+                return notWritten(out.errorNumber());
+        }
+        m_staging.keep(teamName);
+        return true;
+    }
+
+    // The numbered members: a Cancel is looked at before each, a failed write starts over.
+    bool copyNumbered(const QMap<int, QString> &members, int bound, int outOf)
+    {
+        for (auto it = members.cbegin(); it != members.cend() && it.key() <= bound; ++it) {
+            if (CancelConfirmed(m_app)) {
+                m_result.cancelled = true;
+                return false;
+            }
+            const QString name = QFileInfo(it.value()).fileName();
+            const LineCopy copy = copyLines(it.value(), m_staging.place(name), [&] {
+                ++m_copied;
+                ShowProgress(m_app, progressOf(m_copied, outOf), 1, m_r.operation + it.value());
+            });
+            if (!copy.writeFailure.ok())
+                throw RunError(copy.writeFailure.number, shownTarget(name));
+            if (!copy.ok())
+                return fail(copy.readFailure);
+            m_staging.keep(name);
+        }
+        return true;
+    }
+
+    // A member named once; one the source does not have is passed over.
+    bool copyMember(const QString &path, int percent, int *lines = nullptr)
+    {
+        if (path.isEmpty())
+            return true;
+        const QString name = QFileInfo(path).fileName();
+        const LineCopy copy = copyLines(path, m_staging.place(name),
+                                        [&] { ShowProgress(m_app, percent, 1, m_r.operation + path); });
+        if (!copy.ok())
+            return fail(copy.failure(shownTarget(name)));
+        m_staging.keep(name);
+        if (lines)
+            *lines = copy.lines;
+        return true;
+    }
+
+    bool writeCounter()
+    {
+        const QString name = m_r.stem + BackupCounter::suffix();
+        TextFileWriter writer;
+        if (!writer.writeLines(m_staging.place(name), {m_r.counterLine(m_result.gameListLines)}))
+            return fail(FileStatus::failure(writer.errorNumber(), shownTarget(name)));
+        m_staging.keep(name);
+        return true;
+    }
+
+    App &m_app;
+    const TeamCopyRequest &m_r;
+    const TeamFamily &m_family;
+    Staging &m_staging;
+    TeamCopyResult &m_result;
+    int m_copied = 0; // player stat files and worksheets, counted together
+};
+} // namespace
+
 TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
 {
     TeamCopyResult result;
     const QString &op = r.operation;
     const TeamFamily family(r.source, r.stem);
 
-    // The team file: its absence, or a read failure, sends the command back to its start.
     ShowProgress(app, 0, 1, op + r.stem);
     const QString teamPath = family.path(QStringLiteral(".tm"));
     const QString teamShown = teamPath.isEmpty() ? inFolder(r.source, r.stem + QStringLiteral(".tm")) : teamPath;
@@ -465,106 +761,29 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
     if (teamPath.isEmpty())
         throw RunError(RunError::FileNotFound, teamShown);
     Staging staging(r.target);
-    const auto notWritten = [&](int number) {
-        result.status = FileStatus::failure(number ? number : RunError::PathFileAccess, r.target);
-        return result;
-    };
-    if (!staging.isValid())
-        return notWritten(staging.failureNumber());
-
-    const QString teamName = QFileInfo(teamPath).fileName();
-    int teamLines = 0;
-    if (r.menuVariant) {
-        const LineCopy copy = copyLines(teamPath, staging.place(teamName), [] {});
-        if (!copy.opened || copy.readError)
-            throw RunError(copy.readError ? copy.readError : RunError::FileNotFound, teamPath);
-        if (copy.writeError)
-            return notWritten(copy.writeError);
-        teamLines = copy.lines;
-    } else {
-        QFile in(teamPath);
-        if (!in.open(QIODevice::ReadOnly))
-            throw RunError(FileNames::errorNumber(in.error(), teamPath, false), teamPath);
-        const QByteArray bytes = in.readAll();
-        if (in.error() != QFileDevice::NoError)
-            throw RunError(RunError::DeviceIO, teamPath);
-        teamLines = countLines(bytes);
-        QFile out(staging.place(teamName));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
-            const int number = FileNames::errorNumber(out.error(), out.fileName(), true);
-            out.close();
-            out.remove();
-            return notWritten(number);
-        }
-    }
-    staging.keep(teamName);
-
-    // The numbered members: a Cancel is looked at before each, a failed write starts over.
-    int copied = 0;
-    const auto copyNumbered = [&](const QMap<int, QString> &members, int bound, int outOf) {
-        for (auto it = members.cbegin(); it != members.cend() && it.key() <= bound; ++it) {
-            if (CancelConfirmed(app))
-                return false;
-            const QString name = QFileInfo(it.value()).fileName();
-            const LineCopy copy = copyLines(it.value(), staging.place(name), [&] {
-                ++copied;
-                ShowProgress(app, progressOf(copied, outOf), 1, op + it.value());
-            });
-            if (copy.writeError)
-                throw RunError(copy.writeError, inFolder(r.target, name));
-            if (copy.ok())
-                staging.keep(name);
-        }
-        return true;
-    };
-    const int playerBound = r.menuVariant ? TeamRecordLimit : TeamRecordLimit - 2;
-    if (!copyNumbered(family.playerFiles(), playerBound, teamLines)) {
-        result.cancelled = true;
+    if (!staging.isValid()) {
+        result.teamFileNotWritten = true;
+        result.status = FileStatus::failure(staging.failureNumber(), r.target);
         return result;
     }
-
-    const auto copyMember = [&](const QString &path, int percent) {
-        if (path.isEmpty())
-            return LineCopy{};
-        const QString name = QFileInfo(path).fileName();
-        const LineCopy copy =
-            copyLines(path, staging.place(name), [&] { ShowProgress(app, percent, 1, op + path); });
-        if (copy.ok())
-            staging.keep(name);
-        return copy;
-    };
-    const auto pickList = [&](const QString &name) {
-        return FileNames::existsNoCase(r.source, name) ? FileNames::find(r.source, name) : QString();
-    };
-
-    result.gameListLines = copyMember(family.path(QStringLiteral(".gam")), 90).lines;
-    if (r.menuVariant || result.gameListLines > 0) {
-        const int bound = r.menuVariant ? 100 : result.gameListLines;
-        if (!copyNumbered(family.worksheets(), bound, bound)) {
-            result.cancelled = true;
-            return result;
-        }
+    try {
+        CopyPass(app, r, family, staging, result).run(teamPath);
+    } catch (const RunError &) {
+        // The failure thrown is what the caller reports.
+        staging.remove();
+        throw;
     }
-    copyMember(family.path(QStringLiteral(".CAR")), 90);
-    copyMember(family.path(QStringLiteral(".def")), 90);
-    copyMember(pickList(QStringLiteral("types.dat")), 97);
-    copyMember(pickList(QStringLiteral("fields.dat")), 98);
-    copyMember(pickList(QStringLiteral("weather.dat")), 99);
-    if (!r.menuVariant) {
-        copyMember(family.path(QStringLiteral(".lud")), 99);
-        copyMember(pickList(QStringLiteral("opponent.dat")), 99);
-        if (r.copyCounter)
-            copyMember(family.path(BackupCounter::suffix()), 99);
-    }
-
-    const QStringList placed = staging.commit();
-    if (!r.menuVariant) {
-        // Copies from a read-only medium must stay editable where they land.
-        for (const QString &path : placed)
-            QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner
-                                            | QFile::ReadUser | QFile::WriteUser);
-    }
+    if (const FileStatus removed = staging.remove(); !removed && result.cleanup.ok())
+        result.cleanup = removed;
     return result;
+}
+
+void ReportBackupFailure(App &app, const FileStatus &failure)
+{
+    if (failure.ok())
+        return;
+    SetGeneralStatusLine(app, failure.text);
+    ReportRunError(app, failure.number);
 }
 
 void BackupOrRestoreTeam(App &app, BackupMode mode)

@@ -5,15 +5,17 @@
 
 #include <QString>
 
+#include <functional>
+
 class App;
 
 // Backs up a team into a folder the user chooses (Backup), or restores a team from a backup
 // folder into a folder of the user's choice and opens it (Restore). Everything happens in this
 // one call: the dialogs, the questions, the copy with its progress and Cancel, the messages.
 // A folder backup also writes the backup counter line in both folders, "LastBackup", the
-// start panel's last-backup label, "BackupDir" and the Other Drive path. A restore first
-// closes the game and team windows; when either stays open it ends there. Other modes do
-// nothing.
+// start panel's last-backup label, "BackupDir" and the Other Drive path; a write that fails is
+// reported in place of the completion. A restore first closes the game and team windows; when
+// either stays open it ends there. Other modes do nothing.
 void BackupOrRestoreTeam(App &app, BackupMode mode);
 
 // One copy of a team's files from one folder into another, as the folder backup, the restore
@@ -29,23 +31,37 @@ struct TeamCopyRequest {
     bool menuVariant = false;
     // A restore copies the backup counter file too; a folder backup writes it anew.
     bool copyCounter = false;
+    // A folder backup: the counter line for the game list of so many lines, written into the
+    // target with the copies, so it lands with them or not at all.
+    std::function<QString(int gameListLines)> counterLine;
 };
 
 struct TeamCopyResult {
-    FileStatus status;      // why the team file could not be written
-    bool cancelled = false; // the user stopped the pass
-    int gameListLines = 0;  // lines of the game list copied
+    FileStatus status;               // why the copy failed, naming the file; the target then as it was
+    bool teamFileNotWritten = false; // the failure is the team file's own copy
+    bool cancelled = false;          // the user stopped the pass
+    int gameListLines = 0;           // lines of the game list copied
+    // A step after the outcome that failed as well: an old member that could not be put back
+    // after a failure, or a set-aside old member or the staging folder that could not be removed.
+    FileStatus cleanup;
 };
 
 // Copies the team's members in their order, each under its own name, showing the progress
-// with a Cancel button and asking "Ok to Cancel Backup" when Cancel was pressed. Members that
-// are missing or cannot be copied are passed over without a word. Everything goes into a
-// staging folder inside the target first and is moved into place only when the whole pass
-// went through, so a cancelled or failed pass leaves the target as it was; a file already in
+// with a Cancel button and asking "Ok to Cancel Backup" when Cancel was pressed. A member the
+// source does not have is passed over; every other must be copied whole, or the pass fails
+// with `status` naming it (an entry of a member's name that is no file, such as a folder or a
+// link to nothing, fails too). Everything goes into a staging folder inside the target first
+// and is moved into place only when the whole pass went through: the old members are set
+// aside within the target and put back when a move fails, so the target holds either the
+// whole old set or the whole new one; the staging folder goes either way. A file already in
 // the target under another letter case is replaced under its own name.
 // Throws RunError when the source team file cannot be read and when a player stat file or a
 // worksheet cannot be written; the callers report it and start their command over.
 TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &request);
+
+// Tells the user of a failure: the status line names the file and why, and the error report
+// shows its number. Nothing for a status that is ok.
+void ReportBackupFailure(App &app, const FileStatus &failure);
 
 // The stem of a team file name: up to its first "."; empty when the name begins with "." or
 // has none.

@@ -1,6 +1,8 @@
 #include "shell/frmabout.h"
+#include "shell/frmcmndlg.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "shell/standins.h"
 #include "shell/startpanelsettings.h"
@@ -121,6 +123,62 @@ QString counterLine(int games, const QString &target, int next)
 StandIns &standIns(TestApp &t)
 {
     return t.app().record<StandIns>();
+}
+
+// Every entry of a folder with what it holds: a file's bytes, "<folder>" or "<link>".
+QMap<QString, QByteArray> contents(const QString &folder)
+{
+    QMap<QString, QByteArray> all;
+    const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(every))
+        all.insert(entry.fileName(), entry.isSymLink() ? QByteArray("<link>")
+                                     : entry.isDir()   ? QByteArray("<folder>")
+                                                       : readBytes(entry.filePath()));
+    return all;
+}
+
+// An older backup of the team in `target`: every member unlike the team's own, its team file
+// older than the source's.
+void placeOlderBackup(const QString &source, const QString &target)
+{
+    copyTeam(target);
+    for (const QString &name : QDir(target).entryList(QDir::Files))
+        write(target + QLatin1Char('/') + name, "old " + name.toLatin1() + "\r\n");
+    setModified(target + QStringLiteral("/eagles.tm"), QDateTime(QDate(2026, 9, 1), QTime(8, 0)));
+    setModified(source + QStringLiteral("/eagles.tm"), QDateTime(QDate(2026, 9, 5), QTime(12, 0)));
+}
+
+void answerReplaceYes(TestApp &t)
+{
+    t.app().record<ConfirmReplaceScript>().steps.push_back([](frmConfirmReplace &w) { w.Command1[0]->userClick(); });
+}
+
+// Puts a folder, or a link to nothing, where a file of that name was.
+void putInTheWay(const QString &path, bool folder)
+{
+    QFile::remove(path);
+    QVERIFY(folder ? QDir().mkdir(path) : QFile::link(path + QStringLiteral(".gone"), path));
+}
+
+// The user's part of a restore from `backup` into `target` up to the copy.
+void scriptRestore(TestApp &t, const QString &backup, const QString &target)
+{
+    t.prompts().answerOpen(backup + QStringLiteral("/eagles.tm"));
+    t.prompts().answerSave(target + QStringLiteral("/eagles.tm"));
+}
+
+// A failure was told: the error report of that number, and the status line naming it; nothing
+// said "Complete".
+void verifyToldFailure(TestApp &t, int number, const QString &named)
+{
+    bool reported = false;
+    for (const ScriptedPrompts::Shown &shown : t.prompts().shown()) {
+        QVERIFY2(!shown.text.contains(QLatin1String("Complete")), qPrintable(shown.text));
+        reported = reported || (shown.title == RunErrorTitle(number) && shown.text == RunErrorText(number));
+    }
+    QVERIFY2(reported, qPrintable(t.prompts().messages().join(QLatin1Char('|'))));
+    QVERIFY2(GeneralStatusLine(t.app()).startsWith(named), qPrintable(GeneralStatusLine(t.app())));
+    QVERIFY(!t.app().window<frmStatus>().isVisible());
 }
 
 // Presses the progress box's Cancel the first time the copy lets the event loop run.
@@ -378,6 +436,8 @@ private slots:
                  copies ? QByteArray("g1a\r\ng1b\r\ng1c\r\ng2a\r\ng2b\r\ng2c\r\n") : QByteArray("older\r\n"));
         QCOMPARE(backupDir(t), copies ? target : QString());
         QCOMPARE(lastBackup(t), copies ? QStringLiteral("9/5/2026") : QString());
+        // The old members replaced leave nothing behind.
+        QCOMPARE(entries(target), sorted(FolderSet + QStringList{"eagles.g1", "eagles.opp"}));
     }
 
     void cancelDuringTheCopy_data()
@@ -523,6 +583,174 @@ private slots:
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
         QCOMPARE(lastBackup(t), QString());
         QCOMPARE(t.prompts().messages().size(), 2);
+    }
+
+    void aMemberThatCannotBeCopiedFailsTheCopy_data()
+    {
+        QTest::addColumn<int>("mode"); // 2 folder backup, 3 restore, 4 the File menu's Other Drive
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("folder"); // else a link to nothing
+        QTest::addColumn<int>("number");
+        QTest::newRow("backup: the game list is a folder") << 2 << "eagles.gam" << true << 75;
+        QTest::newRow("backup: the career file is a link to nothing") << 2 << "eagles.CAR" << false << 53;
+        QTest::newRow("backup: .def is a folder") << 2 << "eagles.def" << true << 75;
+        QTest::newRow("backup: types.dat is a link to nothing") << 2 << "types.dat" << false << 53;
+        QTest::newRow("backup: .lud is a folder") << 2 << "eagles.lud" << true << 75;
+        QTest::newRow("backup: opponent.dat is a link to nothing") << 2 << "opponent.dat" << false << 53;
+        QTest::newRow("restore: weather.dat is a folder") << 3 << "weather.dat" << true << 75;
+        QTest::newRow("restore: the counter file is a link to nothing") << 3 << "eagles.bks" << false << 53;
+        QTest::newRow("menu: fields.dat is a folder") << 4 << "fields.dat" << true << 75;
+    }
+    void aMemberThatCannotBeCopiedFailsTheCopy()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, member);
+        QFETCH(bool, folder);
+        QFETCH(int, number);
+        TestApp t;
+        prepare(t);
+        QString source = bare(t.dataFolder());
+        if (mode == 3) {
+            source = makeFolder(t, QStringLiteral("bk"));
+            copyTeam(source);
+        }
+        const QString target = makeFolder(t, QStringLiteral("older"));
+        placeOlderBackup(source, target);
+        putInTheWay(source + QLatin1Char('/') + member, folder);
+        const QMap<QString, QByteArray> before = contents(target);
+
+        if (mode == 4) {
+            answerFileDialog(t, source, QStringLiteral("eagles.tm"));
+            t.prompts().answerInput(target, QStringLiteral("Enter path to backup to"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team eagles to ") + target);
+            t.prompts().answerMsg(Answer::OK, RunErrorText(number));
+            menuBackupA_Click(t.app(), 2);
+        } else {
+            if (mode == 2)
+                scriptBackup(t, target);
+            else
+                scriptRestore(t, source, target);
+            answerReplaceYes(t);
+            t.prompts().answerMsg(Answer::OK, RunErrorText(number));
+            BackupOrRestoreTeam(t.app(), BackupMode(mode));
+        }
+
+        verifyToldFailure(t, number, source + QLatin1Char('/') + member + QStringLiteral(": "));
+        QCOMPARE(contents(target), before);
+        QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+        QCOMPARE(lastBackup(t), QString());
+        QVERIFY(!standIns(t).log.calls.join(QLatin1Char(' ')).contains(QLatin1String("OpenTeamFile")));
+    }
+
+    void aFailedMoveIntoPlaceKeepsTheOlderSet_data()
+    {
+        QTest::addColumn<int>("mode"); // 2 folder backup, 3 restore, 4 the File menu's restore
+        QTest::addColumn<QString>("member");
+        QTest::newRow("backup: a folder named as the .lud") << 2 << "eagles.lud";
+        QTest::newRow("backup: a folder named as the counter file") << 2 << "eagles.bks";
+        QTest::newRow("restore: a folder named as opponent.dat") << 3 << "opponent.dat";
+        QTest::newRow("menu restore: a folder named as weather.dat") << 4 << "weather.dat";
+    }
+    void aFailedMoveIntoPlaceKeepsTheOlderSet()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, member);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        QString source = data;
+        if (mode != 2) {
+            source = makeFolder(t, QStringLiteral("bk"));
+            copyTeam(source);
+        }
+        const QString target = mode == 4 ? data : makeFolder(t, QStringLiteral("older"));
+        placeOlderBackup(source, target);
+        putInTheWay(target + QLatin1Char('/') + member, true);
+        const QMap<QString, QByteArray> before = contents(target);
+
+        if (mode == 4) {
+            answerFileDialog(t, source, QStringLiteral("eagles.tm"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to replace team ?"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to restore eagles.tm"));
+            t.prompts().answerMsg(Answer::OK, RunErrorText(75));
+            cancelFileDialog(t); // ends the command, should it start over
+            menuBackupA_Click(t.app(), 3);
+            QCOMPARE(t.app().record<FileDialogScript>().steps.size(), size_t(1));
+        } else {
+            if (mode == 2)
+                scriptBackup(t, target);
+            else
+                scriptRestore(t, source, target);
+            answerReplaceYes(t);
+            t.prompts().answerMsg(Answer::OK, RunErrorText(75));
+            BackupOrRestoreTeam(t.app(), BackupMode(mode));
+        }
+
+        verifyToldFailure(t, 75, target + QLatin1Char('/') + member + QStringLiteral(": "));
+        // The older set whole, the folder in the way included; no staging folder, nothing set aside.
+        QCOMPARE(contents(target), before);
+        QCOMPARE(lastBackup(t), QString());
+        if (mode == 2)
+            QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
+    }
+
+    void aBackupThatCannotBeRecordedIsNotComplete_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("inTheWay"); // a folder put there: "data/" or "settings/" and a name
+        QTest::addColumn<QString>("named");    // what the status line names first
+        QTest::addColumn<bool>("copied");      // the new backup stands
+        QTest::newRow("backup: the team's own counter file") << 2 << "data/eagles.bks" << "data/eagles.bks: " << true;
+        QTest::newRow("backup: the last backup date") << 2 << "settings/KVDL4.ini" << "LastBackup: " << true;
+        QTest::newRow("backup: the backup folder setting") << 2 << "settings/KVMR11.ini" << "BackupDir: " << false;
+        QTest::newRow("restore: the backup folder setting") << 3 << "settings/KVMR11.ini" << "BackupDir: " << false;
+    }
+    void aBackupThatCannotBeRecordedIsNotComplete()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, inTheWay);
+        QFETCH(QString, named);
+        QFETCH(bool, copied);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        QString source = data;
+        if (mode == 3) {
+            source = makeFolder(t, QStringLiteral("bk"));
+            copyTeam(source);
+        }
+        const QString target = makeFolder(t, QStringLiteral("older"));
+        placeOlderBackup(source, target);
+        const auto resolve = [&](QString path) {
+            return path.replace(QLatin1String("data/"), t.dataFolder())
+                .replace(QLatin1String("settings/"), t.settingsFolder() + QLatin1Char('/'));
+        };
+        putInTheWay(resolve(inTheWay), true);
+        const QMap<QString, QByteArray> before = contents(target);
+
+        if (mode == 2) {
+            scriptBackup(t, target);
+            answerReplaceYes(t);
+        } else {
+            t.prompts().answerOpen(source + QStringLiteral("/eagles.tm"));
+        }
+        t.prompts().answerMsg(Answer::OK, RunErrorText(75));
+        BackupOrRestoreTeam(t.app(), BackupMode(mode));
+
+        verifyToldFailure(t, 75, resolve(named));
+        if (copied) {
+            QCOMPARE(readBytes(target + QStringLiteral("/eagles.gam")),
+                     QByteArray("g1a\r\ng1b\r\ng1c\r\ng2a\r\ng2b\r\ng2c\r\n"));
+            QVERIFY(readBytes(target + QStringLiteral("/eagles.bks")).startsWith(" 2 games: "));
+        } else {
+            QCOMPARE(contents(target), before);
+        }
+        QCOMPARE(lastBackup(t), QString());
+        // The team's own counter line is the backup's once that stands, and only then.
+        const QByteArray ownCounter = copied ? readBytes(target + QStringLiteral("/eagles.bks"))
+                                             : fixture(QStringLiteral("eagles.bks"));
+        if (inTheWay != QLatin1String("data/eagles.bks"))
+            QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), ownCounter);
     }
 
     void menuBackupsCopyTheirOwnSet_data()
