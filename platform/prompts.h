@@ -125,6 +125,7 @@ public:
     // match the next scripted answer (or comes when none is left) is answered Cancel and kept in
     // unscripted() instead of failing the test; the scripted answer waits for its own box.
     void setLenient(bool lenient) { m_lenient = lenient; }
+    bool lenient() const { return m_lenient; }
     const QStringList &unscripted() const { return m_unscripted; }
 
     FileDialogResult openFile(const FileDialogRequest &request) override;

@@ -32,8 +32,9 @@ TestApp::TestApp()
 
 TestApp::~TestApp()
 {
-    // Leftover answers mean the code asked fewer questions than the test expected.
-    if (m_prompts && m_prompts->pending() > 0 && !QTest::currentTestFailed())
+    // Leftover answers mean the code asked fewer questions than the test expected; in a lenient
+    // run a failure may end the flow before its questions.
+    if (m_prompts && m_prompts->pending() > 0 && !m_prompts->lenient() && !QTest::currentTestFailed())
         QTest::qFail(qPrintable(QStringLiteral("%1 scripted answer(s) never asked for").arg(m_prompts->pending())),
                      __FILE__, __LINE__);
     m_app.reset();

@@ -48,7 +48,7 @@ public:
     bool keptUnsaved() const override { return team(m_t).flags.TeamChangedFlag == QLatin1String("Y"); }
 };
 
-// A new player: his stat file is made, then the team is saved with him.
+// A new player saved: his stat file is made, the team holds him until it is saved.
 class PlayerAdd : public TeamRun {
 public:
     void act() override
@@ -58,14 +58,8 @@ public:
         w.txtName.setText(QStringLiteral("Zed Zulu"));
         m_t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Zed Zulu>"));
         SavePlayerRecord(m_t.app());
-        if (team(m_t).flags.TeamChangedFlag == QLatin1String("Y"))
-            SavePlayerRecord(m_t.app());
     }
-    bool keptUnsaved() const override
-    {
-        return team(m_t).flags.TeamChangedFlag == QLatin1String("Y")
-               || team(m_t).flags.PlayerEditedFlag == QLatin1String("Y");
-    }
+    bool keptUnsaved() const override { return team(m_t).flags.PlayerEditedFlag == QLatin1String("Y"); }
 };
 
 // Rename Team: every file of the family under the new name, or every one under the old.
