@@ -115,6 +115,8 @@ public:
     QStringList messages() const;
     QString lastMessage() const;
     int pending() const { return int(m_queue.size()); }
+    // Drops the answers not asked for yet (after a lenient run that ended early).
+    void dropAnswers() { m_queue.clear(); }
     void clearShown() { m_shown.clear(); }
     int beeps() const { return m_beeps; }
 
