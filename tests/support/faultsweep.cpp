@@ -140,6 +140,10 @@ Tally sweep(const std::function<std::unique_ptr<Run>()> &make, const QList<Fault
             }
             ++tally.runs;
             const QString at_ = where(call, at, FaultPlan::Mode::Once, error);
+            // A file or folder whose sync failed is not known to be on the disk.
+            const bool sync = call == FaultPlan::Call::Fsync || call == FaultPlan::Call::Fdatasync;
+            if (sync && out.messages.isEmpty())
+                problem(at_ + QStringLiteral(": a failed sync was not reported"));
             if (out.files == fresh) {
                 // The whole change is on the disk; a message is allowed, for a failure the
                 // program could not know was harmless (a folder's sync after the rename).
@@ -171,6 +175,18 @@ Tally sweep(const std::function<std::unique_ptr<Run>()> &make, const QList<Fault
             problem(at_ + QStringLiteral(": a file's old content is gone\n") + difference(old, out.files));
         if (out.messages.isEmpty())
             problem(at_ + QStringLiteral(": the change was not made and the user was not told"));
+    }
+    // A full disk: every call of every kind fails from the first, so a fallback of one call
+    // meets the failure of the next.
+    const Outcome full = runOnce(make, calls, 1, FaultPlan::Mode::From, ENOSPC, true);
+    if (full.failed > 0) {
+        ++tally.runs;
+        if (full.files != fresh) {
+            if (!nothingLost(old, full.files))
+                problem(QStringLiteral("every call failing: a file's old content is gone\n") + difference(old, full.files));
+            if (full.messages.isEmpty())
+                problem(QStringLiteral("every call failing: the change was not made and the user was not told"));
+        }
     }
     runsSoFar += tally.runs;
     return tally;

@@ -15,8 +15,8 @@
 // Fails every write, sync, rename, link and close one save makes, one at a time, and checks each
 // time that nothing was lost and nothing misreported: the folder afterwards is byte for byte the
 // old one or the whole new one, a folder left as it was comes with a message to the user (and
-// the data still marked unsaved), and a run that met no failure says nothing and leaves the new
-// folder.
+// the data still marked unsaved), a failed sync is always reported (the file is not known to be
+// on the disk), and a run that met no failure says nothing and leaves the new folder.
 namespace FaultSweep {
 
 // The files and folders below a folder, by path relative to it; a folder's entry ends in "/"
@@ -51,8 +51,8 @@ struct Tally {
 };
 
 // Sweeps the operation: one clean run for the new state, then for each call kind every Nth
-// call failed once (EIO and ENOSPC in turn) until a run no longer reaches the Nth, and each
-// kind failed from its first call on.
+// call failed once (EIO and ENOSPC in turn) until a run no longer reaches the Nth, each kind
+// failed from its first call on, and every kind at once from the first (a full disk).
 Tally sweep(const std::function<std::unique_ptr<Run>()> &make,
             const QList<FaultPlan::Call> &calls = {FaultPlan::Call::Write, FaultPlan::Call::Pwrite,
                                                    FaultPlan::Call::Fsync, FaultPlan::Call::Fdatasync,

@@ -1,0 +1,184 @@
+#include "faultsweep.h"
+#include "platform/durablefile.h"
+#include "platform/filenames.h"
+#include "platform/textfile.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A folder with an old file or two; the operation's status is what the user would be told.
+class FileRun : public FaultSweep::Run {
+public:
+    FileRun()
+    {
+        put(QStringLiteral("team.tm"), "old team\r\n");
+        put(QStringLiteral("team.CAR"), "old career\r\n");
+    }
+    QString root() const override { return m_dir.path(); }
+    QStringList failureMessages() const override
+    {
+        return m_status.ok() ? QStringList() : QStringList{m_status.text};
+    }
+
+protected:
+    QString path(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    void put(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(name));
+    }
+
+    QTemporaryDir m_dir;
+    FileStatus m_status;
+};
+
+// Lines enough to need several writes.
+QStringList manyLines()
+{
+    QStringList lines;
+    for (int k = 0; k < 12000; ++k)
+        lines << QStringLiteral("line %1 of the new team file").arg(k);
+    return lines;
+}
+
+class Replace : public FileRun {
+public:
+    void act() override
+    {
+        TextFileWriter writer;
+        if (!writer.writeLines(path(QStringLiteral("team.tm")), manyLines()))
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+    }
+};
+
+class Unsynced : public FileRun {
+public:
+    void act() override
+    {
+        TextFileWriter writer;
+        if (!writer.open(path(QStringLiteral("team.tm")), TextFileWriter::Mode::ReplaceUnsynced))
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+        for (const QString &line : manyLines())
+            writer.writeLine(line);
+        if (m_status.ok() && !writer.commit())
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+    }
+};
+
+class Append : public FileRun {
+public:
+    void act() override
+    {
+        TextFileWriter writer;
+        if (!writer.appendLines(path(QStringLiteral("team.tm")), manyLines()))
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+    }
+};
+
+// A previous copy refreshed: the old copy stays until the new one is whole.
+class Copy : public FileRun {
+public:
+    Copy() { put(QStringLiteral("team.bak"), "older copy\r\n"); }
+    void act() override { m_status = FileNames::copyNoCase(root(), QStringLiteral("team.tm"), root(), QStringLiteral("TEAM.BAK")); }
+};
+
+class Rename : public FileRun {
+public:
+    void act() override { m_status = FileNames::renameNoCase(root(), QStringLiteral("team.CAR"), QStringLiteral("cubs.car")); }
+};
+
+class CaseRename : public FileRun {
+public:
+    void act() override { m_status = FileNames::renameNoCase(root(), QStringLiteral("team.CAR"), QStringLiteral("team.car")); }
+};
+
+// Two finished files replace an old member and add a new one, together or not at all.
+class Family : public FileRun {
+public:
+    void act() override
+    {
+        DurableFile team, games;
+        for (auto [file, name, bytes] : {std::tuple{&team, "team.tm", "new team\r\n"}, {&games, "team.gam", "games\r\n"}})
+            if (!file->open(path(QLatin1String(name))) || !file->write(bytes) || !file->finish()) {
+                m_status = file->status();
+                return;
+            }
+        m_status = ReplaceFileFamily({{team.temporaryPath(), path(QStringLiteral("team.tm"))},
+                                      {games.temporaryPath(), path(QStringLiteral("team.gam"))}});
+    }
+};
+
+template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
+{
+    return [] { return std::make_unique<R>(); };
+}
+
+} // namespace
+
+// The file steps under every failed write, sync, rename, link and close: the old file or the
+// whole new one, and a failure status exactly when the old one is left.
+class TestDurableFile : public QObject {
+    Q_OBJECT
+private slots:
+    void oldOrNewNeverBroken_data()
+    {
+        QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
+        QTest::newRow("replace") << maker<Replace>();
+        QTest::newRow("replace unsynced") << maker<Unsynced>();
+        QTest::newRow("append") << maker<Append>();
+        QTest::newRow("copy over an older copy") << maker<Copy>();
+        QTest::newRow("rename") << maker<Rename>();
+        QTest::newRow("rename, letter case only") << maker<CaseRename>();
+        QTest::newRow("family") << maker<Family>();
+    }
+    void oldOrNewNeverBroken()
+    {
+        FAULTPLAN_REQUIRE();
+        QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
+        const FaultSweep::Tally tally = FaultSweep::sweep(make);
+        qInfo("%d runs with a failed call", tally.runs);
+        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
+    }
+
+    // A write into a folder that is not there, or over a folder, fails before anything is made.
+    void refusedTargets()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("team.tm"));
+        DurableFile overFolder;
+        QVERIFY(!overFolder.open(dir.path() + QStringLiteral("/team.tm")));
+        QCOMPARE(overFolder.status().number, 75);
+        DurableFile nowhere;
+        QVERIFY(!nowhere.open(dir.path() + QStringLiteral("/missing/team.tm")));
+        QCOMPARE(nowhere.status().number, 76);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("team.tm")});
+    }
+
+    // The new file keeps the old one's permissions.
+    void permissionsKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/team.tm");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        DurableFile out;
+        QVERIFY(out.open(path));
+        QVERIFY(out.write("new"));
+        QVERIFY(out.commit());
+        QCOMPARE(readBytes(path), QByteArray("new"));
+        QCOMPARE(int(QFile::permissions(path)) & 0x7077, int(QFile::ReadOwner | QFile::WriteOwner));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDurableFile)
+#include "tst_durablefile.moc"
