@@ -182,20 +182,15 @@ bool appendGameEntry(frmGames &w, App &app, TeamState &team, const GameListEntry
         ReportRunError(app, RunError::InputPastEnd);
         return false;
     }
-    if (list.cutShort) {
-        // Appended after a cut-short entry, the new lines would complete it instead.
+    // Appended after a cut-short entry, the new lines would complete it instead: the entry is
+    // completed in the same write, so a failure leaves the file as it was.
+    if (list.cutShort)
         noticeCutEntry(app, team, int(stored));
-        int completed = 0;
-        if (const FileStatus status = file.completeCutEntry(&completed); !status) {
-            ReportRunError(app, status.number);
-            return false;
-        }
-        listCompletedEntry(w, completed, list.cutEntry.opponent());
-    }
-    int place = 0;
+    int place = 0, completed = 0;
     const QString failure = QStringLiteral("Error Saving Game ") + gameListPath(team);
-    if (!writeWithOneRetry(app, failure, [&] { return file.append(entry, &place); }))
+    if (!writeWithOneRetry(app, failure, [&] { return file.completeAndAppend(entry, &place, &completed); }))
         return false;
+    listCompletedEntry(w, completed, list.cutEntry.opponent());
     w.GameCounter = place;
     w.lstGames.AddItem(QString::number(place) + QStringLiteral(": ") + storedOpponent(entry));
     w.GameListCount += 1;
