@@ -182,20 +182,15 @@ bool appendGameEntry(frmGames &w, App &app, TeamState &team, const GameListEntry
         ReportRunError(app, RunError::InputPastEnd);
         return false;
     }
-    if (list.cutShort) {
-        // Appended after a cut-short entry, the new lines would complete it instead.
+    // Appended after a cut-short entry, the new lines would complete it instead: the entry is
+    // completed in the same write, so a failure leaves the file as it was.
+    if (list.cutShort)
         noticeCutEntry(app, team, int(stored));
-        int completed = 0;
-        if (const FileStatus status = file.completeCutEntry(&completed); !status) {
-            ReportRunError(app, status.number);
-            return false;
-        }
-        listCompletedEntry(w, completed, list.cutEntry.opponent());
-    }
-    int place = 0;
+    int place = 0, completed = 0;
     const QString failure = QStringLiteral("Error Saving Game ") + gameListPath(team);
-    if (!writeWithOneRetry(app, failure, [&] { return file.append(entry, &place); }))
+    if (!writeWithOneRetry(app, failure, [&] { return file.completeAndAppend(entry, &place, &completed); }))
         return false;
+    listCompletedEntry(w, completed, list.cutEntry.opponent());
     w.GameCounter = place;
     w.lstGames.AddItem(QString::number(place) + QStringLiteral(": ") + storedOpponent(entry));
     w.GameListCount += 1;
@@ -689,7 +684,7 @@ frmGames::SaveEnd frmGames::savePlayerStep()
     const QString header =
         PlayerStatFile::gameSaveHeader(m_team.DataFolder, m_team.TeamStem, key, player, m_app.clock().today());
     const QString failure = QStringLiteral("Error Saving Stats for ") + player + QStringLiteral(" in ") + path;
-    bool created = false, retried = false, warned = false;
+    bool agreed = false, retried = false, warned = false;
     std::optional<int> answer;
     PlayerStats written;
     for (;;) {
@@ -700,11 +695,7 @@ frmGames::SaveEnd frmGames::savePlayerStep()
         if (status)
             status = file.read(found);
         if (!status && status.number == RunError::FileNotFound) {
-            if (created) {
-                ReportRunError(m_app, status.number);
-                return SaveEnd::PlayerPending;
-            }
-            if (GameListCount > 2) {
+            if (!agreed && GameListCount > 2) {
                 const QString question =
                     QStringLiteral("The data file for player ") + player + QStringLiteral(" ( ") + m_team.DataFolder
                     + m_team.TeamStem + QLatin1Char('.') + key + QStringLiteral(" ) cannot be found or is corrupt.")
@@ -713,15 +704,19 @@ frmGames::SaveEnd frmGames::savePlayerStep()
                 if (prompts.msgBox(question, Mb::YesNo) != Answer::Yes)
                     return SaveEnd::PlayerPending;
             }
-            const FileStatus made = file.create(PlayerStatFile::recreateHeader(player));
-            if (!made) {
-                ReportRunError(m_app, made.number);
-                return SaveEnd::PlayerPending;
+            agreed = true;
+            // The new file is written whole with his line: a failure leaves no file behind.
+            if (!answer)
+                answer = Answer::Yes;
+            if (*answer == Answer::Yes && !removing) {
+                status = file.createWithGame(n, fresh, header, &written);
+            } else {
+                written = PlayerStats();
+                status = file.create(header);
             }
-            created = true;
-            continue;
-        }
-        if (status) {
+            if (status)
+                break;
+        } else if (status) {
             // Warnings in file order: those met before his pair of this game come before the question.
             if (!warned) {
                 for (const PlayerStatProblem &problem : before)

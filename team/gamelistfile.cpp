@@ -262,6 +262,30 @@ FileStatus GameListFile::append(const GameListEntry &entry, int *place)
     return {};
 }
 
+FileStatus GameListFile::completeAndAppend(const GameListEntry &entry, int *place, int *completedPlace)
+{
+    if (completedPlace)
+        *completedPlace = 0;
+    QStringList lines;
+    FileStatus status = readLines(lines);
+    if (!status && status.number != RunError::FileNotFound)
+        return status;
+    if (lines.size() % EntryLines == 0)
+        return append(entry, place);
+
+    while (lines.size() % EntryLines != 0)
+        lines.append(QString());
+    const int cutPlace = int(lines.size() / EntryLines);
+    lines += entry.lines();
+    if (const FileStatus written = writeLines(lines); !written)
+        return written;
+    if (completedPlace)
+        *completedPlace = cutPlace;
+    if (place)
+        *place = cutPlace + 1;
+    return {};
+}
+
 FileStatus GameListFile::replace(int place, const GameListEntry &entry, int *completedPlace)
 {
     if (completedPlace)

@@ -107,6 +107,12 @@ public:
     // up the cut-short one: complete that first.
     FileStatus append(const GameListEntry &entry, int *place = nullptr);
 
+    // Adds the entry at the end as append() does; when the file ends inside an entry, that
+    // entry is first completed as completeCutEntry() does, in the same write, so that a failure
+    // leaves the file as it was and never completed without the new game. `completedPlace`
+    // gets the completed entry's place, 0 when none was cut short.
+    FileStatus completeAndAppend(const GameListEntry &entry, int *place = nullptr, int *completedPlace = nullptr);
+
     // Writes the entry in place of the one at `place` (from 1), its opponent's score as "0"
     // when that reads as 0, and copies the others unchanged. A cut-short last entry at another place is written back whole in its place,
     // with empty notes and line-up lines where they were missing, and `completedPlace` gets

@@ -83,6 +83,22 @@ FileStatus readLines(const QString &path, QStringList &lines)
     return {};
 }
 
+// The whole file from its first line and entries, in one replacing write.
+FileStatus writeStats(const QString &path, const PlayerStats &stats)
+{
+    QStringList out;
+    out.reserve(1 + 2 * stats.entries.size());
+    out.append(stats.header);
+    for (const PlayerStatEntry &entry : stats.entries) {
+        out.append(Marker + entry.numberText);
+        out.append(entry.line);
+    }
+    TextFileWriter writer;
+    if (!writer.writeLines(path, out))
+        return {writer.errorNumber(), writer.errorString()};
+    return {};
+}
+
 } // namespace
 
 // ---- PlayerGameLine
@@ -161,6 +177,20 @@ FileStatus PlayerStatFile::create(const QString &header)
     return {};
 }
 
+FileStatus PlayerStatFile::createWithGame(int n, const PlayerGameLine &line, const QString &header, PlayerStats *written)
+{
+    if (written)
+        *written = PlayerStats();
+    PlayerStats result;
+    result.header = breaksReplaced(header);
+    result.entries.append({QString::number(n), double(n), line.join()});
+    if (FileStatus status = writeStats(m_path, result); !status)
+        return status;
+    if (written)
+        *written = result;
+    return {};
+}
+
 FileStatus PlayerStatFile::read(PlayerStats &stats) const
 {
     stats = PlayerStats();
@@ -229,16 +259,8 @@ FileStatus PlayerStatFile::rewrite(Change change, int n, const QString &newLine,
     if (change == Change::Save && !found)
         result.entries.append(fresh);
 
-    QStringList out;
-    out.reserve(1 + 2 * result.entries.size());
-    out.append(result.header);
-    for (const PlayerStatEntry &entry : result.entries) {
-        out.append(Marker + entry.numberText);
-        out.append(entry.line);
-    }
-    TextFileWriter writer;
-    if (!writer.writeLines(m_path, out))
-        return {writer.errorNumber(), writer.errorString()};
+    if (FileStatus status = writeStats(m_path, result); !status)
+        return status;
     if (written)
         *written = result;
     return {};

@@ -91,6 +91,10 @@ public:
 
     // Makes the file anew with `header` as its only line, replacing any file of that name.
     FileStatus create(const QString &header);
+    // Makes the file anew with `header` and the line for game n: what create() and saveGame()
+    // leave, in one write, so that a failure never leaves a file with his first line alone.
+    // `written` gets the entries as stored.
+    FileStatus createWithGame(int n, const PlayerGameLine &line, const QString &header, PlayerStats *written = nullptr);
 
     // Every good entry, with the problems met; fails (53) when the file is missing.
     FileStatus read(PlayerStats &stats) const;

@@ -25,24 +25,34 @@ class GameFixture {
 public:
     // The samples (team "Riverside Hawks", 8 players with "Opponents", 3 games) copied into
     // the data folder and opened; the game window is not loaded yet.
-    GameFixture()
+    GameFixture() : GameFixture(QString()) {}
+    // The same in `folder` (ending in "/", made empty first) in place of the data folder: for
+    // tests that compare the files of several fixtures, since a game save writes the team's
+    // folder into the players' files.
+    explicit GameFixture(const QString &folder) : m_folder(folder.isEmpty() ? t.dataFolder() : folder)
     {
         installTeamSubsystem(t.app());
         installGameSubsystem(t.app());
         QString launch = t.launchFolder();
         launch.chop(1);
         t.app().record<ShellState>().LaunchFolder = launch;
+        if (m_folder != t.dataFolder() && (!QDir(m_folder).removeRecursively() || !QDir().mkpath(m_folder)))
+            qFatal("cannot empty %s", qPrintable(m_folder));
         const QString samples = QStringLiteral(SAMPLES_DIR "/");
-        for (const QString &name : QDir(samples).entryList(QDir::Files))
-            t.copyFixture(samples + name);
-        QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
-        OpenTeamFile(t.app(), name, folder);
+        for (const QString &name : QDir(samples).entryList(QDir::Files)) {
+            QFile::copy(samples + name, path(name));
+            QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QString name = QStringLiteral("sample.tm"), teamFolder = m_folder;
+        OpenTeamFile(t.app(), name, teamFolder);
         if (!LiveTeamWindow(t.app()))
             qFatal("the sample team did not open");
     }
 
     TeamState &team() { return t.app().record<TeamState>(); }
-    QString path(const QString &name) const { return t.dataFolder() + name; }
+    // The team's folder, ending in "/".
+    const QString &folder() const { return m_folder; }
+    QString path(const QString &name) const { return m_folder + name; }
 
     // Loads the game window as the team window's Game button does. Without a .def file
     // the window says it made one; that message is answered here.
@@ -58,6 +68,9 @@ public:
     }
 
     TestApp t;
+
+private:
+    QString m_folder;
 };
 
 // The sample team's game list file, in the data folder.
