@@ -1,5 +1,6 @@
 #include "team/teamarchive.h"
 
+#include "platform/durablefile.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -18,6 +19,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -147,6 +153,82 @@ void tellRefusal(App &app, const QString &member, const MemberRefusal &refusal)
     app.prompts().msgBox(which + QStringLiteral("\r\rNo later file of the archive was unpacked."),
                          Mb::OK | Mb::Exclamation, RunErrorTitle(refusal.number));
 }
+
+// The members unpacked so far: each written whole into a staging folder beside the files they
+// replace, and put in place together with the others, so that a failure leaves every old file
+// as it was. The staging folder, made with the first member, goes with the object, and with it
+// every file not put in place.
+class Unpacked {
+public:
+    explicit Unpacked(const QString &dir) : m_dir(dir) {}
+
+    bool isOpen() const { return m_out.isOpen(); }
+
+    // Whether the member's file is there, on the disk or among those unpacked.
+    bool exists(const QString &member) const
+    {
+        return FileNames::existsNoCase(m_dir, member) || !pending(member).isEmpty();
+    }
+
+    // Starts the member's file, for the file of its name in any letter case: the one on the
+    // disk, else one unpacked before it, else a new one spelled as the member.
+    void openOrThrow(const QString &member)
+    {
+        m_target = pending(member);
+        if (m_target.isEmpty())
+            m_target = FileNames::find(m_dir, member);
+        if (!m_staging)
+            m_staging = std::make_unique<QTemporaryDir>(m_dir + QStringLiteral("~unpack-XXXXXX"));
+        if (!m_staging->isValid())
+            throw RunError(FileNames::errorNumber(QFileDevice::OpenError, m_target, true), m_target);
+        m_out.openOrThrow(staged(m_target));
+    }
+
+    void writeLine(const QString &line) { m_out.writeLine(line); }
+
+    // The member's file written whole, waiting for its place; it takes the permissions of the
+    // file it replaces.
+    void finishOrThrow()
+    {
+        if (!m_out.isOpen())
+            return;
+        m_out.commitOrThrow();
+        if (QFileInfo(m_target).isFile())
+            QFile::setPermissions(staged(m_target), QFile::permissions(m_target));
+        QString &target = m_targets[nameKey(m_target)];
+        if (target.isEmpty()) {
+            target = m_target;
+            m_order << m_target;
+        }
+    }
+
+    // Puts every finished file in place, together or none.
+    FileStatus place()
+    {
+        m_out.cancel();
+        std::vector<FamilyReplacement> members;
+        for (const QString &target : std::as_const(m_order))
+            members.push_back({staged(target), target});
+        m_targets.clear();
+        m_order.clear();
+        return members.empty() ? FileStatus() : ReplaceFileFamily(members);
+    }
+
+private:
+    static QString nameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+    static QString nameKey(const QString &path) { return nameOf(path).toCaseFolded(); }
+    QString staged(const QString &target) const { return m_staging->filePath(nameOf(target)); }
+
+    // The file of a member unpacked before under this name in any letter case; empty when none.
+    QString pending(const QString &member) const { return m_targets.value(member.toCaseFolded()); }
+
+    QString m_dir;
+    std::unique_ptr<QTemporaryDir> m_staging;
+    TextFileWriter m_out;
+    QString m_target;                 // of the member being written
+    QHash<QString, QString> m_targets; // the files the finished members replace, by folded name
+    QStringList m_order;              // the same files, in the archive's order
+};
 
 } // namespace
 
@@ -312,7 +394,13 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
     ProgressGuard progress{app};
     ShowProgress(app, 0, 1, stem);
     TextFileReader in;
-    TextFileWriter out;
+    Unpacked unpacked(dir);
+    const auto placeUnpacked = [&] {
+        const FileStatus placed = unpacked.place();
+        if (!placed)
+            ReportRunError(app, placed.number);
+        return placed.ok();
+    };
     try {
         in.openOrThrow(FileNames::find(dir, name));
         QString member;
@@ -321,16 +409,17 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
         while (!in.atEnd()) {
             const QString line = in.readLineOrThrow();
             if (line.startsWith(MemberStart)) {
-                if (out.isOpen())
-                    out.commitOrThrow();
+                unpacked.finishOrThrow();
                 member = trimBlanks(line.mid(MemberStart.size()));
                 const MemberRefusal refusal = refusalOf(dir, member, in.path());
                 if (refusal.number != 0) {
+                    // The members before it are unpacked all the same.
+                    placeUnpacked();
                     tellRefusal(app, member, refusal);
                     return false;
                 }
                 const bool teamFile = member.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive);
-                if (FileNames::existsNoCase(dir, member)) {
+                if (unpacked.exists(member)) {
                     if (teamFile) {
                         const QString question =
                             QStringLiteral("A team file with the same name already exists in the directory ") + shown
@@ -338,31 +427,31 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
                         if (app.prompts().msgBox(question, Mb::YesNo,
                                                  QStringLiteral("Replace existing file with Archive version"))
                             != Answer::Yes)
-                            return true;
+                            return placeUnpacked();
                     } else {
                         ++replaced;
                     }
                 }
                 ShowProgress(app, qMin(100, 100 * replaced / (teamLines + 5)), 1,
                              QStringLiteral("Un-Archiving File: ") + member);
-                out.openOrThrow(dir + member);
+                unpacked.openOrThrow(member);
                 writingTeamFile = teamFile;
             } else if (trimBlanks(line) == MemberEnd) {
-                if (out.isOpen())
-                    out.commitOrThrow();
-            } else if (out.isOpen()) {
-                out.writeLine(line);
+                unpacked.finishOrThrow();
+            } else if (unpacked.isOpen()) {
+                unpacked.writeLine(line);
                 if (writingTeamFile)
                     ++teamLines;
             }
         }
-        if (out.isOpen())
-            out.commitOrThrow();
+        unpacked.finishOrThrow();
     } catch (const RunError &e) {
-        out.cancel();
+        // Nothing of the archive replaces anything then: the new files go.
         ReportRunError(app, e.number());
         return false;
     }
+    if (!placeUnpacked())
+        return false;
     ShowProgress(app, 100, 0, QStringLiteral(" complete"));
     return true;
 }

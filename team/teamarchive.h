@@ -24,11 +24,13 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder);
 
 // Unpacks the archive `fileName` in `folder` into that folder under the members' stored
 // names. A trailing "/" is removed from `folder`, in place; an empty folder takes the folder
-// part of `fileName`. An existing team file is replaced only after the user's Yes; No stops
-// at once with nothing more written. True when the open may go on with the team file
-// (unpacked, or kept after No). False when the name has no stem, the archive cannot be read,
-// or a member is refused or cannot be written; the members before it stay written. A refused
-// member (a name that is no plain file name of the folder, too long for its disk, the
-// archive's own name in any letter case, a folder in the way) is told by name and reason, any
-// other error by its number.
+// part of `fileName`. The members are written whole into a staging folder there first and
+// then take their places together, or none does. An existing team file is replaced only after the
+// user's Yes; No stops at once with nothing more written (the members before it are put in
+// place). True when the open may go on with the team file (unpacked, or kept after No). False
+// when the name has no stem, or the archive cannot be read or a member cannot be written
+// (nothing is replaced then), or a member is refused (the members before it are put in
+// place). A refused member (a name that is no plain file name of the folder, too long for its
+// disk, the archive's own name in any letter case, a folder in the way) is told by name and
+// reason, any other error by its number.
 bool UnarchiveTeam(App &app, QString &fileName, QString &folder);

@@ -1,5 +1,6 @@
 #include "team/teambackup.h"
 
+#include "platform/durablefile.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -99,6 +101,9 @@ public:
     QString place(const QString &name) const { return inFolder(m_dir.path(), name); }
     void keep(const QString &name) { m_names.append(name); }
     const QStringList &names() const { return m_names; }
+    // A new file of another folder, finished beside the file it replaces, that goes into its
+    // place together with the copies.
+    void keepOutside(std::unique_ptr<DurableFile> file) { m_outside.push_back(std::move(file)); }
 
     struct Placed {
         FileStatus status;  // the move that failed; the old members are back then
@@ -106,22 +111,34 @@ public:
     };
 
     // Moves every copy over its namesake in the target, whatever that one's letter case, so
-    // no second spelling of a member appears beside the old one. Each old member is first
-    // renamed aside within the target; when a move fails, the new copies go back into the
-    // staging folder and the old members back under their names. The set-aside members go
-    // once every copy is in place.
+    // no second spelling of a member appears beside the old one; then the files kept outside
+    // over theirs. Each old file is first renamed aside within its folder, and the folders are
+    // synced once every new file stands. When a move or a sync fails, the new copies go back
+    // into the staging folder, the outside files beside their places, and the old files back
+    // under their names. The set-aside files go once every new one is in place on the disk.
     Placed commit()
     {
         struct Move {
-            QString name;  // in the staging folder
-            QString final; // in the target
-            QString aside; // the old member's name while set aside; empty when there was none
+            QString from;   // the new file: in the staging folder, or beside its place
+            QString folder; // of its place
+            QString final;  // its place
+            QString aside;  // the old file's name while set aside; empty when there was none
             bool moved = false;
         };
+        std::vector<Move> planned;
+        for (const QString &name : std::as_const(m_names))
+            planned.push_back({place(name), m_target, FileNames::find(m_target, name), QString(), false});
+        for (const auto &file : m_outside) {
+            const QString folder = FolderOfPath(file->target());
+            planned.push_back({file->temporaryPath(), folder,
+                               FileNames::find(folder, QFileInfo(file->target()).fileName()), QString(), false});
+        }
+        m_names.clear();
+
         std::vector<Move> moves;
         Placed result;
-        for (const QString &name : std::as_const(m_names)) {
-            Move move{name, FileNames::find(m_target, name), QString(), false};
+        for (const Move &next : planned) {
+            Move move = next;
             const QFileInfo old(move.final);
             if (entryExists(move.final)) {
                 // A folder in a member's place is the user's, not an old member.
@@ -129,8 +146,8 @@ public:
                     result.status = FileStatus::failure(RunError::PathFileAccess, move.final);
                     break;
                 }
-                const QString aside = freeAsideName(old.fileName());
-                if (const FileStatus set = FileNames::renameNoCase(m_target, old.fileName(), aside); !set) {
+                const QString aside = freeAsideName(move.folder, old.fileName());
+                if (const FileStatus set = FileNames::renameNoCase(move.folder, old.fileName(), aside); !set) {
                     result.status = set;
                     break;
                 }
@@ -138,14 +155,25 @@ public:
             }
             moves.push_back(move);
             std::error_code ec;
-            std::filesystem::rename(fsPath(place(name)), fsPath(move.final), ec);
+            std::filesystem::rename(fsPath(move.from), fsPath(move.final), ec);
             if (ec) {
                 result.status = FileStatus::failure(renameErrorNumber(ec), move.final);
                 break;
             }
             moves.back().moved = true;
         }
-        m_names.clear();
+        // The moves are on the disk only once their folders are.
+        if (result.status.ok()) {
+            QStringList folders;
+            for (const Move &move : moves)
+                if (!folders.contains(move.folder))
+                    folders << move.folder;
+            for (const QString &folder : std::as_const(folders))
+                if (const FileStatus synced = DurableSteps::syncFolder(folder); !synced) {
+                    result.status = synced;
+                    break;
+                }
+        }
 
         const auto alsoFailed = [&](const FileStatus &status) {
             if (!status && result.cleanup.ok())
@@ -155,38 +183,40 @@ public:
             for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
                 if (it->moved) {
                     std::error_code ec;
-                    std::filesystem::rename(fsPath(it->final), fsPath(place(it->name)), ec);
+                    std::filesystem::rename(fsPath(it->final), fsPath(it->from), ec);
                     if (ec) {
                         alsoFailed(FileStatus::failure(renameErrorNumber(ec), it->final));
                         continue;
                     }
                 }
                 if (!it->aside.isEmpty())
-                    alsoFailed(FileNames::renameNoCase(m_target, it->aside, QFileInfo(it->final).fileName()));
+                    alsoFailed(FileNames::renameNoCase(it->folder, it->aside, QFileInfo(it->final).fileName()));
             }
             return result;
         }
         for (const Move &move : moves)
             if (!move.aside.isEmpty())
-                alsoFailed(FileNames::removeNoCase(m_target, move.aside));
+                alsoFailed(FileNames::removeNoCase(move.folder, move.aside));
         return result;
     }
 
-    // Removes the staging folder with whatever is left in it.
+    // Removes the staging folder with whatever is left in it, and the outside files not put
+    // in place.
     FileStatus remove()
     {
+        m_outside.clear();
         if (!m_dir.isValid() || !QFileInfo::exists(m_dir.path()) || m_dir.remove())
             return {};
         return FileStatus::failure(RunError::PathFileAccess, m_dir.path());
     }
 
 private:
-    // A name in the target that nothing has, in any letter case, and no team's member.
-    QString freeAsideName(const QString &name) const
+    // A name in the folder that nothing has, in any letter case, and no team's member.
+    static QString freeAsideName(const QString &folder, const QString &name)
     {
         const QString base = QLatin1Char('~') + name + QStringLiteral(".old");
         QString aside = base;
-        for (int n = 1; entryExists(FileNames::find(m_target, aside)); ++n)
+        for (int n = 1; entryExists(FileNames::find(folder, aside)); ++n)
             aside = base + QString::number(n);
         return aside;
     }
@@ -194,6 +224,7 @@ private:
     QString m_target;
     QTemporaryDir m_dir;
     QStringList m_names;
+    std::vector<std::unique_ptr<DurableFile>> m_outside;
 };
 
 // Lines of a file as the text reader counts them: CR LF, LF or CR end a line, and a last line
@@ -329,14 +360,10 @@ QString composeCounterLine(App &app, const QString &target, int gameListLines, c
                                   BackupCounter::intervalFrom(intervalText));
 }
 
-// Once the backup stands with its counter line, the team's own line is replaced (whole or not
-// at all), then the date of the last backup is stored and shown. The first that fails stops
-// the rest.
-FileStatus recordBackup(App &app, const Chosen &team, const QString &line, const QDateTime &when)
+// Once the backup stands with the counter lines, the date of the last backup is stored and
+// shown.
+FileStatus recordBackup(App &app, const QDateTime &when)
 {
-    TextFileWriter writer;
-    if (!writer.writeLines(inFolder(team.folder, team.stem + BackupCounter::suffix()), {line}))
-        return {writer.errorNumber(), writer.errorString()};
     const QString date = NumText::shortDate(when.date());
     if (!StartPanelSettings::setLastBackupDate(app.settings(), date))
         return FileStatus::failure(RunError::PathFileAccess, StartPanelSettings::lastBackupKey());
@@ -415,15 +442,13 @@ void backupOnce(App &app)
     setOtherDrivePath(app, target);
 
     const QDateTime now = app.clock().now();
-    QString counterLine;
     TeamCopyRequest request;
     request.operation = op;
     request.source = team.folder;
     request.target = target;
     request.stem = team.stem;
-    request.counterLine = [&](int gameListLines) {
-        return counterLine = composeCounterLine(app, target, gameListLines, now);
-    };
+    request.counterLine = [&](int gameListLines) { return composeCounterLine(app, target, gameListLines, now); };
+    request.counterInSourceToo = true;
     const TeamCopyResult copied = CopyTeamFiles(app, request);
     if (copied.cancelled || !copied.status.ok()) {
         if (copied.teamFileNotWritten)
@@ -433,7 +458,7 @@ void backupOnce(App &app)
         ReportBackupFailure(app, copied.cleanup);
         return;
     }
-    if (const FileStatus recorded = recordBackup(app, team, counterLine, now); !recorded) {
+    if (const FileStatus recorded = recordBackup(app, now); !recorded) {
         ReportBackupFailure(app, recorded);
         ReportBackupFailure(app, copied.cleanup);
         return;
@@ -732,10 +757,20 @@ private:
     bool writeCounter()
     {
         const QString name = m_r.stem + BackupCounter::suffix();
+        const QString line = m_r.counterLine(m_result.gameListLines);
         TextFileWriter writer;
-        if (!writer.writeLines(m_staging.place(name), {m_r.counterLine(m_result.gameListLines)}))
+        if (!writer.writeLines(m_staging.place(name), {line}))
             return fail(FileStatus::failure(writer.errorNumber(), shownTarget(name)));
         m_staging.keep(name);
+        if (m_r.counterInSourceToo) {
+            // Finished beside the team's own counter file, and put in its place with the copies.
+            auto own = std::make_unique<DurableFile>();
+            QByteArray bytes;
+            AppendEncodedLine(bytes, line);
+            if (!own->open(FileNames::find(m_r.source, name)) || !own->write(bytes) || !own->finish())
+                return fail(own->status());
+            m_staging.keepOutside(std::move(own));
+        }
         return true;
     }
 

@@ -12,10 +12,11 @@ class App;
 // Backs up a team into a folder the user chooses (Backup), or restores a team from a backup
 // folder into a folder of the user's choice and opens it (Restore). Everything happens in this
 // one call: the dialogs, the questions, the copy with its progress and Cancel, the messages.
-// A folder backup also writes the backup counter line in both folders, "LastBackup", the
-// start panel's last-backup label, "BackupDir" and the Other Drive path; a write that fails is
-// reported in place of the completion. A restore first closes the game and team windows; when
-// either stays open it ends there. Other modes do nothing.
+// A folder backup also writes the backup counter line in both folders (the team's own with
+// the copies, so that both stand or neither), "LastBackup", the start panel's last-backup
+// label, "BackupDir" and the Other Drive path; a write that fails is reported in place of the
+// completion. A restore first closes the game and team windows; when either stays open it
+// ends there. Other modes do nothing.
 void BackupOrRestoreTeam(App &app, BackupMode mode);
 
 // One copy of a team's files from one folder into another, as the folder backup, the restore
@@ -34,6 +35,9 @@ struct TeamCopyRequest {
     // A folder backup: the counter line for the game list of so many lines, written into the
     // target with the copies, so it lands with them or not at all.
     std::function<QString(int gameListLines)> counterLine;
+    // The same line replaces the source's own counter file, together with the copies: the team
+    // is recorded as backed up exactly when the backup stands.
+    bool counterInSourceToo = false;
 };
 
 struct TeamCopyResult {
@@ -52,9 +56,10 @@ struct TeamCopyResult {
 // with `status` naming it (an entry of a member's name that is no file, such as a folder or a
 // link to nothing, fails too). Everything goes into a staging folder inside the target first
 // and is moved into place only when the whole pass went through: the old members are set
-// aside within the target and put back when a move fails, so the target holds either the
-// whole old set or the whole new one; the staging folder goes either way. A file already in
-// the target under another letter case is replaced under its own name.
+// aside within the target and put back when a move or the folder's sync fails, so the target
+// holds either the whole old set or the whole new one (and the source's counter file, when
+// the request replaces it, goes with the new set); the staging folder goes either way. A file
+// already in the target under another letter case is replaced under its own name.
 // Throws RunError when the source team file cannot be read and when a player stat file or a
 // worksheet cannot be written; the callers report it and start their command over.
 TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &request);

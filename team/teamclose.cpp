@@ -142,9 +142,10 @@ void backupReminder(App &app, const QString &dataFolder, const QString &stem)
         }
     }
     const int interval = BackupCounter::intervalFrom(StartPanelSettings::storedInterval(settings));
-    // Written whole or not at all: a failure leaves the old line, and is not reported.
+    // Written whole or not at all: a failure leaves the old line, and the user is told.
     TextFileWriter writer;
-    writer.writeLines(folder + counterName, {BackupCounter::advanced(line, games + interval)});
+    if (!writer.writeLines(folder + counterName, {BackupCounter::advanced(line, games + interval)}))
+        ReportBackupFailure(app, {writer.errorNumber(), writer.errorString()});
 }
 
 } // namespace

@@ -700,7 +700,8 @@ private slots:
         QTest::addColumn<QString>("inTheWay"); // a folder put there: "data/" or "settings/" and a name
         QTest::addColumn<QString>("named");    // what the status line names first
         QTest::addColumn<bool>("copied");      // the new backup stands
-        QTest::newRow("backup: the team's own counter file") << 2 << "data/eagles.bks" << "data/eagles.bks: " << true;
+        // The team's own counter line goes in with the copies: neither stands without the other.
+        QTest::newRow("backup: the team's own counter file") << 2 << "data/eagles.bks" << "data/eagles.bks: " << false;
         QTest::newRow("backup: the last backup date") << 2 << "settings/KVDL4.ini" << "LastBackup: " << true;
         QTest::newRow("backup: the backup folder setting") << 2 << "settings/KVMR11.ini" << "BackupDir: " << false;
         QTest::newRow("restore: the backup folder setting") << 3 << "settings/KVMR11.ini" << "BackupDir: " << false;

@@ -1,11 +1,17 @@
 #include "teamfixture.h"
 
 #include "faultsweep.h"
+#include "team/backupmenu.h"
 #include "team/deleteteam.h"
 #include "team/frmconfirmreplace.h"
 #include "team/renameteam.h"
 #include "team/saveteam.h"
+#include "team/teamarchive.h"
+#include "team/teambackup.h"
+#include "team/teamclose.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -89,6 +95,226 @@ public:
     }
 };
 
+using Files = QMap<QString, QByteArray>;
+
+// A small team with one member of each kind a backup copies: the team file, a player's stat
+// file, the game list (one game) with its worksheet, the career file, a pick list and the
+// backup counter.
+const Files Eagles{
+    {"eagles.tm", "Eagles|2026|1\r\n|1\r\nAl Jones|1||QB\r\n"},
+    {"eagles.1", "1|stats of Al\r\n"},
+    {"eagles.gam", "g1a\r\ng1b\r\ng1c\r\n"},
+    {"eagles.l1", "worksheet 1\r\n"},
+    {"eagles.CAR", "Career Database\r\n\r\n|\r\n"},
+    {"eagles.bks", " 0 games: 1/1/2026 9:00:00 AM to /old next@   5\r\n"},
+    {"types.dat", "League\r\n"},
+};
+
+// An older copy of the team: some of its members, each with other bytes, the team file dated
+// before the team's own, so that replacing it asks for nothing but the confirmation.
+const Files OlderEagles{
+    {"eagles.tm", "Eagles|2025|1\r\n"},
+    {"eagles.1", "1|old stats\r\n"},
+    {"eagles.gam", "old\r\n"},
+    {"eagles.bks", " 0 games: 1/1/2025 9:00:00 AM to /older next@   5\r\n"},
+};
+
+void put(const QString &folder, const Files &files)
+{
+    QDir().mkpath(folder);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        writeFile(folder + it.key(), it.value());
+}
+
+void putOlder(const QString &folder)
+{
+    put(folder, OlderEagles);
+    QFile f(folder + QStringLiteral("eagles.tm"));
+    if (!f.open(QIODevice::ReadWrite)
+        || !f.setFileTime(QDateTime(QDate(2025, 9, 1), QTime(8, 0)), QFileDevice::FileModificationTime))
+        qFatal("cannot date the older team file");
+}
+
+// The folder the backup, restore and archive runs work in: the same path in every run, since
+// a backup's counter line names its folder, and emptied for each. It lies in memory where the
+// system has a folder for that: the failures come from the preloaded library all the same, and
+// the hundreds of runs' syncs then cost nothing.
+QString sweepFolder()
+{
+    static const QString memory = QStringLiteral("/dev/shm");
+    static QTemporaryDir home(QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
+                                  ? memory + QStringLiteral("/brindle-sweep-XXXXXX")
+                                  : QDir::tempPath() + QStringLiteral("/brindle-sweep-XXXXXX"));
+    if (!home.isValid())
+        qFatal("no folder for the sweep");
+    return home.path() + QStringLiteral("/data/");
+}
+
+// Backup, restore and archive runs in the team's folder, the backup folder inside it, so that
+// both are compared. The team subsystem's stand-ins take the restore's reopening; the settings
+// store lies outside.
+class FolderRun : public FaultSweep::Run {
+public:
+    FolderRun()
+    {
+        QDir(sweepFolder()).removeRecursively();
+        QDir().mkpath(sweepFolder());
+        m_t.prompts().setLenient(true);
+        // A failure that starts the command over meets its first dialog again, with nothing
+        // scripted for it: that dialog is cancelled.
+        m_t.prompts().onFailure = [](const QString &) {};
+        m_t.app().record<TeamState>().DataFolder = data();
+        m_t.app().record<ShellState>().RecentTeam1 = data() + QStringLiteral("eagles.tm");
+    }
+    QString root() const override { return sweepFolder(); }
+    QStringList failureMessages() const override { return m_t.prompts().unscripted(); }
+
+protected:
+    static QString data() { return sweepFolder(); }
+    static QString backupFolder() { return sweepFolder() + QStringLiteral("backup"); }
+    void answerReplaceYes()
+    {
+        m_t.app().record<ConfirmReplaceScript>().steps.push_back(
+            [](frmConfirmReplace &w) { w.Command1[0]->userClick(); });
+    }
+
+    mutable TestApp m_t;
+};
+
+// The folder backup into the backup folder over an older backup, the counter line written in
+// both folders.
+class FolderBackup : public FolderRun {
+public:
+    FolderBackup()
+    {
+        put(data(), Eagles);
+        putOlder(backupFolder() + QLatin1Char('/'));
+    }
+    void act() override
+    {
+        m_t.prompts().answerOpen(data() + QStringLiteral("eagles.tm"));
+        m_t.prompts().answerSave(backupFolder() + QStringLiteral("/eagles.tm"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team From: "));
+        answerReplaceYes();
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Backing up Complete!"));
+        BackupOrRestoreTeam(m_t.app(), BackupMode::Backup);
+    }
+};
+
+// The restore of the backup folder's team over an older copy in the team's folder.
+class Restore : public FolderRun {
+public:
+    Restore()
+    {
+        putOlder(data());
+        put(backupFolder() + QLatin1Char('/'), Eagles);
+    }
+    void act() override
+    {
+        m_t.prompts().answerOpen(backupFolder() + QStringLiteral("/eagles.tm"));
+        m_t.prompts().answerSave(data() + QStringLiteral("eagles.tm"));
+        answerReplaceYes();
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Restore Complete!"));
+        BackupOrRestoreTeam(m_t.app(), BackupMode::Restore);
+    }
+};
+
+// The File menu's backup into a chosen folder holding an older backup.
+class MenuBackup : public FolderRun {
+public:
+    MenuBackup()
+    {
+        put(data(), Eagles);
+        putOlder(backupFolder() + QLatin1Char('/'));
+    }
+    void act() override
+    {
+        answerFileDialog(m_t, data(), QStringLiteral("eagles.tm"));
+        m_t.prompts().answerFolder(backupFolder());
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team eagles to "));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+        cancelFileDialog(m_t); // the command again, when a failure starts it over
+        menuBackupA_Click(m_t.app(), 0);
+    }
+};
+
+// The File menu's restore of a backup into the team's folder, over an older copy.
+class MenuRestore : public FolderRun {
+public:
+    MenuRestore()
+    {
+        putOlder(data());
+        put(backupFolder() + QLatin1Char('/'), Eagles);
+    }
+    void act() override
+    {
+        answerFileDialog(m_t, backupFolder(), QStringLiteral("eagles.tm"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to replace team ?"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to restore eagles.tm"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+        cancelFileDialog(m_t);
+        menuBackupA_Click(m_t.app(), 3);
+    }
+};
+
+// Archive Team of a team chosen in the dialog, over an older archive.
+class Archive : public FolderRun {
+public:
+    Archive()
+    {
+        put(data(), Eagles);
+        writeFile(data() + QStringLiteral("eagles.ar"), "old archive\r\n");
+    }
+    void act() override
+    {
+        answerFileDialog(m_t, data(), QStringLiteral("eagles.tm"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team eagles.tm"));
+        m_t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+        cancelFileDialog(m_t);
+        mnuArchive_Click(m_t.app());
+    }
+};
+
+// An archive unpacked over the team of its name, after the Yes to replace it: members that
+// replace old files (one in another letter case) and a member that is new.
+class Unarchive : public FolderRun {
+public:
+    Unarchive()
+    {
+        put(data(), {{"eagles.tm", "Eagles|2025|1\r\n"}, {"eagles.1", "1|old stats\r\n"}, {"EAGLES.DEF", "OLD\r\n"}});
+        writeFile(data() + QStringLiteral("eagles.ar"),
+                  "Database File:eagles.tm\r\nEagles|2026|1\r\n|1\r\nDatabase File End:\r\n"
+                  "Database File:eagles.1\r\n1|stats of Al\r\nDatabase File End:\r\n"
+                  "Database File:eagles.GAM\r\ng1a\r\ng1b\r\ng1c\r\nDatabase File End:\r\n"
+                  "Database File:eagles.def\r\nStat A\r\nDatabase File End:\r\n");
+    }
+    void act() override
+    {
+        m_t.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to overwrite "));
+        QString name = QStringLiteral("eagles.ar"), folder = data();
+        UnarchiveTeam(m_t.app(), name, folder);
+    }
+};
+
+// Closing the team with the backup reminder due and declined: the counter line moves on.
+class ReminderDeclined : public TeamRun {
+public:
+    ReminderDeclined()
+    {
+        QByteArray games;
+        for (int g = 1; g <= 8; ++g)
+            games += "header|\r\nnotes\r\nlineup|\r\n";
+        writeFile(m_t.dataFolder() + QStringLiteral("lions.gam"), games);
+        writeFile(m_t.dataFolder() + QStringLiteral("lions.bks"), "0 Team was never backed up.  Next@  8\r\n");
+    }
+    void act() override
+    {
+        m_t.prompts().answerMsg(Answer::No, QStringLiteral(" 8 games ago"));
+        CloseTeam(m_t.app());
+    }
+};
+
 template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
 {
     return [] { return std::make_unique<R>(); };
@@ -96,8 +322,8 @@ template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
 
 } // namespace
 
-// Each save of the team's files, with every write, sync, rename, link and close it makes
-// failed in turn.
+// Each save of the team's files and each copy of them (backup, restore, archive and unpacking),
+// with every write, sync, rename, link and close it makes failed in turn.
 class TestFaultSaves : public QObject {
     Q_OBJECT
 private slots:
@@ -108,6 +334,13 @@ private slots:
         QTest::newRow("player add and save") << maker<PlayerAdd>();
         QTest::newRow("rename") << maker<Rename>();
         QTest::newRow("delete") << maker<Delete>();
+        QTest::newRow("backup") << maker<FolderBackup>();
+        QTest::newRow("restore") << maker<Restore>();
+        QTest::newRow("menu backup") << maker<MenuBackup>();
+        QTest::newRow("menu restore") << maker<MenuRestore>();
+        QTest::newRow("archive") << maker<Archive>();
+        QTest::newRow("unarchive") << maker<Unarchive>();
+        QTest::newRow("backup reminder declined") << maker<ReminderDeclined>();
     }
     void nothingLostNothingMisreported()
     {
