@@ -221,6 +221,8 @@ bool DurableFile::finish()
         return false;
     }
     m_finished = true;
+    // A finished file waiting for its family holds no buffer.
+    m_buffer = QByteArray();
     return true;
 }
 

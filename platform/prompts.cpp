@@ -279,12 +279,14 @@ std::optional<ScriptedPrompts::Queued> ScriptedPrompts::take(Kind kind, const QS
 {
     const QString shownText = normalizeBreaks(text);
     m_shown.append(Shown{kind, shownText, titleOr(title), style});
-    if (m_lenient && kind == Kind::Message
+    if (m_lenient
         && (m_queue.empty() || m_queue.front().kind != kind
             || (!m_queue.front().expect.isEmpty() && !shownText.contains(normalizeBreaks(m_queue.front().expect))))) {
         m_unscripted.append(shownText);
         Queued cancel;
+        cancel.kind = kind;
         cancel.answer = Answer::Cancel;
+        cancel.hasValue = false;
         return cancel;
     }
     if (m_queue.empty()) {

@@ -123,9 +123,9 @@ public:
     // Called with a description of an unexpected prompt; tests make it fail the test.
     std::function<void(const QString &)> onFailure;
 
-    // For runs where a failure may break into the scripted flow: a message box that does not
-    // match the next scripted answer (or comes when none is left) is answered Cancel and kept in
-    // unscripted() instead of failing the test; the scripted answer waits for its own box.
+    // For runs where a failure may break into the scripted flow: a message box or dialog that
+    // does not match the next scripted answer (or comes when none is left) is answered Cancel and
+    // kept in unscripted() instead of failing the test; the scripted answer waits for its own.
     void setLenient(bool lenient) { m_lenient = lenient; }
     bool lenient() const { return m_lenient; }
     const QStringList &unscripted() const { return m_unscripted; }
