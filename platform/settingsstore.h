@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/filenames.h"
+
 #include <QString>
+#include <optional>
 
 // Named values kept between runs, by application, section and key (where the original kept
 // registry values). One INI file per application name in the store's folder.
@@ -11,18 +14,24 @@ public:
 
     QString folder() const { return m_folder; }
 
-    // The stored value, or `fallback` when there is none.
+    // The stored value, or `fallback` when there is none or the file cannot be read.
     QString GetSetting(const QString &application, const QString &section, const QString &key,
                        const QString &fallback = QString()) const;
-    // Stores the value; false when the store could not be written.
-    bool SaveSetting(const QString &application, const QString &section, const QString &key,
-                     const QString &value);
-    void DeleteSetting(const QString &application, const QString &section, const QString &key);
+    // Stores the value, replacing the application's file whole or not at all: on a failure (61
+    // disk full, 57 device error, 70 no permission, 75 ...) the file and every value in it stay
+    // as they were.
+    FileStatus SaveSetting(const QString &application, const QString &section, const QString &key,
+                           const QString &value);
+    // Removes the value the same way; a value that is not there is no failure.
+    FileStatus DeleteSetting(const QString &application, const QString &section, const QString &key);
 
     // The per-user folder the program uses when nothing else is said.
     static QString defaultFolder();
 
 private:
     QString fileFor(const QString &application) const;
+    // The application's file with the key set to `value`, or removed without one.
+    FileStatus change(const QString &application, const QString &section, const QString &key,
+                      const std::optional<QString> &value);
     QString m_folder;
 };

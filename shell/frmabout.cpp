@@ -648,13 +648,17 @@ void frmAbout::cmdExit_Click(int)
 
 void frmAbout::chkAutoLoad_Click(int index)
 {
-    // A failed write is let go: the box still shows the choice.
-    StartPanelSettings::storeBoxState(m_app.settings(), index, chkAutoLoad[index]->Value());
+    // A failed write is reported; the box still shows the choice.
+    const FileStatus stored = StartPanelSettings::storeBoxState(m_app.settings(), index, chkAutoLoad[index]->Value());
+    if (!stored)
+        ReportRunError(m_app, stored.number);
 }
 
 void frmAbout::txtBackup_Change()
 {
-    StartPanelSettings::storeInterval(m_app.settings(), txtBackup.Text());
+    const FileStatus stored = StartPanelSettings::storeInterval(m_app.settings(), txtBackup.Text());
+    if (!stored)
+        ReportRunError(m_app, stored.number);
 }
 
 void frmAbout::Command5_Click()

@@ -113,7 +113,8 @@ void frmDefault::cmdOk_Click(int index)
     QString currentFolder = m_app.record<ShellState>().LaunchFolder;
     if (currentFolder.isEmpty())
         currentFolder = m_app.launchFolder();
-    // A failure is reported and the window goes.
+    // A failure is reported and the window goes, except after a failed save: the text typed
+    // stays on screen, to be saved again or given up with Cancel.
     const int failed = guardedRun(m_app, [&] {
         switch (index) {
         case 1:
@@ -136,7 +137,7 @@ void frmDefault::cmdOk_Click(int index)
             break;
         }
     });
-    if (failed != 0)
+    if (failed != 0 && index != 1)
         close();
 }
 

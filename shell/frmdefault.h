@@ -36,7 +36,8 @@ public:
     void showModal();
 
     // 1 "&Save" writes the text and closes, 2 "&Cancel" closes, 3 "&Reset" asks, deletes the
-    // stat headings file and closes. A failure is reported and the dialog closes.
+    // stat headings file and closes. A failure is reported; a failed Reset closes the dialog, a
+    // failed Save leaves it open with the text as it was.
     void cmdOk_Click(int index);
     // Starts the on-screen keyboard; a program that cannot start is not reported.
     void pctKeyboard_Click(int index);

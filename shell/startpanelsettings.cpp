@@ -22,7 +22,7 @@ int StartPanelSettings::storedBoxState(const SettingsStore &store, int option)
     return -1;
 }
 
-bool StartPanelSettings::storeBoxState(SettingsStore &store, int option, int state)
+FileStatus StartPanelSettings::storeBoxState(SettingsStore &store, int option, int state)
 {
     return store.SaveSetting(application(), section(), optionKey(option), NumText::Str(state + 1));
 }
@@ -47,7 +47,7 @@ QString StartPanelSettings::storedInterval(const SettingsStore &store)
     return store.GetSetting(application(), section(), intervalKey());
 }
 
-bool StartPanelSettings::storeInterval(SettingsStore &store, const QString &text)
+FileStatus StartPanelSettings::storeInterval(SettingsStore &store, const QString &text)
 {
     return store.SaveSetting(application(), section(), intervalKey(), NumText::Str(NumText::Val(text)));
 }
@@ -63,7 +63,7 @@ QString StartPanelSettings::LastBackupDate(const SettingsStore &store)
     return store.GetSetting(application(), section(), lastBackupKey());
 }
 
-bool StartPanelSettings::setLastBackupDate(SettingsStore &store, const QString &date)
+FileStatus StartPanelSettings::setLastBackupDate(SettingsStore &store, const QString &date)
 {
     return store.SaveSetting(application(), section(), lastBackupKey(), date);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filenames.h"
+
 #include <QString>
 
 class SettingsStore;
@@ -25,8 +27,8 @@ public:
     // The box state an option's stored value gives (0, 1 or 2), or -1 when the value is
     // missing, empty, 0, no number or out of range: the box then keeps its design state.
     static int storedBoxState(const SettingsStore &store, int option);
-    // Stores a box state as " 1", " 2" or " 3"; false when the store could not be written.
-    static bool storeBoxState(SettingsStore &store, int option, int state);
+    // Stores a box state as " 1", " 2" or " 3"; the store's failure when it could not be written.
+    static FileStatus storeBoxState(SettingsStore &store, int option, int state);
 
     // True when "Prev" reads 2: start-up reopens the last team instead of showing the panel.
     static bool ReopenLastTeam(const SettingsStore &store);
@@ -38,13 +40,13 @@ public:
     // The stored interval text as stored (" 5"), "" when missing.
     static QString storedInterval(const SettingsStore &store);
     // Stores the numeric value of a typed interval text (" 12", " 0" for "abc").
-    static bool storeInterval(SettingsStore &store, const QString &text);
+    static FileStatus storeInterval(SettingsStore &store, const QString &text);
     // The number of new games between backup reminders; 0 or no number counts as 5.
     static double BackupInterval(const SettingsStore &store);
 
     // The date text of the last backup, "" when none; the backup command writes it here.
     static QString LastBackupDate(const SettingsStore &store);
-    static bool setLastBackupDate(SettingsStore &store, const QString &date);
+    static FileStatus setLastBackupDate(SettingsStore &store, const QString &date);
 
 private:
     static double storedNumber(const SettingsStore &store, int option);

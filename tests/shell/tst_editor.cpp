@@ -166,8 +166,10 @@ private slots:
         dialog->cmdOk_Click(1);
         QCOMPARE(t.prompts().shown().size(), 1);
         QVERIFY(t.prompts().shown().first().title.contains(QString::number(error)));
+        // The dialog stays with the text typed, to be saved again or given up.
         settle();
-        QVERIFY(!dialog);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->TextBox.Text(), QStringLiteral("Home"));
         // Nothing was written anywhere near.
         QVERIFY(!QFile::exists(t.dataFolder() + QStringLiteral("nowhere")));
         QVERIFY(QDir(t.dataFolder() + QStringLiteral("sub")).isEmpty());
