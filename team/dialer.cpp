@@ -160,9 +160,10 @@ void DIALER::Form_Load()
 
 void DIALER::writePortFile()
 {
-    // A port that cannot be kept is not reported.
+    // The old file stays when the new one cannot be written whole; the user hears why.
     TextFileWriter writer;
-    writer.writeLines(FileNames::find(launchFolder(), portFileName()), {txtComm.Text()});
+    if (!writer.writeLines(FileNames::find(launchFolder(), portFileName()), {txtComm.Text()}))
+        ReportRunError(m_app, writer.errorNumber());
 }
 
 void DIALER::Form_Unload(int &cancel)

@@ -767,9 +767,10 @@ void frmTeamsOpen::writeFontsFile()
           << NumText::Str(colourValue(positionFont.color));
     for (const auto &label : lblTeam)
         lines << label->Caption();
-    // A settings file that cannot be written is not reported.
+    // The old file stays when the new one cannot be written whole; the user hears why.
     TextFileWriter writer;
-    writer.writeLines(FileNames::find(launchFolder(), FontsFileName), lines);
+    if (!writer.writeLines(FileNames::find(launchFolder(), FontsFileName), lines))
+        ReportRunError(m_app, writer.errorNumber());
 }
 
 void frmTeamsOpen::Form_Activate()

@@ -239,40 +239,26 @@ private slots:
     void nothingLostNothingMisreported_data()
     {
         QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
-        // Why the user is not told of this save's failures, where that is known and not mended here.
-        QTest::addColumn<QString>("untold");
-        QTest::newRow("viewer save") << maker<ViewerSave>() << QString();
-        QTest::newRow("viewer save as") << maker<ViewerSaveAs>() << QString();
-        QTest::newRow("viewer save as over another report") << maker<ViewerSaveAsOver>() << QString();
-        QTest::newRow("viewer text export") << maker<ViewerExport<0>>() << QString();
-        QTest::newRow("viewer comma export appended") << maker<ViewerExport<1, true>>() << QString();
-        QTest::newRow("viewer web page export") << maker<ViewerExport<2>>() << QString();
-        QTest::newRow("viewer web page export appended") << maker<ViewerExport<2, true>>() << QString();
-        QTest::newRow("viewer roster export") << maker<ViewerExport<3>>() << QString();
-        QTest::newRow("stat order") << maker<StatOrderSave>() << QString();
-        QTest::newRow("roster options") << maker<RosterOptionsSave>() << QString();
-        QTest::newRow("roster title") << maker<RosterTitle>() << QString();
-        QTest::newRow("team window fonts")
-            << maker<TeamFonts>() << QStringLiteral("the team window lets a fonts file it cannot write go unreported");
-        QTest::newRow("dialer port")
-            << maker<DialerPort>() << QStringLiteral("the dialler lets a port file it cannot write go unreported");
+        QTest::newRow("viewer save") << maker<ViewerSave>();
+        QTest::newRow("viewer save as") << maker<ViewerSaveAs>();
+        QTest::newRow("viewer save as over another report") << maker<ViewerSaveAsOver>();
+        QTest::newRow("viewer text export") << maker<ViewerExport<0>>();
+        QTest::newRow("viewer comma export appended") << maker<ViewerExport<1, true>>();
+        QTest::newRow("viewer web page export") << maker<ViewerExport<2>>();
+        QTest::newRow("viewer web page export appended") << maker<ViewerExport<2, true>>();
+        QTest::newRow("viewer roster export") << maker<ViewerExport<3>>();
+        QTest::newRow("stat order") << maker<StatOrderSave>();
+        QTest::newRow("roster options") << maker<RosterOptionsSave>();
+        QTest::newRow("roster title") << maker<RosterTitle>();
+        QTest::newRow("team window fonts") << maker<TeamFonts>();
+        QTest::newRow("dialer port") << maker<DialerPort>();
     }
     void nothingLostNothingMisreported()
     {
         FAULTPLAN_REQUIRE();
         QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
-        QFETCH(QString, untold);
         const FaultSweep::Tally tally = FaultSweep::sweep(make);
         qInfo("%d runs with a failed call", tally.runs);
-        if (!untold.isEmpty()) {
-            // Only the silence is known: anything lost or misreported besides still fails.
-            QStringList others = tally.reports;
-            others.removeIf([](const QString &report) {
-                return report.endsWith(QLatin1String("the user was not told"));
-            });
-            QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
-            QEXPECT_FAIL("", qPrintable(untold), Continue);
-        }
         QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
     }
 };

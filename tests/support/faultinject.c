@@ -41,6 +41,7 @@ static int failErrno = EIO;
 static atomic_uint armedKinds; // bit per Kind; 0 when disarmed, so the common case takes no lock
 static atomic_long countedCalls;
 static atomic_long failedCalls;
+static char lastFailedPath[PATH_MAX]; // under settingsLock
 
 // The next definition of a wrapped function, found once. Two threads may both look it up; both get
 // the same answer.
@@ -138,6 +139,9 @@ static int decide(enum Kind kind, const char *path1, const char *path2)
         if (failFrom ? n >= failAt : n == failAt) {
             atomic_fetch_add(&failedCalls, 1);
             error = failErrno;
+            const char *failed = path1 && underRoot(path1) ? path1 : path2;
+            strncpy(lastFailedPath, failed, PATH_MAX - 1);
+            lastFailedPath[PATH_MAX - 1] = '\0';
         }
     }
     pthread_mutex_unlock(&settingsLock);
@@ -292,6 +296,7 @@ EXPORT int brindle_fault_reload(void)
     atomic_store(&armedKinds, 0);
     atomic_store(&countedCalls, 0);
     atomic_store(&failedCalls, 0);
+    lastFailedPath[0] = '\0';
     int result = 0;
     const char *folder = getenv("BRINDLE_FAULT_ROOT");
     if (folder && *folder) {
@@ -341,4 +346,17 @@ EXPORT long brindle_fault_failed(void)
 __attribute__((constructor)) static void loadSettings(void)
 {
     brindle_fault_reload();
+}
+
+// The path of the last failed call since the last reload, "" when none failed. Copied into
+// `buffer` (of `size` bytes); returns its length.
+EXPORT long brindle_fault_last_path(char *buffer, long size)
+{
+    if (size <= 0)
+        return 0;
+    pthread_mutex_lock(&settingsLock);
+    strncpy(buffer, lastFailedPath, (size_t)size - 1);
+    buffer[size - 1] = '\0';
+    pthread_mutex_unlock(&settingsLock);
+    return (long)strlen(buffer);
 }

@@ -71,6 +71,17 @@ long failed()
     return counter("brindle_fault_failed");
 }
 
+QString lastFailedPath()
+{
+    using LastPath = long (*)(char *, long);
+    const auto last = reinterpret_cast<LastPath>(dlsym(RTLD_DEFAULT, "brindle_fault_last_path"));
+    if (!last)
+        return QString();
+    char buffer[4096];
+    last(buffer, sizeof buffer);
+    return QString::fromLocal8Bit(buffer);
+}
+
 QString name(Call call)
 {
     switch (call) {

@@ -26,6 +26,7 @@ void disarm();
 
 long calls();  // counted since arm
 long failed(); // failed since arm
+QString lastFailedPath(); // the path of the last call failed since arm, "" when none
 
 QString name(Call call); // "write", "pwrite", …, "all": the library's word, for row names
 

@@ -19,6 +19,7 @@ struct Outcome {
     bool unsaved = true;
     long failed = 0;
     long calls = 0;
+    QString failedPath;
 };
 
 Outcome runOnce(const std::function<std::unique_ptr<Run>()> &make, const QList<FaultPlan::Call> &calls,
@@ -30,6 +31,7 @@ Outcome runOnce(const std::function<std::unique_ptr<Run>()> &make, const QList<F
         qFatal("the fault library could not be armed");
     run->act();
     out.failed = FaultPlan::failed();
+    out.failedPath = FaultPlan::lastFailedPath();
     out.calls = FaultPlan::calls();
     FaultPlan::disarm();
     out.files = snapshot(run->root());
@@ -140,9 +142,10 @@ Tally sweep(const std::function<std::unique_ptr<Run>()> &make, const QList<Fault
             }
             ++tally.runs;
             const QString at_ = where(call, at, FaultPlan::Mode::Once, error);
-            // A file or folder whose sync failed is not known to be on the disk.
+            // A file or folder whose sync failed is not known to be on the disk; a lock file
+            // holds nothing to lose.
             const bool sync = call == FaultPlan::Call::Fsync || call == FaultPlan::Call::Fdatasync;
-            if (sync && out.messages.isEmpty())
+            if (sync && out.messages.isEmpty() && !out.failedPath.endsWith(QLatin1String(".lock")))
                 problem(at_ + QStringLiteral(": a failed sync was not reported"));
             if (out.files == fresh) {
                 // The whole change is on the disk; a message is allowed, for a failure the
