@@ -332,10 +332,12 @@ bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupP
     m_backupPath = backupPath.isEmpty() ? QString() : FileNames::findPath(backupPath);
 
     if (mode == Mode::Append) {
+        const bool existed = QFileInfo::exists(m_path);
         auto file = std::make_unique<QFile>(m_path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
             return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
-        m_oldSize = file->isSequential() ? 0 : file->size();
+        // -1: the append made the file, and a failed append takes it away again.
+        m_oldSize = file->isSequential() ? 0 : existed ? file->size() : -1;
         m_append = std::move(file);
         return true;
     }
@@ -454,7 +456,11 @@ void TextFileWriter::cancel()
     // Whatever part of the new lines reached the file comes off again.
     const bool sequential = m_append->isSequential();
     m_append.reset();
-    if (!sequential)
+    if (sequential)
+        return;
+    if (m_oldSize < 0)
+        QFile::remove(m_path);
+    else
         QFile::resize(m_path, m_oldSize);
 }
 

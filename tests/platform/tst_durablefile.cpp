@@ -81,6 +81,17 @@ public:
     }
 };
 
+// An append that makes the file: a failure takes it away again.
+class AppendNew : public FileRun {
+public:
+    void act() override
+    {
+        TextFileWriter writer;
+        if (!writer.appendLines(path(QStringLiteral("team.gam")), manyLines()))
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+    }
+};
+
 // A previous copy refreshed: the old copy stays until the new one is whole.
 class Copy : public FileRun {
 public:
@@ -132,6 +143,7 @@ private slots:
         QTest::newRow("replace") << maker<Replace>();
         QTest::newRow("replace unsynced") << maker<Unsynced>();
         QTest::newRow("append") << maker<Append>();
+        QTest::newRow("append that makes the file") << maker<AppendNew>();
         QTest::newRow("copy over an older copy") << maker<Copy>();
         QTest::newRow("rename") << maker<Rename>();
         QTest::newRow("rename, letter case only") << maker<CaseRename>();
