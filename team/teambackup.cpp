@@ -365,8 +365,8 @@ QString composeCounterLine(App &app, const QString &target, int gameListLines, c
 FileStatus recordBackup(App &app, const QDateTime &when)
 {
     const QString date = NumText::shortDate(when.date());
-    if (!StartPanelSettings::setLastBackupDate(app.settings(), date))
-        return FileStatus::failure(RunError::PathFileAccess, StartPanelSettings::lastBackupKey());
+    if (FileStatus stored = StartPanelSettings::setLastBackupDate(app.settings(), date); !stored)
+        return stored;
     if (frmAbout *panel = app.existing<frmAbout>())
         panel->lblLastBackup.setCaption(date);
     return {};
@@ -374,9 +374,10 @@ FileStatus recordBackup(App &app, const QDateTime &when)
 
 bool storeBackupDir(App &app, const QString &folder)
 {
-    if (app.settings().SaveSetting(BackupApplication, BackupSection, BackupDirKey, folder))
+    const FileStatus stored = app.settings().SaveSetting(BackupApplication, BackupSection, BackupDirKey, folder);
+    if (stored)
         return true;
-    ReportBackupFailure(app, FileStatus::failure(RunError::PathFileAccess, BackupDirKey));
+    ReportBackupFailure(app, stored);
     return false;
 }
 

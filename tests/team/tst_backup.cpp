@@ -702,9 +702,9 @@ private slots:
         QTest::addColumn<bool>("copied");      // the new backup stands
         // The team's own counter line goes in with the copies: neither stands without the other.
         QTest::newRow("backup: the team's own counter file") << 2 << "data/eagles.bks" << "data/eagles.bks: " << false;
-        QTest::newRow("backup: the last backup date") << 2 << "settings/KVDL4.ini" << "LastBackup: " << true;
-        QTest::newRow("backup: the backup folder setting") << 2 << "settings/KVMR11.ini" << "BackupDir: " << false;
-        QTest::newRow("restore: the backup folder setting") << 3 << "settings/KVMR11.ini" << "BackupDir: " << false;
+        QTest::newRow("backup: the last backup date") << 2 << "settings/KVDL4.ini" << "settings/KVDL4.ini: " << true;
+        QTest::newRow("backup: the backup folder setting") << 2 << "settings/KVMR11.ini" << "settings/KVMR11.ini: " << false;
+        QTest::newRow("restore: the backup folder setting") << 3 << "settings/KVMR11.ini" << "settings/KVMR11.ini: " << false;
     }
     void aBackupThatCannotBeRecordedIsNotComplete()
     {
