@@ -131,11 +131,6 @@ protected:
     }
 };
 
-template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
-{
-    return [] { return std::make_unique<R>(); };
-}
-
 } // namespace
 
 // The game window's saves, with every write, sync, rename, link and close they make failed in
@@ -145,20 +140,16 @@ class TestFaultSaves : public QObject {
 private slots:
     void nothingLostNothingMisreported_data()
     {
-        QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
-        QTest::newRow("game save") << maker<GameSave>();
-        QTest::newRow("new game") << maker<NewGame>();
-        QTest::newRow("new game after a cut-short list") << maker<NewGameAfterCut>();
-        QTest::newRow("player save") << maker<PlayerSave>();
-        QTest::newRow("player save, his file made anew") << maker<PlayerSaveNewFile>();
+        QTest::addColumn<FaultSweep::Maker>("make");
+        QTest::newRow("game save") << FaultSweep::maker<GameSave>();
+        QTest::newRow("new game") << FaultSweep::maker<NewGame>();
+        QTest::newRow("new game after a cut-short list") << FaultSweep::maker<NewGameAfterCut>();
+        QTest::newRow("player save") << FaultSweep::maker<PlayerSave>();
+        QTest::newRow("player save, his file made anew") << FaultSweep::maker<PlayerSaveNewFile>();
     }
     void nothingLostNothingMisreported()
     {
-        FAULTPLAN_REQUIRE();
-        QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
-        const FaultSweep::Tally tally = FaultSweep::sweep(make);
-        qInfo("%d runs with a failed call", tally.runs);
-        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
+        FAULTSWEEP_VERIFY_ROW();
     }
 };
 

@@ -125,11 +125,6 @@ public:
     }
 };
 
-template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
-{
-    return [] { return std::make_unique<R>(); };
-}
-
 } // namespace
 
 // The file steps under every failed write, sync, rename, link and close: the old file or the
@@ -139,23 +134,19 @@ class TestDurableFile : public QObject {
 private slots:
     void oldOrNewNeverBroken_data()
     {
-        QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
-        QTest::newRow("replace") << maker<Replace>();
-        QTest::newRow("replace unsynced") << maker<Unsynced>();
-        QTest::newRow("append") << maker<Append>();
-        QTest::newRow("append that makes the file") << maker<AppendNew>();
-        QTest::newRow("copy over an older copy") << maker<Copy>();
-        QTest::newRow("rename") << maker<Rename>();
-        QTest::newRow("rename, letter case only") << maker<CaseRename>();
-        QTest::newRow("family") << maker<Family>();
+        QTest::addColumn<FaultSweep::Maker>("make");
+        QTest::newRow("replace") << FaultSweep::maker<Replace>();
+        QTest::newRow("replace unsynced") << FaultSweep::maker<Unsynced>();
+        QTest::newRow("append") << FaultSweep::maker<Append>();
+        QTest::newRow("append that makes the file") << FaultSweep::maker<AppendNew>();
+        QTest::newRow("copy over an older copy") << FaultSweep::maker<Copy>();
+        QTest::newRow("rename") << FaultSweep::maker<Rename>();
+        QTest::newRow("rename, letter case only") << FaultSweep::maker<CaseRename>();
+        QTest::newRow("family") << FaultSweep::maker<Family>();
     }
     void oldOrNewNeverBroken()
     {
-        FAULTPLAN_REQUIRE();
-        QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
-        const FaultSweep::Tally tally = FaultSweep::sweep(make);
-        qInfo("%d runs with a failed call", tally.runs);
-        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
+        FAULTSWEEP_VERIFY_ROW();
     }
 
     // A write into a folder that is not there, or over a folder, fails before anything is made.

@@ -224,11 +224,6 @@ private:
     QPointer<DIALER> m_dialer;
 };
 
-template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
-{
-    return [] { return std::make_unique<R>(); };
-}
-
 } // namespace
 
 // The stat viewer's saves and the option files, with every write, sync, rename, link and close
@@ -238,28 +233,24 @@ class TestFaultSaves : public QObject {
 private slots:
     void nothingLostNothingMisreported_data()
     {
-        QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
-        QTest::newRow("viewer save") << maker<ViewerSave>();
-        QTest::newRow("viewer save as") << maker<ViewerSaveAs>();
-        QTest::newRow("viewer save as over another report") << maker<ViewerSaveAsOver>();
-        QTest::newRow("viewer text export") << maker<ViewerExport<0>>();
-        QTest::newRow("viewer comma export appended") << maker<ViewerExport<1, true>>();
-        QTest::newRow("viewer web page export") << maker<ViewerExport<2>>();
-        QTest::newRow("viewer web page export appended") << maker<ViewerExport<2, true>>();
-        QTest::newRow("viewer roster export") << maker<ViewerExport<3>>();
-        QTest::newRow("stat order") << maker<StatOrderSave>();
-        QTest::newRow("roster options") << maker<RosterOptionsSave>();
-        QTest::newRow("roster title") << maker<RosterTitle>();
-        QTest::newRow("team window fonts") << maker<TeamFonts>();
-        QTest::newRow("dialer port") << maker<DialerPort>();
+        QTest::addColumn<FaultSweep::Maker>("make");
+        QTest::newRow("viewer save") << FaultSweep::maker<ViewerSave>();
+        QTest::newRow("viewer save as") << FaultSweep::maker<ViewerSaveAs>();
+        QTest::newRow("viewer save as over another report") << FaultSweep::maker<ViewerSaveAsOver>();
+        QTest::newRow("viewer text export") << FaultSweep::maker<ViewerExport<0>>();
+        QTest::newRow("viewer comma export appended") << FaultSweep::maker<ViewerExport<1, true>>();
+        QTest::newRow("viewer web page export") << FaultSweep::maker<ViewerExport<2>>();
+        QTest::newRow("viewer web page export appended") << FaultSweep::maker<ViewerExport<2, true>>();
+        QTest::newRow("viewer roster export") << FaultSweep::maker<ViewerExport<3>>();
+        QTest::newRow("stat order") << FaultSweep::maker<StatOrderSave>();
+        QTest::newRow("roster options") << FaultSweep::maker<RosterOptionsSave>();
+        QTest::newRow("roster title") << FaultSweep::maker<RosterTitle>();
+        QTest::newRow("team window fonts") << FaultSweep::maker<TeamFonts>();
+        QTest::newRow("dialer port") << FaultSweep::maker<DialerPort>();
     }
     void nothingLostNothingMisreported()
     {
-        FAULTPLAN_REQUIRE();
-        QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
-        const FaultSweep::Tally tally = FaultSweep::sweep(make);
-        qInfo("%d runs with a failed call", tally.runs);
-        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
+        FAULTSWEEP_VERIFY_ROW();
     }
 };
 

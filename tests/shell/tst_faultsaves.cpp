@@ -118,11 +118,6 @@ public:
     bool keptUnsaved() const override { return m_panel->txtBackup.Text() == QLatin1String("12"); }
 };
 
-template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
-{
-    return [] { return std::make_unique<R>(); };
-}
-
 } // namespace
 
 // The shell's saves, with every write, sync, rename, link and close they make failed in turn.
@@ -131,19 +126,15 @@ class TestFaultSaves : public QObject {
 private slots:
     void nothingLostNothingMisreported_data()
     {
-        QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
-        QTest::newRow("text file editor save") << maker<EditorSave>();
-        QTest::newRow("defaults file at exit") << maker<ExitDefaults>();
-        QTest::newRow("start panel option") << maker<PanelOption>();
-        QTest::newRow("start panel backup interval") << maker<PanelInterval>();
+        QTest::addColumn<FaultSweep::Maker>("make");
+        QTest::newRow("text file editor save") << FaultSweep::maker<EditorSave>();
+        QTest::newRow("defaults file at exit") << FaultSweep::maker<ExitDefaults>();
+        QTest::newRow("start panel option") << FaultSweep::maker<PanelOption>();
+        QTest::newRow("start panel backup interval") << FaultSweep::maker<PanelInterval>();
     }
     void nothingLostNothingMisreported()
     {
-        FAULTPLAN_REQUIRE();
-        QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
-        const FaultSweep::Tally tally = FaultSweep::sweep(make);
-        qInfo("%d runs with a failed call", tally.runs);
-        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
+        FAULTSWEEP_VERIFY_ROW();
     }
 
     void settingsFailuresCarryTheDisksError_data()

@@ -63,4 +63,23 @@ Tally sweep(const std::function<std::unique_ptr<Run>()> &make,
 // The sweeps' runs of this process, for the record the test prints at its end.
 int totalRuns();
 
+// Makes a fresh run of R: one row of a sweep test's table.
+using Maker = std::function<std::unique_ptr<Run>()>;
+template <class R> Maker maker()
+{
+    return [] { return std::make_unique<R>(); };
+}
+
 } // namespace FaultSweep
+
+// The body of a sweep test's function over the table's column "make" (a FaultSweep::Maker):
+// sweeps the row's operation, says how many runs had a failed call, and fails the test with
+// every problem found. Needs <QTest>.
+#define FAULTSWEEP_VERIFY_ROW()                                                                                \
+    do {                                                                                                       \
+        FAULTPLAN_REQUIRE();                                                                                   \
+        QFETCH(FaultSweep::Maker, make);                                                                       \
+        const FaultSweep::Tally tally = FaultSweep::sweep(make);                                               \
+        qInfo("%d runs with a failed call", tally.runs);                                                       \
+        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));                      \
+    } while (false)

@@ -315,11 +315,6 @@ public:
     }
 };
 
-template <class R> std::function<std::unique_ptr<FaultSweep::Run>()> maker()
-{
-    return [] { return std::make_unique<R>(); };
-}
-
 } // namespace
 
 // Each save of the team's files and each copy of them (backup, restore, archive and unpacking),
@@ -329,26 +324,22 @@ class TestFaultSaves : public QObject {
 private slots:
     void nothingLostNothingMisreported_data()
     {
-        QTest::addColumn<std::function<std::unique_ptr<FaultSweep::Run>()>>("make");
-        QTest::newRow("team save") << maker<TeamSave>();
-        QTest::newRow("player add and save") << maker<PlayerAdd>();
-        QTest::newRow("rename") << maker<Rename>();
-        QTest::newRow("delete") << maker<Delete>();
-        QTest::newRow("backup") << maker<FolderBackup>();
-        QTest::newRow("restore") << maker<Restore>();
-        QTest::newRow("menu backup") << maker<MenuBackup>();
-        QTest::newRow("menu restore") << maker<MenuRestore>();
-        QTest::newRow("archive") << maker<Archive>();
-        QTest::newRow("unarchive") << maker<Unarchive>();
-        QTest::newRow("backup reminder declined") << maker<ReminderDeclined>();
+        QTest::addColumn<FaultSweep::Maker>("make");
+        QTest::newRow("team save") << FaultSweep::maker<TeamSave>();
+        QTest::newRow("player add and save") << FaultSweep::maker<PlayerAdd>();
+        QTest::newRow("rename") << FaultSweep::maker<Rename>();
+        QTest::newRow("delete") << FaultSweep::maker<Delete>();
+        QTest::newRow("backup") << FaultSweep::maker<FolderBackup>();
+        QTest::newRow("restore") << FaultSweep::maker<Restore>();
+        QTest::newRow("menu backup") << FaultSweep::maker<MenuBackup>();
+        QTest::newRow("menu restore") << FaultSweep::maker<MenuRestore>();
+        QTest::newRow("archive") << FaultSweep::maker<Archive>();
+        QTest::newRow("unarchive") << FaultSweep::maker<Unarchive>();
+        QTest::newRow("backup reminder declined") << FaultSweep::maker<ReminderDeclined>();
     }
     void nothingLostNothingMisreported()
     {
-        FAULTPLAN_REQUIRE();
-        QFETCH(std::function<std::unique_ptr<FaultSweep::Run>()>, make);
-        const FaultSweep::Tally tally = FaultSweep::sweep(make);
-        qInfo("%d runs with a failed call", tally.runs);
-        QVERIFY2(tally.problems == 0, qPrintable(tally.reports.join(QLatin1Char('\n'))));
+        FAULTSWEEP_VERIFY_ROW();
     }
 };
 
