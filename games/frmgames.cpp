@@ -262,7 +262,7 @@ void frmGames::buildMenus()
 
     mnuPlayerS = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Players"));
     QMenu *players = mnuPlayerS->submenu();
-    mnuAddPlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Add Player to Game"));
+    mnuAddPlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Add to Game"));
     mnuRemovePlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Remove from Game"));
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
 

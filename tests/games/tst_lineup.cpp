@@ -68,6 +68,16 @@ QStringList cellsOf(frmGames &w)
 class TestLineup : public QObject {
     Q_OBJECT
 private slots:
+    // The Players menu as the user reads it.
+    void playersMenuCaptions()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        QCOMPARE(w.mnuPlayerS->Caption(), QStringLiteral("&Players"));
+        QCOMPARE((QStringList{w.mnuAddPlayer->Caption(), w.mnuRemovePlayer->Caption(), w.mnuRemoveAll->Caption()}),
+                 (QStringList{"&Add to Game", "&Remove from Game", "Remove All Players from Game"}));
+    }
+
     // A double click compiles the player's report by his roster name, numbered or not, with the
     // filter dialog asked again.
     void doubleClickCompilesHisReport_data()
