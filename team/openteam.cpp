@@ -85,9 +85,10 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
         splitAtLastSlash(fileName, dir, name);
     if (dir.isEmpty())
         dir = shell.LaunchFolder.isEmpty() ? app.launchFolder() : shell.LaunchFolder;
-    const bool backupCopy = name.contains(QLatin1String("bak"));
+    // Told by the extension, in any letter case: "lionsbak.tm" is a team, "TEAM.AR" an archive.
+    const bool backupCopy = name.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
 
-    if (name.contains(QLatin1String(".ar"))) {
+    if (name.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
         QString archive = name, archiveFolder = dir;
         const bool goOn = UnarchiveTeam(app, archive, archiveFolder);
         if (name.indexOf(QLatin1Char('.'), 1) > 0)

@@ -107,7 +107,8 @@ private slots:
         QTest::addColumn<bool>("listed");
         QTest::newRow("another team") << "" << "lions.tm" << true;
         QTest::newRow("backup copy") << "" << "lions.bak" << false;
-        QTest::newRow("bak inside the name") << "" << "lionsbak.tm" << false;
+        QTest::newRow("backup copy, capitals") << "" << "LIONS.BAK" << false;
+        QTest::newRow("bak inside the name") << "" << "lionsbak.tm" << true;
         QTest::newRow("bak only in the folder") << "bakery/" << "lions.tm" << true;
     }
     void recentTeams()
