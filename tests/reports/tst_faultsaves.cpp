@@ -1,7 +1,7 @@
 #include "viewerfixture.h"
 
 #include "../team/teamfixture.h"
-#include "faultsweep.h"
+#include "apprun.h"
 #include "reports/frmstatorder.h"
 #include "team/dialer.h"
 #include "team/frmroster.h"
@@ -16,15 +16,7 @@ namespace {
 
 const QString SaveFixtures = QStringLiteral(TEST_DATA_DIR "/viewersave/");
 
-// A fresh App with lenient prompts: a box nobody scripted is a message to the user.
-class LenientRun : public FaultSweep::Run {
-public:
-    LenientRun() { m_t.prompts().setLenient(true); }
-    QStringList failureMessages() const override { return m_t.prompts().unscripted(); }
-
-protected:
-    mutable TestApp m_t;
-};
+using LenientRun = AppRun;
 
 // --- the stat viewer ---
 

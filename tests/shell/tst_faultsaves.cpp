@@ -1,4 +1,4 @@
-#include "faultsweep.h"
+#include "apprun.h"
 #include "platform/checkbox.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
@@ -30,15 +30,7 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A fresh App with lenient prompts: a box nobody scripted is a message to the user.
-class ShellRun : public FaultSweep::Run {
-public:
-    ShellRun() { m_t.prompts().setLenient(true); }
-    QStringList failureMessages() const override { return m_t.prompts().unscripted(); }
-
-protected:
-    mutable TestApp m_t;
-};
+using ShellRun = AppRun;
 
 // The text-file editor's Save over an older file in the data folder.
 class EditorSave : public ShellRun {

@@ -1,6 +1,6 @@
 #include "teamfixture.h"
 
-#include "faultsweep.h"
+#include "apprun.h"
 #include "team/backupmenu.h"
 #include "team/deleteteam.h"
 #include "team/frmconfirmreplace.h"
@@ -18,12 +18,11 @@ namespace {
 
 // The fixture team open in the team window, the prompts lenient: a box nobody scripted is a
 // message to the user.
-class TeamRun : public FaultSweep::Run {
+class TeamRun : public AppRun {
 public:
     enum class Opened { Yes, No };
     explicit TeamRun(Opened opened = Opened::Yes)
     {
-        m_t.prompts().setLenient(true);
         if (opened == Opened::Yes) {
             openLions(m_t);
         } else {
@@ -32,15 +31,11 @@ public:
         }
     }
     QString root() const override { return m_t.dataFolder(); }
-    QStringList failureMessages() const override { return m_t.prompts().unscripted(); }
     QList<QPair<QString, QString>> previousCopies() const override
     {
         return {{QStringLiteral("lions.bak"), QStringLiteral("lions.tm")},
                 {QStringLiteral("lions.CAK"), QStringLiteral("lions.CAR")}};
     }
-
-protected:
-    mutable TestApp m_t;
 };
 
 // Team changes saved: the team file and the career file with their previous copies.
@@ -153,21 +148,16 @@ QString sweepFolder()
 // Backup, restore and archive runs in the team's folder, the backup folder inside it, so that
 // both are compared. The team subsystem's stand-ins take the restore's reopening; the settings
 // store lies outside.
-class FolderRun : public FaultSweep::Run {
+class FolderRun : public AppRun {
 public:
     FolderRun()
     {
         QDir(sweepFolder()).removeRecursively();
         QDir().mkpath(sweepFolder());
-        m_t.prompts().setLenient(true);
-        // A failure that starts the command over meets its first dialog again, with nothing
-        // scripted for it: that dialog is cancelled.
-        m_t.prompts().onFailure = [](const QString &) {};
         m_t.app().record<TeamState>().DataFolder = data();
         m_t.app().record<ShellState>().RecentTeam1 = data() + QStringLiteral("eagles.tm");
     }
     QString root() const override { return sweepFolder(); }
-    QStringList failureMessages() const override { return m_t.prompts().unscripted(); }
 
 protected:
     static QString data() { return sweepFolder(); }
@@ -177,8 +167,6 @@ protected:
         m_t.app().record<ConfirmReplaceScript>().steps.push_back(
             [](frmConfirmReplace &w) { w.Command1[0]->userClick(); });
     }
-
-    mutable TestApp m_t;
 };
 
 // The folder backup into the backup folder over an older backup, the counter line written in
