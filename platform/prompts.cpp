@@ -279,6 +279,8 @@ std::optional<ScriptedPrompts::Queued> ScriptedPrompts::take(Kind kind, const QS
 {
     const QString shownText = normalizeBreaks(text);
     m_shown.append(Shown{kind, shownText, titleOr(title), style});
+    if (whileShown)
+        whileShown();
     if (m_lenient
         && (m_queue.empty() || m_queue.front().kind != kind
             || (!m_queue.front().expect.isEmpty() && !shownText.contains(normalizeBreaks(m_queue.front().expect))))) {

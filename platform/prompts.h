@@ -122,6 +122,9 @@ public:
 
     // Called with a description of an unexpected prompt; tests make it fail the test.
     std::function<void(const QString &)> onFailure;
+    // Called while each prompt is up, before it is answered: a real box waits in its own event
+    // loop, where queued calls and deferred deletions run; tests that need that run events here.
+    std::function<void()> whileShown;
 
     // For runs where a failure may break into the scripted flow: a message box or dialog that
     // does not match the next scripted answer (or comes when none is left) is answered Cancel and

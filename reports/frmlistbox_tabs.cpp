@@ -9,6 +9,7 @@
 #include "shell/ports.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
 
 void frmListbox::lblTabs_Click(int index)
 {
@@ -105,7 +106,8 @@ void frmListbox::showStatKey(bool shown)
 void frmListbox::Form_Activate()
 {
     Mainmenu &main = m_app.mainmenu();
-    QMdiSubWindow *sub = subWindow();
+    // Pressing the switches runs pending events, which may delete the frame.
+    const QPointer<QMdiSubWindow> sub = subWindow();
     const Qt::WindowStates state = sub ? sub->windowState() : Qt::WindowNoState;
     PassOver([&] {
         if (main.GroupPushForm[Mainmenu::Team]->Value())

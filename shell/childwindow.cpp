@@ -81,14 +81,21 @@ QMdiSubWindow *attach(App &app, QWidget *window, std::function<void()> activated
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(new FirstPlacement(sub));
     if (activated) {
+        // A window closed between its activation and the queued call gets no activation: its
+        // steps would run on a window whose frame is about to be deleted, and the switch they
+        // press lets that deletion happen under them.
+        auto run = [&app, window, activated = std::move(activated)] {
+            if (!isClosed(app, window))
+                activated();
+        };
         QObject::connect(area, &QMdiArea::subWindowActivated, window,
-                         [window, activation, activated = std::move(activated)](QMdiSubWindow *active) {
+                         [window, activation, run = std::move(run)](QMdiSubWindow *active) {
                              if (!active || active != window->parentWidget())
                                  return;
                              if (activation == Activation::Queued)
-                                 QMetaObject::invokeMethod(window, activated, Qt::QueuedConnection);
+                                 QMetaObject::invokeMethod(window, run, Qt::QueuedConnection);
                              else
-                                 activated();
+                                 run();
                          });
     }
     return sub;
