@@ -249,7 +249,8 @@ void frmGames::buildMenus()
     mnuSaveGame = std::make_unique<MenuItem>(games, QStringLiteral("&Save Current Game"));
     mnuDeleteGame = std::make_unique<MenuItem>(games, QStringLiteral("&Delete Selected Game"));
     mnuGameReturn = std::make_unique<MenuItem>(games, QStringLiteral("&Exit"));
-    mnuGameReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+X stays cut in the window's boxes; Ctrl+W is the child window frame's own Close.
+    mnuGameReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), this);
 
     mnuView = std::make_unique<MenuItem>(menuBar, QStringLiteral("&View"));
     static const char *const view[13] = {"&First Game", "&Last Game", "&Game Number", "-", "&Rushing/Receiving",

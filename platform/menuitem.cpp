@@ -103,6 +103,13 @@ void MenuItem::setShortcut(const QKeySequence &keys)
     m_action->setShortcut(keys);
 }
 
+void MenuItem::setShortcut(const QKeySequence &keys, QWidget *window)
+{
+    m_action->setShortcut(keys);
+    m_action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(m_action);
+}
+
 void MenuItem::userClick()
 {
     m_action->trigger();

@@ -38,6 +38,9 @@ public:
     void setVisible(bool on);
     QKeySequence Shortcut() const;
     void setShortcut(const QKeySequence &keys);
+    // A key that works only while the focus is inside `window` (a child window of the frame,
+    // whose menus would otherwise take the key in every window of the frame).
+    void setShortcut(const QKeySequence &keys, QWidget *window);
     const QString &Tag() const { return m_tag; }
     void setTag(const QString &tag) { m_tag = tag; }
 

@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -288,7 +289,8 @@ void frmListbox::buildMenus()
     mnuOpen[3] = item(file, "&Merge (League Stats)");
     mnuOpen[2] = item(file, "-");
     mnuExit = item(file, "E&xit");
-    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    // Ctrl+X stays cut in the heading boxes; Ctrl+W is the child window frame's own Close.
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), this);
 
     mnuEdit = item(menuBar, "&Edit");
     QMenu *edit = mnuEdit->submenu();
@@ -503,6 +505,12 @@ QString frmListbox::ReportFileName() const
 {
     static const QString mark = QStringLiteral(" (edited)");
     return m_tag.endsWith(mark) ? m_tag.left(m_tag.size() - mark.size()) : m_tag;
+}
+
+QString frmListbox::reportNameAsked() const
+{
+    const QString name = ReportFileName();
+    return isPageFile(name) ? QFileInfo(name).fileName() : name;
 }
 
 bool frmListbox::ReportEdited() const
@@ -789,7 +797,7 @@ bool frmListbox::offerSaveOnClose()
 {
     if (!ReportEdited())
         return true;
-    const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to Save Changes to ") + ReportFileName(), Mb::YesNoCancel);
+    const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to Save Changes to ") + reportNameAsked(), Mb::YesNoCancel);
     if (answer == Answer::Cancel)
         return false;
     if (answer == Answer::Yes) {

@@ -141,6 +141,8 @@ public:
     QString pageFolder() const;
     // Whether a path names one of this viewer's page files.
     bool isPageFile(const QString &path) const;
+    // The report's name as the save question shows it: a page file's private folder left out.
+    QString reportNameAsked() const;
     // The heading box that the heading alignment shows.
     TextBox &currentHeadingBox();
     // Writes the status line; a mouse-move tip only while hover help is on.

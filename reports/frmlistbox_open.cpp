@@ -14,7 +14,7 @@
 bool frmListbox::NewStatReport()
 {
     if (ReportEdited()) {
-        const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to Save Changes to ") + m_tag.left(m_tag.size() - 8),
+        const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to Save Changes to ") + reportNameAsked(),
                                                   Mb::YesNoCancel);
         if (answer == Answer::Cancel)
             return false;

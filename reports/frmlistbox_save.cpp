@@ -106,8 +106,10 @@ void frmListbox::SaveStatReport(SaveReportMode mode)
     // An export and a report still called report1 always ask for a name.
     if (format != SaveFormat::Page || m_tag.contains(QLatin1String("report1")))
         mode = SaveReportMode::SaveAs;
-    // A report never saved has no file of its own: its edits go through the dialog.
-    if (mode == SaveReportMode::Save && ReportEdited() && !QDir::isAbsolutePath(ReportFileName()))
+    // A report never saved has no file of its own, and a compiled report or a page lives in
+    // the viewer's private folder, deleted with the window: their edits go through the dialog.
+    if (mode == SaveReportMode::Save && ReportEdited()
+        && (!QDir::isAbsolutePath(ReportFileName()) || isPageFile(ReportFileName())))
         mode = SaveReportMode::SaveAs;
 
     if (mode == SaveReportMode::Save) {
@@ -138,7 +140,7 @@ bool frmListbox::chooseSaveName(SaveFormat format, const QString &defaultName, c
 {
     ShellState &shell = m_app.record<ShellState>();
     QString &workFolder = shell.WorkFolder;
-    if (workFolder.isEmpty()) {
+    if (workFolder.isEmpty() && !isPageFile(ReportFileName())) {
         const QString name = ReportFileName();
         workFolder = name.left(name.lastIndexOf(QLatin1Char('/')) + 1);
     }

@@ -271,19 +271,45 @@ private slots:
         QCOMPARE(t.prompts().shown().last().text, QStringLiteral("Select a Report File to View"));
     }
 
-    // An edited page of a report of several pages goes back to its own page file.
-    void savingAPageWritesItsPageFile()
+    // The page on screen of a report of several pages lives in the viewer's private folder,
+    // which goes with the window: Save asks for a name in the user's folder.
+    void savingAPageAsksForAName()
     {
         TestApp t;
         frmListbox &w = openViewer(t);
         loadReport(t, w, "fourpage.sts");
         const QByteArray original = readBytes(t.dataFolder() + "fourpage.sts");
+        QCOMPARE(w.Tag(), w.pageFolder() + "PAGE1");
         w.GridStats.model().setTextMatrix(1, 1, " 66");
         w.MarkReportEdited();
+        t.app().record<ShellState>().WorkFolder.clear();
+        answerFileDialog(t, t.dataFolder(), "mine.sts");
         w.SaveStatReport(SaveReportMode::Save);
-        QCOMPARE(w.Tag(), w.pageFolder() + "PAGE1");
-        QVERIFY(readBytes(w.pageFolder() + "PAGE1").contains("\t 66\t"));
+        QCOMPARE(w.Tag(), t.dataFolder() + "mine.sts");
+        QVERIFY(readBytes(t.dataFolder() + "mine.sts").contains("\t 66\t"));
+        QVERIFY(!readBytes(w.pageFolder() + "PAGE1").contains("\t 66\t"));
         QCOMPARE(readBytes(t.dataFolder() + "fourpage.sts"), original);
+    }
+
+    // Closing a viewer whose page file holds edits: the question names the page, not the
+    // private folder; Yes goes through the dialog; Cancel there keeps the window and its edits.
+    void closingAsksForANameForAPage()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "fourpage.sts");
+        w.GridStats.model().setTextMatrix(1, 1, " 66");
+        w.MarkReportEdited();
+        t.prompts().answerMsg(Answer::Yes, "Ok to Save Changes to PAGE1");
+        cancelFileDialog(t);
+        QVERIFY(!closeViewer(t));
+        QVERIFY(w.ReportEdited());
+        QVERIFY(!t.prompts().lastMessage().contains(w.pageFolder()));
+
+        t.prompts().answerMsg(Answer::Yes, "Ok to Save Changes to PAGE1");
+        answerFileDialog(t, t.dataFolder(), "kept.sts");
+        QVERIFY(closeViewer(t));
+        QVERIFY(readBytes(t.dataFolder() + "kept.sts").contains("\t 66\t"));
     }
 };
 
