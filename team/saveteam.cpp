@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,8 +75,9 @@ void saveFailed(App &app, int number, const QString &text)
     setStatusLine(app, text);
 }
 
-// Makes a new player's stat file; an old file of that name (a deleted player's, whose key came
-// round again) is set aside first, so that his games stay his.
+// Makes a new player's stat file. His key lies above every stat file found, so a file of that
+// name is met only when one came since; it is set aside all the same, so that the new player
+// takes over none of its games.
 FileStatus createStatFile(App &app, const QString &folder, const QString &stem, const QString &key,
                           const QString &name)
 {
@@ -239,7 +241,17 @@ void SavePlayerRecord(App &app)
         const QString folder = teamFolder(app);
         const qsizetype dot = team.TeamFileName.indexOf(QLatin1Char('.'));
         const QString stem = dot < 0 ? team.TeamFileName : team.TeamFileName.left(dot);
-        const QString key = NumText::CStr(lines.HighestPlayerNumber + 1);
+        // Above every key the team ever gave, not only those on it now: a deleted player's key
+        // still names him in his old games and his stat file.
+        const QString gamesName = team.GamesFileName.isEmpty() ? stem + QStringLiteral(".GAM") : team.GamesFileName;
+        const KeysInUse inUse = HighestKeyInUse(folder, stem, gamesName, lines);
+        if (!inUse.status) {
+            ReportRunError(app, inUse.status.number);
+            return;
+        }
+        // Whole numbers only: a key with a point would give a stat file no whole-team command finds.
+        const double number = std::floor(std::max(lines.HighestPlayerNumber, inUse.highest)) + 1;
+        const QString key = NumText::CStr(number);
         const QString statPath = folder + stem + QLatin1Char('.') + key;
         const bool bulk = w->BulkImport();
         for (;;) {
@@ -256,7 +268,7 @@ void SavePlayerRecord(App &app)
         }
         w->lstPlayers.AddItem(name);
         lines.TeamLineCount += 1;
-        lines.HighestPlayerNumber += 1;
+        lines.HighestPlayerNumber = number;
         team.CurrentPlayerLine = lines.TeamLineCount;
         lines.setKey(team.CurrentPlayerLine, key);
         added = true;
