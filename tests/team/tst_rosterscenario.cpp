@@ -182,6 +182,34 @@ private slots:
         QCOMPARE(team(t).lines.key(10), QStringLiteral("9"));
     }
 
+    // Renaming a player to a teammate's name is refused at Save and nothing of it reaches the
+    // team file; his own name in other letters is his to keep.
+    void renameToATeammatesNameIsRefused()
+    {
+        TestApp t;
+        installTeamSubsystem(t.app());
+        copySamples(t);
+        frmTeamsOpen &w = openTeam(t);
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Darnell Ortiz"));
+        w.txtName.setText(QString());
+        w.txtName.userType(QStringLiteral("marcus bell"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("A Player with the same name is already on the team.  "
+                                                         "Duplicate player names are not allowed"));
+        w.cmdSavePlayer_Click();
+        QCOMPARE(roster(w).mid(0, 2), (QStringList{"Marcus Bell", "Darnell Ortiz"}));
+        QCOMPARE(team(t).lines.PlayerNames[4], QStringLiteral("Darnell Ortiz"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+
+        w.txtName.setText(QString());
+        w.txtName.userType(QStringLiteral("DARNELL ORTIZ"));
+        w.cmdSavePlayer_Click();
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
+
+        frmTeamsOpen &again = saveCloseReopen(t);
+        QCOMPARE(roster(again).mid(0, 2), (QStringList{"Marcus Bell", "DARNELL ORTIZ"}));
+    }
+
     // The test routine that adds numbered players sits on the header's "Players" caption.
     void playersCaptionRunsTheTestRoutine()
     {

@@ -128,6 +128,60 @@ private slots:
         QCOMPARE(team(t).lines.TeamLineCount, 6);
     }
 
+    void renamedPlayerMayNotTakeAnotherName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("another player's name") << "Bravo Baker" << false;
+        QTest::newRow("another player's, other case") << " bRAVO bAKER " << false;
+        QTest::newRow("the team's own name") << "LIONS" << false;
+        QTest::newRow("no name") << "  " << false;
+        QTest::newRow("a new name") << "Alpha Adams" << true;
+        QTest::newRow("his own name") << "Alpha Able" << true;
+        QTest::newRow("his own name, other case") << "ALPHA able " << true;
+    }
+    void renamedPlayerMayNotTakeAnotherName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        TestApp t;
+        frmTeamsOpen &w = openLions(t); // Alpha Able shown
+        w.txtName.setText(typed);
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        if (!stored)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("A Player with the same name is already on the team.  "
+                                                             "Duplicate player names are not allowed"));
+        SavePlayerRecord(t.app());
+
+        const TeamLines &lines = team(t).lines;
+        const QString name = stored ? typed.trimmed() : QStringLiteral("Alpha Able");
+        QCOMPARE(t.prompts().beeps(), stored ? 0 : 1);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, stored ? QStringLiteral("N") : QStringLiteral("Y"));
+        QCOMPARE(lines.PlayerNames[3], name);
+        QCOMPARE(lines.PlayerAddressInfo[3].contains(QLatin1String("Ogden")), stored);
+        QCOMPARE(roster(w), (QStringList{name, "Bravo Baker", "Charlie Cole"}));
+        QCOMPARE(lines.TeamLineCount, 5);
+        QCOMPARE(w.txtName.Text(), typed.trimmed());
+    }
+
+    // A team file that already holds one name twice: either player's other fields can still be
+    // edited and stored.
+    void nameTwoPlayersShareStillLetsTheirDetailsChange()
+    {
+        TestApp t;
+        startUp(t);
+        writeFile(t.dataFolder() + "lions.tm", "Lions|2026|1|\r\n|||\r\nAlpha Able|1|~~~~~~~~~|~~~\r\n"
+                                               "ALPHA ABLE|2|~~~~~~~~~|~~~\r\n");
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+        frmTeamsOpen &w = liveWindow(t);
+        w.lstPlayers.setListIndex(1);
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
+        QCOMPARE(team(t).lines.PlayerAddressInfo[4], QStringLiteral("~Ogden~~~~~~~~"));
+        QCOMPARE(t.prompts().beeps(), 0);
+    }
+
     void newPlayerGetsTheNextKeyAndHisStatFile()
     {
         TestApp t;
