@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,8 +75,24 @@ void saveFailed(App &app, int number, const QString &text)
     setStatusLine(app, text);
 }
 
-// Makes a new player's stat file; an old file of that name (a deleted player's, whose key came
-// round again) is set aside first, so that his games stay his.
+// Whether `name` may not go into team line `ownLine` (0 for a new line): it is empty, or another
+// line, the team's own line 1 included, holds it in any letter case. Reports find their
+// subjects by name, so two lines never share one.
+bool nameTaken(const TeamLines &lines, const QString &name, int ownLine)
+{
+    const QString wanted = trimBlanks(name).toUpper();
+    if (wanted.isEmpty())
+        return true;
+    const int last = std::min(lines.TeamLineCount, lines.limit());
+    for (int n = 1; n <= last; ++n)
+        if (n != ownLine && lines.PlayerNames.at(n).toUpper() == wanted)
+            return true;
+    return false;
+}
+
+// Makes a new player's stat file. His key lies above every stat file found, so a file of that
+// name is met only when one came since; it is set aside all the same, so that the new player
+// takes over none of its games.
 FileStatus createStatFile(App &app, const QString &folder, const QString &stem, const QString &key,
                           const QString &name)
 {
@@ -206,20 +223,17 @@ void SavePlayerRecord(App &app)
     }
     w->txtName.setText(name);
 
-    if (remembered < 0) {
-        // A new player may not take a name already used, the team's own included; nor none.
-        const QString wanted = trimBlanks(name).toUpper();
-        bool duplicate = wanted.isEmpty();
-        const int last = std::min(lines.TeamLineCount, lines.limit());
-        for (int n = 1; n <= last && !duplicate; ++n)
-            duplicate = lines.PlayerNames.at(n).toUpper() == wanted;
-        if (duplicate) {
-            app.prompts().beep();
-            app.prompts().msgBox(QStringLiteral(
-                "A Player with the same name is already on the team.  Duplicate player names are not allowed"));
-            FocusIfShown(w->txtName);
-            return;
-        }
+    // Neither a new nor a renamed player may take a name already on the team, or none. One who
+    // keeps his own name, in any letter case, is stored whatever the other lines hold.
+    const int ownLine = remembered < 0 ? 0 : team.CurrentPlayerLine;
+    const bool keepsHisName = ownLine >= 1 && ownLine <= std::min(lines.TeamLineCount, lines.limit())
+                              && trimBlanks(lines.PlayerNames.at(ownLine)).toUpper() == trimBlanks(name).toUpper();
+    if (!keepsHisName && nameTaken(lines, name, ownLine)) {
+        app.prompts().beep();
+        app.prompts().msgBox(QStringLiteral(
+            "A Player with the same name is already on the team.  Duplicate player names are not allowed"));
+        FocusIfShown(w->txtName);
+        return;
     }
 
     if (team.CurrentPlayerLine <= 0)
@@ -239,7 +253,17 @@ void SavePlayerRecord(App &app)
         const QString folder = teamFolder(app);
         const qsizetype dot = team.TeamFileName.indexOf(QLatin1Char('.'));
         const QString stem = dot < 0 ? team.TeamFileName : team.TeamFileName.left(dot);
-        const QString key = NumText::CStr(lines.HighestPlayerNumber + 1);
+        // Above every key the team ever gave, not only those on it now: a deleted player's key
+        // still names him in his old games and his stat file.
+        const QString gamesName = team.GamesFileName.isEmpty() ? stem + QStringLiteral(".GAM") : team.GamesFileName;
+        const KeysInUse inUse = HighestKeyInUse(folder, stem, gamesName, lines);
+        if (!inUse.status) {
+            ReportRunError(app, inUse.status.number);
+            return;
+        }
+        // Whole numbers only: a key with a point would give a stat file no whole-team command finds.
+        const double number = std::floor(std::max(lines.HighestPlayerNumber, inUse.highest)) + 1;
+        const QString key = NumText::CStr(number);
         const QString statPath = folder + stem + QLatin1Char('.') + key;
         const bool bulk = w->BulkImport();
         for (;;) {
@@ -256,7 +280,7 @@ void SavePlayerRecord(App &app)
         }
         w->lstPlayers.AddItem(name);
         lines.TeamLineCount += 1;
-        lines.HighestPlayerNumber += 1;
+        lines.HighestPlayerNumber = number;
         team.CurrentPlayerLine = lines.TeamLineCount;
         lines.setKey(team.CurrentPlayerLine, key);
         added = true;

@@ -3,6 +3,8 @@
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "team/gamelistfile.h"
+#include "team/teamfamily.h"
 #include "team/teamtext.h"
 
 #include <QFileInfo>
@@ -46,6 +48,23 @@ double keyNumber(const QString &key)
     if (trimmed.startsWith(QLatin1Char('&')))
         return 0;
     return NumText::Val(trimmed);
+}
+
+// The number of a stat file set aside under a key that came round again: stem + "." + digits +
+// ".old", or ".old" and more digits, in any letter case. 0 for any other name.
+double setAsideNumber(const QString &name, const QString &stem)
+{
+    if (!name.startsWith(stem + QLatin1Char('.'), Qt::CaseInsensitive))
+        return 0;
+    const QString rest = name.mid(stem.size() + 1);
+    const qsizetype old = rest.indexOf(QLatin1String(".old"), 0, Qt::CaseInsensitive);
+    const auto allDigits = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (old <= 0 || !allDigits(QStringView(rest).left(old)) || !allDigits(QStringView(rest).mid(old + 4)))
+        return 0;
+    return NumText::Val(rest.left(old));
 }
 
 FileStatus statusOf(const TextFileWriter &writer)
@@ -237,4 +256,37 @@ FileStatus TeamFile::writeCareerFile(const QString &path, const TeamLines &lines
 FileStatus TeamFile::createNewTeamFile(const QString &path, const QString &year)
 {
     return writeNewFile(path, {QLatin1Char('|') + storedField(year) + QLatin1Char('|'), QStringLiteral("|||")});
+}
+
+KeysInUse HighestKeyInUse(const QString &folder, const QString &stem, const QString &gamesFileName,
+                          const TeamLines &lines)
+{
+    KeysInUse inUse;
+    const auto take = [&](double key) { inUse.highest = std::max(inUse.highest, key); };
+
+    const int last = std::min(lines.TeamLineCount, lines.limit());
+    for (int n = 3; n <= last; ++n)
+        take(keyNumber(lines.PlayerKeys.at(n)));
+    for (const auto &lineup : lines.FieldLineups)
+        for (const int key : lineup)
+            take(key);
+
+    const TeamFamily family(folder, stem);
+    if (!family.playerFiles().isEmpty())
+        take(family.playerFiles().lastKey());
+    for (const QString &path : family.allFiles())
+        take(setAsideNumber(path.mid(family.folder().size()), stem));
+
+    if (folder.isEmpty() || !FileNames::isPlainFileName(gamesFileName))
+        return inUse;
+    GameList games;
+    if (const FileStatus read = GameListFile(FileNames::withSlash(folder) + gamesFileName).read(games); !read) {
+        if (read.number != RunError::FileNotFound)
+            inUse.status = read;
+        return inUse;
+    }
+    for (const GameListEntry &game : std::as_const(games.entries))
+        for (const QString &key : game.lineupKeys)
+            take(keyNumber(key));
+    return inUse;
 }

@@ -47,3 +47,18 @@ public:
     // A new team's two lines: "|" + year + "|" and "|||".
     static FileStatus createNewTeamFile(const QString &path, const QString &year);
 };
+
+// The highest key a team has given out. A new player's key goes above it, so that neither an
+// old game nor an old stat file comes to name him.
+struct KeysInUse {
+    double highest = 0;
+    // A game list that is there but cannot be read: the keys its games name are unknown.
+    FileStatus status;
+};
+
+// The highest key among the player lines and the field line-ups of `lines`, the numbers of the
+// team's player stat files in `folder` (stem + "." + number, and those set aside as that name
+// + ".old" or ".old" + a number) and the line-ups of every game in the game list
+// `gamesFileName` there. A missing game list names no one.
+KeysInUse HighestKeyInUse(const QString &folder, const QString &stem, const QString &gamesFileName,
+                          const TeamLines &lines);

@@ -6,6 +6,8 @@
 
 #include "platform/gridmodel.h"
 #include "shell/ports.h"
+#include "team/gamelistfile.h"
+#include "team/playerstatfile.h"
 #include "team/teamfile.h"
 
 #include <QDir>
@@ -26,6 +28,17 @@ frmTeamsOpen &openTeam(TestApp &t)
     if (!w)
         qFatal("the sample team did not open");
     return *w;
+}
+
+// Saves the team and closes it from the File menu, then opens it again.
+frmTeamsOpen &saveCloseReopen(TestApp &t)
+{
+    t.app().service<TeamFilesPort>()->SaveTeamFile();
+    t.app().mainmenu().menuClose->userClick();
+    flushDeletes();
+    if (t.app().existing<frmTeamsOpen>())
+        qFatal("the team did not close");
+    return openTeam(t);
 }
 
 void addPlayer(TestApp &t, frmTeamsOpen &w, const NewPlayer &p)
@@ -121,6 +134,80 @@ private slots:
         QVERIFY(lines.CareerLines[2][12].endsWith(QLatin1Char('|')));
         QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.bak")));
         QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("sample.CAK")));
+    }
+
+    // The player with the highest key goes; the next one added after the team was saved and
+    // opened again gets a key of his own, and the games the other one played do not name him.
+    void deletedPlayersKeyIsNotGivenAgain()
+    {
+        TestApp t;
+        installTeamSubsystem(t.app());
+        copySamples(t);
+        frmTeamsOpen &w = openTeam(t);
+        // Opponents, key 8, the highest, is in the line-up of all three games.
+        w.lstPlayers.setListIndex(7);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Opponents"));
+        QCOMPARE(team(t).lines.key(10), QStringLiteral("8"));
+        const QByteArray hisStats = readBytes(t.dataFolder() + QStringLiteral("sample.8"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK TO CUT PLAYER  8:Opponents"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Are you sure you want to delete Opponents"));
+        w.cmdDeletePlayer_Click();
+        QCOMPARE(w.lstPlayers.ListCount(), 7);
+
+        frmTeamsOpen &again = saveCloseReopen(t);
+        QCOMPARE(again.lstPlayers.ListCount(), 7);
+        addPlayer(t, again,
+                  {"Luis Romero", "11", "4 Bay Road", "Riverside", "555-0150", "Wide Receiver", "", "2025", "9", "3"});
+        QCOMPARE(again.lstPlayers.List(7), QStringLiteral("Luis Romero"));
+        QCOMPARE(team(t).lines.key(10), QStringLiteral("9"));
+
+        // His stat file is new and holds no game; the deleted player's is as it was.
+        PlayerStats his;
+        QVERIFY(PlayerStatFile(t.dataFolder() + QStringLiteral("sample.9")).read(his).ok());
+        QVERIFY(his.entries.isEmpty());
+        QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("sample.8")), hisStats);
+        QVERIFY(!QFile::exists(t.dataFolder() + QStringLiteral("sample.8.old")));
+        // Every old game still names the one who played it, and none names him.
+        GameList games;
+        QVERIFY(GameListFile(t.dataFolder() + QStringLiteral("sample.gam")).read(games).ok());
+        QCOMPARE(games.entries.size(), 3);
+        for (const GameListEntry &game : std::as_const(games.entries)) {
+            QVERIFY(game.lineupKeys.contains(QStringLiteral("8")));
+            QVERIFY(!game.lineupKeys.contains(QStringLiteral("9")));
+        }
+
+        // Saved and opened once more, he keeps that key.
+        frmTeamsOpen &last = saveCloseReopen(t);
+        QCOMPARE(last.lstPlayers.List(7), QStringLiteral("Luis Romero"));
+        QCOMPARE(team(t).lines.key(10), QStringLiteral("9"));
+    }
+
+    // Renaming a player to a teammate's name is refused at Save and nothing of it reaches the
+    // team file; his own name in other letters is his to keep.
+    void renameToATeammatesNameIsRefused()
+    {
+        TestApp t;
+        installTeamSubsystem(t.app());
+        copySamples(t);
+        frmTeamsOpen &w = openTeam(t);
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Darnell Ortiz"));
+        w.txtName.setText(QString());
+        w.txtName.userType(QStringLiteral("marcus bell"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("A Player with the same name is already on the team.  "
+                                                         "Duplicate player names are not allowed"));
+        w.cmdSavePlayer_Click();
+        QCOMPARE(roster(w).mid(0, 2), (QStringList{"Marcus Bell", "Darnell Ortiz"}));
+        QCOMPARE(team(t).lines.PlayerNames[4], QStringLiteral("Darnell Ortiz"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+
+        w.txtName.setText(QString());
+        w.txtName.userType(QStringLiteral("DARNELL ORTIZ"));
+        w.cmdSavePlayer_Click();
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
+
+        frmTeamsOpen &again = saveCloseReopen(t);
+        QCOMPARE(roster(again).mid(0, 2), (QStringList{"Marcus Bell", "DARNELL ORTIZ"}));
     }
 
     // The test routine that adds numbered players sits on the header's "Players" caption.

@@ -128,6 +128,60 @@ private slots:
         QCOMPARE(team(t).lines.TeamLineCount, 6);
     }
 
+    void renamedPlayerMayNotTakeAnotherName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("another player's name") << "Bravo Baker" << false;
+        QTest::newRow("another player's, other case") << " bRAVO bAKER " << false;
+        QTest::newRow("the team's own name") << "LIONS" << false;
+        QTest::newRow("no name") << "  " << false;
+        QTest::newRow("a new name") << "Alpha Adams" << true;
+        QTest::newRow("his own name") << "Alpha Able" << true;
+        QTest::newRow("his own name, other case") << "ALPHA able " << true;
+    }
+    void renamedPlayerMayNotTakeAnotherName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, stored);
+        TestApp t;
+        frmTeamsOpen &w = openLions(t); // Alpha Able shown
+        w.txtName.setText(typed);
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        if (!stored)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("A Player with the same name is already on the team.  "
+                                                             "Duplicate player names are not allowed"));
+        SavePlayerRecord(t.app());
+
+        const TeamLines &lines = team(t).lines;
+        const QString name = stored ? typed.trimmed() : QStringLiteral("Alpha Able");
+        QCOMPARE(t.prompts().beeps(), stored ? 0 : 1);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, stored ? QStringLiteral("N") : QStringLiteral("Y"));
+        QCOMPARE(lines.PlayerNames[3], name);
+        QCOMPARE(lines.PlayerAddressInfo[3].contains(QLatin1String("Ogden")), stored);
+        QCOMPARE(roster(w), (QStringList{name, "Bravo Baker", "Charlie Cole"}));
+        QCOMPARE(lines.TeamLineCount, 5);
+        QCOMPARE(w.txtName.Text(), typed.trimmed());
+    }
+
+    // A team file that already holds one name twice: either player's other fields can still be
+    // edited and stored.
+    void nameTwoPlayersShareStillLetsTheirDetailsChange()
+    {
+        TestApp t;
+        startUp(t);
+        writeFile(t.dataFolder() + "lions.tm", "Lions|2026|1|\r\n|||\r\nAlpha Able|1|~~~~~~~~~|~~~\r\n"
+                                               "ALPHA ABLE|2|~~~~~~~~~|~~~\r\n");
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+        frmTeamsOpen &w = liveWindow(t);
+        w.lstPlayers.setListIndex(1);
+        w.txtCity.setText(QStringLiteral("Ogden"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("N"));
+        QCOMPARE(team(t).lines.PlayerAddressInfo[4], QStringLiteral("~Ogden~~~~~~~~"));
+        QCOMPARE(t.prompts().beeps(), 0);
+    }
+
     void newPlayerGetsTheNextKeyAndHisStatFile()
     {
         TestApp t;
@@ -161,25 +215,68 @@ private slots:
         QCOMPARE(team(t).lines.key(7), QStringLiteral("15"));
     }
 
-    void reusedKeyLeavesTheOldGamesAside()
+    void newKeyGoesAboveEveryKeyTheTeamGave_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("lineups");
+        QTest::addColumn<QString>("key");
+        const QByteArray statFile = "lions. 3For Player Gone Gary\r\nGame# |1\r\n||5|\r\n";
+        QTest::newRow("the players on the team") << "" << QByteArray() << "" << "3";
+        QTest::newRow("a deleted player's stat file") << "lions.3" << statFile << "" << "4";
+        QTest::newRow("a stat file in other letter case") << "LIONS.7" << statFile << "" << "8";
+        QTest::newRow("a stat file set aside") << "lions.5.old" << statFile << "" << "6";
+        QTest::newRow("a stat file set aside again") << "Lions.6.OLD2" << statFile << "" << "7";
+        QTest::newRow("a game's line-up")
+            << "lions.gam" << QByteArray("1|Rams~H|09/05/26\r\n\r\n1|9|2|\r\n") << "" << "10";
+        QTest::newRow("a game list cut short")
+            << "lions.GAM" << QByteArray("1|Rams~H\r\n\r\n1|9|\r\n2|Bears~A\r\n") << "" << "10";
+        QTest::newRow("a field line-up") << "" << QByteArray() << "0~12~" << "13";
+        QTest::newRow("no stat file's name") << "lions.03" << statFile << "" << "3";
+        QTest::newRow("nor this") << "lions.4.bak" << statFile << "" << "3";
+    }
+    void newKeyGoesAboveEveryKeyTheTeamGave()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, lineups);
+        QFETCH(QString, key);
         TestApp t;
         startUp(t);
-        // The highest player (13) was deleted: the team's highest key is 2, and key 3 was
-        // someone's before.
-        QByteArray teamFile = readBytes(OpenTeamFixtures + "lions.tm");
-        teamFile.truncate(teamFile.indexOf("Charlie Cole"));
-        writeFile(t.dataFolder() + "lions.tm", teamFile);
-        writeFile(t.dataFolder() + "lions.3", "lions. 3For Player Gone Gary\r\nGame# |1\r\n||5|\r\n");
+        writeFile(t.dataFolder() + "lions.tm", "Lions|2026|1|\r\n" + lineups.toLatin1() + "||2|\r\n"
+                                               "Alpha Able|1|~~~~~~~~~|~~~\r\nBravo Baker|2|~~~~~~~~~|~~~\r\n");
+        if (!file.isEmpty())
+            writeFile(t.dataFolder() + file, bytes);
         openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
         frmTeamsOpen &w = liveWindow(t);
 
         enterNewPlayer(w, QStringLiteral("Fresh Fred"));
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("lions.3"));
+        t.prompts().answerMsg(Answer::OK,
+                              QStringLiteral("OK To Add <Fresh Fred> as ") + t.dataFolder() + "lions." + key);
         SavePlayerRecord(t.app());
-        QCOMPARE(team(t).lines.key(5), QStringLiteral("3"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.3"), QByteArray("lions. 3For Player Fresh Fred Last Edited on 09-05-2026\r\n"));
-        QCOMPARE(readBytes(t.dataFolder() + "lions.3.old"), QByteArray("lions. 3For Player Gone Gary\r\nGame# |1\r\n||5|\r\n"));
+        QCOMPARE(team(t).lines.key(5), key);
+        QCOMPARE(team(t).lines.HighestPlayerNumber, key.toDouble());
+        QCOMPARE(readBytes(t.dataFolder() + "lions." + key),
+                 "lions. " + key.toLatin1() + "For Player Fresh Fred Last Edited on 09-05-2026\r\n");
+        // What was there stays as it was.
+        if (!file.isEmpty())
+            QCOMPARE(readBytes(t.dataFolder() + file), bytes);
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions." + key + ".old"));
+    }
+
+    void unreadableGameListStoresNoNewPlayer()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        QVERIFY(QDir().mkdir(t.dataFolder() + "lions.gam")); // a folder in the game list's place
+        enterNewPlayer(w, QStringLiteral("Delta Dane"));
+        t.prompts().answerMsg(Answer::OK); // the error report
+        SavePlayerRecord(t.app());
+        QVERIFY(t.prompts().shown().last().title.startsWith(QStringLiteral("Warning ! Error #")));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(team(t).lines.TeamLineCount, 5);
+        QCOMPARE(w.lstPlayers.ListCount(), 3);
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.14"));
     }
 
     void cancelAtTheAddQuestionChangesNothing()
