@@ -115,7 +115,8 @@ frmGames::frmGames(App &app)
                   NAMED(mnuSaveGame), NAMED(mnuDeleteGame), NAMED(mnuGameReturn), NAMED(mnuFirstGame),
                   NAMED(mnuAddPlayer), NAMED(mnuRemovePlayer), NAMED(mnuRemoveAll), NAMED(mnuGameType),
                   NAMED(mnuShowNumber), NAMED(mnuSavePlayer), NAMED(cmdYards), NAMED(Image5), NAMED(pctKeyboard),
-                  NAMED(mnuPlusMode), NAMED(cmdNimbulate), NAMED(GrpUndo), NAMED(panelinnings)});
+                  NAMED(mnuPlusMode), NAMED(cmdNimbulate), NAMED(GrpUndo), NAMED(panelinnings),
+                  NAMED(StatChk3D3)});
 
     setWindowTitle(QStringLiteral("Game Form"));
     const auto activated = [this] { guardedRun(m_app, [this] { Form_Activate(); }); };
@@ -176,6 +177,10 @@ void frmGames::buildFrame()
     cmbGameType.Move(6140, 300, 2000, 300);
     GrpGameMode.setCaption(QStringLiteral("Game Mode"));
     GrpGameMode.Move(8300, 300, 1200, 300);
+    // Above the game mode's right end, clear of its period box and of Undo.
+    StatChk3D3[0] = std::make_unique<RibbonButton>(panel);
+    StatChk3D3[0]->setCaption(QStringLiteral("Stat Check"));
+    StatChk3D3[0]->Move(8720, 20, 840, 260);
     caption(panel, QStringLiteral("Opponent"), 3000, 700, 2600);
     txtTeam.Move(3000, 940, 2600, 300);
     caption(panel, QStringLiteral("Score"), 5700, 700, 700);
@@ -313,14 +318,9 @@ void frmGames::wireFrame()
     txtNotes.onKeyPress = [this](int &key) { txtNotes_KeyPress(key); };
     txtNotes.onGotFocus = [this] { txtNotes_GotFocus(); };
     txtNotes.onMouseMove = [this](int, int, int, int) { txtNotes_MouseMove(); };
-    mnuGameType[8]->onClick = guardedHandler(m_app, [this] {
-        // Stat checking on or off, kept for the session.
-        SessionSettings &session = m_app.record<ShellState>().session;
-        const bool on = !mnuGameType[8]->Checked();
-        session.StatChecking = on ? QStringLiteral("-1") : QStringLiteral("0");
-        session.statCheckingChanged = true;
-        mirrorSettings();
-    });
+    StatChk3D3[0]->onClick = [this](bool value) { guardedRun(m_app, [&] { StatChk3D3_Click(0, value); }); };
+    StatChk3D3[0]->onMouseMove = [this](int, int, int, int) { StatChk3D3_MouseMove(0); };
+    mnuGameType[8]->onClick = guardedHandler(m_app, [this] { StatChk3D3[0]->setValue(!StatChk3D3[0]->Value()); });
     mnuGameType[9]->onClick = guardedHandler(m_app, [this] { GrpGameMode.setValue(!GrpGameMode.Value()); });
 }
 
@@ -538,6 +538,7 @@ void frmGames::mirrorSettings()
     const bool checking = NumText::Val(session.StatChecking) != 0;
     mnuGameType[8]->setChecked(checking);
     mnuGameType[8]->setCaption(checking ? QStringLiteral("&Stat checking (On)") : QStringLiteral("&Stat checking (Off)"));
+    StatChk3D3[0]->setValueQuiet(checking);
 }
 
 // The window at 300, 300 of a roomy main window; the main window grown, within the screen,
@@ -754,6 +755,26 @@ void frmGames::cmdReturn_MouseMove()
 void frmGames::Image2_MouseMove()
 {
     mouseTip(QStringLiteral("Click the upper button to see the first game and the lower button to see the last game"));
+}
+
+// --- stat checking, kept for the session ---
+
+void frmGames::StatChk3D3_Click(int index, bool)
+{
+    MenuItem &item = *mnuGameType[8];
+    const bool on = StatChk3D3[size_t(index)]->Value();
+    item.setChecked(on);
+    item.setCaption(on ? QStringLiteral("&Stat checking (On)") : QStringLiteral("&Stat checking (Off)"));
+    setStatus(on ? QStringLiteral("Stat checking has been enabled")
+                 : QStringLiteral("Stat checking has been disabled"));
+    SessionSettings &session = m_app.record<ShellState>().session;
+    session.StatChecking = item.Checked() ? QStringLiteral("-1") : QStringLiteral("0");
+    session.statCheckingChanged = true;
+}
+
+void frmGames::StatChk3D3_MouseMove(int)
+{
+    mouseTip(QStringLiteral("Stat checking is not available at this time"));
 }
 
 // --- shared rules ---

@@ -97,6 +97,8 @@ public:
     std::vector<std::unique_ptr<Label>> headerCaptions;
     // Game-mode scoring: the toggle's pressed state.
     RibbonButton GrpGameMode;
+    // Stat checking before a save: down while on. It and mnuGameType(8) show the one setting.
+    std::array<std::unique_ptr<RibbonButton>, 1> StatChk3D3;
 
     // Stat pages: 0 Offense 1, 1 Offense 2, 2 Defense, 3 Kicking, 4 Penalty, 5 Notes, 6 Help.
     std::array<std::unique_ptr<Panel>, 7> pctStat;
@@ -172,6 +174,10 @@ public:
     void txtNotes_MouseMove();
     void cmdReturn_MouseMove();
     void Image2_MouseMove();
+    // Runs after the toggle changed, by a click, the menu or code: the menu, the status line
+    // and the setting follow it.
+    void StatChk3D3_Click(int index, bool value);
+    void StatChk3D3_MouseMove(int index);
 
     // Marks the open game edited: the save button reads "&Save Game" unless a player save is
     // pending or a game is being loaded; GameChangedFlag becomes "O".

@@ -234,10 +234,16 @@ private:
     // One player's stat file read and worked out for every page apart from the report, so that
     // several players are read at once, each into a slot of his own; the report then takes the
     // slots in roster order (takePlayer), and only then does the user hear of him.
+    //
+    // A message that names the game number text read last, before the player's first game
+    // header, names the text the files before his left, which only the report knows (they may
+    // have been read on other threads): it goes between `text` and `tail` when he is taken.
     struct Message {
         QString text;
         int style = Mb::OK;
         QString title;
+        bool namesGameBefore = false;
+        QString tail;
     };
     struct SlotPage {
         ByteChunks bytes{qsizetype(8) << 10}; // his lines on this page, encoded (report page file)
@@ -255,8 +261,12 @@ private:
         bool dataProblem = false;
         double maxGames = 0;
         int failure = 0;       // the error of a file that could not be read to its end, and its message
-        QString failureText;
+        Message failureMessage;
         std::vector<Message> messages; // what the user is told while he is read, in order
+        // The game number text of his last game header, when his file has one: the text that
+        // the files after his go on from.
+        bool readGameHeader = false;
+        QString gameNumberText;
         std::vector<SlotPage> pages;
     };
     // Room a worker reads and works in, kept from player to player. Codes other than those of
@@ -267,7 +277,7 @@ private:
         QVector<QString> readLabels;
         QVector<StatVector> workGames;
         std::vector<QVector<StatVector>> pageGames; // by page: his computed game rows, on a page that works out its own figures
-        QString gameNumberText;
+        QString gameNumberText; // of the file being read, once it has a game header
         QVector<GameLabel> gameLabels; // by game number; see setGameNumberText
         ComputeOptions compute;        // the compile's, its extra-point values settled
     };
@@ -293,6 +303,10 @@ private:
     void writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t page, bool complete) const;
     // The player's messages, lines and totals into the report.
     PassEnd takePlayer(PlayerSlot &slot);
+    QString messageText(const Message &m) const
+    {
+        return m.namesGameBefore ? m.text + m_gameNumberText + m.tail : m.text;
+    }
     // A team report counts a cut or traded player in the Others row, not in a row of his own.
     bool amongOthers(const RosterSplit &roster) const
     {
@@ -323,6 +337,9 @@ private:
     std::vector<std::unique_ptr<Page>> m_pages;
     QStringList m_leagueLines;
     QStringList m_missingPlayers;
+    // The text after the bar of the last game header read, in roster order, over the whole
+    // compile: a file's messages before its own first game header name it.
+    QString m_gameNumberText;
 };
 
 bool Compiler::buildHeadings(bool withPrompts)
@@ -660,8 +677,10 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     slot.dataProblem = false;
     slot.maxGames = 0;
     slot.failure = 0;
-    slot.failureText.clear();
+    slot.failureMessage = Message();
     slot.messages.clear();
+    slot.readGameHeader = false;
+    slot.gameNumberText.clear();
     for (SlotPage &page : slot.pages) {
         page.bytes.reset();
         page.lines.clear();
@@ -673,14 +692,21 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         slot.noFile = true;
         return;
     }
+    // A text with the game number text read last between `text` and `tail`.
+    auto namingGame = [&](const QString &text, int style, const QString &title, const QString &tail) {
+        if (slot.readGameHeader)
+            return Message{text + room.gameNumberText + tail, style, title, false, QString()};
+        return Message{text, style, title, true, tail};
+    };
     auto message = [&](const QString &text, int style, const QString &title) {
-        slot.messages.push_back({text, style, title});
+        slot.messages.push_back({text, style, title, false, QString()});
     };
     auto fail = [&](int number) {
         slot.failure = number;
-        slot.failureText = QStringLiteral("Error ") + NumText::Str(number) + QStringLiteral(" on line")
-                           + NumText::Str(0) + QStringLiteral(" with ") + reader.path() + CR + CR
-                           + QStringLiteral("For game number ") + room.gameNumberText;
+        slot.failureMessage = namingGame(QStringLiteral("Error ") + NumText::Str(number) + QStringLiteral(" on line")
+                                             + NumText::Str(0) + QStringLiteral(" with ") + reader.path() + CR + CR
+                                             + QStringLiteral("For game number "),
+                                         Mb::OK, QString(), QString());
     };
 
     QString text;
@@ -703,10 +729,11 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         if (!nextLine())
             break;
         if (!numberLine.contains('|')) {
-            message(QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game ")
-                        + room.gameNumberText + CR + QStringLiteral("Skipping.  To repair make a change in the Game form")
-                        + CR + QStringLiteral("to resave player's stats"),
-                    Mb::OKCancel, QStringLiteral("Warning"));
+            slot.messages.push_back(namingGame(
+                QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game "),
+                Mb::OKCancel, QStringLiteral("Warning"),
+                CR + QStringLiteral("Skipping.  To repair make a change in the Game form") + CR
+                    + QStringLiteral("to resave player's stats")));
             bool found = false;
             while (!found && nextLine())
                 found = numberLine.contains('|');
@@ -715,6 +742,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         }
         const qint64 plainNumber =
             setGameNumberText(room.gameNumberText, numberLine.sliced(numberLine.indexOf('|') + 1));
+        slot.readGameHeader = true;
         if (room.readCells.size() <= games) {
             room.readCells.resize(games + 1);
             room.readLabels.resize(games + 1);
@@ -767,6 +795,8 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     if (!failure && reader.errorNumber() != 0)
         failure = reader.errorNumber();
     slot.games = games;
+    if (slot.readGameHeader)
+        slot.gameNumberText = room.gameNumberText;
 
     if (failure) {
         if (blocks)
@@ -897,7 +927,7 @@ PassEnd Compiler::takePlayer(PlayerSlot &slot)
         return PassEnd::NoData;
     }
     for (const Message &m : slot.messages)
-        message(m.text, m.style, m.title);
+        message(messageText(m), m.style, m.title);
     // The extra-point values are settled, with their message, when games are first computed.
     if (slot.computed)
         SettleExtraPointValues(m_compute, m_request.prompts);
@@ -920,9 +950,11 @@ PassEnd Compiler::takePlayer(PlayerSlot &slot)
         }
     }
     if (slot.failure) {
-        message(slot.failureText);
+        message(messageText(slot.failureMessage));
         return PassEnd::DataError;
     }
+    if (slot.readGameHeader)
+        m_gameNumberText = slot.gameNumberText;
     for (size_t n = 0; n < m_pages.size(); ++n) {
         Page &page = *m_pages[n];
         const StatVector &total = slot.pages[size_t(page.computeSource)].total;

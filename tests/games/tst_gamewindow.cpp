@@ -1,3 +1,4 @@
+#include "findcontrol.h"
 #include "gamefixture.h"
 
 #include "shell/mainmenu.h"
@@ -23,6 +24,8 @@ private slots:
         QCOMPARE(f.team().GamesFileName, QStringLiteral("sample.gam"));
         QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (Off)"));
         QVERIFY(!w.statChecking());
+        QVERIFY(!w.StatChk3D3[0]->Value());
+        QVERIFY(!f.t.app().record<ShellState>().session.statCheckingChanged);
         Mainmenu &main = f.t.app().mainmenu();
         QVERIFY(main.menuChangeWindow[2]->Visible());
         QVERIFY(!main.menuChangeWindow[1]->Visible());
@@ -39,6 +42,86 @@ private slots:
         const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
         QDir().mkpath(dir);
         QVERIFY(frame.grab().save(dir + QStringLiteral("/gamewindow.png")));
+    }
+
+    // The stat-checking toggle and its Utilities item show one setting: a change by either turns
+    // both, tells the status line and stores the setting as changed; two changes end where
+    // they began. Opening the window shows the stored setting without changing it.
+    void statCheckingToggle_data()
+    {
+        QTest::addColumn<bool>("startOn");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("on, toggle") << true << false;
+        QTest::newRow("on, menu") << true << true;
+        QTest::newRow("off, toggle") << false << false;
+        QTest::newRow("off, menu") << false << true;
+    }
+    void statCheckingToggle()
+    {
+        QFETCH(bool, startOn);
+        QFETCH(bool, byMenu);
+        GameFixture f;
+        SessionSettings &session = f.t.app().record<ShellState>().session;
+        session.StatChecking = startOn ? QStringLiteral("-1") : QStringLiteral("0");
+        frmGames &w = f.openGames();
+        RibbonButton &toggle = *w.StatChk3D3[0];
+        QCOMPARE(findControl(&w, QStringLiteral("StatChk3D3(0)")), toggle.widget());
+        QCOMPARE(toggle.Value(), startOn);
+        QCOMPARE(w.mnuGameType[8]->Checked(), startOn);
+        QVERIFY(!session.statCheckingChanged);
+
+        for (const bool on : {!startOn, startOn}) {
+            byMenu ? w.mnuGameType[8]->userClick() : toggle.userClick();
+            QCOMPARE(toggle.Value(), on);
+            QCOMPARE(w.mnuGameType[8]->Checked(), on);
+            QCOMPARE(w.statChecking(), on);
+            QCOMPARE(w.mnuGameType[8]->Caption(),
+                     on ? QStringLiteral("&Stat checking (On)") : QStringLiteral("&Stat checking (Off)"));
+            QCOMPARE(w.lblStatus.Caption(), on ? QStringLiteral("Stat checking has been enabled")
+                                               : QStringLiteral("Stat checking has been disabled"));
+            QCOMPARE(session.StatChecking, on ? QStringLiteral("-1") : QStringLiteral("0"));
+            QVERIFY(session.statCheckingChanged);
+        }
+        // Code that sets the toggle runs the same steps.
+        toggle.setValue(!startOn);
+        QCOMPARE(w.mnuGameType[8]->Checked(), !startOn);
+        QCOMPARE(session.StatChecking, startOn ? QStringLiteral("0") : QStringLiteral("-1"));
+    }
+
+    // The toggle's tip shows while the help button is down.
+    void statCheckingTip()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.lblStatus.setCaption(QString());
+        Mainmenu &main = f.t.app().mainmenu();
+        main.Help3D1->setValueQuiet(false);
+        w.StatChk3D3[0]->onMouseMove(0, 0, 5, 5);
+        QCOMPARE(w.lblStatus.Caption(), QString());
+        main.Help3D1->setValueQuiet(true);
+        w.StatChk3D3[0]->onMouseMove(0, 0, 5, 5);
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Stat checking is not available at this time"));
+    }
+
+    // The toggle lies on the header beside the game mode, its caption within it, clear of every
+    // other control of the panel (the period box of game mode included, shown here).
+    void statCheckingToggleClear()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.panelinnings->setVisible(true);
+        QWidget *toggle = w.StatChk3D3[0]->widget();
+        QCOMPARE(toggle->parentWidget(), w.GrpGameMode.widget()->parentWidget());
+        QWidget *panel = toggle->parentWidget();
+        QVERIFY(toggle->isVisibleTo(panel));
+        const QRect place = toggle->geometry();
+        QVERIFY(toggle->fontMetrics().horizontalAdvance(w.StatChk3D3[0]->Caption()) < place.width());
+        const QRect mode = w.GrpGameMode.widget()->geometry();
+        QVERIFY(place.bottom() < mode.top() && place.right() > mode.left() && place.left() < mode.right());
+        for (QWidget *other : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other != toggle && other->isVisibleTo(panel))
+                QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+        }
     }
 
     // No game list: the file is made, the start box explains, and a new game is set up.

@@ -36,6 +36,62 @@ struct ThreadsFixture {
         return TextFileWriter().writeLines(files[9], stray) && TextFileWriter().writeLines(files[20], cut);
     }
 
+    // Strays at the head of four later players' files, each after a player cut down to his
+    // first one to four games, so that each warning names the game read last, in the file
+    // before; a stray after a later game of another file; and a file near the end that ends
+    // while its stray is skipped, which ends the report with its error. `expected` takes the
+    // warnings and the error that reading the files in turn gives, in order.
+    bool makeBadOrder(QStringList &expected)
+    {
+        if (!generator.write(data.path()))
+            return false;
+        folder = data.path() + QLatin1Char('/');
+        lines.reset(100);
+        if (!TeamFile::readTeamFile(folder + generator.teamFileName(), lines).ok())
+            return false;
+        const QStringList files = generator.compileFiles(); // the game list, then the stat files
+        const QStringList names = generator.playerNames();
+        // The prompts show each CR as a line break.
+        auto warning = [&](int file, const QString &game) {
+            return QStringLiteral("Bad data order found in ") + names[file - 1] + QStringLiteral(" Stats before game ")
+                   + game + QStringLiteral("\nSkipping.  To repair make a change in the Game form\nto resave "
+                                          "player's stats");
+        };
+        // The file cut to its first `games` games; gives his last game's number.
+        auto cutTo = [&](int file, int games) {
+            const QStringList kept = TextFileReader::readAllOrThrow(files[file]).mid(0, 1 + 2 * games);
+            TextFileWriter().writeLines(files[file], kept);
+            return kept[kept.size() - 2].section(QLatin1Char('|'), 1);
+        };
+        auto strayAt = [&](int file, int index) {
+            QStringList text = TextFileReader::readAllOrThrow(files[file]);
+            text.insert(index, QStringLiteral("stray"));
+            return TextFileWriter().writeLines(files[file], text);
+        };
+        int games = 0;
+        for (int file : {8, 14, 19, 23}) {
+            if (file == 19) {
+                // A stray after his second game names that game.
+                const QStringList text = TextFileReader::readAllOrThrow(files[16]);
+                if (!strayAt(16, 5))
+                    return false;
+                expected << warning(16, text[3].section(QLatin1Char('|'), 1));
+            }
+            const QString last = cutTo(file - 1, ++games);
+            if (!strayAt(file, 1))
+                return false;
+            expected << warning(file, last);
+        }
+        const QString last = cutTo(26, 2);
+        const QString header = TextFileReader::readAllOrThrow(files[27]).value(0);
+        if (!TextFileWriter().writeLines(files[27], {header, QStringLiteral("stray")}))
+            return false;
+        expected << warning(27, last)
+                 << QStringLiteral("Error  62 on line 0 with ") + files[27] + QStringLiteral("\n\nFor game number ")
+                        + last;
+        return true;
+    }
+
     // The report's bytes and every message, read on `threads` threads.
     std::pair<QByteArray, QStringList> compile(const QString &subject, const QString &mode, bool split, int threads)
     {
@@ -93,6 +149,37 @@ private slots:
         for (int threads : {1, 3, 7}) {
             const auto onThreads = f.compile(subject, mode, split, threads);
             QCOMPARE(onThreads.second, inTurn.second);
+            QVERIFY2(onThreads.first == inTurn.first, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+        }
+    }
+
+    // A warning or error that comes before a file's first game names the game read last in the
+    // files before, in roster order, however many threads read them.
+    void badOrderNamesTheGameReadBefore_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("all") << "ALL" << "reg";
+        QTest::newRow("team") << "TEAM" << "reg";
+        QTest::newRow("league") << "TEAM" << "LEAGUE";
+    }
+    void badOrderNamesTheGameReadBefore()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, mode);
+        ThreadsFixture f;
+        QStringList expected;
+        QVERIFY(f.makeBadOrder(expected));
+        const auto inTurn = f.compile(subject, mode, false, 0);
+        QVERIFY(!inTurn.first.isEmpty());
+        if (subject == QLatin1String("ALL"))
+            QCOMPARE(inTurn.second, expected);
+        else
+            QCOMPARE(inTurn.second.size(), expected.size());
+        for (int threads : {1, 2, 4, 8}) {
+            const auto onThreads = f.compile(subject, mode, false, threads);
+            QVERIFY2(onThreads.second == inTurn.second, qPrintable(QStringLiteral("%1 threads:\n").arg(threads)
+                                                                   + onThreads.second.join(QStringLiteral("\n--\n"))));
             QVERIFY2(onThreads.first == inTurn.first, qPrintable(QStringLiteral("%1 threads").arg(threads)));
         }
     }
