@@ -9,6 +9,7 @@
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/teambackup.h"
+#include "team/teamcommands.h"
 #include "team/teamstate.h"
 
 #include <QDir>
@@ -149,7 +150,26 @@ void backupToTypedPath(App &app)
     copyAndComplete(app, op, source, target, stem);
 }
 
-// Index 3: a backup's files into the data folder; the open team, if any, is left alone.
+bool teamStillOpen(App &app)
+{
+    const GameWindowPort *game = app.service<GameWindowPort>();
+    const TeamWindowPort *window = app.service<TeamWindowPort>();
+    return TeamIsOpen(app) || app.record<TeamState>().teamOpen || (window && window->isOpen())
+           || (game && game->isOpen());
+}
+
+// The open team is closed before a restore, as File > Close Team closes it (its save question
+// included): kept open, its next save would write its old lines over the restored files.
+// False when it stays open.
+bool closeTeamBeforeRestore(App &app)
+{
+    if (!teamStillOpen(app))
+        return true;
+    menuClose_Click(app);
+    return !teamStillOpen(app);
+}
+
+// Index 3: a backup's files into the data folder, the open team closed first.
 void restoreIntoDataFolder(App &app)
 {
     const QString op = QStringLiteral("Restoring from ");
@@ -185,6 +205,8 @@ void restoreIntoDataFolder(App &app)
 void menuBackupA_Click(App &app, int index)
 {
     if (index < 0 || index > 3)
+        return;
+    if (index == 3 && !closeTeamBeforeRestore(app))
         return;
     for (;;) {
         try {

@@ -22,6 +22,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include <memory>
 #include <vector>
 
@@ -105,12 +107,63 @@ QString archiveIntroText()
         "TEAM command and select the *.ar file type.");
 }
 
-// Why a stored member name is not unpacked into `dir`, with the error number its warning
-// carries; number 0 when it may be unpacked.
-struct MemberRefusal {
-    int number = 0;
-    QString reason;
-};
+// The number ending a member's name as packing writes it: digits, no leading zero, above 0
+// and within int; -1 for anything else.
+int packedNumber(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
+        return -1;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value > INT_MAX ? -1 : int(value);
+}
+
+// The team a team-file member names: its name before ".tm", a stem without "."; empty for any
+// other member.
+QString teamStemOf(const QString &member)
+{
+    if (!member.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive))
+        return QString();
+    const QString stem = member.chopped(3);
+    return stem.contains(QLatin1Char('.')) || !FileNames::isPlainFileName(stem) ? QString() : stem;
+}
+
+// Whether packing the team `stem` writes a member of this name, in any letter case: the team
+// file, a player stat file, the game list, the career, ".def" and ".lud" files, a worksheet.
+bool isTeamMember(const QString &stem, const QString &member)
+{
+    if (stem.isEmpty() || member.size() <= stem.size() + 1
+        || !member.startsWith(stem + QLatin1Char('.'), Qt::CaseInsensitive))
+        return false;
+    const QStringView suffix = QStringView(member).mid(stem.size() + 1);
+    for (const char *side : {"tm", "gam", "car", "def", "lud"})
+        if (suffix.compare(QLatin1String(side), Qt::CaseInsensitive) == 0)
+            return true;
+    if (const int player = packedNumber(suffix); player > 0)
+        return player <= TeamRecordLimit - 2;
+    return suffix.front().toLower() == QLatin1Char('l') && packedNumber(suffix.mid(1)) > 0;
+}
+
+// The archive's team file: its first member named as one. Without it the archive holds no
+// team, and nothing of it is unpacked.
+QString teamMemberOrThrow(const QString &archivePath)
+{
+    TextFileReader in;
+    in.openOrThrow(archivePath);
+    while (!in.atEnd()) {
+        const QString line = in.readLineOrThrow();
+        if (!line.startsWith(MemberStart))
+            continue;
+        const QString member = trimBlanks(line.mid(MemberStart.size()));
+        if (!teamStemOf(member).isEmpty())
+            return member;
+    }
+    return QString();
+}
 
 // Longer than the folder's file system allows; its disk would refuse it only once written.
 bool nameTooLong(const QString &dir, const QString &name)
@@ -124,35 +177,57 @@ bool nameTooLong(const QString &dir, const QString &name)
     return QFile::encodeName(name).size() > limit;
 }
 
-MemberRefusal refusalOf(const QString &dir, const QString &member, const QString &archivePath)
+// Why a stored member name is not unpacked into `dir` for the team `stem`; empty when it is.
+// An archive may come from anyone: only the files of its own team may arrive, never another
+// team's files or the program's own settings.
+QString refusalOf(const QString &dir, const QString &member, const QString &archivePath, const QString &stem)
 {
-    // A stored name is outside input: it must name a file of this folder.
     if (member.contains(QLatin1Char('/')) || member.contains(QLatin1Char('\\')))
-        return {RunError::BadFileName, QStringLiteral("its name holds a path to another folder")};
+        return QStringLiteral("its name holds a path to another folder");
     if (!FileNames::isPlainFileName(member))
-        return {RunError::BadFileName, QStringLiteral("its name is not a file name")};
+        return QStringLiteral("its name is not a file name");
+    if (!isTeamMember(stem, member))
+        return QStringLiteral("it is not a file of team ") + stem;
     if (nameTooLong(dir, member))
-        return {RunError::BadFileName, QStringLiteral("its name is too long for this disk")};
+        return QStringLiteral("its name is too long for this disk");
     // Written, it would take the place of the archive still being read (a link to it included).
     const QFileInfo archive(archivePath);
     const QFileInfo target(FileNames::find(dir, member));
     if (member.compare(archive.fileName(), Qt::CaseInsensitive) == 0
         || (target.exists() && target.canonicalFilePath() == archive.canonicalFilePath()))
-        return {RunError::FileAlreadyOpen, QStringLiteral("it has the name of the archive itself")};
+        return QStringLiteral("it has the name of the archive itself");
     if (target.isDir())
-        return {RunError::PathFileAccess, QStringLiteral("a folder of that name is in the way")};
-    return {};
+        return QStringLiteral("a folder of that name is in the way");
+    return QString();
 }
 
-void tellRefusal(App &app, const QString &member, const MemberRefusal &refusal)
-{
-    const QString which = member.isEmpty() ? QStringLiteral("An archive member without a name was not unpacked.")
-                                           : QStringLiteral("The archive member ") + member
-                                                 + QStringLiteral(" was not unpacked: ") + refusal.reason
-                                                 + QLatin1Char('.');
-    app.prompts().msgBox(which + QStringLiteral("\r\rNo later file of the archive was unpacked."),
-                         Mb::OK | Mb::Exclamation, RunErrorTitle(refusal.number));
-}
+// The members passed over, each with why, told once at the end.
+struct LeftOut {
+    QStringList lines;
+    int count = 0;
+
+    static constexpr int MaxNamed = 20;
+
+    void add(const QString &member, const QString &reason)
+    {
+        if (++count <= MaxNamed)
+            lines << (member.isEmpty() ? QStringLiteral("(a file without a name)") : member) + QStringLiteral(": ")
+                         + reason;
+    }
+
+    void tell(App &app, const QString &archiveName, const QString &stem) const
+    {
+        if (count == 0)
+            return;
+        QString text = QStringLiteral("These files of the archive ") + archiveName
+                       + QStringLiteral(" were left out:\r\r") + lines.join(QLatin1Char('\r'));
+        if (count > MaxNamed)
+            text += QStringLiteral("\rand ") + QString::number(count - MaxNamed) + QStringLiteral(" more");
+        text += QStringLiteral("\r\rOnly the files of team ") + stem
+                + QStringLiteral(" were unpacked; no other file in the folder was changed.");
+        app.prompts().msgBox(text, Mb::OK | Mb::Exclamation);
+    }
+};
 
 // The members unpacked so far: each written whole into a staging folder beside the files they
 // replace, and put in place together with the others, so that a failure leaves every old file
@@ -395,43 +470,37 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
     ShowProgress(app, 0, 1, stem);
     TextFileReader in;
     Unpacked unpacked(dir);
-    const auto placeUnpacked = [&] {
-        const FileStatus placed = unpacked.place();
-        if (!placed)
-            ReportRunError(app, placed.number);
-        return placed.ok();
-    };
+    LeftOut leftOut;
+    QString teamMember, teamStem;
+    bool teamFileThere = false;
     try {
-        in.openOrThrow(FileNames::find(dir, name));
-        QString member;
+        const QString archivePath = FileNames::find(dir, name);
+        teamMember = teamMemberOrThrow(archivePath);
+        teamStem = teamStemOf(teamMember);
+        if (teamStem.isEmpty()) {
+            app.prompts().msgBox(QStringLiteral("No file of the archive ") + name
+                                     + QStringLiteral(" was unpacked: it holds no team file."),
+                                 Mb::OK | Mb::Exclamation);
+            return false;
+        }
+        in.openOrThrow(archivePath);
         bool writingTeamFile = false;
         int replaced = 0, teamLines = 0;
         while (!in.atEnd()) {
             const QString line = in.readLineOrThrow();
             if (line.startsWith(MemberStart)) {
                 unpacked.finishOrThrow();
-                member = trimBlanks(line.mid(MemberStart.size()));
-                const MemberRefusal refusal = refusalOf(dir, member, in.path());
-                if (refusal.number != 0) {
-                    // The members before it are unpacked all the same.
-                    placeUnpacked();
-                    tellRefusal(app, member, refusal);
-                    return false;
+                const QString member = trimBlanks(line.mid(MemberStart.size()));
+                // Its lines are passed over with it.
+                if (const QString refusal = refusalOf(dir, member, in.path(), teamStem); !refusal.isEmpty()) {
+                    leftOut.add(member, refusal);
+                    continue;
                 }
-                const bool teamFile = member.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive);
-                if (unpacked.exists(member)) {
-                    if (teamFile) {
-                        const QString question =
-                            QStringLiteral("A team file with the same name already exists in the directory ") + shown
-                            + QStringLiteral("\r\rDo you want to overwrite ") + dir + member;
-                        if (app.prompts().msgBox(question, Mb::YesNo,
-                                                 QStringLiteral("Replace existing file with Archive version"))
-                            != Answer::Yes)
-                            return placeUnpacked();
-                    } else {
-                        ++replaced;
-                    }
-                }
+                const bool teamFile = member.compare(teamMember, Qt::CaseInsensitive) == 0;
+                if (teamFile)
+                    teamFileThere = teamFileThere || FileNames::existsNoCase(dir, member);
+                else if (unpacked.exists(member))
+                    ++replaced;
                 ShowProgress(app, qMin(100, 100 * replaced / (teamLines + 5)), 1,
                              QStringLiteral("Un-Archiving File: ") + member);
                 unpacked.openOrThrow(member);
@@ -445,13 +514,28 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
             }
         }
         unpacked.finishOrThrow();
+        in.close();
     } catch (const RunError &e) {
         // Nothing of the archive replaces anything then: the new files go.
         ReportRunError(app, e.number());
         return false;
     }
-    if (!placeUnpacked())
+
+    // One question covers every member, asked before any of them takes its place; No keeps
+    // every file as it was, and the open goes on with the team already there.
+    if (teamFileThere) {
+        const QString question = QStringLiteral("A team file with the same name already exists in the directory ")
+                                 + shown + QStringLiteral("\r\rDo you want to overwrite ") + dir + teamMember;
+        if (app.prompts().msgBox(question, Mb::YesNo, QStringLiteral("Replace existing file with Archive version"))
+            != Answer::Yes)
+            return true;
+    }
+    const FileStatus placed = unpacked.place();
+    if (!placed) {
+        ReportRunError(app, placed.number);
         return false;
+    }
     ShowProgress(app, 100, 0, QStringLiteral(" complete"));
+    leftOut.tell(app, name, teamStem);
     return true;
 }

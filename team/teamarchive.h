@@ -24,13 +24,16 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder);
 
 // Unpacks the archive `fileName` in `folder` into that folder under the members' stored
 // names. A trailing "/" is removed from `folder`, in place; an empty folder takes the folder
-// part of `fileName`. The members are written whole into a staging folder there first and
-// then take their places together, or none does. An existing team file is replaced only after the
-// user's Yes; No stops at once with nothing more written (the members before it are put in
-// place). True when the open may go on with the team file (unpacked, or kept after No). False
-// when the name has no stem, or the archive cannot be read or a member cannot be written
-// (nothing is replaced then), or a member is refused (the members before it are put in
-// place). A refused member (a name that is no plain file name of the folder, too long for its
-// disk, the archive's own name in any letter case, a folder in the way) is told by name and
-// reason, any other error by its number.
+// part of `fileName`. The archive's team is named by its team file, its first member named
+// stem + ".tm"; only the members packing writes for that team arrive (stem + ".tm", "." and a
+// player number, ".gam", ".car", ".def", ".lud", ".l" and a game number, in any letter case).
+// Every other member (another team's file, a settings file, a name with a path, a name too
+// long for its disk, the archive itself, a folder in the way) is passed over, and the members
+// left out are told once, by name and reason, at the end. The accepted members are written
+// whole into a staging folder there first; then, when the team file already exists, the user
+// is asked once, and on Yes (or without the question) they take their places together, or none
+// does. True when the open may go on with the team file (unpacked, or kept after No, which
+// changes nothing). False when the name has no stem, the archive holds no team file (told),
+// or the archive cannot be read or a member cannot be written (reported by its number; nothing
+// is replaced then).
 bool UnarchiveTeam(App &app, QString &fileName, QString &folder);

@@ -1,3 +1,4 @@
+#include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
@@ -5,10 +6,12 @@
 #include "shell/shellstate.h"
 #include "team/teamarchive.h"
 #include "team/teamstate.h"
+#include "teamfixture.h"
 #include "testapp.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -328,71 +331,250 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + "x.1"), QByteArray(" Database File End:x\r\n"));
     }
 
-    void aMemberThatCannotBeWrittenHereEndsTheUnpacking_data()
+    void onlyTheTeamsOwnMembersArrive_data()
     {
         QTest::addColumn<QString>("member");
-        QTest::addColumn<int>("error");
-        QTest::addColumn<QString>("told");
-        const auto refused = [](const QString &member, const char *reason) {
-            return QStringLiteral("The archive member ") + member + QStringLiteral(" was not unpacked: ")
-                   + QLatin1String(reason) + QLatin1Char('.');
-        };
-        const char *path = "its name holds a path to another folder";
-        const char *itself = "it has the name of the archive itself";
-        QTest::newRow("parent folder") << QStringLiteral("../brindle-escaped") << int(RunError::BadFileName)
-                                       << refused(QStringLiteral("../brindle-escaped"), path);
-        QTest::newRow("sub folder") << QStringLiteral("sub/brindle-escaped") << int(RunError::BadFileName)
-                                    << refused(QStringLiteral("sub/brindle-escaped"), path);
-        QTest::newRow("back slash") << QStringLiteral("sub\\brindle-escaped") << int(RunError::BadFileName)
-                                    << refused(QStringLiteral("sub\\brindle-escaped"), path);
-        QTest::newRow("absolute") << QStringLiteral("/tmp/brindle-escaped") << int(RunError::BadFileName)
-                                  << refused(QStringLiteral("/tmp/brindle-escaped"), path);
-        QTest::newRow("dot dot") << QStringLiteral("..") << int(RunError::BadFileName)
-                                 << refused(QStringLiteral(".."), "its name is not a file name");
-        QTest::newRow("no name") << QString() << int(RunError::BadFileName)
-                                 << QStringLiteral("An archive member without a name was not unpacked.");
-        QTest::newRow("too long") << QString(300, QLatin1Char('a')) << int(RunError::BadFileName)
-                                  << refused(QString(300, QLatin1Char('a')), "its name is too long for this disk");
-        QTest::newRow("folder in the way") << QStringLiteral("x.def") << int(RunError::PathFileAccess)
-                                           << refused(QStringLiteral("x.def"), "a folder of that name is in the way");
-        QTest::newRow("the archive") << QStringLiteral("x.ar") << int(RunError::FileAlreadyOpen)
-                                     << refused(QStringLiteral("x.ar"), itself);
-        QTest::newRow("the archive in capitals") << QStringLiteral("X.AR") << int(RunError::FileAlreadyOpen)
-                                                 << refused(QStringLiteral("X.AR"), itself);
-        QTest::newRow("a link to the archive") << QStringLiteral("link.ar") << int(RunError::FileAlreadyOpen)
-                                               << refused(QStringLiteral("link.ar"), itself);
+        QTest::addColumn<QString>("reason"); // empty: unpacked
+        const QString path = QStringLiteral("its name holds a path to another folder");
+        const QString foreign = QStringLiteral("it is not a file of team x");
+        QTest::newRow("parent folder") << QStringLiteral("../brindle-escaped") << path;
+        QTest::newRow("sub folder") << QStringLiteral("sub/brindle-escaped") << path;
+        QTest::newRow("back slash") << QStringLiteral("sub\\brindle-escaped") << path;
+        QTest::newRow("absolute") << QStringLiteral("/tmp/brindle-escaped") << path;
+        QTest::newRow("dot dot") << QStringLiteral("..") << QStringLiteral("its name is not a file name");
+        QTest::newRow("no name") << QString() << QStringLiteral("its name is not a file name");
+        QTest::newRow("settings file") << QStringLiteral("defaults.inf") << foreign;
+        QTest::newRow("another team") << QStringLiteral("other.tm") << foreign;
+        QTest::newRow("another team's player") << QStringLiteral("other.1") << foreign;
+        QTest::newRow("a longer stem") << QStringLiteral("xy.1") << foreign;
+        QTest::newRow("previous copy") << QStringLiteral("x.bak") << foreign;
+        QTest::newRow("previous career") << QStringLiteral("X.CAK") << foreign;
+        QTest::newRow("backup counter") << QStringLiteral("x.bks") << foreign;
+        QTest::newRow("game log") << QStringLiteral("x.g1") << foreign;
+        QTest::newRow("the archive") << QStringLiteral("x.ar") << foreign;
+        QTest::newRow("the archive in capitals") << QStringLiteral("X.AR") << foreign;
+        QTest::newRow("leading zero") << QStringLiteral("x.01") << foreign;
+        QTest::newRow("player 0") << QStringLiteral("x.0") << foreign;
+        QTest::newRow("beyond the last player") << QStringLiteral("x.") + QString::number(TeamRecordLimit - 1)
+                                                << foreign;
+        QTest::newRow("worksheet 0") << QStringLiteral("x.L0") << foreign;
+        QTest::newRow("worksheet without number") << QStringLiteral("x.L") << foreign;
+        QTest::newRow("two suffixes") << QStringLiteral("x.1.tm") << foreign;
+        QTest::newRow("too long") << QString(300, QLatin1Char('a')) << foreign;
+        QTest::newRow("folder in the way") << QStringLiteral("x.L7")
+                                           << QStringLiteral("a folder of that name is in the way");
+        QTest::newRow("a link to the archive") << QStringLiteral("x.2")
+                                               << QStringLiteral("it has the name of the archive itself");
+        QTest::newRow("game list") << QStringLiteral("X.GAM") << QString();
+        QTest::newRow("career file") << QStringLiteral("x.car") << QString();
+        QTest::newRow("user stat names") << QStringLiteral("x.Def") << QString();
+        QTest::newRow("lud file") << QStringLiteral("x.LUD") << QString();
+        QTest::newRow("the last player") << QStringLiteral("x.") + QString::number(TeamRecordLimit - 2) << QString();
+        QTest::newRow("worksheet") << QStringLiteral("x.l250") << QString();
     }
-    void aMemberThatCannotBeWrittenHereEndsTheUnpacking()
+    void onlyTheTeamsOwnMembersArrive()
     {
         QFETCH(QString, member);
-        QFETCH(int, error);
-        QFETCH(QString, told);
+        QFETCH(QString, reason);
         TestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("sub"));
-        QDir(t.dataFolder()).mkdir(QStringLiteral("x.def"));
+        QDir(t.dataFolder()).mkdir(QStringLiteral("x.l7"));
         const QByteArray archive = "Database File:x.tm\r\nA\r\nDatabase File End:\r\nDatabase File:"
                                    + member.toLatin1()
                                    + "\r\nevil\r\nDatabase File End:\r\nDatabase File:x.1\r\nB\r\n"
                                      "Database File End:\r\n";
         put(t.dataFolder(), {{"x.ar", archive}});
-        QVERIFY(QFile::link(QStringLiteral("x.ar"), t.dataFolder() + "link.ar"));
+        QVERIFY(QFile::link(QStringLiteral("x.ar"), t.dataFolder() + "x.2"));
+        // A file of the refused name already there keeps its bytes.
+        const bool kept = !reason.isEmpty() && FileNames::isPlainFileName(member) && member.size() < 255
+                          && !QFileInfo::exists(FileNames::find(t.dataFolder(), member));
+        if (kept)
+            put(t.dataFolder(), {{member, "kept\r\n"}});
+        const QStringList before = listing(t.dataFolder());
+        if (!reason.isEmpty())
+            t.prompts().answerMsg(Answer::OK);
+
+        QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        // The members around it arrive all the same.
+        QCOMPARE(readBytes(t.dataFolder() + "x.tm"), QByteArray("A\r\n"));
+        QCOMPARE(readBytes(t.dataFolder() + "x.1"), QByteArray("B\r\n"));
+        QStringList after = before;
+        after << QStringLiteral("x.1") << QStringLiteral("x.tm");
+        if (reason.isEmpty()) {
+            QCOMPARE(t.prompts().shown().size(), 0);
+            QCOMPARE(readBytes(t.dataFolder() + member), QByteArray("evil\r\n"));
+            after << member;
+        } else {
+            // Told once, by name and reason.
+            QCOMPARE(t.prompts().shown().size(), 1);
+            QCOMPARE(t.prompts().shown().last().text,
+                     QStringLiteral("These files of the archive x.ar were left out:\n\n")
+                         + (member.isEmpty() ? QStringLiteral("(a file without a name)") : member)
+                         + QStringLiteral(": ") + reason
+                         + QStringLiteral("\n\nOnly the files of team x were unpacked; no other file in the folder "
+                                          "was changed."));
+            QVERIFY(t.prompts().shown().last().style & Mb::Exclamation);
+        }
+        after.sort();
+        QCOMPARE(listing(t.dataFolder()), after);
+        if (kept)
+            QCOMPARE(readBytes(t.dataFolder() + member), QByteArray("kept\r\n"));
+        // The archive is never replaced while it is read, and nothing lands beside the folder.
+        QCOMPARE(readBytes(t.dataFolder() + "x.ar"), archive);
+        QCOMPARE(QDir(t.dataFolder()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"sub", "x.l7"}));
+        QVERIFY(QDir(t.dataFolder() + "sub").isEmpty());
+        QVERIFY(!QFile::exists(t.dataFolder() + "../brindle-escaped"));
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/brindle-escaped")));
+        QVERIFY(!progressShown(t));
+    }
+
+    void manyLeftOutMembersAreToldInOneMessage()
+    {
+        TestApp t;
+        QByteArray archive = "Database File:x.tm\r\nA\r\nDatabase File End:\r\n";
+        QStringList told;
+        for (int n = 1; n <= 25; ++n) {
+            const QByteArray member = "other." + QByteArray::number(n);
+            archive += "Database File:" + member + "\r\nevil\r\nDatabase File End:\r\n";
+            if (n <= 20)
+                told << QString::fromLatin1(member) + QStringLiteral(": it is not a file of team x");
+        }
+        put(t.dataFolder(), {{"x.ar", archive}});
         t.prompts().answerMsg(Answer::OK);
+
+        QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(t.prompts().shown().size(), 1);
+        QCOMPARE(t.prompts().shown().first().text,
+                 QStringLiteral("These files of the archive x.ar were left out:\n\n") + told.join(QLatin1Char('\n'))
+                     + QStringLiteral("\nand 5 more\n\nOnly the files of team x were unpacked; no other file in the "
+                                      "folder was changed."));
+        QCOMPARE(listing(t.dataFolder()), (QStringList{"x.ar", "x.tm"}));
+    }
+
+    void anArchiveWithoutTeamFileUnpacksNothing()
+    {
+        TestApp t;
+        put(t.dataFolder(), {{"x.ar", "Database File:x.1\r\nevil\r\nDatabase File End:\r\n"
+                                      "Database File:defaults.inf\r\nevil\r\nDatabase File End:\r\n"},
+                             {"defaults.inf", "kept\r\n"}});
+        t.prompts().answerMsg(Answer::OK,
+                              QStringLiteral("No file of the archive x.ar was unpacked: it holds no team file."));
 
         QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
         QVERIFY(!UnarchiveTeam(t.app(), name, folder));
 
-        QCOMPARE(t.prompts().shown().last().title, RunErrorTitle(error));
-        QCOMPARE(t.prompts().shown().last().text,
-                 told + QStringLiteral("\n\nNo later file of the archive was unpacked."));
-        // The archive is never replaced while it is read.
-        QCOMPARE(readBytes(t.dataFolder() + "x.ar"), archive);
-        QCOMPARE(readBytes(t.dataFolder() + "x.tm"), QByteArray("A\r\n"));
-        QVERIFY(!QFile::exists(t.dataFolder() + "x.1"));
-        QCOMPARE(listing(t.dataFolder()), (QStringList{"link.ar", "x.ar", "x.tm"}));
-        QVERIFY(!QFile::exists(t.dataFolder() + "../brindle-escaped"));
-        QVERIFY(!QFile::exists(t.dataFolder() + "sub/brindle-escaped"));
-        QVERIFY(!QFile::exists(QStringLiteral("/tmp/brindle-escaped")));
+        QCOMPARE(listing(t.dataFolder()), (QStringList{"defaults.inf", "x.ar"}));
+        QCOMPARE(readBytes(t.dataFolder() + "defaults.inf"), QByteArray("kept\r\n"));
         QVERIFY(!progressShown(t));
+    }
+
+    // The team file named by the archive, first or not, is asked about before any member arrives.
+    void theQuestionComesBeforeAnyMemberArrives_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Answer::Yes);
+        QTest::newRow("No") << int(Answer::No);
+    }
+    void theQuestionComesBeforeAnyMemberArrives()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        const Files existing{{"x.tm", "Old|2020|1\r\n"}, {"X.1", "old player\r\n"}, {"defaults.inf", "kept\r\n"}};
+        put(t.dataFolder(), existing);
+        put(t.dataFolder(), {{"x.ar", "Database File:defaults.inf\r\nevil\r\nDatabase File End:\r\n"
+                                      "Database File:x.1\r\nnew player\r\nDatabase File End:\r\n"
+                                      "Database File:x.tm\r\nNew|2026|1\r\nDatabase File End:\r\n"}});
+        t.prompts().answerMsg(answer, QStringLiteral("A team file with the same name already exists"));
+        if (answer == Answer::Yes)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("defaults.inf: it is not a file of team x"));
+
+        QString name = QStringLiteral("x.ar"), folder = t.dataFolder();
+        QVERIFY(UnarchiveTeam(t.app(), name, folder));
+
+        QCOMPARE(t.prompts().shown().size(), answer == Answer::Yes ? 2 : 1);
+        QVERIFY(t.prompts().shown().first().text.endsWith(noSlash(t.dataFolder()) + QStringLiteral("/x.tm")));
+        QCOMPARE(listing(t.dataFolder()), (QStringList{"X.1", "defaults.inf", "x.ar", "x.tm"}));
+        QCOMPARE(readBytes(t.dataFolder() + "defaults.inf"), QByteArray("kept\r\n"));
+        if (answer == Answer::No) {
+            for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+                QCOMPARE(readBytes(t.dataFolder() + it.key()), it.value());
+        } else {
+            QCOMPARE(readBytes(t.dataFolder() + "x.tm"), QByteArray("New|2026|1\r\n"));
+            QCOMPARE(readBytes(t.dataFolder() + "X.1"), QByteArray("new player\r\n"));
+        }
+    }
+
+    // A team received as an archive and opened with File > Open Team: packed by the program,
+    // hand-made members added before and after its own, into a folder holding an older copy of
+    // the team, another team and the settings file.
+    void aReceivedArchiveBringsOnlyItsOwnTeam()
+    {
+        TestApp t;
+        startUp(t);
+        QTemporaryDir sender;
+        const QString from = sender.path() + QLatin1Char('/');
+        put(from, sampleTeam());
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+        QString packedName = QStringLiteral("sample.tm"), packedFolder = from;
+        QVERIFY(WriteTeamArchive(t.app(), packedName, packedFolder));
+        const auto member = [](const QByteArray &name, const QByteArray &line) {
+            return "Database File:" + name + "\r\n" + line + "\r\nDatabase File End:\r\n";
+        };
+        const QByteArray archive = member("defaults.inf", "evil settings") + readBytes(from + "sample.ar")
+                                   + member("../brindle-escaped", "evil") + member("other.tm", "Evil|2024|1")
+                                   + member("sample.bak", "evil copy");
+
+        QTemporaryDir root;
+        const QString data = root.path() + QStringLiteral("/teams/");
+        QVERIFY(QDir().mkpath(data));
+        const Files there{{"sample.tm", "Old|2020|1\r\n|||2\r\n"}, {"sample.1", "old player\r\n"},
+                          {"other.tm", "Other|2024|1\r\n|||2\r\n"}, {"other.1", "other player\r\n"},
+                          {"defaults.inf", "my settings\r\n"}, {"sample.bak", "my copy\r\n"}};
+        put(data, there);
+        put(data, {{"sample.ar", archive}});
+
+        t.prompts().answerOpen(data + QStringLiteral("sample.ar"));
+        t.prompts().answerMsg(Answer::Yes,
+                              QStringLiteral("A team file with the same name already exists in the directory ")
+                                  + noSlash(data) + QStringLiteral("\r\rDo you want to overwrite ") + data
+                                  + QStringLiteral("sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("These files of the archive sample.ar were left out"));
+        menuOpenFile_Click(t.app());
+
+        // One question, then one message naming every member left out.
+        QCOMPARE(t.prompts().messages().size(), 3);
+        QCOMPARE(t.prompts().messages().at(2),
+                 QStringLiteral("These files of the archive sample.ar were left out:\n\n"
+                                "defaults.inf: it is not a file of team sample\n"
+                                "../brindle-escaped: its name holds a path to another folder\n"
+                                "other.tm: it is not a file of team sample\n"
+                                "sample.bak: it is not a file of team sample\n\n"
+                                "Only the files of team sample were unpacked; no other file in the folder was "
+                                "changed."));
+        // The team's own members arrived and the team is open.
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(team(t).TeamFileName, QStringLiteral("sample.tm"));
+        QCOMPARE(roster(liveWindow(t)), (QStringList{"Adams", "Ren\u00e9 Baker", "Cole"}));
+        // The positions list is the team window's own, made when it opens.
+        QCOMPARE(listing(data), (QStringList{"defaults.inf", "other.1", "other.tm", "position.dat", "sample.1",
+                                             "sample.2", "sample.30", "sample.GAM", "sample.L1", "sample.L40",
+                                             "sample.ar", "sample.bak", "sample.car", "sample.def", "sample.lud",
+                                             "sample.tm"}));
+        QCOMPARE(readBytes(data + "sample.tm"), sampleTeam()["sample.tm"]);
+        QCOMPARE(readBytes(data + "sample.1"), sampleTeam()["sample.1"]);
+        QCOMPARE(readBytes(data + "sample.L40"), sampleTeam()["sample.L40"]);
+        // Everything else stays byte for byte, and nothing is written beside the folder.
+        for (const char *kept : {"other.tm", "other.1", "defaults.inf", "sample.bak"})
+            QCOMPARE(readBytes(data + kept), there[kept]);
+        QCOMPARE(readBytes(data + "sample.ar"), archive);
+        QCOMPARE(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"teams"});
+        QCOMPARE(QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

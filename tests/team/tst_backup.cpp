@@ -878,7 +878,8 @@ private slots:
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.gam")), QByteArray("g1a\r\ng1b\r\ng1c\r\ng2a\r\ng2b\r\ng2c\r\n"));
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.2")), fixture(QStringLiteral("eagles.2")));
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.lud")), QByteArray("mine\r\n"));
-        QCOMPARE(standIns(t).log.calls, QStringList{}); // neither closed nor reopened
+        // Closed first, not reopened.
+        QCOMPARE(standIns(t).log.calls, QStringList{QStringLiteral("close team")});
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Restoring from  Complete"));
 
         // From the data folder itself: refused.
