@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <initializer_list>
 
 namespace {
 
@@ -26,43 +25,56 @@ void finish(App &app)
     SetGeneralStatusLine(app, QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key"));
 }
 
-// Removes the team file, the player stat files numbered 1 to `lastNumber` and the side files
-// in their order. Returns the first failure of a file that was there.
-FileStatus removeTeamSet(App &app, const QString &folder, const QString &fileName, int lastNumber,
-                         std::initializer_list<const char *> sideSuffixes)
+// Removes the chosen file and every member of its family, in every spelling. Returns the
+// failures of the files that were there and could not be removed.
+QList<FileStatus> removeTeamSet(App &app, const QString &folder, const QString &fileName)
 {
     const QString stem = stemOf(fileName);
     // Listed before anything goes, so every member is found whatever the gaps in the numbers.
-    const TeamFamily family(folder, stem);
-    FileStatus firstFailure;
-    const auto remove = [&](const QString &realName, const QString &shownPath) {
-        SetGeneralStatusLine(app, QStringLiteral("Removing file ") + shownPath);
-        if (!FileNames::existsNoCase(folder, realName))
+    const QList<TeamFamily::Member> members = TeamFamily(folder, stem).members();
+    QList<FileStatus> failures;
+    const auto remove = [&](const QString &name) {
+        SetGeneralStatusLine(app, QStringLiteral("Removing file ") + folder + name);
+        const QFileInfo there(folder + name);
+        if (!there.exists() && !there.isSymLink())
             return;
-        const FileStatus removed = FileNames::removeNoCase(folder, realName);
-        if (!removed && firstFailure.ok())
-            firstFailure = removed;
+        if (const FileStatus removed = FileNames::removeNoCase(folder, name); !removed)
+            failures.append(removed);
     };
 
-    remove(fileName, folder + fileName);
+    if (FileNames::existsNoCase(folder, fileName))
+        remove(QFileInfo(FileNames::find(folder, fileName)).fileName());
 
-    QList<int> numbers;
-    for (auto it = family.playerFiles().cbegin(); it != family.playerFiles().cend() && it.key() <= lastNumber; ++it)
-        numbers << it.key();
+    qsizetype players = 0;
+    for (const TeamFamily::Member &member : members)
+        players += member.kind == TeamFamily::Member::PlayerFile;
     const QString playerText = QStringLiteral("Deleting Team Files for ") + folder + fileName;
-    for (int i = 0; i < numbers.size(); ++i) {
-        ShowProgress(app, (i + 1) * 100 / int(numbers.size()), 0, playerText);
-        const QString name = stem + QLatin1Char('.') + QString::number(numbers[i]);
-        remove(QFileInfo(family.playerFiles().value(numbers[i])).fileName(), folder + name);
+    qsizetype done = 0;
+    for (const TeamFamily::Member &member : members) {
+        if (member.kind != TeamFamily::Member::PlayerFile)
+            continue;
+        ShowProgress(app, int(++done * 100 / players), 0, playerText);
+        remove(QFileInfo(member.path).fileName());
     }
 
     ShowProgress(app, 100, 0, QStringLiteral("Deleting Game Files for ") + folder + fileName);
-    for (const char *suffix : sideSuffixes) {
-        const QString path = family.path(QLatin1String(suffix));
-        if (!path.isEmpty())
-            remove(QFileInfo(path).fileName(), folder + stem + QLatin1String(suffix));
+    for (const TeamFamily::Member &member : members) {
+        if (member.kind != TeamFamily::Member::PlayerFile)
+            remove(QFileInfo(member.path).fileName());
     }
-    return firstFailure;
+    return failures;
+}
+
+// Names every file that stayed, in the warning box of the first failure's error.
+void reportLeftovers(App &app, const QList<FileStatus> &failures)
+{
+    if (failures.isEmpty())
+        return;
+    QStringList lines;
+    for (const FileStatus &failure : failures)
+        lines << QStringLiteral("Could not remove file ") + failure.text;
+    app.prompts().msgBox(lines.join(QLatin1Char('\r')), Mb::OK | Mb::Exclamation,
+                         RunErrorTitle(failures.first().number));
 }
 
 // An empty folder is the folder current at launch, never the process's own.
@@ -112,11 +124,9 @@ void DeleteTeamFiles(App &app)
         finish(app);
         return;
     }
-    const FileStatus failed =
-        removeTeamSet(app, team.DataFolder, team.TeamFileName, TeamRecordLimit, {".gam", ".def"});
+    const QList<FileStatus> failures = removeTeamSet(app, team.DataFolder, team.TeamFileName);
     finish(app);
-    if (!failed)
-        ReportRunError(app, failed.number);
+    reportLeftovers(app, failures);
 }
 
 void DeleteTeam(App &app, int &answer, const QString &fileName, QString &folder)
@@ -136,13 +146,11 @@ void DeleteTeam(App &app, int &answer, const QString &fileName, QString &folder)
         finish(app);
         return;
     }
-    FileStatus failed;
+    QList<FileStatus> failures;
     {
         WaitPointer wait;
-        failed = removeTeamSet(app, folder, fileName, TeamRecordLimit - 2,
-                               {".gam", ".def", ".car", ".cak", ".lud", ".sts", ".str", ".bak"});
+        failures = removeTeamSet(app, folder, fileName);
         finish(app);
     }
-    if (!failed)
-        ReportRunError(app, failed.number);
+    reportLeftovers(app, failures);
 }

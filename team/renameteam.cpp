@@ -17,7 +17,11 @@
 #include "platform/waitpointer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMultiHash>
+#include <QSet>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,64 +38,29 @@ bool validNewName(const QString &answer, const QString &newName)
     return !rest.contains(QLatin1Char('.')) && FileNames::isPlainFileName(newName);
 }
 
-// The renames of one run, undone in reverse order when the run stops part way. A file that
-// already holds a new name is moved aside rather than deleted, so an undo brings it back;
-// the moved-aside files go for good only once the whole run has worked.
+// The renames of one run, undone in reverse order when the run stops part way.
 class FamilyRename {
 public:
     explicit FamilyRename(const QString &folder) : m_folder(folder) {}
 
-    // Renames the file at `fromPath` (in the folder) to `toName`.
+    // Renames the file at `fromPath` (in the folder) to `toName`; never onto another file.
     FileStatus move(const QString &fromPath, const QString &toName)
     {
         const QString fromName = QFileInfo(fromPath).fileName();
-        const QString holder = FileNames::find(m_folder, toName);
-        if (holder.isEmpty())
-            return FileStatus::failure(RunError::BadFileName, m_folder + toName);
-        Step step{fromName, toName, QString(), QString()};
-        // The source under another letter case is the same file: a plain rename.
-        if (holder != fromPath && QFileInfo(holder).isFile()) {
-            step.heldName = QFileInfo(holder).fileName();
-            step.asideName = freeAsideName(toName);
-            const FileStatus aside = FileNames::renameNoCase(m_folder, step.heldName, step.asideName);
-            if (!aside)
-                return aside;
-        }
         const FileStatus renamed = FileNames::renameNoCase(m_folder, fromName, toName);
-        if (!renamed) {
-            if (!step.asideName.isEmpty())
-                FileNames::renameNoCase(m_folder, step.asideName, step.heldName);
-            return renamed;
-        }
-        m_steps.push_back(step);
-        return {};
+        if (renamed)
+            m_steps.push_back({fromName, toName});
+        return renamed;
     }
 
-    // Puts every renamed file back under its old name and every replaced file back in place.
+    // Puts every renamed file back under its old name.
     FileStatus undo()
     {
         FileStatus first;
         for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
-            FileStatus back = FileNames::renameNoCase(m_folder, it->toName, it->fromName);
-            if (back && !it->asideName.isEmpty())
-                back = FileNames::renameNoCase(m_folder, it->asideName, it->heldName);
+            const FileStatus back = FileNames::renameNoCase(m_folder, it->toName, it->fromName);
             if (!back && first.ok())
                 first = back;
-        }
-        m_steps.clear();
-        return first;
-    }
-
-    // Drops the replaced files.
-    FileStatus finish()
-    {
-        FileStatus first;
-        for (const Step &step : m_steps) {
-            if (step.asideName.isEmpty())
-                continue;
-            const FileStatus removed = FileNames::removeNoCase(m_folder, step.asideName);
-            if (!removed && first.ok())
-                first = removed;
         }
         m_steps.clear();
         return first;
@@ -100,21 +69,79 @@ public:
 private:
     struct Step {
         QString fromName, toName;
-        QString heldName, asideName; // the file that held toName, and where it waits
     };
-
-    // A name outside every team's family ("~" first) that no file of the folder has.
-    QString freeAsideName(const QString &toName) const
-    {
-        QString name = QLatin1Char('~') + toName + QStringLiteral(".rnm");
-        for (int n = 1; FileNames::existsNoCase(m_folder, name) || QFileInfo::exists(m_folder + name); ++n)
-            name = QLatin1Char('~') + toName + QStringLiteral(".rnm") + QString::number(n);
-        return name;
-    }
 
     QString m_folder;
     std::vector<Step> m_steps;
 };
+
+// The files whose names begin with stem + "." in any letter case, sorted.
+QStringList filesOfStem(const QString &folder, const QString &stem)
+{
+    QStringList found;
+    const QString head = stem + QLatin1Char('.');
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (name.startsWith(head, Qt::CaseInsensitive))
+            found << name;
+    return found;
+}
+
+// One file of the run: from its real path to the new stem with its suffix in lower case.
+struct Move {
+    QString fromPath, toName;
+    TeamFamily::Member::Kind kind;
+    int number;
+};
+
+// Every member of the family, and the team's other files that go with it, in the order they
+// move: the player stat files, the game list, the career file, the team file, the side files,
+// the game logs and the worksheets.
+QList<Move> renamePlan(const TeamFamily &family, const QString &newStem)
+{
+    const QList<TeamFamily::Member> members = family.members();
+    QList<Move> plan;
+    const auto take = [&](const auto &wanted) {
+        for (const TeamFamily::Member &m : members)
+            if (wanted(m))
+                plan.append({m.path, newStem + m.suffix, m.kind, m.number});
+    };
+    take([](const TeamFamily::Member &m) { return m.kind == TeamFamily::Member::PlayerFile; });
+    static const char *const others[] = {".gam", ".car", ".tm",  ".def", ".lud", ".lin", ".sts",
+                                         ".cak", ".bak", ".trn", ".plt", ".skl", ".stc", ".txt",
+                                         ".htm", ".opp", ".bks", ".str", ".rst"};
+    for (const char *suffix : others) {
+        const QLatin1String ending(suffix);
+        if (TeamFamily::isMemberSuffix(QString(ending))) {
+            take([&](const TeamFamily::Member &m) { return m.suffix == ending; });
+        } else if (const QString path = family.path(ending); !path.isEmpty()) {
+            plan.append({path, newStem + ending, TeamFamily::Member::SideFile, 0});
+        }
+    }
+    take([](const TeamFamily::Member &m) { return m.kind == TeamFamily::Member::GameLog; });
+    take([](const TeamFamily::Member &m) { return m.kind == TeamFamily::Member::Worksheet; });
+    return plan;
+}
+
+// Whether every file of the plan can take its new name without touching another file: two
+// spellings of one member, or a file already answering to a new name, would cost a file.
+bool planIsClear(const QString &folder, const QList<Move> &plan)
+{
+    QMultiHash<QString, QString> onDisk; // lower-case name -> real name
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        onDisk.insert(name.toLower(), name);
+    QSet<QString> targets;
+    for (const Move &move : plan) {
+        const QString target = move.toName.toLower();
+        if (targets.contains(target))
+            return false;
+        targets.insert(target);
+        const QString fromName = QFileInfo(move.fromPath).fileName();
+        for (auto it = onDisk.constFind(target); it != onDisk.constEnd() && it.key() == target; ++it)
+            if (it.value() != fromName)
+                return false;
+    }
+    return true;
+}
 
 void renameTeam(App &app)
 {
@@ -136,6 +163,16 @@ void renameTeam(App &app)
         if (newStem.trimmed().isEmpty())
             return;
         newName = newStem + QStringLiteral(".tm");
+
+        // Another team's files, or anyone's, under the new stem would mix with this family.
+        if (newStem.compare(oldStem, Qt::CaseInsensitive) != 0) {
+            if (const QStringList taken = filesOfStem(folder, newStem); !taken.isEmpty()) {
+                app.prompts().msgBox(QStringLiteral("Cannot rename to ") + newStem + QStringLiteral(".  The file ")
+                                     + folder + taken.first() + QStringLiteral(" already uses that name.")
+                                     + QStringLiteral("\r\rPlease choose another team filename"));
+                continue;
+            }
+        }
 
         ConfirmReplaceTexts texts;
         texts.heading = QStringLiteral("OK to Rename Team ") + oldName;
@@ -204,58 +241,50 @@ void renameTeam(App &app)
     };
 
     const TeamFamily family(folder, oldStem);
-    int percent = 5;
-    const auto &players = family.playerFiles();
-    for (auto it = players.cbegin(); it != players.cend() && it.key() <= TeamRecordLimit - 2; ++it) {
-        QCoreApplication::processEvents();
-        if (CancelRequested(app)) {
-            const int answer = app.prompts().msgBox(QStringLiteral("Ok to Cancel Backup"), Mb::YesNo);
-            ClearCancelRequest(app);
-            if (answer == Answer::Yes) {
-                const FileStatus undone = undo();
-                if (!undone)
-                    ReportRunError(app, undone.number);
-                return;
-            }
-        }
-        const QString n = QString::number(it.key());
-        percent = qMin(80, qRound(80.0 * it.key() / qMax(1, teamLines) + 5));
-        ShowProgress(app, percent, 1,
-                     folder + oldStem + QLatin1Char('.') + n + QStringLiteral(" to ") + folder + newStem
-                         + QLatin1Char('.') + n);
-        const FileStatus renamed = job.move(it.value(), newStem + QLatin1Char('.') + n);
-        if (!renamed) {
-            fail();
-            return;
-        }
+    const QList<Move> plan = renamePlan(family, newStem);
+    const bool hasTeamFile = std::any_of(plan.cbegin(), plan.cend(),
+                                         [](const Move &m) { return m.kind == TeamFamily::Member::TeamFile; });
+    // Checked before anything moves, so a refused run leaves every file where it was.
+    if (!hasTeamFile || !planIsClear(folder, plan)) {
+        fail();
+        return;
     }
 
-    ShowProgress(app, percent, 1, QStringLiteral("Other Files"));
-    static const char *const others[] = {".gam", ".car", ".tm",  ".def", ".lud", ".lin", ".sts", ".cak",
-                                         ".bak", ".trn", ".plt", ".skl", ".stc", ".txt", ".htm", ".opp", ".bks"};
-    for (const char *suffix : others) {
-        const QLatin1String ending(suffix);
-        const QString path = family.path(ending);
-        if (path.isEmpty()) {
-            // Without its team file the team cannot go on under the new name.
-            if (ending == QLatin1String(".tm")) {
-                fail();
-                return;
+    int percent = 5;
+    bool otherFiles = false;
+    for (const Move &move : plan) {
+        if (move.kind == TeamFamily::Member::PlayerFile) {
+            QCoreApplication::processEvents();
+            if (CancelRequested(app)) {
+                const int answer = app.prompts().msgBox(QStringLiteral("Ok to Cancel Backup"), Mb::YesNo);
+                ClearCancelRequest(app);
+                if (answer == Answer::Yes) {
+                    const FileStatus undone = undo();
+                    if (!undone)
+                        ReportRunError(app, undone.number);
+                    return;
+                }
             }
-            continue;
+            const QString n = QString::number(move.number);
+            percent = qMin(80, qRound(80.0 * move.number / qMax(1, teamLines) + 5));
+            ShowProgress(app, percent, 1,
+                         folder + oldStem + QLatin1Char('.') + n + QStringLiteral(" to ") + folder + newStem
+                             + QLatin1Char('.') + n);
+        } else if (!otherFiles) {
+            otherFiles = true;
+            ShowProgress(app, percent, 1, QStringLiteral("Other Files"));
         }
-        const FileStatus renamed = job.move(path, newStem + ending);
-        if (!renamed) {
+        if (const FileStatus renamed = job.move(move.fromPath, move.toName); !renamed) {
             fail();
             return;
         }
-        if (ending == QLatin1String(".gam")) {
-            team.GamesFileName = newStem + QStringLiteral(".gam");
-        } else if (ending == QLatin1String(".tm")) {
+        if (move.kind == TeamFamily::Member::TeamFile) {
             team.TeamFileName = newName;
             shell.RecentTeam1 = folder + newName;
             team.TeamStem = newStem;
             app.mainmenu().setWindowTitle(QStringLiteral("Brindlecap : ") + folder + newName);
+        } else if (move.toName == newStem + QStringLiteral(".gam")) {
+            team.GamesFileName = move.toName;
         }
     }
 
@@ -264,13 +293,10 @@ void renameTeam(App &app)
         fail();
         return;
     }
-    const FileStatus dropped = job.finish();
     const QString done = QStringLiteral("Renaming ") + oldName + QStringLiteral(" to ") + newName;
     ShowProgress(app, 100, 0, done + QStringLiteral(" complete"));
     app.prompts().msgBox(QStringLiteral("Rename Complete!"), Mb::OK | Mb::Information);
     SetGeneralStatusLine(app, done + QStringLiteral(" Complete"));
-    if (!dropped)
-        ReportRunError(app, dropped.number);
 }
 
 } // namespace

@@ -23,7 +23,53 @@ int memberNumber(QStringView digits)
     return value > INT_MAX ? -1 : int(value);
 }
 
+// The kind and number of the member stem + `suffix` names; false for a name outside the family.
+bool classify(QStringView suffix, TeamFamily::Member &member)
+{
+    if (suffix.size() < 2 || suffix.front() != QLatin1Char('.'))
+        return false;
+    const QString lower = suffix.toString().toLower();
+    const QStringView after = QStringView(lower).mid(1);
+    member.suffix = lower;
+    member.number = 0;
+    if (lower == QLatin1String(".tm")) {
+        member.kind = TeamFamily::Member::TeamFile;
+        return true;
+    }
+    if (TeamFamily::sideSuffixes().contains(lower)) {
+        member.kind = TeamFamily::Member::SideFile;
+        return true;
+    }
+    if (const int n = memberNumber(after); n > 0) {
+        member.kind = TeamFamily::Member::PlayerFile;
+        member.number = n;
+        return true;
+    }
+    const QChar kind = after.front();
+    if (kind != QLatin1Char('g') && kind != QLatin1Char('l'))
+        return false;
+    const int n = memberNumber(after.mid(1));
+    if (n <= 0)
+        return false;
+    member.kind = kind == QLatin1Char('g') ? TeamFamily::Member::GameLog : TeamFamily::Member::Worksheet;
+    member.number = n;
+    return true;
+}
+
 } // namespace
+
+const QStringList &TeamFamily::sideSuffixes()
+{
+    static const QStringList suffixes{".gam", ".def", ".car", ".cak", ".lud", ".sts", ".str",
+                                      ".bak", ".bks", ".txt", ".rst"};
+    return suffixes;
+}
+
+bool TeamFamily::isMemberSuffix(QStringView suffix)
+{
+    Member member;
+    return classify(suffix, member);
+}
 
 TeamFamily::TeamFamily(const QString &folder, const QString &stem)
     : m_folder(FileNames::withSlash(folder)), m_stem(stem)
@@ -71,4 +117,25 @@ QString TeamFamily::path(const QString &suffix) const
     if (std::binary_search(m_all.cbegin(), m_all.cend(), exact))
         return exact;
     return m_bySuffix.value(suffix.toLower());
+}
+
+QList<TeamFamily::Member> TeamFamily::members() const
+{
+    QList<Member> found;
+    for (const QString &path : m_all) {
+        Member member;
+        if (classify(QStringView(path).mid(m_folder.size() + m_stem.size()), member)) {
+            member.path = path;
+            found.append(member);
+        }
+    }
+    const auto rank = [](const Member &m) {
+        return m.kind == Member::SideFile ? int(sideSuffixes().indexOf(m.suffix)) : m.number;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const Member &a, const Member &b) {
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        return rank(a) < rank(b);
+    });
+    return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,26 @@
 // files (stem + "." + number), the live worksheets (stem + ".l" + number) and the game logs
 // (stem + ".g" + number). Every whole-team operation (archive, delete, rename, backup,
 // restore) takes its members from here, so no member is missed after a gap in the numbers.
+//
+// A team's family is the team file (".tm"), the player stat files ("." + number), the game logs
+// (".g" + number), the worksheets (".l" + number) and the side files of sideSuffixes(). A file
+// that merely begins with the stem ("lions.doc") is no member: deleting the team leaves it.
 class TeamFamily {
 public:
+    struct Member {
+        enum Kind { TeamFile, PlayerFile, SideFile, GameLog, Worksheet };
+        Kind kind = TeamFile;
+        int number = 0; // of a player stat file, game log or worksheet; 0 otherwise
+        QString suffix; // after the stem, lower case: ".tm", ".7", ".car", ".g2", ".l3"
+        QString path;   // the real path
+    };
+
+    // The side files' suffixes, lower case: the career file and its copy, the previous team
+    // file, the game list, the stat names and the team's reports, notes and backup counter.
+    static const QStringList &sideSuffixes();
+    // Whether stem + `suffix` names a member, in any letter case.
+    static bool isMemberSuffix(QStringView suffix);
+
     // Lists `folder` (ending in "/" or not) for the files named after `stem`.
     TeamFamily(const QString &folder, const QString &stem);
 
@@ -30,6 +49,10 @@ public:
 
     // Every file whose name begins with stem + "." in any letter case, sorted.
     const QStringList &allFiles() const { return m_all; }
+
+    // The members on disk, every spelling of each: the team file, the player stat files, the
+    // side files in the order of sideSuffixes(), the game logs, the worksheets; numbers in order.
+    QList<Member> members() const;
 
 private:
     QString m_folder, m_stem;

@@ -1,18 +1,28 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
+#include "shell/reportrunerror.h"
 #include "team/deleteteam.h"
 #include "team/teamstate.h"
+#include "teamfixture.h"
 #include "testapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
-// Players 1 to 12, one after a long gap and two above the bounds of the file dialog's way,
-// the side files in mixed letter case, and files that neither way removes.
+// Files that begin like the team's but are no member of its family, and another team.
+const QStringList NotTheTeams{"sample.doc", "samplex.tm", "other.tm", "other.1", "other.gam"};
+
+// Players 1 to 12, one after a long gap and two above the team's player limit, the side files,
+// game logs and worksheets in mixed letter case, and files of the folder that are not the team's.
 QStringList sampleFolder()
 {
     QStringList names{"sample.tm"};
@@ -22,8 +32,9 @@ QStringList sampleFolder()
           << "sample." + QString::number(TeamRecordLimit);
     names << "SAMPLE.GAM" << "sample.Def" << "sample.CAR" << "sample.CAK" << "sample.bak" << "sample.lud"
           << "sample.sts" << "sample.str";
-    names << "sample.g1" << "sample.l1" << "sample.bks" << "sample.txt" << "sample.rst" << "other.tm"
-          << "other.1" << "other.gam";
+    names << "sample.g1" << "Sample.G12" << "sample.l1" << "SAMPLE.L2" << "sample.bks" << "sample.txt"
+          << "sample.Rst" << "Sample.TM";
+    names << NotTheTeams;
     return names;
 }
 
@@ -67,6 +78,45 @@ bool progressShown(TestApp &t)
     return box && box->isVisible();
 }
 
+// Sets or clears the file's immutable flag, which even the superuser cannot remove a file past.
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Deletes the sample the one way or the other, the user answering OK, and OK to the message
+// that says `afterwards` when one is given.
+void deleteSample(TestApp &t, bool throughMenu, const QString &afterwards = QString())
+{
+    if (throughMenu) {
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Delete Team ") + t.dataFolder()
+                                              + QStringLiteral("sample.tm"));
+        if (!afterwards.isEmpty())
+            t.prompts().answerMsg(Answer::OK, afterwards);
+        menuDelete_Click(t.app());
+    } else {
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Are you sure you want to DELETE the team file \r\r")
+                                              + t.dataFolder()
+                                              + QStringLiteral("sample.tm\r\r along with all the player's data ?"));
+        if (!afterwards.isEmpty())
+            t.prompts().answerMsg(Answer::OK, afterwards);
+        int answer = 0;
+        QString folder = noSlash(t.dataFolder());
+        DeleteTeam(t.app(), answer, QStringLiteral("sample.tm"), folder);
+    }
+}
+
 const QString ReadyText = QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key");
 
 } // namespace
@@ -74,25 +124,15 @@ const QString ReadyText = QStringLiteral("Please make a selection using mouse or
 class TestDeleteTeam : public QObject {
     Q_OBJECT
 private slots:
-    void eachWayDeletesItsOwnSet_data()
+    void eachWayDeletesTheWholeFamily_data()
     {
         QTest::addColumn<bool>("throughMenu");
-        QTest::addColumn<QStringList>("remaining");
-        const QStringList neverRemoved{"sample.g1", "sample.l1", "sample.bks", "sample.txt", "sample.rst",
-                                       "other.tm",  "other.1",   "other.gam"};
-        QTest::newRow("File > Delete Team")
-            << true
-            << sorted(neverRemoved + QStringList{"sample.CAR", "sample.CAK", "sample.bak", "sample.lud", "sample.sts",
-                                                 "sample.str"});
-        QTest::newRow("file dialog's Delete")
-            << false
-            << sorted(neverRemoved + QStringList{"sample." + QString::number(TeamRecordLimit - 1),
-                                                 "sample." + QString::number(TeamRecordLimit)});
+        QTest::newRow("File > Delete Team") << true;
+        QTest::newRow("file dialog's Delete") << false;
     }
-    void eachWayDeletesItsOwnSet()
+    void eachWayDeletesTheWholeFamily()
     {
         QFETCH(bool, throughMenu);
-        QFETCH(QStringList, remaining);
         TestApp t;
         put(t.dataFolder(), sampleFolder());
 
@@ -116,9 +156,73 @@ private slots:
             QCOMPARE(t.prompts().shown().first().title, QStringLiteral("Confirm Delete"));
         }
 
-        QCOMPARE(listing(t.dataFolder()), remaining);
+        QCOMPARE(listing(t.dataFolder()), sorted(NotTheTeams));
+        QCOMPARE(t.prompts().messages().size(), 1); // the question alone
         QCOMPARE(GeneralStatusLine(t.app()), ReadyText);
         QVERIFY(!progressShown(t));
+    }
+
+    void aMemberThatStaysIsNamed_data() { eachWayDeletesTheWholeFamily_data(); }
+    void aMemberThatStaysIsNamed()
+    {
+        QFETCH(bool, throughMenu);
+        TestApp t;
+        put(t.dataFolder(), sampleFolder());
+        const QStringList held{"Sample.G12", "sample.bks"};
+        struct Release {
+            QStringList paths;
+            ~Release()
+            {
+                for (const QString &path : paths)
+                    setImmutable(path, false);
+            }
+        } release;
+        for (const QString &name : held) {
+            if (!setImmutable(t.dataFolder() + name, true))
+                QSKIP("this file system or user cannot make a file immutable");
+            release.paths << t.dataFolder() + name;
+        }
+        deleteSample(t, throughMenu, QStringLiteral("Could not remove file ") + t.dataFolder() + "sample.bks: ");
+
+        QCOMPARE(listing(t.dataFolder()), sorted(NotTheTeams + held));
+        const auto &box = t.prompts().shown().last();
+        const QStringList lines = box.text.split(QLatin1Char('\n')); // as the box shows it
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Could not remove file ") + t.dataFolder() + "Sample.G12: "),
+                 qPrintable(box.text));
+        QVERIFY2(box.title.startsWith(QLatin1String("Warning ! Error # ")), qPrintable(box.title));
+        QCOMPARE(GeneralStatusLine(t.app()), ReadyText);
+    }
+
+    // A team deleted and made again through New Team has nothing of the old one.
+    void aTeamMadeAgainStartsEmpty_data() { eachWayDeletesTheWholeFamily_data(); }
+    void aTeamMadeAgainStartsEmpty()
+    {
+        QFETCH(bool, throughMenu);
+        TestApp t;
+        startUpInDataFolder(t);
+        copySamples(t); // eight players, three games, career rows
+        for (const char *name : {"sample.g1", "sample.G2", "sample.L1", "sample.l3", "sample.bks", "sample.sts",
+                                 "sample.txt", "sample.rst", "sample.doc"})
+            writeFile(t.dataFolder() + name, QByteArray(name) + "\r\n");
+        QVERIFY(QFileInfo(t.dataFolder() + "sample.gam").size() > 0);
+
+        deleteSample(t, throughMenu);
+        QCOMPARE(listing(t.dataFolder()), QStringList{"sample.doc"});
+
+        t.prompts().answerSave(t.dataFolder() + "Sample");
+        menuNew_Click(t.app());
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(team(t).TeamFileName, QStringLiteral("sample.tm"));
+        // No game list, logs, worksheets or backup counter; the career file made afresh.
+        QCOMPARE(listing(t.dataFolder()).join(' '), QStringLiteral("position.dat sample.CAR sample.doc sample.tm"));
+        QCOMPARE(fileLines(t.dataFolder() + "sample.CAR"), (QStringList{"Career Database", QString()}));
+        QCOMPARE(team(t).lines.TeamLineCount, 2);
+        for (int row = 1; row <= 2; ++row)
+            for (const QString &cells : std::as_const(team(t).lines.CareerLines[row]))
+                QVERIFY2(cells.isEmpty(), qPrintable(cells));
+        QCOMPARE(liveWindow(t).lstPlayers.ListCount(), 0);
     }
 
     void theFileDialogsWayRefusesOrIsCancelled_data()

@@ -23,20 +23,21 @@ Files sampleFolder()
     for (const char *name : {"sample.1", "sample.2", "sample.3", "sample.7", "sample.gam", "sample.CAR", "sample.def",
                              "sample.lud", "sample.CAK", "sample.bak", "sample.bks", "sample.txt", "sample.opp",
                              "sample.g1", "sample.l1", "sample.rst", "sample.str", "sample.clk", "sample.lea",
-                             "other.tm"})
+                             "sample.G2", "SAMPLE.L2", "sample.40", "sample.doc", "samplex.tm", "other.tm"})
         files.insert(name, QByteArray(name) + "\r\n");
     return files;
 }
 
-// What a rename of the sample to `stem` leaves: the renamed members hold the sample's texts.
+// What a rename of the sample to `stem` leaves: the renamed members hold the sample's texts; the
+// files outside the team's family keep their names.
 Files renamedFolder(const QString &stem)
 {
     Files files;
     const Files sample = sampleFolder();
     for (auto it = sample.cbegin(); it != sample.cend(); ++it) {
         const QString suffix = it.key().mid(it.key().indexOf(QLatin1Char('.')));
-        static const QStringList kept{".g1", ".l1", ".rst", ".str", ".clk", ".lea"};
-        if (it.key().startsWith(QLatin1String("other")) || kept.contains(suffix))
+        static const QStringList kept{".clk", ".lea", ".doc"};
+        if (!it.key().startsWith(QLatin1String("sample."), Qt::CaseInsensitive) || kept.contains(suffix))
             files.insert(it.key(), it.value());
         else
             files.insert(stem + suffix.toLower(), it.value());
@@ -212,38 +213,52 @@ private slots:
         QCOMPARE(teamNames(t), namesAfterRename(t, QStringLiteral("Sample.tm"), QStringLiteral("Sample.gam")));
     }
 
-    void ontoAnExistingTeam_data()
+    void ontoAStemInUseIsRefused_data()
     {
-        QTest::addColumn<bool>("replace");
-        QTest::newRow("OK replaces it") << true;
-        QTest::newRow("Cancel asks for a name again") << false;
+        QTest::addColumn<Files>("existing");
+        QTest::addColumn<QString>("named"); // the file the refusal names
+        QTest::addColumn<QString>("nextAnswer");
+        const Files team{{"tigers.tm", "Old|2020|1\r\n|||2\r\n"}, {"TIGERS.1", "old tigers 1\r\n"},
+                         {"tigers.gam", "old games\r\n"}, {"tigers.g1", "old log\r\n"}};
+        QTest::newRow("another team, then nothing") << team << "TIGERS.1" << QString();
+        QTest::newRow("another team, then a free name") << team << "TIGERS.1" << "lions";
+        QTest::newRow("a game log in capitals") << Files{{"Tigers.G3", "old log\r\n"}} << "Tigers.G3" << QString();
+        QTest::newRow("a user's file") << Files{{"tigers.doc", "notes\r\n"}} << "tigers.doc" << QString();
     }
-    void ontoAnExistingTeam()
+    void ontoAStemInUseIsRefused()
     {
-        QFETCH(bool, replace);
+        QFETCH(Files, existing);
+        QFETCH(QString, named);
+        QFETCH(QString, nextAnswer);
         TestApp t;
-        const Files existing{{"tigers.tm", "Old|2020|1\r\n|||2\r\n"}, {"TIGERS.1", "old tigers 1\r\n"}};
         put(t.dataFolder(), sampleFolder());
         put(t.dataFolder(), existing);
         openSample(t);
-        t.prompts().answerInput(QStringLiteral("tigers"));
-        answerConfirm(t, true);
-        t.prompts().answerMsg(replace ? Answer::OK : Answer::Cancel, QStringLiteral("currently exists"));
-        if (replace)
+        const QString namesBefore = teamNames(t);
+        t.prompts().answerInput(QStringLiteral("Tigers.tm"));
+        // Refused before the confirmation and before anything moves; the name is asked again.
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Cannot rename to Tigers.  The file ") + t.dataFolder() + named
+                                              + QStringLiteral(" already uses that name.\r\rPlease choose another "
+                                                               "team filename"));
+        t.prompts().answerInput(nextAnswer, QStringLiteral("Enter a New Team Filename"));
+        if (!nextAnswer.isEmpty()) {
+            answerConfirm(t, true);
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Rename Complete!"));
-        else
-            t.prompts().answerInput(QString(), QStringLiteral("Enter a New Team Filename"));
+        }
 
         mnuRename_Click(t.app());
 
-        if (replace) {
-            // The renamed file takes the name as given; the file it replaces is gone.
-            QCOMPARE(snapshot(t.dataFolder()), renamedFolder(QStringLiteral("tigers")));
+        QCOMPARE(t.prompts().pending(), 0);
+        Files after = nextAnswer.isEmpty() ? sampleFolder() : renamedFolder(nextAnswer);
+        after.insert(existing);
+        QCOMPARE(snapshot(t.dataFolder()), after);
+        if (nextAnswer.isEmpty()) {
+            QCOMPARE(teamNames(t), namesBefore);
+            QVERIFY(!t.prompts().messages().contains(QStringLiteral("Rename Complete!")));
         } else {
-            Files both = sampleFolder();
-            both.insert(existing);
-            QCOMPARE(snapshot(t.dataFolder()), both);
+            QCOMPARE(teamNames(t), namesAfterRename(t, nextAnswer + ".tm", nextAnswer + ".gam"));
         }
+        QVERIFY(!progressShown(t));
     }
 
     void aRenameStoppedPartWayIsUndone_data()
@@ -251,6 +266,8 @@ private slots:
         QTest::addColumn<QString>("stop");
         QTest::newRow("Cancel after three players") << "cancel";
         QTest::newRow("team file cannot take the name") << "blocked";
+        QTest::newRow("last worksheet cannot take the name") << "late";
+        QTest::newRow("two spellings of one member") << "spellings";
         QTest::newRow("team file unreadable") << "unreadable";
     }
     void aRenameStoppedPartWayIsUndone()
@@ -263,16 +280,18 @@ private slots:
         answerConfirm(t, true);
         frmStatus &box = t.app().window<frmStatus>();
         if (stop == QLatin1String("cancel")) {
-            // An existing team of the new name must come back too.
-            put(t.dataFolder(), {{"tigers.tm", "Old|2020|1\r\n"}, {"tigers.2", "old tigers 2\r\n"}});
-            t.prompts().answerMsg(Answer::OK, QStringLiteral("currently exists"));
             box.lblStatus.onChange = [&box] {
                 if (box.lblStatus.Caption().contains(QLatin1String("sample.3 to")))
                     QMetaObject::invokeMethod(&box, [&box] { box.cmdCancelit.userClick(); }, Qt::QueuedConnection);
             };
             t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to Cancel Backup"));
-        } else if (stop == QLatin1String("blocked")) {
-            QVERIFY(QDir(t.dataFolder()).mkdir(QStringLiteral("tigers.tm")));
+        } else if (stop == QLatin1String("blocked") || stop == QLatin1String("late")) {
+            // A folder in the way is found only when its file's turn comes.
+            QVERIFY(QDir(t.dataFolder()).mkdir(stop == QLatin1String("late") ? "tigers.l2" : "tigers.tm"));
+            t.prompts().answerMsg(Answer::OK, ProblemText);
+        } else if (stop == QLatin1String("spellings")) {
+            // Both would become tigers.gam: one of them would be lost.
+            put(t.dataFolder(), {{"SAMPLE.GAM", "other games\r\n"}});
             t.prompts().answerMsg(Answer::OK, ProblemText);
         } else {
             QFile::remove(t.dataFolder() + "sample.tm");
