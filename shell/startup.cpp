@@ -51,15 +51,22 @@ bool usableFolder(const QString &launchFolder, const QString &folder, QString &a
     return info.isDir() && info.isExecutable();
 }
 
+// The program starts in its data folder, where the teams and its settings file live; the
+// launcher to make is the one that started it: the run script when it set
+// BRINDLECAP_LAUNCHER, else the program itself, started in this folder.
 QString welcomeText(App &app, const QString &currentFolder)
 {
     const QString cr = QStringLiteral("\r");
-    return QStringLiteral("Welcome to Brindlecap. ") + QStringLiteral("Your Current Directory is ") + currentFolder + cr +
-           cr + QStringLiteral("If this is not your ") + ProgramFile + QStringLiteral(" program dir then <Cancel> now") +
-           cr + QString(65, QLatin1Char('_')) + cr + QStringLiteral("Make an icon containing the following information ") +
+    QString launcher = qEnvironmentVariable("BRINDLECAP_LAUNCHER");
+    if (launcher.isEmpty())
+        launcher = withSlash(app.installFolder()) + ProgramFile;
+    return QStringLiteral("Welcome to Brindlecap. ") + QStringLiteral("Your Data Folder is ") + currentFolder + cr + cr +
+           QStringLiteral("Your teams and the program's settings are kept in this folder.  <Cancel> ends the program "
+                          "without writing anything") +
+           cr + QString(65, QLatin1Char('_')) + cr + QStringLiteral("Make a launcher containing the following information ") +
            cr + cr + QStringLiteral("From your desktop's menu editor make a new launcher") + cr +
-           QStringLiteral("sample:  Filename = ") + ProgramFile + QLatin1Char(' ') + cr +
-           QStringLiteral("         Working directory = ") + app.installFolder();
+           QStringLiteral("sample:  Command = ") + launcher + QLatin1Char(' ') + cr +
+           QStringLiteral("         Working directory = ") + currentFolder;
 }
 
 } // namespace

@@ -265,10 +265,19 @@ private slots:
     void missingSettingsShowWelcomeAndCancelEnds()
     {
         TestApp t;
-        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Welcome to Brindlecap. Your Current Directory is "));
+        qputenv("BRINDLECAP_LAUNCHER", "/opt/brindlecap/run");
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Welcome to Brindlecap. Your Data Folder is "));
         RunStartup(t.app());
+        qunsetenv("BRINDLECAP_LAUNCHER");
         QVERIFY(ProgramEnded(t.app()));
-        QVERIFY(t.prompts().lastMessage().contains(QDir(t.launchFolder()).absolutePath()));
+        // It names the data folder as the launcher's working folder and the run script as its
+        // command, and sends nobody looking for a program folder.
+        const QString text = t.prompts().lastMessage();
+        const QString data = QDir(t.launchFolder()).absolutePath();
+        QVERIFY(text.contains(QStringLiteral("Your Data Folder is ") + data));
+        QVERIFY(text.contains(QStringLiteral("Command = /opt/brindlecap/run ")));
+        QVERIFY(text.endsWith(QStringLiteral("Working directory = ") + data));
+        QVERIFY(!text.contains(QStringLiteral("program dir")));
         QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Brindlecap Initial Startup "));
         QCOMPARE(t.prompts().shown().last().style, int(Mb::OKCancel));
         QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
