@@ -278,7 +278,7 @@ std::optional<ScriptedPrompts::Queued> ScriptedPrompts::take(Kind kind, const QS
                                                             const QString &title, int style)
 {
     const QString shownText = normalizeBreaks(text);
-    m_shown.append(Shown{kind, shownText, titleOr(title), style});
+    m_shown.append(Shown{kind, shownText, titleOr(title), style, {}});
     if (whileShown)
         whileShown();
     if (m_lenient
@@ -322,7 +322,9 @@ QString ScriptedPrompts::askInput(const QString &prompt, const QString &title, c
 FileDialogResult ScriptedPrompts::openFile(const FileDialogRequest &request)
 {
     FileDialogResult r;
-    if (const auto q = take(Kind::Open, request.title, request.title, 0)) {
+    const auto q = take(Kind::Open, request.title, request.title, 0);
+    m_shown.last().dialog = request;
+    if (q) {
         r.cancelled = q->text.isEmpty();
         r.path = q->text;
     }

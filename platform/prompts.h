@@ -98,6 +98,8 @@ public:
         QString text;   // message or prompt text, or the dialog title
         QString title;
         int style = 0;
+        // What an open dialog was given: its filter, folder, name and filter index.
+        FileDialogRequest dialog;
     };
 
     // Queue answers. `expect`, when given, must occur in the prompt's text.

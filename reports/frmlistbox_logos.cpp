@@ -7,8 +7,6 @@
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
-#include "shell/filechooser.h"
-#include "shell/shellstate.h"
 #include "team/teamstate.h"
 
 #include <QFileInfo>
@@ -52,15 +50,16 @@ void frmListbox::Image1_DblClick(int index)
     Image1[index]->setPicture(QImage());
     Image1[index]->setTag(QString());
 
-    FileChooserRequest request;
-    request.Title = QStringLiteral("Select Image");
-    request.Pattern = QStringLiteral("*.jpg");
-    request.Folder = m_team.DataFolder;
-    request.ButtonColor = m_app.record<ShellState>().ColorOption2;
-    ShowOpenDialog(m_app, request);
-    if (request.Cancelled != 0 || request.FileName.isEmpty())
+    // The system's file dialog, offering the three kinds of picture, JPEG first.
+    FileDialogRequest request;
+    request.title = QStringLiteral("Select Image");
+    request.filter = QStringLiteral("JPEG (*.jpg)|*.jpg|Bitmap(*.bmp)|*.bmp|Gif (*.gif)|*.gif");
+    request.filterIndex = 1;
+    request.folder = m_team.DataFolder;
+    const FileDialogResult chosen = m_app.prompts().openFile(request);
+    if (chosen.cancelled || chosen.path.isEmpty())
         return;
-    const QString path = FileNames::find(FileNames::withSlash(request.Folder), request.FileName);
+    const QString path = FileNames::findPath(chosen.path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     if (showLogo(index, path))

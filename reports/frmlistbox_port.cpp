@@ -45,6 +45,7 @@ public:
     }
     void SaveStatReport(SaveReportMode mode) override { viewer().SaveStatReport(mode); }
     void showStatKey(bool shown) override { viewer().showStatKey(shown); }
+    void AutoSizeStatGrid(int column) override { viewer().AutoSizeStatGrid(column); }
     void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
     {
         viewer().LoadReportIntoViewer(folder, fileName);

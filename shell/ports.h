@@ -122,6 +122,8 @@ public:
     virtual void LoadReportIntoViewer(const QString &folder, const QString &fileName) = 0;
     // Shows or hides the stat key box, its menu item saying which.
     virtual void showStatKey(bool shown) = 0;
+    // Fits grid column `column` to its widest text, or every column for 0.
+    virtual void AutoSizeStatGrid(int column) = 0;
 
     virtual bool graphOpen() const = 0;
     // Loads the graphics viewer, plots the given column and brings it forward.

@@ -118,6 +118,7 @@ public:
         m_log.calls << QStringLiteral("LoadReportIntoViewer %1%2").arg(folder, fileName);
     }
     void showStatKey(bool shown) override { m_log.calls << QStringLiteral("showStatKey %1").arg(shown); }
+    void AutoSizeStatGrid(int column) override { m_log.calls << QStringLiteral("AutoSizeStatGrid %1").arg(column); }
     bool graphOpen() const override { return graph; }
     void showGraph(const QString &column) override { m_log.calls << QStringLiteral("showGraph %1").arg(column); }
     bool closeGraph() override

@@ -556,7 +556,9 @@ void frmTeamsOpen::printCareerReport()
 
     const qsizetype dot = m_team.TeamFileName.indexOf(QLatin1Char('.'));
     m_team.TeamStem = dot < 0 ? m_team.TeamFileName : m_team.TeamFileName.left(dot);
-    const QString path = FileNames::withSlash(dataFolder()) + CareerReport::fileName(m_team.TeamStem);
+    const QString folder = FileNames::withSlash(dataFolder());
+    const QString fileName = CareerReport::fileName(m_team.TeamStem);
+    const QString path = folder + fileName;
 
     TextFileWriter writer;
     if (!writer.open(path)) {
@@ -588,6 +590,8 @@ void frmTeamsOpen::printCareerReport()
         m_app.prompts().msgBox(QLatin1String(ReportError), Mb::OK);
         return;
     }
-    if (ViewerPort *viewer = m_app.service<ViewerPort>())
+    if (ViewerPort *viewer = m_app.service<ViewerPort>()) {
+        viewer->LoadReportIntoViewer(folder, fileName);
         viewer->show();
+    }
 }

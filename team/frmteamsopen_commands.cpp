@@ -315,11 +315,18 @@ void frmTeamsOpen::cmdRoster_Click()
         }
 
         int error = 0;
-        if (!report.write(FileNames::withSlash(m_team.DataFolder) + m_team.TeamStem + QStringLiteral(".str"), &error))
+        const QString folder = FileNames::withSlash(m_team.DataFolder);
+        const QString fileName = m_team.TeamStem + QStringLiteral(".str");
+        if (!report.write(folder + fileName, &error))
             throw RunError(error);
         UnloadRoster(m_app);
-        if (ViewerPort *viewer = m_app.service<ViewerPort>())
+        if (ViewerPort *viewer = m_app.service<ViewerPort>()) {
+            viewer->LoadReportIntoViewer(folder, fileName);
             viewer->show();
+            // A roster has no stat key, and its columns are as wide as their texts.
+            viewer->showStatKey(false);
+            viewer->AutoSizeStatGrid(0);
+        }
         ShowProgress(m_app, 101, 0, QString());
     } catch (const RunError &e) {
         // The old report stays; the choices made are kept all the same.

@@ -1,6 +1,5 @@
 #include "platform/twips.h"
 #include "reports/frmlistbox.h"
-#include "shell/frmcmndlg.h"
 #include "shell/shellstate.h"
 #include "viewerfixture.h"
 
@@ -27,23 +26,8 @@ QString writePicture(TestApp &t, const QString &name, const QColor &color)
     return path;
 }
 
-// The user's part in the image dialog: it must open on `folder` with the JPEG pattern; the
-// user shows another kind of file by typing its pattern, then picks `name`.
-void pickPicture(TestApp &t, const QString &folder, const QString &pattern, const QString &name, bool *asked)
-{
-    QString bare = folder;
-    bare.chop(1);
-    t.app().record<FileDialogScript>().steps.push_back([=](frmCmnDlg &dlg) {
-        *asked = dlg.Caption() == QLatin1String("Select Image") && dlg.filOpenList.Pattern().compare(QLatin1String("*.jpg"), Qt::CaseInsensitive) == 0
-                 && dlg.filOpenList.Path() == bare;
-        if (!pattern.isEmpty()) {
-            dlg.txtOpenFile.setText(pattern);
-            dlg.cmdOpenOK.userClick();
-        }
-        dlg.txtOpenFile.setText(name);
-        dlg.cmdOpenOK.userClick();
-    });
-}
+// The kinds of picture the image dialog offers, in its order: description, then pattern.
+const QStringList PictureKinds = {"JPEG (*.jpg)", "*.jpg", "Bitmap(*.bmp)", "*.bmp", "Gif (*.gif)", "*.gif"};
 
 // The place of a control among its siblings, front last.
 int stackPlace(QWidget *widget)
@@ -261,18 +245,16 @@ private slots:
 
     void aChosenLogoIsKeptAcrossOpenings_data()
     {
-        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("pick");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("a bitmap") << "*.bmp" << "logo.bmp" << true;
-        QTest::newRow("a jpeg") << "" << "logo.jpg" << true;
-        QTest::newRow("cancel deletes it") << "" << "" << false;
-        QTest::newRow("not a picture") << "" << "notapicture.jpg" << false;
+        QTest::newRow("a bitmap") << "logo.bmp" << true;
+        QTest::newRow("a jpeg") << "logo.jpg" << true;
+        QTest::newRow("cancel deletes it") << "" << false;
+        QTest::newRow("not a picture") << "notapicture.jpg" << false;
     }
 
     void aChosenLogoIsKeptAcrossOpenings()
     {
-        QFETCH(QString, pattern);
         QFETCH(QString, pick);
         QFETCH(bool, shown);
         TestApp t;
@@ -287,15 +269,15 @@ private slots:
         QCOMPARE(w.Image1[0]->Tag(), t.dataFolder() + "plenk.jpg");
 
         t.prompts().answerMsg(Answer::Yes, "Ok to replace the image?");
-        bool asked = false;
-        if (pick.isEmpty()) {
-            cancelFileDialog(t);
-            asked = true;
-        } else {
-            pickPicture(t, t.dataFolder(), pattern, pick, &asked);
-        }
+        t.prompts().answerOpen(pick.isEmpty() ? QString() : t.dataFolder() + pick);
         w.Image1_DblClick(0);
-        QVERIFY(asked);
+        // The system's dialog, on the team's folder, with the picture kinds and JPEG chosen.
+        const ScriptedPrompts::Shown asked = t.prompts().shown().last();
+        QCOMPARE(asked.kind, ScriptedPrompts::Kind::Open);
+        QCOMPARE(asked.title, QStringLiteral("Select Image"));
+        QCOMPARE(asked.dialog.filter.split(QLatin1Char('|')), PictureKinds);
+        QCOMPARE(asked.dialog.filterIndex, 1);
+        QCOMPARE(asked.dialog.folder, t.dataFolder());
         const QString expected = shown ? t.dataFolder() + pick : QString();
         QCOMPARE(w.Image1[0]->Tag(), expected);
         QCOMPARE(w.Image1[0]->Picture().isNull(), !shown);

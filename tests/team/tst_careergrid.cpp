@@ -2,6 +2,7 @@
 
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
+#include "reports/frmlistbox.h"
 #include "stats/statcatalogue.h"
 #include "stats/stattables.h"
 #include "team/careertotals.h"
@@ -30,10 +31,12 @@ const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2")};
 const PlayerLine Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QString(), QString(),
                            QStringLiteral("2026\t 1\t 4\t 12\t")};
 
-// A team in the arrays and the roster list as the opening leaves it, the first player shown.
+// A team in the arrays and the roster list as the opening leaves it, the first player shown,
+// and the stat viewer the report goes to.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players)
 {
     installTeamSubsystem(t.app());
+    installViewerSubsystem(t.app());
     return putLions(t, players, {.highestNumber = int(players.size()), .header = true});
 }
 
@@ -92,9 +95,43 @@ void answerCareerDialog(TestApp &t, bool allPlayers, bool names, const QString &
     });
 }
 
-QStringList viewerCalls(TestApp &t)
+QString withoutTrailingTabs(QString row)
 {
-    return t.app().record<StandIns>().log.calls.filter(QStringLiteral("viewer"));
+    while (row.endsWith(QLatin1Char('\t')))
+        row.chop(1);
+    return row;
+}
+
+// The viewer's grid rows, each row's cells joined by TAB, empty cells at its end left out.
+QStringList viewerRows(const frmListbox &v)
+{
+    const GridModel &grid = v.GridStats.model();
+    QStringList rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c)
+            cells << grid.textMatrix(r, c);
+        rows << withoutTrailingTabs(cells.join(QLatin1Char('\t')));
+    }
+    return rows;
+}
+
+// The career report of the data folder shown in the viewer: its one tab, subject, title and
+// every line between the heading block and the key as a grid row.
+void checkCareerShown(TestApp &t, const QString &title)
+{
+    frmListbox *v = LiveViewer(t.app());
+    QVERIFY(v);
+    QVERIFY(v->subWindow() && !v->subWindow()->isHidden());
+    QCOMPARE(v->cmbPlayers.Text(), QStringLiteral("Career"));
+    QCOMPARE(v->currentHeadingBox().Text(), title + QStringLiteral("\r\n"));
+    QVERIFY(v->lblTabs[0]->Visible());
+    QCOMPARE(v->lblTabs[0]->Caption(), QStringLiteral("Career"));
+    const QStringList lines = fileLines(t.dataFolder() + "lions.stc");
+    QStringList rows = lines.mid(4, lines.indexOf(QStringLiteral(":KEY:")) - 4);
+    for (QString &row : rows)
+        row = withoutTrailingTabs(row);
+    QCOMPARE(viewerRows(*v), rows);
 }
 
 } // namespace
@@ -596,7 +633,7 @@ private slots:
         t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) { d.cmdOk[1]->userClick(); });
         w.imgCalculate_Click(6);
         QVERIFY(!QFile::exists(t.dataFolder() + "lions.stc"));
-        QVERIFY(viewerCalls(t).isEmpty());
+        QVERIFY(!LiveViewer(t.app()));
         // Left loaded, with the player and play panels hidden.
         frmCareer *d = t.app().existing<frmCareer>();
         QVERIFY(d);
@@ -618,7 +655,7 @@ private slots:
         w.imgCalculate_Click(6);
         QCOMPARE(readBytes(t.dataFolder() + "lions.stc"), readBytes(Data + "one_player.stc"));
         QCOMPARE(team(t).TeamStem, QStringLiteral("lions"));
-        QCOMPARE(viewerCalls(t), QStringList{"show viewer"});
+        checkCareerShown(t, QStringLiteral("Career Stat Report for Alpha Able"));
         QCOMPARE(w.lstPlayers.ListIndex(), 0);
     }
 
@@ -697,7 +734,7 @@ private slots:
         QCOMPARE(w.lstPlayers.ListIndex(), 2);
         QCOMPARE(team(t).CurrentPlayerLine, 5);
         QCOMPARE(gridRow(w, 2)[0], QStringLiteral("2026"));
-        QCOMPARE(viewerCalls(t), QStringList{"show viewer"});
+        checkCareerShown(t, QStringLiteral("Career Stat Report for Lions"));
     }
 
     void allPlayersOfAnEmptyRoster()
@@ -722,7 +759,7 @@ private slots:
         w.imgCalculate_Click(6);
         // Alpha's edited rows would have gone out under Bravo's name.
         QVERIFY(!QFile::exists(t.dataFolder() + "lions.stc"));
-        QVERIFY(viewerCalls(t).isEmpty());
+        QVERIFY(!LiveViewer(t.app()));
         QCOMPARE(w.StatGrid.model().textMatrix(3, 1), QStringLiteral("9"));
     }
 
@@ -735,7 +772,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK, QStringLiteral("A problem occured trying to print your career stats.  Please "
                                                          "check your available disk space and try again"));
         w.imgCalculate_Click(6);
-        QVERIFY(viewerCalls(t).isEmpty());
+        QVERIFY(!LiveViewer(t.app()));
     }
 
     // --- what a user sees ---
@@ -755,6 +792,14 @@ private slots:
         d.show();
         QVERIFY(d.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmCareer.png")));
         d.hide();
+
+        // The report of every player in the viewer, which stays inside the main window.
+        answerCareerDialog(t, true, true, "All", false, false);
+        w.imgCalculate_Click(6);
+        frmListbox *v = LiveViewer(t.app());
+        QVERIFY(v);
+        QVERIFY(t.app().mainmenu().mdiArea()->contentsRect().contains(v->subWindow()->geometry()));
+        QVERIFY(v->subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/viewer_career.png")));
     }
 };
 

@@ -1,7 +1,10 @@
 #include "teamfixture.h"
 
+#include "platform/gridmodel.h"
 #include "platform/printersurface.h"
 #include "platform/recordersurface.h"
+#include "reports/frmlistbox.h"
+#include "reports/reportoptions.h"
 #include "shell/frmstatus.h"
 #include "team/frmroster.h"
 #include "team/labelprinter.h"
@@ -27,11 +30,52 @@ const PlayerLine Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QSt
 const PlayerLine Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QStringLiteral("~~~~~15~~~~unknown"),
                          QString()};
 
-// The team window with a team put into it as the opening would, without its files.
+// The team window with a team put into it as the opening would, without its files, and the
+// stat viewer the report goes to.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo, Opponents, Charlie})
 {
     installTeamSubsystem(t.app());
+    installViewerSubsystem(t.app());
     return putLions(t, players);
+}
+
+// The grid's rows as the report file gives them: each row's cells joined by TAB.
+QStringList viewerRows(const frmListbox &v)
+{
+    const GridModel &grid = v.GridStats.model();
+    QStringList rows;
+    for (int r = 0; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c)
+            cells << grid.textMatrix(r, c);
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+QList<int> columnWidths(const frmListbox &v)
+{
+    QList<int> widths;
+    for (int c = 0; c < v.GridStats.model().cols(); ++c)
+        widths << v.GridStats.model().colWidth(c);
+    return widths;
+}
+
+// The viewer's state after a roster report: shown, its key box hidden, every column as wide as
+// a fresh fit makes it.
+void checkRosterShown(TestApp &t, const QStringList &rows)
+{
+    frmListbox *v = LiveViewer(t.app());
+    QVERIFY(v);
+    QVERIFY(v->subWindow() && !v->subWindow()->isHidden());
+    QCOMPARE(v->ReportFileName(), t.dataFolder() + "lions.str");
+    QCOMPARE(v->cmbPlayers.Text(), QStringLiteral("Team Roster"));
+    QCOMPARE(v->currentHeadingBox().Text(), QStringLiteral("2026 Team Roster for Lions\r\n"));
+    QCOMPARE(viewerRows(*v), rows);
+    QVERIFY(!v->txtHeadings.Visible());
+    const QList<int> fitted = columnWidths(*v);
+    v->AutoSizeStatGrid(0);
+    QCOMPARE(columnWidths(*v), fitted);
 }
 
 void onDialog(TestApp &t, std::function<void(frmRoster &)> step)
@@ -125,7 +169,10 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + "lions.str"), readBytes(Data + "first.str"));
         QCOMPARE(readBytes(t.launchFolder() + "roster.dat"), readBytes(Data + "defaults_roster.dat"));
         QCOMPARE(readBytes(t.dataFolder() + "lions.rst"), QByteArray("2026 Team Roster for Lions\r\n"));
-        QVERIFY(t.app().record<StandIns>().log.calls.contains(QStringLiteral("show viewer")));
+        QStringList rows = fileLines(Data + "first.str").mid(3);
+        for (QString &row : rows)
+            row.chop(1);
+        checkRosterShown(t, rows);
         // The dialog went with the command; the roster shows its last entry.
         QVERIFY(!t.app().existing<frmRoster>());
         QCOMPARE(w.lstPlayers.ListIndex(), 3);
@@ -134,6 +181,37 @@ private slots:
         const frmStatus *progress = t.app().existing<frmStatus>();
         QVERIFY(!progress || !progress->isVisible());
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+    }
+
+    void theViewerShowsTheRosterFitted_data()
+    {
+        QTest::addColumn<bool>("keyShown");
+        QTest::addColumn<bool>("autoAdjust");
+        QTest::newRow("fresh viewer") << false << true;
+        // As a stat report with its key leaves the viewer, the filter not fitting columns.
+        QTest::newRow("after a report with a key, no fitting") << true << false;
+    }
+    void theViewerShowsTheRosterFitted()
+    {
+        QFETCH(bool, keyShown);
+        QFETCH(bool, autoAdjust);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        t.app().record<ReportOptions>().setFlag(ReportOptions::AutoAdjust, autoAdjust ? 1 : 0);
+        if (keyShown) {
+            t.app().service<ViewerPort>()->show();
+            LiveViewer(t.app())->showStatKey(true);
+        }
+        onDialog(t, [](frmRoster &d) {
+            for (int n = 0; n < 15; ++n)
+                d.chkRoster[n]->setValue(n == 0 || n == 2 || n == 7 ? 1 : 0);
+            d.cmdOk_Click(0);
+        });
+        w.cmdRoster_Click();
+        checkRosterShown(t, {"Name\tAddress\tPosition", "Alpha Able\t12 Elm St\tQuarterback",
+                             "Bravo Baker\t9 Oak Ave\tKicker"});
+        // Wider than the viewer's stat columns: the texts decide.
+        QVERIFY(LiveViewer(t.app())->GridStats.model().colWidth(2) > 525);
     }
 
     void reportColumnsFollowTheChoices_data()
@@ -201,7 +279,7 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + "LIONS.STR"), QByteArray("old report\r\n"));
         QCOMPARE(fileLines(t.launchFolder() + "roster.dat").at(0), QStringLiteral("False"));
         QCOMPARE(readBytes(t.dataFolder() + "lions.rst"), QByteArray("Lions 2026\r\n"));
-        QVERIFY(!t.app().record<StandIns>().log.calls.contains(QStringLiteral("show viewer")));
+        QVERIFY(!LiveViewer(t.app()));
         QVERIFY(!t.app().existing<frmRoster>());
 
         // The next showing comes back with them.
@@ -249,7 +327,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK);
         w.cmdRoster_Click();
         QVERIFY(t.prompts().shown().last().title.contains(QLatin1String("Error #")));
-        QVERIFY(!t.app().record<StandIns>().log.calls.contains(QStringLiteral("show viewer")));
+        QVERIFY(!LiveViewer(t.app()));
         // The choices are kept all the same.
         QVERIFY(QFile::exists(t.launchFolder() + "roster.dat"));
     }
@@ -716,6 +794,16 @@ private slots:
             d.cmdOk_Click(1);
         });
         w.cmdRoster_Click();
+
+        // The report in the viewer, on a screen of 1280 by 800.
+        QVERIFY(showWindow(t, w, QSize(1280, 800)));
+        onDialog(t, [](frmRoster &d) { d.cmdOk_Click(0); });
+        w.cmdRoster_Click();
+        frmListbox *v = LiveViewer(t.app());
+        QVERIFY(v);
+        QMdiArea *area = t.app().mainmenu().mdiArea();
+        QVERIFY(area->contentsRect().contains(v->subWindow()->geometry()));
+        QVERIFY(v->subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/viewer_roster.png")));
     }
 };
 
