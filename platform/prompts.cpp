@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -16,16 +17,22 @@ QString titleOr(const QString &title)
     return title.isEmpty() ? Prompts::programName() : title;
 }
 
-// "Text (*.txt)|*.txt|All (*.*)|*.*" -> Qt's "Text (*.txt);;All (*)"
-QString qtFilter(const QString &filter, int index, QString *selected)
+} // namespace
+
+QString QtPrompts::qtFilter(const QString &filter, int index, QString *selected)
 {
+    // A description may carry its patterns already ("JPEG (*.jpg)"): Qt shows the ones given
+    // here, so they are not shown twice.
+    static const QRegularExpression patternsShown(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
-        const QString entry = parts[i].trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        QString description = parts[i].trimmed();
+        description.remove(patternsShown);
+        const QString entry = description + QStringLiteral(" (") + patterns + QLatin1Char(')');
         if (i / 2 + 1 == index && selected)
             *selected = entry;
         out << entry;
@@ -33,10 +40,12 @@ QString qtFilter(const QString &filter, int index, QString *selected)
     return out.join(QStringLiteral(";;"));
 }
 
+namespace {
+
 FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &r, bool save)
 {
     QString selected;
-    const QString filter = qtFilter(r.filter, r.filterIndex, &selected);
+    const QString filter = QtPrompts::qtFilter(r.filter, r.filterIndex, &selected);
     QString start = r.folder;
     if (!r.fileName.isEmpty())
         start = start.isEmpty() ? r.fileName : QDir(start).filePath(r.fileName);

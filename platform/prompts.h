@@ -67,6 +67,10 @@ protected:
 // The real boxes, on Qt's dialogs.
 class QtPrompts : public Prompts {
 public:
+    // A filter of the program's own form, "Text (*.txt)|*.txt|All (*.*)|*.*", in Qt's form,
+    // "Text (*.txt);;All (*)"; `selected` gets entry `index` (from 1).
+    static QString qtFilter(const QString &filter, int index, QString *selected);
+
     explicit QtPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
 

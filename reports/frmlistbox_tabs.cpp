@@ -28,7 +28,17 @@ void frmListbox::lblTabs_Click(int index)
     // The chosen page on screen and unchanged: nothing to load.
     if (m_tag != folder + name) {
         showFront(index);
-        PassOver([&] { SaveStatReport(SaveReportMode::Save); });
+        // An edited page goes back to its page file, so that its edits are there when the
+        // user comes back to it; Save itself asks for a file of the user's.
+        PassOver([&] {
+            const QString page = ReportFileName();
+            if (ReportEdited() && isPageFile(page)) {
+                if (writeReportFile(SaveFormat::Page, page, false))
+                    m_tag = page;
+            } else {
+                SaveStatReport(SaveReportMode::Save);
+            }
+        });
         bool go = true;
         PassOver([&] { go = NewStatReport(); });
         // Cancel at the save question keeps the page on screen with its edits.

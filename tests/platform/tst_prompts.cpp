@@ -6,6 +6,31 @@
 class TestPrompts : public QObject {
     Q_OBJECT
 private slots:
+    // The real file dialog's filter: each description shows its patterns once, whether or
+    // not it already names them; *.* is every file.
+    void fileDialogFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("qt");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("described with patterns")
+            << "JPEG (*.jpg)|*.jpg|Bitmap(*.bmp)|*.bmp|Gif (*.gif)|*.gif" << 2
+            << "JPEG (*.jpg);;Bitmap (*.bmp);;Gif (*.gif)" << "Bitmap (*.bmp)";
+        QTest::newRow("plain descriptions") << "Text|*.txt|All files|*.*" << 1 << "Text (*.txt);;All files (*)"
+                                            << "Text (*.txt)";
+        QTest::newRow("several patterns") << "Reports (*.st*)|*.st*;*.txt" << 1 << "Reports (*.st* *.txt)"
+                                          << "Reports (*.st* *.txt)";
+    }
+    void fileDialogFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, index);
+        QString selected;
+        QTEST(QtPrompts::qtFilter(filter, index, &selected), "qt");
+        QTEST(selected, "selected");
+    }
+
     void answersPlayBackInOrder()
     {
         ScriptedPrompts p;
