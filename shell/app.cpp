@@ -2,8 +2,12 @@
 
 #include "shell/mainmenu.h"
 
+#include "platform/fontnames.h"
+
 App::App(AppEnvironment env) : m_env(std::move(env))
 {
+    // Every window is laid out for the original's fonts.
+    FontNames::install();
     if (!m_env.prompts)
         m_env.prompts = std::make_unique<QtPrompts>();
     if (!m_env.clock)

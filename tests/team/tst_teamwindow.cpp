@@ -217,6 +217,37 @@ private slots:
         QCOMPARE(again.lblTeam[4]->Caption(), QStringLiteral("State"));
     }
 
+    void fontsFileReadBackKeepsItsBytesAndTheTextsTheirWidths()
+    {
+        TestApp t;
+        // A position box's caption, a text box's text and their font names.
+        const auto shown = [](frmTeamsOpen &w) {
+            QList<int> widths;
+            for (const Control *c : {static_cast<const Control *>(w.lblFieldPosition[12].get()),
+                                     static_cast<const Control *>(&w.txtTeam)})
+                widths << QFontMetrics(c->widget()->font()).horizontalAdvance(QStringLiteral("Running Back"));
+            return std::pair{widths, QStringList{w.lblFieldPosition[12]->FontName(), w.txtTeam.FontName()}};
+        };
+        const auto close = [](frmTeamsOpen &w) {
+            w.subWindow()->close();
+            flushDeletes();
+        };
+        frmTeamsOpen &first = openTeam(t);
+        const auto [designed, designedNames] = shown(first);
+        close(first);
+        const QByteArray written = readBytes(t.launchFolder() + "fonts.dat");
+        QCOMPARE(fileLines(t.launchFolder() + "fonts.dat").value(1), QStringLiteral("MS Sans Serif"));
+
+        frmTeamsOpen &again = loadWindow(t);
+        const auto [readBack, readBackNames] = shown(again);
+        QCOMPARE(readBackNames, designedNames);
+        for (int k = 0; k < designed.size(); ++k)
+            QVERIFY2(readBack[k] <= designed[k] * 1.02,
+                     qPrintable(QStringLiteral("%1 px, designed %2").arg(readBack[k]).arg(designed[k])));
+        close(again);
+        QCOMPARE(readBytes(t.launchFolder() + "fonts.dat"), written);
+    }
+
     void closingIsRefusedWhileTheGameWindowHoldsChanges_data()
     {
         QTest::addColumn<QString>("gameFlag");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringList>
+
+// The original's windows were laid out in fonts this system does not have ("MS Sans Serif" above
+// all). Left to fontconfig, such a name falls to a wider face and texts clip; each one gets an
+// installed family of near-equal width instead. Kept names stay as they are (settings files,
+// QFont::family(), FontName()); only the font drawn on the screen or a page shows the stand-in.
+namespace FontNames {
+
+// The families, best first, that stand in for one of the original's font names; empty for any
+// other name.
+QStringList standIns(const QString &name);
+
+// Makes every font of an original's name draw in its first installed stand-in, unless that name
+// is installed itself. Once at start, before the first window is made.
+void install();
+
+} // namespace FontNames
