@@ -74,16 +74,13 @@ QFont titleFont(int family, int percent)
     QFont font;
     switch (family) {
     case frmPlenkGraph::Swiss:
-        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                          QStringLiteral("DejaVu Sans")});
+        font.setFamily(QStringLiteral("Arial"));
         break;
     case frmPlenkGraph::Modern:
-        font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                          QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono")});
+        font.setFamily(QStringLiteral("Courier New"));
         break;
     default:
-        font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                          QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+        font.setFamily(QStringLiteral("Times New Roman"));
         break;
     }
     font.setPointSizeF(NormalTitlePoints * percent / 100.0);
@@ -124,8 +121,7 @@ frmPlenkGraph::frmPlenkGraph(App &app)
       m_app(app)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
     setWindowTitle(QStringLiteral("Graphics Viewer"));

@@ -267,8 +267,7 @@ frmSorttype::frmSorttype(App &app)
     setWindowTitle(QStringLiteral("Select Filter Options "));
     setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
 

@@ -270,10 +270,9 @@ frmAbout::frmAbout(App &app)
       m_app(app)
 {
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
-    // Narrow faces first where the original face is missing, so the captions fit their buttons.
+    // The original face; the platform layer draws it in an installed face of its widths.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans Condensed")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
     setFont(font);

@@ -72,8 +72,7 @@ DIALER::DIALER(App &app, const QString &phoneBox)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("PlenkDialer"));
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     font.setBold(true);
     setFont(font);

@@ -116,8 +116,7 @@ frmConfirmReplace::frmConfirmReplace(App &app)
     // Plain captions: in bold the fixed texts outgrow their design widths without the
     // original face.
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans Condensed")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
 

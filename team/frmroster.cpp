@@ -141,8 +141,7 @@ frmRoster::frmRoster(App &app)
     setWindowTitle(QStringLiteral("Roster Filter"));
     setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
 
