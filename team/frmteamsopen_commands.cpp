@@ -287,6 +287,12 @@ void frmTeamsOpen::cmdRoster_Click()
 
     repaint();
     const WaitPointer wait;
+    // The wait text goes again on every way out, the line back as it was.
+    struct StatusBack {
+        Label &line;
+        QString text;
+        ~StatusBack() { line.setCaption(text); }
+    } statusBack{lblStatusLine, lblStatusLine.Caption()};
     lblStatusLine.setCaption(QStringLiteral("Creating roster please wait .."));
     try {
         // Each category once, in the order of the list, when it is ticked.

@@ -163,6 +163,8 @@ private slots:
             QCOMPARE(d.chkRoster[6]->Caption(), QStringLiteral("Phone "));
             d.cmdOk[0]->userClick();
         });
+        w.lblStatusLine.setCaption(QStringLiteral("Lay out a roster of the team"));
+        const QString statusBefore = w.lblStatusLine.Caption();
         w.cmdRoster->userClick();
 
         QCOMPARE(t.app().record<RosterScript>().steps.size(), std::size_t(0));
@@ -177,7 +179,8 @@ private slots:
         QVERIFY(!t.app().existing<frmRoster>());
         QCOMPARE(w.lstPlayers.ListIndex(), 3);
         QCOMPARE(w.txtName.Text(), QStringLiteral("Charlie Cole"));
-        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Creating roster please wait .."));
+        // The wait text went with the work.
+        QCOMPARE(w.lblStatusLine.Caption(), statusBefore);
         const frmStatus *progress = t.app().existing<frmStatus>();
         QVERIFY(!progress || !progress->isVisible());
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
@@ -325,9 +328,11 @@ private slots:
         QVERIFY(QDir().mkpath(t.dataFolder() + "lions.str/inside"));
         onDialog(t, [](frmRoster &d) { d.cmdOk_Click(0); });
         t.prompts().answerMsg(Answer::OK);
+        w.lblStatusLine.setCaption(QString());
         w.cmdRoster_Click();
         QVERIFY(t.prompts().shown().last().title.contains(QLatin1String("Error #")));
         QVERIFY(!LiveViewer(t.app()));
+        QCOMPARE(w.lblStatusLine.Caption(), QString());
         // The choices are kept all the same.
         QVERIFY(QFile::exists(t.launchFolder() + "roster.dat"));
     }
