@@ -87,6 +87,19 @@ bool isNavigationKey(int vk)
     return vk >= GridModel::KeyPageUp && vk <= GridModel::KeyDown;
 }
 
+// The room a cell leaves on each side of its text.
+constexpr int CellPadding = 3;
+
+QFont gridFont(const GridModel &g)
+{
+    QFont font(g.fontName());
+    font.setPointSizeF(g.fontSize());
+    font.setBold(g.fontBold());
+    font.setItalic(g.fontItalic());
+    font.setUnderline(g.fontUnderline());
+    return font;
+}
+
 // A fixed cell, drawn like a heading.
 void paintFixedCell(QPainter *p, const QRect &r, const GridModel &g, int row, int col, const QPalette &pal)
 {
@@ -94,7 +107,8 @@ void paintFixedCell(QPainter *p, const QRect &r, const GridModel &g, int row, in
         return;
     p->fillRect(r, pal.color(QPalette::Button));
     p->setPen(pal.color(QPalette::ButtonText));
-    p->drawText(r.adjusted(3, 0, -3, 0), int(alignmentFlags(g.fixedAlignment(col))), g.textMatrix(row, col));
+    p->drawText(r.adjusted(CellPadding, 0, -CellPadding, 0), int(alignmentFlags(g.fixedAlignment(col))),
+                g.textMatrix(row, col));
     if (g.gridLines()) {
         p->setPen(pal.color(QPalette::Dark));
         p->drawLine(r.topRight(), r.bottomRight());
@@ -439,15 +453,16 @@ void GridView::applySizes()
     v->setVisible(m_items->fixedCols > 0);
 }
 
+int GridView::cellWidthTwips(const QString &text) const
+{
+    const QFontMetrics metrics(gridFont(*m_model));
+    return pixelsToTwips(metrics.horizontalAdvance(text) + 2 * CellPadding + 1);
+}
+
 void GridView::applyFormat()
 {
     const GridModel &g = *m_model;
-    QFont font(g.fontName());
-    font.setPointSizeF(g.fontSize());
-    font.setBold(g.fontBold());
-    font.setItalic(g.fontItalic());
-    font.setUnderline(g.fontUnderline());
-    m_table->setFont(font);
+    m_table->setFont(gridFont(g));
     m_table->setShowGrid(g.gridLines());
     m_table->setFrameShape(g.borderStyle() == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
 }

@@ -28,6 +28,9 @@ public:
     int topTwips() const;
     int widthTwips() const;
     int heightTwips() const;
+    // The width, in twips, a cell needs to show `text` whole: measured in the grid's font,
+    // with the cell's padding and grid line.
+    int cellWidthTwips(const QString &text) const;
     void setLeftTwips(int twips);
     void setTopTwips(int twips);
     void setWidthTwips(int twips);

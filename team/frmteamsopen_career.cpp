@@ -308,7 +308,6 @@ void frmTeamsOpen::chkCareerAbv_Click(int value)
 
     GridModel &grid = StatGrid.model();
     GridModel::Quiet quiet(grid);
-    const QFontMetrics metrics(font());
     for (int c = 0; c < CareerTotals::Columns && c < grid.cols(); ++c) {
         QString heading = CareerTotals::fixedHeading(c);
         if (heading.isEmpty())
@@ -318,7 +317,7 @@ void frmTeamsOpen::chkCareerAbv_Click(int value)
             grid.setColWidth(c, YearWidth);
             continue;
         }
-        grid.setColWidth(c, pixelsToTwips(metrics.horizontalAdvance(heading)) + 50);
+        grid.setColWidth(c, StatGrid.cellWidthTwips(heading) + 50);
         grid.setColAlignment(c, GridModel::AlignRight);
         grid.setFixedAlignment(c, GridModel::AlignRight);
     }

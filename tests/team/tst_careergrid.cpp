@@ -173,10 +173,17 @@ private slots:
         QCOMPARE(gridRow(w, 1)[0], QStringLiteral("Career"));
         QCOMPARE(grid.textMatrix(0, 1), QString(abbreviated ? "Gam" : "Games"));
 
-        const QFontMetrics metrics(w.font());
+        // Each heading is whole in the grid's own font, inside the cell's padding of 3 pixels a
+        // side, with 50 twips to spare.
+        QFont font(grid.fontName());
+        font.setPointSizeF(grid.fontSize());
+        font.setBold(grid.fontBold());
+        const QFontMetrics metrics(font);
         QCOMPARE(grid.colWidth(0), 650);
         for (int c = 1; c < 35; ++c) {
-            QCOMPARE(grid.colWidth(c), pixelsToTwips(metrics.horizontalAdvance(expected[c])) + 50);
+            QVERIFY2(twipsToPixels(grid.colWidth(c) - 50) >= metrics.horizontalAdvance(expected[c]) + 6,
+                     qPrintable(expected[c]));
+            QCOMPARE(grid.colWidth(c), w.StatGrid.cellWidthTwips(expected[c]) + 50);
             QCOMPARE(grid.colAlignment(c), int(GridModel::AlignRight));
             QCOMPARE(grid.fixedAlignment(c), int(GridModel::AlignRight));
         }
