@@ -318,6 +318,21 @@ private slots:
         QVERIFY(!QFile::exists(t.dataFolder() + "lions.tm"));
     }
 
+    // File > Open Team tells an archive by its extension in any letter case, and unpacks it
+    // rather than reading it as a team file.
+    void anArchiveInCapitalsIsUnpackedOnOpen()
+    {
+        TestApp t;
+        startUp(t);
+        t.copyFixture(Golden, QStringLiteral("SAMPLE.AR"));
+        t.prompts().setLenient(true);
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("SAMPLE.AR"));
+        menuOpenFile_Click(t.app());
+        QVERIFY(QFile::exists(t.dataFolder() + "sample.tm"));
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("sample.tm"));
+    }
+
     void memberLinesAreReadWithoutTheirBlanks()
     {
         TestApp t;
