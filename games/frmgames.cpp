@@ -378,10 +378,12 @@ void frmGames::Form_Load()
         Mainmenu &main = m_app.mainmenu();
         main.menuChangeWindow[2]->setVisible(true);
         main.menuChangeWindow[1]->setVisible(false);
-        placeWindow();
+        // Shown first: beside a maximized window the frame shows a new one maximized, so its
+        // state and place are known only then.
         if (QMdiSubWindow *sub = subWindow())
             sub->show();
         show();
+        placeWindow();
         Picture1.setVisible(true);
 
         if (lstGames.ListCount() >= 1) {
@@ -559,7 +561,11 @@ void frmGames::placeWindow()
     const int chromeW = main.frameGeometry().width() - area->width();
     const int chromeH = main.frameGeometry().height() - area->height();
     QRect frame = main.frameGeometry();
-    const int needH = sub->y() + sub->height() + chromeH;
+    // A maximized window fills the area: the area must hold the whole content panel and the
+    // menu bar (the panel is still hidden, so the layout does not count it yet).
+    const QSize content(Picture1.widget()->minimumWidth(), Picture1.widget()->minimumHeight() + menuBar->sizeHint().height());
+    const QRect place = sub->isMaximized() ? QRect(QPoint(0, 0), content) : sub->geometry();
+    const int needH = place.y() + place.height() + chromeH;
     if (needH > frame.height()) {
         frame.setHeight(needH);
         if (frame.bottom() > screen.bottom())
@@ -567,7 +573,7 @@ void frmGames::placeWindow()
         if (frame.height() > screen.height())
             frame.setHeight(screen.height());
     }
-    const int needW = sub->x() + sub->width() + chromeW;
+    const int needW = place.x() + place.width() + chromeW;
     if (needW > frame.width()) {
         frame.setWidth(needW);
         if (frame.right() > screen.right())

@@ -745,10 +745,18 @@ void frmListbox::Form_Resize()
     const int H = pixelsToTwips(Picture1.widget()->height());
     auto atLeast0 = [](int v) { return std::max(v, 0); };
 
+    // A window narrower than the toolbar wraps it into more rows, and the heading moves down.
+    const int barHeight = wrapToolbar(atLeast0(W));
+    pctSort.Move(0, 0, atLeast0(W), barHeight);
+    const int headingTop = barHeight + HeadingTop - ToolbarHeight;
     const int headingLeft = Margin + LogoWidth + Margin;
     const int headingWidth = atLeast0(W - 2 * headingLeft);
-    for (auto &box : txtStats)
+    for (auto &box : txtStats) {
         box->setWidth(headingWidth);
+        box->setTop(headingTop);
+    }
+    for (auto &logo : Picturebox1)
+        logo->setTop(headingTop);
     Picturebox1[1]->setLeft(std::max(headingLeft + headingWidth + Margin, headingLeft));
 
     const int statusTop = atLeast0(H - StatusHeight - 30);
@@ -760,15 +768,45 @@ void frmListbox::Form_Resize()
     placeGridAndTabs(H);
     if (W > 300)
         GridStats.setWidthTwips(W - 2 * Margin);
-    pctSort.setWidth(atLeast0(W));
     main.GroupPushForm[Mainmenu::Stats]->setTag(QString());
+}
+
+int frmListbox::wrapToolbar(int width)
+{
+    struct Item {
+        Control *control;
+        int top;
+    };
+    std::vector<Item> items = {{&cmbPlayers, 90}, {&cmbSort, 90}, {cmbFonts[0].get(), 90}, {cmbFonts[1].get(), 90}};
+    for (auto &align : Align3D1)
+        items.push_back({align.get(), 60});
+    for (RibbonButton *b : {&FontBold3D1, &FontItalic3D1, &FontUnderline3D1, &AutoAdjust3D1, &GridOn3D1, &GroupPushHTML})
+        items.push_back({b, 60});
+    int x = Margin, row = 0;
+    auto place = [&](Control &c, int top, int w) {
+        if (x > Margin && x + w + Margin > width) {
+            x = Margin;
+            row += ToolbarHeight;
+        }
+        c.Move(x, row + top, w, c.Height());
+        const int left = x;
+        x += w + 60;
+        return left;
+    };
+    for (const Item &item : items)
+        place(*item.control, item.top, item.control->Width());
+    // The exit button and its pictures share one place.
+    const int exitLeft = place(*pctExit[0], 60, pctExit[0]->Width());
+    for (int k = 1; k < 4; ++k)
+        pctExit[k]->Move(exitLeft, row + 60, pctExit[k]->Width(), pctExit[k]->Height());
+    return row + ToolbarHeight;
 }
 
 void frmListbox::placeGridAndTabs(int H)
 {
     if (H <= 2000)
         return;
-    const int gridTop = HeadingTop + txtStats[0]->Height() + 50;
+    const int gridTop = txtStats[0]->Top() + txtStats[0]->Height() + 50;
     const int statusTop = panelStatus.Top();
     int G = statusTop - gridTop - TabHeight - 60;
     if (txtHeadings.Visible())

@@ -45,6 +45,10 @@ public:
     explicit frmListbox(App &app);
     ~frmListbox() override;
 
+    // The content the window is designed for, in twips: the whole toolbar in one row, the
+    // heading, a grid of a few rows, the page tabs, the stat key and the status line.
+    static constexpr int DesignWidth = 12620, DesignHeight = 6800;
+
     // The window's frame inside the main window (null before it is put there).
     QMdiSubWindow *subWindow() const;
 
@@ -169,6 +173,8 @@ private:
     void buildMenus();
     void wireControls();
     void placeWindow();
+    // Lays the toolbar's controls out in rows within `width` twips; returns the bar's height.
+    int wrapToolbar(int width);
     void readSettings();
     void writeSettings();
     // Offers to save an edited page before the window closes; false when the user cancelled

@@ -147,6 +147,13 @@ public:
             ChildWindow::restore(w);
     }
     bool close() override { return ChildWindow::close<W>(*app); }
+    QSize designSize() const override
+    {
+        if constexpr (requires { W::DesignWidth + W::DesignHeight; })
+            return QSize(W::DesignWidth, W::DesignHeight);
+        else
+            return {};
+    }
 
 protected:
     // The window while it is open, else null.

@@ -1053,6 +1053,23 @@ void Mainmenu::menuExit_Click()
 
 // --- place and settings ---
 
+void Mainmenu::growToChildWindows(SessionSettings &s) const
+{
+    // Room around a child window, in twips, as the game window asks of the frame when it opens
+    // at 300, 300: 200 to the right, 1200 below for the frame's menu bar and ribbon; and the
+    // child's own title bar and menu bar, which its design size leaves out.
+    constexpr int Place = 300, Right = 200, Below = 1200, ChildFrameW = 240, ChildFrameH = 900;
+    for (const WorkingWindowPort *child : {static_cast<const WorkingWindowPort *>(&port<TeamWindowPort>(m_app)),
+                                           static_cast<const WorkingWindowPort *>(&port<GameWindowPort>(m_app)),
+                                           static_cast<const WorkingWindowPort *>(&port<ViewerPort>(m_app))}) {
+        const QSize design = child->designSize();
+        if (design.isEmpty())
+            continue;
+        s.MainWindowWidth = std::max(s.MainWindowWidth, Place + design.width() + ChildFrameW + Right);
+        s.MainWindowHeight = std::max(s.MainWindowHeight, Place + design.height() + ChildFrameH + Below);
+    }
+}
+
 void Mainmenu::placeWindow(const SessionSettings &s)
 {
     QRect r(twipsToPixels(s.MainWindowLeft), twipsToPixels(s.MainWindowTop), twipsToPixels(s.MainWindowWidth),

@@ -155,6 +155,9 @@ public:
     void writeStatus(const QString &text, bool graphToo = false);
     // Places and sizes the frame from the session's twips, kept on the screen it opens on.
     void placeWindow(const SessionSettings &session);
+    // The first launch's size: the design size, grown until the team window, the game window and
+    // the stat viewer fit at their design sizes; placeWindow keeps it within the screen.
+    void growToChildWindows(SessionSettings &session) const;
     // Puts the frame's place and size, in twips, back into the session.
     void storeWindowPlace(SessionSettings &session) const;
     // Shows the settings that menus hold: recent teams, start-up path, sound caption.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -80,6 +81,9 @@ public:
     // Shows the window maximized inside the frame.
     virtual void showMaximized() = 0;
     virtual void setStatusLine(const QString &text) = 0;
+    // The size the window is designed for, in twips (its frame's title bar and its own menu
+    // bar not counted); empty when it has none. The main window opens large enough for it.
+    virtual QSize designSize() const { return {}; }
 };
 
 // The team window.

@@ -119,6 +119,7 @@ void RunStartup(App &app)
     } else {
         DefaultsFile::applyDefaults(st, st.LaunchFolder);
         main.menuSound->setChecked(true);
+        main.growToChildWindows(st.session);
         main.placeWindow(st.session);
         SetGeneralStatusLine(app, QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key"));
         main.show();
