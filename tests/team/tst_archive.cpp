@@ -330,7 +330,8 @@ private slots:
         menuOpenFile_Click(t.app());
         QVERIFY(QFile::exists(t.dataFolder() + "sample.tm"));
         QVERIFY(TeamIsOpen(t.app()));
-        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("sample.tm"));
+        // The open goes on with the archive's own stem, found whatever its letter case.
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("SAMPLE.tm"));
     }
 
     void memberLinesAreReadWithoutTheirBlanks()
