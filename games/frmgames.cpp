@@ -397,7 +397,7 @@ void frmGames::Form_Load()
 
         cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
         mirrorSettings();
-        setStatus(QStringLiteral("Game form: <ctrl><X> to exit. <tab> to move. <shift><alt><?> help"));
+        setStatus(QStringLiteral("Game form: <ctrl><shift><X> to exit. <tab> to move. <shift><alt><?> help"));
     });
     // Out of memory: the window goes again.
     if (failed == RunError::OutOfMemory)

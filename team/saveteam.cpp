@@ -332,5 +332,5 @@ void SavePlayerRecord(App &app)
     SetGeneralStatusLine(app, name + QStringLiteral(" Saved"));
     if (team.AddPlayerMode == QLatin1String("ON"))
         FocusIfShown(w->cmdAddPlayer);
-    SetGeneralStatusLine(app, QStringLiteral("<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><x> to Exit"));
+    SetGeneralStatusLine(app, QStringLiteral("<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><q> to Exit"));
 }

@@ -19,7 +19,7 @@ private slots:
         QCOMPARE(w.lstGames.ListIndex(), 0);
         QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
         QCOMPARE(w.lblStatus.Caption(),
-                 QStringLiteral("Game form: <ctrl><X> to exit. <tab> to move. <shift><alt><?> help"));
+                 QStringLiteral("Game form: <ctrl><shift><X> to exit. <tab> to move. <shift><alt><?> help"));
         QCOMPARE(w.txtYourTeam.Text(), QStringLiteral("Riverside Hawks"));
         QCOMPARE(f.team().GamesFileName, QStringLiteral("sample.gam"));
         QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (Off)"));

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 4"));
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
         QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
-        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><x> to Exit"));
+        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><q> to Exit"));
 
         // The next one gets the key after.
         enterNewPlayer(w, QStringLiteral("Echo Eddy"));
