@@ -22,7 +22,6 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-#include <climits>
 
 #include <memory>
 #include <vector>
@@ -107,21 +106,6 @@ QString archiveIntroText()
         "TEAM command and select the *.ar file type.");
 }
 
-// The number ending a member's name as packing writes it: digits, no leading zero, above 0
-// and within int; -1 for anything else.
-int packedNumber(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
-        return -1;
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value > INT_MAX ? -1 : int(value);
-}
-
 // The team a team-file member names: its name before ".tm", a stem without "."; empty for any
 // other member.
 QString teamStemOf(const QString &member)
@@ -143,9 +127,9 @@ bool isTeamMember(const QString &stem, const QString &member)
     for (const char *side : {"tm", "gam", "car", "def", "lud"})
         if (suffix.compare(QLatin1String(side), Qt::CaseInsensitive) == 0)
             return true;
-    if (const int player = packedNumber(suffix); player > 0)
+    if (const int player = TeamFamily::memberNumber(suffix); player > 0)
         return player <= TeamRecordLimit - 2;
-    return suffix.front().toLower() == QLatin1Char('l') && packedNumber(suffix.mid(1)) > 0;
+    return suffix.front().toLower() == QLatin1Char('l') && TeamFamily::memberNumber(suffix.mid(1)) > 0;
 }
 
 // The archive's team file: its first member named as one. Without it the archive holds no

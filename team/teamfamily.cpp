@@ -8,21 +8,6 @@
 
 namespace {
 
-// The number a member's suffix ends in, as the program writes it: ASCII digits only, no
-// leading zero, above 0 and within int. -1 for anything else.
-int memberNumber(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
-        return -1;
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value > INT_MAX ? -1 : int(value);
-}
-
 // The kind and number of the member stem + `suffix` names; false for a name outside the family.
 bool classify(QStringView suffix, TeamFamily::Member &member)
 {
@@ -40,7 +25,7 @@ bool classify(QStringView suffix, TeamFamily::Member &member)
         member.kind = TeamFamily::Member::SideFile;
         return true;
     }
-    if (const int n = memberNumber(after); n > 0) {
+    if (const int n = TeamFamily::memberNumber(after); n > 0) {
         member.kind = TeamFamily::Member::PlayerFile;
         member.number = n;
         return true;
@@ -48,7 +33,7 @@ bool classify(QStringView suffix, TeamFamily::Member &member)
     const QChar kind = after.front();
     if (kind != QLatin1Char('g') && kind != QLatin1Char('l'))
         return false;
-    const int n = memberNumber(after.mid(1));
+    const int n = TeamFamily::memberNumber(after.mid(1));
     if (n <= 0)
         return false;
     member.kind = kind == QLatin1Char('g') ? TeamFamily::Member::GameLog : TeamFamily::Member::Worksheet;
@@ -63,6 +48,19 @@ const QStringList &TeamFamily::sideSuffixes()
     static const QStringList suffixes{".gam", ".def", ".car", ".cak", ".lud", ".sts", ".str",
                                       ".bak", ".bks", ".txt", ".rst"};
     return suffixes;
+}
+
+int TeamFamily::memberNumber(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 10 || digits.front() == QLatin1Char('0'))
+        return -1;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value > INT_MAX ? -1 : int(value);
 }
 
 bool TeamFamily::isMemberSuffix(QStringView suffix)

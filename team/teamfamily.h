@@ -29,6 +29,9 @@ public:
     static const QStringList &sideSuffixes();
     // Whether stem + `suffix` names a member, in any letter case.
     static bool isMemberSuffix(QStringView suffix);
+    // The number ending a member's name as the program writes it: ASCII digits only, no leading
+    // zero, above 0 and within int. -1 for anything else.
+    static int memberNumber(QStringView digits);
 
     // Lists `folder` (ending in "/" or not) for the files named after `stem`.
     TeamFamily(const QString &folder, const QString &stem);
