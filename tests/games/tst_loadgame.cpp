@@ -393,7 +393,7 @@ private slots:
         writeStoredLines(f, storedLines(f).mid(0, lines));
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Input Past the end of File"));
         w.lstGames.setListIndex(2);
-        QCOMPARE(f.t.prompts().shown().size(), 2); // the .def message and the report
+        QCOMPARE(f.t.prompts().shown().size(), 1); // the report alone
         QCOMPARE(w.lblGameNumber.Text(), QStringLiteral("3"));
         QCOMPARE(w.txtTeam.Text(), opponent);
         QCOMPARE(w.txtNotes.Text(), QString());

@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(readBytes(f.path(GameFile)), before);
         QCOMPARE(w.cmbGameType.Text(), QStringLiteral("Season"));
         QCOMPARE(w.lstGames.ListCount(), 3);
-        QCOMPARE(f.t.prompts().shown().size(), 2); // the .def message and the question
+        QCOMPARE(f.t.prompts().shown().size(), 1); // the question alone
     }
 
     // Game 2 of four is marked, saved and shown again; every game keeps its place.
@@ -341,7 +341,7 @@ private slots:
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can only remove the last entered game from the game list."));
         f.t.prompts().answerMsg(Answer::OK, OpponentPoints);
         w.mnuDeleteGame_Click();
-        QCOMPARE(f.t.prompts().shown()[2].title, QStringLiteral("Notice"));
+        QCOMPARE(f.t.prompts().shown()[1].title, QStringLiteral("Notice"));
         const QStringList after = storedLines(f);
         QCOMPARE(after.size(), 12);
         QCOMPARE(after[3].split(QLatin1Char('|'))[8], QStringLiteral("DELETED"));

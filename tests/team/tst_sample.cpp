@@ -4,6 +4,7 @@
 // rebuilt files into samples/ instead.
 
 #include "platform/numtext.h"
+#include "platform/textfile.h"
 #include "stats/computestats.h"
 #include "stats/stathead.h"
 #include "team/gamelistfile.h"
@@ -217,6 +218,16 @@ void buildSample(const QString &folder)
 
     QVERIFY(TeamFile::writeTeamFile(folder + Stem + QStringLiteral(".tm"), lines).ok());
     QVERIFY(TeamFile::writeCareerFile(folder + Stem + QStringLiteral(".CAR"), lines).ok());
+
+    // The user stat names the game window writes when it first opens, so that the first season
+    // report does not send the user to enter games the sample already has.
+    const QStringList names{"Weather",        "Big Pass",     "Big Run",         "QB Spike",      "Caused Fumbles",
+                            "Tackle for Loss", "Inside 20",   "Holding",         "illegal Motion", "Offsides",
+                            "Clipping",       "Formation",    "Delay of Game",   "False Start",   "Grounding",
+                            "Pass Interfer.", "Personal Foul", "Run into Kicker", "Face Mask",     "illegal Contact",
+                            "Other",          "User Def"};
+    TextFileWriter writer;
+    QVERIFY(writer.writeLines(folder + Stem + QStringLiteral(".def"), names));
 }
 
 } // namespace
@@ -232,7 +243,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const QStringList built = QDir(folder).entryList(QDir::Files, QDir::Name);
-        QCOMPARE(built.size(), 11); // team, career, game list and eight player files
+        QCOMPARE(built.size(), 12); // team, career, game list, eight player files and the user stat names
         if (qEnvironmentVariableIntValue("BRINDLE_WRITE_SAMPLES") == 1) {
             QDir().mkpath(SamplesFolder);
             for (const QString &name : built) {
