@@ -9,6 +9,7 @@
 #include "games/frmgames.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportsservice.h"
+#include "printing/printingservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
     installGameSubsystem(app);
     installReportSubsystem(app);
     installViewerSubsystem(app);
+    installPrintingSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

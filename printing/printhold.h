@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class App;
+
+// A page held open in the printer between report jobs, and what tells the user so. The values
+// live in the controls the user sees: the progress box's page-break box (its Tag is the held
+// page's left edge), the main window's print button (red while a page is held) and preview
+// button, the two "Printer Formfeed" menu items and the stat viewer's page-break box (muted
+// during a series print).
+class PrintHold {
+public:
+    explicit PrintHold(App &app) : m_app(app) {}
+
+    // "" when no page is open; otherwise the held page's left edge in twips, as text.
+    QString PageHeld() const;
+    void setPageHeld(const QString &leftEdge);
+    // True while a print preview runs.
+    bool PreviewRequested() const;
+    void setPreviewRequested(bool on);
+    // The print button's red picture and Tag, and both form-feed items, shown together.
+    bool PrintButtonRed() const;
+    void showHeld(bool held);
+    // True while a series print runs: the held-page notice is not shown.
+    bool HeldNoticeMuted() const;
+    void setHeldNoticeMuted(bool on);
+
+private:
+    App &m_app;
+};
+
+// Which command feeds the held page out; each writes its own status texts.
+enum class EjectCommand { ViewerFormFeed, MainWindowFormFeed, ViewerClosing };
+
+// Ends the printer's document so a held page comes out, and clears every sign of it.
+void EjectHeldPage(App &app, EjectCommand command);

@@ -1,0 +1,5 @@
+#include "printing/printingservice.h"
+
+void installPrintingSubsystem(App &)
+{
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class App;
+
+// Puts the printing subsystem's services into the App.
+void installPrintingSubsystem(App &app);

@@ -1,0 +1,27 @@
+#include "shell/printer.h"
+
+#include "platform/printersurface.h"
+#include "shell/app.h"
+
+#include <QPrinter>
+
+PrintSurface &SystemPrinter::get()
+{
+    if (!surface)
+        surface = std::make_unique<PrinterSurface>();
+    return *surface;
+}
+
+QPrinter *SystemPrinter::dialogPrinter()
+{
+    if (auto *real = dynamic_cast<PrinterSurface *>(&get()))
+        return real->printer();
+    if (!m_spare)
+        m_spare = std::make_unique<QPrinter>();
+    return m_spare.get();
+}
+
+PrintSurface &ThePrinter(App &app)
+{
+    return app.record<SystemPrinter>().get();
+}

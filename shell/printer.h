@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/printsurface.h"
+
+#include <memory>
+
+class App;
+class QPrinter;
+
+// The program's one printer, one record in the App: the surface every print job draws on and
+// every printer set-up dialog sets up. It is the system's default printer, made on first use,
+// unless another surface was put here first (a PDF file, or the test recorder). "The default
+// printer" everywhere in the program means this one, as the last printer dialog left it.
+struct SystemPrinter {
+    std::unique_ptr<PrintSurface> surface;
+
+    // The surface, made on first use.
+    PrintSurface &get();
+    // The printer the set-up dialog changes: the real printer's own, or a spare one when the
+    // surface is not a printer (a test recorder), so that the dialog always has one to show.
+    QPrinter *dialogPrinter();
+
+private:
+    std::unique_ptr<QPrinter> m_spare;
+};
+
+// The App's printer.
+PrintSurface &ThePrinter(App &app);
