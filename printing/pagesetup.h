@@ -39,4 +39,26 @@ struct PageSetup {
 
     // True once the record has been read from its file (or found without one).
     bool loaded = false;
+
+    // --- the checks and steps of the dialog's boxes, also applied when the file is read ---
+
+    // A typed or set margin: above 10 becomes ".50", then a negative value ".25". A 0 stays; the
+    // print engine raises it.
+    static QString checkedMargin(const QString &text);
+    // The leader count: text whose number is not above 0 becomes "All".
+    static QString checkedLeaderCount(const QString &text);
+    // A box with a counting spinner of 0..1000 follows the spinner, which takes the text's number
+    // rounded; a spinner moved to 0 leaves the text. False when the number lies outside 0..1000
+    // (the spinner cannot take it).
+    static bool followsCountSpinner(QString &text);
+    // One arrow click on a margin's spinner (+1 up, -1 down): the value snapped down to the 0.05
+    // grid by its hundredths digit (above 5 to 5, else to 0: .57 to .55, .53 to .50), then
+    // stepped by 0.05 inch, but never below `floorInches` (the printer's unprintable border).
+    static QString steppedMargin(const QString &text, int direction, double floorInches);
+    // One arrow click on the grid width's spinner: plus or minus 1, kept within 1..10.
+    static QString steppedGridWidth(const QString &text, int direction);
+    // An unprintable border in twips as a margin floor: inches cut to hundredths.
+    static double marginFloor(double borderTwips);
+    // The heading as the one-line box keeps it: line breaks dropped.
+    static QString oneLineHeading(const QString &text);
 };
