@@ -4,17 +4,29 @@
 #include "printing/pagesetup.h"
 #include "printing/pagesetupfile.h"
 #include "shell/app.h"
+#include "shell/startup.h"
 
-// The App's page setup, read from its file in the launch folder on first use.
+// PAGESET.INF in the launch folder, spelled as it is on disk when it is there.
+inline QString PageSetupPath(App &app)
+{
+    QString folder = app.launchFolder();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return FileNames::findPath(folder + PageSetup::fileName());
+}
+
+// The App's page setup, read from its file in the launch folder on first use. From then on the
+// program's exit writes it back, so edits and margins raised while printing are kept.
 inline PageSetup &CurrentPageSetup(App &app)
 {
     PageSetup &setup = app.record<PageSetup>();
     if (!setup.loaded) {
         setup.loaded = true;
-        QString folder = app.launchFolder();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        PageSetupFile::read(FileNames::findPath(folder + PageSetup::fileName()), setup);
+        PageSetupFile::read(PageSetupPath(app), setup);
+        app.record<ExitWrites>().writers.push_back([&app] {
+            // Nothing is said of a failure here: the old file stands.
+            PageSetupFile::write(PageSetupPath(app), app.record<PageSetup>());
+        });
     }
     return setup;
 }

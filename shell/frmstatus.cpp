@@ -107,9 +107,10 @@ void frmStatus::PageBreak_Click()
     PrintingPort *printing = m_app.service<PrintingPort>();
     if (!printing)
         return;
+    // Both ways: switching it on during a job must reach the page setup as well as off.
     PassOver([&] {
-        if (PageBreak.Value() == CheckBox::Unchecked)
-            printing->setPageBreakStatReports(CheckBox::Unchecked);
+        printing->setPageBreakStatReports(PageBreak.Value() == CheckBox::Unchecked ? CheckBox::Unchecked
+                                                                                   : CheckBox::Checked);
     });
     PassOver([&] {
         ViewerPort *viewer = m_app.service<ViewerPort>();

@@ -5,6 +5,9 @@
 
 #include <QPrinter>
 
+SystemPrinter::SystemPrinter() = default;
+SystemPrinter::~SystemPrinter() = default;
+
 PrintSurface &SystemPrinter::get()
 {
     if (!surface)

@@ -12,6 +12,10 @@ class QPrinter;
 // unless another surface was put here first (a PDF file, or the test recorder). "The default
 // printer" everywhere in the program means this one, as the last printer dialog left it.
 struct SystemPrinter {
+    // Out of line, so that users need not see QPrinter.
+    SystemPrinter();
+    ~SystemPrinter();
+
     std::unique_ptr<PrintSurface> surface;
 
     // The surface, made on first use.

@@ -209,6 +209,8 @@ ExitOutcome RunExit(App &app)
         SetGeneralStatusLine(app, QStringLiteral("Saving Defaults .."));
         if (main)
             main->storeWindowPlace(st.session);
+        for (const auto &write : app.record<ExitWrites>().writers)
+            write();
         const QString folder = st.LaunchFolder.isEmpty() ? withoutSlash(app.launchFolder()) : st.LaunchFolder;
         DefaultsFile defaults;
         if (!defaults.write(folder, st))

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <vector>
 
 class App;
 
@@ -24,8 +26,14 @@ enum class ExitOutcome {
     WriteFailed // defaults.inf could not be written: reported, and the program goes on
 };
 
+// Settings files of later subsystems, written by the exit routine just before defaults.inf (the
+// page setup registers its own when it is first read). Each keeps its failures to itself.
+struct ExitWrites {
+    std::vector<std::function<void()>> writers;
+};
+
 // The exit routine: warns about unsaved team changes, closes the game and team windows, and
-// only when both closed writes defaults.inf, closes the stat viewer, the stat filter and the
+// only when both closed writes the ExitWrites and defaults.inf, closes the stat viewer, the stat filter and the
 // progress box, and ends the program.
 ExitOutcome RunExit(App &app);
 

@@ -289,7 +289,8 @@ private slots:
         QTest::addColumn<bool>("viewerOpen");
         QTest::addColumn<int>("setupAfter");
         QTest::addColumn<int>("viewerAfter"); // -1: left alone
-        QTest::newRow("ticked leaves a clear setup box") << 0 << 1 << 0 << true << 0 << 0;
+        QTest::newRow("ticked ticks a clear setup box") << 0 << 1 << 0 << true << 1 << 1;
+        QTest::newRow("greyed counts as ticked") << 0 << 2 << 0 << true << 1 << 1;
         QTest::newRow("ticked, setup ticked") << 0 << 1 << 1 << true << 1 << 1;
         QTest::newRow("unticked unticks both") << 1 << 0 << 1 << true << 0 << 0;
         QTest::newRow("unticked, viewer closed") << 1 << 0 << 1 << false << 0 << -1;
