@@ -2,14 +2,15 @@
 
 #include "platform/controlnames.h"
 #include "platform/numtext.h"
-#include "platform/printersurface.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
+#include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "shell/app.h"
 #include "shell/childwindow.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 
@@ -660,10 +661,7 @@ void frmPlenkGraph::GroupEdit3D1_Click(int index, bool value)
 
 PrintSurface &frmPlenkGraph::printer()
 {
-    GraphPrinter &record = m_app.record<GraphPrinter>();
-    if (!record.surface)
-        record.surface = std::make_unique<PrinterSurface>();
-    return *record.surface;
+    return ThePrinter(m_app);
 }
 
 void frmPlenkGraph::printChart(bool colour)
@@ -671,11 +669,11 @@ void frmPlenkGraph::printChart(bool colour)
     const bool border = optBorder[0]->Value() == CheckBox::Checked;
     Xgraph.printStyle = (colour ? Colour : Monochrome) + (border ? 2 : 0);
 
-    const GraphPrinter &setup = m_app.record<GraphPrinter>();
-    const double left = NumText::Val(setup.margins[0]);
-    const double right = NumText::Val(setup.margins[1]);
-    const double top = NumText::Val(setup.margins[2]);
-    const double bottom = NumText::Val(setup.margins[3]);
+    const PageSetup &setup = CurrentPageSetup(m_app);
+    const double left = setup.marginInches(PageSetup::Left);
+    const double right = setup.marginInches(PageSetup::Right);
+    const double top = setup.marginInches(PageSetup::Top);
+    const double bottom = setup.marginInches(PageSetup::Bottom);
     PrintSurface &surface = printer();
     const double printableWidth = surface.Width() - (right + left) * TwipsPerInch;
     const double printableHeight = surface.Height() - (top + bottom) * TwipsPerInch;

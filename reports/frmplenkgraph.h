@@ -27,15 +27,6 @@ class QChart;
 class QChartView;
 class QMdiSubWindow;
 
-// The printer that charts go to, one record in the App: the system's default printer, made on
-// first use, unless another surface was put here first (a PDF file, or the test recorder).
-// The margins are the page set-up's, in inches, read by their leading number.
-struct GraphPrinter {
-    std::unique_ptr<PrintSurface> surface;
-    std::array<QString, 4> margins{QStringLiteral(".5"), QStringLiteral(".5"), QStringLiteral(".5"),
-                                   QStringLiteral(".5")}; // left, right, top, bottom
-};
-
 // The graphics viewer "Graphics Viewer": one column of the stat viewer's grid as a pie, bar,
 // line or area chart, printed in colour or in black-and-white hatching. It reads and changes
 // the stat viewer's grid (selection, fixed parts, fill mode) and keeps nothing after it closes.

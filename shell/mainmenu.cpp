@@ -9,6 +9,7 @@
 #include "shell/frmcalc.h"
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
+#include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "shell/startup.h"
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrinter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -450,12 +450,6 @@ void Mainmenu::buildMenus()
     menuAbout->onClick = [this] { menuAbout_Click(); };
 }
 
-QPrinter &Mainmenu::CMDialog1()
-{
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
-    return *m_printer;
-}
 
 // --- window events ---
 
@@ -850,7 +844,7 @@ void Mainmenu::mnuPageSetup_Click()
 void Mainmenu::mnuPrinterSetup_Click()
 {
     try {
-        if (!m_app.prompts().printerSetup(&CMDialog1()))
+        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
             return;
         if (PrinterJobPort *jobs = m_app.service<PrinterJobPort>())
             jobs->EndDoc();
@@ -866,7 +860,7 @@ void Mainmenu::mnuPrint_Click()
         return;
     }
     try {
-        if (!m_app.prompts().printerSetup(&CMDialog1()))
+        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
             return;
         PrinterJobPort *jobs = m_app.service<PrinterJobPort>();
         if (GroupPushForm[Graph]->Value()) {

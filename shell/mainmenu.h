@@ -13,7 +13,6 @@
 
 class App;
 class QMdiArea;
-class QPrinter;
 struct SessionSettings;
 
 // What the menu's printing commands need of the print engine beyond the printing port: ending
@@ -95,9 +94,6 @@ public:
     std::array<std::unique_ptr<MenuItem>, 7> menuGeneral; // 1 to 6
     std::unique_ptr<MenuItem> menuTechnical, menuOrderInfo, mnuCoupons, menuAbout;
 
-    // The printer of the shared system dialog: print set-up leaves its choice here.
-    QPrinter &CMDialog1();
-
     // --- window events ---
     // Top 10, left 10 (twips); centres the progress box.
     void MDIForm_Load();
@@ -178,7 +174,6 @@ private:
 
     App &m_app;
     QMdiArea *m_mdi;
-    std::unique_ptr<QPrinter> m_printer;
     std::vector<std::unique_ptr<MenuItem>> m_separators;
     // Where placeWindow() last put the frame, to write the same twips back unmoved.
     QRect m_placedPixels;

@@ -4,16 +4,15 @@
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
-#include "platform/printersurface.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
-#include "team/labelprinter.h"
 #include "team/mailinglabels.h"
 #include "team/rosteroptions.h"
 #include "team/teamfiles.h"
@@ -530,10 +529,7 @@ void frmRoster::chkCenter_MouseMove()
 
 PrintSurface &frmRoster::printer()
 {
-    LabelPrinter &record = m_app.record<LabelPrinter>();
-    if (!record.surface)
-        record.surface = std::make_unique<PrinterSurface>();
-    return *record.surface;
+    return ThePrinter(m_app);
 }
 
 void frmRoster::printLabels()
@@ -545,9 +541,8 @@ void frmRoster::printLabels()
         PrintSurface &surface = printer();
         // The printer may be changed only between documents.
         surface.EndDoc();
-        auto *real = dynamic_cast<PrinterSurface *>(&surface);
         // Cancel in the printer set-up ends the command without a message.
-        if (!m_app.prompts().printerSetup(real ? real->printer() : &m_app.mainmenu().CMDialog1()))
+        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
             return;
         surface.EndDoc();
         team->lblStatusLine.setCaption(QStringLiteral("Printing <esc to cancel>.."));

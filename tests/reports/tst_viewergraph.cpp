@@ -1,10 +1,12 @@
 #include "platform/recordersurface.h"
+#include "printing/pagesetuprecord.h"
 #include "reports/frmplenkgraph.h"
 #include "reports/frmlistbox.h"
 #include "reports/graphdata.h"
 #include "shell/app.h"
 #include "shell/childwindow.h"
 #include "shell/mainmenu.h"
+#include "shell/printer.h"
 #include "shell/shellstate.h"
 #include "shell/standins.h"
 #include "testapp.h"
@@ -353,8 +355,8 @@ private slots:
         GraphSetup s;
         s.grid().userPress(0, 2);
         auto *recorder = new RecorderSurface;
-        s.t.app().record<GraphPrinter>().surface.reset(recorder);
-        s.t.app().record<GraphPrinter>().margins = {"1", ".5 in", ".75", ".25"};
+        s.t.app().record<SystemPrinter>().surface.reset(recorder);
+        CurrentPageSetup(s.t.app()).Margins = {"1", ".5 in", ".75", ".25"};
         frmPlenkGraph &w = s.graph();
         w.optBorder[0]->setValue(border ? CheckBox::Checked : CheckBox::Unchecked);
         w.optBorder[1]->setValue(fitWidth ? CheckBox::Checked : CheckBox::Unchecked);
@@ -394,7 +396,7 @@ private slots:
         GraphSetup s;
         auto *recorder = new RecorderSurface;
         recorder->setNoPrinter(true);
-        s.t.app().record<GraphPrinter>().surface.reset(recorder);
+        s.t.app().record<SystemPrinter>().surface.reset(recorder);
         frmPlenkGraph &w = s.graph();
         s.t.prompts().answerMsg(Answer::OK);
         w.GroupEdit3D1[1]->userClick();

@@ -7,7 +7,7 @@
 #include "reports/reportoptions.h"
 #include "shell/frmstatus.h"
 #include "team/frmroster.h"
-#include "team/labelprinter.h"
+#include "shell/printer.h"
 #include "team/mailinglabels.h"
 #include "team/rosteroptions.h"
 
@@ -138,7 +138,7 @@ RecorderSurface &useRecorder(TestApp &t)
 {
     auto recorder = std::make_unique<RecorderSurface>();
     RecorderSurface &r = *recorder;
-    t.app().record<LabelPrinter>().surface = std::move(recorder);
+    t.app().record<SystemPrinter>().surface = std::move(recorder);
     return r;
 }
 
@@ -771,7 +771,7 @@ private slots:
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         const QString pdf = t.dataFolder() + "labels.pdf";
-        t.app().record<LabelPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
         onDialog(t, [&t](frmRoster &d) {
             d.lblTabs_Click(2);
             t.prompts().answerPrinterSetup(true);
