@@ -29,6 +29,12 @@ struct PageSetup {
     // "Year$" and "Team$" stand for the season year and the team's name.
     QString ReportHeading = QStringLiteral("Year$ Team Stats for Team$");
 
+    // The labels of the two sort minimums, 0 rush and 1 pass.
+    static QString minimumLabel(int minimum)
+    {
+        return minimum == 0 ? QStringLiteral("Rush Attempts") : QStringLiteral("Pass Attempts");
+    }
+
     // The settings file, in the folder current at launch.
     static QString fileName() { return QStringLiteral("PAGESET.INF"); }
 

@@ -7,6 +7,7 @@
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "printing/pagesetuprecord.h"
 #include "reports/frmsorttype.h"
 #include "reports/frmstatorder.h"
 #include "reports/leaderreport.h"
@@ -151,7 +152,7 @@ std::array<int, 2> frmListbox::unmarkSortHeadings()
 void frmListbox::GridStats_DblClick()
 {
     GridModel &grid = GridStats.model();
-    const PageSetupLimits &limits = m_app.record<PageSetupLimits>();
+    const PageSetup &limits = CurrentPageSetup(m_app);
     setViewerCaption(QStringLiteral("Stat Viewer: No Sort Minimums Set"));
     const int leftCol = grid.leftCol();
     const int fixedCols = grid.fixedCols();
@@ -170,8 +171,8 @@ void frmListbox::GridStats_DblClick()
     std::array<int, 2> minColumns{-1, -1};
     PassOver([&] { minColumns = unmarkSortHeadings(); });
     if (!ViewerSort::ignoresMinimums(H)) {
-        options.minimums[0] = {minColumns[0], limits.minimumRush};
-        options.minimums[1] = {minColumns[1], limits.minimumPass};
+        options.minimums[0] = {minColumns[0], limits.SortMinimumRush};
+        options.minimums[1] = {minColumns[1], limits.SortMinimumPass};
     }
     if (mnuMarkColumn->Checked())
         grid.setTextMatrix(0, C, QLatin1Char('*') + grid.textMatrix(0, C));
@@ -203,8 +204,8 @@ void frmListbox::GridStats_DblClick()
         // The caption names the last minimum that placed two rows.
         for (int m = 0; m < 2; ++m) {
             if (sorter.minimumApplied(m))
-                setViewerCaption(QStringLiteral("Stat Viewer: Minimum ") + (m == 0 ? limits.rushLabel : limits.passLabel) +
-                                 QStringLiteral(" = ") + (m == 0 ? limits.minimumRush : limits.minimumPass));
+                setViewerCaption(QStringLiteral("Stat Viewer: Minimum ") + PageSetup::minimumLabel(m) +
+                                 QStringLiteral(" = ") + (m == 0 ? limits.SortMinimumRush : limits.SortMinimumPass));
         }
         if (complete)
             PassOver([&] { ShowProgress(m_app, 100, 1, QStringLiteral("Complete")); });
@@ -295,10 +296,10 @@ void frmListbox::mnuMin_Click(int index)
     if (index < 0 || index > 1)
         return;
     mnuMin[size_t(index)]->setChecked(!mnuMin[size_t(index)]->Checked());
-    const PageSetupLimits &limits = m_app.record<PageSetupLimits>();
-    if ((index == 0 ? limits.minimumRush : limits.minimumPass) != QLatin1String("0"))
+    const PageSetup &limits = CurrentPageSetup(m_app);
+    if ((index == 0 ? limits.SortMinimumRush : limits.SortMinimumPass) != QLatin1String("0"))
         return;
-    const QString label = index == 0 ? limits.rushLabel : limits.passLabel;
+    const QString label = PageSetup::minimumLabel(index);
     m_app.prompts().msgBox(QStringLiteral("Set the minimum values using the menu selection: \r"
                                           "<Sort Options><Set Minimum Values>\r\r"
                                           "Note: When this option is checked (on) the players with ") +
@@ -323,16 +324,16 @@ void frmListbox::cmdCancelSort_Click()
 void frmListbox::mnuLeaderReport_Click()
 {
     GridModel &grid = GridStats.model();
-    const PageSetupLimits &limits = m_app.record<PageSetupLimits>();
+    const PageSetup &limits = CurrentPageSetup(m_app);
     GridStats.setVisible(false);
     guardedRun(m_app, [&] {
-        bool numeric = NumText::IsNumeric(limits.leaderCount);
-        if (numeric && NumText::Val(limits.leaderCount) > 10) {
+        bool numeric = NumText::IsNumeric(limits.LeaderCount);
+        if (numeric && NumText::Val(limits.LeaderCount) > 10) {
             m_app.prompts().msgBox(
                 QStringLiteral("Set the number of leaders (under Print Leaders) for the report and then press OK"));
             mnuSetMin_Click();
         }
-        const QString countText = limits.leaderCount;
+        const QString countText = limits.LeaderCount;
         if (NumText::Val(countText) == 0 || countText.trimmed() == QLatin1String("All")) {
             m_app.prompts().msgBox(QStringLiteral("To Set the number of players to print in the leader report use the "
                                                   "<File><Page Setup Command>.\r\rTo something other than All or zero"));
@@ -347,8 +348,8 @@ void frmListbox::mnuLeaderReport_Click()
             options.heading = currentHeadingBox().Text();
             options.minimum1Checked = mnuMin[0]->Checked();
             options.minimum2Checked = mnuMin[1]->Checked();
-            options.minimum1Text = limits.minimumRush;
-            options.minimum2Text = limits.minimumPass;
+            options.minimum1Text = limits.SortMinimumRush;
+            options.minimum2Text = limits.SortMinimumPass;
             LeaderReport report;
             const bool done = report.build(
                 grid, options, [&](int percent, const QString &text) { ShowProgress(m_app, percent, 1, text); },

@@ -1,5 +1,6 @@
 #include "reports/reportsservice.h"
 
+#include "printing/pagesetuprecord.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
@@ -125,6 +126,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         request.dataFolder = withSlash(state.DataFolder);
         request.teamFileName = state.TeamFileName;
         request.launchFolder = withSlash(a.record<ShellState>().LaunchFolder);
+        request.reportHeading = CurrentPageSetup(a).ReportHeading;
         request.lines = &state.lines;
         if (frmTeamsOpen *teamWindow = LiveTeamWindow(a)) {
             request.kickedPatPoints = teamWindow->kickedExtraPoint();

@@ -7,16 +7,6 @@
 
 class GridModel;
 
-// The page setup's leader count and sort minimums with their labels, as the stat viewer reads
-// them. The page setup dialog fills them; until then they keep the dialog's design values.
-struct PageSetupLimits {
-    QString leaderCount = QStringLiteral("All");
-    QString minimumRush = QStringLiteral("0");
-    QString minimumPass = QStringLiteral("0");
-    QString rushLabel = QStringLiteral("Rush Attempts");
-    QString passLabel = QStringLiteral("Pass Attempts");
-};
-
 // How one sort of the viewer's grid orders its rows: the sort options of the viewer's menu and
 // the minimums that apply.
 struct ViewerSortOptions {

@@ -140,8 +140,8 @@ void frmPageSet::build()
         {2, &fraMargins, 960, MarginCaptions[2], 120, 660, 780, 450},
         {3, &fraMargins, 1290, MarginCaptions[3], 120, 660, 780, 450},
         {4, &fraPrintOptions, 270, "Stat Leaders", 120, 1800, 2040, 600},
-        {5, &fraSortMinimums, 270, "Rush Attempts", 120, 1620, 2040, 600},
-        {6, &fraSortMinimums, 600, "Pass Attempts", 120, 1620, 2040, 600},
+        {5, &fraSortMinimums, 270, nullptr, 120, 1620, 2040, 600},
+        {6, &fraSortMinimums, 600, nullptr, 120, 1620, 2040, 600},
         {7, &fraPrintOptions, 600, "Grid Width (printed)", 120, 1800, 2040, 600},
     };
     fraPrintOptions.Move(3360, 60, 3060, 960);
@@ -149,7 +149,9 @@ void frmPageSet::build()
     fraSortMinimums.setToolTipText(QStringLiteral("See Sort > Sort Options"));
     for (const Row &row : rows) {
         QWidget *parent = row.frame->widget();
-        lblMargins[row.index] = std::make_unique<Label>(parent, QLatin1String(row.caption));
+        const QString caption =
+            row.caption ? QString::fromLatin1(row.caption) : PageSetup::minimumLabel(row.index - 5);
+        lblMargins[row.index] = std::make_unique<Label>(parent, caption);
         lblMargins[row.index]->Move(row.labelLeft, row.top + 45, row.labelWidth, 240);
         txtMargins[row.index] = std::make_unique<TextBox>(parent);
         txtMargins[row.index]->Move(row.boxLeft, row.top, row.boxWidth, BoxHeight);

@@ -1,4 +1,5 @@
 #include "platform/gridmodel.h"
+#include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/leaderreport.h"
 #include "reports/viewersort.h"
@@ -134,7 +135,7 @@ private slots:
         TestApp t;
         openTeam(t);
         frmListbox &w = openViewer(t);
-        t.app().record<PageSetupLimits>().leaderCount = QStringLiteral("2");
+        CurrentPageSetup(t.app()).LeaderCount = QStringLiteral("2");
         loadReport(t, w, "leaderpage.sts", SortFixtures);
         w.mnuLeaderReport->userClick();
         QCOMPARE(readBytes(t.dataFolder() + "sample.STT"), readBytes(SortFixtures + "leaders.STT"));
@@ -148,12 +149,26 @@ private slots:
         QVERIFY(t.prompts().shown().isEmpty());
     }
 
+    void theCountComesFromThePageSetupFile()
+    {
+        TestApp t;
+        PageSetup saved;
+        saved.LeaderCount = QStringLiteral("2");
+        QVERIFY(PageSetupFile::write(t.launchFolder() + PageSetup::fileName(), saved));
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "leaderpage.sts", SortFixtures);
+        w.mnuLeaderReport_Click();
+        QCOMPARE(readBytes(t.dataFolder() + "sample.STT"), readBytes(SortFixtures + "leaders.STT"));
+        QVERIFY(t.prompts().shown().isEmpty());
+    }
+
     void theHeadingComesFromTheBoxShown()
     {
         TestApp t;
         openTeam(t);
         frmListbox &w = openViewer(t);
-        t.app().record<PageSetupLimits>().leaderCount = QStringLiteral("1");
+        CurrentPageSetup(t.app()).LeaderCount = QStringLiteral("1");
         // A left-aligned heading lives in the left box alone.
         w.lblStats.setAlignment(0);
         loadReport(t, w, "leaderpage.sts", SortFixtures);
@@ -183,7 +198,7 @@ private slots:
         TestApp t;
         openTeam(t);
         frmListbox &w = openViewer(t);
-        t.app().record<PageSetupLimits>().leaderCount = count;
+        CurrentPageSetup(t.app()).LeaderCount = count;
         loadReport(t, w, "leaderpage.sts", SortFixtures);
         if (pageSetup)
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Set the number of leaders (under Print Leaders)"));
@@ -200,7 +215,7 @@ private slots:
     {
         TestApp t;
         frmListbox &w = openViewer(t);
-        t.app().record<PageSetupLimits>().leaderCount = QStringLiteral("2");
+        CurrentPageSetup(t.app()).LeaderCount = QStringLiteral("2");
         loadReport(t, w, "leaderpage.sts", SortFixtures);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("52"));
         w.mnuLeaderReport_Click();

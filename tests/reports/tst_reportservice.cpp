@@ -1,3 +1,4 @@
+#include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
@@ -51,6 +52,23 @@ private slots:
         // The compile's "Please wait" is gone once the report is shown.
         QVERIFY2(!w->panelStatus.Caption().contains(QLatin1String("Please wait")),
                  qPrintable(w->panelStatus.Caption()));
+    }
+
+    void teamReportHeadingComesFromThePageSetup()
+    {
+        TestApp t;
+        PageSetup saved;
+        saved.ReportHeading = QStringLiteral("Team$, season Year$");
+        QVERIFY(PageSetupFile::write(t.launchFolder() + PageSetup::fileName(), saved));
+        openFixtureTeam(t);
+        StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        frmListbox *w = LiveViewer(t.app());
+        QVERIFY(w);
+        const QString heading = w->currentHeadingBox().Text();
+        QVERIFY2(heading.contains(QLatin1String(", season ")), qPrintable(heading));
+        QVERIFY2(!heading.contains(QLatin1String("Team Stats for")), qPrintable(heading));
     }
 
     // A stored game line cut short still counts, and the viewer says the file has a problem.

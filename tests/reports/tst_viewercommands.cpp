@@ -1,3 +1,4 @@
+#include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/frmstatorder.h"
@@ -218,7 +219,7 @@ private slots:
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Pass Attempts below the cutoff"));
         w.mnuMin[1]->userClick();
         QVERIFY(!w.mnuMin[1]->Checked());
-        t.app().record<PageSetupLimits>().minimumRush = QStringLiteral("5");
+        CurrentPageSetup(t.app()).SortMinimumRush = QStringLiteral("5");
         w.mnuMin[0]->userClick();
         QVERIFY(w.mnuMin[0]->Checked());
         QCOMPARE(t.prompts().pending(), 0);

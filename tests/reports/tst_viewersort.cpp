@@ -1,4 +1,5 @@
 #include "platform/gridmodel.h"
+#include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportpagefile.h"
 #include "reports/viewersort.h"
@@ -288,7 +289,7 @@ private slots:
         TestApp t;
         openTeam(t);
         frmListbox &w = openViewer(t);
-        t.app().record<PageSetupLimits>().minimumRush = QStringLiteral("10");
+        CurrentPageSetup(t.app()).SortMinimumRush = QStringLiteral("10");
         loadReport(t, w, "sortpage.sts", SortFixtures);
         GridModel &g = w.GridStats.model();
         w.mnuMin[0]->setChecked(true);
