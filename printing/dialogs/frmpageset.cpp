@@ -115,15 +115,15 @@ frmPageSet::~frmPageSet()
 
 void frmPageSet::build()
 {
-    fraHeader.Move(120, 60, 1560, 1680);
+    fraHeader.Move(120, 60, 1740, 1680);
     fraHeader.setToolTipText(QStringLiteral("Include this at the top of each report"));
     for (int k = 0; k < 4; ++k) {
         optHeader[k] = std::make_unique<OptionButton>(fraHeader.widget(), &headerGroup,
                                                       QLatin1String(HeaderCaptions[k]));
-        optHeader[k]->Move(150, 300 + k * 330, 1320, RowHeight);
+        optHeader[k]->Move(150, 300 + k * 330, 1530, RowHeight);
     }
 
-    fraMargins.Move(1800, 60, 1440, 1680);
+    fraMargins.Move(1920, 60, 1380, 1680);
     fraMargins.setToolTipText(QStringLiteral("Distance from the edge of the paper"));
     // Box index, its container, its row's top, its label's caption, left and width, the box's
     // left and width.
@@ -135,10 +135,10 @@ void frmPageSet::build()
         int labelLeft, labelWidth, boxLeft, boxWidth;
     };
     const Row rows[8] = {
-        {0, &fraMargins, 300, MarginCaptions[0], 120, 660, 780, 450},
-        {1, &fraMargins, 630, MarginCaptions[1], 120, 660, 780, 450},
-        {2, &fraMargins, 960, MarginCaptions[2], 120, 660, 780, 450},
-        {3, &fraMargins, 1290, MarginCaptions[3], 120, 660, 780, 450},
+        {0, &fraMargins, 300, MarginCaptions[0], 60, 630, 720, 420},
+        {1, &fraMargins, 630, MarginCaptions[1], 60, 630, 720, 420},
+        {2, &fraMargins, 960, MarginCaptions[2], 60, 630, 720, 420},
+        {3, &fraMargins, 1290, MarginCaptions[3], 60, 630, 720, 420},
         {4, &fraPrintOptions, 270, "Stat Leaders", 120, 1800, 2040, 600},
         {5, &fraSortMinimums, 270, nullptr, 120, 1620, 2040, 600},
         {6, &fraSortMinimums, 600, nullptr, 120, 1620, 2040, 600},
