@@ -142,6 +142,8 @@ void frmPrintPreview::PreparePreviewPage()
     m_page.setScaleSize(printer.ScaleWidth(), printer.ScaleHeight());
     Picture1->resize(pixels(width), pixels(height));
     fitToScreen(int(std::lround(width)) + ScrollBarWidth, int(std::lround(height)));
+    // A hidden window hears of its new size only when shown.
+    Form_Resize();
     Picture1->update();
 }
 
@@ -249,6 +251,9 @@ QString frmPrintPreview::defaultBitmapName(const QString &playName)
     name.remove(QLatin1Char('\\'));
     while (name.contains(QLatin1String("..")))
         name.replace(QLatin1String(".."), QString());
+    // Nor a hidden file.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
     name = name.trimmed();
     return name.isEmpty() ? QString() : name + QStringLiteral(".bmp");
 }

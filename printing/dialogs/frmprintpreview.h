@@ -64,7 +64,8 @@ public:
     void VScroll1_Change();
 
     // The name the save dialog offers for a play's page: the play's name, kept from reaching
-    // outside the folder (no path separators, no ".."), with ".bmp"; "" without a name.
+    // outside the folder (no path separators, no "..") or hiding (no leading "."), with ".bmp"; ""
+    // without a name.
     static QString defaultBitmapName(const QString &playName);
     // True for a name the save refuses: its last three characters "GAM", or beginning with
     // a digit 1 to 9, when the name holds a ".".
