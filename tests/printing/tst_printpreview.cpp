@@ -117,6 +117,9 @@ private slots:
         QVERIFY(w.width() <= screen.width() && w.height() <= screen.height());
         QVERIFY(w.width() >= qMin(816, screen.width() - 40));
         QCOMPARE(w.VScroll1.Max(), qMax(0, (1056 - w.height()) * 15));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.VScroll1.Max(), qMax(0, (1056 - w.height()) * 15));
         w.VScroll1.setValue(w.VScroll1.Max());
         // Scrolled to the end, the page's foot stands at the window's foot.
         QCOMPARE(w.Picture1->y() + 1056, w.VScroll1.Max() > 0 ? w.height() : 1056);
@@ -124,6 +127,7 @@ private slots:
         w.resize(w.width(), w.height() - 20);
         QCOMPARE(w.VScroll1.Value(), 0);
         QCOMPARE(w.Picture1->y(), 0);
+        w.hide();
     }
 
     // A play's name cannot lead the saved page outside its folder.
