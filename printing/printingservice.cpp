@@ -1,27 +1,49 @@
 #include "printing/printingservice.h"
 
+#include "printing/editribbon.h"
 #include "printing/pagesetupdialog.h"
+#include "printing/printhold.h"
+#include "printing/reportprint.h"
+#include "reports/frmplenkgraph.h"
 #include "shell/app.h"
-#include "shell/standins.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "shell/printer.h"
 
 namespace {
-// Provisional, until the printing service stands: the page setup is the real one, the rest
-// still goes to the stand-in.
-class PageSetupPrinting : public PrintingPort {
+
+class PrintingService : public PrintingPort {
 public:
-    App *app = nullptr;
-    PrintingPort &rest() { return app->record<StandIns>().printing; }
-    void runEditCommand(EditCommand command) override { rest().runEditCommand(command); }
+    void runEditCommand(EditCommand command) override { RunEditCommand(*app, command); }
     int pageBreakStatReports() override { return PageBreakStatReports(*app); }
     void setPageBreakStatReports(int value) override { SetPageBreakStatReports(*app, value); }
     void showPageSetup() override { ShowPageSetup(*app); }
-    bool pageHeld() const override { return const_cast<PageSetupPrinting *>(this)->rest().pageHeld(); }
-    void ShowPageSpan() override { rest().ShowPageSpan(); }
+    bool pageHeld() const override { return !PrintHold(*app).PageHeld().isEmpty(); }
+    void ShowPageSpan() override { ::ShowPageSpan(*app); }
+
+    App *app = nullptr;
 };
+
+class PrinterJobs : public PrinterJobPort {
+public:
+    void EndDoc() override { ThePrinter(*app).EndDoc(); }
+    void printGraphInColour() override
+    {
+        if (frmPlenkGraph *graph = LiveGraph(*app))
+            graph->GroupEdit3D1[1]->setValue(true);
+    }
+    // The stat viewer has no form-feed entry of its own yet.
+    void hideViewerFormFeed() override {}
+
+    App *app = nullptr;
+};
+
 } // namespace
 
 void installPrintingSubsystem(App &app)
 {
-    app.record<PageSetupPrinting>().app = &app;
-    app.provide<PrintingPort>([](App &a) -> PrintingPort & { return a.record<PageSetupPrinting>(); });
+    app.record<PrintingService>().app = &app;
+    app.record<PrinterJobs>().app = &app;
+    app.provide<PrintingPort>([](App &a) -> PrintingPort & { return a.record<PrintingService>(); });
+    app.provide<PrinterJobPort>([](App &a) -> PrinterJobPort & { return a.record<PrinterJobs>(); });
 }

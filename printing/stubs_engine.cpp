@@ -12,3 +12,4 @@ bool PrintHold::HeldNoticeMuted() const { return false; }
 void PrintHold::setHeldNoticeMuted(bool) {}
 void EjectHeldPage(App &, EjectCommand) {}
 void PrintStatReport(App &) {}
+void ShowPageSpan(App &) {}

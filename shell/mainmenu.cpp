@@ -701,8 +701,10 @@ void Mainmenu::GroupEdit3D1_Click(int index, bool value)
 {
     if (!value)
         return;
+    // The command runs once, inside the press; a failure ends it and is reported once.
     guardedRun(m_app, [&] { port<PrintingPort>(m_app).runEditCommand(EditCommand(index)); });
     GroupEdit3D1[index]->setValueQuiet(false);
+    GroupEdit3D1[index]->setHoverHighlight(false);
 }
 
 void Mainmenu::Help3D1_Click(bool value)
@@ -846,8 +848,7 @@ void Mainmenu::mnuPrinterSetup_Click()
     try {
         if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
             return;
-        if (PrinterJobPort *jobs = m_app.service<PrinterJobPort>())
-            jobs->EndDoc();
+        ejectHeldPage(false);
     } catch (const std::exception &) {
         // Cancel and failures end the command quietly.
     }
@@ -868,8 +869,7 @@ void Mainmenu::mnuPrint_Click()
                 jobs->printGraphInColour();
             return;
         }
-        if (jobs)
-            jobs->EndDoc();
+        ejectHeldPage(false);
         GroupEdit3D1[0]->setValue(true);
     } catch (const std::exception &) {
         // Quietly: nothing is printed and no page is ejected.
@@ -878,22 +878,27 @@ void Mainmenu::mnuPrint_Click()
 
 void Mainmenu::mnuEjectPrint_Click()
 {
-    guardedRun(m_app, [this] {
-        GroupEdit3D1[0]->setPicture(ribbonPicture(QStringLiteral("print")));
-        WaitPointer wait;
-        TeamWindowPort &team = port<TeamWindowPort>(m_app);
-        team.setStatusLine(QStringLiteral("Ejecting last page from the printer.  Please wait..."));
-        PrinterJobPort *jobs = m_app.service<PrinterJobPort>();
-        if (jobs)
-            jobs->EndDoc();
-        if (frmStatus *box = m_app.existing<frmStatus>())
-            box->PageBreak.setTag(QString());
-        GroupEdit3D1[0]->setTag(QString());
-        if (jobs)
-            jobs->hideViewerFormFeed();
-        team.setStatusLine(QStringLiteral("Printing Complete"));
-        mnuEjectPrint->setVisible(false);
-    });
+    guardedRun(m_app, [this] { ejectHeldPage(true); });
+}
+
+void Mainmenu::ejectHeldPage(bool withStatus)
+{
+    GroupEdit3D1[0]->setPicture(ribbonPicture(QStringLiteral("print")));
+    WaitPointer wait;
+    TeamWindowPort *team = withStatus ? &port<TeamWindowPort>(m_app) : nullptr;
+    if (team)
+        team->setStatusLine(QStringLiteral("Ejecting last page from the printer.  Please wait..."));
+    PrinterJobPort *jobs = m_app.service<PrinterJobPort>();
+    if (jobs)
+        jobs->EndDoc();
+    if (frmStatus *box = m_app.existing<frmStatus>())
+        box->PageBreak.setTag(QString());
+    GroupEdit3D1[0]->setTag(QString());
+    if (jobs)
+        jobs->hideViewerFormFeed();
+    if (team)
+        team->setStatusLine(QStringLiteral("Printing Complete"));
+    mnuEjectPrint->setVisible(false);
 }
 
 void Mainmenu::mnuPlanner_Click()

@@ -127,6 +127,11 @@ public:
     void mnuPrinterSetup_Click();
     void mnuPrint_Click();
     void mnuEjectPrint_Click();
+    // Ends the printer's document so a held page comes out, and clears every sign of one held:
+    // the red print button, the held page's mark and both form-feed items. The menu's form feed
+    // says so in the team window's status line; the printer set-up and the print commands,
+    // which must not leave a held page behind them, do it without a word.
+    void ejectHeldPage(bool withStatus);
     void mnuPlanner_Click();
     void menuCalc_Click();
     void mnuFont_Click();

@@ -155,7 +155,8 @@ public:
 class PrintingPort {
 public:
     virtual ~PrintingPort() = default;
-    // Print prints the window in front.
+    // The main window's edit buttons: print (or preview) the working window in front, copy, cut,
+    // paste. Does nothing while no team is open. Run-time errors reach the caller.
     virtual void runEditCommand(EditCommand command) = 0;
     virtual int pageBreakStatReports() = 0;
     virtual void setPageBreakStatReports(int value) = 0;
@@ -169,6 +170,8 @@ class PlannerPort : public WorkingWindowPort {
 public:
     // Selects a plan type on the planner's type list (0 practice … 4 other).
     virtual void selectPlanType(int type) = 0;
+    // Prints the planner document shown, as the planner's own print button does.
+    virtual void printDocument() = 0;
 };
 
 // The FTP window in download mode; returns when the window is closed.

@@ -181,6 +181,7 @@ class StandInPlanner : public StandInWindow<PlannerPort> {
 public:
     explicit StandInPlanner(StandInLog &log) : StandInWindow(log, QStringLiteral("planner")) {}
     void selectPlanType(int type) override { m_log.calls << QStringLiteral("planner type %1").arg(type); }
+    void printDocument() override { m_log.calls << QStringLiteral("planner print"); }
 };
 
 class StandInDownload : public DownloadPort {

@@ -1,0 +1,214 @@
+#include "printing/editribbon.h"
+
+#include "games/frmgames.h"
+#include "platform/printsurface.h"
+#include "platform/twips.h"
+#include "printing/pagesetuprecord.h"
+#include "printing/previewtarget.h"
+#include "printing/printhold.h"
+#include "printing/reportprint.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "shell/app.h"
+#include "shell/mainmenu.h"
+#include "shell/printer.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace {
+
+enum class ClipAction { Copy, Cut, Paste };
+
+// The focused box's own clipboard command. A box that takes no typing is not cut or pasted into.
+void actOnFocus(ClipAction action)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(focus); combo && combo->lineEdit())
+        focus = combo->lineEdit();
+    const auto apply = [action](auto *box) {
+        if (action == ClipAction::Copy)
+            box->copy();
+        else if (box->isReadOnly())
+            return;
+        else if (action == ClipAction::Cut)
+            box->cut();
+        else
+            box->paste();
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(focus))
+        apply(line);
+    else if (auto *text = qobject_cast<QTextEdit *>(focus))
+        apply(text);
+    else if (auto *lines = qobject_cast<QPlainTextEdit *>(focus))
+        apply(lines);
+}
+
+void copy(App &app)
+{
+    Mainmenu &main = app.mainmenu();
+    if (main.GroupPushForm[Mainmenu::Stats]->Value()) {
+        frmListbox *viewer = LiveViewer(app);
+        // A heading box copies its own text; elsewhere in the viewer the grid's selection is copied.
+        if (!viewer || viewer->HeadingFocus() == QLatin1String("ON"))
+            actOnFocus(ClipAction::Copy);
+        else
+            viewer->EditButtonCommand(1);
+        return;
+    }
+    if (main.GroupPushForm[Mainmenu::Team]->Value()) {
+        frmTeamsOpen *team = LiveTeamWindow(app);
+        // On the roster the button copies nothing; the playbook's copy of a play step comes with
+        // the playbook.
+        if (!team || !team->panelField->Visible() || team->panelSituations[0]->Visible())
+            return;
+        // The team window copies the layout shown once the user picks the target.
+        team->CopyLayout->setCaption(
+            QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
+        team->CopyLayout->setVisible(true);
+        team->CopyLayout->widget()->raise();
+        return;
+    }
+    actOnFocus(ClipAction::Copy);
+}
+
+void printTeamWindow(App &app)
+{
+    frmTeamsOpen *team = LiveTeamWindow(app);
+    TeamWindowPort *port = app.service<TeamWindowPort>();
+    if (!team || !port)
+        return;
+    if (!team->panelField->Visible())
+        port->runCommand(team->panelCareer.Visible() ? QStringLiteral("career") : QStringLiteral("roster"));
+    else if (team->VScrollG.Visible())
+        port->runCommand(QStringLiteral("lineup"));
+    // The playbook tab prints play sheets, which come with the playbook.
+}
+
+void printStatViewer(App &app)
+{
+    Mainmenu &main = app.mainmenu();
+    if (ViewerPort *viewer = app.service<ViewerPort>())
+        viewer->setStatusLine(QStringLiteral("Printing Stat Report"));
+    if (frmListbox *viewer = LiveViewer(app))
+        viewer->setFocus();
+    // Hover help would write over the job's status texts while it runs.
+    struct HelpOffWhilePrinting {
+        RibbonButton &help;
+        const bool wasOn = help.Value();
+        HelpOffWhilePrinting(RibbonButton &button) : help(button)
+        {
+            if (wasOn)
+                help.setValue(false);
+        }
+        ~HelpOffWhilePrinting()
+        {
+            if (wasOn)
+                help.setValue(true);
+        }
+    } helpOff(*main.Help3D1);
+    PrintStatReport(app);
+    main.GroupPushForm[Mainmenu::Stats]->setEnabled(true);
+}
+
+void print(App &app)
+{
+    Mainmenu &main = app.mainmenu();
+    const auto inFront = [&main](int kind) { return main.GroupPushForm[std::size_t(kind)]->Value(); };
+    if (inFront(Mainmenu::Team)) {
+        printTeamWindow(app);
+    } else if (inFront(Mainmenu::Game)) {
+        if (GameWindowPort *games = app.service<GameWindowPort>())
+            games->setStatusLine(QStringLiteral("Printing Game form"));
+        if (frmGames *games = LiveGameWindow(app)) {
+            games->repaint();
+            PrintWindowImage(app, *games);
+        }
+    } else if (inFront(Mainmenu::Stats)) {
+        printStatViewer(app);
+    } else if (inFront(Mainmenu::Filter)) {
+        if (ViewerPort *viewer = app.service<ViewerPort>())
+            viewer->setStatusLine(QStringLiteral("Printing Stat Filter form"));
+        if (frmListbox *viewer = LiveViewer(app))
+            viewer->repaint();
+        if (frmSorttype *filter = app.existing<frmSorttype>())
+            PrintWindowImage(app, *filter);
+    } else if (inFront(Mainmenu::Planner)) {
+        if (PlannerPort *planner = app.service<PlannerPort>())
+            planner->printDocument();
+    }
+    // The graphics viewer prints its chart from its own buttons.
+}
+
+} // namespace
+
+void PrintWindowImage(App &app, QWidget &window)
+{
+    const QPixmap grabbed = window.grab();
+    const QImage image = grabbed.toImage();
+    if (image.isNull())
+        return;
+    PrintSurface &printer = ThePrinter(app);
+    // A page held open for the next report goes out first: the picture gets a sheet of its own.
+    if (printer.documentOpen())
+        app.mainmenu().ejectHeldPage(false);
+
+    const PageSetup &setup = CurrentPageSetup(app);
+    const double borderX = (printer.Width() - printer.ScaleWidth()) / 2;
+    const double borderY = (printer.Height() - printer.ScaleHeight()) / 2;
+    const auto inset = [&setup](int side, double border) { return std::max(0.0, setup.marginTwips(side) - border); };
+    double left = inset(PageSetup::Left, borderX), top = inset(PageSetup::Top, borderY);
+    double width = printer.ScaleWidth() - left - inset(PageSetup::Right, borderX);
+    double height = printer.ScaleHeight() - top - inset(PageSetup::Bottom, borderY);
+    // Margins that leave no room give the whole printable area.
+    if (width <= 0 || height <= 0) {
+        left = top = 0;
+        width = printer.ScaleWidth();
+        height = printer.ScaleHeight();
+    }
+    const QSizeF onScreen = grabbed.deviceIndependentSize() * TwipsPerPixel;
+    const double scale = std::min({1.0, width / onScreen.width(), height / onScreen.height()});
+    printer.PaintPicture(image, left, top, onScreen.width() * scale, onScreen.height() * scale);
+    printer.EndDoc();
+}
+
+void RunEditCommand(App &app, EditCommand command)
+{
+    PrintHold hold(app);
+    // The preview request lives for one command, however it ends.
+    struct PreviewEnds {
+        PrintHold &hold;
+        ~PreviewEnds() { hold.setPreviewRequested(false); }
+    } previewEnds{hold};
+    if (!app.mainmenu().teamShown())
+        return;
+    switch (command) {
+    case EditCommand::Copy:
+        copy(app);
+        break;
+    case EditCommand::Cut:
+        actOnFocus(ClipAction::Cut);
+        break;
+    case EditCommand::Paste:
+        actOnFocus(ClipAction::Paste);
+        break;
+    case EditCommand::PrintPreview:
+        hold.setPreviewRequested(true);
+        ThePreview(app).PreparePreviewPage();
+        print(app);
+        break;
+    case EditCommand::Print:
+        print(app);
+        break;
+    }
+}

@@ -1,0 +1,352 @@
+#include "../games/gamefixture.h"
+#include "../reports/viewerfixture.h"
+
+#include "platform/recordersurface.h"
+#include "printing/dialogs/frmprintpreview.h"
+#include "printing/pagesetuprecord.h"
+#include "printing/printingservice.h"
+#include "reports/frmlistbox.h"
+#include "reports/reportsservice.h"
+#include "shell/frmstatus.h"
+#include "shell/printer.h"
+#include "shell/standins.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+RecorderSurface &useRecorder(TestApp &t)
+{
+    auto *recorder = new RecorderSurface;
+    t.app().record<SystemPrinter>().surface.reset(recorder);
+    return *recorder;
+}
+
+// The frame with a team open as far as the shell sees it, every other subsystem a stand-in.
+void openStandInTeam(TestApp &t)
+{
+    installPrintingSubsystem(t.app());
+    Mainmenu &m = t.app().mainmenu();
+    for (int k = 0; k <= 5; ++k)
+        m.GroupPushForm[std::size_t(k)]->setVisible(true);
+    StandIns &s = t.app().record<StandIns>();
+    s.teamFiles.open = true;
+    s.teamWindow.open = true;
+}
+
+void putInFront(TestApp &t, int kind)
+{
+    t.app().mainmenu().GroupPushForm[std::size_t(kind)]->setValue(true);
+    t.app().record<StandIns>().log.calls.clear();
+}
+
+// The sample team opened for real, with the printing subsystem and the viewers.
+struct OpenSample {
+    OpenSample()
+    {
+        installReportSubsystem(f.t.app());
+        installViewerSubsystem(f.t.app());
+        installPrintingSubsystem(f.t.app());
+    }
+    GameFixture f;
+    TestApp &t = f.t;
+};
+
+// "PICTURE x,y w,h WxH" of a recorded page.
+QList<double> pictureBox(const QString &line)
+{
+    static const QRegularExpression form(QStringLiteral("^PICTURE ([\\d.]+),([\\d.]+) ([\\d.]+),([\\d.]+) "));
+    const QRegularExpressionMatch m = form.match(line);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()};
+}
+
+} // namespace
+
+class TestEditRibbon : public QObject {
+    Q_OBJECT
+private slots:
+    // Without a team no button does anything, and each springs back up.
+    void noTeamDoesNothing_data()
+    {
+        QTest::addColumn<int>("button");
+        for (int k = 0; k <= 4; ++k)
+            QTest::newRow(qPrintable(QString::number(k))) << k;
+    }
+    void noTeamDoesNothing()
+    {
+        QFETCH(int, button);
+        TestApp t;
+        installPrintingSubsystem(t.app());
+        RecorderSurface &recorder = useRecorder(t);
+        QLineEdit box(QStringLiteral("keep this"));
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        box.selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("clipboard"));
+        Mainmenu &m = t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Planner]->setValueQuiet(true);
+
+        m.GroupEdit3D1[std::size_t(button)]->setValue(true);
+        QVERIFY(!m.GroupEdit3D1[std::size_t(button)]->Value());
+        QVERIFY(recorder.log().isEmpty());
+        QVERIFY(!t.app().record<StandIns>().log.calls.contains(QStringLiteral("planner print")));
+        QCOMPARE(box.text(), QStringLiteral("keep this"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard"));
+        QVERIFY(!t.app().existing<frmPrintPreview>());
+    }
+
+    // A press from code runs its command once, before the press returns, and leaves the button
+    // up and unlit; the graphics viewer in front prints nothing.
+    void pressFromCodeRunsOnce_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("front");
+        QTest::addColumn<int>("planned");
+        QTest::newRow("print, planner") << 0 << int(Mainmenu::Planner) << 1;
+        QTest::newRow("preview, planner") << 4 << int(Mainmenu::Planner) << 1;
+        QTest::newRow("print, graphics viewer") << 0 << int(Mainmenu::Graph) << 0;
+        QTest::newRow("preview, graphics viewer") << 4 << int(Mainmenu::Graph) << 0;
+    }
+    void pressFromCodeRunsOnce()
+    {
+        QFETCH(int, button);
+        QFETCH(int, front);
+        QFETCH(int, planned);
+        TestApp t;
+        openStandInTeam(t);
+        RecorderSurface &recorder = useRecorder(t);
+        putInFront(t, front);
+        Mainmenu &m = t.app().mainmenu();
+        RibbonButton &pressed = *m.GroupEdit3D1[std::size_t(button)];
+        pressed.setHoverHighlight(true);
+
+        pressed.setValue(true);
+        QCOMPARE(t.app().record<StandIns>().log.calls.count(QStringLiteral("planner print")), planned);
+        QVERIFY(!pressed.Value());
+        QVERIFY(!pressed.HoverHighlight());
+        QVERIFY(recorder.log().isEmpty());
+        // The preview window is made ready for the report engine, never shown for other windows.
+        if (frmPrintPreview *preview = t.app().existing<frmPrintPreview>())
+            QVERIFY(!preview->isVisible());
+        QVERIFY(t.prompts().shown().isEmpty());
+    }
+
+    // The game window prints as its picture, inside the page setup's margins, on a sheet of its
+    // own: a page held for the next report goes out first, with every sign of it.
+    void gameWindowPrintsItsPicture_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("print") << 0 << false;
+        QTest::newRow("preview prints too") << 4 << false;
+        QTest::newRow("print with a page held") << 0 << true;
+    }
+    void gameWindowPrintsItsPicture()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, held);
+        OpenSample s;
+        RecorderSurface &recorder = useRecorder(s.t);
+        s.f.openGames();
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Game]->setValueQuiet(true);
+        CurrentPageSetup(s.t.app()).Margins = {QStringLiteral("1"), QStringLiteral(".75"), QStringLiteral("1.5"),
+                                               QStringLiteral(".1")};
+        if (held) {
+            ThePrinter(s.t.app()).Print(QStringLiteral("held report"));
+            m.GroupEdit3D1[0]->setTag(QStringLiteral("red"));
+            m.mnuEjectPrint->setVisible(true);
+            s.t.app().window<frmStatus>().PageBreak.setTag(QStringLiteral("720"));
+        }
+
+        m.GroupEdit3D1[std::size_t(button)]->setValue(true);
+        QVERIFY(!m.GroupEdit3D1[std::size_t(button)]->Value());
+        QCOMPARE(LiveGameWindow(s.t.app())->lblStatus.Caption(), QStringLiteral("Printing Game form"));
+        QCOMPARE(recorder.documentsEnded(), held ? 2 : 1);
+        const RecorderSurface::RecordedPage page = recorder.pages().last();
+        QCOMPARE(page.lines.size(), 1);
+        const QList<double> box = pictureBox(page.lines.first());
+        QVERIFY2(box.size() == 4, qPrintable(page.lines.first()));
+        // Printable area 11760 x 15360 inside a 240-twip border; a bottom margin below the
+        // border leaves the printable edge.
+        QCOMPARE(box[0], 1440.0 - 240);
+        QCOMPARE(box[1], 2160.0 - 240);
+        QVERIFY(box[0] + box[2] <= 11760 - (1080 - 240) + 0.01);
+        QVERIFY(box[1] + box[3] <= 15360 + 0.01);
+        const QSize window = LiveGameWindow(s.t.app())->size();
+        QVERIFY(qAbs(box[2] / box[3] - double(window.width()) / window.height()) < 0.01);
+        if (held) {
+            QCOMPARE(recorder.pages().first().lines.size(), 1);
+            QVERIFY(recorder.pages().first().lines.first().contains(QStringLiteral("held report")));
+            QCOMPARE(m.GroupEdit3D1[0]->Tag(), QString());
+            QVERIFY(!m.mnuEjectPrint->Visible());
+            QCOMPARE(s.t.app().window<frmStatus>().PageBreak.Tag(), QString());
+        }
+        if (frmPrintPreview *preview = s.t.app().existing<frmPrintPreview>())
+            QVERIFY(!preview->isVisible());
+    }
+
+    // A printer failure ends the command and is reported once; the button comes back up.
+    void printerFailureIsReportedOnce()
+    {
+        OpenSample s;
+        RecorderSurface &recorder = useRecorder(s.t);
+        recorder.setNoPrinter(true);
+        s.f.openGames();
+        s.t.prompts().answerMsg(Answer::OK);
+        s.t.prompts().clearShown();
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Game]->setValueQuiet(true);
+        m.GroupEdit3D1[0]->setValue(true);
+        QCOMPARE(s.t.prompts().shown().size(), 1);
+        QVERIFY(s.t.prompts().shown().first().title.contains(QStringLiteral("482")));
+        QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+
+    // Copy with the stat viewer in front copies the grid's selection, rows by line, cells by TAB,
+    // after a warning while names or headings are fixed.
+    void viewerCopiesTheGridSelection_data()
+    {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("fixedCols");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("fixed names and headings") << 1 << 1 << true;
+        QTest::newRow("fixed headings") << 1 << 0 << true;
+        QTest::newRow("nothing fixed") << 0 << 0 << false;
+    }
+    void viewerCopiesTheGridSelection()
+    {
+        QFETCH(int, fixedRows);
+        QFETCH(int, fixedCols);
+        QFETCH(bool, warned);
+        OpenSample s;
+        frmListbox &viewer = viewerfixture::openViewer(s.t);
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        GridModel &grid = viewer.GridStats.model();
+        viewerfixture::fill(grid, QStringLiteral("Name|Att|Yds;Ben|3|40;Carl|5|12"));
+        grid.setFixedRows(fixedRows);
+        grid.setFixedCols(fixedCols);
+        grid.select(1, 1, 2, 2);
+        viewer.txtStats[2]->setTag(QString());
+        QApplication::clipboard()->clear();
+        if (warned)
+            s.t.prompts().answerMsg(
+                Answer::OK,
+                QStringLiteral("To copy names or headings set Fixed Names and Fixed Headings off. See [Table] menu"));
+        s.t.prompts().clearShown();
+
+        m.GroupEdit3D1[1]->setValue(true);
+        QCOMPARE(s.t.prompts().shown().size(), warned ? 1 : 0);
+        QCOMPARE(QApplication::clipboard()->text().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("3\t40"), QStringLiteral("5\t12")}));
+        QCOMPARE(viewer.panelStatus.Caption(), QStringLiteral("Copying the selected text to the clipboard"));
+        QVERIFY(!m.GroupEdit3D1[1]->Value());
+    }
+
+    // Elsewhere copy, cut and paste are the focused box's own; a box that takes no typing is
+    // only copied from.
+    void focusedBoxCopiesCutsAndPastes_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("copy") << 1 << false << "Riverside Hawks" << "Hawks";
+        QTest::newRow("cut") << 2 << false << "Riverside " << "Hawks";
+        QTest::newRow("paste") << 3 << false << "Riverside Lions" << "Lions";
+        QTest::newRow("copy, locked") << 1 << true << "Riverside Hawks" << "Hawks";
+        QTest::newRow("cut, locked") << 2 << true << "Riverside Hawks" << "Lions";
+        QTest::newRow("paste, locked") << 3 << true << "Riverside Hawks" << "Lions";
+    }
+    void focusedBoxCopiesCutsAndPastes()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        TestApp t;
+        openStandInTeam(t);
+        putInFront(t, Mainmenu::Planner);
+        QLineEdit box(QStringLiteral("Riverside Hawks"));
+        box.setReadOnly(readOnly);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        box.setSelection(10, 5);
+        QApplication::clipboard()->setText(QStringLiteral("Lions"));
+
+        t.app().mainmenu().GroupEdit3D1[std::size_t(button)]->setValue(true);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    }
+
+    // Copy on the line-up field asks for the layout to copy to; on the roster it does nothing.
+    void lineupCopyAsksForTheTarget_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("line up") << 2 << true;
+        QTest::newRow("roster") << 1 << false;
+    }
+    void lineupCopyAsksForTheTarget()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, asked);
+        OpenSample s;
+        frmTeamsOpen &team = *LiveTeamWindow(s.t.app());
+        team.lblTabs_Click(tab);
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        m.GroupEdit3D1[1]->setValue(true);
+        QCOMPARE(team.CopyLayout->Visible(), asked);
+        if (asked)
+            QCOMPARE(team.CopyLayout->Caption(),
+                     QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
+    }
+
+    // The printer set-up and Print Form send a held page out and clear every sign of it.
+    void printerSetUpSendsTheHeldPageOut_data()
+    {
+        QTest::addColumn<bool>("printForm");
+        QTest::newRow("printer set-up") << false;
+        QTest::newRow("print form") << true;
+    }
+    void printerSetUpSendsTheHeldPageOut()
+    {
+        QFETCH(bool, printForm);
+        TestApp t;
+        openStandInTeam(t);
+        RecorderSurface &recorder = useRecorder(t);
+        putInFront(t, Mainmenu::Planner);
+        Mainmenu &m = t.app().mainmenu();
+        ThePrinter(t.app()).Print(QStringLiteral("held report"));
+        m.GroupEdit3D1[0]->setTag(QStringLiteral("red"));
+        m.mnuEjectPrint->setVisible(true);
+        t.app().window<frmStatus>().PageBreak.setTag(QStringLiteral("720"));
+        t.prompts().answerPrinterSetup(true);
+
+        if (printForm)
+            m.mnuPrint_Click();
+        else
+            m.mnuPrinterSetup_Click();
+        QCOMPARE(recorder.documentsEnded(), 1);
+        QCOMPARE(m.GroupEdit3D1[0]->Tag(), QString());
+        QVERIFY(!m.mnuEjectPrint->Visible());
+        QCOMPARE(t.app().window<frmStatus>().PageBreak.Tag(), QString());
+        QCOMPARE(t.app().record<StandIns>().log.calls.count(QStringLiteral("planner print")), printForm ? 1 : 0);
+        QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+};
+
+QTEST_MAIN(TestEditRibbon)
+#include "tst_editribbon.moc"
