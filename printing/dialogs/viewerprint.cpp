@@ -118,9 +118,10 @@ public:
         frmListbox *viewer = LiveViewer(*app);
         if (!viewer || !app->record<ShellState>().session.AutoHelp)
             return;
-        viewer->setStatus(PrintHold(*app).PrintButtonRed()
-                              ? QStringLiteral("Eject the current page and turn on page breaking of reports")
-                              : QStringLiteral("Print multiple reports on one piece of paper by turning page break off"));
+        if (PrintHold(*app).PrintButtonRed())
+            viewer->setStatus(QStringLiteral("Eject the current page and turn on page breaking of reports"));
+        else
+            viewer->setStatus(QStringLiteral("Print multiple reports on one piece of paper by turning page break off"));
     }
 
 private:
@@ -145,8 +146,8 @@ private:
             if (!app->prompts().printerSetup(dialog))
                 return;
             printer.setCopies(std::max(1, dialog->copyCount()));
-            printer.setOrientation(dialog->pageLayout().orientation() == QPageLayout::Landscape ? PrintSurface::Landscape
-                                                                                              : PrintSurface::Portrait);
+            const bool chosenLandscape = dialog->pageLayout().orientation() == QPageLayout::Landscape;
+            printer.setOrientation(chosenLandscape ? PrintSurface::Landscape : PrintSurface::Portrait);
             viewer.mnuPortraitLandscape->setChecked(printer.Orientation() == PrintSurface::Landscape);
         } catch (const RunError &error) {
             ReportRunError(*app, error.number());
@@ -186,7 +187,8 @@ private:
     {
         TeamState &team = app->record<TeamState>();
         if (team.TeamFileName.isEmpty()) {
-            app->prompts().msgBox(QStringLiteral("Open a team first: Print Multiple Players prints the open team's players"));
+            app->prompts().msgBox(
+                QStringLiteral("Open a team first: Print Multiple Players prints the open team's players"));
             return;
         }
         QPointer<frmListbox> viewer(&shown);
@@ -232,7 +234,8 @@ private:
             options.flags[ReportOptions::Defensive] = choice.reports[C::Defensive];
             options.flags[ReportOptions::KickReturns] = choice.reports[C::Turnovers];
             if (choice.players.isEmpty())
-                app->prompts().msgBox(QStringLiteral("Select one or more players by clicking on the player's name in the list"));
+                app->prompts().msgBox(
+                    QStringLiteral("Select one or more players by clicking on the player's name in the list"));
             else
                 printPlayers(viewer, dialog, choice);
             ShowProgress(*app, 101, 0, QStringLiteral("Finished"));
@@ -258,7 +261,8 @@ private:
                 QCoreApplication::processEvents();
                 if (CancelRequested(*app)) {
                     ClearCancelRequest(*app);
-                    if (app->prompts().msgBox(QStringLiteral("Ok to Cancel Multi Player Printing"), Mb::YesNo) == Answer::Yes) {
+                    const QString ask = QStringLiteral("Ok to Cancel Multi Player Printing");
+                    if (app->prompts().msgBox(ask, Mb::YesNo) == Answer::Yes) {
                         ShowProgress(*app, 101, 0, QStringLiteral("Aborted"));
                         return;
                     }

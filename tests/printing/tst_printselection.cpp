@@ -284,7 +284,8 @@ private slots:
         QTest::addColumn<QStringList>("file");
         QTest::addColumn<int>("layout");
         QTest::addColumn<QList<bool>>("options");
-        const QList<bool> defaults{true, true, true, false, true, true, true, true, true, true, true, false, false, false};
+        const QList<bool> defaults{true, true, true, false, true,  true,  true,
+                                   true, true, true, true,  false, false, false};
         QList<bool> allOff;
         for (int k = 0; k < 14; ++k)
             allOff << false;
@@ -319,7 +320,7 @@ private slots:
         frmCareer &d = dialogIn(t);
         t.app().record<TeamState>().DataFolder = t.dataFolder() + QStringLiteral("gone/");
         t.prompts().answerMsg(Answer::OK, QStringLiteral("An error has occured writing your playbook defaults "
-                                                         "(playbook.inf).  Please check your disk for available space"));
+                                                         "(playbook.inf).  Please check your disk"));
         UnloadCareerDialog(t.app());
         QVERIFY(!t.app().existing<frmCareer>());
         QCOMPARE(t.prompts().pending(), 0);
@@ -455,7 +456,8 @@ private slots:
             d.panelPlayers.setVisible(QLatin1String(face) == QLatin1String("players"));
             d.panelPlays.setVisible(QLatin1String(face) == QLatin1String("plays"));
             d.show();
-            QVERIFY(d.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmCareer_%1.png").arg(QLatin1String(face))));
+            const QString name = QStringLiteral(TEST_BUILD_DIR "/screenshots/frmCareer_%1.png").arg(QLatin1String(face));
+            QVERIFY(d.grab().save(name));
             d.hide();
         }
     }

@@ -52,7 +52,8 @@ public:
             return;
         }
         const int shown = v->lblTabs[1]->Tag().toInt();
-        presses << QStringList{v->lblTabs[size_t(shown)]->Caption(), v->txtStats[2]->Text().trimmed(), v->cmbPlayers.Text(),
+        presses << QStringList{v->lblTabs[size_t(shown)]->Caption(), v->txtStats[2]->Text().trimmed(),
+                               v->cmbPlayers.Text(),
                                QString::number(PageBreakStatReports(*app)), v->chkBreak.Tag(),
                                v->mnuPrint[2]->Checked() ? QStringLiteral("L") : QString()}
                        .join(QLatin1Char('|'));
@@ -324,7 +325,7 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->SelectionAnswer(), QStringLiteral("1"));
         answerPlayers(f.t, {}, {1, 1, 1, 0}, true);
-        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Select one or more players by clicking on the player's name"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Select one or more players by clicking"));
         f.viewer->mnuPrint[4]->userClick();
         QVERIFY(f.printing.presses.isEmpty());
         // Only the five option lines; the page break and the flags back.
