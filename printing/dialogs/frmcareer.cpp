@@ -154,12 +154,12 @@ frmCareer::frmCareer(App &app)
 
     // The players face covers the careers face when a caller shows it.
     panelPlayers.Move(60, 60, 4815, 3615);
-    lblPlayers.Move(60, 60, 2400, 255);
-    cmbPlayers.Move(60, 330, 2400, 3200);
+    lblPlayers.Move(60, 60, 4600, 255);
+    cmbPlayers.Move(60, 330, 2500, 3200);
     cmbPlayers.setMultiSelect(ListBox::SimpleSelect);
-    chkSqueezePlay.Move(2580, 60, 2100, 300);
-    fraSelectPlayers.Move(2580, 420, 2160, 1080);
-    fraReports.Move(2580, 1620, 2160, 1500);
+    chkSqueezePlay.Move(2680, 330, 2060, 300);
+    fraSelectPlayers.Move(2680, 690, 2060, 1080);
+    fraReports.Move(2680, 1860, 2060, 1500);
     static const char *const reports[4] = {"Offensive", "Defensive", "Turnovers", "Game Summary"};
     for (int k = 0; k < 4; ++k) {
         chkReport[size_t(k)] = std::make_unique<CheckBox>(fraReports.widget(), QLatin1String(reports[k]));
@@ -168,15 +168,15 @@ frmCareer::frmCareer(App &app)
 
     // The plays face covers everything above the buttons.
     panelPlays.Move(30, 30, 4875, 4725);
-    fraType.Move(60, 60, 1500, 900);
+    fraType.Move(60, 60, 1300, 900);
     optPlays[0] = std::make_unique<OptionButton>(fraType.widget(), &playsGroup, QStringLiteral("Plays"));
     optPlays[1] = std::make_unique<OptionButton>(fraType.widget(), &playsGroup, QStringLiteral("Steps"));
-    optPlays[0]->Move(120, 270, 1260, 285);
-    optPlays[1]->Move(120, 570, 1260, 285);
-    fraFrames.Move(60, 1020, 1500, 3600);
-    lstLineup.Move(90, 240, 1320, 2880);
+    optPlays[0]->Move(120, 270, 1100, 285);
+    optPlays[1]->Move(120, 570, 1100, 285);
+    fraFrames.Move(60, 1020, 1300, 2040);
+    lstLineup.Move(90, 240, 1120, 1320);
     lstLineup.setMultiSelect(ListBox::SimpleSelect);
-    fraNumberUp.Move(1620, 60, 3195, 2600);
+    fraNumberUp.Move(1420, 60, 3395, 3000);
     for (int k = 0; k < PlaybookPrintOptions::LayoutCount; ++k) {
         optNumberUp[size_t(k)] =
             std::make_unique<OptionButton>(fraNumberUp.widget(), &numberUpGroup, QLatin1String(Layouts[k]));
@@ -188,15 +188,15 @@ frmCareer::frmCareer(App &app)
     m_sample->setGeometry(twipsToPixels(SampleLeft), twipsToPixels(SampleTop), twipsToPixels(SampleWidth) + 2,
                           twipsToPixels(SampleHeight) + 2);
     for (int k = 0; k < PlaybookPrintOptions::OptionCount; ++k) {
-        // Options 1 and 13 sit beside the sample; the rest below the frame, in two columns.
+        // Options 1 and 13 sit under the sample; the rest below the frame, in two columns.
         const bool beside = k == PlaybookPrintOptions::OrderTopToBottom || k == PlaybookPrintOptions::OmitNotes;
         QWidget *parent = beside ? fraNumberUp.widget() : panelPlays.widget();
         chkOutline[size_t(k)] = std::make_unique<CheckBox>(parent, QLatin1String(Outlines[k].caption));
         if (beside) {
-            chkOutline[size_t(k)]->Move(1900, k == 1 ? 1500 : 1900, 1250, 285);
+            chkOutline[size_t(k)]->Move(120, k == 1 ? 2430 : 2700, 3100, 255);
         } else {
             const int n = k - (k > 1 ? 1 : 0);
-            chkOutline[size_t(k)]->Move(1620 + (n / 6) * 1620, 2720 + (n % 6) * 320, 1590, 285);
+            chkOutline[size_t(k)]->Move(60 + (n / 6) * 2400, 3120 + (n % 6) * 265, 2350, 255);
         }
         chkOutline[size_t(k)]->onMouseMove = [this, k](int, int, int, int) {
             lblStatus.setCaption(QLatin1String(Outlines[k].tip));
@@ -213,7 +213,7 @@ frmCareer::frmCareer(App &app)
             button->Move(order[b.index][0], order[b.index][1], 900, 330);
         } else {
             const int slot = b.index == 7 ? 0 : b.index == 5 ? 1 : 2;
-            button->Move(60 + slot * 460, 3180, 420, 330);
+            button->Move(45 + slot * 415, 1620, 400, 330);
         }
         const int index = b.index;
         button->onClick = [this, index] { cmdClear_Click(index); };
@@ -227,8 +227,12 @@ frmCareer::frmCareer(App &app)
     lblStatus.Move(60, 5295, 4800, 285);
     lblStatus.setAlignment(Label::AlignCenter);
 
-    panelPlayers.setVisible(false);
-    panelPlays.setVisible(false);
+    // The faces cover the careers face, so they paint their own ground.
+    for (Panel *panel : {&panelPlayers, &panelPlays}) {
+        panel->widget()->setAutoFillBackground(true);
+        panel->widget()->raise();
+        panel->setVisible(false);
+    }
 
     for (int k = 0; k < 2; ++k) {
         optLineup[size_t(k)]->onClick = [this, k] { optLineup_Click(k); };
