@@ -30,8 +30,9 @@ private:
     App &m_app;
 };
 
-// Which command feeds the held page out; each writes its own status texts.
-enum class EjectCommand { ViewerFormFeed, MainWindowFormFeed, ViewerClosing };
+// Which command feeds the held page out; each writes its own status texts (the printer
+// set-up of the print-selection dialog none).
+enum class EjectCommand { ViewerFormFeed, MainWindowFormFeed, ViewerClosing, PrinterSetup };
 
 // Ends the printer's document so a held page comes out, and clears every sign of it.
 void EjectHeldPage(App &app, EjectCommand command);

@@ -1,5 +1,6 @@
 #include "printing/printingservice.h"
 
+#include "printing/dialogs/viewerprint.h"
 #include "printing/editribbon.h"
 #include "printing/pagesetupdialog.h"
 #include "printing/printhold.h"
@@ -38,6 +39,13 @@ public:
     App *app = nullptr;
 };
 
+// The print-selection dialog for the team window, and the stat viewer's print commands.
+void providePrintSelection(App &app)
+{
+    app.provide<PrintSelectionPort>(PrintSelectionService);
+    app.provide<ViewerPrintPort>(ViewerPrintService);
+}
+
 } // namespace
 
 void installPrintingSubsystem(App &app)
@@ -46,4 +54,5 @@ void installPrintingSubsystem(App &app)
     app.record<PrinterJobs>().app = &app;
     app.provide<PrintingPort>([](App &a) -> PrintingPort & { return a.record<PrintingService>(); });
     app.provide<PrinterJobPort>([](App &a) -> PrinterJobPort & { return a.record<PrinterJobs>(); });
+    providePrintSelection(app);
 }

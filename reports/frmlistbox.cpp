@@ -130,8 +130,8 @@ frmListbox::frmListbox(App &app)
                   NAMED(mnuSelectAll), NAMED(mnuHeadings), NAMED(mnuChangeFonts), NAMED(mnuGrid), NAMED(mnuAutoAdjust),
                   NAMED(mnuMainSpacing), NAMED(mnuSpacing), NAMED(mnuHideColumn), NAMED(mnuFixedHeadings),
                   NAMED(mnuFixedNames), NAMED(mnuGraph), NAMED(mnuStatOrder), NAMED(mnuPortraitLandscape),
-                  NAMED(mnuSort), NAMED(mnuSortD), NAMED(mnuTotalRow), NAMED(mnuSortOpponent), NAMED(mnuMarkColumn),
-                  NAMED(mnuMin), NAMED(mnuSetMin), NAMED(mnuLeaderReport), NAMED(mnuFilter), NAMED(mnuViewPage),
+                  NAMED(mnuPrint), NAMED(mnuSort), NAMED(mnuSortD), NAMED(mnuTotalRow), NAMED(mnuSortOpponent),
+                  NAMED(mnuMarkColumn), NAMED(mnuMin), NAMED(mnuSetMin), NAMED(mnuLeaderReport), NAMED(mnuFilter), NAMED(mnuViewPage),
                   NAMED(mnuGeneral), NAMED(munStatkey), NAMED(mnuOrder), NAMED(mnuAbout), NAMED(mnuSound)});
 
     setWindowTitle(QStringLiteral("Stat Viewer"));
@@ -284,6 +284,15 @@ void frmListbox::buildMenus()
     static const char *const exports[4] = {"&Text", "&Comma Delimited", "&Html (Web)", "&Score-it Roster File"};
     for (int k = 0; k < 4; ++k)
         mnuExport[k] = item(mnuExportMenu->submenu(), exports[k]);
+    static const char *const prints[6] = {nullptr, "&Print", "Print &Leader Rows", "Printer &Formfeed",
+                                          "Print &Multiple Players", "Print &All Reports"};
+    static const Qt::Key printKeys[6] = {Qt::Key_unknown, Qt::Key_P, Qt::Key_L, Qt::Key_E, Qt::Key_unknown, Qt::Key_A};
+    for (int k = 1; k <= 5; ++k) {
+        mnuPrint[k] = item(file, prints[k]);
+        if (printKeys[k] != Qt::Key_unknown)
+            mnuPrint[k]->setShortcut(QKeySequence(Qt::CTRL | printKeys[k]), this);
+    }
+    mnuPrint[3]->setVisible(false);
     mnuOpen[1] = item(file, "-");
     mnuOpen[3] = item(file, "&Merge (League Stats)");
     mnuOpen[2] = item(file, "-");
@@ -394,6 +403,21 @@ void frmListbox::wireControls()
         menu(mnuViewPage[k], [this, k] { mnuViewPage_Click(k); });
     cmbPlayers.onClick = guardedHandler(m_app, [this] { cmbPlayers_Click(); });
     menu(munStatkey, [this] { munStatkey_Click(); });
+
+    // Printing, run by the print layer.
+    for (int k = 1; k <= 5; ++k)
+        menu(mnuPrint[k], [a, k] {
+            if (ViewerPrintPort *print = a->service<ViewerPrintPort>())
+                print->mnuPrint_Click(k);
+        });
+    chkBreak.onClick = guardedHandler(m_app, [a] {
+        if (ViewerPrintPort *print = a->service<ViewerPrintPort>())
+            print->chkBreak_Click();
+    });
+    chkBreak.onMouseMove = [a](int, int, int, int) {
+        if (ViewerPrintPort *print = a->service<ViewerPrintPort>())
+            print->chkBreak_MouseMove();
+    };
 
     // Saving, opening, exports, merge.
     for (int k = 1; k <= 2; ++k)

@@ -112,6 +112,10 @@ public:
     // 0 text, 1 comma delimited, 2 web page, 3 Score-it roster.
     std::array<std::unique_ptr<MenuItem>, 4> mnuExport;
     std::unique_ptr<MenuItem> mnuExit;
+    // File: 1 "&Print", 2 "Print &Leader Rows" (its check mark asks the print for the leader
+    // rows alone), 3 "Printer &Formfeed" (shown while a page is held), 4 "Print &Multiple
+    // Players", 5 "Print &All Reports". The print layer runs them.
+    std::array<std::unique_ptr<MenuItem>, 6> mnuPrint;
     // Edit: 0 copy, 1 cut, 2 paste; clear 0 selected, 1 all cells.
     std::array<std::unique_ptr<MenuItem>, 3> mnuCopy;
     std::array<std::unique_ptr<MenuItem>, 2> mnuClearTable;

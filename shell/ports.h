@@ -165,6 +165,39 @@ public:
     virtual void ShowPageSpan() = 0;
 };
 
+// What the print-selection dialog's careers face chose.
+struct CareerSelection {
+    // False after Cancel or the close box.
+    bool accepted = false;
+    bool allPlayers = false;
+    bool nameOnEachLine = true;
+    // "All", or " 1" to " 25".
+    QString seasons = QStringLiteral("All");
+    bool careerTotalsOnly = false;
+    bool omitCareerTotals = false;
+};
+
+// The print-selection dialog, as the windows below the print layer open it.
+class PrintSelectionPort {
+public:
+    virtual ~PrintSelectionPort() = default;
+    // Shows the careers face modally and returns what it chose. The dialog stays loaded, so
+    // the next use starts from these choices.
+    virtual CareerSelection chooseCareerReport() = 0;
+};
+
+// The stat viewer's print commands, which the print layer runs for the viewer.
+class ViewerPrintPort {
+public:
+    virtual ~ViewerPrintPort() = default;
+    // 1 "&Print", 2 "Print &Leader Rows", 3 "Printer &Formfeed", 4 "Print &Multiple Players",
+    // 5 "Print &All Reports".
+    virtual void mnuPrint_Click(int index) = 0;
+    // The "Page Break" box changed its value.
+    virtual void chkBreak_Click() = 0;
+    virtual void chkBreak_MouseMove() = 0;
+};
+
 // The planner.
 class PlannerPort : public WorkingWindowPort {
 public:

@@ -12,7 +12,6 @@
 #include "stats/stattables.h"
 #include "team/careerreport.h"
 #include "team/careertotals.h"
-#include "team/frmcareer.h"
 #include "team/teamstate.h"
 
 #include <QFontInfo>
@@ -535,23 +534,23 @@ void frmTeamsOpen::txtStatGrid_KeyPress(int &keyAscii)
 
 void frmTeamsOpen::printCareerReport()
 {
-    frmCareer &dialog = m_app.window<frmCareer>();
-    dialog.panelPlayers.setVisible(false);
-    dialog.panelPlays.setVisible(false);
-    dialog.showModal();
-    if (dialog.SelectionAnswer() == QLatin1String("1"))
+    // The print layer holds the dialog; without it there is nothing to choose with.
+    PrintSelectionPort *selection = m_app.service<PrintSelectionPort>();
+    if (!selection)
+        return;
+    const CareerSelection choice = selection->chooseCareerReport();
+    if (!choice.accepted)
         return;
 
     CareerReportOptions options;
-    options.allPlayers = dialog.optLineup[1]->Value();
-    options.nameOnEachLine = dialog.chkNameLine.Value() == CheckBox::Checked;
-    const QString seasons = dialog.cmbSeasons.Text();
-    if (seasons != QLatin1String("All")) {
+    options.allPlayers = choice.allPlayers;
+    options.nameOnEachLine = choice.nameOnEachLine;
+    if (choice.seasons != QLatin1String("All")) {
         bool ok = true;
-        options.seasons = qMax(0, int(NumText::CInt(NumText::Val(seasons), &ok)));
+        options.seasons = qMax(0, int(NumText::CInt(NumText::Val(choice.seasons), &ok)));
     }
-    options.careerTotalsOnly = dialog.chkCareerOnly.Value() == CheckBox::Checked;
-    options.omitCareerTotals = dialog.chkOmit.Value() == CheckBox::Checked;
+    options.careerTotalsOnly = choice.careerTotalsOnly;
+    options.omitCareerTotals = choice.omitCareerTotals;
 
     const qsizetype dot = m_team.TeamFileName.indexOf(QLatin1Char('.'));
     m_team.TeamStem = dot < 0 ? m_team.TeamFileName : m_team.TeamFileName.left(dot);

@@ -6,7 +6,8 @@
 #include "stats/statcatalogue.h"
 #include "stats/stattables.h"
 #include "team/careertotals.h"
-#include "team/frmcareer.h"
+#include "printing/dialogs/frmcareer.h"
+#include "printing/dialogs/viewerprint.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,7 @@ const PlayerLine Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QSt
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players)
 {
     installTeamSubsystem(t.app());
+    t.app().provide<PrintSelectionPort>(PrintSelectionService);
     installViewerSubsystem(t.app());
     return putLions(t, players, {.highestNumber = int(players.size()), .header = true});
 }
@@ -589,46 +591,6 @@ private slots:
         QCOMPARE(shown.title, QStringLiteral("Glintwise: Entering Career Stats"));
         QVERIFY(shown.text.contains(QStringLiteral("career statistics for. Then at the end")));
         QVERIFY(shown.text.endsWith(QStringLiteral("\n\nPress [GAME] to add games stats for each game this season. ")));
-    }
-
-    // --- the print-selection dialog ---
-
-    void printSelectionDialog()
-    {
-        TestApp t;
-        frmCareer &d = t.app().window<frmCareer>();
-        QCOMPARE(d.windowTitle(), QStringLiteral("Print Career Stats"));
-        QCOMPARE(d.cmbSeasons.ListCount(), 26);
-        QCOMPARE(d.cmbSeasons.List(1), QStringLiteral(" 1"));
-        QCOMPARE(d.cmbSeasons.List(25), QStringLiteral(" 25"));
-        QCOMPARE(d.cmbSeasons.Text(), QStringLiteral("All"));
-        QVERIFY(d.optLineup[0]->Value());
-        QCOMPARE(d.chkNameLine.Value(), int(CheckBox::Checked));
-        QVERIFY(!d.chkNameLine.Enabled());
-        QCOMPARE(d.SelectionAnswer(), QString());
-
-        d.optLineup[1]->userClick();
-        QVERIFY(d.chkNameLine.Enabled());
-        d.optLineup[0]->userClick();
-        QVERIFY(!d.chkNameLine.Enabled());
-
-        d.chkOmit.userClick();
-        d.chkCareerOnly.userClick();
-        QCOMPARE(d.chkOmit.Value(), int(CheckBox::Unchecked));
-        d.chkOmit.userClick();
-        QCOMPARE(d.chkCareerOnly.Value(), int(CheckBox::Unchecked));
-        d.chkOmit.userClick(); // off again: nothing else changes
-        QCOMPARE(d.chkCareerOnly.Value(), int(CheckBox::Unchecked));
-
-        // OK and Cancel leave their index; the close box answers as Cancel and keeps the dialog.
-        t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &dlg) { dlg.cmdOk[0]->userClick(); });
-        d.showModal();
-        QCOMPARE(d.SelectionAnswer(), QStringLiteral("0"));
-        QVERIFY(!d.isVisible());
-        t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &) {});
-        d.showModal();
-        QCOMPARE(d.SelectionAnswer(), QStringLiteral("1"));
-        QCOMPARE(t.app().existing<frmCareer>(), &d);
     }
 
     // --- the career report ---

@@ -2,7 +2,6 @@
 #include "teamfixture.h"
 
 #include "team/dialer.h"
-#include "team/frmcareer.h"
 #include "team/frmconfirmreplace.h"
 #include "team/frmroster.h"
 
@@ -15,7 +14,6 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::newRow("team window") << QStringLiteral("frmTeamsOpen");
         QTest::newRow("roster dialog") << QStringLiteral("frmRoster");
-        QTest::newRow("career dialog") << QStringLiteral("frmCareer");
         QTest::newRow("replace dialog") << QStringLiteral("frmConfirmReplace");
         QTest::newRow("phone dialer") << QStringLiteral("DIALER");
     }
@@ -29,8 +27,6 @@ private slots:
         QWidget *w = &team;
         if (window == QLatin1String("frmRoster"))
             w = &t.app().window<frmRoster>();
-        else if (window == QLatin1String("frmCareer"))
-            w = &t.app().window<frmCareer>();
         else if (window == QLatin1String("frmConfirmReplace"))
             w = &t.app().window<frmConfirmReplace>();
         else if (window == QLatin1String("DIALER"))

@@ -3,7 +3,8 @@
 #include "platform/runerror.h"
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
-#include "team/frmcareer.h"
+#include "printing/dialogs/frmcareer.h"
+#include "printing/dialogs/viewerprint.h"
 #include "team/frmroster.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStri
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo})
 {
     installTeamSubsystem(t.app());
+    t.app().provide<PrintSelectionPort>(PrintSelectionService);
     return putLions(t, players, {.highestNumber = 2});
 }
 

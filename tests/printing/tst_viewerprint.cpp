@@ -1,0 +1,402 @@
+#include "../reports/viewerfixture.h"
+#include "testapp.h"
+
+#include "platform/prompts.h"
+#include "platform/recordersurface.h"
+#include "printing/dialogs/frmcareer.h"
+#include "printing/pagesetupdialog.h"
+#include "printing/printingservice.h"
+#include "reports/reportoptions.h"
+#include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/printer.h"
+#include "shell/shellstate.h"
+#include "shell/standins.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTest>
+
+using namespace viewerfixture;
+
+namespace {
+
+const QString ReportName = QStringLiteral("multi.sts");
+
+// A report of the given pages for `subject`, each headed by its own caption.
+void writeReport(TestApp &t, const QStringList &pages, const QString &subject = QStringLiteral("TEAM"))
+{
+    QStringList lines;
+    for (const QString &page : pages)
+        lines << ":next:" + page << subject << page + " heading" << ":end:" << "Player\tStat\t" << "Ben Adams\t 1\t";
+    QFile file(t.dataFolder() + ReportName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+// What the engine would print at each press of the print button: the tab shown, its heading,
+// the player, the page break, the held-page notice muted ("M") and the leader request ("L").
+class RecordingPrinting : public PrintingPort {
+public:
+    App *app = nullptr;
+    QStringList presses;
+    int spans = 0;
+
+    void runEditCommand(EditCommand command) override
+    {
+        if (command != EditCommand::Print)
+            return;
+        frmListbox *v = LiveViewer(*app);
+        if (!v) {
+            presses << QStringLiteral("no viewer");
+            return;
+        }
+        const int shown = v->lblTabs[1]->Tag().toInt();
+        presses << QStringList{v->lblTabs[size_t(shown)]->Caption(), v->txtStats[2]->Text().trimmed(),
+                               v->cmbPlayers.Text(),
+                               QString::number(PageBreakStatReports(*app)), v->chkBreak.Tag(),
+                               v->mnuPrint[2]->Checked() ? QStringLiteral("L") : QString()}
+                       .join(QLatin1Char('|'));
+    }
+    int pageBreakStatReports() override { return PageBreakStatReports(*app); }
+    void setPageBreakStatReports(int value) override { SetPageBreakStatReports(*app, value); }
+    void showPageSetup() override {}
+    bool pageHeld() const override { return false; }
+    void ShowPageSpan() override { ++spans; }
+};
+
+// The compiler as the viewer's player box runs it: the report comes back for the player, its
+// first page shown; the report kinds it was compiled with and the progress shown are noted.
+class RecordingReports : public StandInReports {
+public:
+    RecordingReports(StandInLog &log, TestApp &t) : StandInReports(log), m_t(t) {}
+    QStringList compiled;
+    QStringList pages;
+
+    void CompileStats(QString &subject, const QString &, const QString &) override
+    {
+        const auto &flags = m_t.app().record<ReportOptions>().flags;
+        const frmStatus *box = m_t.app().existing<frmStatus>();
+        compiled << QStringLiteral("%1 %2%3%4 %5")
+                        .arg(subject)
+                        .arg(flags[0])
+                        .arg(flags[1])
+                        .arg(flags[2])
+                        .arg(box && box->isVisible() ? box->lblPercent.Caption() : QStringLiteral("no progress"));
+        writeReport(m_t, pages, subject);
+        if (frmListbox *v = LiveViewer(m_t.app()))
+            v->LoadReportIntoViewer(m_t.dataFolder(), ReportName);
+    }
+
+private:
+    TestApp &m_t;
+};
+
+struct Fixture {
+    TestApp t;
+    RecordingPrinting printing;
+    StandInLog log;
+    RecordingReports reports{log, t};
+    frmListbox *viewer = nullptr;
+
+    explicit Fixture(const QStringList &pages = {"Offensive", "Defensive", "Kick Returns", "Penalties"})
+    {
+        openTeam(t);
+        installPrintingSubsystem(t.app());
+        printing.app = &t.app();
+        t.app().provide<PrintingPort>([this](App &) -> PrintingPort & { return printing; });
+        t.app().provide<ReportsPort>([this](App &) -> ReportsPort & { return reports; });
+        t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        t.app().mainmenu();
+        viewer = &openViewer(t);
+        reports.pages = pages;
+        writeReport(t, pages);
+        viewer->LoadReportIntoViewer(t.dataFolder(), ReportName);
+        SetPageBreakStatReports(t.app(), 1);
+    }
+    QString selectionPath() const { return t.dataFolder() + QStringLiteral("sample.sel"); }
+    QStringList selectionLines() const
+    {
+        QFile file(selectionPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<missing>")};
+        return linesOf(file.readAll());
+    }
+};
+
+// The user's part in the players face: the entries to tick, the report boxes, squeeze, OK.
+void answerPlayers(TestApp &t, const QStringList &players, const QList<int> &reports, bool squeeze)
+{
+    t.app().record<CareerDialogScript>().steps.push_back([=](frmCareer &d) {
+        for (int k = 0; k < d.cmbPlayers.ListCount(); ++k)
+            if (d.cmbPlayers.Selected(k) != players.contains(d.cmbPlayers.List(k)))
+                d.cmbPlayers.userClick(k);
+        for (int k = 0; k < 4; ++k)
+            d.chkReport[size_t(k)]->setValue(reports[k]);
+        d.chkSqueezePlay.setValue(squeeze ? CheckBox::Checked : CheckBox::Unchecked);
+        d.cmdOk[0]->userClick();
+    });
+}
+
+} // namespace
+
+// The stat viewer's print commands, seen through the presses of the main print button.
+class TestViewerPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void menuItems()
+    {
+        Fixture f;
+        const char *const captions[6] = {"", "&Print", "Print &Leader Rows", "Printer &Formfeed",
+                                         "Print &Multiple Players", "Print &All Reports"};
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(f.viewer->mnuPrint[size_t(k)]->Caption(), QLatin1String(captions[k]));
+            QCOMPARE(f.viewer->mnuPrint[size_t(k)]->Visible(), k != 3);
+        }
+        QCOMPARE(f.viewer->mnuPrint[1]->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(f.viewer->mnuPrint[5]->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    }
+
+    void printAllReports_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("presses");
+        QTest::newRow("four pages") << QStringList{"Offensive", "Defensive", "Kick Returns", "Penalties"}
+                                    << QStringList{"Offensive|Offensive heading|TEAM|0|M|",
+                                                   "Defensive|Defensive heading|TEAM|0|M|",
+                                                   "Kick Returns|Kick Returns heading|TEAM|0|M|",
+                                                   "Penalties|Penalties heading|TEAM|0|M|"};
+        QTest::newRow("one page") << QStringList{"Offensive"}
+                                  << QStringList{"Offensive|Offensive heading|TEAM|0|M|"};
+    }
+    void printAllReports()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, presses);
+        Fixture f(pages);
+        f.viewer->mnuPrint[5]->userClick();
+        QCOMPARE(f.printing.presses, presses);
+        QCOMPARE(f.printing.spans, 1);
+        // The page break and the notice are back; the viewer shows the last page printed.
+        QCOMPARE(PageBreakStatReports(f.t.app()), 1);
+        QCOMPARE(f.viewer->chkBreak.Tag(), QString());
+        QCOMPARE(f.viewer->lblTabs[1]->Tag(), QString::number(pages.size() - 1));
+    }
+
+    void printLeaderRows()
+    {
+        Fixture f;
+        f.viewer->mnuPrint[2]->userClick();
+        QCOMPARE(f.printing.presses, QStringList{"Offensive|Offensive heading|TEAM|1||L"});
+        QVERIFY(!f.viewer->mnuPrint[2]->Checked());
+    }
+
+    // "&Print" asks for the printer first; Cancel prints nothing and says nothing.
+    void print_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("portrait") << false << true << 1;
+        QTest::newRow("landscape") << true << true << 2;
+        QTest::newRow("cancel") << true << false << 2;
+    }
+    void print()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(bool, ok);
+        QFETCH(int, orientation);
+        Fixture f;
+        f.viewer->mnuPortraitLandscape->setChecked(landscape);
+        f.t.prompts().answerPrinterSetup(ok);
+        f.viewer->mnuPrint[1]->userClick();
+        QCOMPARE(f.printing.presses.size(), ok ? 1 : 0);
+        QCOMPARE(ThePrinter(f.t.app()).Orientation(), orientation);
+        QCOMPARE(f.viewer->mnuPortraitLandscape->Checked(), landscape);
+        QCOMPARE(f.t.prompts().messages(), QStringList());
+    }
+
+    // Each chosen player's report is built and its chosen pages printed, in list order.
+    void multiplePlayers_data()
+    {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<QList<int>>("reports");
+        QTest::addColumn<bool>("squeeze");
+        QTest::addColumn<QStringList>("compiled");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QStringList>("file");
+        QTest::newRow("offensive, squeezed")
+            << QStringList{"Ben Adams", "TEAM"} << QList<int>{1, 0, 0, 0} << true
+            << QStringList{"Ben Adams 100 50%", "TEAM 100 100%"}
+            << QStringList{"Offensive|Offensive heading|Ben Adams|0|M|", "Offensive|Offensive heading|TEAM|0|M|"}
+            << QStringList{"Ben Adams", "TEAM", " 1", " 0", " 0", "True", " 0"};
+        QTest::newRow("defensive and turnovers without offensive")
+            << QStringList{"Carl Boyd"} << QList<int>{0, 1, 1, 1} << false << QStringList{"Carl Boyd 011 100%"}
+            << QStringList{"Defensive|Defensive heading|Carl Boyd|1|M|",
+                           "Kick Returns|Kick Returns heading|Carl Boyd|1|M|"}
+            << QStringList{"Carl Boyd", " 0", " 1", " 1", "False", " 1"};
+        QTest::newRow("all three")
+            << QStringList{"Opponents"} << QList<int>{1, 1, 1, 0} << true << QStringList{"Opponents 111 100%"}
+            << QStringList{"Offensive|Offensive heading|Opponents|0|M|",
+                           "Defensive|Defensive heading|Opponents|0|M|",
+                           "Kick Returns|Kick Returns heading|Opponents|0|M|"}
+            << QStringList{"Opponents", " 1", " 1", " 1", "True", " 0"};
+    }
+    void multiplePlayers()
+    {
+        QFETCH(QStringList, players);
+        QFETCH(QList<int>, reports);
+        QFETCH(bool, squeeze);
+        QFETCH(QStringList, compiled);
+        QFETCH(QStringList, presses);
+        QFETCH(QStringList, file);
+        Fixture f;
+        auto &flags = f.t.app().record<ReportOptions>().flags;
+        flags[0] = flags[1] = flags[2] = 0;
+        flags[3] = 1;
+        answerPlayers(f.t, players, reports, squeeze);
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(f.reports.compiled, compiled);
+        QCOMPARE(f.printing.presses, presses);
+        QCOMPARE(f.selectionLines(), file);
+        // Everything put back, the dialog unloaded.
+        QCOMPARE(PageBreakStatReports(f.t.app()), 1);
+        QCOMPARE(f.viewer->chkBreak.Tag(), QString());
+        QCOMPARE(QList<int>({flags[0], flags[1], flags[2], flags[3]}), QList<int>({0, 0, 0, 1}));
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        QVERIFY(QFile::exists(f.t.dataFolder() + QStringLiteral("playbook.inf")));
+    }
+
+    // The saved choice comes back: names still on the roster are ticked, others passed over.
+    void multiplePlayersRemembers()
+    {
+        Fixture f;
+        QFile file(f.selectionPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Carl Boyd\r\nGone Player\r\nTEAM\r\n 0\r\n 1\r\n 0\r\nFalse\r\n 1\r\n");
+        file.close();
+        QStringList entries, ticked;
+        QList<int> boxes;
+        int squeeze = -1;
+        f.t.app().record<CareerDialogScript>().steps.push_back([&](frmCareer &d) {
+            for (int k = 0; k < d.cmbPlayers.ListCount(); ++k) {
+                entries << d.cmbPlayers.List(k);
+                if (d.cmbPlayers.Selected(k))
+                    ticked << d.cmbPlayers.List(k);
+            }
+            for (int k = 0; k < 4; ++k)
+                boxes << d.chkReport[size_t(k)]->Value();
+            squeeze = d.chkSqueezePlay.Value();
+            QVERIFY(d.panelPlayers.Visible());
+            QVERIFY(!d.panelPlays.Visible());
+            QCOMPARE(d.windowTitle(), QStringLiteral("Print Mutiple Players"));
+            d.cmdOk[1]->userClick();
+        });
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(entries, QStringList({"Ben Adams", "Carl Boyd", "Opponents", "TEAM"}));
+        QCOMPARE(ticked, QStringList({"Carl Boyd", "TEAM"}));
+        QCOMPARE(boxes, QList<int>({0, 1, 0, 1}));
+        QCOMPARE(squeeze, int(CheckBox::Unchecked));
+    }
+
+    // Cancel and the close box: nothing printed, the file as it was, the dialog left loaded;
+    // the next run lists each player once.
+    void multiplePlayersCancelled_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void multiplePlayersCancelled()
+    {
+        QFETCH(bool, closeBox);
+        Fixture f;
+        f.t.app().record<CareerDialogScript>().steps.push_back([closeBox](frmCareer &d) {
+            d.cmbPlayers.userClick(0);
+            if (closeBox)
+                d.close();
+            else
+                d.cmdOk[1]->userClick();
+        });
+        f.viewer->mnuPrint[4]->userClick();
+        QVERIFY(f.printing.presses.isEmpty());
+        QVERIFY(!QFile::exists(f.selectionPath()));
+        frmCareer *d = f.t.app().existing<frmCareer>();
+        QVERIFY(d);
+        QCOMPARE(d->SelectionAnswer(), QStringLiteral("1"));
+        answerPlayers(f.t, {}, {1, 1, 1, 0}, true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Select one or more players by clicking"));
+        f.viewer->mnuPrint[4]->userClick();
+        QVERIFY(f.printing.presses.isEmpty());
+        // Only the five option lines; the page break and the flags back.
+        QCOMPARE(f.selectionLines(), QStringList({" 1", " 1", " 1", "True", " 0"}));
+        QCOMPARE(PageBreakStatReports(f.t.app()), 1);
+        QVERIFY(!f.t.app().existing<frmCareer>());
+    }
+
+    void multiplePlayersProgress()
+    {
+        Fixture f;
+        TeamState &team = f.t.app().record<TeamState>();
+        team.lines.reset(25);
+        for (int line = 3; line <= 21; ++line)
+            team.lines.PlayerNames[line] = QStringLiteral("Player %1").arg(line);
+        team.lines.TeamLineCount = 21;
+        answerPlayers(f.t, {"Player 4", "Player 9", "TEAM"}, {1, 0, 0, 0}, true);
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(f.reports.compiled, QStringList({"Player 4 100 33%", "Player 9 100 67%", "TEAM 100 100%"}));
+        QVERIFY(!f.t.app().existing<frmStatus>()->isVisible());
+    }
+
+    // Without a team there is no list of players and no file to keep the choice in.
+    void multiplePlayersWithoutTeam()
+    {
+        Fixture f;
+        f.t.app().record<TeamState>().TeamFileName.clear();
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Open a team first"));
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(!QFile::exists(f.t.dataFolder() + QStringLiteral(".sel")));
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        QVERIFY(f.printing.presses.isEmpty());
+    }
+
+    void pageBreakBox_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("off") << 0;
+        QTest::newRow("on") << 1;
+    }
+    void pageBreakBox()
+    {
+        QFETCH(int, value);
+        Fixture f;
+        SetPageBreakStatReports(f.t.app(), 1 - value);
+        f.viewer->chkBreak.setValueQuiet(1 - value);
+        f.viewer->chkBreak.userClick();
+        QCOMPARE(f.viewer->chkBreak.Value(), value);
+        QCOMPARE(PageBreakStatReports(f.t.app()), value);
+        QCOMPARE(f.viewer->chkBreak.Tag(), QString());
+    }
+
+    void pageBreakHover_data()
+    {
+        QTest::addColumn<bool>("autoHelp");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("help on") << true << "Print multiple reports on one piece of paper by turning page break off";
+        QTest::newRow("help off") << false << "before";
+    }
+    void pageBreakHover()
+    {
+        QFETCH(bool, autoHelp);
+        QFETCH(QString, status);
+        Fixture f;
+        f.t.app().record<ShellState>().session.AutoHelp = autoHelp;
+        f.viewer->setStatus(QStringLiteral("before"));
+        f.viewer->chkBreak.onMouseMove(0, 0, 0, 0);
+        QCOMPARE(f.viewer->panelStatus.Caption(), status);
+    }
+};
+
+QTEST_MAIN(TestViewerPrint)
+#include "tst_viewerprint.moc"
