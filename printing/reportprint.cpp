@@ -112,7 +112,9 @@ bool ReportJob::setUp()
     if (PrintHold(m_app).PreviewRequested()) {
         // A preview starts on a fresh picture of its own; a page held in the printer stays
         // where it is.
-        m_preview = &ThePreview(m_app);
+        // A test may put its own preview in place of the window.
+        PreviewTarget *own = m_app.service<PreviewTarget>();
+        m_preview = own ? own : &ThePreview(m_app);
         m_preview->PreparePreviewPage();
         m_target = &m_preview->picture();
     }
