@@ -68,7 +68,8 @@ void ReportJob::printTextBlock(const QString &text)
         m_target->Print(line);
         m_nextLineY += m_target->TextHeight(line);
     }
-    if (!m_headingFromTab && m_logoBottom < 2500 && m_nextLineY < m_logoBottom)
+    // Without a logo (LogoBottom 0) nothing moves, even with a top margin above the printable area.
+    if (!m_headingFromTab && m_logoBottom > 0 && m_logoBottom < 2500 && m_nextLineY < m_logoBottom)
         m_nextLineY = m_logoBottom + 200 - m_target->TextWidth(QStringLiteral("X"));
 }
 
