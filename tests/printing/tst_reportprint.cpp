@@ -15,6 +15,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
+#include "team/teamclose.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 
@@ -541,6 +542,12 @@ void TestReportPrint::viewerRefusesWhilePrinting()
     viewer->mnuClearTable[1]->onClick();
     QCOMPARE(grid.textMatrix(1, 1), QStringLiteral("12"));
     QCOMPARE(viewer->panelStatus.Caption(), PrintJobRunningText());
+    // Nor does the team close under the job.
+    TeamState &team = t.app().record<TeamState>();
+    team.teamOpen = true;
+    QVERIFY(!CloseTeam(t.app()));
+    QVERIFY(team.teamOpen);
+    team.teamOpen = false;
     t.app().record<SystemPrinter>().jobRunning = false;
     QVERIFY(port.close());
 }
