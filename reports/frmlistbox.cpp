@@ -12,6 +12,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "stats/stattables.h"
@@ -378,8 +379,23 @@ void frmListbox::buildMenus()
 void frmListbox::wireControls()
 {
     App *a = &m_app;
+    // While a report prints, the commands that change or close the report are refused.
+    auto editing = [this](std::function<void()> step) {
+        return guardedHandler(m_app, [this, step = std::move(step)] {
+            if (!refusedWhilePrinting())
+                step();
+        });
+    };
     auto menu = [&](std::unique_ptr<MenuItem> &item, std::function<void()> step) {
-        item->onClick = guardedHandler(m_app, std::move(step));
+        item->onClick = editing(std::move(step));
+    };
+    auto pressed = [this, a](std::function<void(bool)> step) {
+        return [this, a, step = std::move(step)](bool v) {
+            guardedRun(*a, [&] {
+                if (!refusedWhilePrinting())
+                    step(v);
+            });
+        };
     };
 
     // Frame.
@@ -395,13 +411,13 @@ void frmListbox::wireControls()
 
     // Tabs, players, stat key.
     for (int k = 0; k < 4; ++k) {
-        lblTabs[k]->onClick = guardedHandler(m_app, [this, k] { lblTabs_Click(k); });
+        lblTabs[k]->onClick = editing([this, k] { lblTabs_Click(k); });
         lblTabs[k]->onMouseMove = [this, k](int, int, int, int) { lblTabs_MouseMove(k); };
-        imgTabs[k]->onClick = guardedHandler(m_app, [this, k] { lblTabs_Click(k); });
+        imgTabs[k]->onClick = editing([this, k] { lblTabs_Click(k); });
     }
     for (int k = 1; k <= 4; ++k)
         menu(mnuViewPage[k], [this, k] { mnuViewPage_Click(k); });
-    cmbPlayers.onClick = guardedHandler(m_app, [this] { cmbPlayers_Click(); });
+    cmbPlayers.onClick = editing([this] { cmbPlayers_Click(); });
     menu(munStatkey, [this] { munStatkey_Click(); });
 
     // Printing, run by the print layer.
@@ -434,22 +450,22 @@ void frmListbox::wireControls()
         box.onChange = [this, k] { txtStats_Change(k); };
         box.onMouseMove = [this, k](int b, int s, int x, int y) { txtStats_MouseMove(k, b, s, x, y); };
         box.onClick = guardedHandler(m_app, [this, k] { txtStats_Click(k); });
-        box.onDblClick = guardedHandler(m_app, [this, k] { txtStats_DblClick(k); });
+        box.onDblClick = editing([this, k] { txtStats_DblClick(k); });
     }
     txtHeadings.onGotFocus = [this] { txtHeadings_GotFocus(); };
     txtHeadings.onClick = guardedHandler(m_app, [this] { txtHeadings_Click(); });
 
     // Fonts, alignment, widths.
     for (int k = 0; k < 2; ++k)
-        cmbFonts[k]->onClick = guardedHandler(m_app, [this, k] { cmbFonts_Click(k); });
-    FontBold3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { FontBold3D1_Click(v); }); };
-    FontItalic3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { FontItalic3D1_Click(v); }); };
-    FontUnderline3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { FontUnderline3D1_Click(v); }); };
+        cmbFonts[k]->onClick = editing([this, k] { cmbFonts_Click(k); });
+    FontBold3D1.onClick = pressed([this](bool v) { FontBold3D1_Click(v); });
+    FontItalic3D1.onClick = pressed([this](bool v) { FontItalic3D1_Click(v); });
+    FontUnderline3D1.onClick = pressed([this](bool v) { FontUnderline3D1_Click(v); });
     for (int k = 0; k < 3; ++k) {
-        Align3D1[k]->onClick = [this, a, k](bool v) { guardedRun(*a, [&] { Align3D1_Click(k, v); }); };
+        Align3D1[k]->onClick = pressed([this, k](bool v) { Align3D1_Click(k, v); });
         Align3D1[k]->onMouseMove = [this, k](int, int, int, int) { Align3D1_MouseMove(k); };
     }
-    AutoAdjust3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { AutoAdjust3D1_Click(v); }); };
+    AutoAdjust3D1.onClick = pressed([this](bool v) { AutoAdjust3D1_Click(v); });
     AutoAdjust3D1.onMouseMove = [this](int, int, int, int) { AutoAdjust3D1_MouseMove(); };
     FontBold3D1.onMouseMove = [this](int, int, int, int) { FontBold3D1_MouseMove(); };
     FontItalic3D1.onMouseMove = [this](int, int, int, int) { FontItalic3D1_MouseMove(); };
@@ -466,7 +482,7 @@ void frmListbox::wireControls()
     menu(mnuFixedHeadings, [this] { mnuFixedHeadings_Click(); });
     menu(mnuFixedNames, [this] { mnuFixedNames_Click(); });
     menu(mnuGrid, [this] { mnuGrid_Click(); });
-    GridOn3D1.onClick = [this, a](bool v) { guardedRun(*a, [&] { GridOn3D1_Click(v); }); };
+    GridOn3D1.onClick = pressed([this](bool v) { GridOn3D1_Click(v); });
     GridOn3D1.onMouseMove = [this](int, int, int, int) { GridOn3D1_MouseMove(); };
     GroupPushHTML.onMouseMove = [this](int, int, int, int) { GroupPushHTML_MouseMove(); };
     for (int k = 0; k < 3; ++k)
@@ -475,8 +491,8 @@ void frmListbox::wireControls()
         menu(mnuClearTable[k], [this, k] { mnuClearTable_Click(k); });
     menu(mnuSelectAll, [this] { mnuSelectAll_Click(); });
     GridModel &grid = GridStats.model();
-    grid.onClick = guardedHandler(m_app, [this] { GridStats_Click(); });
-    grid.onDblClick = guardedHandler(m_app, [this] { GridStats_DblClick(); });
+    grid.onClick = editing([this] { GridStats_Click(); });
+    grid.onDblClick = editing([this] { GridStats_DblClick(); });
     grid.onMouseDown = [this](int b, int s, double x, double y) { GridStats_MouseDown(b, s, x, y); };
     grid.onMouseMove = [this](int b, int s, double x, double y) { GridStats_MouseMove(b, s, x, y); };
     grid.onGotFocus = [this] { GridStats_GotFocus(); };
@@ -485,15 +501,15 @@ void frmListbox::wireControls()
     // Graph, moves, logos.
     menu(mnuGraph, [this] { mnuGraph_Click(); });
     imgMoveGrid.onMouseMove = [this](int b, int s, int x, int y) { imgMoveGrid_MouseMove(b, s, x, y); };
-    imgMoveGrid.onClick = guardedHandler(m_app, [this] { imgMoveGrid_Click(); });
+    imgMoveGrid.onClick = editing([this] { imgMoveGrid_Click(); });
     for (int k = 0; k < 2; ++k) {
-        Image1[k]->onDblClick = guardedHandler(m_app, [this, k] { Image1_DblClick(k); });
+        Image1[k]->onDblClick = editing([this, k] { Image1_DblClick(k); });
         Image1[k]->onMouseMove = [this, k](int, int, int, int) { Image1_MouseMove(k); };
     }
 
     // Sorting and the report settings.
-    cmbSort.onClick = guardedHandler(m_app, [this] { cmbSort_Click(); });
-    cmbSort.onChange = guardedHandler(m_app, [this] { cmbSort_Change(); });
+    cmbSort.onClick = editing([this] { cmbSort_Click(); });
+    cmbSort.onChange = editing([this] { cmbSort_Change(); });
     menu(mnuSort, [this] { mnuSort_Click(); });
     menu(mnuSortD, [this] { mnuSortD_Click(); });
     menu(mnuMarkColumn, [this] { mnuMarkColumn_Click(); });
@@ -506,7 +522,7 @@ void frmListbox::wireControls()
     menu(mnuFilter, [this] { mnuFilter_Click(); });
     menu(mnuStatOrder, [this] { mnuStatOrder_Click(); });
     menu(mnuHeadings, [this] { mnuHeadings_Click(); });
-    cmdCancelSort.onClick = guardedHandler(m_app, [this] { cmdCancelSort_Click(); });
+    cmdCancelSort.onClick = editing([this] { cmdCancelSort_Click(); });
 }
 
 // --- events ---
@@ -523,6 +539,14 @@ void frmListbox::resizeEvent(QResizeEvent *event)
 }
 
 // --- the report on screen ---
+
+bool frmListbox::refusedWhilePrinting()
+{
+    if (!PrintJobRunning(m_app))
+        return false;
+    setStatus(PrintJobRunningText());
+    return true;
+}
 
 QString frmListbox::ReportFileName() const
 {
@@ -874,6 +898,10 @@ void frmListbox::Form_Unload(int &cancel)
     cancel = 0;
     if (ChildWindow::isClosed(m_app, this))
         return;
+    if (refusedWhilePrinting()) {
+        cancel = 1;
+        return;
+    }
     if (!offerSaveOnClose()) {
         cancel = 1;
         return;

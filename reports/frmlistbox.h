@@ -155,6 +155,9 @@ public:
     TextBox &currentHeadingBox();
     // Writes the status line; a mouse-move tip only while hover help is on.
     void setStatus(const QString &text);
+    // True, with a word in the status line, while a report print job runs: the report must not
+    // change or close under it.
+    bool refusedWhilePrinting();
     void mouseTip(const QString &text);
 
     // ================================================================ frame (frmlistbox.cpp)

@@ -62,6 +62,8 @@ bool frmListbox::isPageFile(const QString &path) const
 
 void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &fileName)
 {
+    if (refusedWhilePrinting())
+        return;
     if (fileName.isEmpty()) {
         m_tag = QStringLiteral("untitled.sts");
         finishLoad();

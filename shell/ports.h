@@ -126,6 +126,8 @@ public:
     virtual void LoadReportIntoViewer(const QString &folder, const QString &fileName) = 0;
     // Shows or hides the stat key box, its menu item saying which.
     virtual void showStatKey(bool shown) = 0;
+    // Shows or hides the viewer's own "Printer &Formfeed" item, as a page is held or not.
+    virtual void setFormFeedShown(bool shown) { (void)shown; }
     // Fits grid column `column` to its widest text, or every column for 0.
     virtual void AutoSizeStatGrid(int column) = 0;
 

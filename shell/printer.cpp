@@ -28,3 +28,13 @@ PrintSurface &ThePrinter(App &app)
 {
     return app.record<SystemPrinter>().get();
 }
+
+bool PrintJobRunning(App &app)
+{
+    return app.record<SystemPrinter>().jobRunning;
+}
+
+QString PrintJobRunningText()
+{
+    return QStringLiteral("A report is printing.  Wait until it is done or press Cancel in the progress box.");
+}

@@ -17,6 +17,10 @@ struct SystemPrinter {
     ~SystemPrinter();
 
     std::unique_ptr<PrintSurface> surface;
+    // True for the whole length of a report print job. The job lets the event loop run between
+    // columns; windows whose report or team it reads refuse to close or change meanwhile, and a
+    // second job does not start.
+    bool jobRunning = false;
 
     // The surface, made on first use.
     PrintSurface &get();
@@ -30,3 +34,8 @@ private:
 
 // The App's printer.
 PrintSurface &ThePrinter(App &app);
+
+// True while a report print job runs (SystemPrinter::jobRunning).
+bool PrintJobRunning(App &app);
+// The text a window shows when it refuses a command because a report is printing.
+QString PrintJobRunningText();

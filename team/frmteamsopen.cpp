@@ -12,6 +12,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/saveteam.h"
@@ -801,6 +802,12 @@ void frmTeamsOpen::Form_Unload(int &cancel)
     // The team close below unloads this window again; that inner unload lets it go.
     if (m_unloading)
         return;
+    // The report print reads the team's viewer and may yield; the team stays open under it.
+    if (PrintJobRunning(m_app)) {
+        lblStatusLine.setCaption(PrintJobRunningText());
+        cancel = 1;
+        return;
+    }
     const ChangeFlags &flags = m_team.flags;
     if (flags.gameHoldsChanges()) {
         m_app.prompts().msgBox(QStringLiteral("You must save changes in the game form first"), Mb::OK | Mb::Critical);

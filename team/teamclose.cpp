@@ -8,6 +8,7 @@
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/printer.h"
 #include "shell/shellstate.h"
 #include "shell/startpanelsettings.h"
 #include "team/backupcounter.h"
@@ -160,6 +161,12 @@ bool CloseTeam(App &app)
     TeamState &team = app.record<TeamState>();
     const bool teamWasOpen = team.teamOpen;
     if (teamWasOpen) {
+        // A report print job reads the team's report and yields between columns.
+        if (PrintJobRunning(app)) {
+            if (TeamWindowPort *window = app.service<TeamWindowPort>())
+                window->setStatusLine(PrintJobRunningText());
+            return false;
+        }
         if (team.flags.gameHoldsChanges()) {
             app.prompts().msgBox(QStringLiteral("You must save changes in the Game form first"), Mb::OK | Mb::Critical);
             return false;

@@ -1,0 +1,224 @@
+// The report print engine on a PDF printer, read back with pdfinfo and pdftotext -bbox: where
+// the words stand on the paper and on how many pages.
+#include "platform/gridmodel.h"
+#include "platform/printersurface.h"
+#include "printing/pagesetuprecord.h"
+#include "printing/printhold.h"
+#include "printing/reportprint.h"
+#include "printing/reportview.h"
+#include "shell/frmstatus.h"
+#include "shell/printer.h"
+#include "testapp.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct Word {
+    int page = 0;
+    double x = 0; // points from the paper's left edge
+    double y = 0; // points from the paper's top edge
+    QString text;
+};
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pageCount(const QString &pdf)
+{
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+QList<Word> wordsOf(const QString &pdf)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QList<Word> words;
+    int page = -1;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        words.append({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return words;
+}
+
+Word find(const QList<Word> &words, const QString &text, int page = -1)
+{
+    for (const Word &w : words) {
+        if (w.text == text && (page < 0 || w.page == page))
+            return w;
+    }
+    return {-1, 0, 0, QString()};
+}
+
+struct PdfFixture {
+    TestApp t;
+    PrinterSurface *pdf = nullptr;
+    GridModel grid;
+    ReportView view;
+    QString path;
+
+    PdfFixture()
+    {
+        path = t.dataFolder() + QStringLiteral("report.pdf");
+        pdf = new PrinterSurface(path);
+        t.app().record<SystemPrinter>().surface.reset(pdf);
+        PageSetup &setup = CurrentPageSetup(t.app());
+        setup.HeaderKind = PageSetup::HeaderNone;
+        setup.PaperMiser = 0;
+        t.app().window<frmStatus>().PageBreak.setValueQuiet(CheckBox::Checked);
+        grid.setFontName(QStringLiteral("Arial"));
+        grid.setFontSize(10);
+        view.grid = &grid;
+        view.gridLinesOn = false;
+        view.headingAlignment = 0;
+        view.headings[0].font.name = QStringLiteral("Arial");
+        view.headings[0].font.size = 12;
+    }
+    void fill(int rows, const QList<int> &widths)
+    {
+        grid.setRows(rows);
+        grid.setCols(int(widths.size()));
+        for (int c = 0; c < widths.size(); ++c) {
+            grid.setColWidth(c, widths[c]);
+            grid.setColAlignment(c, GridModel::AlignLeft);
+            grid.setTextMatrix(0, c, c == 0 ? QStringLiteral("Name") : QStringLiteral("Col%1").arg(c));
+            for (int r = 1; r < rows; ++r)
+                grid.setTextMatrix(r, c, c == 0 ? QStringLiteral("Row%1").arg(r) : QStringLiteral("v%1x%2").arg(r).arg(c));
+        }
+    }
+};
+
+// Twips from the printable area's left edge to points from the paper's: the PDF printer's
+// border is a quarter inch (360 twips).
+double paperPoints(double twips) { return (360 + twips) / 20; }
+
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0)
+            QSKIP("pdftotext (poppler-utils) is not installed; ./setup installs it");
+    }
+    void marginsOnQuarterInchBorder();
+    void secondStripCentred();
+    void keyRunsOntoNewPage();
+    void twoReportsOnHeldSheet();
+};
+
+void TestReportPdf::marginsOnQuarterInchBorder()
+{
+    PdfFixture f;
+    f.fill(3, {1500, 1000});
+    PrintReport(f.t.app(), f.view);
+    QCOMPARE(pageCount(f.path), 1);
+    const QList<Word> words = wordsOf(f.path);
+    // BodyLeft 360 on the quarter-inch border: the name cell 20 twips further, 37 points in.
+    const Word name = find(words, QStringLiteral("Name"));
+    QVERIFY2(name.page == 0, "the name heading is on the page");
+    QVERIFY2(qAbs(name.x - paperPoints(360 + 20)) < 1.0, qPrintable(QString::number(name.x)));
+    const Word col = find(words, QStringLiteral("Col1"));
+    QVERIFY2(qAbs(col.x - paperPoints(360 + 1500 + 40)) < 1.0, qPrintable(QString::number(col.x)));
+    // The top margin: the table stands in the upper inch of the paper.
+    QVERIFY(name.y > 36 && name.y < 72);
+}
+
+void TestReportPdf::secondStripCentred()
+{
+    // Printable width 10800: strip 1 holds columns 0 and 1 (7004), strip 2 the names and
+    // columns 2 and 3 (3002 + 4002 + 2802 = 9806), centred at BodyLeft + 497.
+    PdfFixture f;
+    f.view.headingAlignment = 2;
+    f.fill(3, {3000, 4000, 4000, 2800});
+    PrintReport(f.t.app(), f.view);
+    QCOMPARE(pageCount(f.path), 2);
+    const QList<Word> words = wordsOf(f.path);
+    const Word names2 = find(words, QStringLiteral("Name"), 1);
+    QCOMPARE(names2.page, 1);
+    QVERIFY2(qAbs(names2.x - paperPoints(360 + 497 + 20)) < 1.0, qPrintable(QString::number(names2.x)));
+    const Word col2 = find(words, QStringLiteral("Col2"), 1);
+    QVERIFY2(qAbs(col2.x - paperPoints(360 + 497 + 3000 + 40)) < 1.0, qPrintable(QString::number(col2.x)));
+    QCOMPARE(find(words, QStringLiteral("Col1"), 1).page, -1);
+}
+
+void TestReportPdf::keyRunsOntoNewPage()
+{
+    PdfFixture f;
+    f.fill(50, {1500, 1000});
+    f.view.keyVisible = true;
+    f.view.key.font.name = QStringLiteral("Arial");
+    f.view.key.font.size = 10;
+    QStringList lines;
+    for (int k = 1; k <= 30; ++k)
+        lines << QStringLiteral("Key%1 meaning").arg(k);
+    f.view.key.text = lines.join(QStringLiteral("\r\n"));
+    PrintReport(f.t.app(), f.view);
+    // The key's page break ends the document, so its rest goes to the second file.
+    const QStringList files = f.pdf->writtenFiles();
+    QCOMPARE(files.size(), 2);
+    const QList<Word> first = wordsOf(files[0]);
+    const QList<Word> second = wordsOf(files[1]);
+    QCOMPARE(find(first, QStringLiteral("Row49")).page, 0);
+    QCOMPARE(find(first, QStringLiteral("Key1")).page, 0);
+    QCOMPARE(find(first, QStringLiteral("Key30")).page, -1);
+    const Word last = find(second, QStringLiteral("Key30"));
+    QCOMPARE(last.page, 0);
+    // The rest starts at the top margin of the new sheet, in the key's font.
+    int firstOnSecond = 0;
+    for (int k = 1; k <= 30 && !firstOnSecond; ++k) {
+        if (find(second, QStringLiteral("Key%1").arg(k)).page == 0)
+            firstOnSecond = k;
+    }
+    QVERIFY(firstOnSecond > 1);
+    QCOMPARE(find(first, QStringLiteral("Key%1").arg(firstOnSecond)).page, -1);
+    const Word top = find(second, QStringLiteral("Key%1").arg(firstOnSecond));
+    QVERIFY2(top.y > 36 && top.y < 50, qPrintable(QString::number(top.y)));
+}
+
+void TestReportPdf::twoReportsOnHeldSheet()
+{
+    PdfFixture f;
+    f.t.app().window<frmStatus>().PageBreak.setValueQuiet(CheckBox::Unchecked);
+    f.fill(4, {1500, 1000});
+    f.view.headings[0].text = QStringLiteral("Rushing");
+    f.t.prompts().answerMsg(Answer::OK, QStringLiteral("held in the printer"));
+    PrintReport(f.t.app(), f.view);
+    f.grid.setTextMatrix(0, 1, QStringLiteral("Passing"));
+    f.view.headings[0].text = QStringLiteral("Passers");
+    f.t.prompts().answerMsg(Answer::OK, QStringLiteral("held in the printer"));
+    PrintReport(f.t.app(), f.view);
+    QVERIFY(f.pdf->writtenFiles().isEmpty());
+    EjectHeldPage(f.t.app(), EjectCommand::ViewerFormFeed);
+    QCOMPARE(f.pdf->writtenFiles(), QStringList{f.path});
+    QCOMPARE(pageCount(f.path), 1);
+    const QList<Word> words = wordsOf(f.path);
+    const Word one = find(words, QStringLiteral("Rushing"));
+    const Word two = find(words, QStringLiteral("Passers"));
+    QCOMPARE(one.page, 0);
+    QCOMPARE(two.page, 0);
+    QVERIFY(two.y > find(words, QStringLiteral("Row3")).y);
+    // Both reports line up on the first one's left edge.
+    QVERIFY(qAbs(one.x - two.x) < 0.5);
+    QVERIFY(qAbs(one.x - paperPoints(360)) < 1.0);
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "tst_reportpdf.moc"
