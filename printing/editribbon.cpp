@@ -161,7 +161,7 @@ void PrintWindowImage(App &app, QWidget &window)
     PrintSurface &printer = ThePrinter(app);
     // A page held open for the next report goes out first: the picture gets a sheet of its own.
     if (printer.documentOpen())
-        app.mainmenu().ejectHeldPage(false);
+        EjectHeldPage(app, EjectCommand::PrinterSetup);
 
     const PageSetup &setup = CurrentPageSetup(app);
     const double borderX = (printer.Width() - printer.ScaleWidth()) / 2;

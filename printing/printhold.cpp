@@ -102,7 +102,7 @@ void EjectHeldPage(App &app, EjectCommand command)
     if (command == EjectCommand::MainWindowFormFeed) {
         if (team)
             team->setStatusLine(QStringLiteral("Ejecting last page from the printer.  Please wait..."));
-    } else if (viewer) {
+    } else if (command != EjectCommand::PrinterSetup && viewer) {
         viewer->setStatus(QStringLiteral("Sending the last page to the printer.  Please wait.."));
     }
     ThePrinter(app).EndDoc();

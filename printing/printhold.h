@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/mainmenu.h"
+
 #include <QString>
 
 class App;
@@ -29,10 +31,6 @@ public:
 private:
     App &m_app;
 };
-
-// Which command feeds the held page out; each writes its own status texts (the printer
-// set-up of the print-selection dialog none).
-enum class EjectCommand { ViewerFormFeed, MainWindowFormFeed, ViewerClosing, PrinterSetup };
 
 // Ends the printer's document so a held page comes out, and clears every sign of it.
 void EjectHeldPage(App &app, EjectCommand command);

@@ -27,14 +27,12 @@ public:
 
 class PrinterJobs : public PrinterJobPort {
 public:
-    void EndDoc() override { ThePrinter(*app).EndDoc(); }
+    void ejectHeldPage(EjectCommand command) override { EjectHeldPage(*app, command); }
     void printGraphInColour() override
     {
         if (frmPlenkGraph *graph = LiveGraph(*app))
             graph->GroupEdit3D1[1]->setValue(true);
     }
-    // The stat viewer has no form-feed entry of its own yet.
-    void hideViewerFormFeed() override {}
 
     App *app = nullptr;
 };

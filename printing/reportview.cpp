@@ -50,7 +50,7 @@ ReportView ViewerReportView(App &app, frmListbox &viewer)
     view.shownPageIndex = std::clamp(int(NumText::Val(viewer.lblTabs[1]->Tag())), 0, 3);
     view.reportFileName = viewer.Tag();
     view.landscape = viewer.mnuPortraitLandscape->Checked();
-    view.leaderRows = app.record<LeaderPrintRequest>().on;
+    view.leaderRows = viewer.mnuPrint[2]->Checked();
     QPointer<frmListbox> live(&viewer);
     view.setGridVisible = [live](bool shown) {
         if (live)

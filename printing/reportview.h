@@ -63,11 +63,5 @@ struct ReportView {
     }
 };
 
-// The stat viewer's "Print Leader Rows" request: on while that command presses the print
-// button.
-struct LeaderPrintRequest {
-    bool on = false;
-};
-
 // The report the stat viewer shows, as a print reads it.
 ReportView ViewerReportView(App &app, frmListbox &viewer);

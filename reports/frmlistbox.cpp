@@ -912,15 +912,8 @@ void frmListbox::Form_Unload(int &cancel)
 
     PassOver([&] {
         PrintingPort *printing = m_app.service<PrintingPort>();
-        if (printing && printing->pageHeld()) {
-            const WaitPointer wait;
-            setStatus(QStringLiteral("Sending the last page to the printer.  Please wait.."));
-            if (PrinterJobPort *job = m_app.service<PrinterJobPort>())
-                job->EndDoc();
-            main.GroupEdit3D1[0]->setPicture(QPixmap::fromImage(pctExit[3]->Picture()));
-            main.GroupEdit3D1[0]->setTag(QString());
-            main.mnuEjectPrint->setVisible(false);
-        }
+        if (printing && printing->pageHeld())
+            main.ejectHeldPage(EjectCommand::ViewerClosing);
     });
     PassOver([&] {
         if (m_team.TeamFileName.isEmpty())

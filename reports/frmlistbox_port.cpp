@@ -38,6 +38,11 @@ public:
         frmListbox *w = window();
         return w ? w->GridStats.model().colWidth(0) : 1750;
     }
+    void setFormFeedShown(bool shown) override
+    {
+        if (frmListbox *w = window())
+            w->mnuPrint[3]->setVisible(shown);
+    }
     void setPageBreak(int value) override
     {
         if (frmListbox *w = window())

@@ -848,7 +848,7 @@ void Mainmenu::mnuPrinterSetup_Click()
     try {
         if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
             return;
-        ejectHeldPage(false);
+        ejectHeldPage(EjectCommand::PrinterSetup);
     } catch (const std::exception &) {
         // Cancel and failures end the command quietly.
     }
@@ -869,7 +869,7 @@ void Mainmenu::mnuPrint_Click()
                 jobs->printGraphInColour();
             return;
         }
-        ejectHeldPage(false);
+        ejectHeldPage(EjectCommand::PrinterSetup);
         GroupEdit3D1[0]->setValue(true);
     } catch (const std::exception &) {
         // Quietly: nothing is printed and no page is ejected.
@@ -878,26 +878,18 @@ void Mainmenu::mnuPrint_Click()
 
 void Mainmenu::mnuEjectPrint_Click()
 {
-    guardedRun(m_app, [this] { ejectHeldPage(true); });
+    guardedRun(m_app, [this] { ejectHeldPage(EjectCommand::MainWindowFormFeed); });
 }
 
-void Mainmenu::ejectHeldPage(bool withStatus)
+void Mainmenu::ejectHeldPage(EjectCommand command)
 {
+    if (PrinterJobPort *jobs = m_app.service<PrinterJobPort>()) {
+        jobs->ejectHeldPage(command);
+        return;
+    }
+    // Without the print engine nothing was printed: only the signs go.
     GroupEdit3D1[0]->setPicture(ribbonPicture(QStringLiteral("print")));
-    WaitPointer wait;
-    TeamWindowPort *team = withStatus ? &port<TeamWindowPort>(m_app) : nullptr;
-    if (team)
-        team->setStatusLine(QStringLiteral("Ejecting last page from the printer.  Please wait..."));
-    PrinterJobPort *jobs = m_app.service<PrinterJobPort>();
-    if (jobs)
-        jobs->EndDoc();
-    if (frmStatus *box = m_app.existing<frmStatus>())
-        box->PageBreak.setTag(QString());
     GroupEdit3D1[0]->setTag(QString());
-    if (jobs)
-        jobs->hideViewerFormFeed();
-    if (team)
-        team->setStatusLine(QStringLiteral("Printing Complete"));
     mnuEjectPrint->setVisible(false);
 }
 

@@ -15,18 +15,20 @@ class App;
 class QMdiArea;
 struct SessionSettings;
 
-// What the menu's printing commands need of the print engine beyond the printing port: ending
-// the printer's document, the graphics viewer's colour print and the viewer's form-feed entry.
-// Provided by the print engine once it stands; without it those steps are left out.
+// Which command sends a held page out of the printer; each writes its own status texts (the
+// printer set-ups none).
+enum class EjectCommand { ViewerFormFeed, MainWindowFormFeed, ViewerClosing, PrinterSetup };
+
+// What the menus' printing commands need of the print engine beyond the printing port: the one
+// form feed and the graphics viewer's colour print. Provided by the print engine; without it
+// (the shell's own tests) there is no page to send out.
 class PrinterJobPort {
 public:
     virtual ~PrinterJobPort() = default;
-    // Ends the printer's current document: a held page comes out.
-    virtual void EndDoc() = 0;
+    // Ends the printer's document, so that a held page comes out, and clears every sign of it.
+    virtual void ejectHeldPage(EjectCommand command) = 0;
     // Presses the graphics viewer's colour-print button.
     virtual void printGraphInColour() = 0;
-    // Hides the stat viewer's own form-feed entry.
-    virtual void hideViewerFormFeed() = 0;
 };
 
 // The start panel, as start-up and the Help menu show it.
@@ -131,7 +133,7 @@ public:
     // the red print button, the held page's mark and both form-feed items. The menu's form feed
     // says so in the team window's status line; the printer set-up and the print commands,
     // which must not leave a held page behind them, do it without a word.
-    void ejectHeldPage(bool withStatus);
+    void ejectHeldPage(EjectCommand command);
     void mnuPlanner_Click();
     void menuCalc_Click();
     void mnuFont_Click();

@@ -8,6 +8,7 @@
 #include "printing/pagesetupdialog.h"
 #include "printing/printhold.h"
 #include "printing/printselectionfile.h"
+#include "printing/reportprint.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportoptions.h"
 #include "shell/app.h"
@@ -88,8 +89,7 @@ public:
         frmListbox *viewer = LiveViewer(*app);
         if (!viewer)
             return;
-        if (PrintingPort *printing = app->service<PrintingPort>())
-            printing->ShowPageSpan();
+        ShowPageSpanAndFit(*app);
         switch (index) {
         case 1: print(*viewer); break;
         case 2: printLeaderRows(*viewer); break;

@@ -3,9 +3,12 @@
 
 #include "platform/recordersurface.h"
 #include "printing/dialogs/frmprintpreview.h"
+#include "printing/pagesetupdialog.h"
 #include "printing/pagesetuprecord.h"
+#include "printing/printhold.h"
 #include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
 #include "reports/reportsservice.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
@@ -345,6 +348,64 @@ private slots:
         QCOMPARE(t.app().window<frmStatus>().PageBreak.Tag(), QString());
         QCOMPARE(t.app().record<StandIns>().log.calls.count(QStringLiteral("planner print")), printForm ? 1 : 0);
         QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+
+    // The sample's team report printed twice from the viewer's menu with Page Break off: its four
+    // strips fill most of a sheet, so the second report sends the first sheet out and is held
+    // itself. The button is red and both form-feed items show until a form feed (or the viewer's
+    // closing) sends the sheet out and every sign goes.
+    void heldSheetUntilAFormFeed_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("viewer's Printer Formfeed") << 0;
+        QTest::newRow("main window's Printer Formfeed") << 1;
+        QTest::newRow("viewer closed") << 2;
+    }
+    void heldSheetUntilAFormFeed()
+    {
+        QFETCH(int, way);
+        OpenSample s;
+        RecorderSurface &recorder = useRecorder(s.t);
+        SetPageBreakStatReports(s.t.app(), 0);
+        StatFilterOptions(s.t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        s.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        QPointer<frmListbox> viewer = LiveViewer(s.t.app());
+        QVERIFY(viewer);
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        const QString notice = QStringLiteral("This job will be held in the printer");
+        s.t.prompts().setLenient(true);
+        s.t.prompts().clearShown();
+
+        for (int k = 0; k < 2; ++k) {
+            s.t.prompts().answerPrinterSetup(true);
+            viewer->mnuPrint[1]->userClick();
+        }
+        int notices = 0;
+        for (const auto &shown : s.t.prompts().shown())
+            notices += shown.text.startsWith(notice) ? 1 : 0;
+        QCOMPARE(notices, 2);
+        QCOMPARE(recorder.documentsEnded(), 1);
+        QVERIFY(PrintHold(s.t.app()).PrintButtonRed());
+        QVERIFY(m.mnuEjectPrint->Visible());
+        QVERIFY(viewer->mnuPrint[3]->Visible());
+        QVERIFY(!PrintHold(s.t.app()).PageHeld().isEmpty());
+
+        if (way == 0)
+            viewer->mnuPrint[3]->userClick();
+        else if (way == 1)
+            m.mnuEjectPrint_Click();
+        else
+            QVERIFY(s.t.app().service<ViewerPort>()->close());
+        QCOMPARE(recorder.documentsEnded(), 2);
+        QCOMPARE(recorder.pages().size(), 2);
+        QCOMPARE(recorder.log().filter(QStringLiteral("2026 Team Stats for Riverside Hawks")).size(), 2);
+        QVERIFY(!PrintHold(s.t.app()).PrintButtonRed());
+        QVERIFY(PrintHold(s.t.app()).PageHeld().isEmpty());
+        QVERIFY(!m.mnuEjectPrint->Visible());
+        if (way != 2)
+            QVERIFY(!viewer->mnuPrint[3]->Visible());
     }
 };
 

@@ -40,7 +40,6 @@ class RecordingPrinting : public PrintingPort {
 public:
     App *app = nullptr;
     QStringList presses;
-    int spans = 0;
 
     void runEditCommand(EditCommand command) override
     {
@@ -62,7 +61,7 @@ public:
     void setPageBreakStatReports(int value) override { SetPageBreakStatReports(*app, value); }
     void showPageSetup() override {}
     bool pageHeld() const override { return false; }
-    void ShowPageSpan() override { ++spans; }
+    void ShowPageSpan() override {}
 };
 
 // The compiler as the viewer's player box runs it: the report comes back for the player, its
@@ -176,7 +175,6 @@ private slots:
         Fixture f(pages);
         f.viewer->mnuPrint[5]->userClick();
         QCOMPARE(f.printing.presses, presses);
-        QCOMPARE(f.printing.spans, 1);
         // The page break and the notice are back; the viewer shows the last page printed.
         QCOMPARE(PageBreakStatReports(f.t.app()), 1);
         QCOMPARE(f.viewer->chkBreak.Tag(), QString());
