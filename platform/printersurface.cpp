@@ -51,10 +51,15 @@ bool PrinterSurface::isPdf() const
     return m_printer->outputFormat() == QPrinter::PdfFormat;
 }
 
-void PrinterSurface::requirePrinter() const
+bool PrinterSurface::Available() const
 {
     // Without any printer Qt quietly turns a printer into a PDF writer with no file.
-    if (isPdf() ? m_printer->outputFileName().isEmpty() : m_printer->printerName().isEmpty())
+    return isPdf() ? !m_printer->outputFileName().isEmpty() : !m_printer->printerName().isEmpty();
+}
+
+void PrinterSurface::requirePrinter() const
+{
+    if (!Available())
         throw RunError(RunError::PrinterError, QStringLiteral("No printer is installed"));
 }
 

@@ -37,6 +37,7 @@ public:
     double TwipsPerPixelX() const override;
     double TwipsPerPixelY() const override;
     QStringList FontNames() const override;
+    bool Available() const override;
     int Orientation() const override;
     int Copies() const override;
 

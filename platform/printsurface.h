@@ -74,6 +74,8 @@ public:
     virtual double TwipsPerPixelY() const = 0;
     // The names of the fonts the surface can print, sorted.
     virtual QStringList FontNames() const = 0;
+    // False when there is nothing to print on (no printer installed): every use then raises 482.
+    virtual bool Available() const { return true; }
 
     // 1 portrait, 2 landscape; the page sizes follow at once, pages already begun keep theirs.
     virtual int Orientation() const { return m_orientation; }

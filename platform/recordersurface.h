@@ -62,6 +62,7 @@ public:
     double TwipsPerPixelX() const override;
     double TwipsPerPixelY() const override;
     QStringList FontNames() const override;
+    bool Available() const override { return !m_noPrinter; }
 
 protected:
     void beginDocument() override;

@@ -60,7 +60,7 @@ void showPageSpan(App &app, bool narrow)
     frmListbox *viewer = LiveViewer(app);
     if (!viewer)
         return;
-    viewer->setStatus(PageSpanText(ThePrinter(app), CurrentPageSetup(app), viewer->GridStats.model(), narrow));
+    viewer->setStatus(PageSpanText(PageLayoutPrinter(app), CurrentPageSetup(app), viewer->GridStats.model(), narrow));
 }
 
 } // namespace

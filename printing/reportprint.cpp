@@ -47,7 +47,9 @@ bool pageBreakOn(App &app)
 } // namespace
 
 ReportJob::ReportJob(App &app, ReportView &view)
-    : m_app(app), m_view(view), m_setup(CurrentPageSetup(app)), m_printer(ThePrinter(app))
+    : m_app(app), m_view(view), m_setup(CurrentPageSetup(app)),
+      // A preview lays out on the printer's page, or on a stand-in page where there is no printer.
+      m_printer(PrintHold(app).PreviewRequested() ? PageLayoutPrinter(app) : ThePrinter(app))
 {
 }
 

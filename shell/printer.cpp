@@ -3,6 +3,7 @@
 #include "platform/printersurface.h"
 #include "shell/app.h"
 
+#include <QDir>
 #include <QPrinter>
 
 SystemPrinter::SystemPrinter() = default;
@@ -27,6 +28,21 @@ QPrinter *SystemPrinter::dialogPrinter()
 PrintSurface &ThePrinter(App &app)
 {
     return app.record<SystemPrinter>().get();
+}
+
+namespace {
+// The stand-in page; a PDF surface begins no file until something is drawn, and nothing is.
+struct LayoutPage {
+    PrinterSurface surface{QDir::temp().filePath(QStringLiteral("brindlecap-layout.pdf"))};
+};
+} // namespace
+
+PrintSurface &PageLayoutPrinter(App &app)
+{
+    PrintSurface &printer = ThePrinter(app);
+    if (printer.Available())
+        return printer;
+    return app.record<LayoutPage>().surface;
 }
 
 bool PrintJobRunning(App &app)

@@ -35,6 +35,12 @@ private:
 // The App's printer.
 PrintSurface &ThePrinter(App &app);
 
+// The page that a print preview and the page estimate lay a report out on: the App's printer's,
+// or, on a system without any printer, a Letter page with a quarter-inch border (as a PDF
+// file's), so that a report can be looked at before there is anything to print it on. Nothing
+// is ever printed on the stand-in page.
+PrintSurface &PageLayoutPrinter(App &app);
+
 // True while a report print job runs (SystemPrinter::jobRunning).
 bool PrintJobRunning(App &app);
 // The text a window shows when it refuses a command because a report is printing.

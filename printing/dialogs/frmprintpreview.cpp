@@ -136,7 +136,7 @@ void frmPrintPreview::PreparePreviewPage()
     // Whatever the last job left is gone; the next drawing starts a fresh page.
     m_page.EndDoc();
     m_page.Cls();
-    PrintSurface &printer = ThePrinter(m_app);
+    PrintSurface &printer = PageLayoutPrinter(m_app);
     const double width = printer.Width(), height = printer.Height();
     m_page.setPageSize(width, height);
     m_page.setScaleSize(printer.ScaleWidth(), printer.ScaleHeight());

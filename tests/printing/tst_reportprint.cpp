@@ -558,10 +558,13 @@ void TestReportPrint::preview_data()
     QTest::addColumn<bool>("pageBreak");
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("noPrinter");
     // About 60 rows a page.
-    QTest::newRow("cancel at a row page") << 150 << true << QList<bool>{true, false} << 2;
-    QTest::newRow("every page shown") << 150 << true << QList<bool>{} << 3;
-    QTest::newRow("page break off shows the last page") << 3 << false << QList<bool>{} << 1;
+    QTest::newRow("cancel at a row page") << 150 << true << QList<bool>{true, false} << 2 << false;
+    QTest::newRow("every page shown") << 150 << true << QList<bool>{} << 3 << false;
+    QTest::newRow("page break off shows the last page") << 3 << false << QList<bool>{} << 1 << false;
+    // A system without a printer still previews, on a Letter page.
+    QTest::newRow("no printer installed") << 150 << true << QList<bool>{} << 3 << true;
 }
 
 void TestReportPrint::preview()
@@ -575,6 +578,8 @@ void TestReportPrint::preview()
     QFETCH(int, rows);
     f.setBreak(pageBreak);
     f.fillRows(rows, {1500, 900});
+    QFETCH(bool, noPrinter);
+    f.rec->setNoPrinter(noPrinter);
     PrintHold hold(f.t.app());
     hold.setPreviewRequested(true);
     f.print();
