@@ -178,34 +178,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "printreport: %s\n", qPrintable(generator.errorString()));
         return 1;
     }
-    TeamLines lines;
-    lines.reset(TeamRecordLimit);
-    if (!TeamFile::readTeamFile(folder + generator.teamFileName(), lines).ok()) {
-        std::fprintf(stderr, "printreport: cannot read the generated team\n");
+    QList<QStringList> rows;
+    if (!compileGeneratedTeamReport("printreport", folder, launch.path(), generator, rows))
         return 1;
-    }
-    CompileRequest request;
-    request.dataFolder = folder;
-    request.teamFileName = generator.teamFileName();
-    request.launchFolder = FileNames::withSlash(launch.path());
-    request.lines = &lines;
-    request.kickedPatPoints = lines.PlayerAddressInfo.at(1);
-    request.runPassPatPoints = lines.PlayerAddressInfo.at(2);
-    request.today = TeamGenerator::editDate();
-    ReportOptions options;
-    options.setFlag(ReportOptions::HideZero, 0);
-    options.setFlag(ReportOptions::GroupCut, 0);
-    request.options = &options;
-    std::fprintf(stderr, "  compiling the team report...\n");
-    const CompileResult result = CompileReport(request, QStringLiteral("TEAM"), QStringLiteral("reg"));
-    ReportPages pages;
-    ReportPageFile file;
-    if (!result.written || !file.read(result.path, pages) || pages.pages.isEmpty() ||
-        pages.pages.first().rows.size() < 2) {
-        std::fprintf(stderr, "printreport: the team report could not be made\n");
-        return 1;
-    }
-    const QList<QStringList> &rows = pages.pages.first().rows;
 
     AppEnvironment env;
     env.launchFolder = FileNames::withSlash(launch.path());

@@ -70,35 +70,9 @@ int main(int argc, char **argv)
     }
     const std::optional<double> openMs = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
 
-    TeamLines lines;
-    lines.reset(TeamRecordLimit);
-    if (!TeamFile::readTeamFile(folder + generator.teamFileName(), lines).ok()) {
-        std::fprintf(stderr, "viewersort: cannot read the generated team\n");
+    QList<QStringList> rows;
+    if (!compileGeneratedTeamReport("viewersort", folder, launch.path(), generator, rows))
         return 1;
-    }
-    CompileRequest request;
-    request.dataFolder = folder;
-    request.teamFileName = generator.teamFileName();
-    request.launchFolder = FileNames::withSlash(launch.path());
-    request.lines = &lines;
-    request.kickedPatPoints = lines.PlayerAddressInfo.at(1);
-    request.runPassPatPoints = lines.PlayerAddressInfo.at(2);
-    request.today = TeamGenerator::editDate();
-    // Every roster entry gets its row, played or not.
-    ReportOptions options;
-    options.setFlag(ReportOptions::HideZero, 0);
-    options.setFlag(ReportOptions::GroupCut, 0);
-    request.options = &options;
-    std::fprintf(stderr, "  compiling the team report...\n");
-    const CompileResult result = CompileReport(request, QStringLiteral("TEAM"), QStringLiteral("reg"));
-    ReportPages pages;
-    ReportPageFile file;
-    if (!result.written || !file.read(result.path, pages) || pages.pages.isEmpty() ||
-        pages.pages.first().rows.size() < 2) {
-        std::fprintf(stderr, "viewersort: the team report could not be made\n");
-        return 1;
-    }
-    const QList<QStringList> &rows = pages.pages.first().rows;
     // The first stat column: past the name and the uniform number.
     int column = 1;
     while (column + 1 < rows.first().size() && rows.first().value(column) == QLatin1String("#"))

@@ -1,9 +1,16 @@
 #include "bench/common/benchsteps.h"
 
+#include "bench/common/teamgenerator.h"
+#include "platform/filenames.h"
+#include "reports/reportcompiler.h"
+#include "reports/reportoptions.h"
+#include "reports/reportpagefile.h"
 #include "shell/shellstate.h"
 #include "team/playerstatfile.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
+
+#include <cstdio>
 
 double elapsedMs(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -36,5 +43,40 @@ bool openTeam(const QString &folder, const QString &teamFileName)
         if (!PlayerStatFile(PlayerStatFile::pathFor(folder, stem, lines.key(n))).read(stats))
             return false;
     }
+    return true;
+}
+
+bool compileGeneratedTeamReport(const char *who, const QString &folder, const QString &launchFolder,
+                                const TeamGenerator &generator, QList<QStringList> &rows)
+{
+    TeamLines lines;
+    lines.reset(TeamRecordLimit);
+    if (!TeamFile::readTeamFile(folder + generator.teamFileName(), lines).ok()) {
+        std::fprintf(stderr, "%s: cannot read the generated team\n", who);
+        return false;
+    }
+    CompileRequest request;
+    request.dataFolder = folder;
+    request.teamFileName = generator.teamFileName();
+    request.launchFolder = FileNames::withSlash(launchFolder);
+    request.lines = &lines;
+    request.kickedPatPoints = lines.PlayerAddressInfo.at(1);
+    request.runPassPatPoints = lines.PlayerAddressInfo.at(2);
+    request.today = TeamGenerator::editDate();
+    // Every roster entry gets its row, played or not.
+    ReportOptions options;
+    options.setFlag(ReportOptions::HideZero, 0);
+    options.setFlag(ReportOptions::GroupCut, 0);
+    request.options = &options;
+    std::fprintf(stderr, "  compiling the team report...\n");
+    const CompileResult result = CompileReport(request, QStringLiteral("TEAM"), QStringLiteral("reg"));
+    ReportPages pages;
+    ReportPageFile file;
+    if (!result.written || !file.read(result.path, pages) || pages.pages.isEmpty() ||
+        pages.pages.first().rows.size() < 2) {
+        std::fprintf(stderr, "%s: the team report could not be made\n", who);
+        return false;
+    }
+    rows = pages.pages.first().rows;
     return true;
 }

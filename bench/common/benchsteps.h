@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -16,3 +18,10 @@ std::optional<double> bestOfThree(const std::function<bool()> &run, const std::f
 // Opening a team as the program reads it: the team file into fresh arrays, then every entry's
 // stat file through the readers. False when a file failed to read.
 bool openTeam(const QString &folder, const QString &teamFileName);
+
+class TeamGenerator;
+// The generated team's TEAM report with a row for every roster entry, played or not, compiled
+// in `folder` as the viewer asks for it; its first page's rows (heading row first) go into
+// `rows`. False, with the reason written after `who` on stderr, when it could not be made.
+bool compileGeneratedTeamReport(const char *who, const QString &folder, const QString &launchFolder,
+                                const TeamGenerator &generator, QList<QStringList> &rows);
