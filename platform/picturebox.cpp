@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include "platform/runerror.h"
+#include "platform/twips.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -90,4 +91,23 @@ void PictureBox::userClick()
 void PictureBox::userDblClick()
 {
     sendDoubleClick(m_surface, m_surface->rect().center());
+}
+
+QImage PictureBox::tipIcon(int sideTwips)
+{
+    const int side = twipsToPixels(sideTwips);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 90, 0), 1));
+    p.setBrush(QColor(250, 210, 60));
+    p.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPixelSize(int(side * 0.7));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(60, 40, 0));
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("i"));
+    return image;
 }

@@ -10,6 +10,10 @@
 // parent). Click and DblClick run on the left button, after MouseUp.
 class PictureBox : public Control {
 public:
+    // The tips icon of the dialogs, a yellow disc with an "i", drawn so that it needs no
+    // picture file; `sideTwips` square.
+    static QImage tipIcon(int sideTwips);
+
     explicit PictureBox(QWidget *parent);
     ~PictureBox() override;
 

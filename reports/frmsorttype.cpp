@@ -192,25 +192,6 @@ QImage tickPicture(bool ticked)
     return image;
 }
 
-// A yellow disc with an "i".
-QImage tipPicture(int sideTwips)
-{
-    const int side = twipsToPixels(sideTwips);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 90, 0), 1));
-    p.setBrush(QColor(250, 210, 60));
-    p.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPixelSize(int(side * 0.7));
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(60, 40, 0));
-    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("i"));
-    return image;
-}
 
 std::array<std::unique_ptr<Panel>, 5> tabPages(QWidget *parent)
 {
@@ -470,7 +451,7 @@ void frmSorttype::buildSideControls()
     cmdAll.Move(SideLeft, 4920, 1530, 390);
     cmdHelp.Move(SideLeft + 1650, 4920, 1530, 390);
     imgGlintwise.Move(SideLeft, 5520, 420, 420);
-    imgGlintwise.setPicture(tipPicture(420));
+    imgGlintwise.setPicture(PictureBox::tipIcon(420));
     imgGlintwise.setToolTipText(QStringLiteral("Setting Up Reports"));
     lblStatusLine.Move(0, FormHeight - 420, FormWidth, 420);
     lblStatusLine.setBorderStyle(1);

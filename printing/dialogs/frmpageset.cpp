@@ -17,7 +17,6 @@
 #include "shell/shellstate.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -41,25 +40,6 @@ constexpr int RowHeight = 285;
 constexpr int BoxHeight = 285;
 constexpr int SpinWidth = 195;
 
-// The tip icon, drawn rather than loaded so the dialog needs no picture file.
-QImage tipPicture(int sideTwips)
-{
-    const int side = twipsToPixels(sideTwips);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 90, 0), 1));
-    p.setBrush(QColor(250, 210, 60));
-    p.drawEllipse(QRectF(0.5, 0.5, side - 1.0, side - 1.0));
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPixelSize(int(side * 0.7));
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(60, 40, 0));
-    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, QStringLiteral("i"));
-    return image;
-}
 
 } // namespace
 
@@ -198,7 +178,7 @@ void frmPageSet::build()
     }
 
     imgGlintwise.Move(2880, 3720, 420, 420);
-    imgGlintwise.setPicture(tipPicture(420));
+    imgGlintwise.setPicture(PictureBox::tipIcon(420));
     imgGlintwise.setToolTipText(QStringLiteral("Tips"));
     cmdOpenOK.Move(3840, 3750, 1215, 375);
     cmdOpenCancel.Move(5205, 3750, 1215, 375);
