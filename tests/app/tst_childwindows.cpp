@@ -162,5 +162,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChildWindows)
+#include "testmain.h"
+BRINDLE_TEST(TestChildWindows)
 #include "tst_childwindows.moc"

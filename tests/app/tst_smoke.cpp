@@ -84,5 +84,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSmoke)
+#include "testmain.h"
+BRINDLE_TEST(TestSmoke)
 #include "tst_smoke.moc"

@@ -166,10 +166,12 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+namespace {
+
+// A screen as large as the one the coach used; the platform reads it as the application starts.
+int useWideScreen()
 {
-    // A screen as large as the one the coach used.
-    QTemporaryDir dir;
+    static QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
@@ -178,9 +180,11 @@ int main(int argc, char *argv[])
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    QApplication app(argc, argv);
-    TestWindowFit test;
-    return QTest::qExec(&test, argc, argv);
+    return 0;
 }
 
+} // namespace
+
+#include "testmain.h"
+BRINDLE_TEST_BEFORE_APP(TestWindowFit, useWideScreen)
 #include "tst_windowfit.moc"

@@ -180,5 +180,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEntryReview)
+#include "testmain.h"
+BRINDLE_TEST(TestEntryReview)
 #include "tst_entryreview.moc"

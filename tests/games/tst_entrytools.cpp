@@ -587,5 +587,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEntryTools)
+#include "testmain.h"
+BRINDLE_TEST(TestEntryTools)
 #include "tst_entrytools.moc"

@@ -497,5 +497,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGameMode)
+#include "testmain.h"
+BRINDLE_TEST(TestGameMode)
 #include "tst_gamemode.moc"

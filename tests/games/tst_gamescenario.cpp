@@ -265,5 +265,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGameScenario)
+#include "testmain.h"
+BRINDLE_TEST(TestGameScenario)
 #include "tst_gamescenario.moc"

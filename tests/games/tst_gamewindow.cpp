@@ -230,5 +230,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGameWindow)
+#include "testmain.h"
+BRINDLE_TEST(TestGameWindow)
 #include "tst_gamewindow.moc"

@@ -502,5 +502,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHeaderEntry)
+#include "testmain.h"
+BRINDLE_TEST(TestHeaderEntry)
 #include "tst_headerentry.moc"

@@ -161,5 +161,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHeaderSteps)
+#include "testmain.h"
+BRINDLE_TEST(TestHeaderSteps)
 #include "tst_headersteps.moc"

@@ -615,5 +615,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLineup)
+#include "testmain.h"
+BRINDLE_TEST(TestLineup)
 #include "tst_lineup.moc"

@@ -465,5 +465,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLoadGame)
+#include "testmain.h"
+BRINDLE_TEST(TestLoadGame)
 #include "tst_loadgame.moc"

@@ -455,5 +455,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNewDelete)
+#include "testmain.h"
+BRINDLE_TEST(TestNewDelete)
 #include "tst_newdelete.moc"

@@ -418,5 +418,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPickLists)
+#include "testmain.h"
+BRINDLE_TEST(TestPickLists)
 #include "tst_picklists.moc"

@@ -362,5 +362,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlayerSave)
+#include "testmain.h"
+BRINDLE_TEST(TestPlayerSave)
 #include "tst_playersave.moc"

@@ -450,5 +450,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlayLine)
+#include "testmain.h"
+BRINDLE_TEST(TestPlayLine)
 #include "tst_playline.moc"

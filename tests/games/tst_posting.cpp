@@ -159,5 +159,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPosting)
+#include "testmain.h"
+BRINDLE_TEST(TestPosting)
 #include "tst_posting.moc"

@@ -586,5 +586,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSaveGame)
+#include "testmain.h"
+BRINDLE_TEST(TestSaveGame)
 #include "tst_savegame.moc"

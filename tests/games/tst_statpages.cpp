@@ -440,5 +440,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStatPages)
+#include "testmain.h"
+BRINDLE_TEST(TestStatPages)
 #include "tst_statpages.moc"

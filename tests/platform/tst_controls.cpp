@@ -973,5 +973,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControls)
+#include "testmain.h"
+BRINDLE_TEST(TestControls)
 #include "tst_controls.moc"

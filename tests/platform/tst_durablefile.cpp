@@ -183,5 +183,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDurableFile)
+#include "testmain.h"
+BRINDLE_TEST(TestDurableFile)
 #include "tst_durablefile.moc"

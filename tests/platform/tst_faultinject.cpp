@@ -361,5 +361,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestFaultInject)
+#include "testmain.h"
+BRINDLE_TEST(TestFaultInject)
 #include "tst_faultinject.moc"

@@ -127,5 +127,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFontNames)
+#include "testmain.h"
+BRINDLE_TEST(TestFontNames)
 #include "tst_fontnames.moc"

@@ -557,5 +557,6 @@ private:
     }
 };
 
-QTEST_MAIN(TestGrid)
+#include "testmain.h"
+BRINDLE_TEST(TestGrid)
 #include "tst_grid.moc"

@@ -584,5 +584,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNumText)
+#include "testmain.h"
+BRINDLE_TEST(TestNumText)
 #include "tst_numtext.moc"

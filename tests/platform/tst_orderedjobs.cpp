@@ -66,5 +66,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderedJobs)
+#include "testmain.h"
+BRINDLE_TEST(TestOrderedJobs)
 #include "tst_orderedjobs.moc"

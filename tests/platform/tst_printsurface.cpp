@@ -440,5 +440,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintSurface)
+#include "testmain.h"
+BRINDLE_TEST(TestPrintSurface)
 #include "tst_printsurface.moc"

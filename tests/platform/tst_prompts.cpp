@@ -73,5 +73,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrompts)
+#include "testmain.h"
+BRINDLE_TEST(TestPrompts)
 #include "tst_prompts.moc"

@@ -87,5 +87,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestServices)
+#include "testmain.h"
+BRINDLE_TEST(TestServices)
 #include "tst_services.moc"

@@ -593,5 +593,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextFile)
+#include "testmain.h"
+BRINDLE_TEST(TestTextFile)
 #include "tst_textfile.moc"

@@ -409,5 +409,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditRibbon)
+#include "testmain.h"
+BRINDLE_TEST(TestEditRibbon)
 #include "tst_editribbon.moc"

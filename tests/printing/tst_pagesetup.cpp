@@ -261,5 +261,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPageSetup)
+#include "testmain.h"
+BRINDLE_TEST(TestPageSetup)
 #include "tst_pagesetup.moc"

@@ -213,5 +213,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageSetupFile)
+#include "testmain.h"
+BRINDLE_TEST(TestPageSetupFile)
 #include "tst_pagesetupfile.moc"

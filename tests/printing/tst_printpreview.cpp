@@ -234,5 +234,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintPreview)
+#include "testmain.h"
+BRINDLE_TEST(TestPrintPreview)
 #include "tst_printpreview.moc"

@@ -463,5 +463,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintSelection)
+#include "testmain.h"
+BRINDLE_TEST(TestPrintSelection)
 #include "tst_printselection.moc"

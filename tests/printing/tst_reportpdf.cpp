@@ -220,5 +220,6 @@ void TestReportPdf::twoReportsOnHeldSheet()
     QVERIFY(qAbs(one.x - paperPoints(360)) < 1.0);
 }
 
-QTEST_MAIN(TestReportPdf)
+#include "testmain.h"
+BRINDLE_TEST(TestReportPdf)
 #include "tst_reportpdf.moc"

@@ -658,5 +658,6 @@ void TestReportPrint::pageSpan()
     QTEST(after, "widthsAfter");
 }
 
-QTEST_MAIN(TestReportPrint)
+#include "testmain.h"
+BRINDLE_TEST(TestReportPrint)
 #include "tst_reportprint.moc"

@@ -396,5 +396,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerPrint)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerPrint)
 #include "tst_viewerprint.moc"

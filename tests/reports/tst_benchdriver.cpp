@@ -171,5 +171,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBenchDriver)
+#include "testmain.h"
+BRINDLE_TEST(TestBenchDriver)
 #include "tst_benchdriver.moc"

@@ -809,5 +809,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompiler)
+#include "testmain.h"
+BRINDLE_TEST(TestCompiler)
 #include "tst_compiler.moc"

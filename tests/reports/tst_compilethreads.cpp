@@ -185,5 +185,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCompileThreads)
+#include "testmain.h"
+BRINDLE_TEST(TestCompileThreads)
 #include "tst_compilethreads.moc"

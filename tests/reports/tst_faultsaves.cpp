@@ -246,5 +246,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFaultSaves)
+#include "testmain.h"
+BRINDLE_TEST(TestFaultSaves)
 #include "tst_faultsaves.moc"

@@ -225,5 +225,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLeaderReport)
+#include "testmain.h"
+BRINDLE_TEST(TestLeaderReport)
 #include "tst_leaderreport.moc"

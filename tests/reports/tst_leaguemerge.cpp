@@ -224,5 +224,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLeagueMerge)
+#include "testmain.h"
+BRINDLE_TEST(TestLeagueMerge)
 #include "tst_leaguemerge.moc"

@@ -239,5 +239,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportOptionsFile)
+#include "testmain.h"
+BRINDLE_TEST(TestReportOptionsFile)
 #include "tst_reportoptionsfile.moc"

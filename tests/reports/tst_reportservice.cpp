@@ -97,5 +97,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportService)
+#include "testmain.h"
+BRINDLE_TEST(TestReportService)
 #include "tst_reportservice.moc"

@@ -447,5 +447,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStatFilter)
+#include "testmain.h"
+BRINDLE_TEST(TestStatFilter)
 #include "tst_statfilter.moc"

@@ -395,5 +395,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStatOrder)
+#include "testmain.h"
+BRINDLE_TEST(TestStatOrder)
 #include "tst_statorder.moc"

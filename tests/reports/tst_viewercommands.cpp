@@ -232,5 +232,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerCommands)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerCommands)
 #include "tst_viewercommands.moc"

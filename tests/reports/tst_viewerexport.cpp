@@ -361,5 +361,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerExport)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerExport)
 #include "tst_viewerexport.moc"

@@ -59,5 +59,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerFit)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerFit)
 #include "tst_viewerfit.moc"

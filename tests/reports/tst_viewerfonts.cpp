@@ -528,5 +528,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerFonts)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerFonts)
 #include "tst_viewerfonts.moc"

@@ -514,5 +514,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerGraph)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerGraph)
 #include "tst_viewergraph.moc"

@@ -543,5 +543,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerGrid)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerGrid)
 #include "tst_viewergrid.moc"

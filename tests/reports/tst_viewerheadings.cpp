@@ -368,5 +368,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerHeadings)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerHeadings)
 #include "tst_viewerheadings.moc"

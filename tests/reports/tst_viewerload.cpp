@@ -245,5 +245,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerLoad)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerLoad)
 #include "tst_viewerload.moc"

@@ -323,5 +323,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerMerge)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerMerge)
 #include "tst_viewermerge.moc"

@@ -330,5 +330,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerMoves)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerMoves)
 #include "tst_viewermoves.moc"

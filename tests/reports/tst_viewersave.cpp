@@ -313,5 +313,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerSave)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerSave)
 #include "tst_viewersave.moc"

@@ -99,5 +99,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerScenario)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerScenario)
 #include "tst_viewerscenario.moc"

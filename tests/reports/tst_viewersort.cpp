@@ -366,5 +366,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerSort)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerSort)
 #include "tst_viewersort.moc"

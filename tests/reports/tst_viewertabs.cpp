@@ -144,5 +144,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerTabs)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerTabs)
 #include "tst_viewertabs.moc"

@@ -225,5 +225,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewerWindow)
+#include "testmain.h"
+BRINDLE_TEST(TestViewerWindow)
 #include "tst_viewerwindow.moc"

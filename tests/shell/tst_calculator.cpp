@@ -227,5 +227,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCalculator)
+#include "testmain.h"
+BRINDLE_TEST(TestCalculator)
 #include "tst_calculator.moc"

@@ -228,5 +228,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChildWindow)
+#include "testmain.h"
+BRINDLE_TEST(TestChildWindow)
 #include "tst_childwindow.moc"

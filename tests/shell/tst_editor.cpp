@@ -257,5 +257,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEditor)
+#include "testmain.h"
+BRINDLE_TEST(TestEditor)
 #include "tst_editor.moc"

@@ -895,5 +895,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileDialog)
+#include "testmain.h"
+BRINDLE_TEST(TestFileDialog)
 #include "tst_filedialog.moc"

@@ -425,5 +425,6 @@ private:
     }
 };
 
-QTEST_MAIN(TestMainmenu)
+#include "testmain.h"
+BRINDLE_TEST(TestMainmenu)
 #include "tst_mainmenu.moc"

@@ -460,5 +460,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMessages)
+#include "testmain.h"
+BRINDLE_TEST(TestMessages)
 #include "tst_messages.moc"

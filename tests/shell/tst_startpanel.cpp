@@ -488,5 +488,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartPanel)
+#include "testmain.h"
+BRINDLE_TEST(TestStartPanel)
 #include "tst_startpanel.moc"

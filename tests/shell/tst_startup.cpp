@@ -551,5 +551,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+#include "testmain.h"
+BRINDLE_TEST(TestStartup)
 #include "tst_startup.moc"

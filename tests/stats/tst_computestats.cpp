@@ -599,5 +599,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestComputeStats)
+#include "testmain.h"
+BRINDLE_TEST(TestComputeStats)
 #include "tst_computestats.moc"

@@ -501,5 +501,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHeadings)
+#include "testmain.h"
+BRINDLE_TEST(TestHeadings)
 #include "tst_headings.moc"

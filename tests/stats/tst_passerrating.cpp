@@ -64,5 +64,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPasserRating)
+#include "testmain.h"
+BRINDLE_TEST(TestPasserRating)
 #include "tst_passerrating.moc"

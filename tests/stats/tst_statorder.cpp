@@ -177,5 +177,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStatOrder)
+#include "testmain.h"
+BRINDLE_TEST(TestStatOrder)
 #include "tst_statorder.moc"

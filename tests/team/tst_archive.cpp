@@ -594,5 +594,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestArchive)
+#include "testmain.h"
+BRINDLE_TEST(TestArchive)
 #include "tst_archive.moc"

@@ -464,5 +464,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAssistant)
+#include "testmain.h"
+BRINDLE_TEST(TestAssistant)
 #include "tst_assistant.moc"

@@ -889,5 +889,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBackup)
+#include "testmain.h"
+BRINDLE_TEST(TestBackup)
 #include "tst_backup.moc"

@@ -153,5 +153,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBackupCounter)
+#include "testmain.h"
+BRINDLE_TEST(TestBackupCounter)
 #include "tst_backupcounter.moc"

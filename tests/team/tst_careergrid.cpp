@@ -772,5 +772,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCareerGrid)
+#include "testmain.h"
+BRINDLE_TEST(TestCareerGrid)
 #include "tst_careergrid.moc"

@@ -188,5 +188,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfirmReplace)
+#include "testmain.h"
+BRINDLE_TEST(TestConfirmReplace)
 #include "tst_confirmreplace.moc"

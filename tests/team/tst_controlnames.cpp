@@ -55,5 +55,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControlNames)
+#include "testmain.h"
+BRINDLE_TEST(TestControlNames)
 #include "tst_controlnames.moc"

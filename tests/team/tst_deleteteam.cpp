@@ -301,5 +301,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeleteTeam)
+#include "testmain.h"
+BRINDLE_TEST(TestDeleteTeam)
 #include "tst_deleteteam.moc"

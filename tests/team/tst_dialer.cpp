@@ -587,5 +587,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDialer)
+#include "testmain.h"
+BRINDLE_TEST(TestDialer)
 #include "tst_dialer.moc"

@@ -61,5 +61,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFamilyMembers)
+#include "testmain.h"
+BRINDLE_TEST(TestFamilyMembers)
 #include "tst_familymembers.moc"

@@ -178,5 +178,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFullDisk)
+#include "testmain.h"
+BRINDLE_TEST(TestFullDisk)
 #include "tst_fulldisk.moc"

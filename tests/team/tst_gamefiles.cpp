@@ -647,5 +647,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGameFiles)
+#include "testmain.h"
+BRINDLE_TEST(TestGameFiles)
 #include "tst_gamefiles.moc"

@@ -271,5 +271,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOpenTeam)
+#include "testmain.h"
+BRINDLE_TEST(TestOpenTeam)
 #include "tst_openteam.moc"

@@ -309,5 +309,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRenameTeam)
+#include "testmain.h"
+BRINDLE_TEST(TestRenameTeam)
 #include "tst_renameteam.moc"

@@ -82,5 +82,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRestoreOpenTeam)
+#include "testmain.h"
+BRINDLE_TEST(TestRestoreOpenTeam)
 #include "tst_restoreopenteam.moc"

@@ -812,5 +812,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterReport)
+#include "testmain.h"
+BRINDLE_TEST(TestRosterReport)
 #include "tst_rosterreport.moc"

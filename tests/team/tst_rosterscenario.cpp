@@ -226,5 +226,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterScenario)
+#include "testmain.h"
+BRINDLE_TEST(TestRosterScenario)
 #include "tst_rosterscenario.moc"

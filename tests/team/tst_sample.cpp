@@ -278,5 +278,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSample)
+#include "testmain.h"
+BRINDLE_TEST(TestSample)
 #include "tst_sample.moc"

@@ -447,5 +447,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSaveTeam)
+#include "testmain.h"
+BRINDLE_TEST(TestSaveTeam)
 #include "tst_saveteam.moc"

@@ -250,5 +250,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamClose)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamClose)
 #include "tst_teamclose.moc"

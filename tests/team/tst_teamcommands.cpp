@@ -277,5 +277,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamCommands)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamCommands)
 #include "tst_teamcommands.moc"

@@ -337,5 +337,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamCommands2)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamCommands2)
 #include "tst_teamcommands2.moc"

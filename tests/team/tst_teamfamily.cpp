@@ -129,5 +129,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTeamFamily)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamFamily)
 #include "tst_teamfamily.moc"

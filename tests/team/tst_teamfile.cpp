@@ -341,5 +341,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamFile)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamFile)
 #include "tst_teamfile.moc"

@@ -144,5 +144,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamRecord)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamRecord)
 #include "tst_teamrecord.moc"

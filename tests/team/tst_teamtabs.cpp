@@ -772,5 +772,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamTabs)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamTabs)
 #include "tst_teamtabs.moc"

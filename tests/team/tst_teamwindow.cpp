@@ -941,5 +941,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTeamWindow)
+#include "testmain.h"
+BRINDLE_TEST(TestTeamWindow)
 #include "tst_teamwindow.moc"
