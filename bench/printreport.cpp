@@ -155,17 +155,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     int players = 4999, games = 10;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (!args.isEmpty()) {
-        static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"));
-        const QRegularExpressionMatch m = pattern.match(args.first());
-        if (args.size() > 1 || !m.hasMatch()) {
-            std::fprintf(stderr, "usage: printreport [PLAYERSxGAMES]\n");
-            return 1;
-        }
-        players = m.captured(1).toInt();
-        games = m.captured(2).toInt();
-    }
+    if (!readTeamSizeArgument("printreport", QCoreApplication::arguments().mid(1), players, games))
+        return 1;
     QTemporaryDir data, launch, settings;
     if (!data.isValid() || !launch.isValid() || !settings.isValid()) {
         std::fprintf(stderr, "printreport: cannot make a temporary folder\n");

@@ -18,7 +18,6 @@
 #include "team/teamstate.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
@@ -44,17 +43,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     int players = 4999, games = 10;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    if (!args.isEmpty()) {
-        static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"));
-        const QRegularExpressionMatch m = pattern.match(args.first());
-        if (args.size() > 1 || !m.hasMatch()) {
-            std::fprintf(stderr, "usage: viewersort [PLAYERSxGAMES]\n");
-            return 1;
-        }
-        players = m.captured(1).toInt();
-        games = m.captured(2).toInt();
-    }
+    if (!readTeamSizeArgument("viewersort", QCoreApplication::arguments().mid(1), players, games))
+        return 1;
 
     QTemporaryDir data, launch;
     if (!data.isValid() || !launch.isValid()) {

@@ -10,6 +10,7 @@
 #include "team/teamfile.h"
 #include "team/teamstate.h"
 
+#include <QRegularExpression>
 #include <cstdio>
 
 double elapsedMs(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
@@ -78,5 +79,20 @@ bool compileGeneratedTeamReport(const char *who, const QString &folder, const QS
         return false;
     }
     rows = pages.pages.first().rows;
+    return true;
+}
+
+bool readTeamSizeArgument(const char *who, const QStringList &args, int &players, int &games)
+{
+    if (args.isEmpty())
+        return true;
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch m = pattern.match(args.first());
+    if (args.size() > 1 || !m.hasMatch()) {
+        std::fprintf(stderr, "usage: %s [PLAYERSxGAMES]\n", who);
+        return false;
+    }
+    players = m.captured(1).toInt();
+    games = m.captured(2).toInt();
     return true;
 }

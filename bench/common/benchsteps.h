@@ -19,6 +19,11 @@ std::optional<double> bestOfThree(const std::function<bool()> &run, const std::f
 // stat file through the readers. False when a file failed to read.
 bool openTeam(const QString &folder, const QString &teamFileName);
 
+// The one optional argument of the report benches, "PLAYERSxGAMES"; `players` and `games` keep
+// their defaults without it. False, with the usage written after `who` on stderr, when the
+// arguments are anything else.
+bool readTeamSizeArgument(const char *who, const QStringList &args, int &players, int &games);
+
 class TeamGenerator;
 // The generated team's TEAM report with a row for every roster entry, played or not, compiled
 // in `folder` as the viewer asks for it; its first page's rows (heading row first) go into
