@@ -11,6 +11,7 @@
 #include "team/teamcommands.h"
 #include "team/teamfiles.h"
 #include "team/teamstate.h"
+#include "samplefixture.h"
 #include "testapp.h"
 
 #include <QApplication>
@@ -41,14 +42,7 @@ private slots:
     {
         QFETCH(bool, edited);
         TestApp t;
-        installTeamSubsystem(t.app());
-        installGameSubsystem(t.app());
-        installReportSubsystem(t.app());
-        installViewerSubsystem(t.app());
-        const QString samples = QStringLiteral(SAMPLES_DIR "/");
-        for (const QString &name : QDir(samples).entryList(QDir::Files))
-            t.copyFixture(samples + name);
-        t.prompts().setLenient(true);
+        openSample(t);
         t.prompts().whileShown = [] {
             for (int k = 0; k < 5; ++k) {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

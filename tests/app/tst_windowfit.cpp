@@ -13,6 +13,7 @@
 #include "team/frmteamsopen.h"
 #include "team/teamfiles.h"
 #include "platform/twips.h"
+#include "samplefixture.h"
 #include "testapp.h"
 
 #include <QApplication>
@@ -25,18 +26,6 @@
 #include <QTest>
 
 namespace {
-
-void openSample(TestApp &t)
-{
-    installTeamSubsystem(t.app());
-    installGameSubsystem(t.app());
-    installReportSubsystem(t.app());
-    installViewerSubsystem(t.app());
-    const QString samples = QStringLiteral(SAMPLES_DIR "/");
-    for (const QString &name : QDir(samples).entryList(QDir::Files))
-        t.copyFixture(samples + name);
-    t.prompts().setLenient(true);
-}
 
 void settle()
 {
