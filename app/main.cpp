@@ -10,6 +10,7 @@
 #include "reports/frmlistbox.h"
 #include "reports/reportsservice.h"
 #include "printing/printingservice.h"
+#include "live/liveservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     installReportSubsystem(app);
     installViewerSubsystem(app);
     installPrintingSubsystem(app);
+    installLiveSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

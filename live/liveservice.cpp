@@ -1,0 +1,5 @@
+#include "live/liveservice.h"
+
+void installLiveSubsystem(App &)
+{
+}
