@@ -1,0 +1,54 @@
+#pragma once
+
+#include "live/livegamestate.h"
+
+#include <QString>
+
+// The worksheet file of one game, DataFolder + TeamStem + ".l" + the game number: the 45 values
+// of LiveGameState one a line, then the posted, unposted and opponent logs, each after its
+// marker line, then the event grid between "GRIDLOG [START]" and "GRIDLOG [END]", one row a
+// line, every cell followed by a TAB. Lines 1 to 23 must be there; after any of lines 23 to 44
+// the posted log's marker may already follow.
+namespace WorksheetMarker {
+inline const QString PostedLog = QStringLiteral("Posted Stat Log");
+inline const QString UnpostedLog = QStringLiteral("UnPosted Stat Log");
+inline const QString OpponentLog = QStringLiteral("Opponent Stat Log");
+inline const QString GridStart = QStringLiteral("GRIDLOG [START]");
+inline const QString GridEnd = QStringLiteral("GRIDLOG [END]");
+} // namespace WorksheetMarker
+
+// Where the reader stopped, which tells the window which of its own steps follow.
+enum class WorksheetStop {
+    NotOpened,     // no file, or it cannot be opened: nothing was read
+    InValues,      // the file ends (or a value fails) before the posted log's marker
+    InPostedLogs,  // the file ends inside the posted or the unposted log
+    InOpponentLog, // the file ends inside the opponent log: there is no grid section
+    NoGrid,        // the file ends right after "GRIDLOG [START]", before the heading row
+    GridUnended,   // the grid runs to the end of the file without "GRIDLOG [END]"
+    Complete,      // "GRIDLOG [END]" was reached
+};
+
+struct WorksheetReadResult {
+    LiveGameState state;     // members read; the others keep their start values
+    int valueLines = 0;      // how many of lines 1..45 were read and are valid (23 up to 45 when the logs were reached)
+    int surplusLines = 0;    // lines between the value part and "Posted Stat Log"
+    bool gridRead = false;   // a grid section was found (state.eventGrid then holds the stored heading row as row 0 and the rows)
+    WorksheetStop stop = WorksheetStop::NotOpened;
+    QString errorString;     // why the file could not be opened or read; empty when it simply ended
+};
+
+// folder + stem + ".l" + N, the number without blanks.
+QString worksheetFileName(const QString &dataFolder, const QString &teamStem, int gameNumber);
+
+// Reads the file as far as it goes. Line 1 other than "0" or "1" reads "0"; the team names of
+// lines 2 and 9 are not taken; line 37 must be a truth value. Log lines that are blank are
+// dropped. A second "GRIDLOG [START]" in a row is passed over. Grid rows are split at TAB into
+// 20 cells; the stored heading row comes back as row 0 (the titles when the file holds none).
+WorksheetReadResult readWorksheetFile(const QString &path);
+
+// The file's lines as written: 45 values, the logs with their markers, the grid section. A log
+// line that reads like a marker gets a leading blank, so a reload does not split the logs there;
+// an empty log gives one empty line. An empty grid is written with the titles as its heading row.
+QStringList worksheetFileLines(const LiveGameState &state);
+// Writes the whole file atomically: a failed write leaves the previous file whole. Returns false with errorString.
+bool writeWorksheetFile(const QString &path, const LiveGameState &state, QString *errorString = nullptr);
