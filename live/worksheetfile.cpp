@@ -141,7 +141,8 @@ private:
     {
         LiveGameState &s = m_result.state;
         m_result.stop = WorksheetStop::InPostedLogs;
-        if (!readLogUntil(WorksheetMarker::UnpostedLog, s.logs[2]) || !readLogUntil(WorksheetMarker::OpponentLog, s.logs[0]))
+        if (!readLogUntil(WorksheetMarker::UnpostedLog, s.logs[2])
+            || !readLogUntil(WorksheetMarker::OpponentLog, s.logs[0]))
             return false;
         m_result.stop = WorksheetStop::InOpponentLog;
         for (;;) {

@@ -17,24 +17,31 @@ inline const QString GridStart = QStringLiteral("GRIDLOG [START]");
 inline const QString GridEnd = QStringLiteral("GRIDLOG [END]");
 } // namespace WorksheetMarker
 
-// Where the reader stopped, which tells the window which of its own steps follow.
+// Where the reader stopped, which tells the window which of its own steps follow. The file
+// ending (or failing) before the opponent log means the roster, abbreviations and spots are left
+// alone; from InOpponentLog on they are applied.
 enum class WorksheetStop {
     NotOpened,     // no file, or it cannot be opened: nothing was read
-    InValues,      // the file ends (or a value fails) before the posted log's marker
+    InValues,      // the file ends, or line 37 is not a truth value, before "Posted Stat Log"
     InPostedLogs,  // the file ends inside the posted or the unposted log
     InOpponentLog, // the file ends inside the opponent log: there is no grid section
     NoGrid,        // the file ends right after "GRIDLOG [START]", before the heading row
-    GridUnended,   // the grid runs to the end of the file without "GRIDLOG [END]"
+    GridUnended,   // the grid runs to the end of the file without "GRIDLOG [END]" (columns not fitted)
     Complete,      // "GRIDLOG [END]" was reached
 };
 
 struct WorksheetReadResult {
-    LiveGameState state;     // members read; the others keep their start values
-    int valueLines = 0;      // how many of lines 1..45 were read and are valid (23 up to 45 when the logs were reached)
-    int surplusLines = 0;    // lines between the value part and "Posted Stat Log"
-    bool gridRead = false;   // a grid section was found (state.eventGrid then holds the stored heading row as row 0 and the rows)
+    // The members read; the others keep their start values.
+    LiveGameState state;
+    // How many of lines 1..45 were read and are valid (23 up to 45 when the logs were reached).
+    int valueLines = 0;
+    // Lines between line 45 and "Posted Stat Log", one " looking for posted stat log" each.
+    int surplusLines = 0;
+    // A grid section was found: state.eventGrid then holds the stored heading row as row 0 and the rows.
+    bool gridRead = false;
     WorksheetStop stop = WorksheetStop::NotOpened;
-    QString errorString;     // why the file could not be opened or read; empty when it simply ended
+    // Why the file could not be opened or read; empty when it simply ended.
+    QString errorString;
 };
 
 // folder + stem + ".l" + N, the number without blanks.
