@@ -1,0 +1,161 @@
+#include "live/picklists.h"
+
+#include <QTest>
+
+namespace {
+
+QString dataFile(const char *name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TestLivePickLists : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultLists()
+    {
+        const QStringList plays{"right end",    "right tackle", "right guard", "middle",      "left guard",
+                                "left tackle",  "left end",     "",            "short right", "med right",
+                                "long right",   "deep right",   "short middle", "med middle", "long middle",
+                                "deep middle",  "short left",   "med left",    "long left",   "deep left",
+                                "",             "Add.."};
+        QCOMPARE(defaultLivePlays(), plays);
+        QCOMPARE(defaultFormations(), QStringList({"", "shotgun", "tight", "split right", "split left", "spread",
+                                                   "wing right", "wing left", "double wing", "wildcat", "Add.."}));
+        QCOMPARE(defaultDefenses(), QStringList({" ", "4-4", "4-3", "5-3", "5-4", "6-3", "goal", "Add.."}));
+    }
+
+    void playEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("isPlay");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pseudo-player") << "play: Sweep Right" << true << "Sweep Right";
+        QTest::newRow("any letter case") << "PLAY: Dive" << true << "Dive";
+        QTest::newRow("inside the entry") << "12 play: Dive" << true << "Dive";
+        QTest::newRow("one character dropped, whatever it is") << "Play:Sweep" << true << "weep";
+        QTest::newRow("separators dropped") << "play: Hook, Ladder:2" << true << "Hook Ladder2";
+        QTest::newRow("player") << "9 Joe Bloggs" << false << "";
+        QTest::newRow("no colon") << "play Sweep" << false << "";
+    }
+    void playEntries()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, isPlay);
+        QFETCH(QString, name);
+        QCOMPARE(isPlayEntry(entry), isPlay);
+        QCOMPARE(playNameOfEntry(entry), name);
+    }
+
+    void ownTeam()
+    {
+        const OwnTeamLists lists = ownTeamLists({"9 Joe Bloggs", "play: Sweep", "12 Sam|Hill"},
+                                                {"PLAY: Sweep", "play: Dive", "3 Al~"});
+        QCOMPARE(lists.players,
+                 QStringList({"", "9 Joe Bloggs", "12 SamHill", "3 Al", "------------", "Add Player.."}));
+        QCOMPARE(lists.plays, QStringList({"Sweep", "Dive"}));
+
+        const OwnTeamLists empty = ownTeamLists({}, {});
+        QCOMPARE(empty.players, QStringList({"", "------------", "Add Player.."}));
+        QVERIFY(empty.plays.isEmpty());
+    }
+
+    void opponentPlayers()
+    {
+        const QStringList list = opponentPlayerList();
+        QCOMPARE(list.size(), 102);
+        QCOMPARE(list.mid(0, 5), QStringList({"", "Opponents", "00 Player", "1 Player", "2 Player"}));
+        QCOMPARE(list.at(11), QStringLiteral("9 Player"));
+        QCOMPARE(list.at(12), QStringLiteral("10 Player"));
+        QCOMPARE(list.last(), QStringLiteral("99 Player"));
+    }
+
+    void penalties_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("none of the five")
+            << QStringList{"Holding", "Offsides"}
+            << QStringList{"Holding",  "Offsides",    "illegal shift",      "12 On-field",
+                           "Encroachment", "Tripping", "Roughing the Passer"};
+        QTest::newRow("one already there, other case")
+            << QStringList{"TRIPPING", "Holding"}
+            << QStringList{"TRIPPING", "Holding", "illegal shift", "12 On-field", "Encroachment",
+                           "Roughing the Passer"};
+        QTest::newRow("two already there")
+            << QStringList{"Illegal Shift", "roughing the passer"}
+            << QStringList{"Illegal Shift", "roughing the passer", "12 On-field", "Encroachment", "Tripping"};
+        QTest::newRow("no user names") << QStringList{}
+                                       << QStringList{"illegal shift", "12 On-field", "Encroachment", "Tripping",
+                                                      "Roughing the Passer"};
+    }
+    void penalties()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, list);
+        QCOMPARE(penaltyList(names), list);
+    }
+
+    void choiceListFiles()
+    {
+        const ListFileRead formations = readChoiceListFile(dataFile("formation.dat"));
+        QVERIFY(formations.opened);
+        QVERIFY2(formations.errorString.isEmpty(), qPrintable(formations.errorString));
+        // Blanks stay; the separators of the log lines go.
+        QCOMPARE(formations.items, QStringList({"shotgun", "  pistol ", "Irightstrong", "", "tripsbunch"}));
+        QCOMPARE(formationList(formations),
+                 QStringList({"shotgun", "  pistol ", "Irightstrong", "", "tripsbunch", "Add.."}));
+
+        const ListFileRead empty = readChoiceListFile(dataFile("empty.dat"));
+        QVERIFY(empty.opened);
+        QCOMPARE(defenseList(empty), QStringList({"Add.."}));
+
+        const ListFileRead missing = readChoiceListFile(dataFile("defense.dat"));
+        QVERIFY(!missing.opened);
+        QVERIFY(!missing.errorString.isEmpty());
+        QCOMPARE(formationList(missing), defaultFormations());
+        QCOMPARE(defenseList(missing), defaultDefenses());
+    }
+
+    void playbookListFiles()
+    {
+        const ListFileRead plays = readPlaybookListFile(dataFile("livep1.pbk"));
+        QVERIFY(plays.opened);
+        QVERIFY2(plays.errorString.isEmpty(), qPrintable(plays.errorString));
+        // Commas and line ends end items; an empty line and a trailing comma leave empty ones.
+        const QStringList items{"Dive", "Sweep", "Hook Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
+        QCOMPARE(plays.items, items);
+        QCOMPARE(opponentPlayList(plays), QStringList{""} + items + QStringList{"Add.."});
+
+        const ListFileRead missing = readPlaybookListFile(dataFile("livep2.pbk"));
+        QVERIFY(!missing.opened);
+        QCOMPARE(opponentPlayList(missing), defaultLivePlays());
+    }
+
+    void ownPlayTail_data()
+    {
+        QTest::addColumn<int>("ownPlays");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QStringList>("tail");
+        const QStringList items{"Dive", "Sweep", "Hook Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
+        QTest::newRow("no own plays, file") << 0 << true << items + QStringList{"Add.."};
+        QTest::newRow("two own plays, file") << 2 << true << items + QStringList{"Add.."};
+        QTest::newRow("three own plays, file") << 3 << true << QStringList{"Add.."};
+        QTest::newRow("two own plays, no file") << 2 << false << defaultLivePlays();
+        QTest::newRow("three own plays, no file") << 3 << false << QStringList{};
+    }
+    void ownPlayTail()
+    {
+        QFETCH(int, ownPlays);
+        QFETCH(bool, withFile);
+        QFETCH(QStringList, tail);
+        const ListFileRead file = readPlaybookListFile(dataFile(withFile ? "livep1.pbk" : "livep2.pbk"));
+        QCOMPARE(ownPlayListTail(ownPlays, file), tail);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLivePickLists)
+#include "tst_picklists.moc"
