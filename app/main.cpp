@@ -34,6 +34,10 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // Debian's Qt 6.4 chooses GStreamer, which plays no MPEG-1 without plugins the program does
+    // not install; the FFmpeg back end comes with Qt Multimedia itself.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brindlecap"));
     QApplication::setApplicationDisplayName(Prompts::programName());

@@ -16,6 +16,8 @@ App::App(AppEnvironment env) : m_env(std::move(env))
         m_env.launcher = std::make_unique<SystemLauncher>();
     if (!m_env.settings)
         m_env.settings = std::make_unique<SettingsStore>(SettingsStore::defaultFolder());
+    if (!m_env.mediaPlayers)
+        m_env.mediaPlayers = makeQtMediaPlayer;
 }
 
 App::~App()

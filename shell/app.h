@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/launcher.h"
+#include "platform/mediaplayer.h"
 #include "platform/prompts.h"
 #include "platform/settingsstore.h"
 
@@ -26,6 +27,7 @@ struct AppEnvironment {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<SettingsStore> settings;
+    MediaPlayerFactory mediaPlayers; // empty: the Qt Multimedia player
 };
 
 // Owns the shared records and the windows of one run of the program. There is one App per
@@ -46,6 +48,9 @@ public:
     Clock &clock() { return *m_env.clock; }
     Launcher &launcher() { return *m_env.launcher; }
     SettingsStore &settings() { return *m_env.settings; }
+    // A new video player whose widget is a child of `parent`; tests hand out fakes instead.
+    std::unique_ptr<MediaPlayer> makeMediaPlayer(QWidget *parent) { return m_env.mediaPlayers(parent); }
+    void setMediaPlayers(MediaPlayerFactory factory) { m_env.mediaPlayers = std::move(factory); }
 
     const QString &launchFolder() const { return m_env.launchFolder; }
     const QString &installFolder() const { return m_env.installFolder; }

@@ -26,6 +26,7 @@ TestApp::TestApp()
     env.clock = std::move(clock);
     env.launcher = std::move(launcher);
     env.settings = std::make_unique<SettingsStore>(settingsFolder());
+    env.mediaPlayers = [](QWidget *parent) { return std::make_unique<FakeMediaPlayer>(parent); };
     m_app = std::make_unique<App>(std::move(env));
     installStandIns(*m_app);
 }

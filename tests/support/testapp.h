@@ -8,8 +8,8 @@
 #include <memory>
 
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
-// (an unscripted prompt fails the test), a fake clock and a fake launcher, and stand-ins for
-// the subsystems not built yet (`app().record<StandIns>()`).
+// (an unscripted prompt fails the test), a fake clock, a fake launcher, fake video players
+// (FakeMediaPlayer), and stand-ins for the subsystems not built yet (`app().record<StandIns>()`).
 class TestApp {
 public:
     TestApp();

@@ -1,0 +1,146 @@
+#include "live/frmmediaplayer.h"
+#include "platform/mediaplayer.h"
+#include "videohost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+// The program plays through the FFmpeg back end; so does this test.
+int chooseMediaBackend()
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    return 0;
+}
+
+// Generous: the machine may be busy with other builds.
+constexpr int Patience = 30000;
+} // namespace
+
+// The Qt Multimedia player on a ten-second MPEG-1 video made by the ffmpeg tool.
+class TestMediaPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_video = m_folder.filePath(QStringLiteral("test.mpg"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("testsrc=duration=10:size=320x240:rate=25"), QStringLiteral("-c:v"),
+                      QStringLiteral("mpeg1video"), m_video});
+        QVERIFY2(ffmpeg.waitForFinished(120000), "the ffmpeg tool did not run (the setup script installs it)");
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        QVERIFY(QFile::exists(m_video));
+    }
+
+    void playsPausesAndSeeks()
+    {
+        QWidget window;
+        std::unique_ptr<MediaPlayer> player = makeQtMediaPlayer(&window);
+        QList<int> states;
+        int errors = 0;
+        player->onPlayStateChange = [&](int state) { states << state; };
+        player->onError = [&] { ++errors; };
+        window.resize(320, 280);
+        player->widget()->resize(320, 280);
+        window.show();
+
+        // Given a video, it starts by itself.
+        player->setFile(m_video);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1.0, Patience);
+        QCOMPARE(player->playState(), int(MediaPlayer::Playing));
+        QVERIFY(states.contains(MediaPlayer::Playing));
+
+        player->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Paused), Patience);
+        QCOMPARE(states.last(), int(MediaPlayer::Paused));
+        const double held = player->position();
+        QTest::qWait(500);
+        QCOMPARE(player->position(), held);
+
+        player->setPosition(7.0);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(player->position() - 7.0) < 0.5, Patience);
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 7.5, Patience);
+        QCOMPARE(errors, 0);
+        QVERIFY(player->errorText().isEmpty());
+
+        player->setFile(QString());
+        QCOMPARE(player->file(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Other), Patience);
+    }
+
+    void missingOrUnplayableFileIsAnError_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << "gone.mpg" << QByteArray() << "cannot be found";
+        QTest::newRow("not a video") << "letter.mpg" << QByteArray("Dear coach, this is no video.\r\n").repeated(50)
+                                     << "cannot be played";
+    }
+    void missingOrUnplayableFileIsAnError()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
+        const QString path = m_folder.filePath(name);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QWidget window;
+        std::unique_ptr<MediaPlayer> player = makeQtMediaPlayer(&window);
+        int errors = 0;
+        player->onError = [&] { ++errors; };
+        player->setFile(path);
+        QTRY_COMPARE_WITH_TIMEOUT(errors, 1, Patience);
+        QVERIFY2(player->errorText().contains(path), qPrintable(player->errorText()));
+        QVERIFY2(player->errorText().contains(says), qPrintable(player->errorText()));
+        QTest::qWait(300);
+        QCOMPARE(errors, 1);
+    }
+
+    // The video window playing the test video, grabbed for a look.
+    void videoWindowPlaying()
+    {
+        VideoWindowFixture f(false);
+        f.t.app().setMediaPlayers(makeQtMediaPlayer);
+        f.host.video = m_video;
+        f.host.clock = QStringLiteral("11:52");
+        frmMediaPlayer &w = f.openWindow();
+        w.setWindowTitle(m_video);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(w.player().position() > 3.0, Patience);
+        QCOMPARE(f.host.videoButton, QStringLiteral("||"));
+        f.tick();
+        QCOMPARE(f.host.elapsed.isEmpty(), false);
+
+        const QImage shot = w.grab().toImage();
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        QVERIFY(shot.save(QStringLiteral(TEST_BUILD_DIR "/screenshots/videowindow.png")));
+        // The test picture's colour bars are in the picture, not a black or empty surface.
+        const QRect picture = w.player().widget()->geometry();
+        const QColor middle = shot.pixelColor(picture.center());
+        QVERIFY2(middle != QColor(Qt::black), "no video frame drawn");
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_video;
+};
+
+#include "testmain.h"
+BRINDLE_TEST_BEFORE_APP(TestMediaPlayer, chooseMediaBackend)
+#include "tst_mediaplayer.moc"
