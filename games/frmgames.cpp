@@ -1,4 +1,5 @@
 #include "games/frmgames.h"
+#include "games/liveworksheetport.h"
 
 #include "platform/controlnames.h"
 #include "platform/runerror.h"
@@ -622,6 +623,8 @@ void frmGames::Form_Unload(int &cancel)
     cancel = 0;
     if (ChildWindow::isClosed(m_app, this))
         return;
+    // The live worksheet goes first: its offer to post needs the game window whole.
+    PassOver([this] { LiveWorksheet(m_app).close(); });
     ChangeFlags &flags = m_team.flags;
     if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
         m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK | Mb::Critical);

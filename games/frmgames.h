@@ -309,6 +309,8 @@ public:
     void lstGames_GotFocus();
     void lstGames_MouseMove();
     void mnuDeleteGame_Click();
+    // Renames the game's live worksheet file to <name>.old (or .oldN) when the game leaves the list.
+    void setWorksheetAside(int game);
     // Turns the window to entering a new game.
     void StartNewGame();
 

@@ -2,6 +2,7 @@
 
 #include "games/gameheadersteps.h"
 #include "games/playername.h"
+#include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -13,6 +14,8 @@
 #include "team/teamtext.h"
 
 #include <QCursor>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 // Opening a game from the list, deleting a game and starting a new one.
@@ -388,6 +391,7 @@ void frmGames::mnuDeleteGame_Click()
 
     // The game and whatever edits it had are gone: nothing is left to save of it.
     flags.GameChangedFlag = QStringLiteral("n");
+    setWorksheetAside(CurrentGameNumber);
     --GameListCount;
     lstGames.RemoveItem(CurrentGameNumber - 1);
     setStatus(QStringLiteral("Game Deleted"));
@@ -401,6 +405,25 @@ void frmGames::mnuDeleteGame_Click()
     // With no game left the window turns to a new one, as it opens on a team without games.
     StartNewGame();
     cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
+}
+
+void frmGames::setWorksheetAside(int game)
+{
+    // The next game added takes the removed game's number, and with it would open its plays.
+    const QString folder = m_team.DataFolder;
+    const QString name = stemOf(m_team.TeamFileName) + QStringLiteral(".l") + QString::number(game);
+    if (!FileNames::existsNoCase(folder, name))
+        return;
+    const QString path = FileNames::find(folder, name);
+    QString aside = path + QStringLiteral(".old");
+    for (int k = 2; QFileInfo::exists(aside); ++k)
+        aside = path + QStringLiteral(".old") + QString::number(k);
+    QFile file(path);
+    if (!file.rename(aside))
+        m_app.prompts().msgBox(QStringLiteral("The live worksheet of the removed game, ") + path
+                                   + QStringLiteral(", could not be set aside: ") + file.errorString()
+                                   + QStringLiteral(".  Delete it before you score the next game live."),
+                               Mb::OK | Mb::Exclamation);
 }
 
 void frmGames::markGameDeleted(int index, const QString &notice, bool noticeFirst)

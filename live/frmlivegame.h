@@ -1,0 +1,288 @@
+#pragma once
+
+#include "live/mediaplayerhost.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/commandbutton.h"
+#include "platform/label.h"
+#include "platform/listbox.h"
+#include "platform/menuitem.h"
+#include "platform/panel.h"
+#include "platform/picturebox.h"
+#include "platform/ribbonbutton.h"
+#include "platform/ribbongroup.h"
+#include "platform/scrollbar.h"
+#include "platform/textbox.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class App;
+class GridView;
+class QMenuBar;
+class frmMediaPlayer;
+struct LiveGameState;
+
+template <class T, size_t N> using Controls = std::array<std::unique_ptr<T>, N>;
+
+// The live worksheet: one game of the open team recorded play by play, in a top-level window of
+// its own beside the game window. It holds the game situation in its controls, as every window
+// of the program does; the worksheet file and the team's settings file keep it between uses.
+//
+// Opened by the game window's game mode for the game selected there; closing it stores the
+// worksheet and the settings and switches the game mode off.
+class frmLiveGame : public QWidget, public MediaPlayerHost {
+    Q_OBJECT
+public:
+    explicit frmLiveGame(App &app);
+    ~frmLiveGame() override;
+
+    // ---------------------------------------------------------------- the face
+    QMenuBar *menuBar = nullptr;
+    QWidget *face = nullptr;
+    Panel Panel3D4; // the outer panel: every control lies on it
+    Panel Panel3D2; // the main panel over the whole of Panel3D4; the end zones lie on it
+
+    // Scoreboard, one column per side: column 0 the team with the ball.
+    Controls<Label, 2> lblOffensiveTeam, lblAbb, Label9;
+    Controls<TextBox, 2> txtScore, txtPossession, txtFirstDowns, txtPlays, txtPossessionTime, txtTurnovers,
+        txtTimeOuts;
+    Controls<CommandButton, 2> cmdTOL;
+    std::map<int, std::unique_ptr<Label>> Label1; // the scoreboard's headings; 15 is "Pos"
+    Controls<Panel, 2> PicScorebyPeriod;          // team k's row holds txtByPeriod(k * 5 + 1 ..)
+    Controls<TextBox, 11> txtByPeriod;            // 1..10
+
+    // Player boxes and lists.
+    TextBox txtQB, txtBallCarrier, txtPlay, txtYAC;
+    Controls<TextBox, 3> txtTackle;
+    Label lblQB, lblCarriedBy, lblPlay, lblTackle1, lblTackle2, lblTurnover, lblYAC;
+    Controls<ComboBox, 2> cmbPlay, cmbTeam;
+    ComboBox cmbFormation, cmbDefense, cmbBlitz;
+    CommandButton cmbLookupForms, cmdOpponent, cmdScout, cmdStats;
+
+    // Play types and results.
+    RibbonGroup playTypes;
+    Controls<RibbonButton, 8> grpPlayType;
+    Panel Picture1;
+    Label lblPlayType, Label7;
+    ListBox lstPlayResults, lstPenalty;
+
+    // The field.
+    PictureBox panelField, imgField, imgBall, imgSpot;
+    Label Shape1, Shape2, Shape3, line1stDown, LineAdjust;
+    Controls<Label, 2> Line3;
+    Controls<Label, 9> Label4;
+    ScrollBar HScroll1;
+
+    // Spots, down and distance.
+    Controls<TextBox, 2> txtLocation, txtHash;
+    Controls<ScrollBar, 6> VScrollLocation;
+    Controls<Label, 6> lblSpotCaption; // "From", "Hash", "To", "Hash", "Down", "To Go" ... headings
+    RibbonGroup directions;
+    Controls<RibbonButton, 2> grpDirection;
+    TextBox txtDown, txtToGo, txtYards;
+    RibbonGroup quarters;
+    Controls<RibbonButton, 6> GroupQuarter; // 1..5
+
+    // Clock and timers.
+    Label lblTime, lblElapsedTime, lblVideo;
+    ScrollBar VScroll1, VScroll2;
+    TextBox txtTime; // hidden: the clock keypad's typing
+    Controls<CommandButton, 6> cmdClock;
+    Panel pctTimer;
+    PictureBox imgPlay, imgPause;
+    CommandButton cmdVideo;
+    ScrollBar HScroll2SwapTeams; // hidden; its Tag is OffenceSide
+
+    // Submission and the drive.
+    Controls<CommandButton, 3> cmdSubmit; // 0 Post, 1 Submit, 2 Submit (keypad side)
+    Label lblGameNumber, Label3, lblNoPlays, lblTotalYards, Label8, Label10, lblDriveHistory;
+    Controls<Panel, 3> pctStats; // 0 analysis, 1 stats view, 2 the return note
+    Label lblReturn;
+
+    // The column under the results.
+    TextBox txtStatus;
+    Controls<TextBox, 3> txtHistory;
+    GridView *GridEvents = nullptr;
+
+    // The on-screen keypad.
+    Panel pctKeybrd;
+    std::map<int, std::unique_ptr<CommandButton>> cmdKeys;
+
+    // Menus.
+    std::unique_ptr<MenuItem> mnuLive, mnuEdit, mnuView, mnuPrefs, mnuTimerMenu, mnuGameVideo, mnuHelp;
+    Controls<MenuItem, 7> mnuLiveGame;
+    std::unique_ptr<MenuItem> mnuDeleteWorksheet, mnuRedraw;
+    std::unique_ptr<MenuItem> mnuSound, mnuFormations, mnuTimer, mnuStatus, mnuAutoPlays, mnuCenterBall, mnuStartClock,
+        mnuGraphicalField, mnuExportOpp, mnuCheckOff, mnuSort, mnuCalibrate, mnuFonts, mnuFieldSizeMenu;
+    Controls<MenuItem, 2> mnuTabletMode, mnuFieldSize;
+    std::unique_ptr<MenuItem> mnuShowTimer, mnuTimerOn, mnuVideo;
+    std::unique_ptr<MenuItem> mnuLiveManual, mnuHelpScreensize, mnuAbout;
+
+    // ---------------------------------------------------------------- state beside the controls
+    int ClockNotStarted = 1;
+    QString VideoFolder;
+    VideoWindowPlace videoPlace;
+    double ClockStartTime = 0;
+    Control *KeypadTarget = nullptr;
+    double DragOffsetX = 0, DragOffsetY = 0;
+
+    // ---------------------------------------------------------------- opening, files, closing
+    void Form_Load();
+    void LoadWorksheet();
+    // Writes the worksheet file; a failure says so, naming the file.
+    bool SaveWorksheet();
+    void writeSettingsFile(const QString &clockSetTime);
+    void Form_Unload();
+    void mnuDeleteWorksheet_Click();
+    void mnuExportOpp_Click();
+    void cmdOpponent_Click();
+    void cmdOpponent_MouseMove();
+    void LoadOpponentRoster();
+    // Closing from the game window or the user. A close while the window is already closing
+    // does nothing.
+    bool closeWorksheet();
+    bool isClosing() const { return m_closing; }
+
+    QString worksheetPath();
+    // The game state as the controls hold it, and back.
+    LiveGameState stateFromControls() const;
+
+    // ---------------------------------------------------------------- preferences
+    void mnuSound_Click() { toggle(*mnuSound); }
+    void mnuAutoPlays_Click() { toggle(*mnuAutoPlays); }
+    void mnuCheckOff_Click() { toggle(*mnuCheckOff); }
+    void mnuSort_Click() { toggle(*mnuSort); }
+    void mnuStartClock_Click() { toggle(*mnuStartClock); }
+    void mnuCenterBall_Click() { toggle(*mnuCenterBall); }
+    void mnuStatus_Click();
+    void mnuFormations_Click();
+    void mnuTimer_Click();
+    void mnuGraphicalField_Click();
+    void mnuTabletMode_Click(int index);
+    bool tabletMode() const { return mnuTabletMode[1]->Checked(); }
+
+    // ---------------------------------------------------------------- spots and field
+    int fieldLength() const;
+    bool attackLeft() const { return grpDirection[0]->Value(); }
+    double twipsPerYard() const;
+    void txtLocation_KeyPress(int index, int &keyAscii);
+    void commitSpot(int index);
+    void txtLocation_Change(int index);
+    void txtLocation_DblClick(int index);
+    void txtLocation_GotFocus(int index);
+    void txtLocation_Click(int index);
+    void txtLocation_KeyDown(int index, int &keyCode, int shift);
+    void txtHash_Click(int index);
+    void VScrollLocation_Change(int index);
+    void grpDirection_Click(int index, bool value);
+    void PlaceFirstDownLine();
+    void placeImageAt(PictureBox &image, int position);
+    void imgBall_DblClick();
+    void imgSpot_DblClick();
+    void panelField_MouseDown(int button, int shift, double x, double y);
+    void panelField_MouseMove(int button, double x, double y);
+    void Panel3D2_MouseDown(int x, int y);
+    void imgBall_MouseDown(int button, int x, int y);
+    void imgBall_MouseMove(int button, int x, int y);
+    void imgSpot_MouseDown(int button, int x, int y);
+    void imgSpot_MouseMove(int button, int x, int y);
+    void mnuFieldSize_Click(int index);
+    void mnuCalibrate_Click();
+    void HScroll1_Change();
+    void lblAbb_Click(int index);
+    void drawField();
+    // Fits the event grid's columns; `heading` first writes the titles and alignments.
+    void fitEventGrid(bool heading);
+
+    // ---------------------------------------------------------------- layout
+    void RecordControlLayout();
+    void ScaleControls();
+    void Form_Resize();
+    void mnuRedraw_Click();
+    void mnuFonts_Click();
+    void mnuHelpScreensize_Click();
+    double factorX() const;
+    double factorY() const;
+
+    // ---------------------------------------------------------------- help
+    void mnuLiveManual_Click();
+    void mnuAbout_Click();
+
+    // ---------------------------------------------------------------- the game's controls
+    void GroupQuarter_Click(int index, bool value);
+    // The saved period, as a press of its button would record it, without the new period's
+    // questions, time-outs or clock reset: a reopened game is as it was saved.
+    void restoreQuarter(const QString &quarter);
+    void HScroll2SwapTeams_Change();
+    void txtDown_Click();
+    void cmdClock_Click(int index);
+    void grpPlayType_Click(int index, bool value);
+    void cmdSubmit_Click(int index);
+    void mnuLiveGame_Click(int index);
+    void cmdKeys_Click(int index);
+    void openKeypad(Control &target, bool sideKeys);
+    QString offenceSide() const { return HScroll2SwapTeams.Tag(); }
+    int offenceTeam() const { return offenceSide() == QLatin1String("1") ? 1 : 0; }
+    void setStatusText(const QString &text);
+    void lblVideo_Click();
+    void mnuVideo_Click();
+    void cmdVideo_Click();
+    frmMediaPlayer &videoWindow();
+
+    // ---------------------------------------------------------------- MediaPlayerHost
+    QString clockRunning() const override;
+    void setClockRunning(const QString &caption) override;
+    void pressClockButton() override;
+    QString mediaCommand() const override;
+    void setMediaCommand(const QString &word) override;
+    QString gameClock() const override;
+    void setElapsedTime(const QString &text) override;
+    void moveClockStart(int seconds) override;
+    void stopCameraTimer() override;
+    void setVideoButton(const QString &tag) override;
+    void setReplayButtonVisible(bool on) override;
+    QString videoFile() const override;
+    void setVideoFile(const QString &path) override;
+    QString videoFolder() const override;
+    void setVideoFolder(const QString &folder) override;
+    QString dataFolder() const override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildFace();
+    void buildMenus();
+    void wire();
+    void toggle(MenuItem &item) { item.setChecked(!item.Checked()); }
+    void applySettings();
+    void fillLists();
+    void addLog(int log, const QString &line);
+    QString teamStem();
+
+    struct LayoutEntry {
+        Control *control = nullptr;
+        QWidget *widget = nullptr; // for the grid, which is no control
+        double left = 0, top = 0, width = 0, height = 0, fontSize = 0;
+        bool combo = false;
+    };
+    App &m_app;
+    std::vector<Control *> m_controls;
+    std::vector<LayoutEntry> m_layout;
+    double BaseScaleWidth = 1, BaseScaleHeight = 1;
+    bool m_layoutRecorded = false;
+    double m_settingsWidth = 0;
+    bool m_closing = false;
+    bool m_loading = false;
+    bool m_resizing = false;
+    int m_dragging = 0; // 1 the ball, 2 the spot
+    double m_firstDownX = 0;
+    QPointer<frmMediaPlayer> m_video;
+};

@@ -1,0 +1,444 @@
+#include "live/frmlivegame.h"
+
+#include "live/frmmediaplayer.h"
+#include "live/spots.h"
+#include "platform/gridmodel.h"
+#include "platform/gridview.h"
+#include "platform/numtext.h"
+#include "platform/runerror.h"
+#include "shell/app.h"
+
+#include <QFileInfo>
+
+namespace {
+const QColor Grey(0xC0, 0xC0, 0xC0);
+const QColor White(0xFF, 0xFF, 0xFF);
+
+// Minutes ":" seconds, as the clocks show them.
+int clockSeconds(const QString &text)
+{
+    const int colon = int(text.indexOf(QLatin1Char(':')));
+    if (colon < 0)
+        return int(NumText::Val(text));
+    return int(NumText::Val(text.left(colon))) * 60 + int(NumText::Val(text.mid(colon + 1)));
+}
+
+QString plainClock(int seconds)
+{
+    return QString::number(seconds / 60) + QLatin1Char(':') + QString::number(seconds % 60);
+}
+
+const char *const TypeWords[8] = {"Run", "Pass", "Punt", "Kickoff", "Field Goal", "Extra Pt", "Penalty", "Other"};
+} // namespace
+
+// ---------------------------------------------------------------- periods, possession, down
+
+void frmLiveGame::GroupQuarter_Click(int index, bool value)
+{
+    if (!value)
+        return;
+    GroupQuarter[1]->setTag(QString::number(index));
+    setStatusText(QStringLiteral("Set current quarter"));
+    if (index == 1 || !GroupQuarter[index]->Visible())
+        return;
+    if (index == 2 || index == 4)
+        Label10.setCaption(Label8.Caption());
+    if (index == 3)
+        for (auto &t : txtTimeOuts)
+            t->setText(QStringLiteral("3"));
+    if (index == 5)
+        for (auto &t : txtTimeOuts)
+            t->setText(QString::number(int(NumText::Val(t->Text())) + 1));
+    if (m_app.prompts().msgBox(QStringLiteral("Do you want to change field direction?"), Mb::YesNo,
+                               QStringLiteral("End of Quarter"))
+        == Answer::Yes) {
+        for (auto &box : txtLocation) {
+            const QString side = box->Text().toUpper().contains(QLatin1Char('R')) ? QStringLiteral("L")
+                                                                                   : QStringLiteral("R");
+            box->setTag(side);
+            box->setText(NumText::CStr(NumText::Val(box->Text())) + QLatin1Char(':') + side);
+        }
+        placeImageAt(imgSpot, spotToFieldPosition(txtLocation[0]->Text(), fieldLength()));
+        placeImageAt(imgBall, spotToFieldPosition(txtLocation[1]->Text(), fieldLength()));
+        grpDirection[attackLeft() ? 1 : 0]->setValue(true);
+        if (clockRunning() == QLatin1String("&Stop"))
+            cmdClock_Click(0);
+    }
+    cmdClock_Click(2);
+}
+
+void frmLiveGame::restoreQuarter(const QString &quarter)
+{
+    const int n = int(NumText::Val(quarter));
+    if (n > 0 && n < 5)
+        GroupQuarter[n]->setValueQuiet(true);
+    GroupQuarter[1]->setTag(quarter);
+}
+
+void frmLiveGame::HScroll2SwapTeams_Change()
+{
+    if (HScroll2SwapTeams.Value() == 0)
+        return;
+    HScroll2SwapTeams.setValueQuiet(0);
+    Label9[0]->setVisible(true);
+    Label8.setVisible(false);
+    lblNoPlays.setCaption(QStringLiteral("0"));
+    lblTotalYards.setCaption(QStringLiteral("0"));
+    Label8.setTag(lblTime.Caption());
+    PassOver([this] {
+        const int total = clockSeconds(txtPossessionTime[0]->Text()) + clockSeconds(Label8.Caption());
+        txtPossessionTime[0]->setText(plainClock(total));
+    });
+    Label8.setCaption(QStringLiteral("0"));
+    Label10.setCaption(QString());
+    panelField.setTag(QStringLiteral("0"));
+    for (const auto &pair : {std::pair{&lblOffensiveTeam, 0}, std::pair{&lblAbb, 0}}) {
+        auto &labels = *pair.first;
+        const QString first = labels[0]->Caption();
+        labels[0]->setCaption(labels[1]->Caption());
+        labels[1]->setCaption(first);
+    }
+    HScroll2SwapTeams.setTag(offenceSide() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
+    txtQB.setText(lblOffensiveTeam[size_t(offenceTeam())]->Tag());
+    cmbPlay[size_t(offenceTeam())]->setVisible(true);
+    cmbPlay[size_t(1 - offenceTeam())]->setVisible(false);
+    PassOver([this] {
+        const int team0 = offenceTeam() == 0 ? 0 : 1;
+        PicScorebyPeriod[0]->setLeft(team0 == 0 ? 0 : txtFirstDowns[1]->Left());
+        PicScorebyPeriod[1]->setLeft(team0 == 0 ? txtFirstDowns[1]->Left() : 0);
+    });
+    if (mnuStatus->Checked())
+        txtStatus.widget()->raise();
+    for (auto *boxes : {&txtPossession, &txtFirstDowns, &txtScore, &txtPlays, &txtPossessionTime, &txtTurnovers,
+                        &txtTimeOuts}) {
+        const QString first = (*boxes)[0]->Text();
+        (*boxes)[0]->setText((*boxes)[1]->Text());
+        (*boxes)[1]->setText(first);
+    }
+    txtPossession[0]->setTag(QStringLiteral("1"));
+    txtBallCarrier.setText(QString());
+    for (auto &t : txtTackle)
+        t->setText(QString());
+    for (auto &t : cmbTeam)
+        t->setVisible(false);
+    txtDown.setText(QStringLiteral("1st"));
+    txtToGo.setText(QStringLiteral("10"));
+    grpDirection[attackLeft() ? 1 : 0]->setValue(true);
+}
+
+void frmLiveGame::txtDown_Click()
+{
+    if (NumText::Val(txtYards.Text()) < 0)
+        txtYards.setText(QStringLiteral("1"));
+    int down = int(NumText::Val(txtDown.Text())) + 1;
+    if (down > 4)
+        down = 1;
+    const char *const suffix[5] = {"", "st", "nd", "rd", "th"};
+    txtDown.setText(QString::number(down) + QLatin1String(suffix[down]));
+}
+
+// ---------------------------------------------------------------- the clock buttons
+
+void frmLiveGame::cmdClock_Click(int index)
+{
+    if (index != 0 && index != 4)
+        return; // the set time, the reset, the undo and the camera timer come with play submission
+    ClockNotStarted = 0;
+    CommandButton &clock = *cmdClock[0];
+    const bool running = clock.BackColor() != Grey;
+    if (running) {
+        clock.setBackColor(Grey);
+        clock.setCaption(QStringLiteral("Clock"));
+        setMediaCommand(QStringLiteral("Media"));
+    } else {
+        clock.setBackColor(White);
+        clock.setCaption(QStringLiteral("&Stop"));
+        cmdClock[0]->setTag(lblTime.Caption());
+        if (cmdClock[5]->Tag() == QLatin1String("Play"))
+            setMediaCommand(QStringLiteral("Media Play"));
+    }
+    Picture1.setBackColor(clock.BackColor());
+    cmdClock[4]->setCaption(clock.Caption());
+    cmdClock[4]->setBackColor(clock.BackColor());
+}
+
+// ---------------------------------------------------------------- play types
+
+void frmLiveGame::grpPlayType_Click(int index, bool value)
+{
+    lstPlayResults.Clear();
+    lstPlayResults.setTag(QString());
+    if (!value) {
+        lblPlayType.setCaption(QStringLiteral(" "));
+        return;
+    }
+    lblPlayType.setCaption(QString::fromLatin1(TypeWords[index]));
+    static const QStringList results[8] = {
+        {"No Gain", "Gain", "1st Down", "Loss", "", "Sacked", "TouchDown", "Extra Point", "Safety", "Fumble/Rec",
+         "Fumble/Lost", "Fumbled Snap", "Ran OB", "Kneel"},
+        {"Incomplete", "Complete", "1st Down", "Sacked", "Dropped", "BrokenUp", "TouchDown", "Extra Point", "Safety",
+         "Fumble/Rec", "Fumble/Lost", "Fumbled Snap", "Intercepted", "QB Spike", "Ran OB"},
+        {"Punted", "Fake", "1st Down", "Bad Snap", "Blocked", "Out of bounds", "TouchDown", "Sacked", "Inside 20",
+         "Return", "Fair Catch", "Fumble/Rec", "Fumble/Lost", "Safety", "Touch Back", "Downed"},
+        {"Kicked", "On Sides", "Out of bounds", "Touch Back", "Safety", "Fair Catch", "TouchDown", "Fumble/Rec",
+         "Fumble/Lost", "Return"},
+        {"Attempted", "Good", "Missed", "Blocked", "Fake", "Fair Catch", "TouchDown", "Fumble/Rec", "Fumble/Lost",
+         "Return"},
+        {"Attempted", "Good", "Missed", "Blocked", "Bad Snap", "Bad Hold"},
+        {"Penalty O", "Penalty D", "1st Down"},
+        {"1st Down", "TouchDown", "Fumble Return", "Missed Tackle", "Big Pass", "Big Run", "QB Spike",
+         "Caused Fumbles", "Tackle for Loss", "Interception Return"},
+    };
+    for (const QString &item : results[index])
+        lstPlayResults.AddItem(item);
+}
+
+// ---------------------------------------------------------------- submission and the Live menu
+
+void frmLiveGame::cmdSubmit_Click(int index)
+{
+    // Submitting and posting come with the play submission; until then the buttons only park
+    // the focus where the next play's keys reach the worksheet.
+    Q_UNUSED(index);
+    PassOver([this] {
+        if (isVisible())
+            cmdClock[0]->SetFocus();
+    });
+}
+
+void frmLiveGame::mnuLiveGame_Click(int index)
+{
+    switch (index) {
+    case 0:
+        cmdOpponent_Click();
+        break;
+    case 1:
+        cmdSubmit_Click(1);
+        break;
+    case 2:
+        cmdSubmit_Click(0);
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break; // the opponent's totals and the opponent's log come with posting
+    }
+}
+
+// ---------------------------------------------------------------- the keypad
+
+void frmLiveGame::openKeypad(Control &target, bool sideKeys)
+{
+    KeypadTarget = &target;
+    CommandButton &enter = *cmdKeys[13];
+    const CommandButton &three = *cmdKeys['3'], &del = *cmdKeys[8];
+    enter.setTop(three.Top());
+    enter.setHeight(del.Top() + del.Height() - three.Top());
+    cmdKeys[0]->setVisible(sideKeys);
+    cmdKeys[1]->setVisible(sideKeys);
+    pctKeybrd.setVisible(true);
+    pctKeybrd.widget()->raise();
+}
+
+void frmLiveGame::cmdKeys_Click(int index)
+{
+    TextBox *box = dynamic_cast<TextBox *>(KeypadTarget);
+    ComboBox *list = dynamic_cast<ComboBox *>(KeypadTarget);
+    const auto text = [&] { return box ? box->Text() : list ? list->Text() : QString(); };
+    const auto setText = [&](const QString &t) {
+        if (box)
+            box->setText(t);
+        else if (list)
+            list->setText(t);
+    };
+    if (index == 13) {
+        for (int i = 0; i < 2; ++i)
+            if (KeypadTarget == txtLocation[size_t(i)].get()) {
+                const bool left = cmdKeys[0]->BackColor() == palette().color(QPalette::Base);
+                txtLocation[size_t(i)]->setText(text() + (left ? QStringLiteral(":L") : QStringLiteral(":R")));
+                txtLocation[size_t(i)]->setTag(left ? QStringLiteral("L") : QStringLiteral("R"));
+                int enter = KeyCode::Return;
+                txtLocation_KeyPress(i, enter);
+            }
+        pctKeybrd.setVisible(false);
+        return;
+    }
+    if (text().size() >= 3)
+        setText(QString());
+    if (index >= '0' && index <= '9') {
+        setText(text() + QChar(index));
+    } else if (index == 8) {
+        setText(QString());
+    } else if (index == 0 || index == 1) {
+        const QColor face = palette().color(QPalette::Button), window = palette().color(QPalette::Base);
+        cmdKeys[0]->setBackColor(index == 0 ? window : face);
+        cmdKeys[1]->setBackColor(index == 1 ? window : face);
+    } else if (index == 2) {
+        KeypadTarget = nullptr;
+        pctKeybrd.setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------- the event grid
+
+void frmLiveGame::fitEventGrid(bool heading)
+{
+    GridModel &grid = GridEvents->model();
+    if (heading) {
+        static const char *const titles[20] = {"#",  "Team", "Q",    "Clock",   "H",         "V",    "Down",
+                                               "TG", "On",   "Type", "Yds",     "Event",     "Tackled by", "Play",
+                                               "Formation", "Defense", "Bltz", "#", "E-Time", "Pos"};
+        if (grid.rows() < 1)
+            grid.setRows(1);
+        grid.setCols(20);
+        for (int c = 0; c < 20; ++c)
+            grid.setTextMatrix(0, c, QString::fromLatin1(titles[c]));
+        for (int c = 0; c <= 10; ++c) {
+            const int alignment = c == 6 ? GridModel::AlignRight : c == 7 ? GridModel::AlignLeft : GridModel::AlignCenter;
+            grid.setColAlignment(c, alignment);
+            grid.setFixedAlignment(c, alignment);
+        }
+    }
+    // Fitting the columns to their texts belongs with the scouting views; until then every
+    // column takes its widest text.
+    for (int c = 0; c < grid.cols(); ++c) {
+        int widest = 0;
+        for (int r = 0; r < grid.rows(); ++r)
+            widest = std::max(widest, GridEvents->cellWidthTwips(grid.textMatrix(r, c)));
+        grid.setColWidth(c, widest + 120);
+    }
+    if (grid.rows() > 1)
+        grid.setFixedRows(1);
+}
+
+// ---------------------------------------------------------------- the video
+
+frmMediaPlayer &frmLiveGame::videoWindow()
+{
+    if (!m_video)
+        m_video = new frmMediaPlayer(m_app, *this, videoPlace);
+    return *m_video;
+}
+
+void frmLiveGame::mnuVideo_Click()
+{
+    if (mnuVideo->Caption() == QLatin1String("Open Video File")) {
+        FileDialogRequest request;
+        request.title = QStringLiteral("Select Game Video File");
+        request.filter = QStringLiteral("MPG (*.mpg)|*.mpg");
+        request.folder = VideoFolder.isEmpty() ? dataFolder() : VideoFolder;
+        const FileDialogResult chosen = m_app.prompts().openFile(request);
+        if (chosen.cancelled || chosen.path.isEmpty()) {
+            if (m_video)
+                m_video->openVideo(QString());
+            return;
+        }
+        VideoFolder = QFileInfo(chosen.path).path() + QLatin1Char('/');
+        mnuVideo->setCaption(chosen.path);
+        cmdVideo.setVisible(true);
+    }
+    frmMediaPlayer &video = videoWindow();
+    video.show();
+    video.openVideo(mnuVideo->Caption());
+}
+
+void frmLiveGame::lblVideo_Click()
+{
+    if (mnuVideo->Caption() == QLatin1String("Open Video File")) {
+        mnuVideo_Click();
+        return;
+    }
+    frmMediaPlayer &video = videoWindow();
+    video.show();
+    video.setWindowTitle(mnuVideo->Caption());
+    video.setPlayerPosition(clockSeconds(lblVideo.Tag()));
+    video.play();
+    setVideoButton(QStringLiteral("Play"));
+}
+
+void frmLiveGame::cmdVideo_Click()
+{
+    setMediaCommand(QStringLiteral("Media RePlay"));
+}
+
+// ---------------------------------------------------------------- what the video window uses
+
+QString frmLiveGame::clockRunning() const
+{
+    return cmdClock[0]->Caption();
+}
+
+void frmLiveGame::setClockRunning(const QString &caption)
+{
+    cmdClock[0]->setCaption(caption);
+}
+
+void frmLiveGame::pressClockButton()
+{
+    cmdClock_Click(0);
+}
+
+QString frmLiveGame::mediaCommand() const
+{
+    return lblTime.Tag();
+}
+
+void frmLiveGame::setMediaCommand(const QString &word)
+{
+    lblTime.setTag(word);
+}
+
+QString frmLiveGame::gameClock() const
+{
+    return lblTime.Caption();
+}
+
+void frmLiveGame::setElapsedTime(const QString &text)
+{
+    lblElapsedTime.setCaption(text);
+}
+
+void frmLiveGame::moveClockStart(int seconds)
+{
+    ClockStartTime += seconds;
+}
+
+void frmLiveGame::stopCameraTimer()
+{
+}
+
+void frmLiveGame::setVideoButton(const QString &tag)
+{
+    // The button shows the picture of what a press does next.
+    cmdClock[5]->setTag(tag);
+    if (tag == QLatin1String("||"))
+        cmdClock[5]->setCaption(QStringLiteral("||"));
+    else if (tag == QLatin1String("Play"))
+        cmdClock[5]->setCaption(QString(QChar(0x25B6)));
+}
+
+void frmLiveGame::setReplayButtonVisible(bool on)
+{
+    cmdVideo.setVisible(on);
+}
+
+QString frmLiveGame::videoFile() const
+{
+    return mnuVideo->Caption();
+}
+
+void frmLiveGame::setVideoFile(const QString &path)
+{
+    mnuVideo->setCaption(path);
+}
+
+QString frmLiveGame::videoFolder() const
+{
+    return VideoFolder;
+}
+
+void frmLiveGame::setVideoFolder(const QString &folder)
+{
+    VideoFolder = folder;
+}

@@ -1,0 +1,314 @@
+#include "livefixture.h"
+
+#include "live/livegamestate.h"
+#include "live/worksheetfile.h"
+#include "platform/numtext.h"
+
+#include <QDir>
+#include <QTest>
+
+// Opening the live worksheet from the game window, its files between uses, closing and deleting
+// it, the opponent's roster and the help.
+
+namespace {
+
+QStringList lines(const QString &path)
+{
+    return linesOf(path);
+}
+
+// Types into a spot box and presses Enter, as the user does.
+void enterSpot(frmLiveGame &w, int index, const QString &text)
+{
+    w.txtLocation[size_t(index)]->setText(text);
+    int enter = KeyCode::Return;
+    w.txtLocation_KeyPress(index, enter);
+}
+
+} // namespace
+
+class TestLiveWorksheet : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        // Tests that show no window leave nothing behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A game without a worksheet: the lists from the game window and the defaults, Kickoff
+    // down, the opening spots and no questions (the team has three games).
+    void opensTheSelectedGame()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(2);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Brindlecap Live Game Worksheet: 2"));
+        QCOMPARE(w.lblGameNumber.Caption(), QStringLiteral("2"));
+        QVERIFY(w.grpPlayType[3]->Value());
+        QCOMPARE(w.lblPlayType.Caption(), QStringLiteral("Kickoff"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("35:L"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20 R"));
+        QVERIFY(w.grpDirection[1]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1"));
+        QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("1"));
+        QCOMPARE(w.lblOffensiveTeam[0]->Caption(), l.games->txtYourTeam.Text());
+        QCOMPARE(w.lblOffensiveTeam[1]->Caption(), l.games->txtTeam.Text());
+        QCOMPARE(w.lblAbb[0]->Caption(), l.games->txtYourTeam.Text().left(3));
+        QCOMPARE(w.ClockNotStarted, 1);
+        QStringList own = items(*w.cmbTeam[0]);
+        QCOMPARE(own.first(), QString());
+        QCOMPARE(own.mid(own.size() - 2), (QStringList{"------------", "Add Player.."}));
+        QCOMPARE(items(*w.cmbTeam[1]).mid(0, 4), (QStringList{"", "Opponents", "00 Player", "1 Player"}));
+        QCOMPARE(items(*w.cmbTeam[1]).last(), QStringLiteral("99 Player"));
+        QCOMPARE(items(*w.cmbPlay[1]).size(), 22);
+        QCOMPARE(items(*w.cmbPlay[1]).last(), QStringLiteral("Add.."));
+        QCOMPARE(items(w.cmbFormation).size(), 11);
+        QCOMPARE(w.cmbFormation.Text(), QStringLiteral("Formation"));
+        QCOMPARE(items(w.lstPenalty).size(), 19);
+        QCOMPARE(w.GridEvents->model().rows(), 1);
+        QCOMPARE(gridRow(w, 0).first(), QStringLiteral("#"));
+        QCOMPARE(gridRow(w, 0).last(), QStringLiteral("Pos"));
+        for (const auto *log : {w.txtHistory[0].get(), w.txtHistory[1].get(), w.txtHistory[2].get()})
+            QVERIFY(log->Text().isEmpty());
+        // The preferences stand at their defaults without a settings file.
+        QVERIFY(w.mnuSound->Checked() && w.mnuFormations->Checked() && w.mnuTabletMode[1]->Checked());
+        QVERIFY(!w.mnuStartClock->Checked() && !w.mnuSort->Checked());
+        QVERIFY(l.prompts().messages().isEmpty());
+        QVERIFY(l.games->GrpGameMode.Value());
+    }
+
+    void firstGameShowsTheSetUpTip()
+    {
+        LiveFixture l;
+        while (l.games->lstGames.ListCount() > 1)
+            l.games->lstGames.RemoveItem(l.games->lstGames.ListCount() - 1);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Open the Opponent by tapping the [Oppnt] button"));
+        l.open(1);
+        QCOMPARE(l.prompts().shown().last().title, QStringLiteral("New Game Setup"));
+    }
+
+    // A drive saved in the third quarter past midfield, attacking left, comes back as it was
+    // saved: no end-of-quarter question, the spots where they were, no extra possession.
+    void reopensAsSaved()
+    {
+        LiveFixture l;
+        {
+            frmLiveGame &w = l.open(2);
+            l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+            w.GroupQuarter[3]->setValue(true);
+            w.grpDirection[0]->setValue(true);
+            enterSpot(w, 0, QStringLiteral("30 L"));
+            enterSpot(w, 1, QStringLiteral("25 L"));
+            w.txtDown.setText(QStringLiteral("2nd"));
+            w.txtToGo.setText(QStringLiteral("5"));
+            w.lblTime.setCaption(QStringLiteral("7:31"));
+            w.txtPossession[0]->setText(QStringLiteral("3"));
+            w.txtPossession[1]->setText(QStringLiteral("2"));
+            w.txtScore[0]->setText(QStringLiteral("7"));
+            w.txtPossessionTime[0]->setText(QStringLiteral("9:12"));
+            w.lblNoPlays.setCaption(QStringLiteral("4"));
+            w.lblTotalYards.setCaption(QStringLiteral("38"));
+            w.txtHistory[0]->setText(QStringLiteral("newest\r\nolder"));
+            w.txtHistory[1]->setText(QStringLiteral("opponent line"));
+            w.txtHistory[2]->setText(QStringLiteral("posted line"));
+            GridModel &grid = w.GridEvents->model();
+            grid.setRows(2);
+            grid.setTextMatrix(1, 0, QStringLiteral("1"));
+            grid.setTextMatrix(1, 11, QStringLiteral("Complete"));
+            QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("30:L"));
+            l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+            l.closeWorksheet();
+        }
+        QVERIFY(!l.worksheet());
+        QVERIFY(!l.games->GrpGameMode.Value());
+        QVERIFY(QFile::exists(l.path(QStringLiteral("sample.l2"))));
+        QCOMPARE(lines(l.path(QStringLiteral("sample.clk"))).size(), 23);
+
+        l.prompts().clearShown();
+        frmLiveGame &w = l.open(2);
+        QVERIFY(l.prompts().messages().isEmpty());
+        QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("3"));
+        QVERIFY(w.GroupQuarter[3]->Value());
+        QVERIFY(w.grpDirection[0]->Value());
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("30:L"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("25:L"));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("5"));
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("7:31"));
+        QCOMPARE(w.txtPossession[0]->Text(), QStringLiteral("3"));
+        QCOMPARE(w.txtPossession[1]->Text(), QStringLiteral("2"));
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("7"));
+        QCOMPARE(w.txtPossessionTime[0]->Text(), QStringLiteral("9:12"));
+        QCOMPARE(w.lblNoPlays.Caption(), QStringLiteral("4"));
+        QCOMPARE(w.lblTotalYards.Caption(), QStringLiteral("38"));
+        QVERIFY(w.txtPossession[0]->Tag().isEmpty());
+        QCOMPARE(w.txtHistory[0]->Text(), QStringLiteral("newest\r\nolder"));
+        QCOMPARE(w.txtHistory[1]->Text(), QStringLiteral("opponent line"));
+        QCOMPARE(w.txtHistory[2]->Text(), QStringLiteral("posted line"));
+        QCOMPARE(w.GridEvents->model().rows(), 2);
+        QCOMPARE(gridRow(w, 1)[11], QStringLiteral("Complete"));
+        QVERIFY(w.grpPlayType[0]->Value());
+        // The images stand on the loaded yard lines.
+        QCOMPARE(w.imgSpot.Left() + w.imgSpot.Width() / 2, qRound(30 * w.twipsPerYard()));
+        QCOMPARE(w.imgBall.Left() + w.imgBall.Width() / 2, qRound(25 * w.twipsPerYard()));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+        l.closeWorksheet();
+    }
+
+    // A damaged file whose value part runs on shows its message once, then loads the logs.
+    void surplusLinesAreReportedOnce()
+    {
+        LiveFixture l;
+        QStringList file = worksheetFileLines(LiveGameState());
+        file.insert(45, QStringLiteral("stray 1"));
+        file.insert(46, QStringLiteral("stray 2"));
+        file.insert(47, QStringLiteral("stray 3"));
+        QByteArray bytes;
+        for (const QString &line : file)
+            bytes += line.toLatin1() + "\r\n";
+        writeFile(l.path(QStringLiteral("sample.l1")), bytes);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral(" looking for posted stat log"));
+        l.open(1);
+        QCOMPARE(l.prompts().messages().count(QStringLiteral(" looking for posted stat log")), 1);
+        l.closeWorksheet();
+    }
+
+    // A worksheet that cannot be written says so, naming the file; the close still ends the
+    // live scoring.
+    void failedSaveSaysSo()
+    {
+        LiveFixture l;
+        l.open(1);
+        QVERIFY(QDir().mkpath(l.path(QStringLiteral("sample.l1"))));
+        l.prompts().answerMsg(Answer::OK, l.path(QStringLiteral("sample.l1")));
+        l.closeWorksheet();
+        QVERIFY(!l.worksheet());
+        QVERIFY(!l.games->GrpGameMode.Value());
+        QVERIFY(l.prompts().lastMessage().startsWith(QStringLiteral("The live worksheet could not be saved to ")));
+    }
+
+    // The preferences and the window's place go into the team's settings file and come back.
+    void preferencesComeBack()
+    {
+        LiveFixture l;
+        {
+            frmLiveGame &w = l.open(1);
+            w.mnuFormations->userClick();
+            w.mnuStartClock->userClick();
+            w.mnuTabletMode[1]->userClick();
+            w.mnuAutoPlays->userClick();
+            QVERIFY(w.cmdClock[4]->Visible());
+            l.closeWorksheet();
+        }
+        const QStringList file = lines(l.path(QStringLiteral("sample.clk")));
+        QCOMPARE(file.size(), 23);
+        QCOMPARE(file[8], QStringLiteral("False"));  // formations
+        QCOMPARE(file[11], QStringLiteral("False")); // tablet mode
+        QCOMPARE(file[17], QStringLiteral("False")); // labels on tap
+        QCOMPARE(file[21], QStringLiteral("True"));  // clock on events
+        frmLiveGame &w = l.open(1);
+        QVERIFY(!w.mnuFormations->Checked());
+        QVERIFY(!w.cmbFormation.Visible());
+        QVERIFY(w.cmdClock[4]->Visible());
+        QVERIFY(w.mnuStartClock->Checked());
+        QVERIFY(!w.mnuTabletMode[1]->Checked());
+        QVERIFY(!w.mnuAutoPlays->Checked());
+        QVERIFY(w.mnuSound->Checked());
+        l.closeWorksheet();
+    }
+
+    // Delete starts the game's worksheet again at the opening kickoff; the file is gone.
+    void deleteStartsAgain()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.txtScore[0]->setText(QStringLiteral("14"));
+        w.txtTimeOuts[1]->setText(QStringLiteral("1"));
+        w.txtByPeriod[2]->setText(QStringLiteral("7"));
+        w.txtHistory[1]->setText(QStringLiteral("opponent line"));
+        QVERIFY(w.SaveWorksheet());
+        QVERIFY(QFile::exists(l.path(QStringLiteral("sample.l1"))));
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("delete the current worksheet for game number 1?"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Game Worksheet Cleared."));
+        w.mnuDeleteWorksheet_Click();
+        QVERIFY(!QFile::exists(l.path(QStringLiteral("sample.l1"))));
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("0"));
+        QCOMPARE(w.txtTimeOuts[1]->Text(), QStringLiteral("3"));
+        QCOMPARE(w.txtByPeriod[2]->Text(), QStringLiteral("0"));
+        QVERIFY(w.txtHistory[1]->Text().isEmpty());
+        QCOMPARE(w.GridEvents->model().rows(), 1);
+        QVERIFY(w.grpPlayType[3]->Value());
+        QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("1"));
+        QCOMPARE(w.txtLocation[0]->Text(), w.txtLocation[1]->Text());
+        QCOMPARE(NumText::Val(w.txtLocation[0]->Text()), 40.0);
+        // The lists were filled again, not doubled.
+        QCOMPARE(items(*w.cmbTeam[1]).size(), 102);
+        QCOMPARE(items(w.lstPenalty).size(), 19);
+        l.closeWorksheet();
+    }
+
+    // The opponent's players and plays from the opponent's own team file.
+    void opponentRoster()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const QString opponent = l.f.t.copyFixture(QStringLiteral(TEST_DATA_DIR "/opponent.tm"), QStringLiteral("north.tm"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Select a Brindlecap team file for the opposing team."));
+        l.prompts().answerOpen(opponent);
+        w.cmdOpponent_Click();
+        QCOMPARE(w.cmdOpponent.Tag(), opponent);
+        const QStringList players = items(*w.cmbTeam[1]);
+        QCOMPARE(players.mid(0, 2), (QStringList{"", "Opponents"}));
+        QCOMPARE(players.mid(players.size() - 2), (QStringList{"------------", "Add Player.."}));
+        QVERIFY(players.size() > 4);
+        QCOMPARE(items(*w.cmbPlay[1]).first(), QString());
+        QVERIFY(!w.lblOffensiveTeam[1]->Caption().isEmpty());
+        l.closeWorksheet();
+        // The path is kept with the worksheet and the roster comes back with it.
+        frmLiveGame &again = l.open(1);
+        QCOMPARE(items(*again.cmbTeam[1]), players);
+        l.closeWorksheet();
+    }
+
+    // The manual is a document of the install folder; a missing one is named as tried.
+    void manualAndAbout()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const QString tried = QDir(l.f.t.app().installFolder()).filePath(QStringLiteral("livegame.doc"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Problem loading help file ") + tried
+                                              + QStringLiteral("  Try opening this file on your own"));
+        w.mnuLiveManual->userClick();
+        writeFile(tried, "manual");
+        w.mnuLiveManual->userClick();
+        QCOMPARE(l.f.t.launcher().requests.last().target, tried);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Brindlecap LiveGame"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Live Game will allow you to input stats"));
+        w.mnuAbout->userClick();
+        QCOMPARE(l.prompts().shown().last().title, QStringLiteral("General Scoring Instructions"));
+        l.closeWorksheet();
+    }
+
+    // Switching the game mode off, or closing the game window, closes the worksheet, which
+    // keeps its file.
+    void theGameWindowClosesIt()
+    {
+        LiveFixture l;
+        l.open(1);
+        l.games->GrpGameMode.setValue(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!l.worksheet());
+        QVERIFY(QFile::exists(l.path(QStringLiteral("sample.l1"))));
+        QVERIFY(QFile::remove(l.path(QStringLiteral("sample.l1"))));
+        l.open(1);
+        QWidget *frame = l.games->parentWidget() ? l.games->parentWidget() : l.games;
+        frame->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!l.worksheet());
+        QVERIFY(QFile::exists(l.path(QStringLiteral("sample.l1"))));
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveWorksheet)
+#include "tst_liveworksheet.moc"
