@@ -449,7 +449,8 @@ int frmMediaPlayer::outerHeight() const
 void frmMediaPlayer::setOuterSize(int widthTwips, int heightTwips)
 {
     const QSize frame = frameGeometry().size() - size();
-    resize(std::max(1, twipsToPixels(widthTwips) - frame.width()), std::max(1, twipsToPixels(heightTwips) - frame.height()));
+    resize(std::max(1, twipsToPixels(widthTwips) - frame.width()),
+           std::max(1, twipsToPixels(heightTwips) - frame.height()));
 }
 
 // ---- events

@@ -4,7 +4,9 @@
 
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QAudioDevice>
 #include <QHBoxLayout>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QSlider>
@@ -211,7 +213,10 @@ QtMediaPlayer::QtMediaPlayer(QWidget *parent)
     m_slider->setFocusPolicy(Qt::NoFocus);
 
     m_audio->setVolume(0.5f);
-    m_player->setAudioOutput(m_audio.get());
+    // Qt 6.4's FFmpeg back end crashes on a video with sound when it has an audio output but the
+    // machine has no sound device; without one the video plays silent.
+    if (!QMediaDevices::defaultAudioOutput().isNull())
+        m_player->setAudioOutput(m_audio.get());
     m_player->setVideoSink(m_sink.get());
 
     QObject::connect(m_sink.get(), &QVideoSink::videoFrameChanged, m_picture,

@@ -23,7 +23,8 @@ int chooseMediaBackend()
 constexpr int Patience = 30000;
 } // namespace
 
-// The Qt Multimedia player on a ten-second MPEG-1 video made by the ffmpeg tool.
+// The Qt Multimedia player on a ten-second MPEG-1 video with a silent sound track, made by the
+// ffmpeg tool; the machine may have no sound device.
 class TestMediaPlayer : public QObject {
     Q_OBJECT
 private slots:
@@ -35,8 +36,10 @@ private slots:
         ffmpeg.start(QStringLiteral("ffmpeg"),
                      {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
                       QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("testsrc=duration=10:size=320x240:rate=25"), QStringLiteral("-c:v"),
-                      QStringLiteral("mpeg1video"), m_video});
+                      QStringLiteral("testsrc=duration=10:size=320x240:rate=25"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("anullsrc=r=44100:cl=stereo"),
+                      QStringLiteral("-shortest"), QStringLiteral("-c:v"), QStringLiteral("mpeg1video"),
+                      QStringLiteral("-c:a"), QStringLiteral("mp2"), m_video});
         QVERIFY2(ffmpeg.waitForFinished(120000), "the ffmpeg tool did not run (the setup script installs it)");
         QCOMPARE(ffmpeg.exitCode(), 0);
         QVERIFY(QFile::exists(m_video));
