@@ -1,5 +1,7 @@
 #include "live/frmmediaplayer.h"
 
+
+#include "live/videotime.h"
 #include "platform/clock.h"
 #include "platform/controlnames.h"
 #include "platform/numtext.h"
@@ -31,32 +33,6 @@ constexpr int ReplaySeconds = 7;
 const QString NoVideoCaption = QStringLiteral("Open Video File");
 const QString ClockRunsCaption = QStringLiteral("&Stop");
 const QString ClockAutoCaption = QStringLiteral("Auto");
-
-// The elapsed-time and delay arithmetic of the video window, kept here until the worksheet's
-// own copy is shared with it.
-
-// The video's position in whole seconds less the delay, not below 0, as minutes and two-digit
-// seconds ("75:00", "2:02").
-QString elapsedTimeText(double positionSeconds, const QString &delayText)
-{
-    double x = std::floor(positionSeconds) - NumText::Val(delayText);
-    if (!(x > 0))
-        x = 0;
-    const double minutes = std::floor(x / 60);
-    const double seconds = std::floor(x - 60 * minutes);
-    return QString::number(qint64(minutes)) + QLatin1Char(':')
-           + QStringLiteral("%1").arg(qint64(seconds), 2, 10, QLatin1Char('0'));
-}
-
-// The delay text after the scroll bar moved to `scrollValue`: the value itself while the delay
-// is 1 or more; a smaller delay goes up by one instead.
-QString delayTextAfterScroll(const QString &delayText, int scrollValue)
-{
-    const double delay = NumText::Val(delayText);
-    if (delay >= 1)
-        return QString::number(scrollValue);
-    return NumText::CStr(delay + 1);
-}
 
 // A twips value kept in a 16-bit signed field.
 int kept16(double twips)
