@@ -29,14 +29,15 @@ void drawLines(QPainter &p, int width, int height, int fieldLength, const QColor
     }
     // The yard numbers, counted from the nearer goal line.
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(7, height / 10));
+    font.setPixelSize(qBound(7, height / 9, 28));
     font.setBold(true);
     p.setFont(font);
     for (int y = 10; y < fieldLength; y += 10) {
         const int number = y <= mid ? y : fieldLength - y;
-        const QRectF box(y * yard - 20, height * 0.80 - font.pixelSize(), 40, font.pixelSize() * 1.4);
+        const double w = font.pixelSize() * 2.2;
+        const QRectF box(y * yard - w / 2, height * 0.86 - font.pixelSize(), w, font.pixelSize() * 1.3);
         p.drawText(box, Qt::AlignCenter, QString::number(number));
-        const QRectF top(y * yard - 20, height * 0.06, 40, font.pixelSize() * 1.4);
+        const QRectF top(y * yard - w / 2, height * 0.05, w, font.pixelSize() * 1.3);
         p.drawText(top, Qt::AlignCenter, QString::number(number));
     }
 }
@@ -67,9 +68,10 @@ QImage drawnField(int width, int height, int fieldLength)
     return image;
 }
 
-QImage fieldPicture()
+QImage fieldPicture(int width, int height)
 {
-    constexpr int width = 1000, height = 600;
+    width = qMax(20, width);
+    height = qMax(10, height);
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
     for (int stripe = 0; stripe < 20; ++stripe)
@@ -77,7 +79,7 @@ QImage fieldPicture()
                    stripe % 2 ? QColor(0x2E, 0x8B, 0x2E) : QColor(0x3A, 0x9D, 0x3A));
     p.setRenderHint(QPainter::Antialiasing);
     drawLines(p, width, height, 100, QColor(0xF8, 0xF8, 0xF8));
-    p.setPen(QPen(Qt::white, 4));
+    p.setPen(QPen(Qt::white, 2));
     p.drawRect(QRectF(1, 1, width - 2, height - 2));
     return image;
 }

@@ -9,8 +9,8 @@
 // The drawn field of `fieldLength` yards (100 or 80), `width` x `height` pixels: midfield's
 // line is the broad one, the goal lines are the edges.
 QImage drawnField(int width, int height, int fieldLength);
-// The picture of a 100-yard field, in stripes, to be stretched over the panel.
-QImage fieldPicture();
+// The picture of a 100-yard field, in stripes, `width` x `height` pixels.
+QImage fieldPicture(int width = 600, int height = 360);
 QImage ballPicture();
 QImage spotPicture();
 QImage playPicture();

@@ -73,7 +73,8 @@ frmLiveGame::frmLiveGame(App &app)
     drawField();
 
     setWindowTitle(QStringLiteral("Brindlecap Live Game Worksheet:"));
-    face->setMinimumSize(twipsToPixels(1500), twipsToPixels(1500));
+    // Smaller than designed, the boxes that keep their height would run into each other.
+    face->setMinimumSize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
     resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight) + menuBar->sizeHint().height());
     Panel3D4.Move(0, 0, DesignWidth, DesignHeight);
     Panel3D2.Move(0, 0, DesignWidth, DesignHeight);
@@ -221,7 +222,7 @@ void frmLiveGame::buildFace()
     }
     keep(imgField, QStringLiteral("imgField"), 15, 35, 2965, 1775);
     imgField.setStretch(true);
-    imgField.setPicture(fieldPicture());
+    imgField.setPicture(fieldPicture(twipsToPixels(2965), twipsToPixels(1775)));
     keep(imgSpot, QStringLiteral("imgSpot"), 35 * 30 - 125, 800, 250, 190);
     imgSpot.setStretch(true);
     imgSpot.setPicture(spotPicture());
@@ -237,9 +238,9 @@ void frmLiveGame::buildFace()
     HScroll1.setVisible(false);
 
     // --- spots, down and distance, quarters, clock
-    const char *const captions[6] = {"From", "Hash", "To", "Hash", "Down", "To Go"};
-    const int captionLefts[6] = {4860, 5760, 6360, 7260, 4860, 5640};
-    for (int i = 0; i < 6; ++i) {
+    const char *const captions[8] = {"From", "Hash", "To", "Hash", "Down", "To Go", "Yards", "Offense goes"};
+    const int captionLefts[8] = {4860, 5760, 6360, 7260, 4860, 5640, 6340, 7100};
+    for (int i = 0; i < 8; ++i) {
         lblSpotCaption[i] = std::make_unique<Label>(p, QString::fromLatin1(captions[i]));
         keep(*lblSpotCaption[i], ix("lblSpotCaption", i), captionLefts[i], i < 4 ? 2380 : 2900, 700, 195);
         lblSpotCaption[i]->setFontSize(6.75);
@@ -293,7 +294,7 @@ void frmLiveGame::buildFace()
     keep(lblYAC, QStringLiteral("lblYAC"), 6860, 3450, 400, 165);
     lblYAC.setFontSize(6.75);
     keep(txtYAC, QStringLiteral("txtYAC"), 6860, 3615, 440, 300);
-    keep(lblTime, QStringLiteral("lblTime"), 4860, 3990, 1300, 420);
+    keep(lblTime, QStringLiteral("lblTime"), 4860, 4250, 1300, 420);
     lblTime.setAlignment(Label::AlignCenter);
     lblTime.setFontName(QStringLiteral("Times New Roman"));
     lblTime.setFontSize(15.75);
@@ -305,24 +306,24 @@ void frmLiveGame::buildFace()
         s->setMax(-1);
         s->setValueQuiet(0);
     }
-    keep(VScroll1, QStringLiteral("VScroll1"), 6160, 3990, 180, 420);
-    keep(VScroll2, QStringLiteral("VScroll2"), 6340, 3990, 180, 420);
-    keep(txtTime, QStringLiteral("txtTime"), 4860, 3990, 600, 300);
+    keep(VScroll1, QStringLiteral("VScroll1"), 6160, 4250, 180, 420);
+    keep(VScroll2, QStringLiteral("VScroll2"), 6340, 4250, 180, 420);
+    keep(txtTime, QStringLiteral("txtTime"), 4860, 4250, 600, 300);
     txtTime.setVisible(false);
     const char *const clockCaptions[6] = {"Clock", "Time", "Set", "Undo", "Clock", ""};
     for (int i = 0; i < 6; ++i)
         cmdClock[i] = std::make_unique<CommandButton>(i == 5 ? pctTimer.widget() : p,
                                                       QString::fromLatin1(clockCaptions[i]));
-    keep(*cmdClock[0], ix("cmdClock", 0), 6560, 3990, 620, 420);
-    keep(*cmdClock[1], ix("cmdClock", 1), 7200, 3990, 600, 210);
-    keep(*cmdClock[2], ix("cmdClock", 2), 7200, 4200, 600, 210);
+    keep(*cmdClock[0], ix("cmdClock", 0), 6560, 4250, 620, 420);
+    keep(*cmdClock[1], ix("cmdClock", 1), 7200, 4250, 600, 210);
+    keep(*cmdClock[2], ix("cmdClock", 2), 7200, 4460, 600, 210);
     cmdClock[0]->setBackColor(Grey);
     cmdClock[4]->setBackColor(Grey);
 
     // --- results and the column under them
     keep(lstPlayResults, QStringLiteral("lstPlayResults"), 1410, 4215, 3345, 1150);
     lstPlayResults.setMultiSelect(ListBox::SimpleSelect);
-    keep(Label7, QStringLiteral("Label7"), 4800, 4215, 700, 195);
+    keep(Label7, QStringLiteral("Label7"), 4860, 3970, 700, 195);
     Label7.setFontSize(6.75);
     keep(lstPenalty, QStringLiteral("lstPenalty"), 1410, 5420, 3345, 2100);
     lstPenalty.setMultiSelect(ListBox::SimpleSelect);
@@ -348,30 +349,30 @@ void frmLiveGame::buildFace()
     cmdSubmit[0] = std::make_unique<CommandButton>(p, QStringLiteral("Post Stats"));
     cmdSubmit[1] = std::make_unique<CommandButton>(p, QStringLiteral("Submit"));
     cmdSubmit[2] = std::make_unique<CommandButton>(pctKeybrd.widget(), QStringLiteral("Submit"));
-    keep(*cmdSubmit[1], ix("cmdSubmit", 1), 4860, 4500, 1380, 480);
+    keep(*cmdSubmit[1], ix("cmdSubmit", 1), 4860, 4760, 1380, 480);
     cmdSubmit[1]->setFontBold(true);
-    keep(*cmdClock[3], ix("cmdClock", 3), 6280, 4500, 700, 480);
-    keep(*cmdSubmit[0], ix("cmdSubmit", 0), 7020, 4500, 780, 480);
-    keep(cmbFormation, QStringLiteral("cmbFormation"), 4860, 5060, 1000, 315);
+    keep(*cmdClock[3], ix("cmdClock", 3), 6280, 4760, 700, 480);
+    keep(*cmdSubmit[0], ix("cmdSubmit", 0), 7020, 4760, 780, 480);
+    keep(cmbFormation, QStringLiteral("cmbFormation"), 4860, 5320, 1000, 315);
     cmbFormation.setTextQuiet(QStringLiteral("Formation"));
-    keep(cmbDefense, QStringLiteral("cmbDefense"), 5900, 5060, 900, 315);
+    keep(cmbDefense, QStringLiteral("cmbDefense"), 5900, 5320, 900, 315);
     cmbDefense.setTextQuiet(QStringLiteral("Defense"));
-    keep(cmbBlitz, QStringLiteral("cmbBlitz"), 6840, 5060, 480, 315);
+    keep(cmbBlitz, QStringLiteral("cmbBlitz"), 6840, 5320, 480, 315);
     cmbBlitz.setTextQuiet(QStringLiteral("Bltz"));
-    keep(cmbLookupForms, QStringLiteral("cmbLookupForms"), 7340, 5060, 460, 315);
-    keep(*cmdClock[4], ix("cmdClock", 4), 4860, 5060, 1000, 315);
+    keep(cmbLookupForms, QStringLiteral("cmbLookupForms"), 7340, 5320, 460, 315);
+    keep(*cmdClock[4], ix("cmdClock", 4), 4860, 5320, 1000, 315);
     cmdClock[4]->setVisible(false);
-    keep(lblGameNumber, QStringLiteral("lblGameNumber"), 4860, 5420, 900, 240);
+    keep(lblGameNumber, QStringLiteral("lblGameNumber"), 4860, 5680, 900, 240);
     lblGameNumber.setFontBold(true);
-    keep(Label3, QStringLiteral("Label3"), 5800, 5420, 900, 240);
-    keep(lblNoPlays, QStringLiteral("lblNoPlays"), 6760, 5420, 400, 240);
-    keep(lblTotalYards, QStringLiteral("lblTotalYards"), 7240, 5420, 500, 240);
-    keep(Label8, QStringLiteral("Label8"), 5800, 5700, 900, 240);
+    keep(Label3, QStringLiteral("Label3"), 5800, 5680, 900, 240);
+    keep(lblNoPlays, QStringLiteral("lblNoPlays"), 6760, 5680, 400, 240);
+    keep(lblTotalYards, QStringLiteral("lblTotalYards"), 7240, 5680, 500, 240);
+    keep(Label8, QStringLiteral("Label8"), 5800, 5960, 900, 240);
     Label8.setVisible(false);
     Label8.setToolTipText(QStringLiteral("Time of possession of the drive"));
-    keep(Label10, QStringLiteral("Label10"), 6760, 5700, 900, 240);
+    keep(Label10, QStringLiteral("Label10"), 6760, 5960, 900, 240);
     Label10.setVisible(false);
-    keep(pctTimer, QStringLiteral("pctTimer"), 4860, 6000, 2940, 420);
+    keep(pctTimer, QStringLiteral("pctTimer"), 4860, 6260, 2940, 420);
     keep(imgPlay, QStringLiteral("imgPlay"), 0, 0, 0, 0);
     keep(imgPause, QStringLiteral("imgPause"), 0, 0, 0, 0);
     imgPlay.setVisible(false);
@@ -380,14 +381,15 @@ void frmLiveGame::buildFace()
     imgPause.setPicture(pausePicture());
     keep(*cmdClock[5], ix("cmdClock", 5), 40, 40, 420, 340);
     cmdClock[5]->setTag(QStringLiteral("On"));
+    cmdClock[5]->setCaption(QString(QChar(0x25B6)));
     cmdClock[5]->setToolTipText(QStringLiteral("Turn Elapsed\\Camera Time On\\Off"));
     lblElapsedTime.widget()->setParent(pctTimer.widget());
     keep(lblElapsedTime, QStringLiteral("lblElapsedTime"), 520, 40, 1200, 340);
     lblElapsedTime.setCaption(QStringLiteral("0:0"));
     lblElapsedTime.setFontBold(true);
-    keep(lblVideo, QStringLiteral("lblVideo"), 7500, 6500, 300, 300);
+    keep(lblVideo, QStringLiteral("lblVideo"), 7500, 6760, 300, 300);
     lblVideo.setVisible(false);
-    keep(cmdVideo, QStringLiteral("cmdVideo"), 4860, 6500, 1000, 330);
+    keep(cmdVideo, QStringLiteral("cmdVideo"), 4860, 6760, 1000, 330);
     cmdVideo.setVisible(false);
     keep(HScroll2SwapTeams, QStringLiteral("HScroll2SwapTeams"), 4860, 6900, 1000, 200);
     HScroll2SwapTeams.setMin(0);

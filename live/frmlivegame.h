@@ -81,7 +81,7 @@ public:
     // Spots, down and distance.
     Controls<TextBox, 2> txtLocation, txtHash;
     Controls<ScrollBar, 6> VScrollLocation;
-    Controls<Label, 6> lblSpotCaption; // "From", "Hash", "To", "Hash", "Down", "To Go" ... headings
+    Controls<Label, 8> lblSpotCaption; // the headings over the spot, down and distance boxes
     RibbonGroup directions;
     Controls<RibbonButton, 2> grpDirection;
     TextBox txtDown, txtToGo, txtYards;

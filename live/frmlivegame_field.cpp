@@ -335,6 +335,10 @@ void frmLiveGame::drawField()
     Shape1.widget()->setVisible(false);
     panelField.setStretch(true);
     panelField.setPicture(drawnField(size.width(), size.height(), fieldLength()));
+    // The picture is drawn at the size it is shown, so its lines and numbers stay sharp.
+    const QSize picture = imgField.widget()->size();
+    if (!picture.isEmpty())
+        imgField.setPicture(fieldPicture(picture.width(), picture.height()));
 }
 
 void frmLiveGame::mnuFieldSize_Click(int index)

@@ -170,7 +170,6 @@ void frmLiveGame::Form_Resize()
             grpPlayType[1]->setValue(true);
             grpPlayType[3]->setValue(true);
         });
-    PassOver([&] { lblGameNumber.setTop(txtStatus.Top()); });
     PassOver([&] {
         // The play's and the players' boxes, their captions beside them.
         txtBallCarrier.setHeight(cmbTeam[0]->Height() + 20);
@@ -230,10 +229,6 @@ void frmLiveGame::Form_Resize()
         lblDriveHistory.setTop(top);
         lstPenalty.setTop(top);
         lstPenalty.setHeight(std::max(0, bottom - top));
-        lblGameNumber.setTop(txtStatus.Top());
-        Label3.setTop(txtStatus.Top());
-        lblNoPlays.setTop(txtStatus.Top());
-        lblTotalYards.setTop(txtStatus.Top());
     });
     PassOver([&] { drawField(); });
     PassOver([&] { PlaceFirstDownLine(); });

@@ -1,6 +1,5 @@
 #include "live/frmmediaplayer.h"
 
-
 #include "live/videotime.h"
 #include "platform/clock.h"
 #include "platform/controlnames.h"
