@@ -2,8 +2,6 @@
 
 #include "shell/ports.h"
 
-#include <QStringList>
-
 class App;
 
 // The live worksheet that stands open beside the game window while a game is scored live.
@@ -16,24 +14,5 @@ public:
     bool close() override = 0;
 };
 
-// Stands in for the worksheet until it exists: keeps its state and the calls made to it.
-class LiveWorksheetStandIn : public LiveWorksheetPort {
-public:
-    void show() override;
-    bool close() override;
-    bool isOpen() const override { return m_open; }
-    bool isMinimized() const override { return m_open && m_minimized; }
-    void restore() override;
-    // Acting as the user.
-    void minimize();
-
-    // "show", "close", "restore", in the order called.
-    QStringList calls;
-
-private:
-    bool m_open = false;
-    bool m_minimized = false;
-};
-
-// The worksheet the App provides, else the App's stand-in.
+// The worksheet the App provides.
 LiveWorksheetPort &LiveWorksheet(App &app);

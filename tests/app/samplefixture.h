@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/frmgames.h"
+#include "live/liveservice.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportsservice.h"
 #include "team/teamfiles.h"
@@ -14,6 +15,7 @@ inline void openSample(TestApp &t)
 {
     installTeamSubsystem(t.app());
     installGameSubsystem(t.app());
+    installLiveSubsystem(t.app());
     installReportSubsystem(t.app());
     installViewerSubsystem(t.app());
     const QString samples = QStringLiteral(SAMPLES_DIR "/");

@@ -1,4 +1,5 @@
 #include "games/frmgames.h"
+#include "live/liveservice.h"
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
@@ -96,6 +97,7 @@ private slots:
         TestApp t;
         installTeamSubsystem(t.app());
         installGameSubsystem(t.app());
+        installLiveSubsystem(t.app());
         installReportSubsystem(t.app());
         installViewerSubsystem(t.app());
         t.prompts().setLenient(true);

@@ -1,5 +1,6 @@
 #include "gamefixture.h"
 #include "games/liveworksheetport.h"
+#include "live/frmlivegame.h"
 #include "platform/numtext.h"
 #include "team/frmteamsopen.h"
 
@@ -32,9 +33,17 @@ frmGames &showPlayer(GameFixture &f, bool numbers = true)
     return w;
 }
 
-LiveWorksheetStandIn &worksheet(GameFixture &f)
+// The live worksheet as the game window reaches it.
+LiveWorksheetPort &worksheet(GameFixture &f)
 {
-    return f.t.app().record<LiveWorksheetStandIn>();
+    return LiveWorksheet(f.t.app());
+}
+
+// The worksheet's window, while one is open.
+frmLiveGame *worksheetWindow(GameFixture &f)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return f.t.app().existing<frmLiveGame>();
 }
 
 QStringList logLines(GameFixture &f, int game)
@@ -98,7 +107,8 @@ private slots:
         QVERIFY(!w.panelinnings->Visible());
         QCOMPARE(w.Label27[0]->BackColor(), Green);
         QCOMPARE(w.cmdNimbulate->Caption(), QStringLiteral("Nimbulate"));
-        QCOMPARE(worksheet(f).calls, QStringList({"show", "close"}));
+        QVERIFY(!worksheet(f).isOpen());
+        QVERIFY(!worksheetWindow(f));
     }
 
     void recommendsUniformNumbers()
@@ -131,7 +141,7 @@ private slots:
         w.SaveGame();
         QVERIFY(!w.GrpGameMode.Value());
         QVERIFY(!worksheet(f).isOpen());
-        QCOMPARE(worksheet(f).calls, QStringList({"show", "close", "show", "close"}));
+        QVERIFY(!worksheetWindow(f));
     }
 
     // Starting live scoring without numbers shown checks them and reloads the game without
@@ -149,13 +159,14 @@ private slots:
         QVERIFY(w.lstOrder.List(0).contains(QLatin1String("Marcus Bell")));
         QVERIFY(w.lstOrder.List(0) != QLatin1String("Marcus Bell"));
 
-        worksheet(f).minimize();
+        worksheetWindow(f)->showMinimized();
+        QVERIFY(worksheet(f).isMinimized());
         f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to end Live Scoring?"));
         w.cmdNimbulate->userClick();
         QVERIFY(w.GrpGameMode.Value());
         QVERIFY(worksheet(f).isOpen());
         QVERIFY(!worksheet(f).isMinimized());
-        QCOMPARE(worksheet(f).calls, QStringList({"show", "restore", "show"}));
+        QVERIFY(worksheetWindow(f)->isVisible());
 
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to end Live Scoring?"));
         w.cmdNimbulate->userClick();
@@ -173,7 +184,7 @@ private slots:
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Select a game in the list or press [New Game]"));
         w.cmdNimbulate->userClick();
         QVERIFY(!w.GrpGameMode.Value());
-        QVERIFY(worksheet(f).calls.isEmpty());
+        QVERIFY(!worksheetWindow(f));
     }
 
     // The record keeps the value from before the first of several changes of one cell.
