@@ -127,8 +127,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY_WITH_TIMEOUT(w.player().position() > 3.0, Patience);
         QCOMPARE(f.host.videoButton, QStringLiteral("||"));
+        // The elapsed time is the video's place less the three seconds of delay.
         f.tick();
-        QCOMPARE(f.host.elapsed.isEmpty(), false);
+        const double at = std::floor(w.player().position());
+        const int elapsed = f.host.elapsed.section(QLatin1Char(':'), 1).toInt();
+        QVERIFY2(std::abs(elapsed - (at - 3)) <= 1, qPrintable(f.host.elapsed));
 
         const QImage shot = w.grab().toImage();
         QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
@@ -137,6 +140,27 @@ private slots:
         const QRect picture = w.player().widget()->geometry();
         const QColor middle = shot.pixelColor(picture.center());
         QVERIFY2(middle != QColor(Qt::black), "no video frame drawn");
+
+        // The Start button starts the game clock with the video and stops both again.
+        w.cmdClock[0]->userClick();
+        QCOMPARE(f.host.clockPresses, 1);
+        QCOMPARE(f.host.clockCaption, QStringLiteral("&Stop"));
+        QCOMPARE(w.player().playState(), int(MediaPlayer::Playing));
+        w.cmdClock[0]->userClick();
+        QCOMPARE(f.host.clockCaption, QStringLiteral("Clock"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.player().playState(), int(MediaPlayer::Paused), Patience);
+        const double paused = w.player().position();
+        QTest::qWait(500);
+        QVERIFY(std::abs(w.player().position() - paused) < 0.2);
+
+        // A replay goes seven seconds back and plays.
+        w.player().setPosition(8.0);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(w.player().position() - 8.0) < 0.5, Patience);
+        f.host.command = QStringLiteral("Media RePlay");
+        f.tick();
+        QVERIFY(f.host.command.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(w.player().position() < 3.0, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(w.player().playState(), int(MediaPlayer::Playing), Patience);
     }
 
 private:
