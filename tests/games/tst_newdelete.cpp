@@ -398,6 +398,24 @@ private slots:
         QCOMPARE(w.lblGameNumber.Text(), QStringLiteral("4"));
     }
 
+    // The removed game's live worksheet is set aside, so the next game 4 starts without its
+    // plays; an older set-aside copy stays as it was.
+    void removedGameSetsItsWorksheetAside()
+    {
+        GameFixture f;
+        useGameList(f, QStringLiteral("four.gam"));
+        writeFile(f.path(QStringLiteral("sample.l4")), "worksheet of game 4\r\n");
+        writeFile(f.path(QStringLiteral("sample.l4.old")), "an older one\r\n");
+        frmGames &w = f.openGames();
+        w.lstGames.setListIndex(3);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 4:Westfield"));
+        w.mnuDeleteGame_Click();
+        QCOMPARE(w.GameListCount, 3);
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("sample.l4"))));
+        QCOMPARE(readBytes(f.path(QStringLiteral("sample.l4.old"))), QByteArray("an older one\r\n"));
+        QCOMPARE(readBytes(f.path(QStringLiteral("sample.l4.old2"))), QByteArray("worksheet of game 4\r\n"));
+    }
+
     // The only game removed: an empty file, and the window set up for a new game 1.
     void removesTheOnlyGame()
     {
