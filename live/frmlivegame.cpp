@@ -409,6 +409,7 @@ void frmLiveGame::buildFace()
 
     // --- the on-screen keypad: digits, Del, Close, Enter and the side keys
     keep(pctKeybrd, QStringLiteral("pctKeybrd"), 2500, 2500, 2010, 1995);
+    pctKeybrd.setBackColor(Grey);
     pctKeybrd.setVisible(false);
     const auto key = [&](int code, const QString &caption, int row, int col) {
         cmdKeys[code] = std::make_unique<CommandButton>(pctKeybrd.widget(), caption);

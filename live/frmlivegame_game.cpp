@@ -237,6 +237,9 @@ void frmLiveGame::openKeypad(Control &target, bool sideKeys)
     enter.setHeight(del.Top() + del.Height() - three.Top());
     cmdKeys[0]->setVisible(sideKeys);
     cmdKeys[1]->setVisible(sideKeys);
+    // Placed beside its box, but never past the window's edges.
+    pctKeybrd.setLeft(std::clamp(pctKeybrd.Left(), 0, std::max(0, Panel3D2.Width() - pctKeybrd.Width())));
+    pctKeybrd.setTop(std::clamp(pctKeybrd.Top(), 0, std::max(0, Panel3D2.Height() - pctKeybrd.Height())));
     pctKeybrd.setVisible(true);
     pctKeybrd.widget()->raise();
 }
