@@ -192,14 +192,15 @@ void frmLiveGame::imgBall_DblClick()
 {
     const double centre = imgBall.Left() + imgBall.Width() / 2.0;
     txtLocation[1]->setText(imageSpotText(FieldImage::Ball, centre, twipsPerYard(), fieldLength()));
-    txtHash[1]->setText(hashMarkFromTop(imgBall.Top() / factorY(), attackLeft()));
+    // The hash bands stand at fixed depths of the panel, whatever the window's size.
+    txtHash[1]->setText(hashMarkFromTop(imgBall.Top(), attackLeft()));
 }
 
 void frmLiveGame::imgSpot_DblClick()
 {
     const double centre = imgSpot.Left() + imgSpot.Width() / 2.0;
     txtLocation[0]->setText(imageSpotText(FieldImage::Spot, centre, twipsPerYard(), fieldLength()));
-    txtHash[0]->setText(hashMarkFromTop(imgSpot.Top() / factorY(), attackLeft()));
+    txtHash[0]->setText(hashMarkFromTop(imgSpot.Top(), attackLeft()));
 }
 
 void frmLiveGame::panelField_MouseDown(int button, int shift, double x, double y)

@@ -1,0 +1,900 @@
+#include "livefixture.h"
+
+#include "live/spots.h"
+#include "platform/numtext.h"
+#include "platform/twips.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+// The worksheet's ball spots, its drawn field and its layout, driven as the user drives them:
+// typing into the spot boxes, the spinners and arrow keys, the direction buttons, taps, drags
+// and end-zone presses on the field, the field-size and calibration menus, and resizing.
+
+namespace {
+
+constexpr int DesignWidth = 7800;
+constexpr int DesignHeight = 7600;
+
+// Replaces a box's text as the user does: select all, type, and Enter when asked.
+void typeInto(TextBox &box, const QString &text, bool enter = false)
+{
+    box.setSelStart(0);
+    box.setSelLength(int(box.Text().size()));
+    box.userType(QStringLiteral("\b") + text + (enter ? QStringLiteral("\r") : QString()));
+}
+
+void enterSpot(frmLiveGame &w, int index, const QString &text)
+{
+    typeInto(*w.txtLocation[size_t(index)], text, true);
+}
+
+void chooseFieldSize(frmLiveGame &w, int yards)
+{
+    w.mnuFieldSize[yards == 80 ? 1 : 0]->userClick();
+}
+
+// The offence attacks left or right; a run is chosen first so that no kickoff spot moves.
+void attack(frmLiveGame &w, bool left)
+{
+    w.grpPlayType[0]->userClick();
+    w.grpDirection[left ? 0 : 1]->userClick();
+}
+
+double centreOf(const Control &c)
+{
+    return c.Left() + c.Width() / 2.0;
+}
+
+// An image or line whose centre stands on a yard line of the panel, to the twip.
+bool standsOn(const Control &c, double yard, const frmLiveGame &w)
+{
+    return std::abs(centreOf(c) - yard * w.twipsPerYard()) <= 1;
+}
+
+// Puts the face at the size asked, in twips (the window adds its menu bar).
+void sizeFace(frmLiveGame &w, int widthTwips, int heightTwips)
+{
+    w.resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips) + w.menuBar->height());
+    QCoreApplication::processEvents();
+}
+
+struct Place {
+    int left, top, width, height;
+    double font;
+};
+Place placeOf(const Control &c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height(), c.FontSize()};
+}
+
+} // namespace
+
+class TestLiveField : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Enter writes the colon form with the box's side, and the box's image stands on its yard
+    // line; its depth and the hash stay.
+    void committingPlacesTheImage_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::newRow("design FROM") << 100 << 0 << "" << "35 L" << "35:L" << 35;
+        QTest::newRow("TO right half") << 100 << 1 << "" << "20:R" << "20:R" << 80;
+        QTest::newRow("TO right half, 80") << 80 << 1 << "" << "20:R" << "20:R" << 60;
+        QTest::newRow("bare number keeps the side") << 100 << 1 << "20 R" << "35" << "35:R" << 65;
+        QTest::newRow("bare FROM on the left") << 100 << 0 << "" << "35" << "35:L" << 35;
+        QTest::newRow("empty on the right") << 100 << 1 << "20 R" << "" << "0:R" << 100;
+        QTest::newRow("empty on the right, 80") << 80 << 1 << "20 R" << "" << "0:R" << 80;
+        QTest::newRow("empty on the left") << 100 << 0 << "35 L" << "" << "0:L" << 0;
+        QTest::newRow("decimals kept, half to even") << 100 << 1 << "" << "35.5:R" << "35.5:R" << 64;
+        QTest::newRow("beyond the goal line") << 100 << 0 << "" << "120 L" << "120:L" << 120;
+        QTest::newRow("behind the goal line") << 80 << 1 << "" << "-5 R" << "-5:R" << 85;
+    }
+    void committingPlacesTheImage()
+    {
+        QFETCH(int, field);
+        QFETCH(int, box);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        chooseFieldSize(w, field);
+        if (!before.isEmpty())
+            enterSpot(w, box, before);
+        PictureBox &image = box == 1 ? w.imgBall : w.imgSpot;
+        const int top = image.Top();
+        const QString hash = w.txtHash[size_t(box)]->Text();
+        enterSpot(w, box, typed);
+        QCOMPARE(w.txtLocation[size_t(box)]->Text(), text);
+        QVERIFY2(standsOn(image, position, w), qPrintable(QString::number(centreOf(image))));
+        QCOMPARE(image.Top(), top);
+        QCOMPARE(w.txtHash[size_t(box)]->Text(), hash);
+        if (position > field)
+            QVERIFY(image.Left() > w.panelField.Width());
+        l.closeWorksheet();
+    }
+
+    // The yards box follows the two spots, signed by the direction of attack.
+    void gainFollowsTheSpots_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("yards");
+        QTest::newRow("attacking left") << 100 << true << "30 L" << "25 L" << true << " 5";
+        QTest::newRow("attacking right") << 100 << false << "30 L" << "25 L" << true << "-5";
+        QTest::newRow("over midfield") << 100 << false << "45 L" << "40 R" << true << " 15";
+        QTest::newRow("80 yards right") << 80 << false << "30 R" << "20 R" << true << " 10";
+        QTest::newRow("80 yards left") << 80 << true << "30 R" << "20 R" << true << "-10";
+        QTest::newRow("goal line to goal line") << 100 << false << "0 L" << "0 R" << true << " 100";
+        // While TO has no side letter yet it counts as the left goal line.
+        QTest::newRow("TO still being typed") << 100 << false << "30 L" << "25" << false << "-30";
+    }
+    void gainFollowsTheSpots()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, left);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, enter);
+        QFETCH(QString, yards);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        chooseFieldSize(w, field);
+        attack(w, left);
+        enterSpot(w, 0, from);
+        typeInto(*w.txtLocation[1], to, enter);
+        QCOMPARE(w.txtYards.Text(), yards);
+        l.closeWorksheet();
+    }
+
+    // The spot spinners and the arrow keys step one yard, stop at the goal lines and write the
+    // spinners' form; the image follows every step.
+    void spinnersStepTheSpots_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("position");
+        QTest::newRow("forward stops at the goal line") << 100 << true << 0 << "0 L" << "up" << QStringList{"0:L"} << 0;
+        QTest::newRow("forward over midfield")
+            << 100 << false << 0 << "49 L" << "up" << QStringList{"50:L", "49:R"} << 51;
+        QTest::newRow("forward over midfield, 80")
+            << 80 << false << 0 << "39 L" << "up" << QStringList{"40:L", "39:R"} << 41;
+        QTest::newRow("back attacking right") << 100 << false << 1 << "0 R" << "down" << QStringList{"1:R"} << 99;
+        QTest::newRow("back attacking left") << 100 << true << 1 << "10 L" << "down" << QStringList{"11:L"} << 11;
+        QTest::newRow("TO forward stops at the goal line")
+            << 100 << false << 1 << "1 R" << "up" << QStringList{"0:R", "0:R"} << 100;
+        QTest::newRow("TO forward stops at the goal line, 80")
+            << 80 << false << 1 << "1 R" << "up" << QStringList{"0:R", "0:R"} << 80;
+        QTest::newRow("Up key attacking right") << 100 << false << 0 << "35 L" << "key up" << QStringList{"34:L"} << 34;
+        QTest::newRow("Up key attacking left") << 100 << true << 0 << "35 L" << "key up" << QStringList{"34:L"} << 34;
+        QTest::newRow("Down key attacking left") << 100 << true << 1 << "35 L" << "key down" << QStringList{"36:L"}
+                                                 << 36;
+        QTest::newRow("Down key attacking right, 80")
+            << 80 << false << 1 << "41 L" << "key down" << QStringList{"38:R"} << 42;
+    }
+    void spinnersStepTheSpots()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, left);
+        QFETCH(int, box);
+        QFETCH(QString, start);
+        QFETCH(QString, action);
+        QFETCH(QStringList, texts);
+        QFETCH(int, position);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        chooseFieldSize(w, field);
+        attack(w, left);
+        enterSpot(w, box, start);
+        ScrollBar &spinner = *w.VScrollLocation[size_t(box)];
+        TextBox &spot = *w.txtLocation[size_t(box)];
+        for (const QString &text : texts) {
+            if (action == QLatin1String("up"))
+                spinner.userStepUp();
+            else if (action == QLatin1String("down"))
+                spinner.userStepDown();
+            else
+                spot.userKey(action == QLatin1String("key up") ? Qt::Key_Up : Qt::Key_Down);
+            QCOMPARE(spot.Text(), text);
+            QCOMPARE(spinner.Value(), 0);
+        }
+        QVERIFY(standsOn(box == 1 ? w.imgBall : w.imgSpot, position, w));
+        l.closeWorksheet();
+    }
+
+    // The down, yards and to-go spinners.
+    void distanceSpinners_data()
+    {
+        QTest::addColumn<int>("spinner");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("start"); // the spinner's box
+        QTest::addColumn<QString>("to");    // the TO spot, attacking right from 30:L
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("toAfter");
+        QTest::newRow("down, upper arrow") << 2 << true << "1st" << "35 L" << "2nd" << "35:L";
+        QTest::newRow("down, lower arrow") << 2 << false << "2nd" << "35 L" << "3rd" << "35:L";
+        QTest::newRow("down after 4th") << 2 << true << "4th" << "35 L" << "1st" << "35:L";
+        QTest::newRow("to go, one more") << 4 << true << "10" << "35 L" << "11" << "35:L";
+        QTest::newRow("to go, not below 0") << 4 << false << "0" << "35 L" << "0" << "35:L";
+        QTest::newRow("yards up moves TO") << 3 << true << " 5" << "35 L" << " 6" << "36:L";
+        QTest::newRow("yards down moves TO") << 3 << false << " 5" << "35 L" << " 4" << "34:L";
+        QTest::newRow("yards past 110 at the goal line") << 3 << true << "110" << "0 R" << "1" << "0:R";
+        QTest::newRow("yards not below 0 at the goal line") << 3 << false << "0" << "0 L" << "0" << "0:L";
+    }
+    void distanceSpinners()
+    {
+        QFETCH(int, spinner);
+        QFETCH(bool, up);
+        QFETCH(QString, start);
+        QFETCH(QString, to);
+        QFETCH(QString, text);
+        QFETCH(QString, toAfter);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("30 L"));
+        enterSpot(w, 1, to);
+        TextBox &box = spinner == 2 ? w.txtDown : spinner == 3 ? w.txtYards : w.txtToGo;
+        typeInto(box, start);
+        const int line = w.line1stDown.Left();
+        up ? w.VScrollLocation[size_t(spinner)]->userStepUp() : w.VScrollLocation[size_t(spinner)]->userStepDown();
+        QCOMPARE(box.Text(), text);
+        QCOMPARE(w.txtLocation[1]->Text(), toAfter);
+        QCOMPARE(w.VScrollLocation[size_t(spinner)]->Value(), 0);
+        QCOMPARE(w.line1stDown.Left(), line);
+        l.closeWorksheet();
+    }
+
+    // A direction button turns the gain's sign and places the first-down line; during a
+    // kickoff it also puts a FROM beyond the 10 on the kicking team's own half.
+    void directionButtons_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("kickoff");
+        QTest::addColumn<bool>("pressLeft");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("toGo");
+        QTest::addColumn<QString>("fromAfter");
+        QTest::addColumn<QString>("yards"); // TO at 25:L
+        QTest::addColumn<int>("line");
+        QTest::newRow("kickoff to the left") << 100 << true << true << "35 L" << "10" << "35:R" << " 40" << 55;
+        QTest::newRow("kickoff to the right") << 100 << true << false << "35 R" << "10" << "35:L" << "-10" << 45;
+        QTest::newRow("kickoff from the 10 stays") << 100 << true << true << "10 L" << "10" << "10:L" << "-15" << 0;
+        QTest::newRow("kickoff to the left, 80") << 80 << true << true << "35 L" << "10" << "35:R" << " 20" << 35;
+        QTest::newRow("a run keeps its spot") << 100 << false << true << "35 L" << "10" << "35:L" << " 10" << 25;
+        QTest::newRow("a run to the right") << 100 << false << false << "30 L" << "5" << "30:L" << "-5" << 35;
+        // First down beyond the goal line: the line leaves the panel.
+        QTest::newRow("first down past the goal") << 100 << false << false << "5 R" << "10" << "5:R" << "-70" << 105;
+    }
+    void directionButtons()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, kickoff);
+        QFETCH(bool, pressLeft);
+        QFETCH(QString, from);
+        QFETCH(QString, toGo);
+        QFETCH(QString, fromAfter);
+        QFETCH(QString, yards);
+        QFETCH(int, line);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        chooseFieldSize(w, field);
+        attack(w, !pressLeft);
+        enterSpot(w, 0, from);
+        enterSpot(w, 1, QStringLiteral("25 L"));
+        typeInto(w.txtToGo, toGo);
+        if (kickoff)
+            w.grpPlayType[3]->userClick();
+        w.grpDirection[pressLeft ? 0 : 1]->userClick();
+        QVERIFY(w.grpDirection[pressLeft ? 0 : 1]->Value());
+        QVERIFY(!w.grpDirection[pressLeft ? 1 : 0]->Value());
+        QCOMPARE(w.txtLocation[0]->Text(), fromAfter);
+        QVERIFY(standsOn(w.imgSpot, spotToFieldPosition(fromAfter, field), w));
+        QCOMPARE(w.txtYards.Text(), yards);
+        QVERIFY2(standsOn(w.line1stDown, line, w), qPrintable(QString::number(centreOf(w.line1stDown))));
+        if (line > field)
+            QVERIFY(w.line1stDown.Left() > w.panelField.Width());
+        l.closeWorksheet();
+    }
+
+    // A double-click turns the side over; the image waits for Enter. The hash box cycles.
+    void sideFlipAndHash()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        enterSpot(w, 0, QStringLiteral("35 L"));
+        const int left = w.imgSpot.Left();
+        QTest::mouseDClick(w.txtLocation[0]->widget(), Qt::LeftButton);
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("35:R"));
+        QCOMPARE(w.imgSpot.Left(), left);
+        w.txtLocation[0]->userType(QStringLiteral("\r"));
+        QVERIFY(standsOn(w.imgSpot, 65, w));
+        QStringList hashes;
+        for (int i = 0; i < 4; ++i) {
+            QTest::mouseClick(w.txtHash[1]->widget(), Qt::LeftButton);
+            hashes << w.txtHash[1]->Text();
+        }
+        QCOMPARE(hashes, (QStringList{"Left", "Right", "Mid", "Left"}));
+        l.closeWorksheet();
+    }
+
+    // An image placed on the field writes its spot and hash: the ball by a tap, the spot by a
+    // drag on 1st down.
+    void imagesWriteTheirSpots_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("ball");
+        QTest::addColumn<double>("yard"); // where the image's centre stands
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("ball at midfield") << 100 << true << 50.5 << 800 << false << "50:R" << "Mid";
+        QTest::newRow("spot at midfield") << 100 << false << 50.5 << 800 << false << "50" << "Mid";
+        QTest::newRow("ball at the 49") << 100 << true << 49.5 << 800 << false << "49:L" << "Mid";
+        QTest::newRow("spot at the 49") << 100 << false << 49.5 << 800 << false << "49:L" << "Mid";
+        QTest::newRow("spot past midfield") << 100 << false << 51.5 << 800 << false << "49:R" << "Mid";
+        QTest::newRow("ball at midfield, 80") << 80 << true << 40.5 << 800 << false << "40:R" << "Mid";
+        QTest::newRow("spot at midfield, 80") << 80 << false << 40.5 << 800 << false << "40" << "Mid";
+        QTest::newRow("ball before midfield, 80") << 80 << true << 39.5 << 800 << false << "39:L" << "Mid";
+        QTest::newRow("ball past the right goal") << 100 << true << 103.5 << 800 << false << "0:R" << "Mid";
+        QTest::newRow("ball past the left goal") << 100 << true << -2.0 << 800 << false << "0:L" << "Mid";
+        QTest::newRow("ball past the right goal, 80") << 80 << true << 83.5 << 800 << false << "0:R" << "Mid";
+        QTest::newRow("high, attacking right") << 100 << true << 30.5 << 400 << false << "30:L" << "Left";
+        QTest::newRow("high, attacking left") << 100 << true << 30.5 << 400 << true << "30:L" << "Right";
+        QTest::newRow("low, attacking right") << 100 << true << 30.5 << 1100 << false << "30:L" << "Right";
+        QTest::newRow("low, attacking left") << 100 << true << 30.5 << 1100 << true << "30:L" << "Left";
+        QTest::newRow("top of the middle band") << 100 << true << 30.5 << 435 << true << "30:L" << "Mid";
+        QTest::newRow("spot high, attacking left") << 100 << false << 30.5 << 300 << true << "30:L" << "Right";
+    }
+    void imagesWriteTheirSpots()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, ball);
+        QFETCH(double, yard);
+        QFETCH(int, top);
+        QFETCH(bool, left);
+        QFETCH(QString, text);
+        QFETCH(QString, hash);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        chooseFieldSize(w, field);
+        attack(w, left);
+        PictureBox &image = ball ? w.imgBall : w.imgSpot;
+        const double x = yard * w.twipsPerYard(), y = top + image.Height() / 2.0;
+        if (ball) {
+            w.panelField_MouseDown(MouseButton::Left, 0, x, y);
+        } else {
+            w.mnuTabletMode[1]->userClick();
+            typeInto(w.txtDown, QStringLiteral("1st"));
+            w.imgSpot_MouseDown(MouseButton::Left, image.Width() / 2, image.Height() / 2);
+            w.panelField_MouseMove(MouseButton::Left, x, y);
+            w.imgSpot.onMouseUp(MouseButton::Left, 0, 0, 0);
+        }
+        QCOMPARE(image.Top(), top);
+        QCOMPARE(w.txtLocation[ball ? 1 : 0]->Text(), text);
+        QCOMPARE(w.txtHash[ball ? 1 : 0]->Text(), hash);
+        l.closeWorksheet();
+    }
+
+    // The hash is read from the image's Top as it stands, whatever the window's size.
+    void hashAtTwiceTheSize()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        sizeFace(w, 2 * DesignWidth, 2 * DesignHeight);
+        attack(w, false);
+        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 1100 + w.imgBall.Height() / 2.0);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:L"));
+        QCOMPARE(w.txtHash[1]->Text(), QStringLiteral("Right"));
+        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 600 + w.imgBall.Height() / 2.0);
+        QCOMPARE(w.txtHash[1]->Text(), QStringLiteral("Mid"));
+        l.closeWorksheet();
+    }
+
+    // A tap names the play from where the ball lands against the spot, by the play type, when
+    // the play box is empty, or reads "Select Play" with the Marlevo preference.
+    void tapNamesThePlay_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("playBox");
+        QTest::addColumn<bool>("marlevo");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<int>("lateral"); // 25ths of the panel's height, to the offence's right
+        QTest::addColumn<double>("depth"); // yards downfield
+        QTest::addColumn<QString>("play");
+        QTest::newRow("run right guard") << 0 << "" << true << false << 2 << 0.0 << "right guard";
+        QTest::newRow("run right guard, attacking left") << 0 << "" << true << true << 2 << 0.0 << "right guard";
+        QTest::newRow("run left tackle") << 0 << "" << true << false << -3 << 3.0 << "left tackle";
+        QTest::newRow("run right end") << 0 << "" << true << true << 6 << 1.0 << "right end";
+        QTest::newRow("run left end") << 0 << "" << true << false << -5 << 1.0 << "left end";
+        QTest::newRow("run left middle") << 0 << "" << true << false << 0 << 4.0 << "left middle";
+        QTest::newRow("run right middle") << 0 << "" << true << false << 1 << 4.0 << "right middle";
+        QTest::newRow("pass deep middle") << 1 << "" << true << false << 0 << 30.0 << "deep middle";
+        QTest::newRow("pass deep middle, attacking left") << 1 << "" << true << true << 0 << 30.0 << "deep middle";
+        QTest::newRow("pass long left") << 1 << "" << true << false << -4 << 20.0 << "long left";
+        QTest::newRow("pass med right") << 1 << "" << true << true << 5 << 15.0 << "med right";
+        QTest::newRow("pass short middle") << 1 << "" << true << false << 3 << 5.0 << "short middle";
+        QTest::newRow("pass behind the line") << 1 << "" << true << false << 0 << -5.0 << "back middle";
+        QTest::newRow("Select Play with the preference") << 0 << "Select Play" << true << false << 2 << 0.0
+                                                        << "right guard";
+        QTest::newRow("Select Play without it") << 0 << "Select Play" << false << false << 2 << 0.0 << "Select Play";
+        QTest::newRow("empty box without it") << 0 << "" << false << false << 2 << 0.0 << "right guard";
+        QTest::newRow("a named play stays") << 0 << "Dive" << true << false << 2 << 0.0 << "Dive";
+        QTest::newRow("a punt names nothing") << 2 << "" << true << false << 2 << 0.0 << "";
+    }
+    void tapNamesThePlay()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, playBox);
+        QFETCH(bool, marlevo);
+        QFETCH(bool, left);
+        QFETCH(int, lateral);
+        QFETCH(double, depth);
+        QFETCH(QString, play);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        attack(w, left);
+        if (!w.grpPlayType[size_t(type)]->Value())
+            w.grpPlayType[size_t(type)]->userClick();
+        enterSpot(w, 0, QStringLiteral("50 L"));
+        if (w.mnuAutoPlays->Checked() != marlevo)
+            w.mnuAutoPlays->userClick();
+        w.cmbPlay[0]->setText(playBox);
+        const double spotX = centreOf(w.imgSpot), spotY = w.imgSpot.Top() + w.imgSpot.Height() / 2.0;
+        const double sign = left ? -1 : 1;
+        const double x = spotX + sign * depth * w.twipsPerYard();
+        const double y = spotY + sign * lateral * w.panelField.Height() / 25.0;
+        w.panelField_MouseDown(MouseButton::Left, 0, x, y);
+        QCOMPARE(w.cmbPlay[0]->Text(), play);
+        l.closeWorksheet();
+    }
+
+    // In Tablet Mode a click into a spot box opens the keypad on it beside its end zone; a tap
+    // then moves that box's image, and the keypad's Enter commits the box with its side key.
+    void keypadOnTheSpots()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        QVERIFY(w.tabletMode());
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("30 L"));
+        enterSpot(w, 1, QStringLiteral("30 L"));
+        w.txtYards.setText(QStringLiteral(" 7"));
+
+        QTest::mouseClick(w.txtLocation[1]->widget(), Qt::LeftButton);
+        QVERIFY(w.pctKeybrd.Visible());
+        QCOMPARE(w.KeypadTarget, w.txtLocation[1].get());
+        QCOMPARE(w.txtYards.Text(), QStringLiteral("0"));
+        QCOMPARE(w.pctKeybrd.Top(), w.txtLocation[1]->Top() + w.txtLocation[1]->Height() + 50);
+        QCOMPARE(w.pctKeybrd.Left(), w.Shape3.Left() + 100);
+        QCOMPARE(w.cmdKeys[13]->Top(), w.cmdKeys['3']->Top());
+        QCOMPARE(w.cmdKeys[13]->Top() + w.cmdKeys[13]->Height(), w.cmdKeys[8]->Top() + w.cmdKeys[8]->Height());
+        QVERIFY(w.cmdKeys[0]->Visible() && w.cmdKeys[1]->Visible());
+        QCOMPARE(w.cmdKeys[0]->BackColor(), w.palette().color(QPalette::Base));
+        const int spotLeft = w.imgSpot.Left();
+        w.panelField_MouseDown(MouseButton::Left, 0, 40.5 * w.twipsPerYard(), 900);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("40:L"));
+        QCOMPARE(w.imgSpot.Left(), spotLeft);
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("30:L"));
+
+        QTest::mouseClick(w.txtLocation[0]->widget(), Qt::LeftButton);
+        QCOMPARE(w.KeypadTarget, w.txtLocation[0].get());
+        QCOMPARE(w.pctKeybrd.Left(), w.Shape2.Left() + w.Shape2.Width() - w.pctKeybrd.Width() + 100);
+        const int ballLeft = w.imgBall.Left();
+        w.panelField_MouseDown(MouseButton::Left, 0, 20.5 * w.twipsPerYard(), 900);
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:L"));
+        QCOMPARE(w.imgBall.Left(), ballLeft);
+
+        for (const int key : {int('4'), int('2'), 1, 13})
+            w.cmdKeys[key]->userClick();
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("42:R"));
+        QVERIFY(standsOn(w.imgSpot, 58, w));
+        QVERIFY(!w.pctKeybrd.Visible());
+
+        // Without Tablet Mode a click only stops the video.
+        w.mnuTabletMode[1]->userClick();
+        w.setMediaCommand(QString());
+        QTest::mouseClick(w.txtLocation[0]->widget(), Qt::LeftButton);
+        QCOMPARE(w.mediaCommand(), QStringLiteral("Media Stop"));
+        QVERIFY(!w.pctKeybrd.Visible());
+        QCOMPARE(w.txtYards.Text(), QStringLiteral("-18"));
+        l.closeWorksheet();
+    }
+
+    // An end-zone press puts TO on that goal line, on either field size.
+    void endZones_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::newRow("right") << 100 << true << "0:R" << 100;
+        QTest::newRow("right, 80") << 80 << true << "0:R" << 80;
+        QTest::newRow("left") << 100 << false << "0:L" << 0;
+        QTest::newRow("left, 80") << 80 << false << "0:L" << 0;
+    }
+    void endZones()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, right);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        chooseFieldSize(w, field);
+        enterSpot(w, 1, QStringLiteral("30 L"));
+        const Label &zone = right ? w.Shape3 : w.Shape2;
+        if (right)
+            QCOMPARE(zone.Left(), w.panelField.Left() + w.panelField.Width() - 30);
+        // Beside the zone nothing happens.
+        w.Panel3D2_MouseDown(zone.Left() + zone.Width() / 2, zone.Top() - 10);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:L"));
+        w.Panel3D2_MouseDown(zone.Left() + zone.Width() / 2, zone.Top() + zone.Height() / 2);
+        QCOMPARE(w.txtLocation[1]->Text(), text);
+        QVERIFY(standsOn(w.imgBall, position, w));
+        l.closeWorksheet();
+    }
+
+    // The spot may be dragged on 1st down and at "pat", or in Tablet Mode while the keypad is
+    // open on FROM; otherwise the press explains and nothing moves.
+    void draggingTheSpot_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<int>("keypadOn"); // -1 closed, else the spot box it is open on
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("1st down") << false << "1st" << -1 << true;
+        QTest::newRow("pat") << false << "pat" << -1 << true;
+        QTest::newRow("2nd down") << false << "2nd" << -1 << false;
+        QTest::newRow("tablet, keypad on FROM, 2nd down") << true << "2nd" << 0 << true;
+        QTest::newRow("tablet, 1st down, keypad closed") << true << "1st" << -1 << false;
+        QTest::newRow("tablet, keypad on TO") << true << "1st" << 1 << false;
+    }
+    void draggingTheSpot()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, down);
+        QFETCH(int, keypadOn);
+        QFETCH(bool, allowed);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        if (w.tabletMode() != tablet)
+            w.mnuTabletMode[1]->userClick();
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("35 L"));
+        typeInto(w.txtDown, down);
+        if (keypadOn >= 0)
+            QTest::mouseClick(w.txtLocation[size_t(keypadOn)]->widget(), Qt::LeftButton);
+        const int left = w.imgSpot.Left(), top = w.imgSpot.Top();
+        const int grip = w.imgSpot.Width() / 2;
+        if (!allowed)
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("To prevent accidently moving the original spot"));
+        w.imgSpot_MouseDown(MouseButton::Left, grip, 50);
+        w.imgSpot_MouseMove(MouseButton::Left, grip + int(3.5 * w.twipsPerYard()), 50);
+        if (!allowed) {
+            QCOMPARE(l.prompts().shown().last().title, QStringLiteral("Set [FROM] locator"));
+            QVERIFY(l.prompts().lastMessage().endsWith(
+                QStringLiteral("Ball location.\n\nIf Options>Tablet Mode is checked, tap in the [FROM] box and then "
+                               "you can drag the white ball spot or key in the yardline")));
+            QCOMPARE(w.imgSpot.Left(), left);
+            QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("35:L"));
+            QVERIFY(!w.LineAdjust.Visible());
+        } else {
+            QVERIFY(l.prompts().messages().isEmpty());
+            QCOMPARE(w.imgSpot.Top(), top);
+            QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("38:L"));
+            QCOMPARE(w.LineAdjust.Visible(), tablet);
+            if (tablet)
+                QVERIFY(std::abs(centreOf(w.LineAdjust) - centreOf(w.imgSpot)) <= 1);
+        }
+        w.imgSpot.onMouseUp(MouseButton::Left, 0, 0, 0);
+        l.closeWorksheet();
+    }
+
+    // Dragging the ball moves TO with it; near the panel's top the status box tells the ball's
+    // size. The spot dragged onto the ball jumps onto it.
+    void draggingTheBall()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("35 L"));
+        enterSpot(w, 1, QStringLiteral("20 R"));
+        const int top = w.imgBall.Top();
+        w.imgBall_MouseDown(MouseButton::Left, 100, 90);
+        QVERIFY(w.LineAdjust.Visible());
+        w.imgBall_MouseMove(MouseButton::Left, 100 + int(5.5 * w.twipsPerYard()), 90 + 300);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("15:R"));
+        QCOMPARE(w.imgBall.Top(), top + 300);
+        QVERIFY(std::abs(centreOf(w.LineAdjust) - centreOf(w.imgBall)) <= 1);
+        w.panelField_MouseMove(MouseButton::Left, 60.5 * w.twipsPerYard(), 100);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("40:R"));
+        QCOMPARE(w.txtHash[1]->Text(), QStringLiteral("Left"));
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("H: %1 W: %2").arg(w.imgBall.Height()).arg(w.imgBall.Width()));
+        w.imgBall.onMouseUp(MouseButton::Left, 0, 0, 0);
+        w.panelField_MouseMove(0, 10, 10);
+        QVERIFY(!w.LineAdjust.Visible());
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("40:R"));
+
+        // Hovering the spot explains it; dragged onto the ball, it takes the ball's place.
+        w.imgSpot_MouseMove(0, 10, 10);
+        QCOMPARE(w.txtStatus.Text(),
+                 QStringLiteral("Ball Spot (from) Locator: Automatically snaps to (to) location after [Submit] "
+                                "is pressed"));
+        w.mnuTabletMode[1]->userClick();
+        typeInto(w.txtDown, QStringLiteral("1st"));
+        w.imgSpot_MouseDown(MouseButton::Left, 0, 0);
+        w.imgSpot_MouseMove(MouseButton::Left, w.imgBall.Left() - w.imgSpot.Left() + 10,
+                            w.imgBall.Top() - w.imgSpot.Top() + 10);
+        QCOMPARE(w.imgSpot.Left(), w.imgBall.Left());
+        QCOMPARE(w.imgSpot.Top(), w.imgBall.Top());
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("40:R"));
+        w.imgSpot.onMouseUp(MouseButton::Left, 0, 0, 0);
+        l.closeWorksheet();
+    }
+
+    // The field sizes: the panel, the turf and the return note take the new width, the right
+    // end zone follows the edge, and 80 yards turns the picture off for good.
+    void fieldSizes()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        enterSpot(w, 0, QStringLiteral("35 L"));
+        enterSpot(w, 1, QStringLiteral("20 R"));
+        const int spot = w.imgSpot.Left(), ball = w.imgBall.Left();
+        const double s = w.factorX();
+        QVERIFY(w.mnuGraphicalField->Checked());
+        QVERIFY(w.imgField.Visible());
+        for (const int yards : {80, 100, 80}) {
+            chooseFieldSize(w, yards);
+            QCOMPARE(w.fieldLength(), yards);
+            QCOMPARE(w.mnuFieldSize[1]->Checked(), yards == 80);
+            QCOMPARE(w.mnuFieldSize[0]->Checked(), yards == 100);
+            const int width = int(std::lround((yards == 80 ? 0.8 : 1.0) * 3015 * s));
+            QCOMPARE(w.panelField.Width(), width);
+            QCOMPARE(w.Shape1.Width(), width);
+            QCOMPARE(w.pctStats[2]->Width(), width);
+            QCOMPARE(w.lblReturn.Width(), width);
+            QCOMPARE(w.Shape3.Left(), w.panelField.Left() + w.panelField.Width() - 30);
+            QVERIFY(!w.mnuGraphicalField->Checked());
+            QVERIFY(!w.imgField.Visible());
+            QCOMPARE(w.imgSpot.Left(), spot);
+            QCOMPARE(w.imgBall.Left(), ball);
+            QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:R"));
+        }
+        // The next operation reads the short field.
+        enterSpot(w, 1, QStringLiteral("20 R"));
+        QVERIFY(standsOn(w.imgBall, 60, w));
+        w.mnuGraphicalField->userClick();
+        QVERIFY(w.imgField.Visible());
+        l.closeWorksheet();
+    }
+
+    // Calibration works only with the field picture; the bar stretches the picture and keeps
+    // the factor.
+    void calibration()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const int laidOut = w.imgField.Width();
+        QCOMPARE(w.HScroll1.Tag(), QString::number(laidOut));
+        QCOMPARE(w.HScroll1.Max(), 2 * laidOut);
+        w.mnuCalibrate->userClick();
+        QVERIFY(w.HScroll1.Visible());
+        const int wider = int(std::lround(laidOut * 1.1));
+        w.HScroll1.setValue(wider);
+        QCOMPARE(w.imgField.Width(), wider);
+        QVERIFY(std::abs(NumText::Val(w.imgField.Tag()) - 1.1) < 0.001);
+        QVERIFY(w.imgField.Tag().startsWith(QLatin1Char(' ')));
+        // The spot arithmetic keeps its scale.
+        enterSpot(w, 1, QStringLiteral("20 R"));
+        QVERIFY(standsOn(w.imgBall, 80, w));
+        w.mnuCalibrate->userClick();
+        QVERIFY(!w.HScroll1.Visible());
+
+        // With the picture off: the message and no bar, from the menu and from the bar.
+        w.mnuCalibrate->userClick();
+        w.mnuGraphicalField->userClick();
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Calibration only works with the Graphical 100 yrd field"));
+        w.HScroll1.userStepDown();
+        QVERIFY(!w.HScroll1.Visible());
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Calibration only works with the Graphical 100 yrd field"));
+        w.mnuCalibrate->userClick();
+        QVERIFY(!w.HScroll1.Visible());
+        QCOMPARE(l.prompts().pending(), 0);
+        l.closeWorksheet();
+    }
+
+    // The stored factor stretches the picture at the next layout only when it lies above 0 and
+    // below 1.2.
+    void storedCalibration_data()
+    {
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<double>("stretch");
+        QTest::newRow("counts") << " 1.1" << 1.1;
+        QTest::newRow("narrower") << " .9" << 0.9;
+        QTest::newRow("1.2") << " 1.2" << 1.0;
+        QTest::newRow("1.25") << " 1.25" << 1.0;
+        QTest::newRow("0") << " 0" << 1.0;
+        QTest::newRow("empty") << "" << 1.0;
+        QTest::newRow("a note") << "wide" << 1.0;
+    }
+    void storedCalibration()
+    {
+        QFETCH(QString, factor);
+        QFETCH(double, stretch);
+        LiveFixture l;
+        l.open(1);
+        l.closeWorksheet();
+        const QString settings = l.path(QStringLiteral("sample.clk"));
+        QStringList lines = linesOf(settings);
+        QCOMPARE(lines.size(), 23);
+        lines[20] = factor;
+        writeFile(settings, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        frmLiveGame &w = l.open(1);
+        const int laidOut = int(std::lround(2965 * w.factorX()));
+        QVERIFY2(std::abs(w.imgField.Width() - laidOut * stretch) <= 1,
+                 qPrintable(QString::number(w.imgField.Width())));
+        QCOMPARE(w.HScroll1.Value(), w.imgField.Width());
+        l.closeWorksheet();
+    }
+
+    // The abbreviation prompt keeps at most three characters and none of the log's separators;
+    // an empty answer keeps the old one.
+    void abbreviations_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("caption"); // "" keeps the old one
+        QTest::newRow("three") << "NOR" << "NOR";
+        QTest::newRow("too long") << "Northside" << "Nor";
+        QTest::newRow("separators") << "A>B#C" << "ABC";
+        QTest::newRow("colon and bar") << "a:b|cd" << "abc";
+        QTest::newRow("tab") << "X\tYZ" << "XYZ";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("only separators") << ">#:|" << "";
+    }
+    void abbreviations()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, caption);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const QString old = w.lblAbb[1]->Caption();
+        QVERIFY(!old.isEmpty());
+        l.prompts().answerInput(answer, QStringLiteral("Enter Team Abbrev (3char max)"));
+        w.lblAbb[1]->userClick();
+        QCOMPARE(l.prompts().shown().last().title, old);
+        QCOMPARE(w.lblAbb[1]->Caption(), caption.isEmpty() ? old : caption);
+        l.closeWorksheet();
+    }
+
+    // At a new size every control no layout rule names keeps its share of the window and its
+    // font follows the height; the event grid's font stays at most 8 points. The spots stay,
+    // their marks move to their yard lines, and a worksheet without plays goes back to the
+    // kickoff.
+    void resizing_data()
+    {
+        QTest::addColumn<double>("fx");
+        QTest::addColumn<double>("fy");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("twice the size") << 2.0 << 2.0 << false;
+        QTest::newRow("twice the width") << 2.0 << 1.0 << false;
+        QTest::newRow("twice the size after a play") << 2.0 << 2.0 << true;
+        QTest::newRow("twice the height") << 1.0 << 2.0 << true;
+    }
+    void resizing()
+    {
+        QFETCH(double, fx);
+        QFETCH(double, fy);
+        QFETCH(bool, played);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        if (played)
+            w.GridEvents->model().setRows(2);
+        sizeFace(w, DesignWidth, DesignHeight);
+        QCOMPARE(w.factorX(), 1.0);
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("0 L"));
+        enterSpot(w, 1, QStringLiteral("0 R"));
+        typeInto(w.txtToGo, QStringLiteral("7"));
+        w.grpDirection[0]->userClick();
+        w.grpDirection[1]->userClick();
+        QVERIFY(standsOn(w.line1stDown, 7, w));
+        QCOMPARE(w.lblPlayType.Caption(), QStringLiteral("Run"));
+
+        const std::vector<const Control *> kept = {
+            w.txtScore[0].get(), w.txtScore[1].get(), w.lblAbb[0].get(), w.lblOffensiveTeam[1].get(),
+            &w.txtDown, &w.txtToGo, &w.txtYards, w.txtLocation[0].get(), w.txtHash[1].get(),
+            w.cmdSubmit[1].get(), w.grpPlayType[2].get(), &w.lblTime, &w.panelField, w.lblSpotCaption[0].get(),
+            w.txtPossession[1].get(), &w.cmdOpponent};
+        std::vector<Place> design;
+        for (const Control *c : kept)
+            design.push_back(placeOf(*c));
+        const double design0 = w.factorY();
+        const Place ball = placeOf(w.imgBall);
+
+        sizeFace(w, int(fx * DesignWidth), int(fy * DesignHeight));
+        const double gx = w.factorX(), gy = w.factorY() / design0;
+        QVERIFY(std::abs(gx - fx) < 0.002);
+        QVERIFY(std::abs(gy - fy) < 0.002);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const Place now = placeOf(*kept[i]);
+            const QByteArray name = kept[i]->name().toLatin1();
+            QVERIFY2(std::abs(now.left - design[i].left * gx) <= 2, name);
+            QVERIFY2(std::abs(now.top - design[i].top * gy) <= 2, name);
+            QVERIFY2(std::abs(now.width - design[i].width * gx) <= 2, name);
+            if (!dynamic_cast<const ComboBox *>(kept[i]))
+                QVERIFY2(std::abs(now.height - design[i].height * gy) <= 2, name);
+            QVERIFY2(std::abs(now.font - design[i].font * gy) < 0.05, name);
+        }
+        QCOMPARE(w.GridEvents->model().fontSize(), 8.0);
+        // The spots as they were, the marks on their yard lines, the ball's size scaled.
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("0:L"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("0:R"));
+        QVERIFY(standsOn(w.imgSpot, 0, w));
+        QVERIFY(standsOn(w.imgBall, 100, w));
+        QVERIFY(std::abs(w.imgBall.Width() - ball.width * gx) <= 2);
+        QVERIFY(std::abs(w.imgBall.Top() - ball.top * gy) <= 2);
+        QVERIFY(standsOn(w.line1stDown, 7, w));
+        QCOMPARE(w.grpPlayType[3]->Value(), !played);
+        QCOMPARE(w.lblPlayType.Caption(), played ? QStringLiteral("Run") : QStringLiteral("Kickoff"));
+
+        // Back at the designed size everything is where it was.
+        sizeFace(w, DesignWidth, DesignHeight);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const Place now = placeOf(*kept[i]);
+            QCOMPARE(now.left, design[i].left);
+            QCOMPARE(now.top, design[i].top);
+            QCOMPARE(now.font, design[i].font);
+        }
+        QVERIFY(standsOn(w.imgBall, 100, w));
+        l.closeWorksheet();
+    }
+
+    // Refresh Screen lays the window out again and leaves the play lists 15 twips taller than
+    // the play box; the scores by period trade places with the side that has the ball.
+    void refreshScreen()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        attack(w, false);
+        w.mnuRedraw->userClick();
+        QCOMPARE(w.lblPlayType.Caption(), QStringLiteral("Kickoff"));
+        for (auto &play : w.cmbPlay)
+            QCOMPARE(play->Height(), w.txtPlay.Height() + 15);
+        QCOMPARE(w.lstPlayResults.Top(), w.panelField.Top() + w.panelField.Height() + 10);
+        // The grid sits on whole pixels.
+        const int gridTop = w.lstPlayResults.Top() + w.lstPlayResults.Height() + 30;
+        QVERIFY(std::abs(w.GridEvents->topTwips() - gridTop) < TwipsPerPixel);
+        QCOMPARE(w.txtStatus.Top(), gridTop);
+        QCOMPARE(w.PicScorebyPeriod[0]->Left(), 0);
+        QCOMPARE(w.PicScorebyPeriod[1]->Left(), w.txtFirstDowns[1]->Left());
+        w.HScroll2SwapTeams.setTag(QStringLiteral("1"));
+        w.mnuRedraw->userClick();
+        QCOMPARE(w.PicScorebyPeriod[0]->Left(), w.txtFirstDowns[1]->Left());
+        QCOMPARE(w.PicScorebyPeriod[1]->Left(), 0);
+        w.HScroll2SwapTeams.setTag(QStringLiteral("0"));
+        l.closeWorksheet();
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveField)
+#include "tst_livefield.moc"
