@@ -182,6 +182,8 @@ public:
     void grpDirection_Click(int index, bool value);
     void PlaceFirstDownLine();
     void placeImageAt(PictureBox &image, int position);
+    // A Top on the field panel as the depth it stands for at the designed size.
+    double designDepth(int top) const;
     void imgBall_DblClick();
     void imgSpot_DblClick();
     void panelField_MouseDown(int button, int shift, double x, double y);

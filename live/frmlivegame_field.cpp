@@ -188,19 +188,26 @@ void frmLiveGame::PlaceFirstDownLine()
 
 // ---------------------------------------------------------------- the field's images
 
+double frmLiveGame::designDepth(int top) const
+{
+    // The hash bands are depths of the field as designed (1845 twips high); they grow with the
+    // field, so a ball in the middle of a large field is in the middle band.
+    const int height = panelField.Height();
+    return height > 0 ? std::round(top * 1845.0 / height) : top;
+}
+
 void frmLiveGame::imgBall_DblClick()
 {
     const double centre = imgBall.Left() + imgBall.Width() / 2.0;
     txtLocation[1]->setText(imageSpotText(FieldImage::Ball, centre, twipsPerYard(), fieldLength()));
-    // The hash bands stand at fixed depths of the panel, whatever the window's size.
-    txtHash[1]->setText(hashMarkFromTop(imgBall.Top(), attackLeft()));
+    txtHash[1]->setText(hashMarkFromTop(designDepth(imgBall.Top()), attackLeft()));
 }
 
 void frmLiveGame::imgSpot_DblClick()
 {
     const double centre = imgSpot.Left() + imgSpot.Width() / 2.0;
     txtLocation[0]->setText(imageSpotText(FieldImage::Spot, centre, twipsPerYard(), fieldLength()));
-    txtHash[0]->setText(hashMarkFromTop(imgSpot.Top(), attackLeft()));
+    txtHash[0]->setText(hashMarkFromTop(designDepth(imgSpot.Top()), attackLeft()));
 }
 
 void frmLiveGame::panelField_MouseDown(int button, int shift, double x, double y)

@@ -86,6 +86,9 @@ void frmLiveGame::ScaleControls()
             PassOver([&] { c.setHeight(twipsOf(fy * e.height)); });
         if (e.fontSize > 0)
             PassOver([&] { c.setFontSize(fy * e.fontSize); });
+        // A combo box is as tall as its font makes it, and the boxes matched to it follow.
+        if (e.combo)
+            PassOver([&] { c.setHeight(pixelsToTwips(c.widget()->sizeHint().height())); });
     }
 }
 

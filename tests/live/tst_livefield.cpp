@@ -396,15 +396,19 @@ private slots:
     // The hash is read from the image's Top as it stands, whatever the window's size.
     void hashAtTwiceTheSize()
     {
+        // The bands grow with the field: at twice the size a ball at twice a depth reads as that
+        // depth does at the designed size.
         LiveFixture l;
         frmLiveGame &w = l.open(1);
         sizeFace(w, 2 * DesignWidth, 2 * DesignHeight);
         attack(w, false);
-        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 1100 + w.imgBall.Height() / 2.0);
+        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 2200 + w.imgBall.Height() / 2.0);
         QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:L"));
         QCOMPARE(w.txtHash[1]->Text(), QStringLiteral("Right"));
-        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 600 + w.imgBall.Height() / 2.0);
+        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 1200 + w.imgBall.Height() / 2.0);
         QCOMPARE(w.txtHash[1]->Text(), QStringLiteral("Mid"));
+        w.panelField_MouseDown(MouseButton::Left, 0, 30.5 * w.twipsPerYard(), 600 + w.imgBall.Height() / 2.0);
+        QCOMPARE(w.txtHash[1]->Text(), QStringLiteral("Left"));
         l.closeWorksheet();
     }
 
@@ -496,7 +500,8 @@ private slots:
 
         QTest::mouseClick(w.txtLocation[0]->widget(), Qt::LeftButton);
         QCOMPARE(w.KeypadTarget, w.txtLocation[0].get());
-        QCOMPARE(w.pctKeybrd.Left(), w.Shape2.Left() + w.Shape2.Width() - w.pctKeybrd.Width() + 100);
+        // Beside the left end zone, but never out of the window.
+        QCOMPARE(w.pctKeybrd.Left(), std::max(0, w.Shape2.Left() + w.Shape2.Width() - w.pctKeybrd.Width() + 100));
         const int ballLeft = w.imgBall.Left();
         w.panelField_MouseDown(MouseButton::Left, 0, 20.5 * w.twipsPerYard(), 900);
         QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:L"));
