@@ -279,9 +279,9 @@ void frmLiveGame::VScroll1_Change()
         // The keypad over the clock types its seconds into the hidden box.
         txtTime.setText(QString());
         txtTime.setTag(QStringLiteral("S"));
-        openKeypad(txtTime, false);
         pctKeybrd.setTop(lblTime.Top() - 100);
         pctKeybrd.setLeft(txtTackle[0]->Left() + 50);
+        openKeypad(txtTime, false);
         const QColor face = palette().color(QPalette::Button);
         cmdKeys[0]->setBackColor(face);
         cmdKeys[1]->setBackColor(face);
