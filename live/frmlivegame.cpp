@@ -70,6 +70,7 @@ frmLiveGame::frmLiveGame(App &app)
     buildFace();
     buildMenus();
     wire();
+    wireClock();
     drawField();
 
     setWindowTitle(QStringLiteral("Brindlecap Live Game Worksheet:"));
@@ -569,7 +570,7 @@ void frmLiveGame::wire()
     mnuFonts->onClick = quiet([this] { mnuFonts_Click(); });
     for (int i = 0; i < 2; ++i)
         mnuFieldSize[i]->onClick = quiet([this, i] { mnuFieldSize_Click(i); });
-    mnuTimerOn->onClick = quiet([this] { cmdClock_Click(5); });
+    mnuTimerOn->onClick = quiet([this] { mnuTimerOn_Click(); });
     mnuVideo->onClick = quiet([this] { mnuVideo_Click(); });
     mnuLiveManual->onClick = quiet([this] { mnuLiveManual_Click(); });
     mnuHelpScreensize->onClick = quiet([this] { mnuHelpScreensize_Click(); });

@@ -23,6 +23,7 @@
 
 class App;
 class GridView;
+class Timer;
 class QMenuBar;
 class frmMediaPlayer;
 struct LiveGameState;
@@ -253,6 +254,20 @@ public:
     QString videoFolder() const override;
     void setVideoFolder(const QString &folder) override;
     QString dataFolder() const override;
+
+    // ---------------------------------------------------------------- game clock, camera timer, time-outs
+    std::unique_ptr<Timer> Timer1, TimerCamera; // 100 ms each, on while their clock runs
+    double CameraStartTime = 0;                 // steady seconds at the camera timer's last start
+    void Timer1_Timer();
+    void TimerCamera_Timer();
+    void lblTime_Change();
+    void lblTime_Click();
+    void VScroll1_Change();
+    void VScroll2_Change();
+    void cmdTOL_Click(int index);
+    void mnuTimerOn_Click();
+    // Makes the two timers and hooks up the clock's controls; once, when the window is built.
+    void wireClock();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

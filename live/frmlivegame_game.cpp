@@ -1,7 +1,6 @@
 #include "live/frmlivegame.h"
 
 #include "live/frmmediaplayer.h"
-#include "live/spots.h"
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
@@ -11,9 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-const QColor Grey(0xC0, 0xC0, 0xC0);
-const QColor White(0xFF, 0xFF, 0xFF);
-
 // Minutes ":" seconds, as the clocks show them.
 int clockSeconds(const QString &text)
 {
@@ -31,41 +27,7 @@ QString plainClock(int seconds)
 const char *const TypeWords[8] = {"Run", "Pass", "Punt", "Kickoff", "Field Goal", "Extra Pt", "Penalty", "Other"};
 } // namespace
 
-// ---------------------------------------------------------------- periods, possession, down
-
-void frmLiveGame::GroupQuarter_Click(int index, bool value)
-{
-    if (!value)
-        return;
-    GroupQuarter[1]->setTag(QString::number(index));
-    setStatusText(QStringLiteral("Set current quarter"));
-    if (index == 1 || !GroupQuarter[index]->Visible())
-        return;
-    if (index == 2 || index == 4)
-        Label10.setCaption(Label8.Caption());
-    if (index == 3)
-        for (auto &t : txtTimeOuts)
-            t->setText(QStringLiteral("3"));
-    if (index == 5)
-        for (auto &t : txtTimeOuts)
-            t->setText(QString::number(int(NumText::Val(t->Text())) + 1));
-    if (m_app.prompts().msgBox(QStringLiteral("Do you want to change field direction?"), Mb::YesNo,
-                               QStringLiteral("End of Quarter"))
-        == Answer::Yes) {
-        for (auto &box : txtLocation) {
-            const QString side = box->Text().toUpper().contains(QLatin1Char('R')) ? QStringLiteral("L")
-                                                                                   : QStringLiteral("R");
-            box->setTag(side);
-            box->setText(NumText::CStr(NumText::Val(box->Text())) + QLatin1Char(':') + side);
-        }
-        placeImageAt(imgSpot, spotToFieldPosition(txtLocation[0]->Text(), fieldLength()));
-        placeImageAt(imgBall, spotToFieldPosition(txtLocation[1]->Text(), fieldLength()));
-        grpDirection[attackLeft() ? 1 : 0]->setValue(true);
-        if (clockRunning() == QLatin1String("&Stop"))
-            cmdClock_Click(0);
-    }
-    cmdClock_Click(2);
-}
+// ---------------------------------------------------------------- periods and possession
 
 void frmLiveGame::restoreQuarter(const QString &quarter)
 {
@@ -124,42 +86,6 @@ void frmLiveGame::HScroll2SwapTeams_Change()
     txtDown.setText(QStringLiteral("1st"));
     txtToGo.setText(QStringLiteral("10"));
     grpDirection[attackLeft() ? 1 : 0]->setValue(true);
-}
-
-void frmLiveGame::txtDown_Click()
-{
-    if (NumText::Val(txtYards.Text()) < 0)
-        txtYards.setText(QStringLiteral("1"));
-    int down = int(NumText::Val(txtDown.Text())) + 1;
-    if (down > 4)
-        down = 1;
-    const char *const suffix[5] = {"", "st", "nd", "rd", "th"};
-    txtDown.setText(QString::number(down) + QLatin1String(suffix[down]));
-}
-
-// ---------------------------------------------------------------- the clock buttons
-
-void frmLiveGame::cmdClock_Click(int index)
-{
-    if (index != 0 && index != 4)
-        return; // the set time, the reset, the undo and the camera timer come with play submission
-    ClockNotStarted = 0;
-    CommandButton &clock = *cmdClock[0];
-    const bool running = clock.BackColor() != Grey;
-    if (running) {
-        clock.setBackColor(Grey);
-        clock.setCaption(QStringLiteral("Clock"));
-        setMediaCommand(QStringLiteral("Media"));
-    } else {
-        clock.setBackColor(White);
-        clock.setCaption(QStringLiteral("&Stop"));
-        cmdClock[0]->setTag(lblTime.Caption());
-        if (cmdClock[5]->Tag() == QLatin1String("Play"))
-            setMediaCommand(QStringLiteral("Media Play"));
-    }
-    Picture1.setBackColor(clock.BackColor());
-    cmdClock[4]->setCaption(clock.Caption());
-    cmdClock[4]->setBackColor(clock.BackColor());
 }
 
 // ---------------------------------------------------------------- play types
@@ -405,10 +331,6 @@ void frmLiveGame::setElapsedTime(const QString &text)
 void frmLiveGame::moveClockStart(int seconds)
 {
     ClockStartTime += seconds;
-}
-
-void frmLiveGame::stopCameraTimer()
-{
 }
 
 void frmLiveGame::setVideoButton(const QString &tag)

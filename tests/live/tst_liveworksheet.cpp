@@ -95,6 +95,7 @@ private slots:
         {
             frmLiveGame &w = l.open(2);
             l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+            l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
             w.GroupQuarter[3]->setValue(true);
             w.grpDirection[0]->setValue(true);
             enterSpot(w, 0, QStringLiteral("30 L"));
