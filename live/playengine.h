@@ -65,7 +65,8 @@ struct PlaySubmission {
 // Composes a checked play: both stat-log lines and the possession separator at the top of the
 // teams' logs, the play-by-play sentence, the drive's tallies and the points, a safety and the
 // points by period, the event grid's play row and, when the drive ended, its drive row and log
-// line. Moves `state` on by exactly that; down, distance, spots and possession are left to
+// line. Moves `state` on by exactly that, with the down a try sets ("pat") and the down and
+// distance a kick or return empties; distance, spots and possession are left to
 // advanceDownAndDistance and the window.
 PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &input);
 
