@@ -1,0 +1,544 @@
+#include "live/playengine.h"
+
+#include "live/spots.h"
+#include "platform/numtext.h"
+
+#include <algorithm>
+
+namespace {
+
+enum PlayType { Run = 0, Pass = 1, Punt = 2, Kickoff = 3, FieldGoal = 4, ExtraPt = 5 };
+
+// A box may hold a pasted line break or TAB; either would split the log line or the grid row.
+QString oneLine(QString text)
+{
+    for (QChar &c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    return text;
+}
+
+SubmitInput oneLineInput(SubmitInput in)
+{
+    for (QString *text : {&in.resultsTag, &in.penaltyTag, &in.yards, &in.quarterback, &in.ballCarrier,
+                          &in.tacklers[0], &in.tacklers[1], &in.tacklers[2], &in.carriedByCaption,
+                          &in.tackle1Caption, &in.tackle2Caption, &in.turnoverCaption, &in.play, &in.formation,
+                          &in.defense, &in.blitz, &in.elapsedTime})
+        *text = oneLine(*text);
+    return in;
+}
+
+double val(const QString &text)
+{
+    return NumText::Val(text);
+}
+
+int wholeVal(const QString &text)
+{
+    bool ok = true;
+    const int n = NumText::CInt(NumText::Val(text), &ok);
+    return ok ? n : 0;
+}
+
+QString bare(double value)
+{
+    return NumText::CStr(value);
+}
+
+// Adding a line puts it and CR LF in front of the log.
+void addLogLine(QString &log, const QString &line)
+{
+    log = line + QStringLiteral("\r\n") + log;
+}
+
+// The field position of a spot, unrounded: counted from the right goal line when it holds "R".
+double exactFieldPosition(const QString &spot, int fieldLength)
+{
+    const double n = val(spot);
+    return spot.contains(QLatin1Char('R')) ? fieldLength - n : n;
+}
+
+bool selected(const SubmitInput &in, int position)
+{
+    return std::find(in.selectedResults.begin(), in.selectedResults.end(), position) != in.selectedResults.end();
+}
+
+bool isReturnWord(const QString &word)
+{
+    return word == QLatin1String("Kick Return") || word == QLatin1String("Punt Return")
+        || word == QLatin1String("Int Return") || word == QLatin1String("Fumble Return")
+        || word == QLatin1String("FG Return");
+}
+
+} // namespace
+
+QString nextDown(const QString &down)
+{
+    int n = int(val(down)) + 1;
+    if (n > 4 || n < 1)
+        n = 1;
+    static const char *const suffix[5] = {"", "st", "nd", "rd", "th"};
+    return QString::number(n) + QLatin1String(suffix[n]);
+}
+
+PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
+{
+    const SubmitInput in = oneLineInput(rawInput);
+    const QString &tag = in.resultsTag;
+    const auto holds = [&](const char *text) { return tag.contains(QLatin1String(text)); };
+    const QString y = in.yards.trimmed();
+    const QString &carrier = in.ballCarrier;
+    const bool attackLeft = state.firstDirectionDown;
+    const int offence = offenceTeam(state);
+    QString &offenceLog = state.logs[size_t(offence)];
+    QString &defenceLog = state.logs[size_t(1 - offence)];
+
+    PlaySubmission p;
+    p.newPossessionMark = in.newPossessionMark;
+    p.kickoffYardLine = in.kickoffYardLine;
+    p.conversionTryMark = state.down == QLatin1String("pat") ? 1 : 0;
+    const auto stopClock = [&] { p.pressClock = in.autoStartStopClock && !in.clockNotStarted && in.clockRunning; };
+
+    // The play's texts.
+    if (holds("Extra Point"))
+        state.down = QStringLiteral("pat");
+    if (in.playType >= Run && in.playType <= ExtraPt)
+        p.playKind = in.playType;
+    if (p.playKind == ExtraPt)
+        state.down = QStringLiteral("pat");
+    if (p.playKind != Kickoff && p.newPossessionMark == QLatin1String("1")) {
+        state.possessions[0] = bare(val(state.possessions[0]) + 1);
+        p.newPossessionMark.clear();
+        p.possessionSeparator = QStringLiteral("----- ") + state.possessions[0] + QStringLiteral(" -----");
+        addLogLine(offenceLog, p.possessionSeparator);
+    }
+    p.carrierNumber = bare(val(carrier));
+    p.linePrefix = QStringLiteral("Q") + state.quarter + QStringLiteral(" @ ") + state.gameClock + QStringLiteral(" >")
+        + state.down + QStringLiteral(" & ") + state.toGo.trimmed();
+    p.playSpotTags = QStringLiteral(":Play:") + in.play + QStringLiteral(":From:") + state.ballFrom
+        + QStringLiteral(":To:") + state.ballTo;
+    bool creditTacklers = true;
+
+    const auto spotLabel = [&](const QString &spot) {
+        const bool ownHalf = (spot.endsWith(QLatin1Char('R')) && attackLeft)
+            || (spot.endsWith(QLatin1Char('L')) && !attackLeft);
+        return state.teamAbbrev[ownHalf ? 0 : 1].trimmed() + QLatin1Char(':') + bare(val(spot));
+    };
+    p.fromSpotLabel = spotLabel(state.ballFrom);
+    p.toSpotLabel = spotLabel(state.ballTo);
+    const QString to = p.toSpotLabel.trimmed();
+    const QString head = p.linePrefix + QStringLiteral(" >");
+    const QString standardForm = QStringLiteral(": yards = ") + y + QStringLiteral(" >") + carrier + p.playSpotTags;
+
+    switch (p.playKind) {
+    case Run:
+        p.playTypeWord = QStringLiteral("Rush");
+        p.offenceLogLine = head + p.playTypeWord + standardForm;
+        p.playSentence = carrier + QStringLiteral(" rush for ") + y + QStringLiteral(" yards to the ") + to;
+        break;
+    case Pass: {
+        p.playTypeWord = QStringLiteral("Pass");
+        p.offenceLogLine = head + p.playTypeWord + QStringLiteral(": yards = ") + y + QStringLiteral(" >") + carrier
+            + QStringLiteral(":QB:") + in.quarterback + p.playSpotTags;
+        const QString &qb = in.quarterback;
+        if (selected(in, 1))
+            p.playSentence = qb + QStringLiteral(" pass complete to ") + carrier + QStringLiteral(" for ") + y
+                + QStringLiteral(" yards to ") + to;
+        else if (selected(in, 0) || selected(in, 4) || selected(in, 5))
+            p.playSentence = qb + QStringLiteral(" pass incomplete to ") + carrier;
+        else if (selected(in, 12))
+            p.playSentence = qb + QStringLiteral(" pass  to ") + carrier + QStringLiteral(" intercepted by ")
+                + in.tacklers[2] + QStringLiteral(" on the ") + to;
+        else if (selected(in, 3)) {
+            p.playSentence = qb + QStringLiteral(" sacked on the ") + to;
+            p.carrierNumber = bare(val(qb));
+        } else
+            p.playSentence = qb + QLatin1Char(' ') + carrier + QStringLiteral(" on the ") + to;
+        break;
+    }
+    case Punt: {
+        p.playTypeWord = QStringLiteral("Punt");
+        const QString punt = carrier + QStringLiteral(" Punt for ") + y;
+        p.playSentence = punt + QStringLiteral(" yards to ") + to;
+        if (selected(in, 0)) {
+            p.kickFollowUp = 9;
+            if (selected(in, 5)) {
+                p.kickFollowUp = -2;
+                p.playSentence = punt + QStringLiteral(" yards, out of bounds at the ") + to;
+            }
+            if (selected(in, 14)) {
+                p.kickFollowUp = -3;
+                p.unselectResult = 14;
+                p.playSentence = punt + QStringLiteral(" yards, Touchback");
+            }
+            if (selected(in, 15)) {
+                p.kickFollowUp = -2;
+                p.playSentence = punt + QStringLiteral(" yards, downed at the ") + to;
+            }
+        } else if (selected(in, 9) || selected(in, 10)) {
+            p.playTypeWord = QStringLiteral("Punt Return");
+            p.playSentence = carrier + QStringLiteral(" Punt return for ") + y + QStringLiteral(" yards to ") + to;
+            stopClock();
+        }
+        p.offenceLogLine = head + p.playTypeWord + standardForm;
+        p.playCountStep = 0;
+        break;
+    }
+    case Kickoff: {
+        p.playTypeWord = QStringLiteral("Kickoff");
+        const QString kick = carrier + QStringLiteral(" Kickoff for ") + y;
+        if (selected(in, 0)) {
+            p.kickFollowUp = 9;
+            p.playSentence = kick + QStringLiteral(" yards to ") + to;
+            if (selected(in, 3)) {
+                p.kickFollowUp = -3;
+                p.unselectResult = 3;
+                p.playSentence = kick + QStringLiteral(" yards, Touchback");
+            }
+            if (selected(in, 2)) {
+                p.kickFollowUp = -2;
+                p.playSentence = kick + QStringLiteral(" yards, out of bounds");
+            }
+            p.kickoffYardLine = bare(val(state.ballFrom));
+        } else if (selected(in, 9)) {
+            p.playTypeWord = QStringLiteral("Kick Return");
+            p.playSentence = carrier + QStringLiteral(" Kick return for ") + y + QStringLiteral(" yards to ") + to;
+            stopClock();
+        }
+        p.offenceLogLine = head + p.playTypeWord + standardForm;
+        p.playCountStep = 0;
+        break;
+    }
+    case FieldGoal: {
+        p.playTypeWord = QStringLiteral("Field Goal");
+        // Measured from the goal line under attack, whichever half the kick is taken from.
+        const double position = exactFieldPosition(state.ballFrom, in.fieldLength);
+        const double fromGoal = attackLeft ? position : in.fieldLength - position;
+        bool ok = true;
+        p.fieldGoalDistance = NumText::CInt(fromGoal + 18, &ok);
+        if (!ok)
+            p.fieldGoalDistance = 0;
+        const QString distance = QString::number(p.fieldGoalDistance);
+        p.offenceLogLine = head + p.playTypeWord + QStringLiteral(": yards = ") + distance + QStringLiteral(" >")
+            + carrier + p.playSpotTags;
+        p.playCountStep = 0;
+        p.playSentence = carrier + QStringLiteral(" Field Goal for ") + distance + QStringLiteral(" yards");
+        if (holds("Missed"))
+            p.fieldGoalMissedMark = 1;
+        if (selected(in, 9)) {
+            p.playTypeWord = QStringLiteral("FG Return");
+            p.playSentence = carrier + QStringLiteral(" FG return for ") + y + QStringLiteral(" yards to ") + to;
+        }
+        stopClock();
+        break;
+    }
+    case ExtraPt:
+        p.playTypeWord = QStringLiteral("Extra Point");
+        p.offenceLogLine = head + p.playTypeWord + QStringLiteral(": yards = 2.5 >") + carrier
+            + QStringLiteral(":Extra Point") + p.playSpotTags;
+        p.playCountStep = 0;
+        p.playSentence = carrier + QStringLiteral(" Extra Point ");
+        stopClock();
+        break;
+    default: {
+        creditTacklers = false;
+        enum Form { WithPlayer, Short, Spike, Return };
+        struct Kind {
+            const char *result, *word;
+            Form form;
+            bool tacklers;
+        };
+        static const Kind kinds[] = {
+            {"Penalty O", "Penalty O", WithPlayer, false},
+            {"Penalty D", "Penalty D", WithPlayer, true},
+            {"1st Down", "1st Down", Short, false},
+            {"Spike (stop clock)", "Spike", Spike, false},
+            {"Interception Return", "Int Return", Return, true},
+            {"Fumble Return", "Fumble Return", Return, true},
+            {"Missed Tackle", "Missed Tackle", WithPlayer, true},
+        };
+        for (const Kind &kind : kinds) {
+            if (!holds(kind.result))
+                continue;
+            p.playTypeWord = QLatin1String(kind.word);
+            creditTacklers = kind.tacklers;
+            const QString start = head + p.playTypeWord;
+            switch (kind.form) {
+            case WithPlayer:
+                p.offenceLogLine = start + QStringLiteral(": yards = ") + y + QStringLiteral(" >") + carrier
+                    + QLatin1Char(':') + in.tacklers[1] + p.playSpotTags;
+                break;
+            case Short:
+                p.offenceLogLine = start + QLatin1Char(':') + carrier;
+                break;
+            case Spike:
+                p.offenceLogLine = start + QLatin1Char(':') + carrier + p.playSpotTags;
+                break;
+            case Return:
+                p.offenceLogLine = start + QStringLiteral(": yards = ") + y + QStringLiteral(" >") + carrier;
+                break;
+            }
+            break;
+        }
+        p.playSentence = carrier + QLatin1Char(' ') + p.playTypeWord + QStringLiteral(" for ") + y
+            + QStringLiteral(" yards");
+        break;
+    }
+    }
+
+    if (p.playTypeWord == QLatin1String("Kickoff") || p.playTypeWord == QLatin1String("Extra Point")
+        || p.playTypeWord == QLatin1String("Kick Return") || p.playTypeWord == QLatin1String("Punt Return")) {
+        state.toGo.clear();
+        state.down.clear();
+    }
+    p.offenceLogLine += tag + in.penaltyTag;
+
+    QString tail = tag;
+    for (const char *start : {":No Gain:", ":Gain:", ":Complete:", ":Incomplete:", ":Kicked:", ":Return:"})
+        if (tail.startsWith(QLatin1String(start))) {
+            tail = tail.mid(qsizetype(qstrlen(start)));
+            break;
+        }
+    if (!tail.trimmed().isEmpty())
+        p.playSentence += QStringLiteral(", ") + tail;
+    if (!in.penaltyTag.trimmed().isEmpty())
+        p.playSentence += QStringLiteral(", ") + in.penaltyTag;
+
+    if (!in.play.trimmed().isEmpty() && in.play.trimmed() != QLatin1String("Select Play"))
+        p.gridPlay = in.play;
+    if (in.formationVisible && in.formation != QLatin1String("Formation") && !in.formation.trimmed().isEmpty())
+        p.gridFormation = in.formation.trimmed();
+    if (in.defenseVisible && in.defense != QLatin1String("Defense") && !in.defense.trimmed().isEmpty())
+        p.gridDefense = in.defense.trimmed();
+
+    QString tacklerPart;
+    if (creditTacklers && !in.tackle1Caption.isEmpty()) {
+        tacklerPart = in.tackle1Caption + QLatin1Char(':') + in.tacklers[0];
+        if (!in.tacklers[1].isEmpty())
+            tacklerPart += QStringLiteral(":T2:") + in.tacklers[1];
+        if (in.turnoverCaption == in.tackle2Caption && !in.tacklers[2].isEmpty())
+            tacklerPart += QStringLiteral(":T3:") + in.tacklers[2];
+    }
+    addLogLine(offenceLog, p.offenceLogLine);
+
+    if (holds("Fumble/Lost")) {
+        if (tacklerPart == QLatin1String("Tackled by:"))
+            tacklerPart = QStringLiteral("Fumble Recovery:") + in.tacklers[2];
+        else
+            tacklerPart += QStringLiteral(":Fumble Recovery:") + in.tacklers[2];
+        p.fumbleLostMark = 1;
+        p.turnoverPlayer = in.tacklers[2];
+    }
+    if (holds("Intercepted")) {
+        tacklerPart = QStringLiteral("Intercepted:") + in.tacklers[2];
+        p.interceptedMark = 1;
+        p.turnoverPlayer = in.tacklers[2];
+    }
+
+    if (!in.tacklers[0].isEmpty())
+        p.tacklerList = in.tacklers[0] + QLatin1Char(':');
+    for (int box : {1, 2})
+        if (!in.tacklers[size_t(box)].isEmpty())
+            p.tacklerList += in.tacklers[size_t(box)] + QLatin1Char(':');
+    if (p.tacklerList.size() > 1)
+        p.tacklerList.chop(1);
+
+    p.defenceLogLine = head + p.playTypeWord + QStringLiteral(" >") + tacklerPart + QStringLiteral(": Dyds = ") + y
+        + tag + in.penaltyTag;
+    addLogLine(defenceLog, p.defenceLogLine);
+    if (!in.blitz.isEmpty() && in.blitz != QLatin1String("0") && in.blitz != QLatin1String("Bltz"))
+        p.gridBlitz = in.blitz;
+
+    // The drive's tallies.
+    const QString &word = p.playTypeWord;
+    if (word != QLatin1String("Kick Return") && word != QLatin1String("Punt Return")
+        && word != QLatin1String("Int Return") && word != QLatin1String("Fumble Return") && p.interceptedMark != 1) {
+        if (word != QLatin1String("Field Goal") && word != QLatin1String("Punt"))
+            state.driveYards = bare(val(state.driveYards) + val(in.yards));
+        if (word != QLatin1String("Penalty O") && word != QLatin1String("Penalty D")) {
+            state.drivePlays = bare(val(state.drivePlays) + p.playCountStep);
+            state.plays[0] = bare(val(state.plays[0]) + p.playCountStep);
+        }
+    }
+
+    // The points.
+    const auto scoringDrive = [&] {
+        return QStringLiteral(" Scoring Drive: ") + state.drivePlays.trimmed() + QStringLiteral(" plays, ")
+            + state.driveYards.trimmed() + QStringLiteral(" yards");
+    };
+    int score = wholeVal(state.score[0]);
+    p.offenceScoreBefore = score;
+    if (holds("TouchDown"))
+        score += 6;
+    if (word == QLatin1String("Field Goal") && holds("Good")) {
+        score += 3;
+        p.driveSummary = scoringDrive();
+        p.driveEndCode = QStringLiteral("FG");
+    }
+    if (word == QLatin1String("Extra Point")) {
+        if (holds("Good"))
+            score += in.kickedPatPoints;
+        p.driveSummary = scoringDrive();
+    }
+    if ((word == QLatin1String("Rush") || word == QLatin1String("Pass")) && holds("Extra Point")) {
+        score += in.runPassPatPoints;
+        p.driveSummary = scoringDrive();
+    }
+    state.score[0] = QString::number(score);
+    p.offenceScoreAfter = score;
+
+    // A safety and the points by period.
+    int before = p.offenceScoreBefore, after = p.offenceScoreAfter;
+    const int quarter = int(val(state.quarter));
+    int entry = offence * 5 + quarter;
+    if (holds("Safety")) {
+        before = wholeVal(state.score[1]);
+        after = before + 2;
+        state.score[1] = QString::number(after);
+        entry = quarter + (offence == 0 ? 5 : 0);
+    }
+    if (entry >= 1 && entry <= 10) {
+        QString &points = state.pointsByPeriod[size_t(entry - 1)];
+        points = NumText::Str(val(points) + (after - before));
+    }
+
+    // The event grid's rows.
+    if (state.eventGrid.empty())
+        state.eventGrid.push_back(eventGridTitles());
+    const int col0 = columnOfTeam(state, 0), col1 = columnOfTeam(state, 1);
+    QStringList &titles = state.eventGrid.front();
+    while (titles.size() < EventGridColumns)
+        titles.append(QString());
+    titles[4] = state.teamAbbrev[size_t(col0)];
+    titles[5] = state.teamAbbrev[size_t(col1)];
+    const auto orBlank = [](const QString &text) { return text.isEmpty() ? QStringLiteral(" ") : text; };
+    const QString rowCommon[] = {state.quarter, state.gameClock, state.score[size_t(col0)], state.score[size_t(col1)]};
+    p.playRow = QStringList{QString::number(state.eventGrid.size()),
+                            state.teamAbbrev[holds("Penalty D") ? 1 : 0],
+                            rowCommon[0],
+                            rowCommon[1],
+                            rowCommon[2],
+                            rowCommon[3],
+                            state.down + QLatin1Char('-'),
+                            orBlank(state.toGo.trimmed()),
+                            orBlank(p.fromSpotLabel),
+                            p.playTypeWord,
+                            y,
+                            p.playSentence,
+                            orBlank(p.tacklerList),
+                            orBlank(p.gridPlay),
+                            orBlank(p.gridFormation),
+                            orBlank(p.gridDefense),
+                            orBlank(p.gridBlitz),
+                            p.carrierNumber,
+                            in.elapsedTime,
+                            state.possessions[0].trimmed()};
+    state.eventGrid.push_back(p.playRow);
+
+    // The end of the drive, judged on the down and distance the play started from.
+    if (p.driveEndCode != QLatin1String("FG")) {
+        QString code;
+        if (p.fieldGoalMissedMark == 1)
+            code = QStringLiteral("Mis");
+        else if (val(state.toGo) - val(in.yards) > 0 && val(state.down) == 4)
+            code = QStringLiteral("TOD");
+        else if (holds("Punted"))
+            code = QStringLiteral("Punted");
+        else if (holds("Fumble/Lost"))
+            code = QStringLiteral("Fum");
+        else if (holds("Intercepted"))
+            code = QStringLiteral("Int");
+        if (!code.isEmpty()) {
+            p.driveEndCode = code;
+            p.driveSummary = QStringLiteral(" Drive: ") + state.drivePlays.trimmed() + QStringLiteral(" plays, ")
+                + state.driveYards.trimmed() + QStringLiteral(" yards");
+        }
+    }
+    if (!p.driveSummary.isEmpty()) {
+        if (val(state.driveTime) > 0)
+            p.driveSummary += QStringLiteral(", Top ") + state.driveTime.trimmed();
+        p.driveRow = QStringList{QString::number(state.eventGrid.size()),
+                                 state.teamAbbrev[0],
+                                 rowCommon[0],
+                                 rowCommon[1],
+                                 rowCommon[2],
+                                 rowCommon[3],
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 p.driveEndCode,
+                                 state.driveYards.trimmed(),
+                                 p.driveSummary,
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 QString(),
+                                 in.elapsedTime,
+                                 state.possessions[0].trimmed()};
+        state.eventGrid.push_back(p.driveRow);
+        p.driveLogLine = QStringLiteral("#Plays:") + state.drivePlays + QStringLiteral(":Possession Time:")
+            + state.driveTime;
+        addLogLine(offenceLog, p.driveLogLine);
+    }
+    return p;
+}
+
+DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &rawInput, const PlaySubmission &play)
+{
+    const SubmitInput in = oneLineInput(rawInput);
+    const auto holds = [&](const char *text) { return in.resultsTag.contains(QLatin1String(text)); };
+    DownAdvance result;
+
+    const double toGo = val(state.toGo) - val(in.yards);
+    state.toGo = NumText::Str(toGo);
+    const QString &word = play.playTypeWord;
+    const bool noFirstDowns = isReturnWord(word) || word == QLatin1String("Kickoff")
+        || word == QLatin1String("Field Goal") || word == QLatin1String("Punt") || word == QLatin1String("Extra Point");
+    if ((toGo <= 0 || holds("1st Down")) && !noFirstDowns) {
+        state.firstDowns[0] = bare(val(state.firstDowns[0]) + 1);
+        result.firstDown = true;
+    }
+
+    if (play.playKind == 10)
+        return result;
+    result.changePossession = holds("Punted")
+        || (play.driveEndCode != QLatin1String("FG") && toGo > 0 && val(state.down) == 4) || holds("Kicked")
+        || holds("Fumble/Lost") || holds("Intercepted") || play.fieldGoalMissedMark == 1;
+    if (result.changePossession) {
+        if (holds("Fumble/Lost") || holds("Intercepted"))
+            state.turnovers[0] = bare(val(state.turnovers[0]) + 1);
+    } else if (!holds("Fake")) {
+        state.down = nextDown(state.down);
+    }
+    return result;
+}
+
+DriveChartLine driveChartLine(const QString &previousRow, int playType, const QString &yards, const QString &ballFrom,
+                              const QString &ballTo, int fieldLength, double windowWidthTwips)
+{
+    DriveChartLine line;
+    line.row = int(val(previousRow)) + 70;
+    if (line.row > 1400)
+        line.row = 70;
+    if (playType >= Punt && playType <= FieldGoal)
+        return line;
+    const bool gained = val(yards) > 0;
+    line.drawn = true;
+    if (playType == Run || playType == Pass) {
+        if (!gained)
+            line.red = 255;
+        else if (playType == Run)
+            line.blue = 255;
+        else
+            line.green = line.blue = 255;
+    } else {
+        line.red = line.green = 255;
+    }
+    const double scale = twipsPerYard(windowWidthTwips);
+    line.fromX = exactFieldPosition(ballFrom, fieldLength) * scale;
+    line.toX = exactFieldPosition(ballTo, fieldLength) * scale;
+    line.y = line.row + 300;
+    return line;
+}
