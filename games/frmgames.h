@@ -524,13 +524,23 @@ public:
     // "play: " + play name, 2 to "Opponents", 10 clears "Opponents" first. `line` is consumed:
     // a caller posting the same line again passes a copy.
     void PostPlayLine(QString &line, int mode);
+    // A line is posted whole or not at all: every name it credits is found, and every question
+    // about a missing player answered, before any cell changes; a Cancel leaves it uncredited.
     // 0 nothing refused; 1 the user cancelled adding a player, so later missing players are
-    // skipped unasked; 2 he declined. Every posting run starts with beginPostingRun().
+    // skipped unasked; 2 he declined. Every posting run starts with beginPostingRun() and ends
+    // with endPostingRun().
     int PostLineResult = 0;
     void beginPostingRun() { PostLineResult = 0; }
-    enum class PostLookup { NotSelected, Selected, Stop };
-    // Selects GamePlayerName's entry as a user would, offering to add a missing player.
-    PostLookup postLookup(int mode, bool lineHasPlay, const QString &rest, bool &addedOne);
+    // GamePlayerName names the player shown again, whatever the last line looked up, so that
+    // the user's next edit is saved for him.
+    void endPostingRun();
+    enum class PostLookup { NotFound, Found, Stop };
+    // Finds the line-up or addable entry of `name`, offering to add a missing player; on Found
+    // `name` is the entry's text. Selects nobody.
+    PostLookup postResolve(QString &name, int mode, bool lineHasPlay, const QString &rest, bool &addedOne);
+    // Selects the entry found by postResolve as a user would; false when he is not shown then
+    // (the shown player's pending change could not be saved, so the list kept him).
+    bool postSelect(const QString &entry);
     // Adds GamePlayerName to the team through the team window; false when it was not stored.
     bool postAddPlayer();
     // ---- end posting

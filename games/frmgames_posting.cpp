@@ -35,13 +35,13 @@ void frmGames::PostPlayLine(QString &line, int mode)
 
     const bool hasPlay = !parsed.playName.isEmpty();
     bool addedOne = false;
-    GamePlayerName = parsed.player;
 
     if (mode == PlayLine::ClearOpponents) {
-        const PostLookup found = postLookup(mode, hasPlay, line, addedOne);
+        QString entry = parsed.player;
+        const PostLookup found = postResolve(entry, mode, hasPlay, line, addedOne);
         if (found == PostLookup::Stop)
             return;
-        if (found == PostLookup::Selected) {
+        if (found == PostLookup::Found && postSelect(entry)) {
             m_app.prompts().msgBox(QStringLiteral("Updating Opponents Stats") + parsed.playName + QStringLiteral(" ( ") +
                                        GamePlayerName + QStringLiteral(" )"),
                                    Mb::OK | Mb::Information);
@@ -61,12 +61,19 @@ void frmGames::PostPlayLine(QString &line, int mode)
     for (qsizetype i = parsed.errors.size(); i < credits.errors.size(); ++i)
         m_app.prompts().msgBox(credits.errors.at(i), Mb::OK | Mb::Information);
 
+    // Everyone the line credits is found first: a Cancel then leaves the line as it was.
+    QStringList entries;
     for (const CreditStep &step : credits.steps) {
-        GamePlayerName = step.name;
-        const PostLookup found = postLookup(mode, hasPlay, line, addedOne);
+        QString entry = step.name;
+        const PostLookup found = postResolve(entry, mode, hasPlay, line, addedOne);
         if (found == PostLookup::Stop)
             return;
-        if (found != PostLookup::Selected)
+        entries << (found == PostLookup::Found ? entry : QString());
+    }
+
+    for (qsizetype i = 0; i < credits.steps.size(); ++i) {
+        const CreditStep &step = credits.steps.at(i);
+        if (entries.at(i).isEmpty() || !postSelect(entries.at(i)))
             continue;
         for (const CellChange &change : step.changes) {
             if (change.cell < 0 || change.cell >= int(lblAtbats.size()))
@@ -83,27 +90,32 @@ void frmGames::PostPlayLine(QString &line, int mode)
         cmdSaveGame.setValue(true);
 }
 
-frmGames::PostLookup frmGames::postLookup(int mode, bool lineHasPlay, const QString &rest, bool &addedOne)
+void frmGames::endPostingRun()
+{
+    if (lstOrder.ListIndex() >= 0)
+        GamePlayerName = lstOrder.Text();
+}
+
+frmGames::PostLookup frmGames::postResolve(QString &name, int mode, bool lineHasPlay, const QString &rest,
+                                           bool &addedOne)
 {
     for (;;) {
-        const QString name = GamePlayerName;
         const int inLineup = PlayLine::findEntry(entriesOf(lstOrder), name);
         if (inLineup >= 0) {
-            lstOrder.setListIndex(inLineup);
-            cmdlstOrder.setValue(true);
-            return PostLookup::Selected;
+            name = lstOrder.List(inLineup);
+            return PostLookup::Found;
         }
         const int addable = PlayLine::findEntry(entriesOf(lstAddPlayers), name);
         if (addable >= 0) {
-            lstAddPlayers.setListIndex(addable);
-            cmdAutoAddPlayer.setValue(true);
-            return PostLookup::Selected;
+            name = lstAddPlayers.List(addable);
+            return PostLookup::Found;
         }
 
         const bool mayAsk = !name.trimmed().isEmpty() && !addedOne && mode != PlayLine::PlayRecord;
         if (mayAsk) {
+            // After a Cancel the missing are passed over unasked.
             if (PostLineResult == 1)
-                return PostLookup::Stop;
+                return PostLookup::NotFound;
             const int answer = m_app.prompts().msgBox(QStringLiteral("Player ") + name +
                                                           QStringLiteral(" was not found on the team. \r\r"
                                                                          "Do you want to add the player now?"),
@@ -113,8 +125,13 @@ frmGames::PostLookup frmGames::postLookup(int mode, bool lineHasPlay, const QStr
                 return PostLookup::Stop;
             }
             if (answer == Answer::Yes) {
+                // The team window adds him under GamePlayerName; the shown player keeps his name after.
+                const QString shown = GamePlayerName;
+                GamePlayerName = name;
                 if (postAddPlayer())
                     addedOne = true;
+                name = GamePlayerName;
+                GamePlayerName = shown;
                 continue;
             }
             PostLineResult = 2;
@@ -123,8 +140,24 @@ frmGames::PostLookup frmGames::postLookup(int mode, bool lineHasPlay, const QStr
             m_app.prompts().msgBox(QStringLiteral("Could not find the player: ") + name +
                                        QStringLiteral(" in the current game.\rNo data was recorded for: ") + rest,
                                    Mb::OK | Mb::Information);
-        return PostLookup::NotSelected;
+        return PostLookup::NotFound;
     }
+}
+
+bool frmGames::postSelect(const QString &entry)
+{
+    const int inLineup = int(entriesOf(lstOrder).indexOf(entry));
+    if (inLineup >= 0) {
+        lstOrder.setListIndex(inLineup);
+        cmdlstOrder.setValue(true);
+    } else {
+        const int addable = int(entriesOf(lstAddPlayers).indexOf(entry));
+        if (addable < 0)
+            return false;
+        lstAddPlayers.setListIndex(addable);
+        cmdAutoAddPlayer.setValue(true);
+    }
+    return GamePlayerName == entry && lstOrder.Text() == entry;
 }
 
 bool frmGames::postAddPlayer()

@@ -158,6 +158,10 @@ PlayLine PlayLine::parse(QString &line, int mode)
     const QString upper = rest.toUpper();
     for (int w = 0; w < WordCount; ++w)
         p.words[w] = upper.contains(QLatin1String(WordTexts[w]));
+    // The worksheet names a field goal only in the play's type and play name, never among its results.
+    for (const QString *field : {&p.playType, &p.playName})
+        if (field->contains(QLatin1String(WordTexts[FieldGoal]), Qt::CaseInsensitive))
+            p.words[FieldGoal] = true;
     if (p.words[Incomplete])
         p.words[Complete] = false;
     p.rest = rest;
@@ -633,7 +637,8 @@ PlayCredits PlayCreditTable::creditsFor(const PlayLine &line, int mode, const Po
     else if (t == QLatin1String("Punt Return"))
         b.returned(64, 65, 66, 67, 68);
     else if (is({"Rush >Tackled by", "Kickoff >Tackled by", "Kick Return >Tackled by", "Punt Return >Tackled by",
-                 "Extra Point >Tackled by", "Pass >Tackled by", "Fumble Return >Tackled by"}))
+                 "Extra Point >Tackled by", "Pass >Tackled by", "Fumble Return >Tackled by",
+                 "Int Return >Tackled by"}))
         b.severalDefenders(3);
     else if (t == QLatin1String("Pass >Sacked by"))
         b.severalDefenders(2);

@@ -269,6 +269,17 @@ public:
     // Makes the two timers and hooks up the clock's controls; once, when the window is built.
     void wireClock();
 
+    // ---------------------------------------------------------------- posting and the opponent's log
+    // Submit of a play (cmdSubmit 1 and 2), after the steps it shares with Post.
+    void submitPlay();
+    // Post: the worksheet's figures into the game header, the unposted log through the play
+    // poster into the players' cells, its lines into the posted log.
+    void postStats();
+    // The opponent's log posted afresh into the game's "Opponents" entry.
+    void compileOpponentTotals();
+    // The opponent's log written for the opposing team to import.
+    void exportOpponentLog();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -121,17 +121,6 @@ void frmLiveGame::grpPlayType_Click(int index, bool value)
 
 // ---------------------------------------------------------------- submission and the Live menu
 
-void frmLiveGame::cmdSubmit_Click(int index)
-{
-    // Submitting and posting come with the play submission; until then the buttons only park
-    // the focus where the next play's keys reach the worksheet.
-    Q_UNUSED(index);
-    PassOver([this] {
-        if (isVisible())
-            cmdClock[0]->SetFocus();
-    });
-}
-
 void frmLiveGame::mnuLiveGame_Click(int index)
 {
     switch (index) {
@@ -144,11 +133,17 @@ void frmLiveGame::mnuLiveGame_Click(int index)
     case 2:
         cmdSubmit_Click(0);
         break;
+    case 3:
+        compileOpponentTotals();
+        break;
+    case 4:
+        exportOpponentLog();
+        break;
     case 6:
         close();
         break;
     default:
-        break; // the opponent's totals and the opponent's log come with posting
+        break;
     }
 }
 

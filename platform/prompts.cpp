@@ -343,7 +343,9 @@ FileDialogResult ScriptedPrompts::openFile(const FileDialogRequest &request)
 FileDialogResult ScriptedPrompts::saveFile(const FileDialogRequest &request)
 {
     FileDialogResult r;
-    if (const auto q = take(Kind::Save, request.title, request.title, 0)) {
+    const auto q = take(Kind::Save, request.title, request.title, 0);
+    m_shown.last().dialog = request;
+    if (q) {
         r.cancelled = q->text.isEmpty();
         r.path = q->text;
     }

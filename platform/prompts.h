@@ -102,7 +102,7 @@ public:
         QString text;   // message or prompt text, or the dialog title
         QString title;
         int style = 0;
-        // What an open dialog was given: its filter, folder, name and filter index.
+        // What an open or save dialog was given: its filter, folder, name and filter index.
         FileDialogRequest dialog;
     };
 

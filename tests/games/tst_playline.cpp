@@ -111,6 +111,13 @@ private slots:
         QTest::newRow("no clock reads nothing") << QStringLiteral("Rush: yards = 6 >22 John Smith") << 0
                                                 << "5||0||||0|0|0||||";
         QTest::newRow("timeout") << QStringLiteral("Q3 @ 2:10 >1 & 10 >Timeout") << 0 << "1|Timeout|0||||0|0|0||||";
+        QTest::newRow("field goal named by its type")
+            << QStringLiteral("Q4 @ 1:00 >4 & 9 >Field Goal: yards = 35 >3 Kim Lee:Play:Select Play:From:17 L:"
+                              "To:17 L:Attempted:Good")
+            << 0 << "4|Field Goal|35|3 Kim Lee||Select Play|17|17|0||||ATTEMPTED,GOOD,FIELD GOAL";
+        QTest::newRow("field goal named by its play")
+            << QStringLiteral("Q4 @ 1:00 >4 & 9 >Rush: yards = 2 >3 Kim Lee:Play:Field Goal Fake:From:17 L:To:15 L")
+            << 0 << "4|Rush|2|3 Kim Lee||Field Goal Fake|17|15|0||||FIELD GOAL";
     }
     // Every field is read where the line holds it, and the mode renames the players.
     void parse()
@@ -266,6 +273,13 @@ private slots:
         row("field goal blocked", "2 & 9 >Field Goal: yards = 0 >3 Kim Lee:Play:FG:From:40 L:Attempted:Blocked", 0, d,
             "3 Kim Lee: +72 1 +80 1");
         row("fake field goal", "2 & 9 >Field Goal: yards = 0 >3 Kim Lee:Play:FG:Fake", 0, d, "3 Kim Lee: +81 1");
+        // A kick on fourth down is no try for the first down, named by its type or by its play.
+        row("field goal on fourth down",
+            "4 & 9 >Field Goal: yards = 35 >3 Kim Lee:Play:Select Play:From:17 L:To:17 L:Attempted:Good", 0, d,
+            "3 Kim Lee [pts 3]: +71 1 +76 1 ^79 35");
+        row("field goal on fourth down, play record",
+            "4 & 9 >Field Goal: yards = 35 >3 Kim Lee:Play:FG Left:From:17 L:To:17 L:Attempted:Missed", 1, d,
+            "play: FG Left: +71 1");
         row("kicked extra point", "0 & 3 >Extra Point: yards = 0 >3 Kim Lee:Play:PAT:Attempted:Good", 0, d,
             "3 Kim Lee [pts 1]: +82 1 +83 1");
         row("extra point not attempted", "0 & 3 >Extra Point: yards = 0 >3 Kim Lee:Play:PAT:Good", 0, d, "3 Kim Lee:");
@@ -309,6 +323,13 @@ private slots:
         row("blocked extra point", "0 & 3 >Extra Point >Blocked by:55 Bob Jones", 0, d, "55 Bob Jones: +105 1");
         row("interception", "3 & 9 >Pass >Intercepted:21 Lou Ng", 0, d, "21 Lou Ng: +114 1");
         row("kickoff recovery", "0 & 0 >Kickoff >Fumble Recovery:21 Lou Ng", 0, d, "21 Lou Ng: +107 1");
+        row("tackle on an interception return", "0 & 0 >Int Return >Tackled by:88 Ray Cole: Dyds = 40", 0, d,
+            "88 Ray Cole [save]: +101 1");
+        row("shared tackle on an interception return",
+            "0 & 0 >Int Return >Tackled by:88 Ray Cole:T2:12 Tom Ash: Dyds = 40", 0, d,
+            "88 Ray Cole [save]: +102 1 / 12 Tom Ash [save]: +102 1");
+        row("opponents' tackle on an interception return", "0 & 0 >Int Return >Tackled by:88 Ray Cole: Dyds = 40", 2,
+            d, "Opponents [save]: +101 1");
         row("tackle on a punt matches nothing", "4 & 9 >Punt >Tackled by:55 Bob Jones: Dyds = 4", 0, d, "");
 
         // Returns and penalties.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/filenames.h"
+
+#include <QString>
+
+// The opponent's stat log written as a file for the opposing team, whose game window imports it
+// line by line: the whole log as the worksheet holds it, newest line first, then CR LF.
+
+// Where the export proposes to write.
+struct OpponentLogPlace {
+    QString folder; // ending in "/"
+    QString name;
+};
+
+// With an opponent team file: its name up to the first ".", "_vs_", `teamStem`, "_", the game
+// number and ".opp", in the team file's folder (`dataFolder` when the path names no folder that
+// is there). Without one: the first eight characters of `teamName`, blanks trimmed, and ".log",
+// in `dataFolder`. The name keeps only plain file-name characters.
+OpponentLogPlace proposedOpponentLog(const QString &opponentTeamFile, const QString &teamStem,
+                                     const QString &gameNumber, const QString &teamName, const QString &dataFolder);
+
+// Where the export at closing may write without asking: the proposed name in the folder of the
+// existing team file that `opponentTeamFile` names. The path comes from the worksheet file, which
+// anyone may have written, so anything else (no such file, a relative path, no ".tm") gives "".
+QString silentOpponentLogPath(const QString &opponentTeamFile, const QString &teamStem, const QString &gameNumber);
+
+// A name that could overwrite stats: one with a "." whose last character is a digit (the player
+// stat files) or whose last three are "gam" in any letter case (the game list).
+bool isRefusedOpponentLogName(const QString &name);
+
+// Writes `log` and CR LF as the whole file, replacing any file of that name.
+FileStatus writeOpponentLogFile(const QString &path, const QString &log);

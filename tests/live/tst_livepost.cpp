@@ -1,0 +1,465 @@
+#include "livefixture.h"
+
+#include "platform/numtext.h"
+#include "team/playerstatfile.h"
+#include "team/saveteam.h"
+
+#include <QFile>
+#include <QTest>
+
+// Post: the worksheet's figures into the game header, the unposted log into the players' cells
+// and the posted log; the Live menu's opponent totals and the opponent's log file.
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// Lines as the worksheet writes them.
+const QString OrtizRun =
+    QStringLiteral("Q1 @ 9:00 >2 & 6 >Rush: yards = 5 >22 Darnell Ortiz:Play:Dive:From:30 L:To:35 L:1st Down:");
+const QString ShawCatch = QStringLiteral(
+    "Q1 @ 8:20 >1 & 10 >Pass: yards = 12 >84 Kevin Shaw:QB:7 Marcus Bell:Play:Slant:From:35 L:To:47 L:Complete:");
+const QString LyonsTackle = QStringLiteral("Q2 @ 4:10 >3 & 2 >Rush >Tackled by:52 Andre Lyons: Dyds = 1:");
+const QString Timeout = QStringLiteral("Timeout:0>Riv#1");
+const QString Drive = QStringLiteral("#Plays: 3 Yards: 17 Time: 1:40 Result: Punt");
+const QString Separator = QStringLiteral("----- 2 -----");
+
+// Cell `k` of a player's stored line for game 1 (-1 without one).
+double storedCell(LiveFixture &l, const QString &file, int k)
+{
+    std::optional<PlayerGameLine> line;
+    PlayerStatFile(l.path(file)).readGame(1, line);
+    return line ? NumText::Val(line->cells.value(k)) : -1;
+}
+
+QString joined(const QStringList &lines)
+{
+    return lines.join(CrLf);
+}
+
+// Post pressed and "OK to Post Stats?" answered OK.
+void post(LiveFixture &l, frmLiveGame &w)
+{
+    l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+    w.cmdSubmit[0]->userClick();
+}
+
+// The worksheet is still up and the game still scored live.
+void stillLive(LiveFixture &l)
+{
+    QVERIFY(l.worksheet());
+    QVERIFY(l.worksheet()->isVisible());
+    QVERIFY(l.games->GrpGameMode.Value());
+}
+
+// Game 1's worksheet open, the game window saving players without asking or checking.
+frmLiveGame &openGame(LiveFixture &l)
+{
+    frmLiveGame &w = l.open(1);
+    l.games->mnuSavePlayer->setChecked(false);
+    l.games->mnuGameType[8]->setChecked(false);
+    return w;
+}
+
+// A player of the team named as the play's own record, addable to the game.
+void addPlayRecord(LiveFixture &l, const QString &name)
+{
+    l.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <") + name);
+    LiveTeamWindow(l.f.t.app())->enterNewPlayer(name, QString());
+    SavePlayerRecord(l.f.t.app());
+    SaveTeamFile(l.f.t.app());
+    l.games->lstAddPlayers.AddItem(name);
+}
+
+} // namespace
+
+class TestLivePost : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Every line goes to the poster newest first, blank lines vanish, and the lines that credit
+    // nobody move to the posted log with the plays; the live scoring goes on.
+    void postsTheLog()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const double carries = storedCell(l, QStringLiteral("sample.2"), 1);
+        const double yards = storedCell(l, QStringLiteral("sample.2"), 6);
+        const double catches = storedCell(l, QStringLiteral("sample.3"), 23);
+        const double tackles = storedCell(l, QStringLiteral("sample.6"), 101);
+        w.txtHistory[0]->setText(joined({OrtizRun, QString(), Timeout, ShawCatch, QStringLiteral("  "), Drive,
+                                         Separator, LyonsTackle}));
+        w.txtHistory[2]->setText(CrLf + QStringLiteral("an earlier post"));
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.2"), 1), carries + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.2"), 6), yards + 5);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.3"), 23), catches + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.6"), 101), tackles + 1);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        QCOMPARE(w.txtHistory[2]->Text(), CrLf + joined({OrtizRun, Timeout, ShawCatch, Drive, Separator, LyonsTackle})
+                                              + CrLf + QStringLiteral("an earlier post"));
+        QCOMPARE(l.games->PostLineResult, 0);
+        QCOMPARE(l.f.team().flags.GameChangedFlag.isEmpty(), false);
+        QVERIFY(l.f.team().flags.PlayerStatsChangedFlag != QStringLiteral("Y"));
+        stillLive(l);
+        QVERIFY(l.prompts().pending() == 0);
+        l.closeWorksheet();
+    }
+
+    // A posted log read back from its file has lost the empty line above its newest block: a
+    // new block is put above it on a line of its own.
+    void postedLogFromTheFile()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.txtHistory[0]->setText(Timeout);
+        w.txtHistory[2]->setText(QStringLiteral("older\r\noldest"));
+        post(l, w);
+        QCOMPARE(w.txtHistory[2]->Text(), CrLf + joined({Timeout, QStringLiteral("older"), QStringLiteral("oldest")}));
+        l.closeWorksheet();
+    }
+
+    // The figures reach the header's boxes by team, whichever team has the ball.
+    void headerBoxes_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("ours");   // final score, possessions, time
+        QTest::addColumn<QString>("theirs");
+        QTest::newRow("opponent has the ball") << "1" << "7|5|11:10" << "14|6|12:50";
+        QTest::newRow("we have the ball") << "0" << "14|6|12:50" << "7|5|11:10";
+        QTest::newRow("neither") << "2" << "unchanged" << "";
+    }
+    void headerBoxes()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, ours);
+        QFETCH(QString, theirs);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        frmGames &g = *l.games;
+        for (int k = 1; k <= 10; ++k)
+            w.txtByPeriod[size_t(k)]->setText(QString::number(k * 10));
+        w.txtScore[0]->setText(QStringLiteral("14"));
+        w.txtScore[1]->setText(QStringLiteral("7"));
+        w.txtPossession[0]->setText(QStringLiteral("6"));
+        w.txtPossession[1]->setText(QStringLiteral("5"));
+        w.txtPossessionTime[0]->setText(QStringLiteral("12:50"));
+        w.txtPossessionTime[1]->setText(QStringLiteral("11:10"));
+        w.HScroll2SwapTeams.setTag(side);
+        g.txtRunsGiven[13]->setText(QStringLiteral("2"));
+        g.txtRunsGiven[14]->setText(QStringLiteral("3"));
+        const QString before = QStringList{g.txtRunsGiven[16]->Text(), g.txtRunsGiven[18]->Text(),
+                                           g.txtRunsGiven[15]->Text(), g.txtRunsGiven[17]->Text()}
+                                   .join(QLatin1Char('|'));
+        post(l, w);
+        // Quarters one to four and the overtime; the second overtime keeps what it held.
+        for (int q = 0; q < 5; ++q) {
+            QCOMPARE(g.txtRunsGiven[size_t(3 + 2 * q)]->Text(), QString::number((6 + q) * 10));
+            QCOMPARE(g.txtRunsGiven[size_t(4 + 2 * q)]->Text(), QString::number((1 + q) * 10));
+        }
+        QCOMPARE(g.txtRunsGiven[13]->Text(), QStringLiteral("2"));
+        QCOMPARE(g.txtRunsGiven[14]->Text(), QStringLiteral("3"));
+        const QString own = QStringList{g.txtRunsScored.Text(), g.txtRunsGiven[16]->Text(), g.txtRunsGiven[18]->Text()}
+                                .join(QLatin1Char('|'));
+        const QString other = QStringList{g.txtRunsGiven[0]->Text(), g.txtRunsGiven[15]->Text(),
+                                          g.txtRunsGiven[17]->Text()}
+                                  .join(QLatin1Char('|'));
+        if (ours == QLatin1String("unchanged")) {
+            // The final scores follow the period boxes in game mode; the rest is left alone.
+            QCOMPARE(QStringList({g.txtRunsGiven[16]->Text(), g.txtRunsGiven[18]->Text(), g.txtRunsGiven[15]->Text(),
+                                  g.txtRunsGiven[17]->Text()})
+                         .join(QLatin1Char('|')),
+                     before);
+        } else {
+            QCOMPARE(own, ours);
+            QCOMPARE(other, theirs);
+        }
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // Cancel at "OK to Post Stats?" copies and posts nothing.
+    void cancelAtTheQuestion()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.txtByPeriod[1]->setText(QStringLiteral("21"));
+        w.txtHistory[0]->setText(OrtizRun);
+        const QString box = l.games->txtRunsGiven[4]->Text();
+        l.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(l.games->txtRunsGiven[4]->Text(), box);
+        QCOMPARE(w.txtHistory[0]->Text(), OrtizRun);
+        QVERIFY(w.txtHistory[2]->Text().isEmpty());
+        QCOMPARE(l.f.team().flags.GameChangedFlag, QStringLiteral("Y"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+        l.closeWorksheet();
+    }
+
+    // A player declined at the poster's question: the line is named and still posted; the
+    // player shown afterwards keeps his name, so the user's next edit of him is saved.
+    void declinedPlayer()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString declined = QStringLiteral("Q1 @ 6:00 >2 & 3 >Rush: yards = 2 >5 Nobody Here:Play:Dive:");
+        w.txtHistory[0]->setText(joined({Timeout, declined, ShawCatch, OrtizRun}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Player 5 Nobody Here was not found on the team."));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("The Following Event was not recorded: ") + declined);
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(w.txtHistory[2]->Text(), CrLf + joined({Timeout, declined, ShawCatch, OrtizRun}));
+        frmGames &g = *l.games;
+        QVERIFY(g.lstOrder.Text().contains(QLatin1String("Darnell Ortiz")));
+        QCOMPARE(g.GamePlayerName, g.lstOrder.Text());
+        g.lblAtbats[2]->setCaption(QStringLiteral("9"));
+        g.cmdSaveGame.setValue(true);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.2"), 2), 9.0);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // Cancel on the third of five lines: the first two are posted; the line in hand stays
+    // unposted whole, neither its found player nor its play's record credited, so the next
+    // Post credits it once.
+    void cancelLeavesTheLineWhole()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        addPlayRecord(l, QStringLiteral("play: Stunt"));
+        const double targets = storedCell(l, QStringLiteral("sample.3"), 18);
+        // The receiver is found, the passer is not.
+        const QString shared = QStringLiteral("Q2 @ 3:00 >1 & 10 >Pass: yards = 9 >84 Kevin Shaw:QB:5 Nobody Here:"
+                                              "Play:Stunt:From:20 L:To:29 L:Complete:");
+        const QStringList lines{OrtizRun, Timeout, shared, LyonsTackle, Drive};
+        w.txtHistory[0]->setText(joined(lines));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        l.prompts().answerMsg(Answer::Cancel, QStringLiteral("Player 5 Nobody Here was not found on the team."));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(w.txtHistory[0]->Text(), joined(lines.mid(2)));
+        QCOMPARE(w.txtHistory[2]->Text(), CrLf + joined(lines.mid(0, 2)));
+        QCOMPARE(storedCell(l, QStringLiteral("sample.3"), 18), targets);
+        QVERIFY(!items(l.games->lstOrder).contains(QStringLiteral("play: Stunt")));
+        QCOMPARE(l.games->PostLineResult, 0);
+        QCOMPARE(l.games->GamePlayerName, l.games->lstOrder.Text());
+
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Player 5 Nobody Here was not found on the team."));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("The Following Event was not recorded: ") + shared);
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        QCOMPARE(w.txtHistory[2]->Text(), CrLf + joined(lines.mid(2)) + CrLf + joined(lines.mid(0, 2)));
+        QCOMPARE(storedCell(l, QStringLiteral("sample.3"), 18), targets + 1);
+        QVERIFY(items(l.games->lstOrder).contains(QStringLiteral("play: Stunt")));
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // Post saves only a pending player change, so that the game's own save, which would end the
+    // live scoring, never runs; with nothing credited nothing is pressed.
+    void gameModeStaysOn_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("editFirst");
+        QTest::newRow("lines that credit nobody") << QStringList{Timeout, Drive, Separator} << false;
+        QTest::newRow("nothing to post") << QStringList{} << false;
+        QTest::newRow("a play among them") << QStringList{Timeout, OrtizRun, Separator} << false;
+        QTest::newRow("a change pending before") << QStringList{Timeout, Drive} << true;
+    }
+    void gameModeStaysOn()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, editFirst);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        frmGames &g = *l.games;
+        // A player saved before: the save button reads "&Save Game".
+        g.lstOrder.setListIndex(0);
+        g.lblAtbats[2]->setCaption(QStringLiteral("4"));
+        g.cmdSaveGame.setValue(true);
+        QCOMPARE(g.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+        const QString shown = g.lstOrder.Text();
+        if (editFirst)
+            g.lblAtbats[2]->setCaption(QStringLiteral("8"));
+        w.txtHistory[0]->setText(joined(lines));
+        post(l, w);
+        QCOMPARE(l.prompts().pending(), 0);
+        stillLive(l);
+        QVERIFY(l.f.team().flags.PlayerStatsChangedFlag != QStringLiteral("Y"));
+        if (editFirst) {
+            QCOMPARE(g.lstOrder.Text(), shown);
+            QCOMPARE(g.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+            QCOMPARE(storedCell(l, QStringLiteral("sample.1"), 2), 8.0);
+        }
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        l.closeWorksheet();
+    }
+
+    // The opponent's log, its last line too, into "Opponents" from zero, as often as asked; the
+    // log itself stays as it was.
+    void opponentTotals()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString run = QStringLiteral("Q1 @ 9:00 >1 & 10 >Rush: yards = 4 >31 Jay Doe:Play:Counter:");
+        const QString pass = QStringLiteral("Q1 @ 8:30 >2 & 6 >Pass: yards = 11 >80 Ray Cole:QB:12 Tom Ash:Play:Slant:"
+                                            "Complete:");
+        // Read back from the worksheet file, the log has no CR LF after its oldest line.
+        w.txtHistory[1]->setText(joined({run, Timeout, pass}));
+        QVERIFY(w.SaveWorksheet());
+        l.closeWorksheet();
+        frmLiveGame &again = openGame(l);
+        QCOMPARE(again.txtHistory[1]->Text(), joined({run, Timeout, pass}));
+        for (int round = 0; round < 2; ++round) {
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+            again.mnuLiveGame[3]->userClick();
+            QCOMPARE(l.prompts().pending(), 0);
+            QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 0), 1.0);  // the first-down carry
+            QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 5), 4.0);
+            QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 19), 1.0); // the second-down target
+            QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 29), 11.0);
+        }
+        QCOMPARE(again.txtHistory[1]->Text(), joined({run, Timeout, pass}));
+        QCOMPARE(l.games->GamePlayerName, l.games->lstOrder.Text());
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // The dialog proposes the "_vs_" name for every opponent file; the log is written as it
+    // stands, the user told how to import it.
+    void exportThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("opponent"); // a file made in the data folder; "" for none
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("team file") << "eagles.tm" << "eagles_vs_sample_1.opp";
+        QTest::newRow("no dot") << "eagles" << "eagles_vs_sample_1.opp";
+        QTest::newRow("none") << "" << "Riversid.log";
+    }
+    void exportThroughTheDialog()
+    {
+        QFETCH(QString, opponent);
+        QFETCH(QString, proposed);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.lblOffensiveTeam[0]->setCaption(QStringLiteral("Riverside Hawks"));
+        if (!opponent.isEmpty()) {
+            writeFile(l.path(opponent), "team");
+            w.cmdOpponent.setTag(l.path(opponent));
+        }
+        w.txtHistory[1]->setText(joined({OrtizRun, QStringLiteral("Start of Game: Score 0:0")}));
+        const QString path = l.path(proposed);
+        l.prompts().answerSave(path);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Opponent's Data File Saved in file ") + path);
+        w.mnuLiveGame[4]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        const auto &dialog = l.prompts().shown().at(l.prompts().shown().size() - 2);
+        QCOMPARE(dialog.text, QStringLiteral("Create an Opponent's Upload File"));
+        QCOMPARE(dialog.dialog.fileName, path);
+        QCOMPARE(dialog.dialog.filter, QStringLiteral("opp (*.opp)|*.opp"));
+        QCOMPARE(l.prompts().shown().last().title, QStringLiteral("How to Import Opponent's Stats"));
+        QCOMPARE(readBytes(path), (OrtizRun + QStringLiteral("\r\nStart of Game: Score 0:0\r\n")).toLatin1());
+        if (!opponent.isEmpty())
+            QCOMPARE(readBytes(l.path(opponent)), QByteArray("team"));
+        QCOMPARE(l.f.t.app().record<ShellState>().WorkFolder, l.f.folder());
+        l.closeWorksheet();
+    }
+
+    // Names that could overwrite stats are refused and the dialog opens again; a chosen file
+    // that is there is replaced only when the user agrees.
+    void exportRefusesAndAsks_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("answer"); // the box after the choice: "warning", "keep", "replace"
+        QTest::newRow("game list") << "report.GAM" << "warning";
+        QTest::newRow("game list, small letters") << "notes.gam" << "warning";
+        QTest::newRow("player file") << "x.s1" << "warning";
+        QTest::newRow("ends in 0") << "x.l10" << "warning";
+        QTest::newRow("there, kept") << "sample.opp" << "keep";
+        QTest::newRow("there, replaced") << "sample.opp" << "replace";
+    }
+    void exportRefusesAndAsks()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, answer);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString path = l.path(chosen);
+        if (answer != QLatin1String("warning"))
+            writeFile(path, "old");
+        w.txtHistory[1]->setText(Timeout);
+        l.prompts().answerSave(path);
+        if (answer == QLatin1String("warning")) {
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot use numeric file extentions or <.GAM>"));
+            l.prompts().answerSave(QString());
+        } else if (answer == QLatin1String("keep")) {
+            l.prompts().answerMsg(Answer::Cancel, chosen + QStringLiteral(" already exists \r\rOK to Replace"));
+            l.prompts().answerSave(QString());
+        } else {
+            l.prompts().answerMsg(Answer::OK, chosen + QStringLiteral(" already exists \r\rOK to Replace"));
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("Opponent's Data File Saved in file ") + path);
+        }
+        w.mnuLiveGame[4]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        if (answer == QLatin1String("warning")) {
+            QVERIFY(!QFile::exists(path));
+            const auto &shown = l.prompts().shown();
+            QVERIFY(std::any_of(shown.begin(), shown.end(), [](const auto &s) { return s.title == "Warning"; }));
+        } else {
+            const QByteArray expected =
+                answer == QLatin1String("keep") ? QByteArray("old") : (Timeout + CrLf).toLatin1();
+            QCOMPARE(readBytes(path), expected);
+        }
+        l.closeWorksheet();
+    }
+
+    // The export at closing asks nothing and writes only beside the opponent's team file that
+    // is there; a stored path that names no such file writes nothing anywhere.
+    void exportAtClose_data()
+    {
+        QTest::addColumn<QString>("stored");  // the opponent path the worksheet holds, "@" the data folder
+        QTest::addColumn<QString>("written"); // the file expected, "" for none
+        QTest::newRow("team file") << "@north.tm" << "@north_vs_sample_1.opp";
+        QTest::newRow("no dot") << "@north" << "";
+        QTest::newRow("no such team file") << "@gone/north.tm" << "";
+        QTest::newRow("relative path") << "north.tm" << "";
+    }
+    void exportAtClose()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        LiveFixture l;
+        stored.replace(QLatin1Char('@'), l.f.folder());
+        written.replace(QLatin1Char('@'), l.f.folder());
+        writeFile(l.path(QStringLiteral("north.tm")), "team");
+        writeFile(l.path(QStringLiteral("north")), "team");
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.mnuExportOpp->Checked());
+        w.cmdOpponent.setTag(stored);
+        w.txtHistory[1]->setText(joined({LyonsTackle, Timeout}));
+        const QStringList before = namesIn(l.f.folder());
+        l.prompts().clearShown();
+        l.closeWorksheet();
+        QVERIFY(l.prompts().shown().isEmpty());
+        QCOMPARE(readBytes(l.path(QStringLiteral("north"))), QByteArray("team"));
+        QCOMPARE(readBytes(l.path(QStringLiteral("north.tm"))), QByteArray("team"));
+        QStringList added = namesIn(l.f.folder());
+        for (const QString &name : before)
+            added.removeAll(name);
+        added.removeAll(QStringLiteral("sample.l1"));
+        added.removeAll(QStringLiteral("sample.clk"));
+        if (written.isEmpty()) {
+            QCOMPARE(added, QStringList());
+        } else {
+            QCOMPARE(added, QStringList{QFileInfo(written).fileName()});
+            QCOMPARE(readBytes(written), (joined({LyonsTackle, Timeout}) + CrLf).toLatin1());
+        }
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLivePost)
+#include "tst_livepost.moc"
