@@ -27,6 +27,8 @@ class Timer;
 class QMenuBar;
 class frmMediaPlayer;
 struct LiveGameState;
+struct PlaySubmission;
+struct SubmitInput;
 
 template <class T, size_t N> using Controls = std::array<std::unique_ptr<T>, N>;
 
@@ -279,6 +281,18 @@ public:
     void compileOpponentTotals();
     // The opponent's log written for the opposing team to import.
     void exportOpponentLog();
+
+    // ---------------------------------------------------------------- submitting a play
+    // The entry panel and the few worksheet values the play engine reads.
+    SubmitInput submitInput(int playType) const;
+    // The composed play's logs, grid rows, scores and counters into the controls.
+    void showComposedPlay(const LiveGameState &state, const PlaySubmission &play);
+    // One line of the drive chart on the field, one row below the last.
+    void drawDriveChartLine(int playType);
+    // The spot box's text and image as the spinners leave them, without moving the spot.
+    void renormalizeSpot(int index);
+    // Spots, kicks, the try, the next down and the entry panel after a composed play.
+    void advanceSituation(const SubmitInput &input, const PlaySubmission &play);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

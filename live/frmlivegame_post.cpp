@@ -74,16 +74,6 @@ void frmLiveGame::cmdSubmit_Click(int index)
     }
 }
 
-void frmLiveGame::submitPlay()
-{
-    // Checking and recording the play come with the entry panel; until then Submit only parks
-    // the focus where the next play's keys reach the worksheet.
-    PassOver([this] {
-        if (isVisible())
-            cmdClock[0]->SetFocus();
-    });
-}
-
 void frmLiveGame::postStats()
 {
     if (m_app.prompts().msgBox(QStringLiteral("OK to Post Stats?"), Mb::OKCancel) != Answer::OK)
