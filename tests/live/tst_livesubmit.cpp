@@ -1,0 +1,339 @@
+#include "livefixture.h"
+
+#include "platform/numtext.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Submit: the checks of the described play, the play written into the logs and the event grid,
+// and the game situation moved on for the next play.
+
+namespace {
+
+enum Type { Run = 0, Pass = 1, Punt = 2, Kickoff = 3, FieldGoal = 4, ExtraPt = 5 };
+
+// Types into a spot box and presses Enter, as the user does.
+void enterSpot(frmLiveGame &w, int index, const QString &text)
+{
+    w.txtLocation[size_t(index)]->setText(text);
+    int enter = KeyCode::Return;
+    w.txtLocation_KeyPress(index, enter);
+}
+
+// The play as the entry panel leaves it: the play type down, the results chosen and the
+// results tag written, the yards and the ball carrier typed.
+void describe(frmLiveGame &w, int type, const QStringList &results, const QString &yards,
+              const QString &carrier = QStringLiteral("22 Darnell Ortiz"))
+{
+    w.grpPlayType[size_t(type)]->setValue(true);
+    QString tag = QStringLiteral(":");
+    for (int i = 0; i < w.lstPlayResults.ListCount(); ++i) {
+        const bool chosen = results.contains(w.lstPlayResults.List(i));
+        w.lstPlayResults.setSelected(i, chosen);
+        if (chosen)
+            tag += w.lstPlayResults.List(i) + QLatin1Char(':');
+    }
+    w.lstPlayResults.setTag(tag);
+    w.txtYards.setText(yards);
+    w.txtBallCarrier.setText(carrier);
+}
+
+// The situation before the play: down, distance and both spots.
+void situation(frmLiveGame &w, const QString &down, const QString &toGo, const QString &from, const QString &to)
+{
+    enterSpot(w, 0, from);
+    enterSpot(w, 1, to);
+    w.txtDown.setText(down);
+    w.txtToGo.setText(toGo);
+}
+
+QString firstLine(const QString &log)
+{
+    return log.section(QStringLiteral("\r\n"), 0, 0);
+}
+
+frmLiveGame &openGame(LiveFixture &l)
+{
+    QFile::remove(l.path(QStringLiteral("sample.l1")));
+    frmLiveGame &w = l.open(1);
+    w.mnuSound->setChecked(true);
+    w.mnuCheckOff->setChecked(true);
+    return w;
+}
+
+void closeGame(LiveFixture &l, frmLiveGame &w)
+{
+    if (!w.txtHistory[0]->Text().isEmpty())
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+    l.closeWorksheet();
+}
+
+void submit(frmLiveGame &w)
+{
+    w.cmdSubmit[1]->userClick();
+}
+
+} // namespace
+
+class TestLiveSubmit : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Each check in its order: its message, title and icon, and whether Submit then ends.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("submitted");
+        const QString notFound = QStringLiteral("Player Not Found.  Select Player and press Submit");
+        const QString missing = QStringLiteral(
+            "Click YES to add the missing player and re-submit or  \rNO to leave blank (play will be entered but stats "
+            "won't be recorded)\r\rNote: see Menu Prefs>Check for Offensive Player to turn this check off");
+        const QString missingTitle = QStringLiteral("Ball Carrier: Player Missing.  Would you like to fix this Error?");
+        QTest::newRow("no play type")
+            << "type" << int(Answer::OK)
+            << "Select a Play Type from the large buttons on the left (Run, Throw, etc.)\r\rThen select and outcome "
+               "and press Submit again"
+            << "" << int(Mb::Critical) << false;
+        QTest::newRow("no result") << "result" << int(Answer::OK)
+                                   << "Please make a selection in the play results box first.  Then press Submit again."
+                                   << "" << int(Mb::OK) << false;
+        QTest::newRow("yards with no gain") << "yards" << int(Answer::OK) << "Yards do not match play results box"
+                                            << "" << int(Mb::Information) << true;
+        QTest::newRow("carrier not found") << "carrier" << int(Answer::OK) << notFound + QStringLiteral(" again")
+                                           << "Ball Carrier Player Error" << int(Mb::Critical) << false;
+        QTest::newRow("carrier missing, fixed") << "missing" << int(Answer::Yes) << missing << missingTitle
+                                                << int(Mb::YesNo) << false;
+        QTest::newRow("carrier missing, left blank") << "missing" << int(Answer::No) << missing << missingTitle
+                                                     << int(Mb::YesNo) << true;
+        QTest::newRow("tackler not found") << "tackler" << int(Answer::OK) << notFound << "Defensive Player Error"
+                                           << int(Mb::Critical) << false;
+    }
+    void checks()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(int, style);
+        QFETCH(bool, submitted);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("33:L"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"));
+        w.lblCarriedBy.setCaption(QStringLiteral("Ball Carrier"));
+        if (fault == QLatin1String("type"))
+            w.grpPlayType[Run]->setValue(false);
+        else if (fault == QLatin1String("result"))
+            describe(w, Run, {}, QStringLiteral("3"));
+        else if (fault == QLatin1String("yards"))
+            describe(w, Run, {QStringLiteral("No Gain")}, QStringLiteral("3"));
+        else if (fault == QLatin1String("carrier"))
+            w.txtBallCarrier.setText(QStringLiteral("22 Not Found"));
+        else if (fault == QLatin1String("missing"))
+            w.txtBallCarrier.setText(QString());
+        else if (fault == QLatin1String("tackler"))
+            w.txtTackle[1]->setText(QStringLiteral("52 Not Found"));
+        w.Label9[0]->setVisible(true);
+        w.Label8.setVisible(false);
+        const int rows = w.GridEvents->model().rows();
+        const QString log = w.txtHistory[0]->Text();
+        l.prompts().clearShown();
+        l.prompts().answerMsg(answer, message.left(20));
+        submit(w);
+        QCOMPARE(l.prompts().pending(), 0);
+        const ScriptedPrompts::Shown &shown = l.prompts().shown().first();
+        QCOMPARE(shown.text, Asker::normalizeBreaks(message));
+        QCOMPARE(shown.title, title.isEmpty() ? Asker::programName() : title);
+        QCOMPARE(shown.style, style);
+        QCOMPARE(l.f.team().flags.GameChangedFlag, QStringLiteral("Y"));
+        QVERIFY(!w.Label9[0]->Visible());
+        QVERIFY(w.Label8.Visible());
+        QCOMPARE(w.GridEvents->model().rows(), submitted ? rows + 1 : rows);
+        QCOMPARE(w.txtHistory[0]->Text() != log, submitted);
+        QCOMPARE(w.cmdSubmit[1]->Tag(), submitted ? QStringLiteral("1") : QString());
+        QCOMPARE(l.prompts().beeps(), submitted ? 2 : 0);
+        closeGame(l, w);
+    }
+
+    // Third and four, a run of six: first and ten where the run ended, both lines in their logs
+    // and the play's row in the grid; the entry panel is empty for the next play.
+    void runForAFirstDown()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("3rd"), QStringLiteral("4"), QStringLiteral("30:L"), QStringLiteral("36:L"));
+        describe(w, Run, {QStringLiteral("Gain"), QStringLiteral("1st Down")}, QStringLiteral("6"));
+        w.txtTackle[0]->setText(QStringLiteral("52 Andre Lyons"));
+        const int rows = w.GridEvents->model().rows();
+        const double firstDowns = NumText::Val(w.txtFirstDowns[0]->Text());
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+        QCOMPARE(NumText::Val(w.txtFirstDowns[0]->Text()), firstDowns + 1);
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("36:L"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("36:L"));
+        QCOMPARE(w.imgSpot.Left(), w.imgBall.Left());
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).contains(QStringLiteral(">Rush: yards = 6 >22 Darnell Ortiz")));
+        QVERIFY(firstLine(w.txtHistory[1]->Text()).contains(QStringLiteral(">Rush >")));
+        QVERIFY(firstLine(w.txtHistory[1]->Text()).contains(QStringLiteral("52 Andre Lyons")));
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+        const QStringList row = gridRow(w, rows);
+        QCOMPARE(row.value(9), QStringLiteral("Rush"));
+        QCOMPARE(row.value(10), QStringLiteral("6"));
+        QCOMPARE(row.value(6), QStringLiteral("3rd-"));
+        QCOMPARE(gridRow(w, 0).value(4), w.lblAbb[0]->Caption());
+        QCOMPARE(w.lblNoPlays.Caption(), QStringLiteral("1"));
+        QCOMPARE(w.lblTotalYards.Caption(), QStringLiteral("6"));
+        QCOMPARE(w.txtYards.Text(), QStringLiteral("0"));
+        QVERIFY(w.txtBallCarrier.Text().isEmpty());
+        QVERIFY(w.txtTackle[0]->Text().isEmpty());
+        QVERIFY(w.lstPlayResults.Tag().isEmpty());
+        QCOMPARE(w.lstPlayResults.SelCount(), 0);
+        QCOMPARE(w.mediaCommand(), QStringLiteral("Media Start"));
+        QCOMPARE(l.prompts().beeps(), 2);
+        closeGame(l, w);
+    }
+
+    // An incomplete pass on second down: third and the same distance, the spots stay.
+    void incompletePass()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("10"), QStringLiteral("40:L"), QStringLiteral("40:L"));
+        describe(w, Pass, {QStringLiteral("Incomplete")}, QStringLiteral("0"), QStringLiteral("84 Kevin Shaw"));
+        w.txtQB.setText(QStringLiteral("7 Marcus Bell"));
+        const int rows = w.GridEvents->model().rows();
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("3rd"));
+        QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("10"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("40:L"));
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).contains(QStringLiteral(">Pass: yards = 0 >84 Kevin Shaw:QB:7 Marcus Bell")));
+        QCOMPARE(gridRow(w, rows).value(11), QStringLiteral("7 Marcus Bell pass incomplete to 84 Kevin Shaw"));
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+        closeGame(l, w);
+    }
+
+    // A touchdown sets up the try at the three; the good try closes the scoring drive and sets
+    // up the scoring team's kickoff from its own half.
+    void touchdownThenTheTry()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.grpDirection[1]->Value());
+        situation(w, QStringLiteral("1st"), QStringLiteral("5"), QStringLiteral("5:R"), QStringLiteral("0:R"));
+        describe(w, Run, {QStringLiteral("Gain"), QStringLiteral("TouchDown")}, QStringLiteral("5"));
+        const int score = int(NumText::Val(w.txtScore[0]->Text()));
+        const int rows = w.GridEvents->model().rows();
+        submit(w);
+        QCOMPARE(int(NumText::Val(w.txtScore[0]->Text())), score + 6);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("3"));
+        QVERIFY(w.grpPlayType[ExtraPt]->Value());
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("3:R"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("3:R"));
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+
+        frmTeamsOpen *team = LiveTeamWindow(l.f.t.app());
+        const int kicked = team ? int(NumText::Val(team->kickedExtraPoint())) : 0;
+        const double kickoffLine = NumText::Val(w.grpPlayType[Kickoff]->Tag());
+        describe(w, ExtraPt, {QStringLiteral("Good")}, QStringLiteral("0"), QStringLiteral("3 Kicker"));
+        submit(w);
+        QCOMPARE(int(NumText::Val(w.txtScore[0]->Text())), score + 6 + kicked);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 3);
+        const QStringList drive = gridRow(w, rows + 2);
+        QCOMPARE(drive.value(9), QStringLiteral("TD"));
+        QVERIFY(drive.value(11).startsWith(QStringLiteral(" Scoring Drive: ")));
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).startsWith(QStringLiteral("#Plays:")));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QVERIFY(w.lstPlayResults.Selected(0));
+        QCOMPARE(w.txtLocation[0]->Text(), w.txtLocation[1]->Text());
+        QVERIFY(w.txtLocation[1]->Text().endsWith(QStringLiteral(":L")));
+        QCOMPARE(NumText::Val(w.txtLocation[1]->Text()), kickoffLine > 0 ? kickoffLine : 40.0);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+        closeGame(l, w);
+    }
+
+    // A punt hands the ball over: the drive row, the swap of teams, first and ten for the
+    // receiving team where the punt came down, and the return preselected.
+    void puntChangesPossession()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString receiving = w.lblAbb[1]->Caption();
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:R"));
+        describe(w, Punt, {QStringLiteral("Punted")}, QStringLiteral("40"), QStringLiteral("9 Punter"));
+        const int rows = w.GridEvents->model().rows();
+        submit(w);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 2);
+        QCOMPARE(gridRow(w, rows).value(9), QStringLiteral("Punt"));
+        QCOMPARE(gridRow(w, rows + 1).value(9), QStringLiteral("Punted"));
+        QVERIFY(gridRow(w, rows + 1).value(11).startsWith(QStringLiteral(" Drive: ")));
+        QVERIFY(w.txtHistory[0]->Text().contains(QStringLiteral("#Plays:")));
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        QCOMPARE(w.lblAbb[0]->Caption(), receiving);
+        QVERIFY(w.grpDirection[0]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("30:R"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:R"));
+        QCOMPARE(w.txtPossession[0]->Tag(), QStringLiteral("1"));
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(w.lstPlayResults.List(9), QStringLiteral("Return"));
+        QCOMPARE(w.cmbPlay[1]->Text(), QStringLiteral("Return"));
+        closeGame(l, w);
+    }
+
+    // The sixth Submit after the window opened saves the worksheet, the five before it do not.
+    void backupEverySixthPlay()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString path = l.path(QStringLiteral("sample.l1"));
+        for (int n = 1; n <= 6; ++n) {
+            describe(w, Run, {QStringLiteral("Gain"), QStringLiteral("1st Down")}, QStringLiteral("10"));
+            submit(w);
+            if (n < 6) {
+                QVERIFY(!QFile::exists(path));
+                QCOMPARE(w.cmdSubmit[1]->Tag(), QString::number(n));
+            }
+        }
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(w.cmdSubmit[1]->Tag(), QStringLiteral("0"));
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("Game Data Backed Up"));
+        QVERIFY(!w.txtStatus.Visible());
+        QVERIFY(linesOf(path).contains(QStringLiteral("GRIDLOG [START]")));
+        closeGame(l, w);
+    }
+
+    // A backup that cannot be written is not reported as made.
+    void failedBackupSaysSo()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString path = l.path(QStringLiteral("sample.l1"));
+        QVERIFY(QDir().mkpath(path));
+        w.cmdSubmit[1]->setTag(QStringLiteral("5"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("could not be saved to ") + path);
+        submit(w);
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(w.cmdSubmit[1]->Tag(), QStringLiteral("0"));
+        QVERIFY(w.txtStatus.Text() != QStringLiteral("Game Data Backed Up"));
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("Game Data Not Backed Up"));
+        QVERIFY(QDir(path).removeRecursively());
+        closeGame(l, w);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveSubmit)
+#include "tst_livesubmit.moc"
