@@ -216,16 +216,22 @@ void frmLiveGame::drawDriveChartLine(int playType)
     panelField.setTag(QString::number(line.row));
     if (!line.drawn)
         return;
-    QImage picture = panelField.Picture();
-    if (picture.isNull() || panelField.Width() <= 0 || panelField.Height() <= 0)
-        return;
-    // The picture is stretched over the panel: twips of the panel to pixels of the picture.
-    const double sx = picture.width() / double(panelField.Width()), sy = picture.height() / double(panelField.Height());
-    QPainter painter(&picture);
-    painter.setPen(QPen(QColor(line.red, line.green, line.blue), 2, Qt::SolidLine));
-    painter.drawLine(QPointF(line.fromX * sx, line.y * sy), QPointF(line.toX * sx, line.y * sy));
-    painter.end();
-    panelField.setPicture(picture);
+    // On the drawn turf and on the field picture over it, so the chart shows either way. Each
+    // picture is stretched over its control: twips of the panel to pixels of the picture.
+    for (PictureBox *surface : {&panelField, &imgField}) {
+        QImage picture = surface->Picture();
+        if (picture.isNull() || surface->Width() <= 0 || surface->Height() <= 0)
+            continue;
+        const double left = surface == &imgField ? imgField.Left() : 0;
+        const double top = surface == &imgField ? imgField.Top() : 0;
+        const double sx = picture.width() / double(surface->Width()), sy = picture.height() / double(surface->Height());
+        QPainter painter(&picture);
+        painter.setPen(QPen(QColor(line.red, line.green, line.blue), 2, Qt::SolidLine));
+        painter.drawLine(QPointF((line.fromX - left) * sx, (line.y - top) * sy),
+                         QPointF((line.toX - left) * sx, (line.y - top) * sy));
+        painter.end();
+        surface->setPicture(picture);
+    }
 }
 
 void frmLiveGame::renormalizeSpot(int index)

@@ -202,6 +202,22 @@ private slots:
         closeGame(l, w);
     }
 
+    // The drive's chart shows on the field picture, and a change of possession clears it.
+    void driveChartOnTheFieldPicture()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("36:L"));
+        const QImage clean = w.imgField.Picture();
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("6"));
+        submit(w);
+        QVERIFY(w.imgField.Picture() != clean);
+        w.HScroll2SwapTeams.setValue(1);
+        w.HScroll2SwapTeams.setValue(1);
+        QCOMPARE(w.imgField.Picture(), clean);
+        closeGame(l, w);
+    }
+
     // An incomplete pass on second down: third and the same distance, the spots stay.
     void incompletePass()
     {
