@@ -306,7 +306,6 @@ private:
     void toggle(MenuItem &item) { item.setChecked(!item.Checked()); }
     void applySettings();
     void fillLists();
-    void addLog(int log, const QString &line);
     QString teamStem();
 
     struct LayoutEntry {
@@ -322,7 +321,6 @@ private:
     bool m_layoutRecorded = false;
     double m_settingsWidth = 0;
     bool m_closing = false;
-    bool m_loading = false;
     bool m_resizing = false;
     int m_dragging = 0; // 1 the ball, 2 the spot
     double m_firstDownX = 0;

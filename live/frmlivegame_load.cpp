@@ -49,11 +49,6 @@ QRect screenTwips(const QWidget *w)
     const QRect r = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 1000);
     return {pixelsToTwips(r.left()), pixelsToTwips(r.top()), pixelsToTwips(r.width()), pixelsToTwips(r.height())};
 }
-
-QString firstThree(const QString &name)
-{
-    return cleanTeamAbbrev(name);
-}
 } // namespace
 
 QString frmLiveGame::teamStem()
@@ -78,7 +73,6 @@ QString frmLiveGame::worksheetPath()
 
 void frmLiveGame::Form_Load()
 {
-    m_loading = true;
     frmGames *games = m_app.existing<frmGames>();
     ClockNotStarted = 1;
     const int gameIndex = games ? games->lstGames.ListIndex() : -1;
@@ -145,7 +139,7 @@ void frmLiveGame::Form_Load()
         for (int i = 0; i < 2; ++i) {
             const QString abbrev = lblAbb[i]->Caption().trimmed();
             if (abbrev.isEmpty() || abbrev == (i == 0 ? QLatin1String("HT") : QLatin1String("Opp")))
-                lblAbb[i]->setCaption(firstThree(lblOffensiveTeam[i]->Caption()));
+                lblAbb[i]->setCaption(cleanTeamAbbrev(lblOffensiveTeam[i]->Caption()));
         }
     });
 
@@ -212,7 +206,6 @@ void frmLiveGame::Form_Load()
     if (GridEvents->model().rows() >= 2)
         PassOver([this] { grpPlayType[0]->setValue(true); });
     hourglass.reset();
-    m_loading = false;
 
     if (games && games->lstGames.ListCount() < 2 && GridEvents->model().rows() < 2)
         m_app.prompts().msgBox(
@@ -451,13 +444,8 @@ void frmLiveGame::LoadWorksheet()
     for (int c = 0; c < 2; ++c)
         lblAbb[c]->setCaption(n >= 38 + c ? cleanTeamAbbrev(s.teamAbbrev[c]) : QString());
     // The images stand on the yard lines of the loaded spots, each text in its normal form.
-    for (int i = 0; i < 2; ++i) {
-        TextBox &box = *txtLocation[i];
-        const int p = spotToFieldPosition(box.Text(), fieldLength());
-        box.setTag(p <= fieldLength() / 2 ? QStringLiteral("L") : QStringLiteral("R"));
-        box.setText(fieldPositionToSpot(p, fieldLength()));
-        placeImageAt(i == 0 ? imgSpot : imgBall, p);
-    }
+    renormalizeSpot(0);
+    renormalizeSpot(1);
 }
 
 // ---------------------------------------------------------------- closing and deleting
