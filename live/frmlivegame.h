@@ -293,6 +293,14 @@ public:
     void renormalizeSpot(int index);
     // Spots, kicks, the try, the next down and the entry panel after a composed play.
     void advanceSituation(const SubmitInput &input, const PlaySubmission &play);
+    // The team window's extra-point values, 0 where they are no whole numbers.
+    std::pair<int, int> patPoints() const;
+
+    // ---------------------------------------------------------------- undo
+    // Undo (cmdClock 3): the newest unposted play or time-out taken back, after the user agrees.
+    void undoLastEntry();
+    // What undoEntry changed, into the controls: logs, counters, time-outs and the grid's rows.
+    void showUndoneState(const LiveGameState &state);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

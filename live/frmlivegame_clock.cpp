@@ -191,8 +191,11 @@ void frmLiveGame::cmdClock_Click(int index)
         }
         break;
     }
+    case 3:
+        undoLastEntry();
+        break;
     default:
-        break; // the undo comes with play submission
+        break;
     }
 }
 

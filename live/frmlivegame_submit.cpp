@@ -16,6 +16,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -151,15 +152,7 @@ SubmitInput frmLiveGame::submitInput(int playType) const
     in.formationVisible = cmbFormation.Visible();
     in.defenseVisible = cmbDefense.Visible();
     in.elapsedTime = lblElapsedTime.Caption();
-    if (frmTeamsOpen *team = LiveTeamWindow(m_app)) {
-        bool ok = true;
-        in.kickedPatPoints = NumText::CInt(NumText::Val(team->kickedExtraPoint()), &ok);
-        if (!ok)
-            in.kickedPatPoints = 0;
-        in.runPassPatPoints = NumText::CInt(NumText::Val(team->runPassExtraPoint()), &ok);
-        if (!ok)
-            in.runPassPatPoints = 0;
-    }
+    std::tie(in.kickedPatPoints, in.runPassPatPoints) = patPoints();
     in.fieldLength = fieldLength();
     in.newPossessionMark = txtPossession[0]->Tag();
     in.kickoffYardLine = grpPlayType[3]->Tag();
@@ -167,6 +160,21 @@ SubmitInput frmLiveGame::submitInput(int playType) const
     in.clockNotStarted = ClockNotStarted != 0;
     in.clockRunning = cmdClock[0]->BackColor() != StoppedClock;
     return in;
+}
+
+std::pair<int, int> frmLiveGame::patPoints() const
+{
+    std::pair<int, int> points{0, 0};
+    if (frmTeamsOpen *team = LiveTeamWindow(m_app)) {
+        bool ok = true;
+        points.first = NumText::CInt(NumText::Val(team->kickedExtraPoint()), &ok);
+        if (!ok)
+            points.first = 0;
+        points.second = NumText::CInt(NumText::Val(team->runPassExtraPoint()), &ok);
+        if (!ok)
+            points.second = 0;
+    }
+    return points;
 }
 
 void frmLiveGame::showComposedPlay(const LiveGameState &state, const PlaySubmission &play)

@@ -70,6 +70,53 @@ bool isReturnWord(const QString &word)
         || word == QLatin1String("FG Return");
 }
 
+// The drive's tallies pass over returns and intercepted passes.
+bool countsInDrive(const QString &word, bool intercepted)
+{
+    return word != QLatin1String("Kick Return") && word != QLatin1String("Punt Return")
+        && word != QLatin1String("Int Return") && word != QLatin1String("Fumble Return") && !intercepted;
+}
+
+bool addsDriveYards(const QString &word)
+{
+    return word != QLatin1String("Field Goal") && word != QLatin1String("Punt");
+}
+
+bool addsPlays(const QString &word)
+{
+    return word != QLatin1String("Penalty O") && word != QLatin1String("Penalty D");
+}
+
+bool countsNoFirstDown(const QString &word)
+{
+    return isReturnWord(word) || word == QLatin1String("Kickoff") || word == QLatin1String("Field Goal")
+        || word == QLatin1String("Punt") || word == QLatin1String("Extra Point");
+}
+
+// The play kind a line's play-type word was written for: 0..5 from the first six play-type
+// buttons, else 10; and the plays that kind counts.
+int playKindOfWord(const QString &word)
+{
+    if (word == QLatin1String("Rush"))
+        return Run;
+    if (word == QLatin1String("Pass"))
+        return Pass;
+    if (word == QLatin1String("Punt") || word == QLatin1String("Punt Return"))
+        return Punt;
+    if (word == QLatin1String("Kickoff") || word == QLatin1String("Kick Return"))
+        return Kickoff;
+    if (word == QLatin1String("Field Goal") || word == QLatin1String("FG Return"))
+        return FieldGoal;
+    if (word == QLatin1String("Extra Point"))
+        return ExtraPt;
+    return 10;
+}
+
+int playCountStepOfKind(int kind)
+{
+    return kind == Punt || kind == Kickoff || kind == FieldGoal || kind == ExtraPt ? 0 : 1;
+}
+
 } // namespace
 
 QString nextDown(const QString &down)
@@ -351,11 +398,10 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
 
     // The drive's tallies.
     const QString &word = p.playTypeWord;
-    if (word != QLatin1String("Kick Return") && word != QLatin1String("Punt Return")
-        && word != QLatin1String("Int Return") && word != QLatin1String("Fumble Return") && p.interceptedMark != 1) {
-        if (word != QLatin1String("Field Goal") && word != QLatin1String("Punt"))
+    if (countsInDrive(word, p.interceptedMark == 1)) {
+        if (addsDriveYards(word))
             state.driveYards = bare(val(state.driveYards) + val(in.yards));
-        if (word != QLatin1String("Penalty O") && word != QLatin1String("Penalty D")) {
+        if (addsPlays(word)) {
             state.drivePlays = bare(val(state.drivePlays) + p.playCountStep);
             state.plays[0] = bare(val(state.plays[0]) + p.playCountStep);
         }
@@ -494,9 +540,7 @@ DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &rawI
     const double toGo = val(state.toGo) - val(in.yards);
     state.toGo = NumText::Str(toGo);
     const QString &word = play.playTypeWord;
-    const bool noFirstDowns = isReturnWord(word) || word == QLatin1String("Kickoff")
-        || word == QLatin1String("Field Goal") || word == QLatin1String("Punt") || word == QLatin1String("Extra Point");
-    if ((toGo <= 0 || holds("1st Down")) && !noFirstDowns) {
+    if ((toGo <= 0 || holds("1st Down")) && !countsNoFirstDown(word)) {
         state.firstDowns[0] = bare(val(state.firstDowns[0]) + 1);
         result.firstDown = true;
     }
@@ -541,4 +585,316 @@ DriveChartLine driveChartLine(const QString &previousRow, int playType, const QS
     line.toX = exactFieldPosition(ballTo, fieldLength) * scale;
     line.y = line.row + 300;
     return line;
+}
+
+// ---------------------------------------------------------------- undo
+
+namespace {
+
+bool isLogMarker(const QString &line)
+{
+    return line.startsWith(QLatin1String("#Plays")) || line.startsWith(QLatin1String("----- "));
+}
+
+// Takes the first line off a log: the log keeps what follows its CR LF.
+QString takeFirstLine(QString &log)
+{
+    const qsizetype end = log.indexOf(QLatin1String("\r\n"));
+    QString line;
+    if (end < 0) {
+        line = log;
+        log.clear();
+    } else {
+        line = log.left(end);
+        log = log.mid(end + 2);
+    }
+    return line;
+}
+
+// The newest line of a log that is no marker, or its last line when all are markers.
+QString newestEntryLine(QString log)
+{
+    QString line;
+    while (!log.isEmpty()) {
+        line = takeFirstLine(log);
+        if (!isLogMarker(line))
+            break;
+    }
+    return line;
+}
+
+// The leading fields of a play's log line: "Q<quarter> @ <clock> ><down> & <to go> ><type>", the
+// type followed by ":" in the offence's line and by " >" in the defence's.
+struct PlayLineHead {
+    bool play = false, offence = false;
+    QString quarter, down, toGo, word;
+    qsizetype afterWord = 0;           // where the line goes on after the type word
+};
+
+PlayLineHead readPlayLineHead(const QString &line)
+{
+    PlayLineHead h;
+    if (!line.startsWith(QLatin1Char('Q')))
+        return h;
+    const qsizetype at = line.indexOf(QLatin1String(" @"));
+    const qsizetype clockEnd = at < 0 ? -1 : line.indexOf(QLatin1Char('>'), at);
+    const qsizetype amp = clockEnd < 0 ? -1 : line.indexOf(QLatin1Char('&'), clockEnd);
+    const qsizetype toGoEnd = amp < 0 ? -1 : line.indexOf(QLatin1Char('>'), amp);
+    if (toGoEnd < 0)
+        return h;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'), toGoEnd);
+    const qsizetype arrow = line.indexOf(QLatin1String(" >"), toGoEnd);
+    if (colon < 0 && arrow < 0)
+        return h;
+    h.play = true;
+    h.offence = colon >= 0 && (arrow < 0 || colon < arrow);
+    const qsizetype wordEnd = h.offence ? colon : arrow;
+    h.quarter = line.mid(1, at - 1);
+    h.down = line.mid(clockEnd + 1, amp - clockEnd - 1);
+    h.toGo = line.mid(amp + 1, toGoEnd - amp - 1);
+    h.word = line.mid(toGoEnd + 1, wordEnd - toGoEnd - 1);
+    h.afterWord = wordEnd;
+    return h;
+}
+
+// What a play's two lines tell together. The defence's line carries the play's last type word
+// (a field goal returned is "FG Return" there), the yards from the entry panel and, right
+// after them, the results and penalties as the lists wrote them. Without a defence line of the
+// same play (the same quarter, clock, down and distance) they are read from the offence's line:
+// its type word, its "yards =" and the fields after its spots (or after its player, in the
+// short forms).
+struct PlayLines {
+    QString word;
+    double yards = 0;
+    QStringList results;
+};
+
+PlayLines readPlayLines(const QString &offenceLine, const PlayLineHead &offence, const QString &defenceLine)
+{
+    PlayLines lines;
+    const PlayLineHead defence = readPlayLineHead(defenceLine);
+    const QLatin1String dyds(": Dyds = ");
+    const qsizetype yardsAt = defenceLine.indexOf(dyds);
+    const qsizetype headEnd = offence.afterWord - offence.word.size();
+    if (defence.play && !defence.offence && yardsAt >= 0 && defenceLine.left(headEnd) == offenceLine.left(headEnd)) {
+        lines.word = defence.word;
+        const qsizetype start = defenceLine.indexOf(QLatin1Char(':'), yardsAt + dyds.size());
+        lines.yards = val(defenceLine.mid(yardsAt + dyds.size(), start < 0 ? -1 : start - yardsAt - dyds.size()));
+        if (start >= 0)
+            lines.results = defenceLine.mid(start + 1).split(QLatin1Char(':'));
+        return lines;
+    }
+    lines.word = offence.word;
+    const QString rest = offenceLine.mid(offence.afterWord);
+    const qsizetype yardsAtOffence = rest.toUpper().indexOf(QLatin1String("YARDS ="));
+    if (yardsAtOffence >= 0) {
+        const qsizetype end = rest.indexOf(QLatin1Char('>'), yardsAtOffence);
+        if (end >= 0)
+            lines.yards = val(rest.mid(yardsAtOffence + 7, end - yardsAtOffence - 7));
+    }
+    QStringList fields = rest.mid(1).split(QLatin1Char(':'));
+    const qsizetype to = fields.indexOf(QStringLiteral("To"));
+    lines.results = to >= 0 ? fields.mid(to + 3) : fields.mid(1);
+    return lines;
+}
+
+// A whole number: the number before the word in a drive text (" 7 plays, 65 yards, Top 3:20").
+bool numberBefore(const QString &text, const char *word, double &number)
+{
+    const qsizetype end = text.indexOf(QLatin1String(word));
+    if (end < 0)
+        return false;
+    const QStringList words = text.left(end).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    number = words.isEmpty() ? 0 : val(words.last());
+    return true;
+}
+
+QString lessNotBelowZero(const QString &count, double by)
+{
+    const double n = val(count) - by;
+    return n < 0 ? QStringLiteral("0") : bare(n);
+}
+
+} // namespace
+
+UndoEntry findUndoEntry(const LiveGameState &state)
+{
+    UndoEntry e;
+    e.ownLogEmpty = state.logs[0].isEmpty();
+    if (e.ownLogEmpty)
+        return e;
+    e.ownLine = newestEntryLine(state.logs[0]);
+    e.opponentLine = newestEntryLine(state.logs[1]);
+    const PlayLineHead own = readPlayLineHead(e.ownLine), opponent = readPlayLineHead(e.opponentLine);
+    if (own.play && own.offence)
+        e.entryLine = e.ownLine;
+    else if (opponent.play && opponent.offence)
+        e.entryLine = e.opponentLine;
+    else if (e.ownLine.toUpper().contains(QLatin1String("TIMEOUT:")))
+        e.entryLine = e.ownLine;
+    return e;
+}
+
+UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPoints)
+{
+    UndoResult r;
+    const UndoEntry entry = findUndoEntry(state);
+    if (entry.ownLogEmpty) {
+        r.ownLogRanOut = true;
+        return r;
+    }
+
+    // The entry's lines and rows. A possession rule takes back the possession it counted; a drive
+    // summary takes its drive row, whose text gives the drive's tallies back.
+    QString driveText;
+    const auto removeRow = [&state]() -> QString {
+        if (state.eventGrid.size() < 2)
+            return QString();
+        const QString event = state.eventGrid.back().value(11);
+        state.eventGrid.pop_back();
+        return event;
+    };
+    const auto removeFromLog = [&](int team) {
+        QString &log = state.logs[size_t(team)];
+        QString &possessions = state.possessions[size_t(columnOfTeam(state, team))];
+        while (!log.isEmpty()) {
+            const QString line = takeFirstLine(log);
+            if (!isLogMarker(line))
+                return true;
+            if (line.startsWith(QLatin1String("----- ")))
+                possessions = lessNotBelowZero(possessions.trimmed(), 1);
+            else
+                driveText = removeRow();
+        }
+        return false;
+    };
+    if (!removeFromLog(0)) {
+        r.ownLogRanOut = true;
+        return r;
+    }
+    removeFromLog(1);
+    removeRow();
+
+    const PlayLineHead own = readPlayLineHead(entry.ownLine), opponent = readPlayLineHead(entry.opponentLine);
+    int team = -1;
+    if (own.play && own.offence)
+        team = 0;
+    else if (opponent.play && opponent.offence)
+        team = 1;
+    if (team < 0) {
+        if (!entry.ownLine.toUpper().contains(QLatin1String("TIMEOUT:")))
+            return r;
+        // A time-out gives its time-out back to the team it names; it counted nothing else.
+        r.kind = UndoResult::Kind::TimeOut;
+        const qsizetype gt = entry.ownLine.indexOf(QLatin1Char('>'));
+        const qsizetype hash = entry.ownLine.indexOf(QLatin1Char('#'));
+        const QString abbrev = gt >= 0 && hash > gt ? entry.ownLine.mid(gt + 1, hash - gt - 1) : QString();
+        for (size_t c = 0; c < 2; ++c)
+            if (abbrev == state.teamAbbrev[c]) {
+                state.timeOuts[c] = bare(val(state.timeOuts[c]) + 1);
+                break;
+            }
+        return r;
+    }
+
+    // A play: what it added is taken back in the column of the team whose play it was.
+    const QString &line = team == 0 ? entry.ownLine : entry.opponentLine;
+    const PlayLineHead &head = team == 0 ? own : opponent;
+    const PlayLines lines = readPlayLines(line, head, team == 0 ? entry.opponentLine : entry.ownLine);
+    const auto has = [&](const char *word) { return lines.results.contains(QLatin1String(word)); };
+    r.kind = UndoResult::Kind::Play;
+    r.entryTeam = team;
+    r.playTypeWord = lines.word;
+    r.swapBack = offenceTeam(state) != team;
+    const size_t column = size_t(columnOfTeam(state, team)), other = 1 - column;
+    const QString &word = lines.word;
+    const double yards = lines.yards;
+    const int kind = playKindOfWord(word);
+    const bool intercepted = has("Intercepted");
+    const bool counted = countsInDrive(word, intercepted);
+    const int step = playCountStepOfKind(kind);
+
+    if (counted && addsPlays(word))
+        state.plays[column] = lessNotBelowZero(state.plays[column].trimmed(), step);
+
+    // The points, in the period the play was entered in.
+    int points = 0;
+    if (has("TouchDown"))
+        points += 6;
+    if (word == QLatin1String("Field Goal") && has("Good"))
+        points += 3;
+    if (word == QLatin1String("Extra Point") && has("Good"))
+        points += kickedPatPoints;
+    if ((word == QLatin1String("Rush") || word == QLatin1String("Pass")) && has("Extra Point"))
+        points += runPassPatPoints;
+    int quarter = int(val(head.quarter));
+    if (quarter < 1 || quarter > 5)
+        quarter = int(val(state.quarter));
+    const auto takeFromPeriod = [&](int entryNumber, int by) {
+        if (entryNumber >= 1 && entryNumber <= 10) {
+            QString &period = state.pointsByPeriod[size_t(entryNumber - 1)];
+            period = NumText::Str(val(period) - by);
+        }
+    };
+    const int score = wholeVal(state.score[column]) - points;
+    state.score[column] = QString::number(score < 0 ? 0 : score);
+    if (has("Safety")) {
+        state.score[other] = QString::number(wholeVal(state.score[other]) - 2);
+        takeFromPeriod((1 - team) * 5 + quarter, 2);
+    } else {
+        takeFromPeriod(team * 5 + quarter, points);
+    }
+
+    if ((val(head.toGo) - yards <= 0 || has("1st Down")) && !countsNoFirstDown(word))
+        state.firstDowns[column] = lessNotBelowZero(state.firstDowns[column].trimmed(), 1);
+    if (kind != 10 && (has("Fumble/Lost") || intercepted))
+        state.turnovers[column] = lessNotBelowZero(state.turnovers[column].trimmed(), 1);
+
+    // The down, the distance and the drive as they were before the play. Swapping the teams back
+    // starts the team's series afresh, which the line's down and distance then correct.
+    if (r.swapBack) {
+        state.down = QStringLiteral("1st");
+        state.toGo = QStringLiteral("10");
+        state.drivePlays = QStringLiteral("0");
+        state.driveYards = QStringLiteral("0");
+        state.driveTime = QStringLiteral("0");
+    }
+    static const char *const downs[4] = {"1st", "2nd", "3rd", "4th"};
+    const double down = val(head.down);
+    if (down == 1 || down == 2 || down == 3 || down == 4)
+        state.down = QLatin1String(downs[int(down) - 1]);
+    const double toGo = val(head.toGo);
+    if (toGo >= 1 && toGo <= 99)
+        state.toGo = bare(toGo);
+    if (!driveText.isEmpty()) {
+        double n = 0;
+        if (numberBefore(driveText, "plays", n))
+            state.drivePlays = bare(n);
+        if (numberBefore(driveText, "yards", n))
+            state.driveYards = bare(n);
+        const qsizetype top = driveText.indexOf(QLatin1String("Top"));
+        if (top >= 0)
+            state.driveTime = driveText.mid(top + 3).trimmed();
+    }
+    // A swap back with no drive row leaves the drive afresh: the play counted toward a drive
+    // whose figures went with the swap.
+    if (counted && (!r.swapBack || !driveText.isEmpty())) {
+        if (addsDriveYards(word))
+            state.driveYards = bare(val(state.driveYards) - yards);
+        if (addsPlays(word))
+            state.drivePlays = lessNotBelowZero(state.drivePlays, step);
+    }
+
+    const QString rest = line.mid(head.afterWord);
+    const qsizetype from = rest.toUpper().indexOf(QLatin1String("FROM:"));
+    if (from >= 0) {
+        const QStringList spot = rest.mid(from + 5).split(QLatin1Char(':'));
+        const QString yard = spot.value(0), side = spot.value(1);
+        if (val(yard) > 0 && val(yard) <= 50) {
+            state.ballFrom = yard + QLatin1Char(' ') + side;
+            state.ballTo = state.ballFrom;
+            r.restoreSpots = true;
+        }
+    }
+    return r;
 }

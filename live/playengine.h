@@ -82,6 +82,31 @@ DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &inpu
 // The next down's text: "1st" after "4th", after "pat" and after an empty down.
 QString nextDown(const QString &down);
 
+// Undo of the newest entry of the unposted log: a submitted play or a time-out. Undo knows
+// the entry only by its lines in the logs, as they stand in the worksheet file.
+struct UndoEntry {
+    bool ownLogEmpty = true;           // nothing unposted: nothing to take back
+    QString ownLine, opponentLine;     // the newest lines of Logs[0] and Logs[1] that are no markers
+    QString entryLine;                 // the play's offence line, a time-out line, or ""
+};
+UndoEntry findUndoEntry(const LiveGameState &state);
+
+struct UndoResult {
+    enum class Kind { None, Play, TimeOut };
+    Kind kind = Kind::None;
+    bool ownLogRanOut = false;         // Logs[0] held only markers; what was removed stays removed
+    int entryTeam = -1;                // the team whose play it was
+    bool swapBack = false;             // that team no longer has the ball: the caller swaps the teams
+    QString playTypeWord;
+    bool restoreSpots = false;         // ballFrom and ballTo hold the play's FROM spot, to be committed
+};
+// Removes the entry's lines (with the markers above them) from both logs and its rows from the
+// event grid, and takes back what the entry added: the counts of the team whose play it was, in
+// its column, the points in the period of the play, the time-out, the drive's tallies, and the
+// down, distance and spot the play started from. Where the caller is to swap the teams back,
+// the down, distance and drive tallies are those after that swap.
+UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPoints);
+
 // One line of the drive chart on the field picture.
 struct DriveChartLine {
     int row = 0;                       // the chart's new row (twips below its first row)

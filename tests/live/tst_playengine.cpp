@@ -102,6 +102,24 @@ QString marks(const PlaySubmission &p)
         .arg(p.pressClock ? 1 : 0);
 }
 
+// The points by period as numbers: a period entry is written " 0" once a play passed it.
+QList<double> periodValues(const LiveGameState &s)
+{
+    QList<double> values;
+    for (const QString &points : s.pointsByPeriod)
+        values << points.toDouble();
+    return values;
+}
+
+// What the window's swap of teams does to the columns: the team with the ball goes to column 0.
+void swapColumns(LiveGameState &s)
+{
+    s.offenceSide = s.offenceSide == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    for (auto *pair : {&s.possessions, &s.firstDowns, &s.score, &s.plays, &s.possessionTime, &s.turnovers,
+                       &s.timeOuts, &s.teamAbbrev})
+        std::swap((*pair)[0], (*pair)[1]);
+}
+
 } // namespace
 
 class TestPlayEngine : public QObject {
@@ -692,6 +710,216 @@ private slots:
         in.clockNotStarted = notStarted;
         in.clockRunning = running;
         QTEST(submitPlay(state, in).pressClock, "press");
+    }
+
+    // Undo takes back what Submit did: every kind of play from the table, submitted, moved on
+    // (the teams swapped where the ball changed hands) and undone, leaves the logs, the grid, both
+    // teams' counters and the points by period as they were, swapping back exactly where the ball
+    // had changed hands. The down, distance and drive come back from the play's line and drive
+    // row; a kick that gave the ball away without ending a drive leaves the drive afresh.
+    void undoTakesBackEachPlay_data()
+    {
+        plays_data();
+    }
+    void undoTakesBackEachPlay()
+    {
+        QFETCH(int, playType);
+        QFETCH(QStringList, results);
+        QFETCH(QString, yards);
+        QFETCH(QString, carrier);
+        QFETCH(QStringList, tacklers);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, penalty);
+        QFETCH(QStringList, situation);
+        SubmitInput in = entry(playType, results);
+        in.yards = yards;
+        in.ballCarrier = carrier;
+        for (int i = 0; i < int(tacklers.size()); ++i)
+            in.tacklers[size_t(i)] = tacklers[i];
+        if (!captions.isEmpty()) {
+            in.tackle1Caption = captions[0];
+            in.tackle2Caption = captions[1];
+            in.turnoverCaption = captions[2];
+        }
+        in.penaltyTag = penalty;
+        LiveGameState state = secondQuarter();
+        state.down = situation[0];
+        state.toGo = situation[1];
+        state.ballFrom = situation[2];
+        state.ballTo = situation[3];
+        const LiveGameState before = state;
+
+        const PlaySubmission p = submitPlay(state, in);
+        const DownAdvance advance = advanceDownAndDistance(state, in, p);
+        if (advance.changePossession)
+            swapColumns(state);
+
+        const UndoEntry entry = findUndoEntry(state);
+        const UndoResult undone = undoEntry(state, in.kickedPatPoints, in.runPassPatPoints);
+        QCOMPARE(state.logs, before.logs);
+        QCOMPARE(state.eventGrid.size(), before.eventGrid.size());
+        if (!p.offenceLogLine.startsWith(QLatin1Char('Q'))) {
+            // A line of no play type: its lines and row go, and nothing else is touched.
+            QCOMPARE(undone.kind, UndoResult::Kind::None);
+            QCOMPARE(entry.entryLine, QString());
+            return;
+        }
+        QCOMPARE(entry.entryLine, p.offenceLogLine);
+        QCOMPARE(undone.kind, UndoResult::Kind::Play);
+        QCOMPARE(undone.entryTeam, 0);
+        QCOMPARE(undone.playTypeWord, p.playTypeWord);
+        QCOMPARE(undone.swapBack, advance.changePossession);
+        if (undone.swapBack)
+            swapColumns(state);
+        QCOMPARE(state.offenceSide, before.offenceSide);
+        QCOMPARE(state.score, before.score);
+        QCOMPARE(state.plays, before.plays);
+        QCOMPARE(state.firstDowns, before.firstDowns);
+        QCOMPARE(state.turnovers, before.turnovers);
+        QCOMPARE(state.possessions, before.possessions);
+        QCOMPARE(periodValues(state), periodValues(before));
+        QCOMPARE(state.timeOuts, before.timeOuts);
+        QCOMPARE(state.toGo, before.toGo);
+        if (before.down != QLatin1String("pat"))
+            QCOMPARE(state.down, before.down);
+        if (!advance.changePossession || !p.driveRow.isEmpty()) {
+            QCOMPARE(state.drivePlays, before.drivePlays);
+            QCOMPARE(state.driveYards, before.driveYards);
+            QCOMPARE(state.driveTime, before.driveTime);
+        } else {
+            QCOMPARE(QStringList({state.drivePlays, state.driveYards, state.driveTime}), QStringList({"0", "0", "0"}));
+        }
+        QCOMPARE(undone.restoreSpots, p.offenceLogLine.contains(":From:"));
+        if (undone.restoreSpots) {
+            QCOMPARE(QString(state.ballFrom).replace(' ', ':'), before.ballFrom);
+            QCOMPARE(state.ballTo, state.ballFrom);
+        }
+    }
+
+    // The words of the results count, not words in the players' or the play's names; the play is
+    // taken back in the column of the team whose play it was, also while the other team has the
+    // ball, and the teams are swapped back only when the ball changed hands.
+    void undoReadsTheLinesFields()
+    {
+        // A run by a player and with a play named after scores.
+        LiveGameState state = secondQuarter();
+        SubmitInput in = entry(0, {"Gain"});
+        in.yards = "3";
+        in.ballCarrier = "22 TouchDown Tom";
+        in.play = "Safety Valve";
+        const LiveGameState before = state;
+        const PlaySubmission run = submitPlay(state, in);
+        advanceDownAndDistance(state, in, run);
+        undoEntry(state, 1, 2);
+        QCOMPARE(state.score, before.score);
+        QCOMPARE(periodValues(state), periodValues(before));
+        QCOMPARE(state.plays, before.plays);
+
+        // The opponent intercepts and returns it for a touchdown in the third quarter; the
+        // return is undone in the fourth, with the opponent still on offence.
+        state = secondQuarter();
+        state.quarter = "3";
+        SubmitInput pass = entry(1, {"Intercepted"});
+        pass.tacklers[2] = "24 Lee";
+        const PlaySubmission intercepted = submitPlay(state, pass);
+        QVERIFY(advanceDownAndDistance(state, pass, intercepted).changePossession);
+        swapColumns(state);
+        const LiveGameState afterPick = state;
+        SubmitInput ret = entry(7, {"TouchDown", "Interception Return"});
+        ret.yards = "40";
+        ret.ballCarrier = "24 Lee";
+        submitPlay(state, ret);
+        advanceDownAndDistance(state, ret, PlaySubmission());
+        QCOMPARE(state.score[0], QStringLiteral("9")); // the opponent's, in column 0
+        QCOMPARE(state.pointsByPeriod[7], QStringLiteral(" 6"));
+        state.quarter = "4";
+        const UndoEntry e = findUndoEntry(state);
+        QVERIFY(e.entryLine.startsWith("Q3 @ 10:30 >2nd & 7 >Int Return: yards = 40 >24 Lee"));
+        const UndoResult r = undoEntry(state, 1, 2);
+        QCOMPARE(r.entryTeam, 1);
+        QVERIFY(!r.swapBack);
+        QCOMPARE(state.score, afterPick.score);
+        QCOMPARE(periodValues(state), periodValues(afterPick));
+
+        // Then the interception: the pass was team 0's, so its counts come back in column 1 and
+        // the teams are swapped back.
+        const UndoResult back = undoEntry(state, 1, 2);
+        QCOMPARE(back.entryTeam, 0);
+        QVERIFY(back.swapBack);
+        QCOMPARE(state.turnovers[1], QStringLiteral("0"));
+        QCOMPARE(state.down, QStringLiteral("2nd"));
+        QCOMPARE(state.toGo, QStringLiteral("7"));
+
+        // An onside kick the kickers kept stays with them.
+        state = secondQuarter();
+        SubmitInput onside = entry(3, {"On Sides"});
+        const PlaySubmission kept = submitPlay(state, onside);
+        QVERIFY(!advanceDownAndDistance(state, onside, kept).changePossession);
+        QVERIFY(!undoEntry(state, 1, 2).swapBack);
+    }
+
+    // The markers above an entry: a possession rule lowers its team's possessions, a drive
+    // summary does not and takes its drive row; a time-out gives its time-out back to the team
+    // it names and nothing else; an empty unposted log and one of markers alone stop the undo.
+    void undoMarkersAndTimeOuts()
+    {
+        LiveGameState state = secondQuarter();
+        state.possessions = {"3", "2"};
+        state.drivePlays = "4";
+        state.logs[0] = "#Plays:5:Possession Time:2:00\r\nQ2 @ 10:30 >1st & 10 >Rush: yards = 2 >22 Smith:Play:"
+                        "Dive:From:40:L:To:42:L:Gain:\r\n----- 3 -----\r\nA";
+        state.logs[1] = "Q2 @ 10:30 >1st & 10 >Rush >Tackled by:: Dyds = 2:Gain:\r\nB";
+        state.eventGrid = {eventGridTitles(), QStringList(EventGridColumns, "play"), QStringList(EventGridColumns, "drive")};
+        state.eventGrid[2][11] = " Drive: 12 plays, 104 yards, Top 6:10";
+        undoEntry(state, 1, 2);
+        QCOMPARE(state.possessions, (std::array<QString, 2>{"3", "2"}));
+        QCOMPARE(state.eventGrid.size(), size_t(1));
+        QCOMPARE(state.drivePlays, QStringLiteral("11"));
+        QCOMPARE(state.driveYards, QStringLiteral("102"));
+        QCOMPARE(state.driveTime, QStringLiteral("6:10"));
+        QCOMPARE(state.logs[0], QStringLiteral("----- 3 -----\r\nA"));
+        QCOMPARE(state.ballFrom, QStringLiteral("40 L"));
+        // The possession rule goes with the entry under it.
+        state.eventGrid.push_back(QStringList(EventGridColumns, "a"));
+        undoEntry(state, 1, 2);
+        QCOMPARE(state.possessions[0], QStringLiteral("2"));
+        QCOMPARE(state.logs[0], QString());
+
+        // A time-out of the team now without the ball.
+        state = secondQuarter();
+        state.timeOuts = {"3", "1"};
+        state.logs[0] = "Timeout:0>Opp#2\r\nA";
+        state.logs[1] = "Timeout:0>Opp#2\r\nB";
+        state.eventGrid.push_back(QStringList(EventGridColumns, "t"));
+        const LiveGameState before = state;
+        QCOMPARE(findUndoEntry(state).entryLine, QStringLiteral("Timeout:0>Opp#2"));
+        QCOMPARE(undoEntry(state, 1, 2).kind, UndoResult::Kind::TimeOut);
+        QCOMPARE(state.timeOuts, (std::array<QString, 2>{"3", "2"}));
+        QCOMPARE(state.drivePlays, before.drivePlays);
+        QCOMPARE(state.down, before.down);
+        QCOMPARE(state.logs[0], QStringLiteral("A"));
+        QCOMPARE(state.eventGrid.size(), size_t(1));
+
+        // Nothing unposted; markers alone.
+        state = secondQuarter();
+        state.logs[0].clear();
+        QVERIFY(findUndoEntry(state).ownLogEmpty);
+        state.logs[0] = "----- 2 -----\r\n#Plays:3:Possession Time:1:00\r\n";
+        state.eventGrid.push_back(QStringList(EventGridColumns, "d"));
+        const UndoResult ranOut = undoEntry(state, 1, 2);
+        QVERIFY(ranOut.ownLogRanOut);
+        QCOMPARE(state.logs[0], QString());
+        QCOMPARE(state.possessions[0], QStringLiteral("1"));
+        QCOMPARE(state.logs[1], QStringLiteral("B"));
+
+        // A spot on the goal line or beyond midfield is not put back.
+        state = secondQuarter();
+        state.logs[0] = "Q2 @ 10:30 >3rd & 2 >Rush: yards = 0 >22:Play::From:0:L:To:0:L:No Gain:\r\n";
+        state.logs[1] = "Q2 @ 10:30 >3rd & 2 >Rush >Tackled by:: Dyds = 0:No Gain:\r\n";
+        state.eventGrid.push_back(QStringList(EventGridColumns, "r"));
+        QVERIFY(!undoEntry(state, 1, 2).restoreSpots);
+        QCOMPARE(state.down, QStringLiteral("3rd"));
+        QCOMPARE(state.toGo, QStringLiteral("2"));
     }
 
     // The distance, the first downs, the down and the change of possession after a play.

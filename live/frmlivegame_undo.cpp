@@ -1,0 +1,111 @@
+// Undo: the newest entry of the unposted log taken back, its lines and rows removed and the game
+// situation turned back as far as its lines tell.
+
+#include "live/frmlivegame.h"
+
+#include "live/livegamestate.h"
+#include "live/playengine.h"
+#include "platform/gridmodel.h"
+#include "platform/gridview.h"
+#include "platform/runerror.h"
+#include "shell/app.h"
+
+void frmLiveGame::undoLastEntry()
+{
+    Prompts &prompts = m_app.prompts();
+    LiveGameState state = stateFromControls();
+    const UndoEntry entry = findUndoEntry(state);
+    if (entry.ownLogEmpty) {
+        prompts.msgBox(QStringLiteral("Can't undo past the end of the Unposted Log.\r"
+                                      "Data was already Posted and must be modified in the Game Form manually"),
+                       Mb::OK | Mb::Critical, QStringLiteral("End of Undo"));
+        return;
+    }
+    if (prompts.msgBox(entry.entryLine, Mb::OKCancel, QStringLiteral("OK to UNDO?")) != Answer::OK)
+        return;
+
+    const auto [kicked, runPass] = patPoints();
+    const UndoResult undone = undoEntry(state, kicked, runPass);
+    showUndoneState(state);
+    if (undone.ownLogRanOut) {
+        prompts.msgBox(QStringLiteral("Can't undo past the end of the UnPosted Log.\r"
+                                      "Data was already submitted and must be modified in the Game Form manually"),
+                       Mb::OK | Mb::Critical, QStringLiteral("End of Undo"));
+        return;
+    }
+
+    if (undone.kind == UndoResult::Kind::Play) {
+        if (undone.swapBack) {
+            PassOver([this] { HScroll2SwapTeams.setValue(1); });
+            // The team resumes a possession that was counted when it began.
+            txtPossession[0]->setTag(QString());
+        }
+
+        // The play-type panel as the play was entered.
+        const auto press = [this](int button) {
+            PassOver([&] {
+                if (grpPlayType[size_t(button)]->Value())
+                    grpPlayType_Click(button, true);
+                else
+                    grpPlayType[size_t(button)]->setValue(true);
+            });
+        };
+        const QString &word = undone.playTypeWord;
+        const auto kick = [&](int button, bool returned) {
+            press(button);
+            PassOver([&] {
+                lstPlayResults.setSelected(0, !returned);
+                lstPlayResults.setSelected(9, returned);
+            });
+            if (!returned) {
+                lblReturn.setVisible(false);
+                pctStats[2]->setVisible(false);
+            }
+        };
+        if (word == QLatin1String("Rush"))
+            press(0);
+        else if (word == QLatin1String("Pass"))
+            press(1);
+        else if (word == QLatin1String("Punt Return"))
+            kick(2, true);
+        else if (word == QLatin1String("Punt"))
+            kick(2, false);
+        else if (word == QLatin1String("Kick Return"))
+            kick(3, true);
+        else if (word == QLatin1String("Kickoff"))
+            kick(3, false);
+
+        txtDown.setText(state.down);
+        txtToGo.setText(state.toGo);
+        lblNoPlays.setCaption(state.drivePlays);
+        lblTotalYards.setCaption(state.driveYards);
+        Label8.setCaption(state.driveTime);
+        if (undone.restoreSpots) {
+            txtLocation[0]->setText(state.ballFrom);
+            txtLocation[1]->setText(state.ballTo);
+            commitSpot(0);
+            commitSpot(1);
+        }
+    }
+    PassOver([this] { PlaceFirstDownLine(); });
+    PassOver([this] { fitEventGrid(false); });
+}
+
+void frmLiveGame::showUndoneState(const LiveGameState &state)
+{
+    for (size_t k = 0; k < 3; ++k)
+        txtHistory[k]->setText(state.logs[k]);
+    for (size_t c = 0; c < 2; ++c) {
+        txtScore[c]->setText(state.score[c]);
+        txtPlays[c]->setText(state.plays[c]);
+        txtPossession[c]->setText(state.possessions[c]);
+        txtFirstDowns[c]->setText(state.firstDowns[c]);
+        txtTurnovers[c]->setText(state.turnovers[c]);
+        txtTimeOuts[c]->setText(state.timeOuts[c]);
+    }
+    for (size_t n = 1; n <= 10; ++n)
+        txtByPeriod[n]->setText(state.pointsByPeriod[n - 1]);
+    GridModel &grid = GridEvents->model();
+    if (int(state.eventGrid.size()) < grid.rows())
+        PassOver([&] { grid.setRows(int(state.eventGrid.size())); });
+}

@@ -1,0 +1,151 @@
+#include "liveplays.h"
+
+#include "platform/numtext.h"
+
+#include <QTest>
+
+// Undo on the worksheet: the newest unposted play or time-out taken back after the user agrees,
+// with what the worksheet shows for it.
+
+using namespace liveplays;
+
+namespace {
+
+// What the worksheet shows of the game: both teams' boxes, the periods, the drive, the down and
+// distance, the FROM spot, the logs and the grid's rows.
+QStringList shown(frmLiveGame &w)
+{
+    QStringList texts;
+    for (size_t c = 0; c < 2; ++c)
+        for (auto *boxes : {&w.txtScore, &w.txtPlays, &w.txtPossession, &w.txtFirstDowns, &w.txtTurnovers,
+                            &w.txtTimeOuts})
+            texts << QString::number(NumText::Val((*boxes)[c]->Text()));
+    for (size_t n = 1; n <= 10; ++n)
+        texts << QString::number(NumText::Val(w.txtByPeriod[n]->Text()));
+    texts << w.lblAbb[0]->Caption() << w.lblNoPlays.Caption() << w.lblTotalYards.Caption() << w.txtDown.Text()
+          << w.txtToGo.Text() << w.txtLocation[0]->Text();
+    for (size_t k = 0; k < 3; ++k)
+        texts << w.txtHistory[k]->Text();
+    for (int r = 0; r < w.GridEvents->model().rows(); ++r)
+        texts << gridRow(w, r).join(QLatin1Char('|'));
+    return texts;
+}
+
+void undo(LiveFixture &l, frmLiveGame &w, const QString &line)
+{
+    l.prompts().answerMsg(Answer::OK, line);
+    w.cmdClock[3]->userClick();
+    QCOMPARE(l.prompts().shown().last().title, QStringLiteral("OK to UNDO?"));
+}
+
+} // namespace
+
+class TestLiveUndo : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A drive to a touchdown and its try, undone twice: the try, then the touchdown, each back
+    // to what the worksheet showed before it, and the run's play type pressed again.
+    void touchdownAndTryUndone()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("45:L"));
+        describe(w, Run, {QStringLiteral("Gain"), QStringLiteral("1st Down")}, QStringLiteral("15"));
+        submit(w);
+        const QStringList beforeTouchdown = shown(w);
+        enterSpot(w, 1, QStringLiteral("0:R"));
+        describe(w, Pass, {QStringLiteral("Complete"), QStringLiteral("TouchDown")}, QStringLiteral("55"),
+                 QStringLiteral("80 Rice"));
+        submit(w);
+        const QStringList beforeTry = shown(w);
+        QVERIFY(int(NumText::Val(w.txtScore[0]->Text())) >= 6);
+        describe(w, ExtraPt, {QStringLiteral("Good")}, QStringLiteral("0"), QStringLiteral("3 Kicker"));
+        submit(w);
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).startsWith(QStringLiteral("#Plays:")));
+
+        undo(l, w, QStringLiteral("Extra Point: yards = 2.5 >3 Kicker"));
+        QStringList now = shown(w);
+        // The try's line gives no down to go back to ("pat" is none); the rest is as before the try.
+        QCOMPARE(now.mid(0, 25) + now.mid(26), beforeTry.mid(0, 25) + beforeTry.mid(26));
+
+        undo(l, w, QStringLiteral("Pass: yards = 55 >80 Rice"));
+        QCOMPARE(shown(w), beforeTouchdown);
+        QVERIFY(w.grpPlayType[Pass]->Value());
+        QCOMPARE(w.lstPlayResults.List(0), QStringLiteral("Incomplete"));
+        closeGame(l, w);
+    }
+
+    // A punt undone: the teams swapped back, the drive and the situation before the punt, the
+    // punt pressed with "Punted" chosen; the next play opens no new possession.
+    void puntUndoneSwapsBack()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("3rd"), QStringLiteral("4"), QStringLiteral("25:L"), QStringLiteral("27:L"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("2"));
+        submit(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("2"), QStringLiteral("27:L"), QStringLiteral("33:R"));
+        const QStringList beforePunt = shown(w);
+        describe(w, Punt, {QStringLiteral("Punted")}, QStringLiteral("40"), QStringLiteral("9 Punter"));
+        submit(w);
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+
+        undo(l, w, QStringLiteral(">Punt: yards = 40 >9 Punter"));
+        QCOMPARE(shown(w), beforePunt);
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+        QVERIFY(w.grpPlayType[Punt]->Value());
+        QVERIFY(w.lstPlayResults.Selected(0));
+        QVERIFY(!w.lstPlayResults.Selected(9));
+        QVERIFY(!w.pctStats[2]->Visible());
+        QCOMPARE(w.txtPossession[0]->Tag(), QString());
+
+        const QString possessions = w.txtPossession[0]->Text();
+        describe(w, Run, {QStringLiteral("Gain"), QStringLiteral("1st Down")}, QStringLiteral("3"));
+        submit(w);
+        QCOMPARE(w.txtPossession[0]->Text(), possessions);
+        closeGame(l, w);
+    }
+
+    // A time-out undone: the time-out back with its team and its row gone, the drive untouched.
+    void timeOutUndone()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("6"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        submit(w);
+        const QStringList before = shown(w);
+        const QString abbrev = w.lblAbb[1]->Caption();
+        w.cmdTOL[1]->userClick();
+        QCOMPARE(w.txtTimeOuts[1]->Text(), QStringLiteral("2"));
+        undo(l, w, QStringLiteral("Timeout:0>") + abbrev + QStringLiteral("#1"));
+        QCOMPARE(shown(w), before);
+        closeGame(l, w);
+    }
+
+    // Nothing unposted: the box says so and nothing changes; a Cancel keeps the play.
+    void nothingToUndoAndCancel()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QStringList fresh = shown(w);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Can't undo past the end of the Unposted Log."));
+        w.cmdClock[3]->userClick();
+        QCOMPARE(l.prompts().shown().last().title, QStringLiteral("End of Undo"));
+        QCOMPARE(shown(w), fresh);
+
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        submit(w);
+        const QStringList played = shown(w);
+        l.prompts().answerMsg(Answer::Cancel, QStringLiteral("Rush: yards = 4"));
+        w.cmdClock[3]->userClick();
+        QCOMPARE(shown(w), played);
+        closeGame(l, w);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveUndo)
+#include "tst_liveundo.moc"
