@@ -392,11 +392,13 @@ void frmLiveGame::buildFace()
     lblVideo.setVisible(false);
     keep(cmdVideo, QStringLiteral("cmdVideo"), 4860, 6760, 1000, 330);
     cmdVideo.setVisible(false);
-    keep(HScroll2SwapTeams, QStringLiteral("HScroll2SwapTeams"), 4860, 6900, 1000, 200);
-    HScroll2SwapTeams.setMin(0);
+    // Between the two scoreboards, left of the defense's possessions: either arrow swaps the teams.
+    keep(HScroll2SwapTeams, QStringLiteral("HScroll2SwapTeams"), 3420, 425, 420, 130);
+    HScroll2SwapTeams.setMin(-1);
     HScroll2SwapTeams.setMax(1);
+    HScroll2SwapTeams.setValueQuiet(0);
     HScroll2SwapTeams.setTag(QStringLiteral("0"));
-    HScroll2SwapTeams.setVisible(false);
+    HScroll2SwapTeams.setToolTipText(QStringLiteral("Swap the Offensive and Defensive Teams"));
     for (int i = 0; i < 3; ++i) {
         pctStats[i] = std::make_unique<Panel>(p);
         keep(*pctStats[i], ix("pctStats", i), 1410, i == 2 ? 2380 : 5420, 3345, i == 2 ? 300 : 2100);
@@ -516,6 +518,9 @@ void frmLiveGame::wire()
         button->onClick = quiet([this, c] { cmdKeys_Click(c); });
     }
     HScroll2SwapTeams.onChange = quiet([this] { HScroll2SwapTeams_Change(); });
+    // The scoreboard's captions explain the swap control.
+    for (Label *caption : {Label9[0].get(), Label9[1].get(), Label1[15].get(), Label1[21].get()})
+        caption->onClick = quiet([this] { Panel3D1_Click(); });
     txtDown.onClick = quiet([this] { txtDown_Click(); });
     cmdOpponent.onClick = quiet([this] { cmdOpponent_Click(); });
     cmdOpponent.onMouseMove = [this](int, int, int, int) { PassOver([this] { cmdOpponent_MouseMove(); }); };

@@ -224,6 +224,8 @@ public:
     // questions, time-outs or clock reset: a reopened game is as it was saved.
     void restoreQuarter(const QString &quarter);
     void HScroll2SwapTeams_Change();
+    // A click on the scoreboard's captions: how to swap the teams.
+    void Panel3D1_Click();
     void txtDown_Click();
     void cmdClock_Click(int index);
     void grpPlayType_Click(int index, bool value);

@@ -89,6 +89,12 @@ void frmLiveGame::HScroll2SwapTeams_Change()
     grpDirection[attackLeft() ? 1 : 0]->setValue(true);
 }
 
+void frmLiveGame::Panel3D1_Click()
+{
+    m_app.prompts().msgBox(
+        QStringLiteral("To Swap the Offensive and Defensive Teams click the arrow to the left of Possession"), Mb::OK);
+}
+
 // ---------------------------------------------------------------- play types
 
 void frmLiveGame::grpPlayType_Click(int index, bool value)

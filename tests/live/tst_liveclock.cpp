@@ -691,6 +691,54 @@ private slots:
         l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
         l.closeWorksheet();
     }
+
+    // Either arrow of the swap control changes possession: the columns exchange their figures,
+    // the ending possession's time is credited once to the side that had the ball, the new
+    // offence's quarterback comes back, the spots stay and the direction turns; a second swap
+    // brings everything back. The scoreboard's caption explains the control.
+    void swapByEitherArrow()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        QVERIFY(w.HScroll2SwapTeams.Visible());
+        w.grpPlayType[0]->setValue(true); // no kickoff, whose direction press moves FROM
+        const QString own = w.lblAbb[0]->Caption(), other = w.lblAbb[1]->Caption();
+        w.txtScore[0]->setText(QStringLiteral("14"));
+        w.txtScore[1]->setText(QStringLiteral("7"));
+        w.txtPossessionTime[0]->setText(QStringLiteral("2:59"));
+        w.Label8.setCaption(QStringLiteral("0:1"));
+        w.lblOffensiveTeam[1]->setTag(QStringLiteral("7 Opp Passer"));
+        const QString from = w.txtLocation[0]->Text(), to = w.txtLocation[1]->Text();
+        const bool left = w.grpDirection[0]->Value();
+
+        w.HScroll2SwapTeams.userStepDown();
+        QCOMPARE(w.HScroll2SwapTeams.Value(), 0);
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        QCOMPARE(w.lblAbb[0]->Caption(), other);
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("7"));
+        QCOMPARE(w.txtScore[1]->Text(), QStringLiteral("14"));
+        QCOMPARE(w.txtPossessionTime[1]->Text(), QStringLiteral("3:0"));
+        QCOMPARE(w.txtQB.Text(), QStringLiteral("7 Opp Passer"));
+        QCOMPARE(w.txtLocation[0]->Text(), from);
+        QCOMPARE(w.txtLocation[1]->Text(), to);
+        QCOMPARE(w.grpDirection[0]->Value(), !left);
+        QCOMPARE(w.txtPossession[0]->Tag(), QStringLiteral("1"));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+
+        w.HScroll2SwapTeams.userStepUp();
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+        QCOMPARE(w.lblAbb[0]->Caption(), own);
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("14"));
+        QCOMPARE(w.txtPossessionTime[0]->Text(), QStringLiteral("3:0"));
+        QCOMPARE(w.txtPossessionTime[1]->Text(), QStringLiteral("0:0"));
+        QCOMPARE(w.grpDirection[0]->Value(), left);
+        QCOMPARE(w.lblNoPlays.Caption(), QStringLiteral("0"));
+
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("To Swap the Offensive and Defensive Teams click the arrow"));
+        w.Label9[1]->userClick();
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+        l.closeWorksheet();
+    }
 };
 
 #include "testmain.h"
