@@ -243,6 +243,95 @@ private slots:
         closeGame(l, w);
     }
 
+    // A kickoff hands the ball over with the return preselected; the return, submitted with the
+    // clock running and the clock preference on, stops the clock, leaves first and ten where it
+    // ended and the Run button down; the receivers' first play after it counts their possession.
+    void kickoffAndReturn()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuStartClock->setChecked(true);
+        const QString kicking = w.lblAbb[0]->Caption();
+        situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("5:R"));
+        describe(w, Kickoff, {QStringLiteral("Kicked")}, QStringLiteral("60"), QStringLiteral("4 Kicker"));
+        submit(w);
+        QCOMPARE(w.lblAbb[1]->Caption(), kicking);
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(w.cmbPlay[1]->Text(), QStringLiteral("Return"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("5:R"));
+
+        w.cmdClock[0]->userClick();
+        QCOMPARE(w.cmdClock[0]->Caption(), QStringLiteral("&Stop"));
+        enterSpot(w, 1, QStringLiteral("30:R"));
+        describe(w, Kickoff, {QStringLiteral("Return")}, QStringLiteral("25"), QStringLiteral("21 Returner"));
+        submit(w);
+        QVERIFY(firstLine(w.txtHistory[1]->Text()).contains(QStringLiteral(">Kick Return: yards = 25 >21 Returner:")));
+        QCOMPARE(w.cmdClock[0]->Caption(), QStringLiteral("Clock"));
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("30:R"));
+
+        const double possessions = NumText::Val(w.txtPossession[0]->Text());
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"), QStringLiteral("33 Back"));
+        submit(w);
+        QCOMPARE(NumText::Val(w.txtPossession[0]->Text()), possessions + 1);
+        QVERIFY(w.txtHistory[1]->Text().contains(QStringLiteral("\r\n----- ")));
+        closeGame(l, w);
+    }
+
+    // A touchback with the ball left in the field: the box says how to enter it, the ball goes
+    // to the receivers' own 20 and no return is asked for.
+    void kickoffTouchbackLeftInTheField()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("40:R"));
+        describe(w, Kickoff, {QStringLiteral("Kicked"), QStringLiteral("Touch Back")}, QStringLiteral("25"),
+                 QStringLiteral("4 Kicker"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("A Touchback was selected however the ball was not moved"));
+        submit(w);
+        const auto &boxes = l.prompts().shown();
+        QVERIFY(std::any_of(boxes.begin(), boxes.end(), [](const ScriptedPrompts::Shown &box) {
+            return box.title == QLatin1String("TouchBack Incorrecly Entered");
+        }));
+        QVERIFY(w.grpDirection[0]->Value());
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:R"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:R"));
+        QVERIFY(!w.lstPlayResults.Selected(9));
+        QCOMPARE(w.cmbPlay[1]->Text(), QString());
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        closeGame(l, w);
+    }
+
+    // A safety scores two for the defence in its period; a good field goal stops the running clock.
+    void safetyAndFieldGoal()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuStartClock->setChecked(true);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("10"), QStringLiteral("2:L"), QStringLiteral("0:L"));
+        describe(w, Run, {QStringLiteral("Loss"), QStringLiteral("Safety")}, QStringLiteral("-2"));
+        submit(w);
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("0"));
+        QCOMPARE(w.txtScore[1]->Text(), QStringLiteral("2"));
+        QCOMPARE(NumText::Val(w.txtByPeriod[6]->Text()), 2.0); // the opponent's first quarter
+        QCOMPARE(NumText::Val(w.txtByPeriod[1]->Text()), 0.0);
+
+        situation(w, QStringLiteral("3rd"), QStringLiteral("10"), QStringLiteral("20:R"), QStringLiteral("20:R"));
+        w.cmdClock[0]->userClick();
+        describe(w, FieldGoal, {QStringLiteral("Good")}, QStringLiteral("0"), QStringLiteral("3 Kicker"));
+        submit(w);
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("3"));
+        QCOMPARE(w.cmdClock[0]->Caption(), QStringLiteral("Clock"));
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).startsWith(QStringLiteral("#Plays:")));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        closeGame(l, w);
+    }
+
     // The sixth Submit after the window opened saves the worksheet, the five before it do not.
     void backupEverySixthPlay()
     {
