@@ -152,8 +152,10 @@ public:
     bool isClosing() const { return m_closing; }
 
     QString worksheetPath();
-    // The game state as the controls hold it, and back.
-    LiveGameState stateFromControls() const;
+    // The game state as the controls hold it, and back. With TitlesOnly the event grid's rows
+    // below the titles are left empty (the play engine only numbers and adds rows).
+    enum class GridCells { All, TitlesOnly };
+    LiveGameState stateFromControls(GridCells cells = GridCells::All) const;
 
     // ---------------------------------------------------------------- preferences
     void mnuSound_Click() { toggle(*mnuSound); }
@@ -203,6 +205,9 @@ public:
     void drawField();
     // Fits the event grid's columns; `heading` first writes the titles and alignments.
     void fitEventGrid(bool heading);
+    // What the fitting has measured: the widest text of each column and the rows measured.
+    std::vector<int> m_fitWidths;
+    int m_fitRows = 0;
 
     // ---------------------------------------------------------------- layout
     void RecordControlLayout();

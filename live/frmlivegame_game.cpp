@@ -232,13 +232,27 @@ void frmLiveGame::fitEventGrid(bool heading)
         }
     }
     // Fitting the columns to their texts belongs with the scouting views; until then every
-    // column takes its widest text.
-    for (int c = 0; c < grid.cols(); ++c) {
-        int widest = 0;
-        for (int r = 0; r < grid.rows(); ++r)
-            widest = std::max(widest, GridEvents->cellWidthTwips(grid.textMatrix(r, c)));
-        grid.setColWidth(c, widest + 120);
+    // column takes its widest text. Rows are added at the end and taken off the end, so only
+    // the titles (the teams' names change) and the rows added since the last fit are measured;
+    // fewer rows than measured, or new columns, measure everything again.
+    const int cols = grid.cols(), rows = grid.rows();
+    if (heading || rows < m_fitRows || int(m_fitWidths.size()) != cols) {
+        m_fitWidths.assign(size_t(std::max(cols, 0)), 0);
+        m_fitRows = 0;
     }
+    const auto measure = [&](int r) {
+        for (int c = 0; c < cols; ++c) {
+            int &widest = m_fitWidths[size_t(c)];
+            widest = std::max(widest, GridEvents->cellWidthTwips(grid.textMatrix(r, c)));
+        }
+    };
+    if (rows > 0)
+        measure(0);
+    for (int r = std::max(m_fitRows, 1); r < rows; ++r)
+        measure(r);
+    m_fitRows = rows;
+    for (int c = 0; c < cols; ++c)
+        grid.setColWidth(c, m_fitWidths[size_t(c)] + 120);
     if (grid.rows() > 1)
         grid.setFixedRows(1);
 }

@@ -302,7 +302,7 @@ void frmLiveGame::applySettings()
 
 // ---------------------------------------------------------------- the worksheet file
 
-LiveGameState frmLiveGame::stateFromControls() const
+LiveGameState frmLiveGame::stateFromControls(GridCells cells) const
 {
     LiveGameState s;
     s.offenceSide = HScroll2SwapTeams.Tag();
@@ -337,10 +337,12 @@ LiveGameState frmLiveGame::stateFromControls() const
     for (int k = 0; k < 3; ++k)
         s.logs[size_t(k)] = txtHistory[size_t(k)]->Text();
     const GridModel &grid = GridEvents->model();
+    s.eventGrid.reserve(size_t(grid.rows()));
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList row;
-        for (int c = 0; c < grid.cols(); ++c)
-            row << grid.textMatrix(r, c);
+        if (r == 0 || cells == GridCells::All)
+            for (int c = 0; c < grid.cols(); ++c)
+                row << grid.textMatrix(r, c);
         s.eventGrid.push_back(row);
     }
     return s;
@@ -430,6 +432,7 @@ void frmLiveGame::LoadWorksheet()
     if (read.gridRead) {
         GridModel &grid = GridEvents->model();
         grid.setRows(1);
+        m_fitRows = 0; // every row is new
         for (size_t r = 1; r < s.eventGrid.size(); ++r) {
             grid.setRows(grid.rows() + 1);
             const QStringList &cells = s.eventGrid[r];

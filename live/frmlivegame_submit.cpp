@@ -100,7 +100,7 @@ void frmLiveGame::submitPlay()
     const SubmitInput input = submitInput(type);
     PlaySubmission play;
     PassOver([&] {
-        LiveGameState state = stateFromControls();
+        LiveGameState state = stateFromControls(GridCells::TitlesOnly);
         play = ::submitPlay(state, input);
         const DownAdvance advance = advanceDownAndDistance(state, input, play);
         showComposedPlay(state, play);
@@ -179,8 +179,15 @@ std::pair<int, int> frmLiveGame::patPoints() const
 
 void frmLiveGame::showComposedPlay(const LiveGameState &state, const PlaySubmission &play)
 {
-    for (size_t k = 0; k < 3; ++k)
-        txtHistory[k]->setText(state.logs[k]);
+    // A play only adds lines at the top of the logs.
+    for (size_t k = 0; k < 3; ++k) {
+        TextBox &log = *txtHistory[k];
+        const QString &before = log.Text();
+        if (state.logs[k].size() > before.size() && state.logs[k].endsWith(before))
+            log.prependText(state.logs[k].left(state.logs[k].size() - before.size()));
+        else
+            log.setText(state.logs[k]);
+    }
     PassOver([&] {
         GridModel &grid = GridEvents->model();
         if (grid.rows() < 1)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
@@ -126,10 +127,37 @@ void TextBox::showText(const QString &text, int caret)
         setSelStart(std::min(caret, int(m_text.size())));
 }
 
+void TextBox::prependText(const QString &text)
+{
+    // A CR at the end could join an LF at the start of the old text into one line break.
+    if (m_edit || text.endsWith(QLatin1Char('\r'))) {
+        setText(text + m_text);
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    const QString lines = toLines(text);
+    {
+        Quiet quiet(m_quiet);
+        QTextDocument *document = m_lines->document();
+        // As setText does, the insertion starts the box's undo history afresh.
+        document->setUndoRedoEnabled(false);
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(lines);
+        document->setUndoRedoEnabled(true);
+    }
+    m_text = fromLines(lines) + m_text;
+    setSelStart(0);
+    raise(onChange);
+}
+
 int TextBox::toWidgetPosition(int position) const
 {
     if (m_edit)
         return std::clamp(position, 0, int(m_edit->text().size()));
+    if (position <= 0)
+        return 0;
     const QString lines = m_lines->toPlainText();
     int counted = 0;
     for (int i = 0; i < lines.size(); ++i) {

@@ -27,6 +27,9 @@ public:
     // Raises Change when the text differs.
     void setText(const QString &text);
     void setTextQuiet(const QString &text);
+    // Puts `text` in front of the text, as setText(text + Text()) does, without laying out the
+    // text already there again: for logs that grow at the top. Raises Change.
+    void prependText(const QString &text);
 
     // The selection, in characters of Text: a start (the caret when nothing is selected) and
     // a length. A negative value raises 380; one past the end stops at the end.

@@ -125,6 +125,30 @@ private slots:
         closeGame(l, w);
     }
 
+    // The grid's columns fit their widest texts as plays are added, and narrow again when the
+    // play with the widest text is undone.
+    void columnsFitTheirTexts()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        GridModel &grid = w.GridEvents->model();
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), QStringLiteral("22 Al"));
+        submit(w);
+        const int narrow = grid.colWidth(11);
+        const QString wide = QStringLiteral("22 Alexander Bartholomew Montgomery-Wellington the Third");
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), wide);
+        submit(w);
+        const int rows = grid.rows();
+        QVERIFY(grid.colWidth(11) > narrow);
+        for (int c = 0; c < grid.cols(); ++c)
+            for (int r = 0; r < rows; ++r)
+                QVERIFY2(grid.colWidth(c) >= w.GridEvents->cellWidthTwips(grid.textMatrix(r, c)),
+                         qPrintable(QStringLiteral("row %1, column %2").arg(r).arg(c)));
+        undo(l, w, wide);
+        QCOMPARE(grid.colWidth(11), narrow);
+        closeGame(l, w);
+    }
+
     // Nothing unposted: the box says so and nothing changes; a Cancel keeps the play.
     void nothingToUndoAndCancel()
     {

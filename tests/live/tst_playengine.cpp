@@ -869,7 +869,8 @@ private slots:
         state.logs[0] = "#Plays:5:Possession Time:2:00\r\nQ2 @ 10:30 >1st & 10 >Rush: yards = 2 >22 Smith:Play:"
                         "Dive:From:40:L:To:42:L:Gain:\r\n----- 3 -----\r\nA";
         state.logs[1] = "Q2 @ 10:30 >1st & 10 >Rush >Tackled by:: Dyds = 2:Gain:\r\nB";
-        state.eventGrid = {eventGridTitles(), QStringList(EventGridColumns, "play"), QStringList(EventGridColumns, "drive")};
+        state.eventGrid = {eventGridTitles(), QStringList(EventGridColumns, "play"),
+                           QStringList(EventGridColumns, "drive")};
         state.eventGrid[2][11] = " Drive: 12 plays, 104 yards, Top 6:10";
         undoEntry(state, 1, 2);
         QCOMPARE(state.possessions, (std::array<QString, 2>{"3", "2"}));

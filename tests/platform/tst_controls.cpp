@@ -22,8 +22,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 // The number of the RunError the call raises, 0 when it raises none.
@@ -502,6 +504,29 @@ private slots:
         notes.userType(QStringLiteral("\rfour"));
         QCOMPARE(notes.Text(), QStringLiteral("one two\r\nthree\r\nfour"));
         QCOMPARE(changes, 2 + 5);
+    }
+
+    // A log that grows at the top: prepending reads back as setting the joined text would, in
+    // both kinds of box, and raises Change once; the user's undo then has nothing to take back.
+    void textBoxPrependsLines()
+    {
+        Host host;
+        TextBox log(&host.window, true), line(&host.window);
+        int changes = 0;
+        log.onChange = [&] { ++changes; };
+        log.setText(QStringLiteral("older\r\noldest"));
+        log.prependText(QStringLiteral("new\nnewer\r\n"));
+        QCOMPARE(log.Text(), QStringLiteral("new\r\nnewer\r\nolder\r\noldest"));
+        QCOMPARE(static_cast<QPlainTextEdit *>(log.widget())->toPlainText(),
+                 QStringLiteral("new\nnewer\nolder\noldest"));
+        QCOMPARE(log.SelStart(), 0);
+        QCOMPARE(changes, 2);
+        log.prependText(QStringLiteral("a\r"));
+        QCOMPARE(log.Text(), QStringLiteral("a\r\nnew\r\nnewer\r\nolder\r\noldest"));
+        QVERIFY(!static_cast<QPlainTextEdit *>(log.widget())->document()->isUndoAvailable());
+        line.setText(QStringLiteral("end"));
+        line.prependText(QStringLiteral("the "));
+        QCOMPARE(line.Text(), QStringLiteral("the end"));
     }
 
     void keyCodes_data()
