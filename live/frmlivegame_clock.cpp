@@ -430,6 +430,6 @@ void frmLiveGame::cmdTOL_Click(int index)
     const QString line = QStringLiteral("Timeout:") + offenceSide() + QLatin1Char('>') + abbrev + QLatin1Char('#')
                          + number + QStringLiteral("\r\n");
     for (size_t log : {size_t(0), size_t(1)})
-        PassOver([&] { txtHistory[log]->setText(line + txtHistory[log]->Text()); });
+        PassOver([&] { txtHistory[log]->prependText(line); });
     PassOver([this] { fitEventGrid(false); });
 }
