@@ -351,11 +351,12 @@ void frmLiveGame::moveClockStart(int seconds)
 
 void frmLiveGame::setVideoButton(const QString &tag)
 {
-    // The button shows the picture of what a press does next.
+    // The button shows the picture of what a press does next: back to the elapsed timer
+    // ("On", paused) when the video window closes.
     cmdClock[5]->setTag(tag);
     if (tag == QLatin1String("||"))
         cmdClock[5]->setCaption(QStringLiteral("||"));
-    else if (tag == QLatin1String("Play"))
+    else if (tag == QLatin1String("Play") || tag == QLatin1String("On"))
         cmdClock[5]->setCaption(QString(QChar(0x25B6)));
 }
 

@@ -488,6 +488,11 @@ private slots:
         QCOMPARE(player.playState(), int(MediaPlayer::Playing));
         QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("||"));
         QVERIFY(w.lblTime.Tag().isEmpty());
+
+        // Closing the video gives the button back to the paused camera timer, with its picture.
+        video.close();
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        QCOMPARE(w.cmdClock[5]->Caption(), QString(QChar(0x25B6)));
         l.closeWorksheet();
         QCOMPARE(l.prompts().pending(), 0);
     }
