@@ -71,6 +71,7 @@ frmLiveGame::frmLiveGame(App &app)
     buildMenus();
     wire();
     wireClock();
+    wireEntry();
     drawField();
 
     setWindowTitle(QStringLiteral("Brindlecap Live Game Worksheet:"));

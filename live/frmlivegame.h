@@ -309,6 +309,51 @@ public:
     // What undoEntry changed, into the controls: logs, counters, time-outs and the grid's rows.
     void showUndoneState(const LiveGameState &state);
 
+    // ---------------------------------------------------------------- the entry panel
+    // Hooks the panel's controls up; once, when the window is built.
+    void wireEntry();
+    void grpPlayType_MouseMove(int index);
+    QStringList resultItems(int type) const; // -1: with no play type
+    void setUpPlayType(int index);
+    void clearPlayType();
+    void setResultColumns(int columns);
+    void lstPlayResults_Click();
+    void lstPenalty_Click();
+    void txtYards_Change();
+    void txtYards_KeyPress(int &keyAscii);
+    void txtYards_Click();
+    // Walks the TO spot by whole yards, forward for a gain, one spinner step a yard.
+    void walkTo(int yards);
+    void roleLabel_Click(const QString &label);
+    void lblPlayType_DblClick();
+    // The roster list serving a box of the given code (1 ball carrier, 2 QB, 3-5 tacklers).
+    ComboBox &rosterFor(int code);
+    TextBox *boxOfCode(const QString &code);
+    void openRosterOver(TextBox &box, int code);
+    void playerBox_Click(TextBox &box, int code);
+    void cmbTeam_GotFocus(int team);
+    void cmbTeam_Change(int team);
+    void cmbTeam_Click(int team);
+    void cmbTeam_KeyPress(int team, int &keyAscii);
+    void cmbTeam_KeyDown(int team, int &keyCode, int shift);
+    void cmbTeam_LostFocus(int team);
+    void addPlayerTo(int team);
+    void cmdKeys_KeyDown(int &keyCode);
+    void cmdClock_KeyDown(int &keyCode, int shift);
+    // The resting place of the panel's focus: the clock button.
+    void parkFocus();
+    bool clockStopped() const;
+    // The automatic clock steps of the panel, under Auto Start/Stop Clock on Events.
+    void autoStopClock();
+    void autoStartClock();
+    int playTypeDown() const;
+    // The game window's name of user-defined stat n (1 to 21), "" without the game window.
+    QString userStatName(int n) const;
+    // Selects or clears a result from code when that changes it (running the result reaction).
+    void setResult(int position, bool on);
+    void setDefenceCaptions(const QString &caption);
+    void scrollEventsToEnd(double addend);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -24,7 +24,6 @@ QString plainClock(int seconds)
     return QString::number(seconds / 60) + QLatin1Char(':') + QString::number(seconds % 60);
 }
 
-const char *const TypeWords[8] = {"Run", "Pass", "Punt", "Kickoff", "Field Goal", "Extra Pt", "Penalty", "Other"};
 } // namespace
 
 // ---------------------------------------------------------------- periods and possession
@@ -95,37 +94,6 @@ void frmLiveGame::Panel3D1_Click()
         QStringLiteral("To Swap the Offensive and Defensive Teams click the arrow to the left of Possession"), Mb::OK);
 }
 
-// ---------------------------------------------------------------- play types
-
-void frmLiveGame::grpPlayType_Click(int index, bool value)
-{
-    lstPlayResults.Clear();
-    lstPlayResults.setTag(QString());
-    if (!value) {
-        lblPlayType.setCaption(QStringLiteral(" "));
-        return;
-    }
-    lblPlayType.setCaption(QString::fromLatin1(TypeWords[index]));
-    static const QStringList results[8] = {
-        {"No Gain", "Gain", "1st Down", "Loss", "", "Sacked", "TouchDown", "Extra Point", "Safety", "Fumble/Rec",
-         "Fumble/Lost", "Fumbled Snap", "Ran OB", "Kneel"},
-        {"Incomplete", "Complete", "1st Down", "Sacked", "Dropped", "BrokenUp", "TouchDown", "Extra Point", "Safety",
-         "Fumble/Rec", "Fumble/Lost", "Fumbled Snap", "Intercepted", "QB Spike", "Ran OB"},
-        {"Punted", "Fake", "1st Down", "Bad Snap", "Blocked", "Out of bounds", "TouchDown", "Sacked", "Inside 20",
-         "Return", "Fair Catch", "Fumble/Rec", "Fumble/Lost", "Safety", "Touch Back", "Downed"},
-        {"Kicked", "On Sides", "Out of bounds", "Touch Back", "Safety", "Fair Catch", "TouchDown", "Fumble/Rec",
-         "Fumble/Lost", "Return"},
-        {"Attempted", "Good", "Missed", "Blocked", "Fake", "Fair Catch", "TouchDown", "Fumble/Rec", "Fumble/Lost",
-         "Return"},
-        {"Attempted", "Good", "Missed", "Blocked", "Bad Snap", "Bad Hold"},
-        {"Penalty O", "Penalty D", "1st Down"},
-        {"1st Down", "TouchDown", "Fumble Return", "Missed Tackle", "Big Pass", "Big Run", "QB Spike",
-         "Caused Fumbles", "Tackle for Loss", "Interception Return"},
-    };
-    for (const QString &item : results[index])
-        lstPlayResults.AddItem(item);
-}
-
 // ---------------------------------------------------------------- submission and the Live menu
 
 void frmLiveGame::mnuLiveGame_Click(int index)
@@ -151,63 +119,6 @@ void frmLiveGame::mnuLiveGame_Click(int index)
         break;
     default:
         break;
-    }
-}
-
-// ---------------------------------------------------------------- the keypad
-
-void frmLiveGame::openKeypad(Control &target, bool sideKeys)
-{
-    KeypadTarget = &target;
-    CommandButton &enter = *cmdKeys[13];
-    const CommandButton &three = *cmdKeys['3'], &del = *cmdKeys[8];
-    enter.setTop(three.Top());
-    enter.setHeight(del.Top() + del.Height() - three.Top());
-    cmdKeys[0]->setVisible(sideKeys);
-    cmdKeys[1]->setVisible(sideKeys);
-    // Placed beside its box, but never past the window's edges.
-    pctKeybrd.setLeft(std::clamp(pctKeybrd.Left(), 0, std::max(0, Panel3D2.Width() - pctKeybrd.Width())));
-    pctKeybrd.setTop(std::clamp(pctKeybrd.Top(), 0, std::max(0, Panel3D2.Height() - pctKeybrd.Height())));
-    pctKeybrd.setVisible(true);
-    pctKeybrd.widget()->raise();
-}
-
-void frmLiveGame::cmdKeys_Click(int index)
-{
-    TextBox *box = dynamic_cast<TextBox *>(KeypadTarget);
-    ComboBox *list = dynamic_cast<ComboBox *>(KeypadTarget);
-    const auto text = [&] { return box ? box->Text() : list ? list->Text() : QString(); };
-    const auto setText = [&](const QString &t) {
-        if (box)
-            box->setText(t);
-        else if (list)
-            list->setText(t);
-    };
-    if (index == 13) {
-        for (int i = 0; i < 2; ++i)
-            if (KeypadTarget == txtLocation[size_t(i)].get()) {
-                const bool left = cmdKeys[0]->BackColor() == palette().color(QPalette::Base);
-                txtLocation[size_t(i)]->setText(text() + (left ? QStringLiteral(":L") : QStringLiteral(":R")));
-                txtLocation[size_t(i)]->setTag(left ? QStringLiteral("L") : QStringLiteral("R"));
-                int enter = KeyCode::Return;
-                txtLocation_KeyPress(i, enter);
-            }
-        pctKeybrd.setVisible(false);
-        return;
-    }
-    if (text().size() >= 3)
-        setText(QString());
-    if (index >= '0' && index <= '9') {
-        setText(text() + QChar(index));
-    } else if (index == 8) {
-        setText(QString());
-    } else if (index == 0 || index == 1) {
-        const QColor face = palette().color(QPalette::Button), window = palette().color(QPalette::Base);
-        cmdKeys[0]->setBackColor(index == 0 ? window : face);
-        cmdKeys[1]->setBackColor(index == 1 ? window : face);
-    } else if (index == 2) {
-        KeypadTarget = nullptr;
-        pctKeybrd.setVisible(false);
     }
 }
 

@@ -323,7 +323,10 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
     if (mnuCenterBall->Checked())
         imgBall.setTop((panelField.Height() - imgBall.Height()) / 2);
     imgSpot.Move(imgBall.Left(), imgBall.Top());
-    if (NumText::Val(txtToGo.Text()) <= 0 || holdsWord(tag, "1st Down") || holdsWord(tag, "Return")) {
+    // After a touchdown the try is next: its "pat" and three yards stand, whatever the yards
+    // or the first down the play also recorded.
+    const bool tryNext = holdsWord(tag, "TouchDown");
+    if (!tryNext && (NumText::Val(txtToGo.Text()) <= 0 || holdsWord(tag, "1st Down") || holdsWord(tag, "Return"))) {
         txtToGo.setText(QStringLiteral("10"));
         txtDown.setText(QStringLiteral("4"));
         txtDown_Click();

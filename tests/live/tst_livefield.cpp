@@ -507,7 +507,8 @@ private slots:
         QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:L"));
         QCOMPARE(w.imgBall.Left(), ballLeft);
 
-        for (const int key : {int('4'), int('2'), 1, 13})
+        // The side first; the second digit completes the spot.
+        for (const int key : {1, int('4'), int('2')})
             w.cmdKeys[key]->userClick();
         QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("42:R"));
         QVERIFY(standsOn(w.imgSpot, 58, w));
@@ -817,7 +818,9 @@ private slots:
         QCOMPARE(w.factorX(), 1.0);
         attack(w, false);
         enterSpot(w, 0, QStringLiteral("0 L"));
-        enterSpot(w, 1, QStringLiteral("0 R"));
+        // Short of the goal line: a ball in the end zone would be a touchdown, which the
+        // direction presses below would carry to the other end zone.
+        enterSpot(w, 1, QStringLiteral("1 R"));
         typeInto(w.txtToGo, QStringLiteral("7"));
         w.grpDirection[0]->userClick();
         w.grpDirection[1]->userClick();
@@ -852,9 +855,9 @@ private slots:
         QCOMPARE(w.GridEvents->model().fontSize(), 8.0);
         // The spots as they were, the marks on their yard lines, the ball's size scaled.
         QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("0:L"));
-        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("0:R"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("1:R"));
         QVERIFY(standsOn(w.imgSpot, 0, w));
-        QVERIFY(standsOn(w.imgBall, 100, w));
+        QVERIFY(standsOn(w.imgBall, 99, w));
         QVERIFY(std::abs(w.imgBall.Width() - ball.width * gx) <= 2);
         QVERIFY(std::abs(w.imgBall.Top() - ball.top * gy) <= 2);
         QVERIFY(standsOn(w.line1stDown, 7, w));
@@ -869,7 +872,7 @@ private slots:
             QCOMPARE(now.top, design[i].top);
             QCOMPARE(now.font, design[i].font);
         }
-        QVERIFY(standsOn(w.imgBall, 100, w));
+        QVERIFY(standsOn(w.imgBall, 99, w));
         l.closeWorksheet();
     }
 

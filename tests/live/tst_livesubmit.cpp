@@ -291,6 +291,9 @@ private slots:
         situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("40:R"));
         describe(w, Kickoff, {QStringLiteral("Kicked"), QStringLiteral("Touch Back")}, QStringLiteral("25"),
                  QStringLiteral("4 Kicker"));
+        // Choosing the touchback put the ball in the end zone; the user drags it back out.
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("0:R"));
+        enterSpot(w, 1, QStringLiteral("40:R"));
         l.prompts().answerMsg(Answer::OK, QStringLiteral("A Touchback was selected however the ball was not moved"));
         submit(w);
         const auto &boxes = l.prompts().shown();
@@ -300,9 +303,9 @@ private slots:
         QVERIFY(w.grpDirection[0]->Value());
         QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:R"));
         QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:R"));
-        QVERIFY(!w.lstPlayResults.Selected(9));
-        QCOMPARE(w.cmbPlay[1]->Text(), QString());
         QVERIFY(w.grpPlayType[Run]->Value());
+        QVERIFY(!w.lstPlayResults.Selected(1));
+        QCOMPARE(w.cmbPlay[1]->Text(), QStringLiteral("Select Play"));
         QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
         closeGame(l, w);
     }
