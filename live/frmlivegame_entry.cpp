@@ -1040,6 +1040,7 @@ void frmLiveGame::cmdKeys_Click(int index)
     });
     if (index == 2) {
         KeypadTarget = nullptr;
+        parkFocus();
         pctKeybrd.setVisible(false);
         for (auto &roster : cmbTeam)
             roster->setVisible(false);
@@ -1073,15 +1074,17 @@ void frmLiveGame::cmdKeys_Click(int index)
     if (index == 0 || index == 1)
         return;
 
-    // The entry is complete.
-    const bool firstSelector = cmdKeys[0]->BackColor() == highlight, secondSelector = cmdKeys[1]->BackColor() == highlight;
+    // The entry is complete. The focus goes to the clock before the keypad hides, or hiding it
+    // would hand the focus to the next box, whose entry would take the roster list over.
+    const bool firstSelector = cmdKeys[0]->BackColor() == highlight;
+    const bool secondSelector = cmdKeys[1]->BackColor() == highlight;
+    parkFocus();
     PassOver([&] {
         plainKeys();
         cmdKeys[0]->setVisible(false);
         cmdKeys[1]->setVisible(false);
         pctKeybrd.setVisible(false);
     });
-    parkFocus();
     if (KeypadTarget == &txtTime) {
         QString seconds = txtTime.Text();
         // Enter before any digit keeps the clock as it was.

@@ -409,7 +409,15 @@ private slots:
         keys({'8', 13});
         QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("38:L"));
 
-        w.openRosterOver(*w.txtTackle[1], 4); // entering the box
+        w.openRosterOver(w.txtBallCarrier, 1); // entering the box
+        w.playerBox_Click(w.txtBallCarrier, 1);
+        QVERIFY(w.pctKeybrd.Visible());
+        QVERIFY(w.pctKeybrd.Left() < w.txtBallCarrier.Left());
+        w.cmbTeam_LostFocus(0); // the keypad took the focus
+        keys({'2', '2'});
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("22 Darnell Ortiz"));
+
+        w.openRosterOver(*w.txtTackle[1], 4);
         w.playerBox_Click(*w.txtTackle[1], 4);
         QVERIFY(w.pctKeybrd.Visible());
         QVERIFY(!w.cmdKeys[0]->Visible());
