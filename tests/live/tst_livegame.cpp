@@ -1,0 +1,229 @@
+#include "liveplays.h"
+
+#include "team/playerstatfile.h"
+#include "platform/numtext.h"
+
+#include <QTest>
+
+// A game scored on the worksheet as the user scores it, play by play on the entry panel, then
+// posted into the game: the scores, periods, possessions and players' figures it leaves.
+
+using namespace liveplays;
+
+namespace {
+
+// Cell `k` of a player's stored line for game 1 (-1 without one).
+double storedCell(LiveFixture &l, const QString &file, int k)
+{
+    std::optional<PlayerGameLine> line;
+    PlayerStatFile(l.path(file)).readGame(1, line);
+    return line ? NumText::Val(line->cells.value(k)) : -1;
+}
+
+class Scorer {
+public:
+    Scorer(LiveFixture &l, frmLiveGame &w) : l(l), w(w) {}
+
+    // The play type's button, clicked unless it is down already.
+    void type(int t)
+    {
+        if (!w.grpPlayType[size_t(t)]->Value()) {
+            w.grpPlayType_MouseMove(t);
+            w.grpPlayType[size_t(t)]->userClick();
+        }
+    }
+    void ball(const QString &to) { enterSpot(w, 1, to); }
+    void result(const QString &name, bool on = true)
+    {
+        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+            if (w.lstPlayResults.List(i) == name) {
+                if (w.lstPlayResults.Selected(i) != on)
+                    w.lstPlayResults.userClick(i);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no result ") + name));
+    }
+    // A player typed into the roster list that serves the box, then Enter.
+    void player(TextBox &box, int code, const QString &number)
+    {
+        w.openRosterOver(box, code);
+        const int team = &w.rosterFor(code) == w.cmbTeam[0].get() ? 0 : 1;
+        w.cmbTeam[size_t(team)]->setText(number);
+        int enter = KeyCode::Return;
+        w.cmbTeam_KeyPress(team, enter);
+        w.cmbTeam_LostFocus(team);
+    }
+    void carrier(const QString &number) { player(w.txtBallCarrier, 1, number); }
+    void tackler(const QString &number, int box = 0) { player(*w.txtTackle[size_t(box)], box + 3, number); }
+    void submit() { w.cmdSubmit[1]->userClick(); }
+    void undo()
+    {
+        l.prompts().answerMsg(Answer::OK);
+        w.cmdClock[3]->userClick();
+    }
+    int score(int team) const { return int(NumText::Val(w.txtScore[size_t(columnOf(team))]->Text())); }
+    int columnOf(int team) const { return w.offenceTeam() == team ? 0 : 1; }
+
+    LiveFixture &l;
+    frmLiveGame &w;
+};
+
+} // namespace
+
+class TestLiveGame : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    void wholeGame()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        // The runner's first-down carries and yards, his touchdowns; the linebacker's tackles.
+        const double ortizCarries = storedCell(l, QStringLiteral("sample.2"), 0);
+        const double ortizYards = storedCell(l, QStringLiteral("sample.2"), 5);
+        const double ortizTouchdowns = storedCell(l, QStringLiteral("sample.2"), 16);
+        const double lyonsTackles = storedCell(l, QStringLiteral("sample.6"), 101);
+        QVERIFY(w.grpPlayType[3]->Value());
+        QVERIFY(w.grpDirection[1]->Value());
+
+        // The opening kickoff and its return.
+        s.ball(QStringLiteral("5:R"));
+        QVERIFY(w.lstPlayResults.Selected(0)); // "Kicked"
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 1);
+        QVERIFY(w.lstPlayResults.Selected(9)); // the return is next
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("21 Player"));
+        s.submit();
+        QVERIFY(w.grpPlayType[0]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+
+        // The opponent runs for four, then throws an interception.
+        s.ball(QStringLiteral("34:R"));
+        QCOMPARE(w.txtYards.Text(), QStringLiteral(" 4"));
+        QVERIFY(w.lstPlayResults.Selected(1)); // "Gain"
+        s.carrier(QStringLiteral("33"));
+        s.tackler(QStringLiteral("52"));
+        QCOMPARE(w.txtTackle[0]->Text(), QStringLiteral("52 Andre Lyons"));
+        s.submit();
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        s.type(1);
+        s.ball(QStringLiteral("40:R"));
+        s.result(QStringLiteral("Intercepted"));
+        s.carrier(QStringLiteral("80"));
+        s.tackler(QStringLiteral("22"), 2);
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        QVERIFY(w.grpPlayType[7]->Value());
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("22 Darnell Ortiz"));
+
+        // The return, a time-out, and the drive's touchdown and kicked try.
+        s.ball(QStringLiteral("30:R"));
+        s.submit();
+        w.cmdTOL[0]->userClick();
+        QCOMPARE(w.txtTimeOuts[0]->Text(), QStringLiteral("2"));
+        s.ball(QStringLiteral("0:R"));
+        QVERIFY(w.lstPlayResults.Selected(6)); // "TouchDown" by the ball in the end zone
+        s.carrier(QStringLiteral("22"));
+        s.submit();
+        QCOMPARE(s.score(0), 6);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        s.result(QStringLiteral("Good"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        const int kicked = int(NumText::Val(LiveTeamWindow(l.f.t.app())->kickedExtraPoint()));
+        QCOMPARE(s.score(0), 6 + kicked);
+
+        // The kickoff, the return, and a safety the user first enters wrong and undoes.
+        QVERIFY(w.grpPlayType[3]->Value());
+        s.ball(QStringLiteral("10:R"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        s.ball(QStringLiteral("20:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        s.ball(QStringLiteral("22:R"));
+        s.carrier(QStringLiteral("33"));
+        s.submit();
+        s.undo();
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:R"));
+        s.ball(QStringLiteral("0:R"));
+        QVERIFY(w.lstPlayResults.Selected(3)); // "Loss"
+        s.result(QStringLiteral("Safety"));
+        s.carrier(QStringLiteral("33"));
+        s.submit();
+        QCOMPARE(s.score(0), 6 + kicked + 2);
+        QCOMPARE(s.score(1), 0);
+
+        // The second quarter: the opponent goes for it on fourth down and fails.
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
+        w.GroupQuarter[2]->setValue(true);
+        QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("2"));
+        situation(w, QStringLiteral("4th"), QStringLiteral("3"), QStringLiteral("40:R"), QStringLiteral("40:R"));
+        s.type(0);
+        s.ball(QStringLiteral("41:R"));
+        s.carrier(QStringLiteral("33"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+
+        // Our punt and their return, undone and entered again.
+        situation(w, QStringLiteral("4th"), QStringLiteral("8"), QStringLiteral("41:R"), QStringLiteral("41:R"));
+        s.type(2);
+        s.ball(QStringLiteral("10:R"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 1);
+        s.ball(QStringLiteral("25:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        s.undo();
+        QCOMPARE(w.offenceTeam(), 1);
+        QVERIFY(w.lstPlayResults.Selected(9));
+        s.ball(QStringLiteral("25:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+
+        // Posted: the header's periods and scores, the possessions, and the runner's figures.
+        const int ours = s.score(0), theirs = s.score(1);
+        QCOMPARE(ours, 6 + kicked + 2);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        frmGames &g = *l.games;
+        QCOMPARE(NumText::Val(g.txtRunsGiven[4]->Text()), double(6 + kicked + 2)); // our first quarter
+        QCOMPARE(NumText::Val(g.txtRunsGiven[3]->Text()), 0.0);                   // theirs
+        QCOMPARE(NumText::Val(g.txtRunsScored.Text()), double(ours));
+        QCOMPARE(NumText::Val(g.txtRunsGiven[0]->Text()), double(theirs));
+        QCOMPARE(storedCell(l, QStringLiteral("sample.2"), 0), ortizCarries + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.2"), 5), ortizYards + 30);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.2"), 16), ortizTouchdowns + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.6"), 101), lyonsTackles + 1);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        QVERIFY(l.worksheet() && l.worksheet()->isVisible());
+        QVERIFY(g.GrpGameMode.Value());
+
+        // Reopened, the game goes on where it was.
+        const QString from = w.txtLocation[0]->Text();
+        const QString possessions = w.txtPossession[0]->Text() + w.txtPossession[1]->Text();
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("OK To Save Changes For The Game Against"));
+        l.closeWorksheet();
+        frmLiveGame &again = l.open(1);
+        QCOMPARE(again.txtLocation[0]->Text(), from);
+        QCOMPARE(again.txtPossession[0]->Text() + again.txtPossession[1]->Text(), possessions);
+        QCOMPARE(again.offenceTeam(), 1);
+        QVERIFY(again.grpPlayType[0]->Value());
+        closeGame(l, again);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveGame)
+#include "tst_livegame.moc"
