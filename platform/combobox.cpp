@@ -4,8 +4,10 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <algorithm>
 
 namespace {
@@ -24,6 +26,74 @@ public:
     }
 };
 
+// A simple combo box: the edit part over its open list, both handing the focus to the whole,
+// which passes the focus and the keys on to the edit part (as QComboBox does with its line
+// edit), so that moving between the parts is no change of focus. The items live in a hidden
+// drop-down box whose model the list part shows.
+class SimpleComboWidget : public QWidget {
+public:
+    explicit SimpleComboWidget(QWidget *parent)
+        : QWidget(parent), store(new ComboWidget(this)), edit(new QLineEdit(this)), list(new QListView(this))
+    {
+        store->hide();
+        store->setFocusPolicy(Qt::NoFocus);
+        list->setModel(store->model());
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list->setUniformItemSizes(true);
+        edit->setFocusProxy(this);
+        list->setFocusProxy(this);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_InputMethodEnabled);
+        layoutParts();
+    }
+
+    ComboWidget *store;
+    QLineEdit *edit;
+    QListView *list;
+    // Up (-1) or Down (+1) in the edit part.
+    std::function<void(int step)> stepped;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override { return edit->inputMethodQuery(query); }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { layoutParts(); }
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            layoutParts();
+        QWidget::changeEvent(event);
+    }
+    void focusInEvent(QFocusEvent *event) override { edit->event(event); }
+    void focusOutEvent(QFocusEvent *event) override { edit->event(event); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+            if (stepped)
+                stepped(event->key() == Qt::Key_Up ? -1 : 1);
+            return;
+        }
+        edit->event(event);
+    }
+    void keyReleaseEvent(QKeyEvent *event) override { edit->event(event); }
+    void inputMethodEvent(QInputMethodEvent *event) override { edit->event(event); }
+
+private:
+    // One line high shows the edit part alone; the list takes what is left once it has room
+    // for one item.
+    void layoutParts()
+    {
+        const int line = std::min(height(), edit->sizeHint().height());
+        const int rest = height() - line;
+        const bool open = rest >= list->fontMetrics().height() + 2 * list->frameWidth();
+        edit->setGeometry(0, 0, width(), open ? line : height());
+        list->setGeometry(0, line, width(), std::max(0, rest));
+        list->setVisible(open);
+    }
+};
+
 [[noreturn]] void fail(int number)
 {
     switch (number) {
@@ -36,14 +106,28 @@ public:
 
 int checkedStyle(int style)
 {
-    if (style != ComboBox::DropDownCombo && style != ComboBox::DropDownList)
+    if (style != ComboBox::DropDownCombo && style != ComboBox::SimpleCombo && style != ComboBox::DropDownList)
         fail(ControlError::InvalidPropertyValue);
     return style;
+}
+
+QWidget *makeWidget(QWidget *parent, int style)
+{
+    if (style == ComboBox::SimpleCombo)
+        return new SimpleComboWidget(parent);
+    return new ComboWidget(parent);
+}
+
+QComboBox *itemStoreOf(QWidget *widget, int style)
+{
+    if (style == ComboBox::SimpleCombo)
+        return static_cast<SimpleComboWidget *>(widget)->store;
+    return static_cast<QComboBox *>(widget);
 }
 } // namespace
 
 ComboBox::ComboBox(QWidget *parent, int style)
-    : Control(new ComboWidget(parent)), m_combo(static_cast<QComboBox *>(widget())), m_style(checkedStyle(style))
+    : Control(makeWidget(parent, checkedStyle(style))), m_combo(itemStoreOf(widget(), style)), m_style(style)
 {
     auto *combo = static_cast<ComboWidget *>(m_combo);
     combo->aboutToDrop = [this] {
@@ -55,11 +139,32 @@ ComboBox::ComboBox(QWidget *parent, int style)
     if (m_style == DropDownCombo) {
         m_combo->setEditable(true);
         m_combo->setCompleter(nullptr);
-        watch(m_combo->lineEdit());
-        QObject::connect(m_combo->lineEdit(), &QLineEdit::textEdited, m_combo, [this](const QString &text) {
+        m_edit = m_combo->lineEdit();
+        watch(m_edit);
+        QObject::connect(m_edit, &QLineEdit::textEdited, m_combo, [this](const QString &text) {
             if (!m_quiet)
                 userEdited(text);
         });
+    } else if (m_style == SimpleCombo) {
+        auto *simple = static_cast<SimpleComboWidget *>(widget());
+        m_edit = simple->edit;
+        m_listPart = simple->list;
+        watch(m_edit);
+        watch(m_listPart->viewport());
+        QObject::connect(m_edit, &QLineEdit::textEdited, m_edit, [this](const QString &text) {
+            if (!m_quiet)
+                userEdited(text);
+        });
+        QObject::connect(m_listPart, &QListView::clicked, m_listPart, [this](const QModelIndex &index) {
+            if (!m_quiet)
+                userChose(index.row());
+        });
+        // As the drop-down box's edit part: the item above or below is chosen, none past the ends.
+        simple->stepped = [this](int step) {
+            const int to = m_listIndex + step;
+            if (!m_quiet && !(m_listIndex < 0 && step < 0) && to >= 0 && to < m_combo->count())
+                userChose(to);
+        };
     }
     QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int index) {
         if (!m_quiet)
@@ -90,6 +195,26 @@ void ComboBox::showState()
     m_combo->setCurrentIndex(m_listIndex);
     if (m_style == DropDownCombo && m_combo->currentText() != m_text)
         m_combo->setEditText(m_text);
+    if (m_style == SimpleCombo) {
+        if (m_edit->text() != m_text)
+            m_edit->setText(m_text);
+        showListChoice();
+    }
+}
+
+void ComboBox::showListChoice()
+{
+    if (!m_listPart)
+        return;
+    Quiet quiet(m_quiet);
+    QItemSelectionModel *selection = m_listPart->selectionModel();
+    if (m_listIndex < 0) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex item = m_combo->model()->index(m_listIndex, m_combo->modelColumn());
+    selection->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    m_listPart->scrollTo(item);
 }
 
 int ComboBox::AddItem(const QString &text, int index)
@@ -234,18 +359,18 @@ int ComboBox::SelStart() const
 {
     if (m_style == DropDownList)
         return 0;
-    const QLineEdit *edit = m_combo->lineEdit();
+    const QLineEdit *edit = m_edit;
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
 int ComboBox::SelLength() const
 {
-    return m_style == DropDownList ? 0 : int(m_combo->lineEdit()->selectedText().size());
+    return m_style == DropDownList ? 0 : int(m_edit->selectedText().size());
 }
 
 QString ComboBox::SelText() const
 {
-    return m_style == DropDownList ? QString() : m_combo->lineEdit()->selectedText();
+    return m_style == DropDownList ? QString() : m_edit->selectedText();
 }
 
 void ComboBox::setSelStart(int start)
@@ -255,7 +380,7 @@ void ComboBox::setSelStart(int start)
     if (m_style == DropDownList)
         return;
     Quiet quiet(m_quiet);
-    m_combo->lineEdit()->setCursorPosition(std::min(start, int(m_text.size())));
+    m_edit->setCursorPosition(std::min(start, int(m_text.size())));
 }
 
 void ComboBox::setSelLength(int length)
@@ -266,7 +391,7 @@ void ComboBox::setSelLength(int length)
         return;
     const int start = SelStart();
     Quiet quiet(m_quiet);
-    m_combo->lineEdit()->setSelection(start, std::max(0, std::min(length, int(m_text.size()) - start)));
+    m_edit->setSelection(start, std::max(0, std::min(length, int(m_text.size()) - start)));
 }
 
 void ComboBox::setSelText(const QString &text)
@@ -279,7 +404,7 @@ void ComboBox::setSelText(const QString &text)
     setTextQuiet(replaced);
     {
         Quiet quiet(m_quiet);
-        m_combo->lineEdit()->setCursorPosition(start + int(text.size()));
+        m_edit->setCursorPosition(start + int(text.size()));
     }
     if (changed)
         raise(onChange);
@@ -291,6 +416,7 @@ void ComboBox::userEdited(const QString &text)
         return;
     m_text = text;
     m_listIndex = findExact(text);
+    showListChoice();
     raise(onChange);
 }
 
@@ -304,10 +430,10 @@ void ComboBox::userChose(int index)
     raise(onClick);
 }
 
-bool ComboBox::filterEvent(QWidget *, QEvent *event)
+bool ComboBox::filterEvent(QWidget *source, QEvent *event)
 {
-    // The wheel over a closed box would walk through the items.
-    return event->type() == QEvent::Wheel;
+    // The wheel over a closed box would walk through the items; an open list scrolls.
+    return event->type() == QEvent::Wheel && !(m_listPart && source == m_listPart->viewport());
 }
 
 bool ComboBox::passKey(const QKeyEvent *event) const
@@ -318,12 +444,25 @@ bool ComboBox::passKey(const QKeyEvent *event) const
 void ComboBox::userChoose(int index)
 {
     checkItem(index);
+    if (m_style == SimpleCombo) {
+        // Where the list shows, the entry is clicked; a closed one is chosen as a click would.
+        if (m_listPart->isVisible()) {
+            const QModelIndex item = m_combo->model()->index(index, m_combo->modelColumn());
+            m_listPart->scrollTo(item);
+            sendClick(m_listPart->viewport(), m_listPart->visualRect(item).center());
+        } else if (!m_quiet) {
+            userChose(index);
+        }
+        return;
+    }
     m_combo->setCurrentIndex(index);
     emit m_combo->activated(index);
 }
 
 void ComboBox::userDropDown()
 {
+    if (m_style == SimpleCombo)
+        return;
     m_combo->showPopup();
     m_combo->hidePopup();
 }

@@ -5,9 +5,16 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
+class QListView;
 
-// An edit box with a drop-down list (DropDownCombo), or a drop-down list alone
-// (DropDownList). Items, ItemData, ListIndex, Sorted and the index errors are as in ListBox.
+// An edit box with a drop-down list (DropDownCombo), an edit box with its list open beneath it
+// (SimpleCombo), or a drop-down list alone (DropDownList). Items, ItemData, ListIndex, Sorted
+// and the index errors are as in ListBox.
+//
+// A SimpleCombo's height decides how much of its list shows: one line high it is the edit part
+// alone, taller it shows the list beneath, filling the rest. Its edit part and list part are one
+// control to the focus hooks; Up and Down in the edit part choose the item above or below.
 //
 // Click runs when an item is chosen, by the user (also the one already chosen) or by code
 // changing ListIndex; choosing puts the item's text into the edit part without raising
@@ -17,9 +24,9 @@ class QComboBox;
 // reaches KeyPress and no further.
 class ComboBox : public Control {
 public:
-    enum Styles : int { DropDownCombo = 0, DropDownList = 2 };
+    enum Styles : int { DropDownCombo = 0, SimpleCombo = 1, DropDownList = 2 };
 
-    // A style other than the two raises 380.
+    // A style other than the three raises 380.
     explicit ComboBox(QWidget *parent, int style = DropDownCombo);
     ~ComboBox() override;
 
@@ -63,7 +70,8 @@ public:
     // Before the list drops down.
     std::function<void()> onDropDown;
 
-    // Acting as the user: chooses item `index` from the list; drops the list down and closes it.
+    // Acting as the user: chooses item `index` from the list (clicking it where a SimpleCombo's
+    // list shows); drops the list down and closes it (nothing in a SimpleCombo).
     void userChoose(int index);
     void userDropDown();
 
@@ -77,8 +85,13 @@ private:
     void showState();
     void userEdited(const QString &text);
     void userChose(int index);
+    void showListChoice();
 
+    // Holds the items; a SimpleCombo keeps it hidden and shows them in m_listPart.
     QComboBox *m_combo;
+    // The edit part, none in a drop-down list.
+    QLineEdit *m_edit = nullptr;
+    QListView *m_listPart = nullptr;
     int m_style;
     int m_listIndex = -1;
     QString m_text;

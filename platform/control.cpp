@@ -51,10 +51,17 @@ int buttonsOf(Qt::MouseButtons buttons)
     return held;
 }
 
+// Whether Alt is held without Ctrl: such a key is a shortcut and types nothing (Ctrl with Alt
+// is how some keyboards reach their third characters).
+bool altShortcut(const QKeyEvent *event)
+{
+    return (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+}
+
 // The character a key event types, as KeyPress receives it; 0 for none. Delete types nothing.
 int characterOf(const QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Delete || event->text().isEmpty())
+    if (event->key() == Qt::Key_Delete || event->text().isEmpty() || altShortcut(event))
         return 0;
     return event->text().at(0).unicode();
 }
@@ -565,7 +572,7 @@ bool Control::handleKey(QKeyEvent *event)
             return true;
     }
     if (!keyCancelled && typed == character)
-        return !passKey(event);
+        return (character == 0 && altShortcut(event) && !event->text().isEmpty()) || !passKey(event);
     if (typed == 0)
         return true;
 

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 #include <vector>
 
@@ -19,8 +20,33 @@ public:
     using QListWidget::QListWidget;
     bool focusing = false;
     std::function<void()> focused;
+    // The box's size or font changed.
+    std::function<void()> resized;
+
+    // The height of one item row in the box's font.
+    int rowHeight()
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("Xg");
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
+    }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QListWidget::resizeEvent(event);
+        if (resized)
+            resized();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QListWidget::changeEvent(event);
+        if (resized && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            resized();
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         focusing = true;
@@ -45,6 +71,10 @@ ListBox::ListBox(QWidget *parent) : Control(new ListWidget(parent)), m_list(stat
     list->focused = [this] {
         if (!m_quiet)
             showSelection();
+    };
+    list->resized = [this] {
+        if (m_columns > 0)
+            layoutColumns();
     };
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -375,4 +405,39 @@ void ListBox::userClick(int index, Qt::MouseButton button)
 void ListBox::userDblClick(int index)
 {
     sendDoubleClick(m_list->viewport(), itemPoint(index));
+}
+
+void ListBox::setColumns(int columns)
+{
+    if (columns < 0)
+        fail(ControlError::InvalidPropertyValue);
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    Quiet quiet(m_quiet);
+    if (columns == 0) {
+        m_list->setWrapping(false);
+        m_list->setResizeMode(QListView::Fixed);
+        m_list->setGridSize(QSize());
+        m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        return;
+    }
+    // The items wrap into columns, so only the sideways bar is ever needed.
+    m_list->setFlow(QListView::TopToBottom);
+    m_list->setWrapping(true);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layoutColumns();
+}
+
+void ListBox::layoutColumns()
+{
+    // The columns share the box's inner width; the sideways bar does not change it.
+    const int width = std::max(1, m_list->viewport()->width() / m_columns);
+    const QSize grid(width, static_cast<ListWidget *>(m_list)->rowHeight());
+    if (m_list->gridSize() != grid) {
+        Quiet quiet(m_quiet);
+        m_list->setGridSize(grid);
+    }
 }

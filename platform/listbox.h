@@ -61,6 +61,12 @@ public:
     void setSelected(int index, bool on);
     int SelCount() const;
 
+    // 0: one column that scrolls up and down. n > 0: n columns across the box, filled top to
+    // bottom and then left to right, scrolling sideways when the items do not fit. Below 0
+    // raises 380.
+    int Columns() const { return m_columns; }
+    void setColumns(int columns);
+
     std::function<void()> onClick;
     std::function<void()> onDblClick;
 
@@ -78,11 +84,13 @@ private:
     void userClicked(const QModelIndex &index);
     void userSelectionChanged();
     QPoint itemPoint(int index);
+    void layoutColumns();
 
     QListWidget *m_list;
     int m_listIndex = -1;
     bool m_sorted = false;
     int m_multiSelect = SingleSelect;
+    int m_columns = 0;
     // Whether the selection moved since the last mouse press: a click that did not move it
     // raises Click when it is released.
     bool m_movedSincePress = true;

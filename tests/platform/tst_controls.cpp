@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(combo.ListIndex(), 1);
         combo.RemoveItem(1);
         QCOMPARE(combo.Text(), QString());
-        QCOMPARE(errorOf([] { Host h; ComboBox bad(&h.window, 1); }), int(ControlError::InvalidPropertyValue));
+        QCOMPARE(errorOf([] { Host h; ComboBox bad(&h.window, 3); }), int(ControlError::InvalidPropertyValue));
 
         ComboBox fonts(&host.window);
         fonts.setSorted(true);
@@ -547,6 +547,14 @@ private slots:
         QTest::newRow("function key") << int(Qt::Key_F2) << int(Qt::NoModifier) << 113 << 0;
         QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << int(Qt::NoModifier) << 186 << 0;
         QTest::newRow("bar") << int(Qt::Key_Bar) << int(Qt::ShiftModifier) << 220 << 1;
+        QTest::newRow("digit 0") << int(Qt::Key_0) << int(Qt::NoModifier) << 48 << 0;
+        QTest::newRow("digit 9") << int(Qt::Key_9) << int(Qt::NoModifier) << 57 << 0;
+        QTest::newRow("keypad 0") << int(Qt::Key_0) << int(Qt::KeypadModifier) << 96 << 0;
+        QTest::newRow("keypad 9") << int(Qt::Key_9) << int(Qt::KeypadModifier) << 105 << 0;
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 107 << 0;
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 109 << 0;
+        QTest::newRow("alt letter") << int(Qt::Key_T) << int(Qt::AltModifier) << 84 << 4;
+        QTest::newRow("ctrl letter") << int(Qt::Key_C) << int(Qt::ControlModifier) << 67 << 2;
     }
 
     void keyCodes()
@@ -562,6 +570,73 @@ private slots:
         box.onKeyUp = [&](int &k, int s) { seen << k << s; };
         box.userKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(seen, (QList<int>{code, shift, code, shift}));
+    }
+
+    // A Shift, Ctrl or Alt key alone counts itself in the shift state going down, not going up.
+    void modifierKeysAlone_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("alt") << int(Qt::Key_Alt) << 18 << 4;
+        QTest::newRow("ctrl") << int(Qt::Key_Control) << 17 << 2;
+        QTest::newRow("shift") << int(Qt::Key_Shift) << 16 << 1;
+    }
+
+    void modifierKeysAlone()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QFETCH(int, shift);
+        Host host;
+        CommandButton button(&host.window, QStringLiteral("0:00"));
+        QList<int> seen;
+        button.onKeyDown = [&](int &k, int s) { seen << k << s; };
+        button.onKeyUp = [&](int &k, int s) { seen << k << s; };
+        // As the window system sends them: the modifiers held before each event.
+        const auto own = Qt::KeyboardModifiers(shift == 4 ? Qt::AltModifier
+                                               : shift == 2 ? Qt::ControlModifier : Qt::ShiftModifier);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(button.widget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, own);
+        QApplication::sendEvent(button.widget(), &release);
+        QCOMPARE(seen, (QList<int>{code, shift, code, 0}));
+    }
+
+    // The character KeyPress receives (0 for none) and what reaches the box.
+    void keyCharacters_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("character");
+        QTest::addColumn<QString>("typed");
+
+        QTest::newRow("digit") << int(Qt::Key_4) << int(Qt::NoModifier) << "4" << 52 << "4";
+        QTest::newRow("keypad digit") << int(Qt::Key_4) << int(Qt::KeypadModifier) << "4" << 52 << "4";
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << "+" << 43 << "+";
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << "-" << 45 << "-";
+        QTest::newRow("shifted letter") << int(Qt::Key_T) << int(Qt::ShiftModifier) << "T" << 84 << "T";
+        // Alt with a letter is a shortcut: it types nothing.
+        QTest::newRow("alt letter") << int(Qt::Key_T) << int(Qt::AltModifier) << "t" << 0 << "";
+        QTest::newRow("alt digit") << int(Qt::Key_7) << int(Qt::AltModifier) << "7" << 0 << "";
+        QTest::newRow("alt alone") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "" << 0 << "";
+    }
+
+    void keyCharacters()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, character);
+        QFETCH(QString, typed);
+        Host host;
+        TextBox box(&host.window);
+        int seen = 0;
+        box.onKeyPress = [&](int &k) { seen = k; };
+        box.userKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(seen, character);
+        QCOMPARE(box.Text(), typed);
     }
 
     void labelEvents()
