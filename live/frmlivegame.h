@@ -313,6 +313,8 @@ public:
     Controls<MenuItem, 9> mnuOptions; // the Edit menu's list commands, before mnuDeleteWorksheet
     std::unique_ptr<PictureBox> Image1, Image2; // quick picks under the defense and formation lists
     void wireLists();
+    // The side whose lists the Edit menu keeps: "0" is the own team, any other text the opponent.
+    int listSide() const { return offenceSide() == QLatin1String("0") ? 0 : 1; }
     void mnuOptions_Click(int index);
     void cmbFormation_GotFocus() { dropChoiceList(cmbFormation); }
     void cmbDefense_GotFocus() { dropChoiceList(cmbDefense); }

@@ -238,7 +238,7 @@ void frmLiveGame::mnuOptions_Click(int index)
 
 void frmLiveGame::editPlayList()
 {
-    const int side = offenceTeam();
+    const int side = listSide();
     editPlayListFrom(side, entriesOf(*cmbPlay[size_t(side)]));
 }
 
@@ -264,10 +264,11 @@ void frmLiveGame::editPlayListFrom(int side, const QStringList &entries)
 
 void frmLiveGame::savePlayListAs()
 {
-    const int side = offenceTeam();
+    const int side = listSide();
     ShellState &shell = m_app.record<ShellState>();
     FileChooserRequest request;
-    request.FileName = dataFolder() + QStringLiteral("playbook.pbk");
+    // The dialog takes no folder in its name box; the name is offered in the data folder.
+    request.FileName = QStringLiteral("playbook.pbk");
     shell.WorkFolder = dataFolder();
     request.FolderIsWorkFolder = true;
     request.Pattern = QStringLiteral("*.pbk");
@@ -296,7 +297,7 @@ void frmLiveGame::savePlayListAs()
 
 void frmLiveGame::importPlayList()
 {
-    const int side = offenceTeam();
+    const int side = listSide();
     ShellState &shell = m_app.record<ShellState>();
     FileChooserRequest request;
     request.FileName = dataFolder() + QStringLiteral("*.pbk");
@@ -320,7 +321,7 @@ void frmLiveGame::importPlayList()
 
 void frmLiveGame::addPlayerToOffence()
 {
-    const int side = offenceTeam();
+    const int side = listSide();
     const QString title = QStringLiteral("Player Added to ") + lblOffensiveTeam[size_t(side)]->Caption();
     const QString prompt =
         QStringLiteral("Use the Brindlecap team form to add players when possible. Players added here will be "

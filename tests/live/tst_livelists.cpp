@@ -16,12 +16,6 @@ namespace {
 
 const QString Add = QStringLiteral("Add..");
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -140,7 +134,7 @@ private slots:
         QVERIFY(!editor.text.contains(Add));
         QCOMPARE(readBytes(path), file);
         QCOMPARE(entries(plays), list);
-        QCOMPARE(l.f.games->lblStatus.Caption(),
+        QCOMPARE(l.games->lblStatus.Caption(),
                  QStringLiteral("Make changes then <File><Save> when complete. First line is the default value"));
         closeGame(l, w);
     }
@@ -197,7 +191,7 @@ private slots:
 
         // The preset name kept: the data folder's playbook.pbk.
         const QString preset = l.path(QStringLiteral("playbook.pbk"));
-        answerFileDialog(l.f.t, l.path(QString()), preset);
+        answerFileDialog(l.f.t, l.path(QString()), QStringLiteral("playbook.pbk"));
         l.prompts().answerMsg(Answer::OK, QStringLiteral("File Saved ") + preset);
         w.mnuOptions[1]->userClick();
         QCOMPARE(readBytes(preset), QByteArray("dive\r\nsweep\r\nAdd..\r\n"));
@@ -222,7 +216,7 @@ private slots:
         w.mnuOptions[2]->userClick();
         QCOMPARE(editor.text, QStringLiteral("dive\r\nsweep\r\n"));
         QCOMPARE(readBytes(l.path(QStringLiteral("livep1.pbk"))), QByteArray("dive\r\nsweep\r\n"));
-        QCOMPARE(entries(*w.cmbPlay[1]), QStringList{"dive", "sweep"} + defaultPlayList() + QStringList{Add});
+        QCOMPARE(entries(*w.cmbPlay[1]), (QStringList{"dive", "sweep"} + defaultPlayList() + QStringList{Add}));
         QCOMPARE(l.prompts().shown().size(), 4);
         closeGame(l, w);
     }
