@@ -72,6 +72,7 @@ frmLiveGame::frmLiveGame(App &app)
     wire();
     wireClock();
     wireEntry();
+    wireLists();
     drawField();
 
     setWindowTitle(QStringLiteral("Brindlecap Live Game Worksheet:"));
@@ -446,6 +447,11 @@ void frmLiveGame::buildMenus()
         mnuLiveGame[i] = std::make_unique<MenuItem>(mnuLive->submenu(), QString::fromLatin1(live[i]));
     mnuLiveGame[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
     mnuEdit = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Edit"));
+    const char *const edit[9] = {"Edit Active Playbook List",    "Save Active Playbook List As", "Import Playbook List",
+                                 "-",                            "Add Player to Offensive Team", "-",
+                                 "Add/Edit Formations",          "Add/Edit Defenses",            "-"};
+    for (int i = 0; i < 9; ++i)
+        mnuOptions[i] = std::make_unique<MenuItem>(mnuEdit->submenu(), QString::fromLatin1(edit[i]));
     mnuDeleteWorksheet = std::make_unique<MenuItem>(mnuEdit->submenu(), QStringLiteral("Delete Current Game Worksheet"));
     mnuView = std::make_unique<MenuItem>(menuBar, QStringLiteral("&View"));
     mnuRedraw = std::make_unique<MenuItem>(mnuView->submenu(), QStringLiteral("Refresh Screen"));

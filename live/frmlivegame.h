@@ -354,6 +354,44 @@ public:
     void setDefenceCaptions(const QString &caption);
     void scrollEventsToEnd(double addend);
 
+    // ---------------------------------------------------------------- formation, defense, blitz and play lists
+    Controls<MenuItem, 9> mnuOptions; // the Edit menu's list commands, before mnuDeleteWorksheet
+    std::unique_ptr<PictureBox> Image1, Image2; // quick picks under the defense and formation lists
+    void wireLists();
+    // The side whose lists the Edit menu keeps: "0" is the own team, any other text the opponent.
+    int listSide() const { return offenceSide() == QLatin1String("0") ? 0 : 1; }
+    void mnuOptions_Click(int index);
+    void cmbFormation_GotFocus() { dropChoiceList(cmbFormation); }
+    void cmbDefense_GotFocus() { dropChoiceList(cmbDefense); }
+    void cmbBlitz_GotFocus();
+    void choiceList_KeyPress(int &keyAscii);
+    void choiceList_LostFocus(ComboBox &list);
+    void cmbFormation_Click();
+    void cmbDefense_Click();
+    void cmbBlitz_Click();
+    void cmbFormation_DblClick() { quickPick(cmbFormation, 1); }
+    void Image2_Click() { quickPick(cmbFormation, 1); }
+    void Image2_DblClick() { quickPick(cmbFormation, 2); }
+    void Image1_Click() { quickPick(cmbDefense, 1); }
+    void Image1_DblClick() { quickPick(cmbDefense, 2); }
+    void cmbPlay_GotFocus(int index);
+    void cmbPlay_Click(int index);
+    void cmbPlay_KeyPress(int index, int &keyAscii);
+    void cmbPlay_LostFocus(int index);
+    void cmbLookupForms_Click();
+    // The focus on the clock button, where the entry panel's one-letter keys work.
+    void parkFocus() { cmdClock[0]->SetFocus(); }
+    void dropList(ComboBox &list);
+    void dropChoiceList(ComboBox &list);
+    void quickPick(ComboBox &list, int entry);
+    void editPlayList();
+    // The editor on a copy of `entries`; only a save there changes the side's list.
+    void editPlayListFrom(int side, const QStringList &entries);
+    void savePlayListAs();
+    void importPlayList();
+    void addPlayerToOffence();
+    void editChoiceList(int index);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -19,14 +19,34 @@ QStringList withAdd(const QStringList &items)
 
 QStringList defaultLivePlays()
 {
+    QStringList list = defaultPlayList();
+    list << QString() << addEntry;
+    return list;
+}
+
+QStringList defaultPlayList()
+{
     return {QStringLiteral("right end"),   QStringLiteral("right tackle"), QStringLiteral("right guard"),
             QStringLiteral("middle"),      QStringLiteral("left guard"),   QStringLiteral("left tackle"),
             QStringLiteral("left end"),    QString(),                      QStringLiteral("short right"),
             QStringLiteral("med right"),   QStringLiteral("long right"),   QStringLiteral("deep right"),
             QStringLiteral("short middle"), QStringLiteral("med middle"),  QStringLiteral("long middle"),
             QStringLiteral("deep middle"), QStringLiteral("short left"),   QStringLiteral("med left"),
-            QStringLiteral("long left"),   QStringLiteral("deep left"),    QString(),
-            addEntry};
+            QStringLiteral("long left"),   QStringLiteral("deep left")};
+}
+
+QStringList defaultFormationEntries()
+{
+    return {QStringLiteral("Tight"),       QStringLiteral("Split Right"), QStringLiteral("Split Left"),
+            QStringLiteral("Wing Right"),  QStringLiteral("Wing Left"),   QStringLiteral("Double Wing"),
+            QStringLiteral("Twins Right"), QStringLiteral("Twins Left"),  QStringLiteral("I"),
+            QStringLiteral("Power I"),     QStringLiteral("Wishbone")};
+}
+
+QStringList defaultDefenseEntries()
+{
+    return {QStringLiteral("5-3-3"), QStringLiteral("4-3-4"), QStringLiteral("4-4-3"), QStringLiteral("5-4-2"),
+            QStringLiteral("6-3-2"), QStringLiteral("6-2-3"), QStringLiteral("8-3")};
 }
 
 QStringList defaultFormations()
@@ -60,6 +80,39 @@ QString cleanListName(const QString &name)
         if (!banned.contains(c))
             out += c;
     return out;
+}
+
+namespace {
+
+QString without(const QString &name, QStringView banned)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name)
+        if (!banned.contains(c))
+            out += c;
+    return out;
+}
+
+} // namespace
+
+QString cleanPlayName(const QString &name)
+{
+    return without(name, u":\t\r\n");
+}
+
+QString cleanChoiceName(const QString &name)
+{
+    return without(name, u"\t");
+}
+
+bool holdsRefusedNameCharacter(const QString &name)
+{
+    static const QString refused = QStringLiteral("|~,:>&@=\t\r\n");
+    for (const QChar c : name)
+        if (refused.contains(c))
+            return true;
+    return false;
 }
 
 bool isPlayEntry(const QString &entry)
@@ -134,7 +187,7 @@ ListFileRead readChoiceListFile(const QString &path)
             read.errorString = reader.errorString();
             break;
         }
-        read.items << cleanListName(line);
+        read.items << cleanChoiceName(line);
     }
     return read;
 }
@@ -155,7 +208,7 @@ ListFileRead readPlaybookListFile(const QString &path)
             read.errorString = values.errorString();
             break;
         }
-        read.items << cleanListName(item);
+        read.items << cleanPlayName(item);
     }
     return read;
 }
@@ -186,4 +239,49 @@ QStringList ownPlayListTail(int ownPlaysSoFar, const ListFileRead &file)
     if (!file.opened)
         return few ? defaultLivePlays() : QStringList();
     return withAdd(few ? file.items : QStringList());
+}
+
+namespace {
+
+bool isBlank(const QString &entry)
+{
+    return entry.trimmed().isEmpty();
+}
+
+} // namespace
+
+QString playListEditorText(const QStringList &list)
+{
+    QString text;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString &entry = list.at(i);
+        if (entry == addEntry || (i == 0 && isBlank(entry)))
+            continue;
+        text += entry + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QStringList playListSaveLines(const QStringList &list)
+{
+    QStringList lines = list;
+    if (!lines.isEmpty() && isBlank(lines.first()))
+        lines.removeFirst();
+    return lines;
+}
+
+QStringList rebuiltPlayList(int side, const ListFileRead &file)
+{
+    QStringList list;
+    if (side == 0) {
+        list << QString() << file.items;
+    } else {
+        for (const QString &item : file.items)
+            if (list.size() >= 4 || !isBlank(item))
+                list << item;
+    }
+    if (list.size() <= 2)
+        list << defaultPlayList();
+    list << addEntry;
+    return list;
 }

@@ -8,12 +8,26 @@
 
 // The lists used when a list file cannot be opened.
 QStringList defaultLivePlays();
+// The twenty plays that a play list gets when its file gives too few, "right end" to "deep left".
+QStringList defaultPlayList();
+// What Add/Edit Formations and Add/Edit Defenses write into a list file they cannot read.
+QStringList defaultFormationEntries();
+QStringList defaultDefenseEntries();
 QStringList defaultFormations();
 QStringList defaultDefenses();
 
 // A name from a file or list of someone else's without the characters that separate the fields
 // of the team file and the stat-log lines ("|~,:>&@=", TAB, line breaks). Blanks are kept.
 QString cleanListName(const QString &name);
+
+// A play name from a list file or the editor: ":" ends a field of the stat-log line and TAB a
+// cell of the event grid, so they go with the line breaks. Commas and blanks stay.
+QString cleanPlayName(const QString &name);
+// A formation or defense line: a whole line, commas kept; only TABs go (event grid cells).
+QString cleanChoiceName(const QString &name);
+// Whether a typed player name holds a character that the roster drops from an added name
+// (PlayLine::cleanAddedName): "|~,:>&@=", TAB, CR or LF. Such a name is refused, not changed.
+bool holdsRefusedNameCharacter(const QString &name);
 
 // Whether an entry of the game window's player lists is a play pseudo-player: it holds "PLAY:"
 // in any letter case ("play: Sweep").
@@ -43,10 +57,11 @@ struct ListFileRead {
     QStringList items;
     QString errorString;
 };
-// formation.dat and defense.dat: one entry a line.
+// formation.dat and defense.dat: one entry a line, cleaned by cleanChoiceName.
 ListFileRead readChoiceListFile(const QString &path);
 // livep1.pbk and livep2.pbk: items ended by a comma or a line end, blanks around them skipped,
-// a double-quoted item keeping its commas.
+// a double-quoted item keeping its commas; each cleaned by cleanPlayName. Any file, also one
+// of someone else's (an imported ".pbk").
 ListFileRead readPlaybookListFile(const QString &path);
 
 // The lists made from what was read, or the defaults when the file could not be opened.
@@ -57,3 +72,15 @@ QStringList opponentPlayList(const ListFileRead &file); // "", the items, then "
 // fewer than three, the file's items and "Add.." or, without the file, the default plays; with
 // three or more, "Add.." alone or, without the file, nothing.
 QStringList ownPlayListTail(int ownPlaysSoFar, const ListFileRead &file);
+
+// The play list of one side in the editor: every entry but a blank first one and the "Add.."
+// entries, each followed by CR LF.
+QString playListEditorText(const QStringList &list);
+// The lines Save As writes of a play list: the first entry only when it is not blank, then
+// every other entry, the closing "Add.." included.
+QStringList playListSaveLines(const QStringList &list);
+// A side's play list made again from its file after an edit. Side 0: a blank entry and the
+// file's items; side 1: the items, blank ones skipped while fewer than four entries stand.
+// With at most two entries so far the default plays follow; "Add.." ends the list. A file that
+// could not be opened counts as one without items.
+QStringList rebuiltPlayList(int side, const ListFileRead &file);

@@ -90,7 +90,7 @@ void frmDefault::showModal()
     exec();
 }
 
-void frmDefault::editFile(App &app, const QString &filePath, const QString &text, bool offerReset)
+frmDefault::Result frmDefault::editFile(App &app, const QString &filePath, const QString &text, bool offerReset)
 {
     QPointer<frmDefault> dialog = &app.window<frmDefault>();
     dialog->TextBox.setText(QString());
@@ -99,12 +99,16 @@ void frmDefault::editFile(App &app, const QString &filePath, const QString &text
     dialog->PanelTextBox.setVisible(true);
     if (offerReset)
         dialog->cmdOk[3]->setVisible(true);
+    Result result = Result::Cancelled;
+    dialog->m_result = &result;
     dialog->showModal();
     // The dialog closed itself, or was closed by its close box or Esc; it is gone either way.
     if (dialog) {
+        dialog->m_result = nullptr;
         dialog->PanelTextBox.setVisible(false);
         delete dialog.data();
     }
+    return result;
 }
 
 void frmDefault::cmdOk_Click(int index)
@@ -119,6 +123,8 @@ void frmDefault::cmdOk_Click(int index)
         switch (index) {
         case 1:
             TextFileEditor::save(m_filePath, currentFolder, TextBox.Text()).throwIfFailed();
+            if (m_result)
+                *m_result = Result::Saved;
             close();
             break;
         case 2:
@@ -131,6 +137,8 @@ void frmDefault::cmdOk_Click(int index)
                 != Answer::OK)
                 return;
             TextFileEditor::resetHeadings(currentFolder).throwIfFailed();
+            if (m_result)
+                *m_result = Result::Reset;
             close();
             break;
         default:

@@ -21,11 +21,15 @@ public:
     explicit frmDefault(App &app);
     ~frmDefault() override;
 
+    // How the dialog ended: Save wrote the file, Reset deleted the headings file, anything else
+    // (Cancel, Esc, the close box, a Save that failed and was then given up) left it alone.
+    enum class Result { Cancelled, Saved, Reset };
+
     // The whole protocol of a caller in one call: loads the dialog with the text (each entry
     // followed by CR LF), names the file, shows the text panel and, for the stat headings,
     // Reset; shows the dialog modally and returns once it has closed. The caller writes its
     // own status line before and uses the file again after.
-    static void editFile(App &app, const QString &filePath, const QString &text, bool offerReset = false);
+    static Result editFile(App &app, const QString &filePath, const QString &text, bool offerReset = false);
 
     // The file Save writes, shown as the caption: a full path, or a bare file name in the
     // folder current at launch.
@@ -55,4 +59,6 @@ public:
 private:
     App &m_app;
     QString m_filePath;
+    // Where editFile waits for the answer; the dialog is gone by the time it reads it.
+    Result *m_result = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "live/picklists.h"
 
+#include "games/playline.h"
+
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -103,10 +106,10 @@ private slots:
         const ListFileRead formations = readChoiceListFile(dataFile("formation.dat"));
         QVERIFY(formations.opened);
         QVERIFY2(formations.errorString.isEmpty(), qPrintable(formations.errorString));
-        // Blanks stay; the separators of the log lines go.
-        QCOMPARE(formations.items, QStringList({"shotgun", "  pistol ", "Irightstrong", "", "tripsbunch"}));
+        // Whole lines, blanks and all.
+        QCOMPARE(formations.items, QStringList({"shotgun", "  pistol ", "I:right>strong", "", "trips|bunch"}));
         QCOMPARE(formationList(formations),
-                 QStringList({"shotgun", "  pistol ", "Irightstrong", "", "tripsbunch", "Add.."}));
+                 QStringList({"shotgun", "  pistol ", "I:right>strong", "", "trips|bunch", "Add.."}));
 
         const ListFileRead empty = readChoiceListFile(dataFile("empty.dat"));
         QVERIFY(empty.opened);
@@ -125,7 +128,7 @@ private slots:
         QVERIFY(plays.opened);
         QVERIFY2(plays.errorString.isEmpty(), qPrintable(plays.errorString));
         // Commas and line ends end items; an empty line and a trailing comma leave empty ones.
-        const QStringList items{"Dive", "Sweep", "Hook Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
+        const QStringList items{"Dive", "Sweep", "Hook, Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
         QCOMPARE(plays.items, items);
         QCOMPARE(opponentPlayList(plays), QStringList{""} + items + QStringList{"Add.."});
 
@@ -139,7 +142,7 @@ private slots:
         QTest::addColumn<int>("ownPlays");
         QTest::addColumn<bool>("withFile");
         QTest::addColumn<QStringList>("tail");
-        const QStringList items{"Dive", "Sweep", "Hook Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
+        const QStringList items{"Dive", "Sweep", "Hook, Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
         QTest::newRow("no own plays, file") << 0 << true << items + QStringList{"Add.."};
         QTest::newRow("two own plays, file") << 2 << true << items + QStringList{"Add.."};
         QTest::newRow("three own plays, file") << 3 << true << QStringList{"Add.."};
@@ -153,6 +156,110 @@ private slots:
         QFETCH(QStringList, tail);
         const ListFileRead file = readPlaybookListFile(dataFile(withFile ? "livep1.pbk" : "livep2.pbk"));
         QCOMPARE(ownPlayListTail(ownPlays, file), tail);
+    }
+
+    void cleaning_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("plain") << "dive, sweep" << "dive, sweep" << "dive, sweep";
+        QTest::newRow("colon") << "I:right" << "Iright" << "I:right";
+        QTest::newRow("tab") << "a\tb" << "ab" << "ab";
+        QTest::newRow("line breaks") << "a\r\nb" << "ab" << "a\r\nb";
+        QTest::newRow("log separators kept") << " |~>&@= " << " |~>&@= " << " |~>&@= ";
+    }
+    void cleaning()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, play);
+        QFETCH(QString, choice);
+        QCOMPARE(cleanPlayName(name), play);
+        QCOMPARE(cleanChoiceName(name), choice);
+    }
+
+    // Refused are exactly the characters that the roster drops from an added name.
+    void refusedNameCharacters()
+    {
+        for (int code = 1; code < 256; ++code) {
+            const QChar c(code);
+            if (c.isSpace() && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                continue; // blanks at the ends are trimmed, not dropped
+            const QString name = QStringLiteral("12 Ann") + c + QStringLiteral("Lee");
+            QCOMPARE(holdsRefusedNameCharacter(name), PlayLine::cleanAddedName(name) != name);
+        }
+        QVERIFY(!holdsRefusedNameCharacter(QStringLiteral("12 Ann Lee")));
+        QVERIFY(holdsRefusedNameCharacter(QStringLiteral("12 Ann\tLee")));
+    }
+
+    // Someone else's file: any bytes, a very long line; nothing that breaks a log line is kept.
+    void foreignPlaybookFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("odd.pbk"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes("dive\tleft:2,");
+        bytes += QByteArray(1, '\0') + "\xff\x01\r\n" + QByteArray(200000, 'x') + "\rlast";
+        file.write(bytes);
+        file.close();
+        const ListFileRead read = readPlaybookListFile(path);
+        QVERIFY(read.opened);
+        QVERIFY(read.items.size() >= 3);
+        QCOMPARE(read.items.first(), QStringLiteral("diveleft2"));
+        QCOMPARE(read.items.last(), QStringLiteral("last"));
+        for (const QString &item : read.items)
+            QVERIFY(!item.contains(QLatin1Char(':')) && !item.contains(QLatin1Char('\t')));
+    }
+
+    void editorText_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("blank first") << QStringList{"", "dive", "sweep", "Add.."} << "dive\r\nsweep\r\n"
+                                     << QStringList{"dive", "sweep", "Add.."};
+        QTest::newRow("blanks only") << QStringList{"  ", "Add.."} << "" << QStringList{"Add.."};
+        QTest::newRow("play first, Add.. inside") << QStringList{"dive", "Add..", "", "sweep", "Add.."}
+                                                  << "dive\r\n\r\nsweep\r\n"
+                                                  << QStringList{"dive", "Add..", "", "sweep", "Add.."};
+    }
+    void editorText()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(QString, text);
+        QFETCH(QStringList, saved);
+        QCOMPARE(playListEditorText(list), text);
+        QCOMPARE(playListSaveLines(list), saved);
+    }
+
+    void rebuilt_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("list");
+        const QStringList d = defaultPlayList();
+        QTest::newRow("side 0, one play") << 0 << QStringList{"dive"}
+                                          << QStringList{"", "dive"} + d + QStringList{"Add.."};
+        QTest::newRow("side 0, two plays") << 0 << QStringList{"a", "b"} << QStringList{"", "a", "b", "Add.."};
+        QTest::newRow("side 0, empty entries kept") << 0 << QStringList{"", "a"} << QStringList{"", "", "a", "Add.."};
+        QTest::newRow("side 1, two plays") << 1 << QStringList{"a", "b"}
+                                           << QStringList{"a", "b"} + d + QStringList{"Add.."};
+        QTest::newRow("side 1, three plays") << 1 << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c", "Add.."};
+        QTest::newRow("side 1, blanks first") << 1 << QStringList{"", " ", "dive"}
+                                              << QStringList{"dive"} + d + QStringList{"Add.."};
+        QTest::newRow("side 1, blank after four")
+            << 1 << QStringList{"a", "b", "c", "d", "", "e"} << QStringList{"a", "b", "c", "d", "", "e", "Add.."};
+    }
+    void rebuilt()
+    {
+        QFETCH(int, side);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, list);
+        ListFileRead file;
+        file.opened = true;
+        file.items = items;
+        QCOMPARE(rebuiltPlayList(side, file), list);
     }
 };
 
