@@ -29,7 +29,8 @@ frmLiveGame::frmLiveGame(App &app)
       lblPlay(Panel3D2.widget(), QStringLiteral("Play")), lblTackle1(Panel3D2.widget(), QStringLiteral("Tackled By")),
       lblTackle2(Panel3D2.widget(), QStringLiteral("Tackled By")),
       lblTurnover(Panel3D2.widget(), QStringLiteral("Tackled By")), lblYAC(Panel3D2.widget(), QStringLiteral("YAC")),
-      cmbFormation(Panel3D2.widget()), cmbDefense(Panel3D2.widget()), cmbBlitz(Panel3D2.widget()),
+      cmbFormation(Panel3D2.widget(), ComboBox::SimpleCombo), cmbDefense(Panel3D2.widget(), ComboBox::SimpleCombo),
+      cmbBlitz(Panel3D2.widget(), ComboBox::SimpleCombo),
       cmbLookupForms(Panel3D2.widget(), QStringLiteral("Forms")),
       cmdOpponent(Panel3D2.widget(), QStringLiteral("Oppnt")), cmdScout(Panel3D2.widget(), QStringLiteral("Scout")),
       cmdStats(Panel3D2.widget(), QStringLiteral("Events")), playTypes(true), Picture1(Panel3D2.widget()),
@@ -178,10 +179,10 @@ void frmLiveGame::buildFace()
     for (Label *l : {&lblQB, &lblCarriedBy, &lblPlay, &lblTackle1, &lblTackle2, &lblTurnover})
         l->setAlignment(Label::AlignRight);
     for (int t = 0; t < 2; ++t) {
-        cmbPlay[t] = std::make_unique<ComboBox>(p);
+        cmbPlay[t] = std::make_unique<ComboBox>(p, ComboBox::SimpleCombo);
         keep(*cmbPlay[t], ix("cmbPlay", t), 1020, 1440, 2025, 315);
         cmbPlay[t]->setTextQuiet(QStringLiteral("Select Play"));
-        cmbTeam[t] = std::make_unique<ComboBox>(p);
+        cmbTeam[t] = std::make_unique<ComboBox>(p, ComboBox::SimpleCombo);
         keep(*cmbTeam[t], ix("cmbTeam", t), 1030, 880, 2025, 315);
         cmbTeam[t]->setTextQuiet(QStringLiteral("Select Player"));
         cmbTeam[t]->setVisible(false);

@@ -379,8 +379,6 @@ public:
     void cmbPlay_KeyPress(int index, int &keyAscii);
     void cmbPlay_LostFocus(int index);
     void cmbLookupForms_Click();
-    // The focus on the clock button, where the entry panel's one-letter keys work.
-    void parkFocus() { cmdClock[0]->SetFocus(); }
     void dropList(ComboBox &list);
     void dropChoiceList(ComboBox &list);
     void quickPick(ComboBox &list, int entry);

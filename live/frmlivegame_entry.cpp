@@ -195,7 +195,7 @@ QString frmLiveGame::userStatName(int n) const
 
 void frmLiveGame::setResultColumns(int columns)
 {
-    Q_UNUSED(columns); // the result list shows its items in one column for now
+    lstPlayResults.setColumns(columns);
 }
 
 void frmLiveGame::setResult(int position, bool on)

@@ -106,8 +106,8 @@ void frmLiveGame::txtLocation_KeyDown(int index, int &keyCode, int shift)
         VScrollLocation[size_t(index)]->setValue(attackLeft() ? -1 : 1);
     else if (keyCode == KeyCode::Down)
         VScrollLocation[size_t(index)]->setValue(attackLeft() ? 1 : -1);
-    // The entry panel's shortcut keys come later with the entry panel itself.
-    Q_UNUSED(shift);
+    // Then, arrows included, the entry panel's shortcut keys.
+    cmbTeam_KeyDown(index, keyCode, shift);
 }
 
 void frmLiveGame::txtHash_Click(int index)

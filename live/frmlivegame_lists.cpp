@@ -70,6 +70,8 @@ void frmLiveGame::wireLists()
         cmbPlay[i]->onGotFocus = quiet([this, i] { cmbPlay_GotFocus(i); });
         cmbPlay[i]->onClick = quiet([this, i] { cmbPlay_Click(i); });
         cmbPlay[i]->onKeyPress = [this, i](int &k) { PassOver([&] { cmbPlay_KeyPress(i, k); }); };
+        // The play lists answer the entry panel's shortcut keys too.
+        cmbPlay[i]->onKeyDown = [this, i](int &k, int shift) { PassOver([&] { cmbTeam_KeyDown(i, k, shift); }); };
         cmbPlay[i]->onLostFocus = quiet([this, i] { cmbPlay_LostFocus(i); });
     }
     cmbLookupForms.onClick = quiet([this] { cmbLookupForms_Click(); });
