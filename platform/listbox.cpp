@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -131,6 +132,8 @@ int ListBox::AddItem(const QString &text, int index)
     if (m_listIndex >= at)
         ++m_listIndex;
     showSelection();
+    if (m_columns > 0)
+        layoutColumns();
     return at;
 }
 
@@ -174,8 +177,12 @@ QString ListBox::List(int index) const
 void ListBox::setList(int index, const QString &text)
 {
     checkItem(index);
-    Quiet quiet(m_quiet);
-    m_list->item(index)->setText(text);
+    {
+        Quiet quiet(m_quiet);
+        m_list->item(index)->setText(text);
+    }
+    if (m_columns > 0)
+        layoutColumns();
 }
 
 int ListBox::ItemData(int index) const
@@ -433,8 +440,13 @@ void ListBox::setColumns(int columns)
 
 void ListBox::layoutColumns()
 {
-    // The columns share the box's inner width; the sideways bar does not change it.
-    const int width = std::max(1, m_list->viewport()->width() / m_columns);
+    // The columns share the box's inner width, but each is wide enough for the widest item:
+    // a cut name cannot be read, and the sideways bar shows what no longer fits.
+    int widest = 0;
+    const QFontMetrics metrics = m_list->fontMetrics();
+    for (int i = 0; i < m_list->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(m_list->item(i)->text()));
+    const int width = std::max({1, m_list->viewport()->width() / m_columns, widest + 2 * metrics.averageCharWidth()});
     const QSize grid(width, static_cast<ListWidget *>(m_list)->rowHeight());
     if (m_list->gridSize() != grid) {
         Quiet quiet(m_quiet);

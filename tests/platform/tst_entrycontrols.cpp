@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QFontMetrics>
 #include <QTest>
 #include <set>
 
@@ -352,6 +353,24 @@ private slots:
         QVERIFY(list.Selected(1) && list.Selected(items - 1));
         QCOMPARE(list.ListIndex(), items - 1);
         QCOMPARE(list.TopIndex() > 0, scrolls);
+    }
+
+    // A column never cuts an item: in a box too narrow for its columns each column takes the
+    // widest item's width and the box scrolls sideways.
+    void listColumnsFitTheirItems()
+    {
+        Host host;
+        ListBox list(&host.window);
+        list.Move(0, 0, 3345, 1150);
+        list.setColumns(6);
+        for (const char *item : {"No Gain", "Gain", "1st Down", "Loss", "", "Sacked", "TouchDown", "Extra Point",
+                                 "Safety", "Fumble/Rec", "Fumble/Lost", "Fumbled Snap", "Ran OB", "Kneel"})
+            list.AddItem(QString::fromLatin1(item));
+        QVERIFY(host.show());
+        auto *view = static_cast<QListWidget *>(list.widget());
+        const QFontMetrics metrics = view->fontMetrics();
+        QVERIFY(view->gridSize().width() > metrics.horizontalAdvance(QStringLiteral("Fumbled Snap")));
+        QVERIFY(view->gridSize().width() >= view->viewport()->width() / 6);
     }
 
     void listColumnsBackToOne()
