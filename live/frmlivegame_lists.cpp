@@ -60,6 +60,7 @@ void frmLiveGame::wireLists()
     cmbDefense.onGotFocus = quiet([this] { cmbDefense_GotFocus(); });
     cmbBlitz.onGotFocus = quiet([this] { cmbBlitz_GotFocus(); });
     cmbFormation.onClick = quiet([this] { cmbFormation_Click(); });
+    cmbFormation.onDblClick = quiet([this] { cmbFormation_DblClick(); });
     cmbDefense.onClick = quiet([this] { cmbDefense_Click(); });
     cmbBlitz.onClick = quiet([this] { cmbBlitz_Click(); });
     for (ComboBox *list : {&cmbFormation, &cmbDefense, &cmbBlitz}) {

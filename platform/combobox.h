@@ -69,6 +69,8 @@ public:
     std::function<void()> onChange;
     // Before the list drops down.
     std::function<void()> onDropDown;
+    // A double click on the box (in a simple combo box, on its edit or list part).
+    std::function<void()> onDblClick;
 
     // Acting as the user: chooses item `index` from the list (clicking it where a SimpleCombo's
     // list shows); drops the list down and closes it (nothing in a SimpleCombo).
@@ -77,6 +79,7 @@ public:
 
 protected:
     bool filterEvent(QWidget *source, QEvent *event) override;
+    void mouseDoubleClicked() override { raise(onDblClick); }
     bool passKey(const QKeyEvent *event) const override;
 
 private:

@@ -4,6 +4,7 @@
 #include "shell/frmdefault.h"
 
 #include <QDir>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
@@ -322,6 +323,12 @@ private slots:
         QCOMPARE(w.cmbFormation.Text(), QStringLiteral("shotgun"));
         w.Image2->onDblClick();
         QCOMPARE(w.cmbFormation.Text(), QStringLiteral("tight"));
+        // A double click on the formation list itself picks its second entry too.
+        w.cmbFormation.setHeight(1500);
+        QVERIFY(w.cmbFormation.widget()->findChild<QListView *>());
+        QTest::mouseDClick(w.cmbFormation.widget()->findChild<QListView *>()->viewport(), Qt::LeftButton);
+        QCOMPARE(w.cmbFormation.Text(), QStringLiteral("shotgun"));
+        w.cmbFormation.setText(QStringLiteral("tight"));
 
         // No playbook: the Forms button changes nothing.
         w.cmbLookupForms.userClick();
