@@ -300,6 +300,8 @@ public:
     void renormalizeSpot(int index);
     // Spots, kicks, the try, the next down and the entry panel after a composed play.
     void advanceSituation(const SubmitInput &input, const PlaySubmission &play);
+    // Both columns' scores, counts and time-outs and the points by period into their boxes.
+    void showTeamFigures(const LiveGameState &state);
     // The team window's extra-point values, 0 where they are no whole numbers.
     std::pair<int, int> patPoints() const;
 

@@ -162,6 +162,20 @@ SubmitInput frmLiveGame::submitInput(int playType) const
     return in;
 }
 
+void frmLiveGame::showTeamFigures(const LiveGameState &state)
+{
+    for (size_t c = 0; c < 2; ++c) {
+        txtScore[c]->setText(state.score[c]);
+        txtPlays[c]->setText(state.plays[c]);
+        txtPossession[c]->setText(state.possessions[c]);
+        txtFirstDowns[c]->setText(state.firstDowns[c]);
+        txtTurnovers[c]->setText(state.turnovers[c]);
+        txtTimeOuts[c]->setText(state.timeOuts[c]);
+    }
+    for (size_t n = 1; n <= 10; ++n)
+        txtByPeriod[n]->setText(state.pointsByPeriod[n - 1]);
+}
+
 std::pair<int, int> frmLiveGame::patPoints() const
 {
     std::pair<int, int> points{0, 0};
@@ -202,15 +216,7 @@ void frmLiveGame::showComposedPlay(const LiveGameState &state, const PlaySubmiss
                 grid.setTextMatrix(grid.rows() - 1, c, cells[c]);
         }
     });
-    for (size_t c = 0; c < 2; ++c) {
-        txtScore[c]->setText(state.score[c]);
-        txtPlays[c]->setText(state.plays[c]);
-        txtPossession[c]->setText(state.possessions[c]);
-        txtFirstDowns[c]->setText(state.firstDowns[c]);
-        txtTurnovers[c]->setText(state.turnovers[c]);
-    }
-    for (size_t n = 1; n <= 10; ++n)
-        txtByPeriod[n]->setText(state.pointsByPeriod[n - 1]);
+    showTeamFigures(state);
     lblNoPlays.setCaption(state.drivePlays);
     lblTotalYards.setCaption(state.driveYards);
     txtDown.setText(state.down);

@@ -95,16 +95,7 @@ void frmLiveGame::showUndoneState(const LiveGameState &state)
 {
     for (size_t k = 0; k < 3; ++k)
         txtHistory[k]->setText(state.logs[k]);
-    for (size_t c = 0; c < 2; ++c) {
-        txtScore[c]->setText(state.score[c]);
-        txtPlays[c]->setText(state.plays[c]);
-        txtPossession[c]->setText(state.possessions[c]);
-        txtFirstDowns[c]->setText(state.firstDowns[c]);
-        txtTurnovers[c]->setText(state.turnovers[c]);
-        txtTimeOuts[c]->setText(state.timeOuts[c]);
-    }
-    for (size_t n = 1; n <= 10; ++n)
-        txtByPeriod[n]->setText(state.pointsByPeriod[n - 1]);
+    showTeamFigures(state);
     GridModel &grid = GridEvents->model();
     if (int(state.eventGrid.size()) < grid.rows())
         PassOver([&] { grid.setRows(int(state.eventGrid.size())); });

@@ -102,6 +102,35 @@ QString marks(const PlaySubmission &p)
         .arg(p.pressClock ? 1 : 0);
 }
 
+// The entry panel and the situation of the current row of the table of plays.
+void tableRow(SubmitInput &in, LiveGameState &state)
+{
+    QFETCH(int, playType);
+    QFETCH(QStringList, results);
+    QFETCH(QString, yards);
+    QFETCH(QString, carrier);
+    QFETCH(QStringList, tacklers);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, penalty);
+    QFETCH(QStringList, situation);
+    in = entry(playType, results);
+    in.yards = yards;
+    in.ballCarrier = carrier;
+    for (int i = 0; i < int(tacklers.size()); ++i)
+        in.tacklers[size_t(i)] = tacklers[i];
+    if (!captions.isEmpty()) {
+        in.tackle1Caption = captions[0];
+        in.tackle2Caption = captions[1];
+        in.turnoverCaption = captions[2];
+    }
+    in.penaltyTag = penalty;
+    state = secondQuarter();
+    state.down = situation[0];
+    state.toGo = situation[1];
+    state.ballFrom = situation[2];
+    state.ballTo = situation[3];
+}
+
 // The points by period as numbers: a period entry is written " 0" once a play passed it.
 QList<double> periodValues(const LiveGameState &s)
 {
@@ -455,31 +484,10 @@ private slots:
     }
     void plays()
     {
-        QFETCH(int, playType);
-        QFETCH(QStringList, results);
-        QFETCH(QString, yards);
-        QFETCH(QString, carrier);
-        QFETCH(QStringList, tacklers);
-        QFETCH(QStringList, captions);
-        QFETCH(QString, penalty);
-        QFETCH(QStringList, situation);
+        SubmitInput in;
+        LiveGameState state;
+        tableRow(in, state);
 
-        SubmitInput in = entry(playType, results);
-        in.yards = yards;
-        in.ballCarrier = carrier;
-        for (int i = 0; i < int(tacklers.size()); ++i)
-            in.tacklers[size_t(i)] = tacklers[i];
-        if (!captions.isEmpty()) {
-            in.tackle1Caption = captions[0];
-            in.tackle2Caption = captions[1];
-            in.turnoverCaption = captions[2];
-        }
-        in.penaltyTag = penalty;
-        LiveGameState state = secondQuarter();
-        state.down = situation[0];
-        state.toGo = situation[1];
-        state.ballFrom = situation[2];
-        state.ballTo = situation[3];
 
         const PlaySubmission p = submitPlay(state, in);
 
@@ -723,30 +731,9 @@ private slots:
     }
     void undoTakesBackEachPlay()
     {
-        QFETCH(int, playType);
-        QFETCH(QStringList, results);
-        QFETCH(QString, yards);
-        QFETCH(QString, carrier);
-        QFETCH(QStringList, tacklers);
-        QFETCH(QStringList, captions);
-        QFETCH(QString, penalty);
-        QFETCH(QStringList, situation);
-        SubmitInput in = entry(playType, results);
-        in.yards = yards;
-        in.ballCarrier = carrier;
-        for (int i = 0; i < int(tacklers.size()); ++i)
-            in.tacklers[size_t(i)] = tacklers[i];
-        if (!captions.isEmpty()) {
-            in.tackle1Caption = captions[0];
-            in.tackle2Caption = captions[1];
-            in.turnoverCaption = captions[2];
-        }
-        in.penaltyTag = penalty;
-        LiveGameState state = secondQuarter();
-        state.down = situation[0];
-        state.toGo = situation[1];
-        state.ballFrom = situation[2];
-        state.ballTo = situation[3];
+        SubmitInput in;
+        LiveGameState state;
+        tableRow(in, state);
         const LiveGameState before = state;
 
         const PlaySubmission p = submitPlay(state, in);
