@@ -4,6 +4,7 @@
 #include "live/frmlivegame.h"
 
 #include "games/frmgames.h"
+#include "live/picklists.h"
 #include "live/spots.h"
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
@@ -56,26 +57,6 @@ int penaltyYards(const QString &penalty)
     return 0;
 }
 
-// What a player box or a play name may not hold: ":" splits a stat-log line's fields, a TAB or
-// line break the line itself and the event grid's row.
-QString withoutFieldBreaks(QString text)
-{
-    text.remove(QLatin1Char(':'));
-    text.remove(QLatin1Char('\t'));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-
-// The characters a player's name on the roster cannot hold (those the roster drops).
-bool holdsRosterBreaks(const QString &name)
-{
-    for (const QChar c : name)
-        if (QStringLiteral("|~,:>&@=\t\r\n").contains(c))
-            return true;
-    return false;
-}
-
 // A whole number of yards, halves to the even neighbour.
 int wholeYards(const QString &text)
 {
@@ -120,7 +101,7 @@ void frmLiveGame::wireEntry()
     // Typed or pasted into a player box: what would break the log's fields goes.
     for (TextBox *box : {&txtQB, &txtBallCarrier, txtTackle[0].get(), txtTackle[1].get(), txtTackle[2].get()})
         box->onChange = quiet([this, box] {
-            const QString clean = withoutFieldBreaks(box->Text());
+            const QString clean = cleanPlayName(box->Text());
             if (clean != box->Text())
                 box->setText(clean);
             else if (box == &txtQB)
@@ -910,7 +891,7 @@ void frmLiveGame::cmbTeam_Change(int team)
 {
     ComboBox &list = *cmbTeam[size_t(team)];
     if (TextBox *box = boxOfCode(list.Tag()))
-        box->setText(withoutFieldBreaks(list.Text()));
+        box->setText(cleanPlayName(list.Text()));
 }
 
 void frmLiveGame::cmbTeam_Click(int team)
@@ -936,7 +917,7 @@ void frmLiveGame::addPlayerTo(int team)
         return;
     // The name goes into the log's fields and, when posted, into the team file: what would
     // break them is refused, not changed behind the user's back.
-    if (holdsRosterBreaks(name)) {
+    if (holdsRefusedNameCharacter(name)) {
         m_app.prompts().msgBox(QStringLiteral("A player's name cannot hold any of the characters | ~ , : > & @ = or a "
                                               "TAB or line break.  The player was not added."),
                                Mb::OK | Mb::Exclamation, title);

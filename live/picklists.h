@@ -20,8 +20,9 @@ QStringList defaultDefenses();
 // of the team file and the stat-log lines ("|~,:>&@=", TAB, line breaks). Blanks are kept.
 QString cleanListName(const QString &name);
 
-// A play name from a list file or the editor: ":" ends a field of the stat-log line and TAB a
-// cell of the event grid, so they go with the line breaks. Commas and blanks stay.
+// A play name from a list file or the editor, or a player box's text: ":" ends a field of the
+// stat-log line and TAB a cell of the event grid, so they go with the line breaks. Commas and
+// blanks stay.
 QString cleanPlayName(const QString &name);
 // A formation or defense line: a whole line, commas kept; only TABs go (event grid cells).
 QString cleanChoiceName(const QString &name);
