@@ -74,6 +74,7 @@ frmLiveGame::frmLiveGame(App &app)
     wireClock();
     wireEntry();
     wireLists();
+    wireScouting();
     drawField();
 
     setWindowTitle(QStringLiteral("Brindlecap Live Game Worksheet:"));
@@ -332,8 +333,9 @@ void frmLiveGame::buildFace()
     keep(lstPenalty, QStringLiteral("lstPenalty"), 1410, 5420, 3345, 2100);
     lstPenalty.setMultiSelect(ListBox::SimpleSelect);
     lstPenalty.setVisible(false);
+    // The title of the view under it; a double click shows the next view.
     keep(lblDriveHistory, QStringLiteral("lblDriveHistory"), 1410, 5420, 3345, 195);
-    lblDriveHistory.setVisible(false);
+    lblDriveHistory.setFontBold(true);
     for (int i = 0; i < 3; ++i) {
         txtHistory[i] = std::make_unique<TextBox>(p, true);
         keep(*txtHistory[i], ix("txtHistory", i), 1410, 5620, 3345, 1900);
@@ -342,7 +344,7 @@ void frmLiveGame::buildFace()
     }
     GridEvents = new GridView(p);
     GridEvents->setObjectName(QStringLiteral("GridEvents(0)"));
-    GridEvents->setGeometryTwips(1410, 5420, 3345, 2100);
+    GridEvents->setGeometryTwips(1410, 5605, 3345, 1915);
     GridEvents->model().setCols(20);
     GridEvents->model().setRows(1);
     keep(txtStatus, QStringLiteral("txtStatus"), 1410, 5420, 3345, 2100);
@@ -402,10 +404,43 @@ void frmLiveGame::buildFace()
     HScroll2SwapTeams.setValueQuiet(0);
     HScroll2SwapTeams.setTag(QStringLiteral("0"));
     HScroll2SwapTeams.setToolTipText(QStringLiteral("Swap the Offensive and Defensive Teams"));
+    // The stats panel: the selector strip (1) and the analysis panel (0) over the field and the
+    // right column, above the formation boxes that filter the analysis; 2 is the return note.
+    const int statsRects[3][4] = {{1080, 2780, 6700, 2470}, {1080, 2360, 6700, 420}, {1410, 2380, 3345, 300}};
     for (int i = 0; i < 3; ++i) {
         pctStats[i] = std::make_unique<Panel>(p);
-        keep(*pctStats[i], ix("pctStats", i), 1410, i == 2 ? 2380 : 5420, 3345, i == 2 ? 300 : 2100);
+        keep(*pctStats[i], ix("pctStats", i), statsRects[i][0], statsRects[i][1], statsRects[i][2], statsRects[i][3]);
         pctStats[i]->setVisible(false);
+    }
+    gridCodes = new GridView(pctStats[0]->widget());
+    gridCodes->setObjectName(QStringLiteral("gridCodes"));
+    gridCodes->setGeometryTwips(50, 50, 6550, 2320);
+    gridCodes->model().setFontSize(8);
+    gridCodes->model().setCols(27);
+    gridCodes->model().setRows(1);
+    struct Selector {
+        const char *text, *tip;
+        int left, width;
+        std::initializer_list<const char *> items;
+    };
+    const Selector selectors[6] = {
+        {},
+        {"Players", "Report", 2640, 1150, {"Plays", "Formations", "Defense", "Players", "Distance", "Penalty", "Kicking",
+                                           "Returns"}},
+        {"Home", "Team", 1110, 1500, {}},
+        {"Totals", "by", 3820, 950, {"by Down", "Totals", "All"}},
+        {"down", "Down", 4800, 650, {"All", "Cur", "1st", "2nd", "3rd", "4th", "pat"}},
+        {"dist", "YTGO", 5480, 650, {"All", "Cur", "1", "2", "3", "5", "7", "10", "15", "15+"}},
+    };
+    for (int i = 1; i <= 5; ++i) {
+        cmbPlayType[size_t(i)] = std::make_unique<ComboBox>(p, ComboBox::SimpleCombo);
+        ComboBox &selector = *cmbPlayType[size_t(i)];
+        keep(selector, ix("cmbPlayType", i), selectors[i].left, 2390, selectors[i].width, 360);
+        for (const char *item : selectors[i].items)
+            selector.AddItem(QString::fromLatin1(item));
+        selector.setTextQuiet(QString::fromLatin1(selectors[i].text));
+        selector.setToolTipText(QString::fromLatin1(selectors[i].tip));
+        selector.setVisible(false);
     }
     lblReturn.widget()->setParent(pctStats[2]->widget());
     keep(lblReturn, QStringLiteral("lblReturn"), 0, 0, 3345, 300);
@@ -455,7 +490,22 @@ void frmLiveGame::buildMenus()
         mnuOptions[i] = std::make_unique<MenuItem>(mnuEdit->submenu(), QString::fromLatin1(edit[i]));
     mnuDeleteWorksheet = std::make_unique<MenuItem>(mnuEdit->submenu(), QStringLiteral("Delete Current Game Worksheet"));
     mnuView = std::make_unique<MenuItem>(menuBar, QStringLiteral("&View"));
+    const char *const views[5] = {"Posted Team Play Log", "Unposted Team Play Log", "Opposing Team Play Log",
+                                  "Play by Play", "-"};
+    for (int i = 0; i < 5; ++i)
+        mnuView1[i] = std::make_unique<MenuItem>(mnuView->submenu(), QString::fromLatin1(views[i]));
     mnuRedraw = std::make_unique<MenuItem>(mnuView->submenu(), QStringLiteral("Refresh Screen"));
+    mnuPrintMenu = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Print"));
+    QMenu *print = mnuPrintMenu->submenu();
+    for (int i = 0; i < 4; ++i)
+        mnuPrint1[i] = std::make_unique<MenuItem>(print, i < 3 ? QString::fromLatin1(views[i]) : QStringLiteral("-"));
+    mnuPrintPlaybyPlay[0] = std::make_unique<MenuItem>(print, QStringLiteral("Play by Play"));
+    mnuPrintPlaybyPlay[1] = std::make_unique<MenuItem>(print, QStringLiteral("Create Play by Play  HTML"));
+    mnuPrintScout[0] = std::make_unique<MenuItem>(print, QStringLiteral("Scouting Report"));
+    mnuPrintScout[1] = std::make_unique<MenuItem>(print, QStringLiteral("Create Scouting HTML"));
+    auto rule = std::make_unique<MenuItem>(print, QStringLiteral("-"));
+    rule.release()->setName(QStringLiteral("mnuPrintSeparator")); // lives with the menu
+    mnuPlaybyPlayClip = std::make_unique<MenuItem>(print, QStringLiteral("Copy Play by Play to clipboard"));
     mnuPrefs = std::make_unique<MenuItem>(menuBar, QStringLiteral("Prefs"));
     QMenu *prefs = mnuPrefs->submenu();
     const auto checked = [prefs](const char *caption, bool on) {

@@ -29,6 +29,8 @@ class frmMediaPlayer;
 struct LiveGameState;
 struct PlaySubmission;
 struct SubmitInput;
+class GridModel;
+enum class GridReportFormat;
 
 template <class T, size_t N> using Controls = std::array<std::unique_ptr<T>, N>;
 
@@ -203,11 +205,6 @@ public:
     void HScroll1_Change();
     void lblAbb_Click(int index);
     void drawField();
-    // Fits the event grid's columns; `heading` first writes the titles and alignments.
-    void fitEventGrid(bool heading);
-    // What the fitting has measured: the widest text of each column and the rows measured.
-    std::vector<int> m_fitWidths;
-    int m_fitRows = 0;
 
     // ---------------------------------------------------------------- layout
     void RecordControlLayout();
@@ -391,6 +388,62 @@ public:
     void importPlayList();
     void addPlayerToOffence();
     void editChoiceList(int index);
+
+    // ---------------------------------------------------------------- the stats panel: scouting and events
+    Controls<ComboBox, 6> cmbPlayType; // 1..5: report kind, team, row mode, down, distance
+    GridView *gridCodes = nullptr;     // the analysis grid on pctStats(0)
+    // The team the analysis counts; kept apart from the selectors' heights.
+    QString AnalysedTeamAbbrev;
+    std::array<int, 6> SelectorClosedHeight{};
+    void wireScouting();
+    void cmdScout_Click();
+    void cmdStats_Click();
+    void cmbPlayType_GotFocus(int index);
+    void cmbPlayType_LostFocus(int index);
+    void cmbPlayType_Click(int index);
+    void gridCodes_Click();
+    void gridCodes_DblClick();
+    // Counts the event grid's plays into the analysis grid under the selectors and the calls.
+    void GridPlayCount();
+    void FitAnalysisGridColumns();
+    // Fits the event grid's columns to their texts. Only rows added since the last fit are
+    // measured; fewer rows (an undo), a load or new titles measure everything again.
+    void FitEventGridColumns();
+    // The event grid's 20 titles and the alignments of its first columns.
+    void setEventGridHeadings();
+    void GridEvents_Click();
+    void GridEvents_DblClick();
+    void GridEvents_KeyDown(int &keyCode, int shift);
+    bool scoutViewOpen() const;
+    bool eventViewOpen() const;
+    // The first pressed play-type button released, and remembered in pctStats(0).Tag.
+    void releasePlayType();
+    // The event grid where the logs stand, under lblDriveHistory.
+    void placeEventGridInLogArea();
+    // What the fitting has measured: each column's widest cell and the rows measured.
+    std::vector<int> m_fitWidths;
+    int m_fitRows = 0;
+
+    // ---------------------------------------------------------------- log views, copies and live reports
+    Controls<MenuItem, 5> mnuView1; // 0 posted, 1 unposted, 2 opponent's log, 3 play by play; 4 a rule
+    std::unique_ptr<MenuItem> mnuPrintMenu, mnuPlaybyPlayClip;
+    Controls<MenuItem, 4> mnuPrint1; // 0 posted, 1 unposted, 2 opponent's log; 3 a rule
+    Controls<MenuItem, 2> mnuPrintPlaybyPlay, mnuPrintScout;
+    void mnuView1_Click(int index);
+    void lblDriveHistory_DblClick();
+    void mnuPlaybyPlayClip_Click();
+    void mnuPrint1_Click(int index);
+    void mnuPrintPlaybyPlay_Click(int index);
+    void mnuPrintScout_Click(int index);
+    // Writes a grid with its heading as a report page (shown in the stat viewer) or a web page
+    // (opened in the browser), in the data folder.
+    void WriteGridReport(const GridModel &grid, GridReportFormat format, const QString &fileName,
+                         const QString &caption, const QStringList &headingLines);
+    // Every cell of a grid, row by row.
+    static QList<QStringList> gridRows(const GridModel &grid);
+    // The view titles: the own team's and the opponent's names.
+    QString ownTeamName() const;
+    QString opponentTeamName() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -431,5 +431,5 @@ void frmLiveGame::cmdTOL_Click(int index)
                          + number + QStringLiteral("\r\n");
     for (size_t log : {size_t(0), size_t(1)})
         PassOver([&] { txtHistory[log]->prependText(line); });
-    PassOver([this] { fitEventGrid(false); });
+    PassOver([this] { FitEventGridColumns(); });
 }

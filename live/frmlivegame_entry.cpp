@@ -297,7 +297,8 @@ void frmLiveGame::clearPlayType()
             cmdScout.setCaption(QStringLiteral("Scout"));
             cmdScout.setBackColor(StoppedClock);
             cmdStats.setBackColor(Qt::white);
-            const int top = lblDriveHistory.Top();
+            // Under the view's title, as the logs stand.
+            const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
             GridEvents->setTopTwips(top);
             GridEvents->setHeightTwips(std::max(0, grpPlayType[7]->Top() + grpPlayType[7]->Height() - top));
             GridEvents->setVisible(true);
@@ -324,8 +325,8 @@ void frmLiveGame::setUpPlayType(int index)
             log->setTop(top);
             log->setHeight(std::max(0, txtStatus.Top() + txtStatus.Height() - top));
         }
-        GridEvents->setTopTwips(resultsBottom + 30);
-        GridEvents->setHeightTwips(std::max(0, txtStatus.Top() + txtStatus.Height() - (resultsBottom + 30)));
+        GridEvents->setTopTwips(top);
+        GridEvents->setHeightTwips(std::max(0, txtStatus.Top() + txtStatus.Height() - top));
         scrollEventsToEnd(2.5);
     });
     PassOver([this] {

@@ -62,6 +62,7 @@ void frmLiveGame::HScroll2SwapTeams_Change()
     }
     HScroll2SwapTeams.setTag(offenceSide() == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0"));
     txtQB.setText(lblOffensiveTeam[size_t(offenceTeam())]->Tag());
+    PassOver([this] { mnuView1_Click(3); });
     cmbPlay[size_t(offenceTeam())]->setVisible(true);
     cmbPlay[size_t(1 - offenceTeam())]->setVisible(false);
     PassOver([this] {
@@ -120,52 +121,6 @@ void frmLiveGame::mnuLiveGame_Click(int index)
     default:
         break;
     }
-}
-
-// ---------------------------------------------------------------- the event grid
-
-void frmLiveGame::fitEventGrid(bool heading)
-{
-    GridModel &grid = GridEvents->model();
-    if (heading) {
-        static const char *const titles[20] = {"#",  "Team", "Q",    "Clock",   "H",         "V",    "Down",
-                                               "TG", "On",   "Type", "Yds",     "Event",     "Tackled by", "Play",
-                                               "Formation", "Defense", "Bltz", "#", "E-Time", "Pos"};
-        if (grid.rows() < 1)
-            grid.setRows(1);
-        grid.setCols(20);
-        for (int c = 0; c < 20; ++c)
-            grid.setTextMatrix(0, c, QString::fromLatin1(titles[c]));
-        for (int c = 0; c <= 10; ++c) {
-            const int alignment = c == 6 ? GridModel::AlignRight : c == 7 ? GridModel::AlignLeft : GridModel::AlignCenter;
-            grid.setColAlignment(c, alignment);
-            grid.setFixedAlignment(c, alignment);
-        }
-    }
-    // Fitting the columns to their texts belongs with the scouting views; until then every
-    // column takes its widest text. Rows are added at the end and taken off the end, so only
-    // the titles (the teams' names change) and the rows added since the last fit are measured;
-    // fewer rows than measured, or new columns, measure everything again.
-    const int cols = grid.cols(), rows = grid.rows();
-    if (heading || rows < m_fitRows || int(m_fitWidths.size()) != cols) {
-        m_fitWidths.assign(size_t(std::max(cols, 0)), 0);
-        m_fitRows = 0;
-    }
-    const auto measure = [&](int r) {
-        for (int c = 0; c < cols; ++c) {
-            int &widest = m_fitWidths[size_t(c)];
-            widest = std::max(widest, GridEvents->cellWidthTwips(grid.textMatrix(r, c)));
-        }
-    };
-    if (rows > 0)
-        measure(0);
-    for (int r = std::max(m_fitRows, 1); r < rows; ++r)
-        measure(r);
-    m_fitRows = rows;
-    for (int c = 0; c < cols; ++c)
-        grid.setColWidth(c, m_fitWidths[size_t(c)] + 120);
-    if (grid.rows() > 1)
-        grid.setFixedRows(1);
 }
 
 // ---------------------------------------------------------------- the video

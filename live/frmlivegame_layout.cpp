@@ -221,8 +221,8 @@ void frmLiveGame::Form_Resize()
     PassOver([&] {
         const int top = lstPlayResults.Top() + lstPlayResults.Height() + 30;
         const int bottom = txtStatus.Top() + txtStatus.Height();
-        GridEvents->setTopTwips(top);
-        GridEvents->setHeightTwips(std::max(0, bottom - top));
+        GridEvents->setTopTwips(top + lblDriveHistory.Height());
+        GridEvents->setHeightTwips(std::max(0, bottom - top - lblDriveHistory.Height()));
         txtStatus.setTop(top);
         txtStatus.setHeight(std::max(0, bottom - top));
         for (auto &log : txtHistory) {
@@ -232,6 +232,10 @@ void frmLiveGame::Form_Resize()
         lblDriveHistory.setTop(top);
         lstPenalty.setTop(top);
         lstPenalty.setHeight(std::max(0, bottom - top));
+    });
+    PassOver([&] {
+        if (pctStats[0]->Visible())
+            FitAnalysisGridColumns();
     });
     PassOver([&] { drawField(); });
     PassOver([&] { PlaceFirstDownLine(); });

@@ -140,7 +140,8 @@ void frmLiveGame::cmbFormation_Click()
 {
     if (cmbFormation.Text() == addEntry)
         mnuOptions_Click(6);
-    // The scouting analysis would count again here while its panel is up; it is not built yet.
+    else if (pctStats[0]->Visible())
+        GridPlayCount();
     parkFocus();
 }
 
@@ -149,12 +150,16 @@ void frmLiveGame::cmbDefense_Click()
     if (cmbDefense.Text() == addEntry) {
         mnuOptions_Click(7);
         cmbDefense.setText(QStringLiteral("Defense"));
+    } else if (pctStats[0]->Visible()) {
+        GridPlayCount();
     }
     parkFocus();
 }
 
 void frmLiveGame::cmbBlitz_Click()
 {
+    if (pctStats[0]->Visible())
+        GridPlayCount();
     parkFocus();
 }
 

@@ -195,7 +195,8 @@ void frmLiveGame::Form_Load()
         fill(cmbDefense, defenseList(readChoiceListFile(folder + QStringLiteral("defense.dat"))));
         cmbDefense.setText(QStringLiteral("Defense"));
     });
-    PassOver([this] { fitEventGrid(true); });
+    PassOver([this] { setEventGridHeadings(); });
+    PassOver([this] { FitEventGridColumns(); });
     PassOver([&] {
         fill(*cmbPlay[1], opponentPlayList(readPlaybookListFile(folder + QStringLiteral("livep1.pbk"))));
     });
@@ -440,7 +441,7 @@ void frmLiveGame::LoadWorksheet()
                 grid.setTextMatrix(grid.rows() - 1, c, cells[c]);
         }
         if (read.stop == WorksheetStop::Complete)
-            fitEventGrid(false);
+            FitEventGridColumns();
     }
     if (!cmdOpponent.Tag().isEmpty())
         PassOver([this] { LoadOpponentRoster(); });

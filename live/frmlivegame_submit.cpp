@@ -120,7 +120,7 @@ void frmLiveGame::submitPlay()
     }
     cmdSubmit[1]->setTag(QString::number(counter));
     setMediaCommand(QStringLiteral("Media Start"));
-    PassOver([this] { fitEventGrid(false); });
+    PassOver([this] { FitEventGridColumns(); });
     if (mnuSound->Checked()) {
         prompts.beep();
         prompts.beep();

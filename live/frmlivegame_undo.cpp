@@ -88,7 +88,7 @@ void frmLiveGame::undoLastEntry()
         }
     }
     PassOver([this] { PlaceFirstDownLine(); });
-    PassOver([this] { fitEventGrid(false); });
+    PassOver([this] { FitEventGridColumns(); });
 }
 
 void frmLiveGame::showUndoneState(const LiveGameState &state)

@@ -39,10 +39,10 @@ public:
         printLine(line);
     }
 
-    int finish()
+    LogPrintResult finish()
     {
         endDocument();
-        return m_documents;
+        return {m_documents, m_errorNumber};
     }
 
 private:
@@ -68,11 +68,14 @@ private:
             PassOver([&] { m_surface.setFont(m_layout.font); });
             m_y = m_geometry.top;
         }
-        PassOver([&] {
+        try {
             m_surface.setCurrentX(x);
             m_surface.setCurrentY(m_y);
             m_surface.Print(line);
-        });
+        } catch (const RunError &e) {
+            if (m_errorNumber == 0)
+                m_errorNumber = e.number();
+        }
         m_y += height;
         ++m_linesOnPage;
     }
@@ -91,6 +94,7 @@ private:
     double m_y = 0;
     int m_linesOnPage = 0;
     int m_documents = 0;
+    int m_errorNumber = 0;
 };
 
 } // namespace
@@ -120,7 +124,7 @@ LogPrintGeometry LogPrintGeometry::of(const PrintSurface &surface, const LogPrin
     return g;
 }
 
-int printLog(PrintSurface &surface, const QStringList &lines, const LogPrintLayout &layout)
+LogPrintResult printLog(PrintSurface &surface, const QStringList &lines, const LogPrintLayout &layout)
 {
     LogPrinter printer(surface, layout);
     for (const QString &text : lines)

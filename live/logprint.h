@@ -46,5 +46,9 @@ struct LogPrintGeometry {
 // that blank included, is wider than the wrap width; a word is never split. A page always takes
 // at least one line, a line never starts left of the printable area, and a line that would
 // reach below the printable area goes on the next page. A printer failure skips the step it hit
-// and the print goes on. Returns the number of documents begun and ended.
-int printLog(PrintSurface &surface, const QStringList &lines, const LogPrintLayout &layout);
+// and the print goes on; the first failure is kept for the caller to report.
+struct LogPrintResult {
+    int documents = 0;   // documents begun and ended
+    int errorNumber = 0; // the first printer failure, 0 when none
+};
+LogPrintResult printLog(PrintSurface &surface, const QStringList &lines, const LogPrintLayout &layout);

@@ -21,9 +21,6 @@
 
 namespace {
 
-// Where the web page's credit line points unless the settings name another address.
-const QString DefaultCreditAddress = QStringLiteral("https://www.brindlecap.example/");
-
 // A name whose extension could stand for a team's own files: ".gam" in any letter case, or an
 // extension ending in a digit (the stat and backup files).
 bool refusedName(const QString &name)
@@ -237,7 +234,7 @@ bool frmListbox::writeReportFile(SaveFormat format, const QString &path, bool ap
         teamHeader(m_app, info.teamName, info.seasonYear);
         info.programVersion = m_app.record<ShellState>().ProgramVersion;
         info.creditAddress = m_app.settings().GetSetting(Prompts::programName(), QStringLiteral("Web"),
-                                                         QStringLiteral("HomePage"), DefaultCreditAddress);
+                                                         QStringLiteral("HomePage"), ReportExport::defaultCreditAddress());
         info.appended = append;
         lines = ReportExport::webPageLines(page, info);
         break;

@@ -51,6 +51,8 @@ public:
     static QString htmlEscaped(const QString &text);
     // An absolute http or https address with a host.
     static bool isWebAddress(const QString &address);
+    // The credit line's address while the settings (section "Web", key "HomePage") name none.
+    static QString defaultCreditAddress() { return QStringLiteral("https://www.brindlecap.example/"); }
 
     // Writes the lines (Windows-1252, CR LF) in place of the file, or after its present bytes
     // when `append`; either way through a temporary file renamed over the old one, so a failed

@@ -888,9 +888,10 @@ private slots:
         for (auto &play : w.cmbPlay)
             QCOMPARE(play->Height(), w.txtPlay.Height() + 15);
         QCOMPARE(w.lstPlayResults.Top(), w.panelField.Top() + w.panelField.Height() + 10);
-        // The grid sits on whole pixels.
+        // The grid sits on whole pixels, under the view's title as the logs do.
         const int gridTop = w.lstPlayResults.Top() + w.lstPlayResults.Height() + 30;
-        QVERIFY(std::abs(w.GridEvents->topTwips() - gridTop) < TwipsPerPixel);
+        QCOMPARE(w.lblDriveHistory.Top(), gridTop);
+        QVERIFY(std::abs(w.GridEvents->topTwips() - (gridTop + w.lblDriveHistory.Height())) < TwipsPerPixel);
         QCOMPARE(w.txtStatus.Top(), gridTop);
         QCOMPARE(w.PicScorebyPeriod[0]->Left(), 0);
         QCOMPARE(w.PicScorebyPeriod[1]->Left(), w.txtFirstDowns[1]->Left());

@@ -79,7 +79,7 @@ private slots:
         RecorderSurface surface;
         const QStringList lines =
             logPrintLines(QStringLiteral("Stat Log for Eagles"), QStringLiteral("Q1 pass\r\n\r\nQ1 run"));
-        QCOMPARE(printLog(surface, lines, layout(1, 1, 1, 1)), 1);
+        QCOMPARE(printLog(surface, lines, layout(1, 1, 1, 1)).documents, 1);
         QCOMPARE(surface.log(), (QStringList{"STARTDOC orientation=1 copies=1", text(1200, 1200, "Q1 run"),
                                              text(1200, 1680, "Q1 pass"), text(1200, 1920, "Stat Log for Eagles"),
                                              "ENDDOC"}));
@@ -104,7 +104,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QStringList, printed);
         RecorderSurface surface(4440, 15840);
-        QCOMPARE(printLog(surface, {line}, layout(0.5, 0.5, 0.5, 0.5)), 1);
+        QCOMPARE(printLog(surface, {line}, layout(0.5, 0.5, 0.5, 0.5)).documents, 1);
         QStringList expected;
         for (int i = 0; i < printed.size(); ++i)
             expected << text(480, 480 + 240 * i, printed[i]);
@@ -151,7 +151,7 @@ private slots:
         QFETCH(double, paperHeight);
         QFETCH(int, firstPage);
         RecorderSurface surface(12240, paperHeight);
-        QCOMPARE(printLog(surface, numbered(14), layout(1, 1, 0.5, 0.5)), 2);
+        QCOMPARE(printLog(surface, numbered(14), layout(1, 1, 0.5, 0.5)).documents, 2);
         QCOMPARE(surface.documentsEnded(), 2);
         QCOMPARE(surface.pages().size(), 2);
         QCOMPARE(surface.pages()[0].lines.size(), firstPage);
@@ -166,7 +166,7 @@ private slots:
     void threePages()
     {
         RecorderSurface surface;
-        QCOMPARE(printLog(surface, numbered(150), layout(1, 1, 1, 1)), 3);
+        QCOMPARE(printLog(surface, numbered(150), layout(1, 1, 1, 1)).documents, 3);
         QCOMPARE(surface.documentsEnded(), 3);
         QCOMPARE(surface.log().filter(QStringLiteral("STARTDOC")).size(), 3);
         QCOMPARE(surface.pages().size(), 3);
@@ -180,7 +180,7 @@ private slots:
     void noRoomGivesOneLineAPage()
     {
         RecorderSurface surface;
-        QCOMPARE(printLog(surface, numbered(3), layout(1, 1, 5, 6)), 3);
+        QCOMPARE(printLog(surface, numbered(3), layout(1, 1, 5, 6)).documents, 3);
         QCOMPARE(surface.documentsEnded(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(surface.pages()[i].lines, QStringList{text(1200, 6960, QStringLiteral("L%1").arg(i + 1))});
@@ -191,7 +191,7 @@ private slots:
     void noLineRunsOffThePrintableArea()
     {
         RecorderSurface surface(12240, 15840, 480);
-        QCOMPARE(printLog(surface, numbered(70), layout(1, 1, 0.6, 0.33)), 2);
+        QCOMPARE(printLog(surface, numbered(70), layout(1, 1, 0.6, 0.33)).documents, 2);
         QCOMPARE(surface.pages()[0].lines.size(), 60);
         for (const RecorderSurface::RecordedPage &page : surface.pages())
             for (const double top : topsOf(page))
@@ -204,13 +204,17 @@ private slots:
     {
         RecorderSurface surface;
         surface.failAfter(1); // the document begins, the first line fails
-        QCOMPARE(printLog(surface, {"L1", "L2", "Title"}, layout(1, 1, 1, 1)), 1);
+        const LogPrintResult failed = printLog(surface, {"L1", "L2", "Title"}, layout(1, 1, 1, 1));
+        QCOMPARE(failed.documents, 1);
+        QVERIFY(failed.errorNumber != 0);
         QCOMPARE(surface.log(), (QStringList{"STARTDOC orientation=1 copies=1", text(1200, 1440, "L2"),
                                              text(1200, 1680, "Title"), "ENDDOC"}));
 
         RecorderSurface none;
         none.setNoPrinter(true);
-        QCOMPARE(printLog(none, {"L1", "Title"}, layout(1, 1, 1, 1)), 0);
+        const LogPrintResult nothing = printLog(none, {"L1", "Title"}, layout(1, 1, 1, 1));
+        QCOMPARE(nothing.documents, 0);
+        QCOMPARE(nothing.errorNumber, 482);
         QVERIFY(none.log().isEmpty());
     }
 };

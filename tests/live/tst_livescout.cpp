@@ -1,0 +1,359 @@
+#include "liveplays.h"
+
+#include "platform/mediaplayer.h"
+#include "live/frmmediaplayer.h"
+
+#include <QTest>
+
+// The worksheet's stats panel: the Scout and Events buttons, the analysis selectors and grid,
+// the sort of the analysis, the fit of both grids, and the event grid's clicks and video jump.
+
+using namespace liveplays;
+
+namespace {
+
+QStringList analysisRow(frmLiveGame &w, int row)
+{
+    QStringList cells;
+    const GridModel &grid = w.gridCodes->model();
+    for (int c = 0; c < grid.cols(); ++c)
+        cells << grid.textMatrix(row, c);
+    return cells;
+}
+
+QStringList analysisColumn(frmLiveGame &w, int col)
+{
+    QStringList cells;
+    const GridModel &grid = w.gridCodes->model();
+    for (int r = 1; r < grid.rows(); ++r)
+        cells << grid.textMatrix(r, col);
+    return cells;
+}
+
+// The row whose first cell is `label`, or an empty list.
+QStringList analysisRowOf(frmLiveGame &w, const QString &label)
+{
+    const GridModel &grid = w.gridCodes->model();
+    for (int r = 1; r < grid.rows(); ++r)
+        if (grid.textMatrix(r, 0) == label)
+            return analysisRow(w, r);
+    return {};
+}
+
+// Picks `entry` from selector `index` as the user does: into the box, choose, and out again.
+void choose(frmLiveGame &w, int index, const QString &entry)
+{
+    ComboBox &selector = *w.cmbPlayType[size_t(index)];
+    w.cmbPlayType_GotFocus(index);
+    for (int i = 0; i < selector.ListCount(); ++i)
+        if (selector.List(i) == entry) {
+            selector.userChoose(i);
+            break;
+        }
+    w.cmbPlayType_LostFocus(index);
+}
+
+// Three plays of the own team: a run of 4, a complete pass of 12 for a first down, a run of 7.
+void threePlays(frmLiveGame &w)
+{
+    situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+    describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), QStringLiteral("22 Runner"));
+    submit(w);
+    w.cmbFormation.setText(QStringLiteral("Shotgun"));
+    describe(w, Pass, {QStringLiteral("Complete"), QStringLiteral("1st Down")}, QStringLiteral("12"),
+             QStringLiteral("80 Catcher"));
+    w.txtQB.setText(QStringLiteral("12 Passer"));
+    submit(w);
+    w.cmbFormation.setText(QStringLiteral("Formation"));
+    describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("7"), QStringLiteral("22 Runner"));
+    submit(w);
+}
+
+} // namespace
+
+class TestLiveScout : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Scout with a play type down: the type comes up and is remembered, the strip, the five
+    // selectors and the analysis show; Scout again hides them and presses the type again.
+    void scoutViewOpensAndCloses()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.grpPlayType[Pass]->setValue(true);
+        w.cmdScout.userClick();
+        QVERIFY(!w.grpPlayType[Pass]->Value());
+        QCOMPARE(w.pctStats[0]->Tag(), QStringLiteral(" 1"));
+        QCOMPARE(w.pctStats[1]->Tag(), QStringLiteral("skip"));
+        QVERIFY(w.pctStats[0]->Visible() && w.pctStats[1]->Visible());
+        for (size_t i = 1; i <= 5; ++i)
+            QVERIFY(w.cmbPlayType[i]->Visible());
+        QCOMPARE(w.cmdScout.BackColor(), QColor(Qt::white));
+        QCOMPARE(analysisRow(w, 0).mid(0, 4),
+                 (QStringList{QStringLiteral("Player"), QStringLiteral("%"), QStringLiteral("Pass%"),
+                              QStringLiteral("Att")}));
+        QCOMPARE(w.cmbPlayType[2]->Text(), w.lblOffensiveTeam[0]->Caption());
+        QCOMPARE(w.AnalysedTeamAbbrev, w.lblAbb[0]->Caption());
+
+        w.cmdScout.userClick();
+        QVERIFY(!w.pctStats[0]->Visible() && !w.pctStats[1]->Visible());
+        for (size_t i = 1; i <= 5; ++i)
+            QVERIFY(!w.cmbPlayType[i]->Visible());
+        QVERIFY(w.grpPlayType[Pass]->Value());
+        QCOMPARE(w.cmdScout.BackColor(), QColor(0xC0, 0xC0, 0xC0));
+        closeGame(l, w);
+    }
+
+    // With nothing pressed and nothing remembered, closing the view presses the first type.
+    void closingWithNothingRememberedPressesRun()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        for (auto &type : w.grpPlayType)
+            type->setValue(false);
+        w.cmdScout.userClick();
+        w.cmdScout.userClick();
+        QVERIFY(w.grpPlayType[Run]->Value());
+        closeGame(l, w);
+    }
+
+    // Events over an open analysis: Scout greys, the selectors go, the grid covers the strip and
+    // the panel down to 50 twips above its bottom; Scout again puts the grid back.
+    void eventViewOverTheAnalysis()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.grpPlayType[Run]->setValue(true);
+        w.cmdScout.userClick();
+        w.cmdStats.userClick();
+        QCOMPARE(w.cmdScout.BackColor(), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(w.cmdStats.BackColor(), QColor(Qt::white));
+        for (size_t i = 1; i <= 5; ++i)
+            QVERIFY(!w.cmbPlayType[i]->Visible());
+        QVERIFY(w.pctStats[0]->Visible());
+        // Within a pixel: the grid stands on whole pixels.
+        QVERIFY(qAbs(w.GridEvents->topTwips() - w.pctStats[1]->Top()) < 15);
+        QVERIFY(qAbs(w.GridEvents->topTwips() + w.GridEvents->heightTwips() -
+                     (w.pctStats[0]->Top() + w.pctStats[0]->Height() - 50)) < 30);
+        QCOMPARE(w.pctStats[1]->Tag(), QStringLiteral("Events"));
+
+        w.cmdScout.userClick();
+        QCOMPARE(w.cmdStats.BackColor(), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(w.GridEvents->topTwips() >= w.pctStats[0]->Top() + w.pctStats[0]->Height() ||
+                w.GridEvents->topTwips() < w.pctStats[1]->Top());
+        w.cmdScout.userClick();
+        QVERIFY(w.grpPlayType[Run]->Value());
+        closeGame(l, w);
+    }
+
+    // A selector drops to show its whole list when it takes the focus, closes to its height when
+    // it leaves, and a choice closes it at once and counts again; typing counts nothing.
+    void selectorsDropAndCount()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.cmdScout.userClick();
+        ComboBox &kind = *w.cmbPlayType[1];
+        const int closed = kind.Height();
+        w.cmbPlayType_GotFocus(1);
+        QCOMPARE(kind.Height(), 9 * closed);
+        w.cmbPlayType_LostFocus(1);
+        QCOMPARE(kind.Height(), closed);
+
+        choose(w, 1, QStringLiteral("Plays"));
+        QCOMPARE(kind.Height(), closed);
+        QCOMPARE(w.gridCodes->model().textMatrix(0, 0), QStringLiteral("Play"));
+        kind.setText(QStringLiteral("Distance"));
+        QCOMPARE(w.gridCodes->model().textMatrix(0, 0), QStringLiteral("Play"));
+        choose(w, 3, QStringLiteral("by Down"));
+        QCOMPARE(w.gridCodes->model().textMatrix(0, 1), QStringLiteral("Dn"));
+        closeGame(l, w);
+    }
+
+    // The plays counted per player and in total; the other team has none; a formation chosen
+    // while the panel shows counts only its plays.
+    void analysisOfTheGame()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.cmdScout.userClick();
+        const GridModel &grid = w.gridCodes->model();
+        QCOMPARE(grid.fixedRows(), 1);
+        QCOMPARE(grid.fixedCols(), 1);
+        const QStringList totals = analysisRowOf(w, QStringLiteral("Totals"));
+        QVERIFY(!totals.isEmpty());
+        QCOMPARE(totals.mid(1, 8), (QStringList{QStringLiteral("100%"), QStringLiteral("33%"), QStringLiteral("3"),
+                                                QStringLiteral("23"), QStringLiteral("7.7"), QStringLiteral("2"),
+                                                QStringLiteral("11"), QStringLiteral("5.5")}));
+        QCOMPARE(totals.value(11), QStringLiteral("1-1"));
+        QCOMPARE(totals.value(20), QStringLiteral("1"));
+
+        // The other team's plays: none yet.
+        choose(w, 2, w.cmbPlayType[2]->List(1));
+        QCOMPARE(w.AnalysedTeamAbbrev, w.lblAbb[1]->Caption());
+        QCOMPARE(grid.rows(), 1);
+        QCOMPARE(grid.fixedRows(), 0);
+        choose(w, 2, w.cmbPlayType[2]->List(0));
+
+        // The formation list filters while the panel shows.
+        w.cmbFormation.setText(QStringLiteral("Shotgun"));
+        w.cmbFormation_Click();
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).value(3), QStringLiteral("1"));
+        w.cmbFormation.setText(QStringLiteral("Formation"));
+        w.cmbFormation_Click();
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).value(3), QStringLiteral("3"));
+        closeGame(l, w);
+    }
+
+    // Auto Sort Stats orders the rows by "Att" in the Totals view only; a double click sorts the
+    // column clicked, the "Player" column rising; a click selects the row from column 2 on.
+    void sortingAndSelecting()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.mnuSort->setChecked(true);
+        w.cmdScout.userClick();
+        GridModel &grid = w.gridCodes->model();
+        QStringList att = analysisColumn(w, 3);
+        QStringList sorted = att;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return a.toDouble() > b.toDouble();
+        });
+        QCOMPARE(att, sorted);
+        QCOMPARE(grid.selStartRow(), 1);
+        QCOMPARE(grid.selEndRow(), grid.rows() - 1);
+
+        grid.setCol(0);
+        w.gridCodes_DblClick();
+        const QStringList names = analysisColumn(w, 0);
+        QStringList rising = names;
+        std::stable_sort(rising.begin(), rising.end(),
+                         [](const QString &a, const QString &b) { return a.at(0) < b.at(0); });
+        QCOMPARE(names, rising);
+        QCOMPARE(grid.rows(), att.size() + 1);
+
+        grid.setRow(1);
+        w.gridCodes_Click();
+        QCOMPARE(grid.selStartCol(), 2);
+        QCOMPARE(grid.selEndCol(), 26);
+        QCOMPARE(grid.selStartRow(), 1);
+        QCOMPARE(grid.selEndRow(), 1);
+        closeGame(l, w);
+    }
+
+    // The event grid's widths, measured a row at a time, equal those of measuring every cell,
+    // after plays and after an undo; past 20 rows the spare width is no longer shared out.
+    void eventGridFitEqualsAFullMeasure()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        GridModel &grid = w.GridEvents->model();
+        const auto widths = [&] {
+            QList<int> out;
+            for (int c = 0; c < grid.cols(); ++c)
+                out << grid.colWidth(c);
+            return out;
+        };
+        const auto fullFit = [&] {
+            w.m_fitRows = 0;
+            w.FitEventGridColumns();
+            return widths();
+        };
+        threePlays(w);
+        const QList<int> stepwise = widths();
+        QCOMPARE(fullFit(), stepwise);
+        QCOMPARE(grid.fixedRows(), 1);
+
+        l.prompts().answerMsg(Answer::OK);
+        w.cmdClock[3]->userClick();
+        const QList<int> afterUndo = widths();
+        QCOMPARE(fullFit(), afterUndo);
+
+        for (int i = 0; i < 18; ++i) {
+            describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("1"), QStringLiteral("22 Runner"));
+            submit(w);
+        }
+        QVERIFY(grid.rows() >= 20);
+        const QList<int> long_ = widths();
+        QCOMPARE(fullFit(), long_);
+        // Measured only: each column is its widest cell and the margin, nothing shared out.
+        int widest = 0;
+        for (int r = 0; r < grid.rows(); ++r)
+            widest = std::max(widest, w.GridEvents->cellWidthTwips(grid.textMatrix(r, 11)));
+        QCOMPARE(grid.colWidth(11), widest + 40);
+        closeGame(l, w);
+    }
+
+    // A click on a play: without a video it selects the row and shows no button; with one the
+    // button stands over the row's first cells, holding its E-Time, and plays from there.
+    void playClickJumpsTheVideo()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        GridModel &grid = w.GridEvents->model();
+        grid.setTextMatrix(2, 18, QStringLiteral("1:35"));
+        w.GridEvents->sync();
+        grid.setRow(2);
+        w.GridEvents_Click();
+        QVERIFY(!w.lblVideo.Visible());
+        QVERIFY(w.GridEvents->toolTip().isEmpty());
+        QCOMPARE(grid.selStartRow(), 2);
+        QCOMPARE(grid.selEndRow(), 2);
+        QCOMPARE(grid.selStartCol(), grid.fixedCols());
+        QCOMPARE(grid.selEndCol(), grid.cols() - 1);
+
+        QFile file(l.path(QStringLiteral("week3.mpg")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        w.setVideoFile(file.fileName());
+        grid.setRow(2);
+        w.GridEvents_Click();
+        QVERIFY(w.lblVideo.Visible());
+        QCOMPARE(w.lblVideo.Caption(), QStringLiteral("< Play >"));
+        QCOMPARE(w.lblVideo.Tag(), QStringLiteral("1:35"));
+        QCOMPARE(w.GridEvents->toolTip(), QStringLiteral("Click > for Video:1:35"));
+        const QRect cell = w.GridEvents->cellRectTwips(2, 0);
+        QCOMPARE(w.lblVideo.Top(), w.GridEvents->topTwips() + cell.top());
+
+        w.lblVideo_Click();
+        auto &player = dynamic_cast<FakeMediaPlayer &>(w.videoWindow().player());
+        QVERIFY(player.calls().contains(QStringLiteral("position 95")));
+        QCOMPARE(player.calls().last(), QStringLiteral("play"));
+
+        // A double click selects the newest play and leaves the button where it is.
+        w.GridEvents_DblClick();
+        QCOMPARE(grid.selStartRow(), grid.rows() - 1);
+        QVERIFY(w.lblVideo.Visible());
+        w.videoWindow().close();
+        closeGame(l, w);
+    }
+
+    // In tablet mode Alt takes the current column to the far right, and from there back to 0.
+    void altWalksTheColumnsInTabletMode()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        GridModel &grid = w.GridEvents->model();
+        w.mnuTabletMode[1]->setChecked(true);
+        grid.setCol(3);
+        int alt = KeyCode::Menu;
+        w.GridEvents_KeyDown(alt, 0);
+        QCOMPARE(grid.col(), 19);
+        w.GridEvents_KeyDown(alt, 0);
+        QCOMPARE(grid.col(), 0);
+        w.mnuTabletMode[1]->setChecked(false);
+        w.GridEvents_KeyDown(alt, 0);
+        QCOMPARE(grid.col(), 0);
+        closeGame(l, w);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveScout)
+#include "tst_livescout.moc"

@@ -1,0 +1,264 @@
+#include "liveplays.h"
+
+#include "platform/printersurface.h"
+#include "platform/textfile.h"
+#include "reports/frmlistbox.h"
+#include "shell/printer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QProcess>
+#include <QTest>
+
+// The log area's views, the copy of the play by play, the printed logs, and the play-by-play and
+// scouting reports as page files and web pages.
+
+using namespace liveplays;
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int checkedView(frmLiveGame &w)
+{
+    int checked = -1;
+    for (int i = 0; i < 4; ++i)
+        if (w.mnuView1[size_t(i)]->Checked()) {
+            if (checked >= 0)
+                return -2; // more than one
+            checked = i;
+        }
+    return checked;
+}
+
+// Which of the four views shows: 0 posted, 1 unposted, 2 opponent's, 3 play by play; -1 none.
+int shownView(frmLiveGame &w)
+{
+    const bool grid = !w.GridEvents->isHidden();
+    const bool logs[3] = {w.txtHistory[2]->Visible(), w.txtHistory[0]->Visible(), w.txtHistory[1]->Visible()};
+    int shown = -1, count = 0;
+    for (int i = 0; i < 3; ++i)
+        if (logs[i])
+            shown = i, ++count;
+    if (grid)
+        shown = 3, ++count;
+    return count == 1 ? shown : -1;
+}
+
+QStringList fileLines(const QString &path)
+{
+    TextFileReader reader;
+    QStringList lines;
+    return reader.readAll(path, lines) ? lines : QStringList{QStringLiteral("<missing>")};
+}
+
+void pressTwoPlays(frmLiveGame &w)
+{
+    situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+    describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), QStringLiteral("22 Runner"));
+    submit(w);
+    describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"), QStringLiteral("22 Runner"));
+    submit(w);
+}
+
+} // namespace
+
+class TestLiveViews : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The worksheet opens on the play by play; double clicks on the label step through the
+    // opponent's, the posted and the unposted logs and back, each with its title.
+    void viewsStepRound()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QCOMPARE(shownView(w), 3);
+        QCOMPARE(checkedView(w), 3);
+        QCOMPARE(w.lblDriveHistory.Caption(), QStringLiteral("Play by Play"));
+        const QString own = w.lblOffensiveTeam[size_t(w.offenceTeam())]->Caption();
+        const QString opponent = w.lblOffensiveTeam[size_t(1 - w.offenceTeam())]->Caption();
+
+        const QStringList titles{QStringLiteral("Stat Log for ") + opponent, QStringLiteral("Posted Stat Log for ") + own,
+                                 QStringLiteral("Unposted Stat Log for ") + own, QStringLiteral("Play by Play")};
+        const int order[4] = {2, 0, 1, 3};
+        for (int k = 0; k < 4; ++k) {
+            w.lblDriveHistory_DblClick();
+            QCOMPARE(shownView(w), order[k]);
+            QCOMPARE(checkedView(w), order[k]);
+            QCOMPARE(w.lblDriveHistory.Caption(), titles[k]);
+        }
+
+        // The menu: the view, its mark and title, and the tips box hidden.
+        w.txtStatus.setVisible(true);
+        w.mnuView1[1]->userClick();
+        QCOMPARE(shownView(w), 1);
+        QCOMPARE(checkedView(w), 1);
+        QVERIFY(!w.txtStatus.Visible());
+
+        // The opponent with the ball: the names follow the side.
+        w.HScroll2SwapTeams.setValue(1);
+        QCOMPARE(shownView(w), 3);
+        w.mnuView1_Click(0);
+        QCOMPARE(w.lblDriveHistory.Caption(), QStringLiteral("Posted Stat Log for ") + own);
+        w.mnuView1_Click(2);
+        QCOMPARE(w.lblDriveHistory.Caption(), QStringLiteral("Stat Log for ") + opponent);
+
+        // Nothing shown: a double click takes every mark off and changes nothing else.
+        w.txtHistory[1]->setVisible(false);
+        w.lblDriveHistory_DblClick();
+        QCOMPARE(checkedView(w), -1);
+        QCOMPARE(shownView(w), -1);
+        closeGame(l, w);
+    }
+
+    // The whole event grid, heading row first, onto the clipboard as text, whichever view shows.
+    void playByPlayCopied()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuPlaybyPlayClip->userClick();
+        QCOMPARE(QApplication::clipboard()->text(), gridRow(w, 0).join(QLatin1Char('\t')));
+
+        pressTwoPlays(w);
+        w.mnuView1_Click(1);
+        const int fixedRows = w.GridEvents->model().fixedRows();
+        w.mnuPlaybyPlayClip->userClick();
+        QStringList rows;
+        for (int r = 0; r < w.GridEvents->model().rows(); ++r)
+            rows << gridRow(w, r).join(QLatin1Char('\t'));
+        QCOMPARE(QApplication::clipboard()->text(), rows.join(QLatin1Char('\n')));
+        QCOMPARE(shownView(w), 1);
+        QCOMPARE(w.GridEvents->model().fixedRows(), fixedRows);
+        closeGame(l, w);
+    }
+
+    // The unposted log of a long game printed to PDF: a document a page (the file, then "-2"
+    // and "-3"), the oldest line first, the title last, inside the margins.
+    void unpostedLogPrinted()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString pdf = l.path(QStringLiteral("log.pdf"));
+        l.f.t.app().record<SystemPrinter>().surface.reset(new PrinterSurface(pdf));
+        QStringList log;
+        for (int i = 1; i <= 200; ++i)
+            log.prepend(QStringLiteral("Rush: line%1 yards").arg(i));
+        w.txtHistory[0]->setText(log.join(QStringLiteral("\r\n")));
+        l.prompts().answerPrinterSetup(true);
+        w.mnuPrint1[1]->userClick();
+        QCOMPARE(shownView(w), 1);
+
+        const QStringList files{pdf, l.path(QStringLiteral("log-2.pdf")), l.path(QStringLiteral("log-3.pdf"))};
+        QString text;
+        for (const QString &file : files) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            text += run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        }
+        QVERIFY(!QFile::exists(l.path(QStringLiteral("log-4.pdf"))));
+        int at = -1;
+        for (int i = 1; i <= 200; ++i) {
+            const int next = int(text.indexOf(QStringLiteral("line%1 ").arg(i)));
+            QVERIFY2(next > at, qPrintable(QString::number(i)));
+            at = next;
+        }
+        QVERIFY(text.indexOf(w.lblDriveHistory.Caption()) > at);
+
+        // Inside the half-inch margins of the page setup.
+        const QString box = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        QVERIFY(box.contains(QStringLiteral("xMin=\"36.")) || box.contains(QStringLiteral("xMin=\"37.")));
+        closeGame(l, w);
+    }
+
+    // Cancel in the print dialog prints nothing and leaves the log shown.
+    void printCancelled()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString pdf = l.path(QStringLiteral("log.pdf"));
+        l.f.t.app().record<SystemPrinter>().surface.reset(new PrinterSurface(pdf));
+        l.prompts().answerPrinterSetup(false);
+        w.mnuPrint1[2]->userClick();
+        QCOMPARE(shownView(w), 2);
+        QVERIFY(!QFile::exists(pdf));
+        closeGame(l, w);
+    }
+
+    // The play by play as a page file shown in the viewer and as a web page opened in the
+    // browser, every text escaped; with no plays nothing is written and the user is told.
+    void playByPlayReports()
+    {
+        LiveFixture l;
+        installViewerSubsystem(l.f.t.app());
+        frmLiveGame &w = openGame(l);
+        const QString page = l.path(QStringLiteral("sample_l1.sts"));
+        QFile::remove(page);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("NO GAME DATA AVAILABLE"));
+        w.mnuPrintPlaybyPlay[0]->userClick();
+        QVERIFY(!QFile::exists(page));
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("Problem Saving File."));
+
+        pressTwoPlays(w);
+        w.GridEvents->model().setTextMatrix(1, 11, QStringLiteral("22 R<unner> & Co pass"));
+        w.mnuPrintPlaybyPlay[0]->userClick();
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("File operation successful"));
+        const QStringList lines = fileLines(page);
+        QCOMPARE(lines.value(0), QStringLiteral(":next:Play by Play "));
+        QCOMPARE(lines.value(1), QStringLiteral("Play by Play"));
+        QVERIFY(lines.value(2).contains(QStringLiteral(" vs ")));
+        QVERIFY(lines.value(3).startsWith(QStringLiteral("  Score: ")));
+        QCOMPARE(lines.value(4), QStringLiteral(":end:"));
+        QCOMPARE(lines.value(5), gridRow(w, 0).join(QLatin1Char('\t')) + QLatin1Char('\t'));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{QStringLiteral(":KEY:"), QStringLiteral("No Key"), QStringLiteral(":ENDKEY:")}));
+        frmListbox *viewer = LiveViewer(l.f.t.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->lblTabs[0]->Caption(), QStringLiteral("Play by Play "));
+        QCOMPARE(viewer->GridStats.model().rows(), w.GridEvents->model().rows());
+
+        w.mnuPrintPlaybyPlay[1]->userClick();
+        const QString web = l.path(QStringLiteral("sample_l1.html"));
+        QCOMPARE(l.f.t.launcher().requests.last().target, web);
+        const QString html = fileLines(web).join(QLatin1Char('\n'));
+        QVERIFY(html.contains(QStringLiteral("22 R&lt;unner&gt; &amp; Co pass")));
+        QVERIFY(!html.contains(QStringLiteral("R<unner>")));
+        closeGame(l, w);
+    }
+
+    // The scouting report: the analysis as it stands, headed by the kind, the team and the
+    // filters in force; a missing browser names the page written.
+    void scoutingReport()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        pressTwoPlays(w);
+        w.cmdScout.userClick();
+        w.cmbPlayType[4]->setText(QStringLiteral("3rd"));
+        w.mnuPrintScout[0]->userClick();
+        const QStringList lines = fileLines(l.path(QStringLiteral("sample_s1.sts")));
+        QCOMPARE(lines.value(0), QStringLiteral(":next:Scouting Report "));
+        QCOMPARE(lines.value(3), QStringLiteral("Players report for: ") + w.cmbPlayType[2]->Text() +
+                                     QStringLiteral(" Down:3rd"));
+        QCOMPARE(lines.value(5).section(QLatin1Char('\t'), 0, 0), QStringLiteral("Player"));
+
+        l.f.t.launcher().result = false;
+        const QString web = l.path(QStringLiteral("sample_s1.html"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Created file ") + web);
+        w.mnuPrintScout[1]->userClick();
+        QVERIFY(QFile::exists(web));
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("File operation successful"));
+        closeGame(l, w);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveViews)
+#include "tst_liveviews.moc"
