@@ -196,13 +196,14 @@ void frmLiveGame::buildFace()
     cmdStats.setBackColor(Grey);
 
     // --- play types
-    const int typeTops[8] = {2360, 2790, 3220, 3655, 4090, 4525, 4960, 5400};
+    // The buttons run down the left edge as far as the log area under the field reaches, so that
+    // the play by play and the logs show several lines.
     for (int i = 0; i < 8; ++i) {
         grpPlayType[i] = std::make_unique<RibbonButton>(p, &playTypes);
-        keep(*grpPlayType[i], ix("grpPlayType", i), 20, typeTops[i], 1020, 450);
+        keep(*grpPlayType[i], ix("grpPlayType", i), 20, 2360 + i * 590, 1020, 560);
         grpPlayType[i]->setCaption(QString::fromLatin1(PlayTypeCaptions[i]));
     }
-    keep(Picture1, QStringLiteral("Picture1"), 20, 5880, 1020, 330);
+    keep(Picture1, QStringLiteral("Picture1"), 20, 7080, 1020, 330);
     keep(lblPlayType, QStringLiteral("lblPlayType"), 0, 40, 1020, 250);
     lblPlayType.setAlignment(Label::AlignCenter);
     lblPlayType.setFontBold(true);
@@ -406,12 +407,14 @@ void frmLiveGame::buildFace()
     HScroll2SwapTeams.setToolTipText(QStringLiteral("Swap the Offensive and Defensive Teams"));
     // The stats panel: the selector strip (1) and the analysis panel (0) over the field and the
     // right column, above the formation boxes that filter the analysis; 2 is the return note.
-    const int statsRects[3][4] = {{1080, 2780, 6700, 2470}, {1080, 2360, 6700, 420}, {1410, 2380, 3345, 300}};
+    const int statsRects[3][4] = {{1080, 2780, 6720, 2470}, {1080, 2360, 6720, 420}, {1410, 2380, 3345, 300}};
     for (int i = 0; i < 3; ++i) {
         pctStats[i] = std::make_unique<Panel>(p);
         keep(*pctStats[i], ix("pctStats", i), statsRects[i][0], statsRects[i][1], statsRects[i][2], statsRects[i][3]);
         pctStats[i]->setVisible(false);
     }
+    pctStats[0]->setBackColor(Grey);
+    pctStats[1]->setBackColor(Grey);
     gridCodes = new GridView(pctStats[0]->widget());
     gridCodes->setObjectName(QStringLiteral("gridCodes"));
     gridCodes->setGeometryTwips(50, 50, 6550, 2320);
