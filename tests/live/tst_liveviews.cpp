@@ -2,12 +2,12 @@
 
 #include "platform/printersurface.h"
 #include "platform/textfile.h"
+#include "programoutput.h"
 #include "reports/frmlistbox.h"
 #include "shell/printer.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QProcess>
 #include <QTest>
 
 // The log area's views, the copy of the play by play, the printed logs, and the play-by-play and
@@ -16,15 +16,6 @@
 using namespace liveplays;
 
 namespace {
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int checkedView(frmLiveGame &w)
 {
@@ -161,7 +152,7 @@ private slots:
         QString text;
         for (const QString &file : files) {
             QVERIFY2(QFile::exists(file), qPrintable(file));
-            text += run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+            text += programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
         }
         QVERIFY(!QFile::exists(l.path(QStringLiteral("log-4.pdf"))));
         int at = -1;
@@ -173,7 +164,7 @@ private slots:
         QVERIFY(text.indexOf(w.lblDriveHistory.Caption()) > at);
 
         // Inside the half-inch margins of the page setup.
-        const QString box = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QString box = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         QVERIFY(box.contains(QStringLiteral("xMin=\"36.")) || box.contains(QStringLiteral("xMin=\"37.")));
         closeGame(l, w);
     }
