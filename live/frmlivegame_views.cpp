@@ -16,6 +16,7 @@
 #include "printing/margincheck.h"
 #include "printing/pagesetuprecord.h"
 #include "printing/printhold.h"
+#include "reports/frmlistbox.h"
 #include "reports/reportexport.h"
 #include "shell/app.h"
 #include "shell/ports.h"
@@ -210,6 +211,11 @@ void frmLiveGame::WriteGridReport(const GridModel &grid, GridReportFormat format
         if (ViewerPort *viewer = m_app.service<ViewerPort>()) {
             viewer->LoadReportIntoViewer(folder, fileName);
             viewer->show();
+            // The viewer stands in the main window, which comes up over the worksheet.
+            if (frmListbox *shown = LiveViewer(m_app)) {
+                shown->window()->raise();
+                shown->window()->activateWindow();
+            }
         }
         return;
     }

@@ -62,9 +62,15 @@ FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &r, bool
 
 } // namespace
 
+QWidget *QtPrompts::dialogParent() const
+{
+    QWidget *active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : m_parent.data();
+}
+
 int QtPrompts::showMessage(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(m_parent);
+    QMessageBox box(dialogParent());
     box.setWindowTitle(titleOr(title));
     box.setText(normalizeBreaks(text));
     switch (style & 0xF0) {
@@ -109,24 +115,24 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
 QString QtPrompts::askInput(const QString &prompt, const QString &title, const QString &defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(m_parent, titleOr(title), normalizeBreaks(prompt),
+    const QString text = QInputDialog::getText(dialogParent(), titleOr(title), normalizeBreaks(prompt),
                                                QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
 FileDialogResult QtPrompts::openFile(const FileDialogRequest &request)
 {
-    return runFileDialog(m_parent, request, false);
+    return runFileDialog(dialogParent(), request, false);
 }
 
 FileDialogResult QtPrompts::saveFile(const FileDialogRequest &request)
 {
-    return runFileDialog(m_parent, request, true);
+    return runFileDialog(dialogParent(), request, true);
 }
 
 QString QtPrompts::chooseFolder(const QString &title, const QString &startFolder)
 {
-    return QFileDialog::getExistingDirectory(m_parent, titleOr(title), startFolder);
+    return QFileDialog::getExistingDirectory(dialogParent(), titleOr(title), startFolder);
 }
 
 std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
@@ -138,7 +144,7 @@ std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
     f.setUnderline(initial.underline);
     f.setStrikeOut(initial.strikeout);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, f, m_parent);
+    const QFont chosen = QFontDialog::getFont(&ok, f, dialogParent());
     if (!ok)
         return std::nullopt;
     FontChoice c;
@@ -154,7 +160,7 @@ std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
 {
-    const QColor c = QColorDialog::getColor(initial, m_parent);
+    const QColor c = QColorDialog::getColor(initial, dialogParent());
     if (!c.isValid())
         return std::nullopt;
     return c;
@@ -164,7 +170,7 @@ bool QtPrompts::printerSetup(QPrinter *printer)
 {
     if (!printer)
         return false;
-    QPrintDialog dialog(printer, m_parent);
+    QPrintDialog dialog(printer, dialogParent());
     return dialog.exec() == QDialog::Accepted;
 }
 

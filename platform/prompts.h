@@ -87,6 +87,9 @@ protected:
     QString askInput(const QString &prompt, const QString &title, const QString &defaultText) override;
 
 private:
+    // The window in front (a dialog or the live worksheet, a window of its own), so that the
+    // box comes up over it and leaves it in front; the main window when none is active.
+    QWidget *dialogParent() const;
     QPointer<QWidget> m_parent;
 };
 
