@@ -299,6 +299,8 @@ void frmLiveGame::clearPlayType()
             cmdStats.setBackColor(Qt::white);
             // Under the view's title, as the logs stand.
             const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
+            GridEvents->setLeftTwips(lstPlayResults.Left());
+            GridEvents->setWidthTwips(lstPlayResults.Width());
             GridEvents->setTopTwips(top);
             GridEvents->setHeightTwips(std::max(0, grpPlayType[7]->Top() + grpPlayType[7]->Height() - top));
             GridEvents->setVisible(true);
@@ -325,6 +327,9 @@ void frmLiveGame::setUpPlayType(int index)
             log->setTop(top);
             log->setHeight(std::max(0, txtStatus.Top() + txtStatus.Height() - top));
         }
+        // Back in the log column, also from the events view over the stats panel.
+        GridEvents->setLeftTwips(lstPlayResults.Left());
+        GridEvents->setWidthTwips(lstPlayResults.Width());
         GridEvents->setTopTwips(top);
         GridEvents->setHeightTwips(std::max(0, txtStatus.Top() + txtStatus.Height() - top));
         scrollEventsToEnd(2.5);

@@ -116,6 +116,7 @@ private slots:
         w.cmdScout.userClick();
         w.cmdScout.userClick();
         QVERIFY(w.grpPlayType[Run]->Value());
+
         closeGame(l, w);
     }
 
@@ -145,6 +146,17 @@ private slots:
                 w.GridEvents->topTwips() < w.pctStats[1]->Top());
         w.cmdScout.userClick();
         QVERIFY(w.grpPlayType[Run]->Value());
+
+        // Events alone, closed again: the play type comes back and the grid with it to the log
+        // column under the results.
+        w.cmdStats.userClick();
+        QVERIFY(!w.grpPlayType[Run]->Value());
+        QVERIFY(qAbs(w.GridEvents->leftTwips() - w.pctStats[1]->Left()) < 15);
+        w.cmdStats.userClick();
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QVERIFY(qAbs(w.GridEvents->leftTwips() - w.lstPlayResults.Left()) < 15);
+        QVERIFY(qAbs(w.GridEvents->widthTwips() - w.lstPlayResults.Width()) < 15);
+        QVERIFY(w.GridEvents->topTwips() > w.lstPlayResults.Top());
         closeGame(l, w);
     }
 
