@@ -11,6 +11,7 @@
 #include "reports/reportsservice.h"
 #include "printing/printingservice.h"
 #include "live/liveservice.h"
+#include "games/gamereports.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     installViewerSubsystem(app);
     installPrintingSubsystem(app);
     installLiveSubsystem(app);
+    installGameReportsSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

@@ -272,12 +272,14 @@ void frmGames::buildMenus()
     mnuRemovePlayer = std::make_unique<MenuItem>(players, QStringLiteral("&Remove from Game"));
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
 
+    mnuStats = std::make_unique<MenuItem>(menuBar, QStringLiteral("Co&mpile Stats"));
     mnuUtilities = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Utilities"));
     QMenu *utilities = mnuUtilities->submenu();
     mnuShowNumber = std::make_unique<MenuItem>(utilities, QStringLiteral("Show Player &Numbers"));
     mnuSavePlayer = std::make_unique<MenuItem>(utilities, QStringLiteral("&Prompt for Player Save"));
     mnuGameType[8] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Stat checking (On)"));
     mnuGameType[9] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Game Mode Scoring"));
+    mnuHelp = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Help"));
 }
 
 // --- events ---

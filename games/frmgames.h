@@ -133,6 +133,8 @@ public:
 
     // Menus.
     std::unique_ptr<MenuItem> mnuReturn, mnuGames, mnuView, mnuPlayerS, mnuUtilities;
+    // "Co&mpile Stats" and "&Help": the game reports' and the help's items.
+    std::unique_ptr<MenuItem> mnuStats, mnuHelp;
     std::unique_ptr<MenuItem> mnuAddGame, mnuSaveGame, mnuDeleteGame, mnuGameReturn;
     std::array<std::unique_ptr<MenuItem>, 13> mnuFirstGame; // the View menu
     std::unique_ptr<MenuItem> mnuAddPlayer, mnuRemovePlayer, mnuRemoveAll;

@@ -1,6 +1,7 @@
 #include "games/frmgames.h"
 
 #include "games/gameheadersteps.h"
+#include "games/gamereportsport.h"
 #include "games/playername.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
@@ -294,7 +295,9 @@ void frmGames::settleShownGame()
 
 void frmGames::lstGames_DblClick()
 {
-    // The selected game's summary report comes with the game reports.
+    // The selected game's box score.
+    if (GameReportsPort *reports = GameReports(m_app))
+        reports->mnuPrintGame_Click(*this, 1);
 }
 
 void frmGames::lstGames_KeyPress(int &keyAscii)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/frmgames.h"
+#include "games/gamereports.h"
 #include "live/liveservice.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportsservice.h"
@@ -18,6 +19,7 @@ inline void openSample(TestApp &t)
     installLiveSubsystem(t.app());
     installReportSubsystem(t.app());
     installViewerSubsystem(t.app());
+    installGameReportsSubsystem(t.app());
     const QString samples = QStringLiteral(SAMPLES_DIR "/");
     for (const QString &name : QDir(samples).entryList(QDir::Files))
         t.copyFixture(samples + name);

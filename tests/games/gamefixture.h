@@ -4,6 +4,7 @@
 // game window's tests.
 
 #include "games/frmgames.h"
+#include "games/gamereports.h"
 #include "live/liveservice.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
@@ -35,6 +36,7 @@ public:
         installTeamSubsystem(t.app());
         installGameSubsystem(t.app());
         installLiveSubsystem(t.app());
+        installGameReportsSubsystem(t.app());
         QString launch = t.launchFolder();
         launch.chop(1);
         t.app().record<ShellState>().LaunchFolder = launch;

@@ -1,0 +1,4 @@
+#include "games/gamereports.h"
+
+// Not built yet.
+void ExportGame(App &, frmGames &, int) {}

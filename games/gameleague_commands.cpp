@@ -1,0 +1,5 @@
+#include "games/gamereports.h"
+
+// Not built yet.
+void LeagueStatsDisk(App &, frmGames &, int) {}
+void ImportOpponentLog(App &, frmGames &) {}
