@@ -253,6 +253,11 @@ void frmGames::buildMenus()
     mnuAddGame = std::make_unique<MenuItem>(games, QStringLiteral("Add a &New Game"));
     mnuSaveGame = std::make_unique<MenuItem>(games, QStringLiteral("&Save Current Game"));
     mnuDeleteGame = std::make_unique<MenuItem>(games, QStringLiteral("&Delete Selected Game"));
+    // The game exports and the opponent log import.
+    mnuExportGames = std::make_unique<MenuItem>(games, QStringLiteral("Export Game"));
+    mnuMaxPreps[0] = std::make_unique<MenuItem>(mnuExportGames->submenu(), QStringLiteral("Brindlecap Standard Format"));
+    mnuMaxPreps[1] = std::make_unique<MenuItem>(mnuExportGames->submenu(), QStringLiteral("MaxPreps Format"));
+    mnuImport = std::make_unique<MenuItem>(games, QStringLiteral("Import Game"));
     mnuGameReturn = std::make_unique<MenuItem>(games, QStringLiteral("&Exit"));
     // Ctrl+X stays cut in the window's boxes; Ctrl+W is the child window frame's own Close.
     mnuGameReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), this);
@@ -273,6 +278,11 @@ void frmGames::buildMenus()
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
 
     mnuStats = std::make_unique<MenuItem>(menuBar, QStringLiteral("Co&mpile Stats"));
+    // The league summary file.
+    mnuLeague = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("Prepare a &League Stats Disk"));
+    mnuLeagueA[1] = std::make_unique<MenuItem>(mnuLeague->submenu(), QStringLiteral("&Current Drive"));
+    mnuLeagueA[2] = std::make_unique<MenuItem>(mnuLeague->submenu(), QStringLiteral("&A Drive"));
+    mnuLeagueA[3] = std::make_unique<MenuItem>(mnuLeague->submenu(), QStringLiteral("&B Drive"));
     mnuUtilities = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Utilities"));
     QMenu *utilities = mnuUtilities->submenu();
     mnuShowNumber = std::make_unique<MenuItem>(utilities, QStringLiteral("Show Player &Numbers"));

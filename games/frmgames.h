@@ -141,6 +141,11 @@ public:
     // Utilities: 8 stat checking, 9 game-mode scoring (the others are not made).
     std::array<std::unique_ptr<MenuItem>, 10> mnuGameType;
     std::unique_ptr<MenuItem> mnuShowNumber, mnuSavePlayer;
+    // The game exports (Games > Export Game: 0 own format, 1 MaxPreps), the opponent log import,
+    // and the league summary file (Compile Stats: 1 current folder, 2 and 3 copied on).
+    std::unique_ptr<MenuItem> mnuExportGames, mnuImport, mnuLeague;
+    std::array<std::unique_ptr<MenuItem>, 2> mnuMaxPreps;
+    std::array<std::unique_ptr<MenuItem>, 4> mnuLeagueA;
 
     // ---------------------------------------------------------------- window state
 

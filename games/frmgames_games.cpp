@@ -3,6 +3,7 @@
 #include "games/gameheadersteps.h"
 #include "games/gamereportsport.h"
 #include "games/playername.h"
+#include "platform/controlnames.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -62,6 +63,28 @@ void frmGames::wireGames()
     lstGames.onGotFocus = [this] { guardedRun(m_app, [this] { lstGames_GotFocus(); }); };
     lstGames.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { lstGames_MouseMove(); }); };
     mnuDeleteGame->onClick = [this] { guardedRun(m_app, [this] { mnuDeleteGame_Click(); }); };
+    // The game exports, the opponent log import and the league summary file.
+    for (int k = 0; k < 2; ++k)
+        mnuMaxPreps[size_t(k)]->onClick = [this, k] {
+            guardedRun(m_app, [&] {
+                if (GameReportsPort *r = GameReports(m_app))
+                    r->mnuMaxPreps_Click(*this, k);
+            });
+        };
+    mnuImport->onClick = [this] {
+        guardedRun(m_app, [this] {
+            if (GameReportsPort *r = GameReports(m_app))
+                r->mnuImport_Click(*this);
+        });
+    };
+    for (int k = 1; k <= 3; ++k)
+        mnuLeagueA[size_t(k)]->onClick = [this, k] {
+            guardedRun(m_app, [&] {
+                if (GameReportsPort *r = GameReports(m_app))
+                    r->mnuLeagueA_Click(*this, k);
+            });
+        };
+    nameControls({NAMED(mnuExportGames), NAMED(mnuMaxPreps), NAMED(mnuImport), NAMED(mnuLeague), NAMED(mnuLeagueA)});
 }
 
 // ================================================================ loading a game
