@@ -255,8 +255,9 @@ void frmGames::buildMenus()
     mnuDeleteGame = std::make_unique<MenuItem>(games, QStringLiteral("&Delete Selected Game"));
     // The game exports and the opponent log import.
     mnuExportGames = std::make_unique<MenuItem>(games, QStringLiteral("Export Game"));
-    mnuMaxPreps[0] = std::make_unique<MenuItem>(mnuExportGames->submenu(), QStringLiteral("Brindlecap Standard Format"));
-    mnuMaxPreps[1] = std::make_unique<MenuItem>(mnuExportGames->submenu(), QStringLiteral("MaxPreps Format"));
+    QMenu *exports = mnuExportGames->submenu();
+    mnuMaxPreps[0] = std::make_unique<MenuItem>(exports, QStringLiteral("Brindlecap Standard Format"));
+    mnuMaxPreps[1] = std::make_unique<MenuItem>(exports, QStringLiteral("MaxPreps Format"));
     mnuImport = std::make_unique<MenuItem>(games, QStringLiteral("Import Game"));
     mnuGameReturn = std::make_unique<MenuItem>(games, QStringLiteral("&Exit"));
     // Ctrl+X stays cut in the window's boxes; Ctrl+W is the child window frame's own Close.

@@ -29,13 +29,6 @@ namespace {
 const QString MaxPrepsSection = QStringLiteral("MaxPreps");
 const QString MaxPrepsKey = QStringLiteral("MaxPrepsIdentifier");
 
-void focusSaveButton(frmGames &games)
-{
-    Control &save = games.cmdSaveGame;
-    if (save.Visible() && save.Enabled() && save.widget()->isVisible() && save.widget()->isEnabled())
-        save.SetFocus();
-}
-
 GameExportHeader headerOf(const frmGames &games)
 {
     GameExportHeader header;
@@ -85,8 +78,8 @@ bool maxPrepsIdentifier(App &app, QString &identifier)
                              Mb::OK | Mb::Exclamation);
     }
     // One that could not be kept serves this export and is asked for again next time.
-    if (const FileStatus stored = settings.SaveSetting(Prompts::programName(), MaxPrepsSection, MaxPrepsKey, identifier);
-        !stored)
+    const FileStatus stored = settings.SaveSetting(Prompts::programName(), MaxPrepsSection, MaxPrepsKey, identifier);
+    if (!stored)
         ReportRunError(app, stored.number);
     return true;
 }

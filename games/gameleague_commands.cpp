@@ -1,6 +1,7 @@
 #include "games/gamereports.h"
 
 #include "games/frmgames.h"
+#include "games/gamereportsteps.h"
 #include "platform/filenames.h"
 #include "platform/prompts.h"
 #include "platform/textfile.h"
@@ -18,13 +19,6 @@
 // shown in the game window.
 
 namespace {
-
-void focusSaveButton(frmGames &games)
-{
-    Control &save = games.cmdSaveGame;
-    if (save.Visible() && save.Enabled() && save.widget()->isVisible() && save.widget()->isEnabled())
-        save.SetFocus();
-}
 
 // Copies the league file into folders the user chooses until one copy is made or he cancels.
 // The data folder itself is refused: the file would be copied onto itself.

@@ -12,11 +12,18 @@ bool endLiveScoringFirst(App &app, frmGames &games)
         return true;
     if (worksheet.isMinimized())
         worksheet.restore();
-    if (app.prompts().msgBox(QStringLiteral("OK to end Live Scoring?"), Mb::OKCancel, QStringLiteral("End Live Scoring"))
-        != Answer::OK)
+    const QString question = QStringLiteral("OK to end Live Scoring?");
+    if (app.prompts().msgBox(question, Mb::OKCancel, QStringLiteral("End Live Scoring")) != Answer::OK)
         return false;
     worksheet.close();
     if (games.gameModeScoring())
         games.GrpGameMode.setValue(false);
     return !games.gameModeScoring() && !worksheet.isOpen();
+}
+
+void focusSaveButton(frmGames &games)
+{
+    Control &save = games.cmdSaveGame;
+    if (save.Visible() && save.Enabled() && save.widget()->isVisible() && save.widget()->isEnabled())
+        save.SetFocus();
 }

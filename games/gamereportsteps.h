@@ -11,3 +11,6 @@ class frmGames;
 // middle of the command. True when live scoring is off (or was not on); false when the user
 // kept it, and the command must not run.
 bool endLiveScoringFirst(App &app, frmGames &games);
+
+// After a refusal over unsaved changes: the focus to the save button, when it can take it.
+void focusSaveButton(frmGames &games);

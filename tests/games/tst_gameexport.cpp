@@ -175,6 +175,28 @@ private slots:
         QCOMPARE(readBytes(exportPath(f, 1)), readBytes(golden(QStringLiteral("game.max"))));
     }
 
+    // MaxPreps: a user stat named for a column twice is told for every exported player; a
+    // player without a number is told of and left out.
+    void maxPrepsMessages()
+    {
+        GameFixture f;
+        frmGames &w = openGameOne(f);
+        storeIdentifier(f, Guid);
+        w.lblUserDef[7]->setCaption(QStringLiteral("Tackle 4 Loss"));
+        QString &ortiz = f.team().lines.PlayerRosterInfo[4];
+        ortiz = ortiz.left(ortiz.lastIndexOf(QLatin1Char('~')));
+        const QString twice = QStringLiteral("You have created the same user defined stat for TacklesForLoss twice.  "
+                                             "See Utilities > User Defined Stats to fix");
+        f.t.prompts().answerMsg(Answer::OK, twice);
+        f.t.prompts().answerMsg(Answer::OK, twice);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Darnell Ortiz does not have a player number assigned in "
+                                                           "the TEAM FORM and will not be exported"));
+        expectCreated(f, 1);
+        w.mnuMaxPreps[1]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(linesOf(exportPath(f, 1)), linesOf(golden(QStringLiteral("game.max"))).mid(0, 3));
+    }
+
     // Cancel at the question writes nothing and keeps nothing.
     void maxPrepsIdentifierCancelled()
     {

@@ -50,7 +50,8 @@ private slots:
         header.ownScore = QStringLiteral("21");
         header.date = QStringLiteral("09/05/26");
         header.time = QStringLiteral("7:00 PM");
-        const char *boxes[16] = {"0", "7", "7", "0", "0", "7", "7", "7", "0", "0", "0", "0", "10", "11", "23:40", "24:20"};
+        const char *boxes[16] = {"0", "7", "7", "0", "0",  "7",  "7",     "7",
+                                 "0", "0", "0", "0", "10", "11", "23:40", "24:20"};
         for (int k = 0; k < 16; ++k)
             header.boxes[size_t(k)] = QLatin1String(boxes[k]);
         // Codes past 116 and code 199 are not part of the line; code 0 is always 0.
@@ -200,8 +201,8 @@ private slots:
         QCOMPARE(user.duplicates, duplicates);
         // They stand between TotalTackles and Sacks.
         const QString line = MaxPrepsExportFile::columnLine(user);
-        QVERIFY(line.contains(QStringLiteral("|TotalTackles|") + (columns.isEmpty() ? QString() : columns.join('|') + '|') +
-                              QStringLiteral("Sacks|")));
+        const QString between = columns.isEmpty() ? QString() : columns.join('|') + '|';
+        QVERIFY(line.contains(QStringLiteral("|TotalTackles|") + between + QStringLiteral("Sacks|")));
     }
 
     void identifiers_data()
