@@ -95,6 +95,7 @@ frmGames::frmGames(App &app)
     buildFrame();
     buildMenus();
     buildPages();
+    buildAssistant();
     wireFrame();
     wireHeader();
     wireSave();
@@ -291,6 +292,38 @@ void frmGames::buildMenus()
     mnuGameType[8] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Stat checking (On)"));
     mnuGameType[9] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Game Mode Scoring"));
     mnuHelp = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Help"));
+
+    // Utilities and help: the Utilities items 1 to 10 above the window's own switches (plus
+    // mode comes with the pages and joins them in wireFrame), the Help menu, and Print Form and
+    // Page Setup above the Games menu's Exit.
+    static const char *const tools[11] = {nullptr,
+                                          "&Calculator",
+                                          "-",
+                                          "Change &User Defined Stats",
+                                          "Edit &Game Type file",
+                                          "Edit &Field file",
+                                          "Edit User &Defined file",
+                                          "-",
+                                          nullptr,
+                                          nullptr,
+                                          "Edit Game &Log file"};
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 10})
+        mnuGameType[size_t(k)] = std::make_unique<MenuItem>(utilities, QLatin1String(tools[k]));
+    for (int k = 1; k <= 10; ++k)
+        utilities->insertAction(mnuShowNumber->action(), mnuGameType[size_t(k)]->action());
+    mnuGeneral[1] = std::make_unique<MenuItem>(mnuHelp->submenu(), QStringLiteral("&General"));
+    // F1 is the main window's key for the same help file: a second F1 in this window would make
+    // the key ambiguous, so the item shows it and takes it only while its menu is open.
+    mnuGeneral[1]->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuGeneral[1]->action()->setShortcutContext(Qt::WidgetShortcut);
+    mnuGeneral[2] = std::make_unique<MenuItem>(mnuHelp->submenu(), QStringLiteral("Game Form &Assistant"));
+    mnuGeneral[2]->setShortcut(QKeySequence(Qt::Key_F2), this);
+    mnuAbout = std::make_unique<MenuItem>(mnuHelp->submenu(), QStringLiteral("&About"));
+    mnuPrintForm = std::make_unique<MenuItem>(games, QStringLiteral("Print &Form"));
+    mnuPageSetup = std::make_unique<MenuItem>(games, QStringLiteral("Pa&ge Setup"));
+    games->insertAction(mnuGameReturn->action(), mnuPrintForm->action());
+    games->insertAction(mnuGameReturn->action(), mnuPageSetup->action());
+    nameControls({NAMED(mnuGeneral), NAMED(mnuAbout), NAMED(mnuPrintForm), NAMED(mnuPageSetup)});
 }
 
 // --- events ---
@@ -333,8 +366,15 @@ void frmGames::wireFrame()
     txtNotes.onMouseMove = [this](int, int, int, int) { txtNotes_MouseMove(); };
     StatChk3D3[0]->onClick = [this](bool value) { guardedRun(m_app, [&] { StatChk3D3_Click(0, value); }); };
     StatChk3D3[0]->onMouseMove = [this](int, int, int, int) { StatChk3D3_MouseMove(0); };
-    mnuGameType[8]->onClick = guardedHandler(m_app, [this] { StatChk3D3[0]->setValue(!StatChk3D3[0]->Value()); });
-    mnuGameType[9]->onClick = guardedHandler(m_app, [this] { GrpGameMode.setValue(!GrpGameMode.Value()); });
+    // Utilities and help.
+    for (int k = 1; k <= 10; ++k)
+        mnuGameType[size_t(k)]->onClick = [this, k] { mnuGameType_Click(k); };
+    mnuUtilities->submenu()->insertAction(mnuShowNumber->action(), mnuPlusMode->action());
+    for (int k = 1; k <= 2; ++k)
+        mnuGeneral[size_t(k)]->onClick = guardedHandler(m_app, [this, k] { mnuGeneral_Click(k); });
+    mnuAbout->onClick = guardedHandler(m_app, [this] { mnuAbout_Click(); });
+    mnuPrintForm->onClick = [this] { mnuPrintForm_Click(); };
+    mnuPageSetup->onClick = guardedHandler(m_app, [this] { mnuPageSetup_Click(); });
 }
 
 // --- loading ---

@@ -8,6 +8,7 @@
 #include "platform/optionbutton.h"
 #include "platform/optiongroup.h"
 #include "platform/panel.h"
+#include "platform/picturebox.h"
 #include "platform/ribbonbutton.h"
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
@@ -138,8 +139,8 @@ public:
     std::unique_ptr<MenuItem> mnuAddGame, mnuSaveGame, mnuDeleteGame, mnuGameReturn;
     std::array<std::unique_ptr<MenuItem>, 13> mnuFirstGame; // the View menu
     std::unique_ptr<MenuItem> mnuAddPlayer, mnuRemovePlayer, mnuRemoveAll;
-    // Utilities: 8 stat checking, 9 game-mode scoring (the others are not made).
-    std::array<std::unique_ptr<MenuItem>, 10> mnuGameType;
+    // Utilities 1 to 10 ([0] unused): 8 stat checking, 9 game-mode scoring.
+    std::array<std::unique_ptr<MenuItem>, 11> mnuGameType;
     std::unique_ptr<MenuItem> mnuShowNumber, mnuSavePlayer;
     // The game exports (Games > Export Game: 0 own format, 1 MaxPreps), the opponent log import,
     // and the league summary file (Compile Stats: 1 current folder, 2 and 3 copied on).
@@ -551,6 +552,62 @@ public:
     // Adds GamePlayerName to the team through the team window; false when it was not stored.
     bool postAddPlayer();
     // ---- end posting
+
+public:
+    // ================================================================ assistant (frmgames_assistant.cpp)
+    // The Game Form Assistant on the help page pctStat(6): one page of help at a time, the
+    // control it talks about blinking.
+    // ---- assistant's own
+    std::unique_ptr<Label> lblHelp;
+    std::unique_ptr<TextBox> txtHelp;
+    // 1 "&Next" (Enter; its tag is AssistantPage), 2 "&Back", 3 "&Cancel" (Esc); [0] unused.
+    std::array<std::unique_ptr<CommandButton>, 4> cmdHelpNext;
+    std::unique_ptr<PictureBox> imgHelp;
+
+    // 1 Next, 2 Back, 3 Cancel. A press while another runs waits for it to end.
+    void cmdHelpNext_Click(int index);
+    // The page the next Next shows.
+    int AssistantPage() const;
+    // The text of page `page`, the user-defined field named `userField`; "" past the last page.
+    static QString assistantPageText(int page, const QString &userField);
+
+private:
+    void buildAssistant();
+    // The page switch's part: the help page starts the assistant at its first page; any other
+    // page gives Enter and Esc back to the window.
+    void assistantOnPageSwitch();
+    void assistantKeys(bool on);
+    void setAssistantPage(int page);
+    // One press; false when the window went away during a pause.
+    bool assistantPress(int index);
+    // Cycle `cycle` (1 to 5) of page `page`; false when the window went away.
+    bool assistantCycle(int page, int cycle);
+    bool assistantPause();
+    bool m_assistantBusy = false;
+    std::vector<int> m_assistantPresses;
+public:
+    // ---- end assistant
+
+    // ================================================================ utilities and help (frmgames_utilities.cpp)
+    // The Utilities menu's tools and switches, the Help menu, Print Form and Page Setup.
+    // ---- utilities' own
+    // Help: 1 "&General" (F1), 2 "Game Form &Assistant" (F2); [0] unused.
+    std::array<std::unique_ptr<MenuItem>, 3> mnuGeneral;
+    std::unique_ptr<MenuItem> mnuAbout, mnuPrintForm, mnuPageSetup;
+
+    // 1 calculator, 3 how to rename the user stats, 4 to 6 the pick lists, 8 stat checking,
+    // 9 game-mode scoring, 10 the game log.
+    void mnuGameType_Click(int index);
+    void mnuGeneral_Click(int index);
+    void mnuAbout_Click();
+    void mnuPageSetup_Click();
+    void mnuPrintForm_Click();
+
+private:
+    // Edits a pick list of the data folder in the text-file editor, one line a value.
+    void editPickList(const QString &fileName);
+public:
+    // ---- end utilities
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -567,7 +567,8 @@ void frmGames::imgToolbar_Click(int page)
         lstOrder.setEnabled(true);
     if (page == 5)
         lblStats.setCaption(QStringLiteral("Game note against ") + txtTeam.Text());
-    // Page 6 holds the window's assistant, which comes with the game reports and help.
+    // The help page starts the assistant; any other page takes its keys back.
+    assistantOnPageSwitch();
 }
 
 void frmGames::lblAtbats_Change(int cell)

@@ -361,10 +361,10 @@ public:
     // ---- merge's own
     // mnuOpen_Click(3).
     void MergeLeagueStats();
-    // The merged-teams list of the merge bar: team ":" date of each merged file, in order.
-    // The new-report step empties it.
-    const QStringList &mergedTeams() const { return m_mergedTeams; }
-    void clearMergedTeams() { m_mergedTeams.clear(); }
+    // The merged-teams list of the merge bar: team ":" date of each merged file, in order;
+    // empty while the bar is closed. The new-report step empties it.
+    QStringList mergedTeams() const;
+    void clearMergedTeams();
 
 private:
     struct MergeRun;
@@ -377,7 +377,6 @@ private:
     // Merges one summary of the work folder; a file that cannot be merged raises its error.
     void mergeSummaryFile(MergeRun &run, const QString &fileName);
     void finishMerge();
-    QStringList m_mergedTeams;
 
 public:
     // ---- end merge

@@ -8,6 +8,7 @@
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "reports/frmmerge.h"
 #include "reports/frmsorttype.h"
 #include "reports/leaguemerge.h"
 #include "reports/reportoptions.h"
@@ -52,6 +53,18 @@ struct frmListbox::MergeRun {
     QString pages;
     bool code17Told = false;
 };
+
+QStringList frmListbox::mergedTeams() const
+{
+    const frmMerge *bar = LiveMergeBar(m_app);
+    return bar ? bar->mergedTeams() : QStringList();
+}
+
+void frmListbox::clearMergedTeams()
+{
+    if (frmMerge *bar = LiveMergeBar(m_app))
+        bar->cmbMerge[0]->Clear();
+}
 
 bool frmListbox::leagueReportShown() const
 {
@@ -266,6 +279,8 @@ void frmListbox::chooseAndMergeFiles(MergeRun &run)
                                     Mb::OKCancel);
         else if (!enumerating)
             answer = prompts.msgBox(QStringLiteral("OK to Merge File ") + shell.WorkFolder + fileName, Mb::OKCancel);
+        else if (frmMerge *bar = LiveMergeBar(m_app))
+            bar->repaint();
         if (answer != Answer::OK) {
             enumerating = false;
             count = 0;
@@ -289,10 +304,12 @@ void frmListbox::mergeSummaryFile(MergeRun &run, const QString &fileName)
     if (!LeagueMerge::read(FileNames::findPath(shell.WorkFolder + fileName), fileName, summary, error))
         throw RunError(error);
 
+    frmMerge &bar = OpenMergeBar(m_app);
+    bar.showAtMainWindow();
     TextBox &heading = currentHeadingBox();
     if (!summary.headed)
         heading.setText(heading.Text() + summary.firstLine + QLatin1Char('\r'));
-    m_mergedTeams.append((summary.team + QLatin1Char(':') + summary.date).trimmed());
+    bar.addMergedTeam((summary.team + QLatin1Char(':') + summary.date).trimmed());
 
     QStringList totals, standings;
     GridModel &grid = GridStats.model();

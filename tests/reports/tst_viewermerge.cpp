@@ -1,4 +1,5 @@
 #include "reports/frmlistbox.h"
+#include "reports/frmmerge.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
 #include "shell/frmcmndlg.h"
@@ -155,6 +156,60 @@ private slots:
             back[g.textMatrix(r, 0)] = g.textMatrix(r, 11);
         QCOMPARE(back.value("Riverside Hawks"), QStringLiteral(" 0"));
         QCOMPARE(back.value("Lake Eagles"), QStringLiteral(" 1"));
+    }
+
+    // The merge bar lists the merged teams at the main window's foot; its Close tells the viewer
+    // how to fit the grid, and the next merge starts a new list.
+    void mergeBarListsTheTeams()
+    {
+        TestApp t;
+        openTeam(t);
+        Mainmenu &main = t.app().mainmenu();
+        main.setGeometry(40, 30, 1200, 760);
+        main.show();
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        t.copyFixture(Leagues + "eagles.lea");
+        pickStats(t, {199, 1});
+        QVERIFY(!LiveMergeBar(t.app()));
+        scriptNewMerge(t, {"hawks.lea", "eagles.lea"});
+        w.mnuOpen_Click(3);
+        QCOMPARE(t.prompts().pending(), 0);
+
+        frmMerge *bar = LiveMergeBar(t.app());
+        QVERIFY(bar && bar->isVisible() && !bar->isModal());
+        QCOMPARE(bar->windowTitle(), QStringLiteral("League Merge Assistant"));
+        QCOMPARE(bar->lblMerge.Caption(), QStringLiteral("Merged Teams:"));
+        QCOMPARE(bar->mergedTeams(), (QStringList{"Riverside Hawks:09-01-2026", "Lake Eagles:09-02-2026"}));
+        QCOMPARE(bar->cmbMerge[0]->Text(), QStringLiteral("Lake Eagles:09-02-2026"));
+        QCOMPARE(bar->frameGeometry().left(), main.frameGeometry().left());
+        QCOMPARE(bar->frameGeometry().bottom(), main.frameGeometry().bottom());
+        QDir().mkpath(TEST_BUILD_DIR "/screenshots");
+        QVERIFY(bar->grab().save(TEST_BUILD_DIR "/screenshots/mergebar.png"));
+
+        w.setStatus(QString());
+        bar->cmdMergeClose.userClick();
+        QVERIFY(!LiveMergeBar(t.app()));
+        QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Select <Table><Auto Adjust Grid> to adjust the grid spacing"));
+        QVERIFY(w.mergedTeams().isEmpty());
+
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        p.answerInput("Spring", "Enter Title for Stats Merge");
+        answerFileDialog(t, t.dataFolder(), "eagles.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File ");
+        cancelFileDialog(t);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        QVERIFY(LiveMergeBar(t.app()));
+        QCOMPARE(w.mergedTeams(), QStringList{"Lake Eagles:09-02-2026"});
+
+        // Another page empties the list; the bar stays.
+        w.lblTabs[1]->userClick();
+        QVERIFY(LiveMergeBar(t.app()));
+        QVERIFY(w.mergedTeams().isEmpty());
     }
 
     void noContinuesTheLeagueReportOnAllPages()

@@ -1,0 +1,293 @@
+#include "gamefixture.h"
+
+#include "shell/frmabout.h"
+#include "shell/frmcalc.h"
+#include "shell/frmdefault.h"
+#include "shell/standins.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString TakesEffect = QStringLiteral("Changes will take effect the next time you enter the game form");
+
+// What the text-file editor showed, and what the user then did in it.
+struct Editor {
+    bool seen = false;
+    QString caption, text, status;
+    QStringList folder; // the data folder's files while it was up
+};
+
+// Plays the user's part in the next text-file editor: looks at it, then saves `text` in it,
+// or cancels when `text` is null.
+void inEditor(GameFixture &f, frmGames &w, Editor &editor, const QString &text)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&f, &w, &editor, text, poll] {
+        frmDefault *dialog = f.t.app().existing<frmDefault>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        editor.seen = true;
+        editor.caption = dialog->windowTitle();
+        editor.text = dialog->TextBox.Text();
+        editor.status = w.lblStatus.Caption();
+        editor.folder = namesIn(f.folder());
+        if (text.isNull()) {
+            dialog->cmdOk[2]->userClick();
+            return;
+        }
+        dialog->TextBox.setText(text);
+        dialog->cmdOk[1]->userClick();
+    });
+    poll->start(0);
+}
+
+// The captions of the menu's items in order, "-" for a separator.
+QStringList captionsOf(QMenu *menu)
+{
+    QStringList captions;
+    for (const QAction *action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return captions;
+}
+
+} // namespace
+
+class TestUtilities : public QObject {
+    Q_OBJECT
+private slots:
+    void menus()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        QCOMPARE(captionsOf(w.mnuUtilities->submenu()),
+                 (QStringList{"&Calculator", "-", "Change &User Defined Stats", "Edit &Game Type file", "Edit &Field file",
+                              "Edit User &Defined file", "-", w.mnuGameType[8]->Caption(), "&Game Mode Scoring",
+                              "Edit Game &Log file", "Plus Mode Data Entry", "Show Player &Numbers",
+                              "&Prompt for Player Save"}));
+        QCOMPARE(captionsOf(w.mnuHelp->submenu()), (QStringList{"&General", "Game Form &Assistant", "&About"}));
+        const QStringList games = captionsOf(w.mnuGames->submenu());
+        QCOMPARE(games.mid(games.size() - 3), (QStringList{"Print &Form", "Pa&ge Setup", "&Exit"}));
+        QCOMPARE(w.mnuGeneral[1]->Shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(w.mnuGeneral[2]->Shortcut(), QKeySequence(Qt::Key_F2));
+    }
+
+    // A value with a comma is one line of its list, in the editor and back in the file.
+    void pickListEdited_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<bool>("save");
+        QTest::newRow("game types") << 4 << "types.dat" << true << true;
+        QTest::newRow("fields") << 5 << "fields.dat" << false << true;
+        QTest::newRow("user field") << 6 << "weather.dat" << false << true;
+        QTest::newRow("fields, cancelled") << 5 << "fields.dat" << false << false;
+    }
+    void pickListEdited()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, file);
+        QFETCH(bool, warning);
+        QFETCH(bool, save);
+        GameFixture f;
+        const QByteArray stored = "North, Field\r\n\"Quoted\" Park\r\n  Lot 7\r\n";
+        writeFile(f.path(file), stored);
+        // A report of the team lies in the folder while the editor is up.
+        writeFile(f.path("sample.sts"), "TEAM\r\n:end:\r\n");
+        frmGames &w = f.openGames();
+        if (warning)
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Any game types which you have already used\r"
+                                                               "should not be changed or deleted unless you\r"
+                                                               "change every instance of that game type \r"
+                                                               "to the new value"));
+        f.t.prompts().answerMsg(Answer::OK, TakesEffect);
+        Editor editor;
+        const QString edited = QStringLiteral("North, Field\r\n\"Quoted\" Park\r\n  Lot 7\r\nEast, Lot\r\n");
+        inEditor(f, w, editor, save ? edited : QString());
+
+        w.mnuGameType[size_t(item)]->userClick();
+
+        QCOMPARE(f.t.prompts().pending(), 0);
+        if (warning)
+            QCOMPARE(f.t.prompts().shown().first().title, QStringLiteral("Warning"));
+        QVERIFY(editor.seen);
+        QCOMPARE(editor.caption, f.path(file));
+        QCOMPARE(editor.text, QString::fromLatin1(stored));
+        QCOMPARE(editor.status,
+                 QStringLiteral("Make changes then <File><Save> when complete. First line is the default value"));
+        // The report keeps its name all the while; nothing is parked beside it.
+        QVERIFY(editor.folder.contains("sample.sts"));
+        QVERIFY(!editor.folder.contains("~temp.sts"));
+        QCOMPARE(readBytes(f.path(file)), save ? edited.toLatin1() : stored);
+        QCOMPARE(readBytes(f.path("sample.sts")), QByteArray("TEAM\r\n:end:\r\n"));
+    }
+
+    // The check as a user makes it: the edited list, in the game window opened again.
+    void editedListInTheNextWindow()
+    {
+        GameFixture f;
+        writeFile(f.path("fields.dat"), "North, Field\r\nSouth Park\r\n");
+        frmGames &w = f.openGames();
+        QCOMPARE(items(w.cmbField), (QStringList{"North, Field", "South Park", "<New>"}));
+        f.t.prompts().answerMsg(Answer::OK, TakesEffect);
+        Editor editor;
+        inEditor(f, w, editor, QStringLiteral("North, Field\r\nSouth Park\r\nEast, Lot"));
+        w.mnuGameType[5]->userClick();
+        QVERIFY(editor.seen);
+        QCOMPARE(readBytes(f.path("fields.dat")), QByteArray("North, Field\r\nSouth Park\r\nEast, Lot\r\n"));
+
+        QVERIFY(f.t.app().service<GameWindowPort>()->close());
+        frmGames &again = f.openGames();
+        QCOMPARE(items(again.cmbField), (QStringList{"North, Field", "South Park", "East, Lot", "<New>"}));
+    }
+
+    void missingPickList()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        QFile::remove(f.path("weather.dat"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem reading file ") + f.path("weather.dat"));
+        w.mnuGameType[6]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(!f.t.app().existing<frmDefault>());
+        QVERIFY(!QFile::exists(f.path("weather.dat")));
+    }
+
+    void userStatsAndCalculator()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can change the user defined stats simply by clicking on "
+                                                           "any of the user defined headings ( in red ) and making your "
+                                                           "changes"));
+        w.mnuGameType[3]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+
+        w.mnuGameType[1]->userClick();
+        frmCalc *calc = f.t.app().existing<frmCalc>();
+        QVERIFY(calc && calc->isVisible());
+    }
+
+    // The game log opens through the launcher, also with no game chosen.
+    void gameLog_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("game 2") << 2 << true;
+        QTest::newRow("no game") << -1 << true;
+        QTest::newRow("no program") << 2 << false;
+    }
+    void gameLog()
+    {
+        QFETCH(int, game);
+        QFETCH(bool, started);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.CurrentGameNumber = game;
+        f.t.launcher().result = started;
+        w.mnuGameType[10]->userClick();
+        QCOMPARE(f.t.launcher().requests.size(), 1);
+        QCOMPARE(f.t.launcher().requests[0].kind, QStringLiteral("document"));
+        QCOMPARE(f.t.launcher().requests[0].target, f.path("sample.g" + QString::number(game)));
+        // A program that does not start is not reported.
+        QVERIFY(f.t.prompts().shown().isEmpty());
+    }
+
+    void statCheckingSwitch()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        const bool startOn = w.mnuGameType[8]->Checked();
+        w.mnuGameType[8]->userClick();
+        QCOMPARE(w.mnuGameType[8]->Checked(), !startOn);
+        w.mnuGameType[8]->userClick();
+        QCOMPARE(w.mnuGameType[8]->Checked(), startOn);
+        if (!startOn)
+            w.mnuGameType[8]->userClick();
+        QVERIFY(w.mnuGameType[8]->Checked());
+        QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (On)"));
+        QVERIFY(w.StatChk3D3[0]->Value());
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Stat checking has been enabled"));
+        const SessionSettings &session = f.t.app().record<ShellState>().session;
+        QCOMPARE(session.StatChecking, QStringLiteral("-1"));
+        QVERIFY(session.statCheckingChanged);
+
+        w.mnuGameType[8]->userClick();
+        QVERIFY(!w.StatChk3D3[0]->Value());
+        QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (Off)"));
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Stat checking has been disabled"));
+        QCOMPARE(session.StatChecking, QStringLiteral("0"));
+    }
+
+    void helpFile_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("present") << true;
+        QTest::newRow("missing") << false;
+    }
+    void helpFile()
+    {
+        QFETCH(bool, present);
+        GameFixture f;
+        frmGames &w = openShown(f);
+        const QString help = f.t.app().installFolder() + "Brindlecap.html";
+        if (present)
+            writeFile(help, "<html></html>");
+        else
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem locating help file ") + help +
+                                                    QStringLiteral("\rCorrect problem or reinstall from disk"));
+        w.lstGames.SetFocus();
+        QTest::keyClick(w.lstGames.widget(), Qt::Key_F1);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.launcher().requests.size(), present ? 1 : 0);
+        if (present)
+            QCOMPARE(f.t.launcher().requests[0].target, help);
+    }
+
+    void about()
+    {
+        GameFixture f;
+        provideStartPanel(f.t.app());
+        frmGames &w = openShown(f);
+        w.mnuAbout->userClick();
+        frmAbout *panel = f.t.app().existing<frmAbout>();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(!panel->isModal());
+    }
+
+    void pageSetupAndPrintForm()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        QStringList &calls = f.t.app().record<StandIns>().log.calls;
+        calls.clear();
+        w.mnuPageSetup->userClick();
+        QCOMPARE(calls, QStringList{"showPageSetup"});
+
+        // Cancel in the print dialog prints nothing and says nothing.
+        calls.clear();
+        f.t.prompts().answerPrinterSetup(false);
+        w.mnuPrintForm->userClick();
+        QVERIFY(calls.isEmpty());
+        QCOMPARE(f.t.prompts().shown().size(), 1);
+
+        // OK: the held page's signs go, then the print button prints the window in front.
+        Mainmenu &main = f.t.app().mainmenu();
+        main.GroupEdit3D1[0]->setTag(QStringLiteral("red"));
+        f.t.prompts().answerPrinterSetup(true);
+        w.mnuPrintForm->userClick();
+        QCOMPARE(calls, QStringList{"edit command 0"});
+        QCOMPARE(main.GroupEdit3D1[0]->Tag(), QString());
+        QVERIFY(!main.GroupEdit3D1[0]->Value());
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestUtilities)
+#include "tst_utilities.moc"
