@@ -253,6 +253,8 @@ void frmGames::buildMenus()
     mnuAddGame = std::make_unique<MenuItem>(games, QStringLiteral("Add a &New Game"));
     mnuSaveGame = std::make_unique<MenuItem>(games, QStringLiteral("&Save Current Game"));
     mnuDeleteGame = std::make_unique<MenuItem>(games, QStringLiteral("&Delete Selected Game"));
+    // The box score.
+    mnuPrintGame[1] = std::make_unique<MenuItem>(games, QStringLiteral("&Print Current Game"));
     mnuGameReturn = std::make_unique<MenuItem>(games, QStringLiteral("&Exit"));
     // Ctrl+X stays cut in the window's boxes; Ctrl+W is the child window frame's own Close.
     mnuGameReturn->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X), this);
@@ -273,6 +275,8 @@ void frmGames::buildMenus()
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
 
     mnuStats = std::make_unique<MenuItem>(menuBar, QStringLiteral("Co&mpile Stats"));
+    // The box score.
+    mnuCurrentGame2 = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("Selected Game Summary"));
     mnuUtilities = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Utilities"));
     QMenu *utilities = mnuUtilities->submenu();
     mnuShowNumber = std::make_unique<MenuItem>(utilities, QStringLiteral("Show Player &Numbers"));

@@ -141,6 +141,11 @@ public:
     // Utilities: 8 stat checking, 9 game-mode scoring (the others are not made).
     std::array<std::unique_ptr<MenuItem>, 10> mnuGameType;
     std::unique_ptr<MenuItem> mnuShowNumber, mnuSavePlayer;
+    // The box score of the open game: "&Print Current Game" (Games menu, print item 1),
+    // "Selected Game Summary" (Compile Stats) and the Print button beside Exit.
+    std::array<std::unique_ptr<MenuItem>, 3> mnuPrintGame;
+    std::unique_ptr<MenuItem> mnuCurrentGame2;
+    std::unique_ptr<CommandButton> cmdPrintCurrentGame;
 
     // ---------------------------------------------------------------- window state
 

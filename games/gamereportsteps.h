@@ -1,0 +1,13 @@
+#pragma once
+
+class App;
+class frmGames;
+
+// Steps the game reports share.
+
+// Live scoring ends before a report reloads or walks the game window's games: the worksheet's
+// close may post into the window, so it must not happen in the middle of a walk. While the
+// game is scored live, the worksheet is brought up and "OK to end Live Scoring?" asked, as the
+// window's End Live button does; OK ends it. True when no live scoring is left, false when
+// the user kept it (Cancel) or the worksheet stayed open.
+bool endLiveScoringFirst(App &app, frmGames &games);
