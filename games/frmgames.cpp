@@ -254,6 +254,8 @@ void frmGames::buildMenus()
     mnuAddGame = std::make_unique<MenuItem>(games, QStringLiteral("Add a &New Game"));
     mnuSaveGame = std::make_unique<MenuItem>(games, QStringLiteral("&Save Current Game"));
     mnuDeleteGame = std::make_unique<MenuItem>(games, QStringLiteral("&Delete Selected Game"));
+    // The box score.
+    mnuPrintGame[1] = std::make_unique<MenuItem>(games, QStringLiteral("&Print Current Game"));
     // The game exports and the opponent log import.
     mnuExportGames = std::make_unique<MenuItem>(games, QStringLiteral("Export Game"));
     QMenu *exports = mnuExportGames->submenu();
@@ -280,6 +282,8 @@ void frmGames::buildMenus()
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
 
     mnuStats = std::make_unique<MenuItem>(menuBar, QStringLiteral("Co&mpile Stats"));
+    // The box score.
+    mnuCurrentGame2 = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("Selected Game Summary"));
     // The league summary file.
     mnuLeague = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("Prepare a &League Stats Disk"));
     mnuLeagueA[1] = std::make_unique<MenuItem>(mnuLeague->submenu(), QStringLiteral("&Current Drive"));

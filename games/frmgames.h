@@ -147,6 +147,11 @@ public:
     std::unique_ptr<MenuItem> mnuExportGames, mnuImport, mnuLeague;
     std::array<std::unique_ptr<MenuItem>, 2> mnuMaxPreps;
     std::array<std::unique_ptr<MenuItem>, 4> mnuLeagueA;
+    // The box score of the open game: "&Print Current Game" (Games menu, print item 1),
+    // "Selected Game Summary" (Compile Stats) and the Print button beside Exit.
+    std::array<std::unique_ptr<MenuItem>, 3> mnuPrintGame;
+    std::unique_ptr<MenuItem> mnuCurrentGame2;
+    std::unique_ptr<CommandButton> cmdPrintCurrentGame;
 
     // ---------------------------------------------------------------- window state
 

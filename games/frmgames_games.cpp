@@ -85,6 +85,20 @@ void frmGames::wireGames()
             });
         };
     nameControls({NAMED(mnuExportGames), NAMED(mnuMaxPreps), NAMED(mnuImport), NAMED(mnuLeague), NAMED(mnuLeagueA)});
+
+    // The box score: its two menu items and the Print button beside Exit.
+    const auto printGame = [this] {
+        if (GameReportsPort *reports = GameReports(m_app))
+            reports->mnuPrintGame_Click(*this, 1);
+    };
+    mnuPrintGame[1]->onClick = guardedHandler(m_app, printGame);
+    mnuCurrentGame2->onClick = guardedHandler(m_app, printGame);
+    cmdPrintCurrentGame = std::make_unique<CommandButton>(Picture1.widget(), QStringLiteral("Print"));
+    // Right of the keyboard button, clear of the stat pages above.
+    cmdPrintCurrentGame->Move(pctKeyboard->Left() + pctKeyboard->Width() + 100, cmdReturn.Top(), 1000,
+                              cmdReturn.Height());
+    cmdPrintCurrentGame->onClick = guardedHandler(m_app, printGame);
+    nameControls({NAMED(mnuPrintGame), NAMED(mnuCurrentGame2), NAMED(cmdPrintCurrentGame)});
 }
 
 // ================================================================ loading a game

@@ -3,6 +3,7 @@
 #include "games/frmgames.h"
 #include "games/liveworksheetport.h"
 #include "platform/prompts.h"
+#include "platform/runerror.h"
 #include "shell/app.h"
 
 bool endLiveScoringFirst(App &app, frmGames &games)
@@ -10,14 +11,18 @@ bool endLiveScoringFirst(App &app, frmGames &games)
     LiveWorksheetPort &worksheet = LiveWorksheet(app);
     if (!games.gameModeScoring() && !worksheet.isOpen())
         return true;
-    if (worksheet.isMinimized())
-        worksheet.restore();
-    const QString question = QStringLiteral("OK to end Live Scoring?");
-    if (app.prompts().msgBox(question, Mb::OKCancel, QStringLiteral("End Live Scoring")) != Answer::OK)
+    PassOver([&] {
+        if (worksheet.isMinimized())
+            worksheet.restore();
+    });
+    PassOver([&] { worksheet.show(); });
+    if (app.prompts().msgBox(QStringLiteral("OK to end Live Scoring?"), Mb::OKCancel, QStringLiteral("End Live Scoring"))
+        != Answer::OK)
         return false;
-    worksheet.close();
-    if (games.gameModeScoring())
-        games.GrpGameMode.setValue(false);
+    PassOver([&] { games.GrpGameMode.setValue(false); });
+    // Releasing the mode closes the worksheet; one open without the mode is closed here.
+    if (worksheet.isOpen())
+        PassOver([&] { worksheet.close(); });
     return !games.gameModeScoring() && !worksheet.isOpen();
 }
 

@@ -5,11 +5,12 @@ class frmGames;
 
 // Steps the game report and export commands share.
 
-// Ends live scoring on the game window before a command that reloads or walks its games, as
-// End Live does: asks first, then the worksheet closes with its own questions (it may post its
-// remaining stats into the window). Loading a game would otherwise close the worksheet in the
-// middle of the command. True when live scoring is off (or was not on); false when the user
-// kept it, and the command must not run.
+// Live scoring ends before a command reloads or walks the game window's games: the worksheet's
+// close may post into the window, so it must not happen in the middle of a walk. While the
+// game is scored live, the worksheet is brought up and "OK to end Live Scoring?" asked, as the
+// window's End Live button does; OK ends it, the worksheet closing with its own questions.
+// True when no live scoring is left, false when the user kept it (Cancel) or the worksheet
+// stayed open: the command must not run.
 bool endLiveScoringFirst(App &app, frmGames &games);
 
 // After a refusal over unsaved changes: the focus to the save button, when it can take it.
