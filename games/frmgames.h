@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/storedgamereader.h"
 #include "platform/combobox.h"
 #include "platform/commandbutton.h"
 #include "platform/label.h"
@@ -152,6 +153,11 @@ public:
     std::array<std::unique_ptr<MenuItem>, 3> mnuPrintGame;
     std::unique_ptr<MenuItem> mnuCurrentGame2;
     std::unique_ptr<CommandButton> cmdPrintCurrentGame;
+    // The summaries, the schedule and the compiled reports: Compile Stats' mnuGameTotals(1) and
+    // (2), mnuTeamTotals(0), mnuPlayer and mnuPlaySummary, and the Games menu's mnuPrintSchedule.
+    std::array<std::unique_ptr<MenuItem>, 3> mnuGameTotals;
+    std::array<std::unique_ptr<MenuItem>, 1> mnuTeamTotals;
+    std::unique_ptr<MenuItem> mnuPlayer, mnuPlaySummary, mnuPrintSchedule;
 
     // ---------------------------------------------------------------- window state
 
@@ -347,6 +353,8 @@ private:
     void reloadGameAt(int index);
     // Marks the open game "DELETED" and saves it; the notice comes first or after the marking.
     void markGameDeleted(int index, const QString &notice, bool noticeFirst);
+    // The game list's reader, which keeps where each stored game begins.
+    StoredGameReader m_storedGames;
     // 0 once the last game is out of the file; an error number to report and try again; -1
     // when the file does not end with the open game, which was said.
     int removeLastStoredGame();

@@ -63,41 +63,36 @@ void frmGames::wireGames()
     lstGames.onGotFocus = [this] { guardedRun(m_app, [this] { lstGames_GotFocus(); }); };
     lstGames.onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { lstGames_MouseMove(); }); };
     mnuDeleteGame->onClick = [this] { guardedRun(m_app, [this] { mnuDeleteGame_Click(); }); };
-    // The game exports, the opponent log import and the league summary file.
+    // The game reports: their menu items and the Print button, through the reports' port.
+    const auto report = [this](std::function<void(GameReportsPort &)> command) {
+        return [this, command] {
+            guardedRun(m_app, [&] {
+                if (GameReportsPort *reports = GameReports(m_app))
+                    command(*reports);
+            });
+        };
+    };
     for (int k = 0; k < 2; ++k)
-        mnuMaxPreps[size_t(k)]->onClick = [this, k] {
-            guardedRun(m_app, [&] {
-                if (GameReportsPort *r = GameReports(m_app))
-                    r->mnuMaxPreps_Click(*this, k);
-            });
-        };
-    mnuImport->onClick = [this] {
-        guardedRun(m_app, [this] {
-            if (GameReportsPort *r = GameReports(m_app))
-                r->mnuImport_Click(*this);
-        });
-    };
+        mnuMaxPreps[size_t(k)]->onClick = report([this, k](GameReportsPort &r) { r.mnuMaxPreps_Click(*this, k); });
+    mnuImport->onClick = report([this](GameReportsPort &r) { r.mnuImport_Click(*this); });
     for (int k = 1; k <= 3; ++k)
-        mnuLeagueA[size_t(k)]->onClick = [this, k] {
-            guardedRun(m_app, [&] {
-                if (GameReportsPort *r = GameReports(m_app))
-                    r->mnuLeagueA_Click(*this, k);
-            });
-        };
-    nameControls({NAMED(mnuExportGames), NAMED(mnuMaxPreps), NAMED(mnuImport), NAMED(mnuLeague), NAMED(mnuLeagueA)});
-
-    // The box score: its two menu items and the Print button beside Exit.
-    const auto printGame = [this] {
-        if (GameReportsPort *reports = GameReports(m_app))
-            reports->mnuPrintGame_Click(*this, 1);
-    };
-    mnuPrintGame[1]->onClick = guardedHandler(m_app, printGame);
-    mnuCurrentGame2->onClick = guardedHandler(m_app, printGame);
+        mnuLeagueA[size_t(k)]->onClick = report([this, k](GameReportsPort &r) { r.mnuLeagueA_Click(*this, k); });
+    const auto printGame = report([this](GameReportsPort &r) { r.mnuPrintGame_Click(*this, 1); });
+    mnuPrintGame[1]->onClick = printGame;
+    mnuCurrentGame2->onClick = printGame;
     cmdPrintCurrentGame = std::make_unique<CommandButton>(Picture1.widget(), QStringLiteral("Print"));
     // Right of the keyboard button, clear of the stat pages above.
     cmdPrintCurrentGame->Move(pctKeyboard->Left() + pctKeyboard->Width() + 100, cmdReturn.Top(), 1000,
                               cmdReturn.Height());
-    cmdPrintCurrentGame->onClick = guardedHandler(m_app, printGame);
+    cmdPrintCurrentGame->onClick = printGame;
+    for (int index : {1, 2})
+        mnuGameTotals[size_t(index)]->onClick =
+            report([this, index](GameReportsPort &r) { r.mnuGameTotals_Click(*this, index); });
+    mnuTeamTotals[0]->onClick = report([this](GameReportsPort &r) { r.mnuTeamTotals_Click(*this, 0); });
+    mnuPlayer->onClick = report([this](GameReportsPort &r) { r.mnuPlayer_Click(*this); });
+    mnuPlaySummary->onClick = report([this](GameReportsPort &r) { r.mnuPlaySummary_Click(*this); });
+    mnuPrintSchedule->onClick = report([this](GameReportsPort &r) { r.mnuPrintSchedule_Click(*this); });
+    nameControls({NAMED(mnuExportGames), NAMED(mnuMaxPreps), NAMED(mnuImport), NAMED(mnuLeague), NAMED(mnuLeagueA)});
     nameControls({NAMED(mnuPrintGame), NAMED(mnuCurrentGame2), NAMED(cmdPrintCurrentGame)});
 }
 
@@ -204,29 +199,12 @@ void frmGames::loadSelectedGame()
 
 QStringList frmGames::readStoredGame(int number)
 {
-    QStringList lines{QString(), QString(), QString()};
-    if (number < 1)
-        return lines;
-    TextFileReader reader;
-    if (!reader.open(m_team.DataFolder + m_team.GamesFileName)) {
-        ReportRunError(m_app, reader.errorNumber());
-        return lines;
-    }
-    // Game n is lines 3n - 2 to 3n; its own number field is never asked.
-    const qint64 first = qint64(number - 1) * 3;
-    qint64 at = 0;
-    int found = 0;
-    QString line;
-    while (found < 3 && reader.readLine(line)) {
-        if (at++ >= first)
-            lines[found++] = line;
-    }
-    if (found < 3) {
-        // The list names a game that the file holds only in part or not at all: what is missing
-        // stays empty rather than showing another game's lines.
-        const int error = reader.errorNumber();
-        ReportRunError(m_app, error != 0 ? error : int(RunError::InputPastEnd));
-    }
+    // The reader keeps where each game begins, so a walk over every game reads the file once.
+    // A game the file holds only in part keeps what is missing empty rather than showing
+    // another game's lines.
+    QStringList lines;
+    if (const int error = m_storedGames.read(m_team.DataFolder + m_team.GamesFileName, number, lines))
+        ReportRunError(m_app, error);
     return lines;
 }
 

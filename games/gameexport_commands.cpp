@@ -193,12 +193,12 @@ void ExportGame(App &app, frmGames &games, int index)
         return;
     if (team.flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
         prompts.msgBox(QStringLiteral("You must save player changes first"), Mb::OK);
-        focusSaveButton(games);
+        FocusIfShown(games.cmdSaveGame);
         return;
     }
     if (team.flags.gameHoldsChanges()) {
         prompts.msgBox(QStringLiteral("You must save game changes first"), Mb::OK);
-        focusSaveButton(games);
+        FocusIfShown(games.cmdSaveGame);
         return;
     }
     const int selected = games.lstGames.ListIndex();

@@ -6,6 +6,7 @@
 #include "platform/prompts.h"
 #include "platform/textfile.h"
 #include "shell/app.h"
+#include "team/teamfiles.h"
 #include "shell/filechooser.h"
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
@@ -51,7 +52,7 @@ void LeagueStatsDisk(App &app, frmGames &games, int index)
     TeamState &team = app.record<TeamState>();
     if (team.flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
         app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK);
-        focusSaveButton(games);
+        FocusIfShown(games.cmdSaveGame);
         return;
     }
     ReportsPort *reports = app.service<ReportsPort>();

@@ -25,10 +25,3 @@ bool endLiveScoringFirst(App &app, frmGames &games)
         PassOver([&] { worksheet.close(); });
     return !games.gameModeScoring() && !worksheet.isOpen();
 }
-
-void focusSaveButton(frmGames &games)
-{
-    Control &save = games.cmdSaveGame;
-    if (save.Visible() && save.Enabled() && save.widget()->isVisible() && save.widget()->isEnabled())
-        save.SetFocus();
-}

@@ -12,6 +12,3 @@ class frmGames;
 // True when no live scoring is left, false when the user kept it (Cancel) or the worksheet
 // stayed open: the command must not run.
 bool endLiveScoringFirst(App &app, frmGames &games);
-
-// After a refusal over unsaved changes: the focus to the save button, when it can take it.
-void focusSaveButton(frmGames &games);

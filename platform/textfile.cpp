@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static constexpr qint64 ChunkSize = 1 << 16;
@@ -139,6 +140,7 @@ void TextFileReader::close()
     m_file.close();
     m_buffer.clear();
     m_pos = 0;
+    m_bufferStart = 0;
     m_nextCr = m_nextLf = -1;
 }
 
@@ -150,6 +152,7 @@ bool TextFileReader::fail(int number)
 
 bool TextFileReader::fill()
 {
+    m_bufferStart += m_buffer.size();
     m_pos = 0;
     m_nextCr = m_nextLf = -1;
     m_buffer.resize(ChunkSize);
@@ -166,6 +169,31 @@ bool TextFileReader::fill()
     if (n < 0)
         fail(FileNames::errorNumber(QFileDevice::ReadError, m_file.fileName(), false));
     return n > 0;
+}
+
+bool TextFileReader::seek(qint64 offset)
+{
+    const int fd = m_file.isOpen() ? m_file.handle() : -1;
+    if (fd < 0)
+        return m_status.ok() ? fail(RunError::BadFileName) : false;
+    if (offset < 0 || ::lseek(fd, off_t(offset), SEEK_SET) != off_t(offset))
+        return fail(FileNames::errorNumber(QFileDevice::PositionError, m_file.fileName(), false));
+    m_buffer.clear();
+    m_pos = 0;
+    m_bufferStart = offset;
+    m_nextCr = m_nextLf = -1;
+    return true;
+}
+
+TextFileReader::Stamp TextFileReader::stamp() const
+{
+    struct stat info;
+    const int fd = m_file.isOpen() ? m_file.handle() : -1;
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return {};
+    const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
 }
 
 bool TextFileReader::atEnd()

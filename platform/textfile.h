@@ -44,8 +44,25 @@ public:
     // The same line's bytes as stored, undecoded, for a caller that reads plain ASCII itself.
     // The view holds until the next read or close.
     bool readLineBytes(QByteArrayView &line);
-    // Lines read so far.
+    // Lines read so far (since the open; a seek does not change it).
     int lineNumber() const { return m_lineNumber; }
+
+    // Where the next line begins, in bytes from the start of the file.
+    qint64 position() const { return m_bufferStart + m_pos; }
+    // Reading goes on at byte `offset`, a line's start as position() gave it. False when the
+    // file is not open or cannot be positioned there (57).
+    bool seek(qint64 offset);
+
+    // What tells the open file apart from the one a reader opened earlier under the same name,
+    // without reading it: its device and node, its size and its last change times. A file
+    // written since, or replaced by another, gives another stamp.
+    struct Stamp {
+        qint64 device = -1, node = -1, size = -1;
+        qint64 modified = -1, changed = -1; // in nanoseconds
+        bool operator==(const Stamp &) const = default;
+    };
+    // The open file's stamp; the default (no file) when it is not open or cannot be asked.
+    Stamp stamp() const;
 
     // Opens, reads every line and closes. False when the file cannot be opened or read;
     // `lines` then holds the lines read before the failure.
@@ -67,6 +84,7 @@ private:
     QByteArray m_buffer;
     QByteArray m_longLine; // a line that does not lie whole in the buffer
     qsizetype m_pos = 0;
+    qint64 m_bufferStart = 0; // where the buffer's first byte lies in the file
     qsizetype m_nextCr = -1, m_nextLf = -1; // see lineEndInBuffer()
     int m_lineNumber = 0;
     FileStatus m_status;

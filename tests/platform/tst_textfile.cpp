@@ -130,6 +130,48 @@ private slots:
         QCOMPARE(raw, lines);
         QVERIFY(!reader.readLineBytes(line));
         QCOMPARE(reader.errorNumber(), 62);
+
+        // Each line again from the place it began at, last first.
+        QVERIFY(reader.open(tmp.filePath("f.txt")));
+        QList<qint64> starts;
+        QString text;
+        while (!reader.atEnd()) {
+            starts << reader.position();
+            QVERIFY(reader.readLine(text));
+        }
+        QCOMPARE(reader.position(), qint64(bytes.size()));
+        for (qsizetype i = starts.size() - 1; i >= 0; --i) {
+            QVERIFY(reader.seek(starts[i]));
+            QVERIFY(reader.readLine(text));
+            QCOMPARE(text, lines[i]);
+        }
+    }
+
+    // The stamp stays while the file does, and changes with a write or a replacement.
+    void stampsTellFilesApart()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("s.gam");
+        putBytes(path, "one\r\n");
+        TextFileReader reader;
+        QVERIFY(reader.open(path));
+        const TextFileReader::Stamp first = reader.stamp();
+        QVERIFY(first != TextFileReader::Stamp());
+        QVERIFY(reader.open(path));
+        QVERIFY(reader.stamp() == first);
+
+        putBytes(path, "one\r\ntwo\r\n");
+        QVERIFY(reader.open(path));
+        const TextFileReader::Stamp grown = reader.stamp();
+        QVERIFY(grown != first);
+        TextFileWriter writer;
+        QVERIFY(writer.writeLines(path, {"one", "two"}));
+        QVERIFY(reader.open(path));
+        QVERIFY(reader.stamp() != grown);
+
+        reader.close();
+        QVERIFY(reader.stamp() == TextFileReader::Stamp());
+        QVERIFY(!reader.seek(0));
     }
 
     void readsLineByLineToTheEnd()
