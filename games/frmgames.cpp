@@ -282,14 +282,14 @@ void frmGames::buildMenus()
     mnuRemoveAll = std::make_unique<MenuItem>(players, QStringLiteral("Remove All Players from Game"));
 
     mnuStats = std::make_unique<MenuItem>(menuBar, QStringLiteral("Co&mpile Stats"));
-    // The summaries and the compiled reports; the schedule stands in the Games menu before Exit.
+    // The summaries and the compiled reports; the schedule stands in the Games menu after the box score.
     mnuGameTotals[1] = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("Multi &Game Stat Summary"));
     mnuGameTotals[2] = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("by Quarter Scoring Summary"));
     mnuTeamTotals[0] = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("&Team Stats"));
     mnuPlayer = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("&Selected Player Stats"));
     mnuPlaySummary = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("&Play Summary"));
     mnuPrintSchedule = std::make_unique<MenuItem>(games, QStringLiteral("Print &Game Schedule"));
-    games->insertAction(mnuGameReturn->action(), mnuPrintSchedule->action());
+    games->insertAction(mnuExportGames->action(), mnuPrintSchedule->action());
     // The box score.
     mnuCurrentGame2 = std::make_unique<MenuItem>(mnuStats->submenu(), QStringLiteral("Selected Game Summary"));
     // The league summary file.

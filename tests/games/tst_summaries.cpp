@@ -182,7 +182,8 @@ private slots:
                                "&Selected Player Stats", "&Play Summary"};
         QVERIFY(stats.join('|').contains(mine.join('|')));
         const QStringList games = captions(w.mnuGames->submenu());
-        QCOMPARE(games.mid(games.indexOf("&Exit") - 1, 2), (QStringList{"Print &Game Schedule", "&Exit"}));
+        QCOMPARE(games.mid(games.indexOf("&Print Current Game"), 2),
+                 (QStringList{"&Print Current Game", "Print &Game Schedule"}));
     }
 
     // The two summaries over the six games, the heading from the page setup.
