@@ -1,3 +1,4 @@
+#include "clockprobe.h"
 #include "findcontrol.h"
 #include "gamefixture.h"
 
@@ -13,28 +14,6 @@ namespace {
 const QString NextItem = QStringLiteral("Hit <Cancel> button or <esc> key to Quit.  <Enter> to Continue. Next Item: ");
 const QString Page0 = QStringLiteral("     Welcome to the Game Form Assistant\r\n\r\nHit [Next] for next or [Back] for "
                                      "previous\r\n\r\nThe help program works best with the sample team open");
-
-// Looks at the window while the assistant pauses: the fake clock runs a timer only while time
-// passes, which is only inside a pause. Consecutive equal looks are kept once.
-class Probe {
-public:
-    Probe(TestApp &t, std::function<QString()> look) : m_timer(t.clock().makeTimer())
-    {
-        m_timer->setInterval(10);
-        m_timer->onTimer = [this, look] {
-            const QString seen = look();
-            if (seen != m_last || looks.isEmpty())
-                looks << seen;
-            m_last = seen;
-        };
-        m_timer->setEnabled(true);
-    }
-    QStringList looks;
-
-private:
-    std::unique_ptr<Timer> m_timer;
-    QString m_last;
-};
 
 // "1" for each named control that is not hidden, "0" for one that is.
 QString shownOf(frmGames &w, const QStringList &names)
@@ -87,7 +66,7 @@ private slots:
         frmGames &w = openShown(f);
         f.t.clock().advance(clockAt);
         const qint64 before = f.t.clock().pausedMs();
-        Probe text(f.t, [&] { return w.txtHelp->Text(); });
+        ClockProbe text(f.t, [&] { return w.txtHelp->Text(); });
 
         w.mnuGeneral[2]->userClick();
 
@@ -146,7 +125,7 @@ private slots:
         if (!blinks.isEmpty())
             findControl(&w, blinks.last())->setVisible(false);
         const qint64 before = f.t.clock().pausedMs();
-        Probe probe(f.t, [&] { return shownOf(w, blinks); });
+        ClockProbe probe(f.t, [&] { return shownOf(w, blinks); });
 
         showPage(w, page);
 
@@ -167,7 +146,7 @@ private slots:
         GameFixture f;
         frmGames &w = startAssistant(f);
         QVERIFY(w.lstGames.ListIndex() >= 0);
-        Probe probe(f.t, [&] { return shownOf(w, {"lstAddPlayers", "lstGames", "cmdAddPlayer"}); });
+        ClockProbe probe(f.t, [&] { return shownOf(w, {"lstAddPlayers", "lstGames", "cmdAddPlayer"}); });
 
         showPage(w, 5);
         QCOMPARE(w.cmdAddPlayer.Caption(), QStringLiteral("&Cancel"));

@@ -1,3 +1,4 @@
+#include "clockprobe.h"
 #include "teamfixture.h"
 
 #include "platform/numtext.h"
@@ -28,30 +29,6 @@ bool hasFocus(const Control &c)
     const QWidget *f = QApplication::focusWidget();
     return f && (f == c.widget() || c.widget()->isAncestorOf(f));
 }
-
-// Looks at the window while the assistant pauses: the fake clock runs a timer only while
-// time passes, which is only inside a pause. Consecutive equal looks are kept once.
-class Probe {
-public:
-    Probe(TestApp &t, std::function<QString()> look) : m_timer(t.clock().makeTimer())
-    {
-        m_timer->setInterval(10);
-        m_timer->onTimer = [this, look] {
-            const QString seen = look();
-            if (seen != m_last || looks.isEmpty())
-                looks << seen;
-            m_last = seen;
-            ++ticks;
-        };
-        m_timer->setEnabled(true);
-    }
-    QStringList looks;
-    int ticks = 0;
-
-private:
-    std::unique_ptr<Timer> m_timer;
-    QString m_last;
-};
 
 QString visibility(std::initializer_list<const Control *> controls)
 {
@@ -84,7 +61,7 @@ private slots:
         frmTeamsOpen &w = openTeam(t);
         QVERIFY(!w.txtHelp.Visible());
         QCOMPARE(w.cmdHelpNext[1]->Tag(), QString());
-        Probe help(t, [&] { return w.txtHelp.Text(); });
+        ClockProbe help(t, [&] { return w.txtHelp.Text(); });
 
         w.cmdHelp_Click();
 
@@ -189,7 +166,7 @@ private slots:
         // One that was hidden before blinks too, and is visible afterwards.
         if (!blinking.empty())
             blinking.back()->setVisible(false);
-        Probe probe(t, [&] {
+        ClockProbe probe(t, [&] {
             QString seen;
             for (Control *c : blinking)
                 seen += c->Visible() ? QLatin1Char('1') : QLatin1Char('0');
@@ -220,7 +197,7 @@ private slots:
         const Control &game = *main.GroupPushForm[Mainmenu::Game];
         const Control &stats = *main.GroupPushForm[Mainmenu::Stats];
         main.GroupPushForm[Mainmenu::Stats]->setVisible(false);
-        Probe probe(t, [&] { return visibility({&team, &game, &stats}); });
+        ClockProbe probe(t, [&] { return visibility({&team, &game, &stats}); });
         showStep(w, 1);
         // Each pass hides the three one after the other, 0.1 seconds apart, then shows them all.
         QCOMPARE(t.clock().pausedMs(), 1500);
