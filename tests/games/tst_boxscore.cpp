@@ -355,8 +355,8 @@ private slots:
         }
         run.options.setFlag(F::SeparateReports, 1);
         const ReportOptions before = run.options;
+        int asked = 0; // lives as long as the request that counts with it
         if (cancel) {
-            int asked = 0;
             run.request.cancelRequested = [&asked] { return ++asked == 2; };
             run.prompts.answerMsg(Answer::Yes, QStringLiteral("Ok to Cancel"));
         } else {
