@@ -145,7 +145,8 @@ QStringList LineupCard::lines(const LineupCardRequest &request)
             continue;
         }
         ++count;
-        QString line = numberCell(request.numberPlayers, count) + Tab + oneCell(entry.name) + Tab + oneCell(entry.number);
+        QString line =
+            numberCell(request.numberPlayers, count) + Tab + oneCell(entry.name) + Tab + oneCell(entry.number);
         for (int k = 1; k <= layoutCount; ++k) {
             const bool given = k <= int(request.layouts.size());
             line += Tab + positionOf(roster, i, given ? request.layouts[std::size_t(k - 1)] : noPlayers);

@@ -120,10 +120,12 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("numbered, substitutes")
             << true << true
-            << QStringList{" 1\tQB\tAdams\t12", "", "\t\t\t7\tBaker", "", " 2\tLT\tCarter\t33", "", "\t\t\t\tCOACH", ""};
+            << QStringList{" 1\tQB\tAdams\t12", "", "\t\t\t7\tBaker", "",
+                           " 2\tLT\tCarter\t33", "", "\t\t\t\tCOACH", ""};
         QTest::newRow("numbered, no substitutes")
             << true << false
-            << QStringList{" 1\tQB\tAdams\t12", "", " 2\t\tBaker\t7", "", " 3\tLT\tCarter\t33", "", " 4\t\tCOACH\t", ""};
+            << QStringList{" 1\tQB\tAdams\t12", "", " 2\t\tBaker\t7", "",
+                           " 3\tLT\tCarter\t33", "", " 4\t\tCOACH\t", ""};
         QTest::newRow("not numbered")
             << false << false
             << QStringList{"\tQB\tAdams\t12", "", "\t\tBaker\t7", "", "\tLT\tCarter\t33", "", "\t\tCOACH\t", ""};
@@ -330,8 +332,8 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("old card\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"eagles.lin"});
 
-        const LineupCardResult missing =
-            LineupCard::write(dir.filePath(QStringLiteral("gone/eagles.lin")), request(LineupCardRequest::Kind::Standard));
+        const QString unreachable = dir.filePath(QStringLiteral("gone/eagles.lin"));
+        const LineupCardResult missing = LineupCard::write(unreachable, request(LineupCardRequest::Kind::Standard));
         QCOMPARE(missing.status.number, 76);
     }
 
