@@ -248,7 +248,8 @@ LineupDiagramGrid LineupDiagramGrid::of(const PrintSurface &surface, const Lineu
 
 LineupDiagramCell LineupDiagramGrid::cell(int column, int row, double pageTop) const
 {
-    return {printAreaWidth / columns * column + columnOffset, printAreaHeight / rows * row + pageTop + 0.01 * printAreaHeight,
+    return {printAreaWidth / columns * column + columnOffset,
+            printAreaHeight / rows * row + pageTop + 0.01 * printAreaHeight,
             diagramWidth, diagramHeight};
 }
 

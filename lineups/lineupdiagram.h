@@ -96,7 +96,8 @@ void setLineupDiagramFont(PrintSurface &surface, const PrintFont &positionFont, 
 // Printer failures pass on as RunError.
 void drawLineupDiagram(PrintSurface &surface, const LineupFieldView &view, const LineupDiagramCell &cell,
                        const LineupDiagramOptions &options,
-                       const std::function<void(PrintSurface &, const LineupDiagramCell &)> &betweenPositionsAndNote = {});
+                       const std::function<void(PrintSurface &, const LineupDiagramCell &)>
+                           &betweenPositionsAndNote = {});
 
 // The printing dialog's choices for a diagram run, and the layouts to print.
 struct LineupDiagramRequest {

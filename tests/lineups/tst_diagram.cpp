@@ -36,7 +36,8 @@ LineupDiagramRequest request(const QString &numberUp, int layouts)
 QStringList cellCorners(const QStringList &log)
 {
     QStringList corners;
-    const QRegularExpression outlineStart(QStringLiteral("^LINE ([-\\d.]+),([-\\d.]+) \\1,([-\\d.]+) width=10 #010000$"));
+    const QRegularExpression outlineStart(
+        QStringLiteral("^LINE ([-\\d.]+),([-\\d.]+) \\1,([-\\d.]+) width=10 #010000$"));
     for (const QString &line : log) {
         // The outline's first line runs down the left edge; its third runs up the right one.
         const QRegularExpressionMatch m = outlineStart.match(line);
@@ -126,8 +127,9 @@ private slots:
         PrintLineupDiagrams(printer, r);
         const QString heading = QStringLiteral("Tigers vs Bears played on 10-05-2024");
         const QStringList texts = linesStarting(printer.log(), QStringLiteral("TEXT "));
-        QCOMPARE(texts.contains(QStringLiteral("TEXT %1,836 \"%2\" Arial 10").arg(5760 - heading.size() * 50).arg(heading)),
-                 printHeading);
+        const QString headingText =
+            QStringLiteral("TEXT %1,836 \"%2\" Arial 10").arg(5760 - heading.size() * 50).arg(heading);
+        QCOMPARE(texts.contains(headingText), printHeading);
         QCOMPARE(cellCorners(printer.log()), QStringList{"671.33,1579.2"});
     }
 
@@ -231,7 +233,8 @@ private slots:
         const QStringList circles = linesStarting(printer.log(), QStringLiteral("CIRCLE"));
         QCOMPARE(circles.size(), 1);
         QVERIFY(circles[0].endsWith(QLatin1String(" r=40.57")));
-        QCOMPARE(linesStarting(printer.log(), QStringLiteral("TEXT")).filter(QStringLiteral("\"X\" Arial 4")).size(), 1);
+        const QStringList texts = linesStarting(printer.log(), QStringLiteral("TEXT"));
+        QCOMPARE(texts.filter(QStringLiteral("\"X\" Arial 4")).size(), 1);
     }
 
     void fieldLineOptions_data()
@@ -414,14 +417,17 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("three lines, the middle one empty")
-            << "one\r\n\r\nthree" << QStringList{"TEXT 1365,2561.77 \"one\" Arial 9", "TEXT 1275,2993.77 \"three\" Arial 9"};
+            << "one\r\n\r\nthree"
+            << QStringList{"TEXT 1365,2561.77 \"one\" Arial 9", "TEXT 1275,2993.77 \"three\" Arial 9"};
         QTest::newRow("broken at the first blank past the width")
             << "aaaaaaaaaa bbbbbbbbbb cccccccccc dd"
             << QStringList{"TEXT 60,2561.77 \"aaaaaaaaaa bbbbbbbbbb cccccccccc \" Arial 9",
                            "TEXT 1410,2777.77 \"dd\" Arial 9"};
         QTest::newRow("no blank: one line however wide")
-            << QString(40, QLatin1Char('w')) << QStringList{"TEXT -300,2561.77 \"" + QString(40, QLatin1Char('w')) + "\" Arial 9"};
-        QTest::newRow("a last return without a line feed") << "last\r" << QStringList{"TEXT 1320,2561.77 \"last\" Arial 9"};
+            << QString(40, QLatin1Char('w'))
+            << QStringList{"TEXT -300,2561.77 \"" + QString(40, QLatin1Char('w')) + "\" Arial 9"};
+        QTest::newRow("a last return without a line feed")
+            << "last\r" << QStringList{"TEXT 1320,2561.77 \"last\" Arial 9"};
     }
     void notes()
     {
