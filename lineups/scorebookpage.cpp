@@ -195,7 +195,10 @@ private:
     }
 
     // The top of a text standing centred in a band of that height.
-    double centredTop(double top, double height) const { return top + (height - m_p.TextHeight(QStringLiteral("A"))) / 2; }
+    double centredTop(double top, double height) const
+    {
+        return top + (height - m_p.TextHeight(QStringLiteral("A"))) / 2;
+    }
 
     void drawTopHeader()
     {
@@ -501,7 +504,8 @@ private:
 
 QString scorebookPositionCode(int box)
 {
-    static const char *const codes[] = {"3C", "C", "G", "G", "F", "F", "2F", "3F", "2F", "3F", "2G", "3G", "2G", "3G", "2C"};
+    static const char *const codes[] = {"3C", "C",  "G",  "G",  "F",  "F",  "2F", "3F",
+                                        "2F", "3F", "2G", "3G", "2G", "3G", "2C"};
     return box >= 0 && box < 15 ? QString::fromLatin1(codes[box]) : QString();
 }
 

@@ -106,8 +106,8 @@ private slots:
         const QStringList log = surface.log();
         const QStringList expected{
             // Top Header at 8 points.
-            text("960,600", "Team: Lions", 8), text("2840,600", "Opponent: Bears", 8), text("5040,600", "Date: 09/05/26", 8),
-            text("7160,600", "Time:", 8),
+            text("960,600", "Team: Lions", 8), text("2840,600", "Opponent: Bears", 8),
+            text("5040,600", "Date: 09/05/26", 8), text("7160,600", "Time:", 8),
             // Heading row: label box, separators reaching one cell down, captions.
             line("960,800", "3440,800"), line("1160,800", "1160,1643.57"), line("3160,800", "3160,1643.57"),
             text("980,804", "No", 8), text("1880,804", "Players", 8), text("3180,804", "Pos", 8),
