@@ -80,7 +80,9 @@ FileStatus writeNotesLines(const QString &path, const QStringList &lines)
 
 QString lineupNotesFileName(const QString &dataFolder, const QString &teamStem)
 {
-    return dataFolder + teamStem + QStringLiteral(".txt");
+    const QString name = teamStem + QStringLiteral(".txt");
+    // A stem that is no plain name would put the file outside the team's folder.
+    return FileNames::isPlainFileName(name) ? dataFolder + name : QString();
 }
 
 QString lineupTeamStem(const QString &teamFileName, const QString &currentStem)

@@ -25,7 +25,7 @@ using LineupGrid = std::array<std::array<int, 18>, 11>;
 // The Tags of the 17 position boxes, box i being position i + 1.
 using LineupBoxTags = std::array<QString, LineupBoxes>;
 
-// DataFolder + TeamStem + ".txt".
+// DataFolder + TeamStem + ".txt"; empty when the stem holds a folder separator.
 QString lineupNotesFileName(const QString &dataFolder, const QString &teamStem);
 // TeamStem taken again from TeamFileName: the text before its first "."; a name without "."
 // leaves `currentStem`.
@@ -119,7 +119,8 @@ struct LineupSwitchResult {
     LineupBoxTags boxTags;       // the Tags to load into the boxes (when not copied)
     std::optional<QString> side; // the side caption to show; missing: the side stays as it is
     QString note;                // the note box's new text
-    // The notes file was missing and is made anew: empty boxes show the side's position names.
+    // The notes file was missing and is made anew (unless `status` says it could not be): empty
+    // boxes show the side's position names.
     bool createdNotesFile = false;
     // The first failure of reading or rewriting the notes file, to be reported once. The switch
     // went on all the same: the other layouts' blocks are as they were, the boxes went into the

@@ -129,6 +129,9 @@ ScorebookDesign defaultScorebookDesign()
 
 QString scorebookDesignFileName(const QString &launchFolder)
 {
+    // Never the process's own current folder.
+    if (launchFolder.isEmpty())
+        return QString();
     return FileNames::withSlash(launchFolder) + QStringLiteral("sbook.inf");
 }
 

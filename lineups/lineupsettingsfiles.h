@@ -81,7 +81,8 @@ struct ScorebookDesignRead {
     bool fellBack = false;
 };
 
-// The launch folder + "sbook.inf": the folder current when the program started.
+// The launch folder + "sbook.inf": the folder current when the program started. Empty for an
+// empty folder, which names no file.
 QString scorebookDesignFileName(const QString &launchFolder);
 // One pass over `start`; lines beyond the 83rd ignored. The six numbers come back as plain
 // number text (".5" as "0.5").

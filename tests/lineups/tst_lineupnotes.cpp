@@ -310,6 +310,7 @@ private slots:
         QCOMPARE(lineupTeamStem("a.b.tm", "old"), QStringLiteral("a"));
         QCOMPARE(lineupTeamStem("noext", "old"), QStringLiteral("old"));
         QCOMPARE(lineupNotesFileName("/data/", "eagles"), QStringLiteral("/data/eagles.txt"));
+        QCOMPARE(lineupNotesFileName("/data/", "../eagles"), QString());
     }
 
     // A failed rewrite leaves the file whole; the boxes still go into the layout they show and

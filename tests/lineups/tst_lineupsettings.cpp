@@ -142,6 +142,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = scorebookDesignFileName(dir.path());
         QCOMPARE(path, dir.path() + "/sbook.inf");
+        QCOMPARE(scorebookDesignFileName(QString()), QString());
         QVERIFY(writeScorebookDesign(path, defaultScorebookDesign()).ok());
         QCOMPARE(readBytes(path), readBytes(dataFile("design-sbook.inf")));
 
