@@ -181,7 +181,8 @@ private slots:
                                           << std::optional<QString>("Sideways") << "";
         QTest::newRow("no block") << QStringList{"heading", "<1>", "Offense"} << 6 << false << none << "";
         QTest::newRow("lines before the first marker")
-            << QStringList{"Defense", "stray", "<1>", "Offense"} << 1 << true << std::optional<QString>("Offense") << "";
+            << QStringList{"Defense", "stray", "<1>", "Offense"} << 1 << true << std::optional<QString>("Offense")
+            << "";
     }
     void readingBlocks()
     {
