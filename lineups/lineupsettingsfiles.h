@@ -52,6 +52,25 @@ inline constexpr int ScorebookSummaries = 4;
 inline constexpr int ScorebookCellStyles = 4;
 
 struct ScorebookDesign {
+    // columnOn/columnHeading: 0 No, 1 Players, 2 Pos, then the side summary columns.
+    static constexpr int FirstSideColumn = 3;
+    // The options' boxes.
+    enum Option : int {
+        SummaryFirstRow = 0,
+        SummarySecondRow = 1,
+        AutoFillNames = 2,
+        BallStrikeBoxes = 3,
+        HeaderTeamName = 4,
+        HeaderOpponent = 5,
+        HeaderDate = 6,
+        HeaderOwnItem = 7,
+        AutoFit = 8,
+        OutCircle = 9,
+    };
+    // The numbers' boxes.
+    enum Number : int { BattersBox = 0, SubLinesBox = 1, FillCountBox = 2, InningsBox = 3, TopIndentBox = 4,
+                        LeftIndentBox = 5 };
+
     QString font = QStringLiteral("Arial"); // cmbFonts
     // cmdPicture's tag, 0 to 3; the button's picture always shows this style.
     int cellStyle = 0;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using S = ScorebookSettings;
+using S = ScorebookDesign;
 
 constexpr double HeadingRowHeight = 200;
 constexpr double SummaryRowHeight = 300;
@@ -52,7 +52,7 @@ public:
     {
         ScorebookPrintResult result;
         try {
-            const int copies = NumText::CLng(whole(NumText::Val(m_set.txtCopiesScore)));
+            const int copies = NumText::CLng(whole(NumText::Val(m_set.copies)));
             for (int copy = 1; copy <= (copies == 0 ? 1 : copies); ++copy) {
                 if (!printCopy()) {
                     result.zeroBatters = true;
@@ -76,38 +76,37 @@ private:
         m_team.setStatusLine(scorebookPrintingStatus());
         const double borderX = (m_p.Width() - m_p.ScaleWidth()) / 2;
         const double borderY = (m_p.Height() - m_p.ScaleHeight()) / 2;
-        const double leftIndent = NumText::Val(m_set.txtOptions[S::LeftIndentBox]);
-        const double topIndent = NumText::Val(m_set.txtOptions[S::TopIndentBox]);
+        const double leftIndent = NumText::Val(m_set.numbers[S::LeftIndentBox]);
+        const double topIndent = NumText::Val(m_set.numbers[S::TopIndentBox]);
         const double usableWidth = m_p.Width() - (leftIndent + m_request.marginRight) * 1440 - 100;
         const double usableHeight = m_p.Height() - m_request.marginBottom * 1440 - 800;
         m_left = leftIndent * 1440 - borderX / 2;
         m_top = topIndent * 1440 - borderY / 2;
 
-        m_p.setFontName(m_set.cmbFonts);
-        m_innings = countOf(m_set.txtOptions[S::InningsBox]);
-        m_batters = countOf(m_set.txtOptions[S::BattersBox]);
-        m_subLines = countOf(m_set.txtOptions[S::SubLinesBox]);
-        // Read before anything is drawn, so that a style that is no number fails a blank page.
-        m_style = NumText::CInt(NumText::CDbl(m_set.cmdPictureTag));
-        const bool anyHeaderItem = m_set.chkOptions[S::HeaderTeamName] || m_set.chkOptions[S::HeaderOpponent]
-                                   || m_set.chkOptions[S::HeaderDate] || m_set.chkOptions[S::HeaderOwnItem];
+        m_p.setFontName(m_set.font);
+        m_innings = countOf(m_set.numbers[S::InningsBox]);
+        m_batters = countOf(m_set.numbers[S::BattersBox]);
+        m_subLines = countOf(m_set.numbers[S::SubLinesBox]);
+        m_style = m_set.cellStyle;
+        const bool anyHeaderItem = m_set.options[S::HeaderTeamName] || m_set.options[S::HeaderOpponent]
+                                   || m_set.options[S::HeaderDate] || m_set.options[S::HeaderOwnItem];
         m_headerHeight = anyHeaderItem ? 200 : 0;
-        const double summaryA = m_set.chkOptions[S::SummaryFirstRow] ? SummaryRowHeight : 0;
-        const double summaryB = m_set.chkOptions[S::SummarySecondRow] ? SummaryRowHeight : 0;
+        const double summaryA = m_set.options[S::SummaryFirstRow] ? SummaryRowHeight : 0;
+        const double summaryB = m_set.options[S::SummarySecondRow] ? SummaryRowHeight : 0;
 
         m_p.setFontSize(6);
         measureNameColumns();
-        m_wPlayers = std::max(PlayersColumnMinimum, m_p.TextWidth(m_set.txtHeading[1] + QLatin1Char(' ')));
+        m_wPlayers = std::max(PlayersColumnMinimum, m_p.TextWidth(m_set.columnHeading[1] + QLatin1Char(' ')));
         m_side.clear();
-        for (int j = S::FirstSideColumn; j < S::Headings; ++j) {
-            if (m_set.chkOn[j])
-                m_side.append({m_set.txtHeading[j], whole(m_p.TextWidth(m_set.txtHeading[j] + QLatin1Char(' ')))});
+        for (int j = S::FirstSideColumn; j < ScorebookColumns; ++j) {
+            if (m_set.columnOn[j])
+                m_side.append({m_set.columnHeading[j], whole(m_p.TextWidth(m_set.columnHeading[j] + QLatin1Char(' ')))});
         }
 
         // Fit the cells square; Auto Fit narrows them by widening the side columns, which only
         // works while there is a side column to widen.
         double sideMinimum = SideColumnMinimum;
-        const bool autoFit = m_set.chkOptions[S::AutoFit] && !m_side.isEmpty();
+        const bool autoFit = m_set.options[S::AutoFit] && !m_side.isEmpty();
         double cellWidth = 0;
         double rowHeight = 0;
         for (;;) {
@@ -146,7 +145,7 @@ private:
         m_sideSize = whole(1.5 * m_baseSize);
         m_p.setFontSize(m_namesSize);
         measureNameColumns();
-        const double playersWidth = m_p.TextWidth(m_set.txtHeading[1] + QLatin1Char(' '));
+        const double playersWidth = m_p.TextWidth(m_set.columnHeading[1] + QLatin1Char(' '));
         if (playersWidth > PlayersColumnMinimum)
             m_wPlayers = playersWidth;
         m_inningsLeft = m_left + m_wNo + m_wPlayers + m_wPos;
@@ -165,8 +164,8 @@ private:
 
     void measureNameColumns()
     {
-        m_wNo = whole(m_p.TextWidth(m_set.txtHeading[0]) + 40);
-        m_wPos = whole(m_p.TextWidth(m_set.txtHeading[2]) + 40);
+        m_wNo = whole(m_p.TextWidth(m_set.columnHeading[0]) + 40);
+        m_wPos = whole(m_p.TextWidth(m_set.columnHeading[2]) + 40);
     }
 
     void line(double x1, double y1, double x2, double y2) { m_p.Line(x1, y1, x2, y2, Qt::black); }
@@ -205,7 +204,7 @@ private:
         m_p.setFontSize(m_namesSize);
         double x = whole(m_left);
         const auto item = [&](int option, const QString &s) {
-            if (!m_set.chkOptions[option])
+            if (!m_set.options[option])
                 return;
             text(x, m_top, s);
             x = whole(x + m_p.TextWidth(s) + 1000);
@@ -230,8 +229,8 @@ private:
 
         const double y = centredTop(t, HeadingRowHeight);
         const auto caption = [&](int j, double from, double to) {
-            if (m_set.chkOn[j])
-                text((from + to) / 2 - m_p.TextWidth(m_set.txtHeading[j]) / 2, y, m_set.txtHeading[j]);
+            if (m_set.columnOn[j])
+                text((from + to) / 2 - m_p.TextWidth(m_set.columnHeading[j]) / 2, y, m_set.columnHeading[j]);
         };
         caption(0, m_left, noSeparator);
         caption(1, noSeparator, posSeparator);
@@ -265,7 +264,7 @@ private:
         const double i = m_inningsLeft;
         const double r = m_sideLeft;
         const double w = m_sideWidth;
-        const double fillCount = NumText::Val(m_set.txtOptions[S::FillCountBox]);
+        const double fillCount = NumText::Val(m_set.numbers[S::FillCountBox]);
         for (int row = 0; row < m_batters; ++row) {
             const double y = m_firstRowTop + row * s;
             const bool last = row == m_batters - 1;
@@ -286,7 +285,7 @@ private:
             line(l + m_wNo, y, l + m_wNo, y + s);
             line(l + m_wNo + m_wPlayers, y, l + m_wNo + m_wPlayers, y + s);
 
-            if (m_set.chkOptions[S::AutoFillNames] && row < m_team.rosterCount() && row < fillCount)
+            if (m_set.options[S::AutoFillNames] && row < m_team.rosterCount() && row < fillCount)
                 fillName(row, y, band);
 
             if (!m_side.isEmpty()) {
@@ -344,14 +343,14 @@ private:
 
         m_p.setFontSize(m_baseSize);
         QStringList labels;
-        for (int j = 0; j < S::HitLabels; ++j) {
-            if (m_set.chkHits[j])
-                labels << m_set.txtHits[j];
+        for (int j = 0; j < ScorebookHitLabels; ++j) {
+            if (m_set.hitOn[j])
+                labels << m_set.hitLabel[j];
         }
         for (qsizetype j = 0; j < labels.size(); ++j)
             text(x + s - 20 - m_p.TextWidth(labels[j]), y + s * j / labels.size(), labels[j]);
 
-        if (m_set.chkOptions[S::BallStrikeBoxes]) {
+        if (m_set.options[S::BallStrikeBoxes]) {
             const double side = s / 10;
             const double x0 = whole(x + 0.5 * s);
             const double y0 = whole(y + 0.7 * s);
@@ -366,7 +365,7 @@ private:
                 line(cx, cy + side, cx, cy);
             }
         }
-        if (m_set.chkOptions[S::OutCircle])
+        if (m_set.options[S::OutCircle])
             m_p.Circle(whole(x + 0.2 * s), whole(y + 0.8 * s), s / 9, QColor(Qt::black));
 
         line(x, y, x, y + s);
@@ -432,12 +431,12 @@ private:
     void drawSummaryRows()
     {
         const double bottom = m_firstRowTop + m_batters * m_cell;
-        const bool rowA = m_set.chkOptions[S::SummaryFirstRow];
+        const bool rowA = m_set.options[S::SummaryFirstRow];
         if (rowA)
-            drawSummaryRow(bottom, m_set.txtSummary[0] + QLatin1Char('/') + m_set.txtSummary[1], false);
-        if (m_set.chkOptions[S::SummarySecondRow])
+            drawSummaryRow(bottom, m_set.summary[0] + QLatin1Char('/') + m_set.summary[1], false);
+        if (m_set.options[S::SummarySecondRow])
             drawSummaryRow(rowA ? bottom + SummaryRowHeight : bottom,
-                           m_set.txtSummary[2] + QLatin1Char('/') + m_set.txtSummary[3], rowA);
+                           m_set.summary[2] + QLatin1Char('/') + m_set.summary[3], rowA);
     }
 
     void drawSummaryRow(double y, const QString &label, bool withHeadings)
@@ -473,7 +472,7 @@ private:
     Asker &m_asker;
     ScorebookTeamView &m_team;
     const ScorebookPrintRequest &m_request;
-    const ScorebookSettings &m_set;
+    const ScorebookDesign &m_set;
 
     // Over the whole run.
     bool m_hintShown = false;

@@ -1,51 +1,13 @@
 #pragma once
 
+#include "lineups/lineupsettingsfiles.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 class Asker;
 class PrintSurface;
-
-// The design of a blank scorebook page as the Scorebook tab holds it and sbook.inf keeps it, one
-// member per control: check boxes as on/off, text boxes as typed. The start values are the
-// dialog's design values.
-struct ScorebookSettings {
-    // txtHeading/chkOn: 0 No, 1 Players, 2 Pos, then the side summary columns.
-    static constexpr int Headings = 22;
-    static constexpr int FirstSideColumn = 3;
-    static constexpr int HitLabels = 8;
-    enum Option : int {
-        SummaryFirstRow = 0,
-        SummarySecondRow = 1,
-        AutoFillNames = 2,
-        BallStrikeBoxes = 3,
-        HeaderTeamName = 4,
-        HeaderOpponent = 5,
-        HeaderDate = 6,
-        HeaderOwnItem = 7,
-        AutoFit = 8,
-        OutCircle = 9,
-    };
-    enum OptionText : int { BattersBox = 0, SubLinesBox = 1, FillCountBox = 2, InningsBox = 3, TopIndentBox = 4,
-                            LeftIndentBox = 5 };
-
-    QString cmbFonts = QStringLiteral("Arial");
-    // The cell style 0 to 3, as the button's tag holds it.
-    QString cmdPictureTag = QStringLiteral("0");
-    std::array<bool, Headings> chkOn{true, true, true,                                    // No, Players, Pos
-                                     true, true, true, false, true, true, true, true, true, true, // UP .. RBI
-                                     false, false, false, false, false, false, false, false, false};
-    std::array<QString, Headings> txtHeading{"No", "Players", "Pos", "UP", "BB", "SOL", "SOS", "R",  "1B", "2B", "3B",
-                                             "HR", "RBI",     "Sac", "BT", "HP", "Stl", "CS",  "OBE", "PO", "A",  "E"};
-    std::array<bool, HitLabels> chkHits{true, true, true, true, true, true, true, false};
-    std::array<QString, HitLabels> txtHits{"HR", "3B", "2B", "1B", "Sac", "HP", "BB", "BT"};
-    std::array<bool, 10> chkOptions{true, true, true, true, true, true, true, true, false, true};
-    // Batters, sub lines, names to fill in, innings, top indent and left indent (inches).
-    std::array<QString, 6> txtOptions{"12", "2", "10", "7", ".5", ".75"};
-    std::array<QString, 4> txtSummary{"Runs", "Hits", "LOB", "Errors"};
-    QString txtCopiesScore = QStringLiteral("1");
-};
 
 // The player fields of the team window after a roster entry was selected.
 struct ScorebookPlayer {
@@ -71,7 +33,7 @@ public:
 };
 
 struct ScorebookPrintRequest {
-    ScorebookSettings settings;
+    ScorebookDesign settings = defaultScorebookDesign();
     QString teamName;
     QString opponent;                         // cmbOpponents
     QString date;                             // txtDate, today's date unless the user changed it
@@ -93,7 +55,7 @@ inline QString scorebookPrintingStatus() { return QStringLiteral("Printing <esc 
 // Prints the blank scorebook page once per copy, each copy a document of its own: the Top
 // Header, the heading row, the batter rows with names filled in from the roster, the inning
 // cells in the chosen style and the bottom summary rows. Messages (zero batters, the orientation
-// hint at most once a run) go through `asker`. Counts below 1 count as 0; a count or cell style
+// hint at most once a run) go through `asker`. Counts below 1 count as 0; a count
 // that is not a number, or a printer failure, ends the run with its error number for the caller
 // to report (any page begun is ended, the line style left solid).
 ScorebookPrintResult printScorebookPage(PrintSurface &surface, Asker &asker, ScorebookTeamView &team,

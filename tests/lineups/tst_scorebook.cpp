@@ -50,7 +50,7 @@ ScorebookPrintRequest designRequest()
 ScorebookPrintRequest squareRequest()
 {
     ScorebookPrintRequest r = designRequest();
-    r.settings.txtOptions[ScorebookSettings::BattersBox] = QStringLiteral("10");
+    r.settings.numbers[ScorebookDesign::BattersBox] = QStringLiteral("10");
     r.marginBottom = 1.0;
     return r;
 }
@@ -167,7 +167,7 @@ private slots:
         QFETCH(QString, style);
         QFETCH(QStringList, figure);
         ScorebookPrintRequest request = squareRequest();
-        request.settings.cmdPictureTag = style;
+        request.settings.cellStyle = style.toInt();
         RecorderSurface surface(15840, 12240);
         QCOMPARE(printScorebookPage(surface, *m_asker, m_team, request).errorNumber, 0);
 
@@ -192,9 +192,9 @@ private slots:
     void autoFitWithoutSideColumns()
     {
         ScorebookPrintRequest request = squareRequest();
-        request.settings.chkOptions[ScorebookSettings::AutoFit] = true;
-        for (int j = ScorebookSettings::FirstSideColumn; j < ScorebookSettings::Headings; ++j)
-            request.settings.chkOn[j] = false;
+        request.settings.options[ScorebookDesign::AutoFit] = true;
+        for (int j = ScorebookDesign::FirstSideColumn; j < ScorebookColumns; ++j)
+            request.settings.columnOn[j] = false;
         RecorderSurface surface(15840, 12240);
         QCOMPARE(printScorebookPage(surface, *m_asker, m_team, request).pages, 1);
         QVERIFY(surface.log().contains(line("3440,800", "4340,800")));
@@ -207,7 +207,7 @@ private slots:
     void autoFitWidensSideColumns()
     {
         ScorebookPrintRequest request = squareRequest();
-        request.settings.chkOptions[ScorebookSettings::AutoFit] = true;
+        request.settings.options[ScorebookDesign::AutoFit] = true;
         RecorderSurface surface(15840, 12240);
         QCOMPARE(printScorebookPage(surface, *m_asker, m_team, request).pages, 1);
         const QStringList log = surface.log();
@@ -223,18 +223,18 @@ private slots:
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("count");
-        QTest::newRow("batters 0") << int(ScorebookSettings::BattersBox) << "0";
-        QTest::newRow("batters -3") << int(ScorebookSettings::BattersBox) << "-3";
-        QTest::newRow("innings -1") << int(ScorebookSettings::InningsBox) << "-1";
-        QTest::newRow("innings 0.4") << int(ScorebookSettings::InningsBox) << "0.4";
+        QTest::newRow("batters 0") << int(ScorebookDesign::BattersBox) << "0";
+        QTest::newRow("batters -3") << int(ScorebookDesign::BattersBox) << "-3";
+        QTest::newRow("innings -1") << int(ScorebookDesign::InningsBox) << "-1";
+        QTest::newRow("innings 0.4") << int(ScorebookDesign::InningsBox) << "0.4";
     }
     void countsBelowOne()
     {
         QFETCH(int, box);
         QFETCH(QString, count);
         ScorebookPrintRequest request = squareRequest();
-        request.settings.txtOptions[box] = count;
-        request.settings.txtCopiesScore = QStringLiteral("3");
+        request.settings.numbers[box] = count;
+        request.settings.copies = QStringLiteral("3");
         m_asker->answerMsg(Answer::OK, QStringLiteral("You can print a scorebook page with zero batters"));
         RecorderSurface surface(15840, 12240);
         const ScorebookPrintResult result = printScorebookPage(surface, *m_asker, m_team, request);
@@ -248,7 +248,7 @@ private slots:
     {
         m_team.roster = {{"Smith, Al", "12", "Al Smith"}};
         ScorebookPrintRequest request = squareRequest();
-        request.settings.txtOptions[ScorebookSettings::SubLinesBox] = QStringLiteral("-2");
+        request.settings.numbers[ScorebookDesign::SubLinesBox] = QStringLiteral("-2");
         RecorderSurface surface(15840, 12240);
         QCOMPARE(printScorebookPage(surface, *m_asker, m_team, request).pages, 1);
         // Centred in the whole row: 1000 + 450 - 96.
@@ -260,8 +260,8 @@ private slots:
     void largeCellsKeepOneSetOfSideWidths()
     {
         ScorebookPrintRequest request = designRequest();
-        request.settings.txtOptions[ScorebookSettings::BattersBox] = QStringLiteral("2");
-        request.settings.txtOptions[ScorebookSettings::InningsBox] = QStringLiteral("2");
+        request.settings.numbers[ScorebookDesign::BattersBox] = QStringLiteral("2");
+        request.settings.numbers[ScorebookDesign::InningsBox] = QStringLiteral("2");
         m_asker->answerMsg(Answer::OK, LandscapeHint);
         RecorderSurface surface;
         QCOMPARE(printScorebookPage(surface, *m_asker, m_team, request).pages, 1);
@@ -298,7 +298,7 @@ private slots:
         QFETCH(QString, copies);
         QFETCH(int, pages);
         ScorebookPrintRequest request = designRequest();
-        request.settings.txtCopiesScore = copies;
+        request.settings.copies = copies;
         if (pages > 0)
             m_asker->answerMsg(Answer::OK, LandscapeHint);
         RecorderSurface surface;
@@ -321,7 +321,6 @@ private slots:
         QTest::addColumn<int>("documents");
         QTest::newRow("no printer") << "10" << "0" << -1 << true << 482 << 0;
         QTest::newRow("batters not a number") << "ten" << "0" << -1 << false << 13 << 0;
-        QTest::newRow("style not a number") << "10" << "x" << -1 << false << 13 << 0;
     }
     void failures()
     {
@@ -332,9 +331,9 @@ private slots:
         QFETCH(int, errorNumber);
         QFETCH(int, documents);
         ScorebookPrintRequest request = squareRequest();
-        request.settings.txtOptions[ScorebookSettings::BattersBox] = batters;
-        request.settings.cmdPictureTag = style;
-        request.settings.txtCopiesScore = QStringLiteral("2");
+        request.settings.numbers[ScorebookDesign::BattersBox] = batters;
+        request.settings.cellStyle = style.toInt();
+        request.settings.copies = QStringLiteral("2");
         RecorderSurface surface(15840, 12240);
         surface.setNoPrinter(noPrinter);
         surface.failAfter(failAfter);
@@ -352,7 +351,7 @@ private slots:
     void printerFailsMidPage()
     {
         ScorebookPrintRequest request = squareRequest();
-        request.settings.txtCopiesScore = QStringLiteral("2");
+        request.settings.copies = QStringLiteral("2");
         RecorderSurface probe(15840, 12240);
         printScorebookPage(probe, *m_asker, m_team, request);
         // The log counts the document's start and every drawing command, as failAfter does.
