@@ -17,20 +17,6 @@ QString dataFile(const QString &name)
     return QStringLiteral(TEST_DATA_DIR "/") + name;
 }
 
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-}
-
 LineupPrintOptions designOptions()
 {
     LineupPrintOptions o;

@@ -1,19 +1,12 @@
 #include "printing/pagesetup.h"
 #include "printing/pagesetupfile.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
 
 QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
 {
@@ -22,14 +15,6 @@ QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write the test file");
     return path;
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read the test file");
-    return f.readAll();
 }
 
 // The record in one line, so a table row says all of it.

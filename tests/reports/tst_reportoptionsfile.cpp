@@ -36,13 +36,6 @@ ReportOptions goldenOptions()
     return o;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 class TestReportOptionsFile : public QObject {

@@ -22,13 +22,6 @@ QString fixture(const QString &name)
     return QStringLiteral(TEST_DATA_DIR "/statorder/") + name;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 // The launch folder is where the order file lives.
 TestApp &withLaunchFolder(TestApp &t)
 {

@@ -37,13 +37,6 @@ frmListbox &exportViewer(TestApp &t, const QString &fixture, const QString &team
     return w;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // Runs a Python script on a file and returns what it prints as JSON; null without Python.
 QJsonDocument python(const QString &script, const QString &path)
 {

@@ -33,14 +33,6 @@ QString visibleTabs(const frmListbox &w)
     return shown.join(QLatin1Char(','));
 }
 
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toLatin1() + "\r\n";
-    return bytes;
-}
-
 } // namespace
 
 class TestViewerLoad : public QObject {

@@ -23,13 +23,6 @@ void loadClean(TestApp &t, frmListbox &w, const QString &fixture, const QString 
     w.setTag(t.dataFolder() + fixture);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 } // namespace
 
 class TestViewerSave : public QObject {

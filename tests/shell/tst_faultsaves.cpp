@@ -17,13 +17,6 @@
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("the fixture file could not be written");
-}
-
 // Lets a closed window go, as the event loop would.
 void flushDeletes()
 {

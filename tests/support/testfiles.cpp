@@ -24,3 +24,18 @@ FileSizeCap::~FileSizeCap()
 {
     setrlimit(RLIMIT_FSIZE, &m_old);
 }
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("the fixture file %s could not be written", qPrintable(path));
+}
