@@ -30,6 +30,7 @@ struct LiveGameState;
 struct PlaySubmission;
 struct SubmitInput;
 class GridModel;
+struct FileChooserRequest;
 enum class GridReportFormat;
 
 template <class T, size_t N> using Controls = std::array<std::unique_ptr<T>, N>;
@@ -384,6 +385,8 @@ public:
     void editPlayList();
     // The editor on a copy of `entries`; only a save there changes the side's list.
     void editPlayListFrom(int side, const QStringList &entries);
+    // The program's file dialog for the play list files ("*.pbk"), starting in the data folder.
+    FileChooserRequest playbookListRequest(const QString &fileName, const QString &title);
     void savePlayListAs();
     void importPlayList();
     void addPlayerToOffence();
@@ -418,6 +421,8 @@ public:
     bool eventViewOpen() const;
     // The first pressed play-type button released, and remembered in pctStats(0).Tag.
     void releasePlayType();
+    // The play-type button remembered there pressed again (the first one when none was).
+    void pressRememberedPlayType();
     // The event grid where the logs stand, under lblDriveHistory.
     void placeEventGridInLogArea();
     // What the fitting has measured: each column's widest cell and the rows measured.

@@ -270,18 +270,26 @@ void frmLiveGame::editPlayListFrom(int side, const QStringList &entries)
     refill(*cmbPlay[size_t(side)], rebuiltPlayList(side, file));
 }
 
+FileChooserRequest frmLiveGame::playbookListRequest(const QString &fileName, const QString &title)
+{
+    ShellState &shell = m_app.record<ShellState>();
+    FileChooserRequest request;
+    request.FileName = fileName;
+    shell.WorkFolder = dataFolder();
+    request.FolderIsWorkFolder = true;
+    request.Pattern = QStringLiteral("*.pbk");
+    request.Title = title;
+    request.ButtonColor = shell.ColorOption2;
+    return request;
+}
+
 void frmLiveGame::savePlayListAs()
 {
     const int side = listSide();
     ShellState &shell = m_app.record<ShellState>();
-    FileChooserRequest request;
     // The dialog takes no folder in its name box; the name is offered in the data folder.
-    request.FileName = QStringLiteral("playbook.pbk");
-    shell.WorkFolder = dataFolder();
-    request.FolderIsWorkFolder = true;
-    request.Pattern = QStringLiteral("*.pbk");
-    request.Title = QStringLiteral("Save Playbook List As");
-    request.ButtonColor = shell.ColorOption2;
+    FileChooserRequest request = playbookListRequest(QStringLiteral("playbook.pbk"),
+                                                     QStringLiteral("Save Playbook List As"));
     ShowSaveAsDialog(m_app, request);
     if (request.Cancelled != 0)
         return;
@@ -307,13 +315,8 @@ void frmLiveGame::importPlayList()
 {
     const int side = listSide();
     ShellState &shell = m_app.record<ShellState>();
-    FileChooserRequest request;
-    request.FileName = dataFolder() + QStringLiteral("*.pbk");
-    shell.WorkFolder = dataFolder();
-    request.FolderIsWorkFolder = true;
-    request.Pattern = QStringLiteral("*.pbk");
-    request.Title = QStringLiteral("Import a Playbook File");
-    request.ButtonColor = shell.ColorOption2;
+    FileChooserRequest request =
+        playbookListRequest(dataFolder() + QStringLiteral("*.pbk"), QStringLiteral("Import a Playbook File"));
     ShowOpenDialog(m_app, request);
     if (request.Cancelled != 0)
         return;

@@ -130,6 +130,16 @@ void frmLiveGame::releasePlayType()
     pctStats[0]->setTag(NumText::Str(down));
 }
 
+void frmLiveGame::pressRememberedPlayType()
+{
+    // Back to entering the kind of play the view took the panel from.
+    const int remembered = std::clamp(int(NumText::Val(pctStats[0]->Tag())), 0, 7);
+    PassOver([&] {
+        grpPlayType[0]->setTag(QString::number(remembered));
+        grpPlayType[size_t(remembered)]->setValue(true);
+    });
+}
+
 void frmLiveGame::placeEventGridInLogArea()
 {
     const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
@@ -160,14 +170,8 @@ void frmLiveGame::cmdScout_Click()
             for (int i = 1; i <= 5; ++i)
                 cmbPlayType[size_t(i)]->setVisible(false);
         });
-        if (playTypeDown() < 0) {
-            // Back to entering the kind of play the view took the panel from.
-            const int remembered = std::clamp(int(NumText::Val(pctStats[0]->Tag())), 0, 7);
-            PassOver([&] {
-                grpPlayType[0]->setTag(QString::number(remembered));
-                grpPlayType[size_t(remembered)]->setValue(true);
-            });
-        }
+        if (playTypeDown() < 0)
+            pressRememberedPlayType();
         cmdScout.setBackColor(ViewClosed);
         return;
     }
@@ -208,13 +212,8 @@ void frmLiveGame::cmdStats_Click()
             pctStats[1]->setVisible(false);
             pctStats[0]->setVisible(false);
         });
-        if (playTypeDown() < 0) {
-            const int remembered = std::clamp(int(NumText::Val(pctStats[0]->Tag())), 0, 7);
-            PassOver([&] {
-                grpPlayType[0]->setTag(QString::number(remembered));
-                grpPlayType[size_t(remembered)]->setValue(true);
-            });
-        }
+        if (playTypeDown() < 0)
+            pressRememberedPlayType();
         cmdStats.setBackColor(ViewClosed);
         return;
     }

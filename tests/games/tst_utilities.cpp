@@ -1,4 +1,5 @@
 #include "gamefixture.h"
+#include "texteditorplay.h"
 
 #include "shell/frmabout.h"
 #include "shell/frmcalc.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -25,26 +25,13 @@ struct Editor {
 // or cancels when `text` is null.
 void inEditor(GameFixture &f, frmGames &w, Editor &editor, const QString &text)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&f, &w, &editor, text, poll] {
-        frmDefault *dialog = f.t.app().existing<frmDefault>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
+    playTextEditor(f.t.app(), text, [&f, &w, &editor](frmDefault &dialog) {
         editor.seen = true;
-        editor.caption = dialog->windowTitle();
-        editor.text = dialog->TextBox.Text();
+        editor.caption = dialog.windowTitle();
+        editor.text = dialog.TextBox.Text();
         editor.status = w.lblStatus.Caption();
         editor.folder = namesIn(f.folder());
-        if (text.isNull()) {
-            dialog->cmdOk[2]->userClick();
-            return;
-        }
-        dialog->TextBox.setText(text);
-        dialog->cmdOk[1]->userClick();
     });
-    poll->start(0);
 }
 
 // The captions of the menu's items in order, "-" for a separator.

@@ -1,4 +1,5 @@
 #include "liveplays.h"
+#include "texteditorplay.h"
 
 #include "live/picklists.h"
 #include "shell/frmdefault.h"
@@ -17,13 +18,6 @@ namespace {
 
 const QString Add = QStringLiteral("Add..");
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 QStringList entries(const ComboBox &list)
 {
     QStringList out;
@@ -40,24 +34,11 @@ struct Editor {
 };
 void inEditor(LiveFixture &l, Editor &editor, const QString &text)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&l, &editor, text, poll] {
-        frmDefault *dialog = l.f.t.app().existing<frmDefault>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
+    playTextEditor(l.f.t.app(), text, [&editor](frmDefault &dialog) {
         editor.seen = true;
-        editor.caption = dialog->windowTitle();
-        editor.text = dialog->TextBox.Text();
-        if (text.isNull()) {
-            dialog->cmdOk[2]->userClick();
-            return;
-        }
-        dialog->TextBox.setText(text);
-        dialog->cmdOk[1]->userClick();
+        editor.caption = dialog.windowTitle();
+        editor.text = dialog.TextBox.Text();
     });
-    poll->start(0);
 }
 
 void setSide(frmLiveGame &w, const QString &side)
@@ -164,7 +145,7 @@ private slots:
         const QStringList before = entries(*w.cmbPlay[team]);
         Editor editor;
         if (import) {
-            writeBytes(l.path(QStringLiteral("other.pbk")), "zig, zag\r\nAdd..\r\n");
+            writeFile(l.path(QStringLiteral("other.pbk")), "zig, zag\r\nAdd..\r\n");
             answerFileDialog(l.f.t, l.path(QString()), QStringLiteral("other.pbk"));
         }
         inEditor(l, editor, QString());
@@ -199,7 +180,7 @@ private slots:
 
         // A plain name in another folder; that file exists, and the question is declined.
         const QString other = l.f.t.launchFolder();
-        writeBytes(other + QStringLiteral("short.pbk"), "old\r\n");
+        writeFile(other + QStringLiteral("short.pbk"), "old\r\n");
         answerFileDialog(l.f.t, other, QStringLiteral("short.pbk"));
         l.prompts().answerMsg(Answer::Cancel, QStringLiteral("short.pbk already exists"));
         w.mnuOptions[1]->userClick();
