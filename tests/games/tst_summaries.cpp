@@ -1,7 +1,9 @@
 #include "gamefixture.h"
 #include "games/liveworksheetport.h"
 #include "printing/pagesetuprecord.h"
+#include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
+#include "reports/reportsservice.h"
 #include "reports/reportoptions.h"
 #include "shell/frmstatus.h"
 #include "shell/standins.h"
@@ -417,6 +419,25 @@ private slots:
             QVERIFY(!QFile::exists(f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts"))));
             w.GrpGameMode.setValue(false);
         }
+    }
+
+    // With the compiler and the viewer in place, Team Stats shows the team's season report, a row
+    // per player.
+    void teamReportInTheViewer()
+    {
+        GameFixture f;
+        installReportSubsystem(f.t.app());
+        installViewerSubsystem(f.t.app());
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.t.prompts().setLenient(true);
+        answerFilter(f, {});
+        w.mnuTeamTotals[0]->userClick();
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->cmbPlayers.Text(), QStringLiteral("TEAM"));
+        QVERIFY(viewer->GridStats.model().rows() > 1);
+        QCOMPARE(viewer->GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("Marcus Bell"));
     }
 
     // The compiled reports: what the compiler is handed, or what the user is told.
