@@ -12,6 +12,7 @@
 #include "printing/printingservice.h"
 #include "live/liveservice.h"
 #include "games/gamereports.h"
+#include "lineups/lineupview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     installPrintingSubsystem(app);
     installLiveSubsystem(app);
     installGameReportsSubsystem(app);
+    installLineupSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

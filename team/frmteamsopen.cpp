@@ -17,6 +17,7 @@
 #include "shell/shellstate.h"
 #include "team/saveteam.h"
 #include "team/teamclose.h"
+#include "team/teamlineupview.h"
 #include "team/teamstate.h"
 
 #include <QCloseEvent>
@@ -294,6 +295,8 @@ frmTeamsOpen::frmTeamsOpen(App &app)
         sub->resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
     }
     setWindowTitle(QStringLiteral("Team Form"));
+    if (const auto &make = m_app.record<TeamLineupViews>().make)
+        m_lineupView = make(m_app, *this);
     Form_Load();
 }
 
@@ -931,6 +934,8 @@ void frmTeamsOpen::Form_Resize()
     PassOver([&] { lstPlayers.setHeight(H - 3600); });
     PassOver([&] { panelListPlayer.setHeight(lstPlayers.Height() + 135); });
     layoutField(W, H);
+    if (m_lineupView)
+        PassOver([&] { m_lineupView->placeToolIcons(H); });
 }
 
 // --- the roster list ---
@@ -1025,11 +1030,13 @@ void frmTeamsOpen::clearPlayerBoxes()
     grid.select(grid.rows() - 1, 0, grid.rows() - 1, 0);
 }
 
-void frmTeamsOpen::lstPlayers_MouseDown(int, int, int, int)
+void frmTeamsOpen::lstPlayers_MouseDown(int button, int, int, int)
 {
     // The drag onto the line-up field starts only while the field is shown.
     if (!lineupFieldShown())
         return;
+    if (m_lineupView)
+        m_lineupView->lstPlayers_MouseDown(button);
 }
 
 void frmTeamsOpen::lstPlayers_GotFocus()

@@ -22,6 +22,7 @@ struct ExtraPointValues;
 
 class App;
 class QMdiSubWindow;
+class TeamLineupView;
 struct TeamState;
 
 // The team window "Team Form": the open team's roster, the shown player's details and career
@@ -267,8 +268,8 @@ public:
     // "halfr.bmp", "fullr.bmp"), drawn at the given size; a null image for any other name.
     static QImage fieldPicture(const QString &name, const QSize &pixels);
 
-    // What the tab switch and the layout pass ask of the line-up and playbook views. Those
-    // views are not built yet, so these do nothing.
+    // What the tab switch and the layout pass ask of the line-up view (nothing without one) and
+    // of the playbook view (not built yet, so those do nothing).
     void lblOfense_Change();
     void SwitchLineupLayout();
     void ShowLineupAbbreviations();
@@ -278,6 +279,12 @@ public:
     void ShowPlaySymbols(int kind);
     void Combo2_Click(int index);
     void cmdSave_Click(int index);
+
+    // The Line Up tab's view, made by the line-up subsystem; null without it.
+    TeamLineupView *lineupView() const { return m_lineupView.get(); }
+    // Before the team closes: the shown layout's players into FieldLineups, its side and note
+    // into the notes file, so that the save question finds them.
+    void keepShownLineup();
 
     void drawTab(int index, bool selected);
     // Writes the 17 position tags into FieldLineups, row lblSelectedInning.
@@ -294,6 +301,7 @@ public:
     QString m_fieldPictureName;        // the picture the field shows
     QString m_placeCaption, m_placeStatus; // kept while the order label is pressed
     bool m_playbookVisited = false;
+    std::unique_ptr<TeamLineupView> m_lineupView;
     // --- end tabs ---
 
     // --- career grid, totals and report (frmteamsopen_career.cpp) ---

@@ -1,4 +1,5 @@
 #include "team/frmteamsopen.h"
+#include "team/teamlineupview.h"
 
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -439,6 +440,8 @@ void frmTeamsOpen::lblTabs_Click(int index)
         Panel3D1.setVisible(false);
         panelCareer.setVisible(false);
     }
+    if (m_lineupView)
+        m_lineupView->leaveLayout();
     CopyLayout->setVisible(false);
     for (auto &logo : lblPlenk)
         logo->setVisible(index == 3);
@@ -449,12 +452,13 @@ void frmTeamsOpen::lblTabs_Click(int index)
         PassOver([this] { VScrollG.Move(120, 1190); });
         for (auto &label : lblOrder)
             label->setVisible(false);
+        // An enlarged line-up note hides the roster list: it is made small first.
+        if (!lstPlayers.Visible())
+            txtPositionNotes_DblClick();
         PassOver([this] { panelListPlayer.setTop(RosterListTop); });
         if (!txtAddress.Visible())
             ShowRosterDetails(-1, -1);
         main.menuFile[2]->setEnabled(false);
-        if (!lstPlayers.Visible())
-            txtPositionNotes_DblClick();
         PassOver([this] { Form_Resize(); });
         main.menuFile[2]->setEnabled(false);
         main.GroupEdit3D1[1]->setPicture(copyLook);
@@ -469,8 +473,6 @@ void frmTeamsOpen::lblTabs_Click(int index)
         // The playbook's line drawing, which this would end, comes with the playbook view.
         PassOver([this] { panelCareer.setLeft(2700); });
         showFieldPicture(QStringLiteral("half.bmp"));
-        // The line-up view's show-symbols icon is not there yet: apply "hide" again.
-        pctLineUp_Click(4);
         panelSituations[1]->setVisible(true);
         panelSituations[1]->widget()->raise();
         if (lstPlayers.ListCount() > 1)
@@ -478,6 +480,9 @@ void frmTeamsOpen::lblTabs_Click(int index)
         panelField->setVisible(true);
         // Over whatever else lies on the page.
         panelField->widget()->raise();
+        // The last choice of symbols, applied again.
+        if (m_lineupView)
+            m_lineupView->reapplySymbolChoice();
         lblOfense_Change();
         SwitchLineupLayout();
         for (auto &box : lblFieldPosition)
@@ -925,31 +930,45 @@ void frmTeamsOpen::ChooseTeamFormFonts(TeamFormFonts mode)
     }
 }
 
-// --- what the line-up and playbook views will do ---
+// --- what the line-up view does, and what the playbook view will do ---
 
 void frmTeamsOpen::lblOfense_Change()
 {
-    // Places the position boxes for the side at the field's scale: the line-up view.
+    if (m_lineupView)
+        m_lineupView->lblOfense_Change();
 }
 
 void frmTeamsOpen::SwitchLineupLayout()
 {
-    // Shows the layout lblSelectedInning names: the line-up view.
+    if (m_lineupView)
+        m_lineupView->SwitchLineupLayout();
 }
 
 void frmTeamsOpen::ShowLineupAbbreviations()
 {
-    // Writes the positions beside the first 13 roster entries: the line-up view.
+    if (m_lineupView)
+        m_lineupView->ShowLineupAbbreviations();
 }
 
 void frmTeamsOpen::txtPositionNotes_DblClick()
 {
-    // Enlarges or shrinks the line-up note over the roster list: the line-up view.
+    if (m_lineupView)
+        m_lineupView->txtPositionNotes_DblClick();
 }
 
-void frmTeamsOpen::pctLineUp_Click(int)
+void frmTeamsOpen::pctLineUp_Click(int index)
 {
-    // The line-up tool icons: the line-up view.
+    if (m_lineupView)
+        m_lineupView->pctLineUp_Click(index);
+}
+
+void frmTeamsOpen::keepShownLineup()
+{
+    if (!fieldLayoutShown())
+        return;
+    if (m_lineupView)
+        m_lineupView->leaveLayout();
+    PassOver([this] { storeShownLineup(); });
 }
 
 void frmTeamsOpen::LoadPlaybookFile()

@@ -177,6 +177,9 @@ bool CloseTeam(App &app)
             if (game->isOpen() && !game->close())
                 return false;
         }
+        // A layout being edited on the Line Up tab belongs to what is saved.
+        if (frmTeamsOpen *window = app.existing<frmTeamsOpen>())
+            window->keepShownLineup();
         if (!offerToSave(app))
             return false;
     }

@@ -1,0 +1,5 @@
+#include "lineups/lineupview.h"
+
+void LineupView::runLineupPrinting()
+{
+}

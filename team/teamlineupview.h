@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class App;
+class frmTeamsOpen;
+
+// What the team window's Line Up tab does: the field layouts, placing players, the side, the
+// note and the tool icons. The line-up view stands above the team window, so the window
+// reaches it through this interface; the view is made for each team window by the maker the
+// line-up subsystem puts into the App (TeamLineupViews). Without one (some tests) the tab shows
+// its field and nothing more.
+class TeamLineupView {
+public:
+    virtual ~TeamLineupView() = default;
+    // Places the position boxes and their symbols for the side shown, at the field's scale.
+    virtual void lblOfense_Change() = 0;
+    // Keeps the shown layout (side, note, players) and shows the one the layout bar's pointer
+    // names.
+    virtual void SwitchLineupLayout() = 0;
+    // The position abbreviations beside the first 13 roster entries.
+    virtual void ShowLineupAbbreviations() = 0;
+    // Enlarges the note area over the roster list, or makes it small again.
+    virtual void txtPositionNotes_DblClick() = 0;
+    // The command of tool icon `index`.
+    virtual void pctLineUp_Click(int index) = 0;
+    // A press on the roster list while the field shows: the selected player is dragged.
+    virtual void lstPlayers_MouseDown(int button) = 0;
+    // Before the team window changes tab or closes: the print dialog goes, copy mode ends,
+    // and the shown layout's side and note are written to the notes file (its players go into
+    // FieldLineups through the window's own store).
+    virtual void leaveLayout() = 0;
+    // Entering the Line Up tab applies the last choice of symbols again (tool icon 4 or 5).
+    virtual void reapplySymbolChoice() = 0;
+    // The window's resize: the tool icons along its bottom, the bench picture over the bench.
+    virtual void placeToolIcons(int windowHeightTwips) = 0;
+};
+
+// The maker of the team window's line-up view; empty while the line-ups are not installed.
+struct TeamLineupViews {
+    std::function<std::unique_ptr<TeamLineupView>(App &, frmTeamsOpen &)> make;
+};

@@ -1,0 +1,350 @@
+#include "../team/teamfixture.h"
+
+#include "lineups/lineupnotes.h"
+#include "lineups/lineuppositions.h"
+#include "lineups/lineupview.h"
+#include "platform/ribbonbutton.h"
+#include "testfiles.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"), QString(),
+                       QStringLiteral("555-1234~~QB~7")};
+const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QString(), QStringLiteral("~~Kicker~12")};
+const PlayerLine Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), QString(), QStringLiteral("~~")};
+
+// The fixture team in a team window that has its Line Up tab, the tab shown.
+struct LineupFixture {
+    TestApp t;
+    frmTeamsOpen *w = nullptr;
+    LineupView *view = nullptr;
+
+    explicit LineupFixture(bool showTab = true)
+    {
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        installLineupSubsystem(t.app());
+        w = &putLions(t, {Alpha, Bravo, Charlie}, {.header = true});
+        view = dynamic_cast<LineupView *>(w->lineupView());
+        if (showTab)
+            w->lblTabs_Click(2);
+    }
+    Label &box(int i) { return *w->lblFieldPosition[i]; }
+    QString notesPath() const { return t.dataFolder() + QStringLiteral("lions.txt"); }
+    QString notesFile() const { return QString::fromLatin1(readBytes(notesPath())); }
+    TeamState &st() { return team(t); }
+    // Selects roster entry `entry` and drops it on box `i`, as a drag from the list does.
+    void dropPlayer(int entry, int i)
+    {
+        w->lstPlayers.setListIndex(entry);
+        view->lstPlayers_MouseDown(MouseButton::Left);
+        view->lblFieldPosition_DragOver(i, LineupDragSource::roster(), DragState::Over);
+        view->lblFieldPosition_DragDrop(i, LineupDragSource::roster());
+    }
+};
+
+} // namespace
+
+class LineupViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstEntryShowsLayoutOne()
+    {
+        LineupFixture f;
+        QVERIFY(f.view);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+        QCOMPARE(f.view->pctInnings->Left(), 0);
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Offense"));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QString());
+        QCOMPARE(QFile::exists(f.notesPath()), true);
+        QCOMPARE(f.notesFile(), defaultLineupNotesLines().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        for (int i = 0; i < LineupPositions; ++i) {
+            QCOMPARE(f.box(i).Caption(), lineupPosition(LineupSide::Offence, i).name);
+            QVERIFY(f.view->imgSymbol[i]->Visible());
+        }
+        // The offence quarterback box stands below its symbol at scale 1.
+        QCOMPARE(f.box(11).Top() - f.view->imgSymbol[11]->Top(), 225);
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("N"));
+    }
+
+    void placingMovingAndBenching()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 3);
+        QCOMPARE(f.box(3).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.box(3).Tag(), QStringLiteral("1"));
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+        QCOMPARE(f.w->lstPlayers.ListIndex(), -1);
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QStringLiteral("RT"));
+        QCOMPARE(f.w->lblOrder[1]->Caption(), QString());
+        // Only boxes with text keep their symbols once the drag is over.
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(f.box(i).BorderStyle(), 0);
+
+        // A player without a number shows as a blank and his name.
+        f.dropPlayer(2, 12);
+        QCOMPARE(f.box(12).Caption(), QStringLiteral(" Charlie Cole"));
+        QCOMPARE(f.w->lblOrder[2]->Caption(), QStringLiteral("HB"));
+
+        // The same player twice in one layout is refused.
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Alpha Able is already on the field"));
+        f.dropPlayer(0, 5);
+        QCOMPARE(f.box(5).Caption(), lineupPosition(LineupSide::Offence, 5).name);
+
+        // A box dropped on another moves its player; nothing is swapped.
+        f.view->lblFieldPosition_MouseDown(3, MouseButton::Left);
+        for (int i = 0; i < LineupPositions; ++i)
+            QVERIFY(f.view->imgSymbol[i]->Visible());
+        f.view->lblFieldPosition_DragDrop(7, LineupDragSource::box(3));
+        QCOMPARE(f.box(7).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.box(7).Tag(), QStringLiteral("1"));
+        QCOMPARE(f.box(3).Caption(), QStringLiteral("     "));
+        QCOMPARE(f.box(3).Tag(), QStringLiteral("N"));
+        QVERIFY(!f.view->imgSymbol[3]->Visible());
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QStringLiteral("RE"));
+
+        // Onto the bench: the box empties. A roster player onto the bench changes nothing.
+        f.view->lblBench_DragOver(LineupDragSource::box(7), DragState::Over);
+        QVERIFY(f.view->pctLineUp[11]->Visible());
+        f.view->lblBench_DragDrop(LineupDragSource::box(7));
+        QCOMPARE(f.box(7).Caption(), QString());
+        QCOMPARE(f.box(7).Tag(), QStringLiteral("N"));
+        QVERIFY(!f.view->pctLineUp[11]->Visible());
+        f.view->lblBench_DragDrop(LineupDragSource::roster());
+        QCOMPARE(f.box(12).Caption(), QStringLiteral(" Charlie Cole"));
+
+        // A double click empties a box, and the team has changed.
+        f.st().flags.TeamChangedFlag = QStringLiteral("N");
+        f.view->lblFieldPosition_DblClick(12);
+        QCOMPARE(f.box(12).Caption(), QString());
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+
+        // The store writes 0 for every emptied box.
+        f.w->lblTabs_Click(1);
+        for (int p = 1; p <= 17; ++p)
+            QCOMPARE(f.st().lines.FieldLineups[1][std::size_t(p)], 0);
+    }
+
+    void switchingKeepsEachLayout()
+    {
+        LineupFixture f;
+        f.view->selectLayout(3);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 3"));
+        QCOMPARE(f.view->pctInnings->Left(), 540);
+        f.dropPlayer(1, 0);
+        f.view->lblOfense_Click();
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Defense"));
+        // The side moves the boxes, not their texts.
+        QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
+        QCOMPARE(f.w->lblOrder[1]->Caption(), QStringLiteral("C"));
+        f.view->txtPositionNotes->setText(QStringLiteral("Stunt left\r\n\r\nBlitz on 3"));
+
+        f.view->selectLayout(7);
+        QCOMPARE(f.box(0).Caption(), QStringLiteral("     "));
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Offense"));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QString());
+        QCOMPARE(f.st().lines.FieldLineups[3][1], 2);
+
+        f.view->selectLayout(3);
+        QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
+        QCOMPARE(f.box(0).Tag(), QStringLiteral("2"));
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Defense"));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Stunt left\r\n\r\nBlitz on 3"));
+        // Layout 3's block kept its place in the file.
+        const QStringList lines = f.notesFile().split(QStringLiteral("\r\n"));
+        // (Layout 1's empty note left its one empty line.)
+        QCOMPARE(lines.indexOf(QStringLiteral("<3>")), 5);
+        QCOMPARE(lines.mid(5, 6), (QStringList{"<3>", "Defense", "Stunt left", "", "Blitz on 3", "<4>"}));
+
+        // The bar's last 15 twips name no layout: nothing changes.
+        f.view->pctInningBar_MouseMove(2705, 100);
+        f.view->pctInningBar_Click();
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 3"));
+        QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
+    }
+
+    void keyOfDeletedPlayerKept()
+    {
+        LineupFixture f(false);
+        f.st().lines.FieldLineups[1][5] = 99;
+        writeFile(f.notesPath(), crlf({"<1>", "Offense"}));
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.box(4).Caption().trimmed(), QString());
+        QVERIFY(!f.view->imgSymbol[4]->Visible());
+        QCOMPARE(f.box(4).Tag(), QStringLiteral("99"));
+        f.w->lblTabs_Click(1);
+        QCOMPARE(f.st().lines.FieldLineups[1][5], 99);
+    }
+
+    void copyModeCopiesPlayersNotNotes()
+    {
+        LineupFixture f;
+        f.view->selectLayout(2);
+        f.dropPlayer(0, 11);
+        f.view->txtPositionNotes->setText(QStringLiteral("Two"));
+        f.view->selectLayout(5);
+        f.view->lblOfense_Click();
+        f.view->txtPositionNotes->setText(QStringLiteral("Five"));
+        f.view->selectLayout(2);
+        f.st().flags.TeamChangedFlag = QStringLiteral("N");
+
+        // The Copy button, as the main window's edit ribbon presses it.
+        f.w->CopyLayout->setVisible(true);
+        f.view->selectLayout(5);
+        QVERIFY(!f.w->CopyLayout->Visible());
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Defense"));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Five"));
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+        f.view->selectLayout(2);
+        QCOMPARE(f.st().lines.FieldLineups[5][12], 1);
+        QCOMPARE(f.st().lines.FieldLineups[2][12], 1);
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Two"));
+
+        // A click on the banner cancels: the next switch loads as usual.
+        f.w->CopyLayout->setVisible(true);
+        f.view->CopyLayout_Click();
+        f.view->selectLayout(1);
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("     "));
+    }
+
+    void noteKeptAtTabChangeAndClose()
+    {
+        LineupFixture f;
+        f.view->txtPositionNotes->setText(QStringLiteral("Kick left"));
+        f.view->lblOfense_Click();
+        f.w->lblTabs_Click(1);
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Kick left"));
+        QCOMPARE(*findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).side, QStringLiteral("Defense"));
+
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Kick left"));
+        f.dropPlayer(1, 2);
+        f.view->txtPositionNotes->setText(QStringLiteral("Kick right"));
+        // Closing the team asks to save; the shown layout is part of what is saved.
+        f.t.prompts().answerMsg(Answer::No);
+        f.w->keepShownLineup();
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Kick right"));
+        QCOMPARE(f.st().lines.FieldLineups[1][3], 2);
+        f.t.prompts().dropAnswers();
+    }
+
+    void clearAndResetAllPositions_data()
+    {
+        QTest::addColumn<int>("clearAnswer");
+        QTest::addColumn<int>("resetAnswer");
+        QTest::newRow("both OK") << int(Answer::OK) << int(Answer::OK);
+        QTest::newRow("clear cancelled") << int(Answer::Cancel) << 0;
+        QTest::newRow("reset cancelled") << int(Answer::OK) << int(Answer::Cancel);
+    }
+    void clearAndResetAllPositions()
+    {
+        QFETCH(int, clearAnswer);
+        QFETCH(int, resetAnswer);
+        LineupFixture f;
+        f.dropPlayer(0, 4);
+        f.st().flags.TeamChangedFlag = QStringLiteral("N");
+        QStringList before;
+        for (int i = 0; i < LineupPositions; ++i)
+            before << f.box(i).Caption();
+
+        f.t.prompts().answerMsg(clearAnswer, QStringLiteral("OK to clear all positions ?"));
+        f.view->pctLineUp_Click(2);
+        if (clearAnswer == Answer::Cancel) {
+            for (int i = 0; i < LineupPositions; ++i)
+                QCOMPARE(f.box(i).Caption(), before[i]);
+            QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("N"));
+            return;
+        }
+        for (int i = 0; i < LineupPositions; ++i) {
+            QCOMPARE(f.box(i).Caption(), QStringLiteral("     "));
+            QVERIFY(!f.view->imgSymbol[i]->Visible());
+        }
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QString());
+
+        f.t.prompts().answerMsg(resetAnswer, QStringLiteral("OK to reset all positions ?"));
+        f.view->pctLineUp_Click(2);
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(f.box(i).Caption(), resetAnswer == Answer::OK ? lineupPosition(LineupSide::Offence, i).name
+                                                                   : QStringLiteral("     "));
+    }
+
+    void noteAreaToggles()
+    {
+        LineupFixture f;
+        QVERIFY(f.w->lstPlayers.Visible());
+        f.view->imgEnlargeNote_Click(0);
+        QVERIFY(!f.w->lstPlayers.Visible());
+        QVERIFY(f.view->txtPositionNotes->Height() > 700);
+        QVERIFY(f.view->imgEnlargeNote[1]->Visible() && !f.view->imgEnlargeNote[0]->Visible());
+        // Going to the Roster tab makes the note small first.
+        f.w->lblTabs_Click(1);
+        QVERIFY(f.w->lstPlayers.Visible());
+        QCOMPARE(f.view->txtPositionNotes->Height(), 510);
+    }
+
+    void toolIconsAndTips()
+    {
+        LineupFixture f;
+        Mainmenu &main = f.t.app().mainmenu();
+        main.Help3D1->setValue(false);
+        // Entering the tab applied "symbols off" again: icon 5 offers them on.
+        QVERIFY(f.view->pctLineUp[5]->Visible() && !f.view->pctLineUp[4]->Visible());
+        f.view->pctLineUp_Click(5);
+        QVERIFY(main.menuLineup[6]->Checked());
+        QVERIFY(f.view->pctLineUp[4]->Visible() && !f.view->pctLineUp[5]->Visible());
+        f.view->pctLineUp_Click(4);
+        QVERIFY(!main.menuLineup[6]->Checked());
+
+        // Hover without help mode: the border rises, the status line stays.
+        f.w->lblStatusLine.setCaption(QStringLiteral("before"));
+        f.view->pctLineUp_MouseMove(2);
+        QCOMPARE(f.view->pctLineUp[2]->BorderStyle(), 1);
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("before"));
+        main.Help3D1->setValue(true);
+        f.view->pctLineUp_MouseMove(3);
+        QCOMPARE(f.view->pctLineUp[2]->BorderStyle(), 0);
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Click to set the font style for the field layout names"));
+        f.view->pctLineUp_MouseMove(12);
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Click to set the font style for the field layout names"));
+        f.view->Picture1_MouseMove();
+        QCOMPARE(f.view->pctLineUp[12]->BorderStyle(), 0);
+        f.view->pctInningBar_MouseMove(600, 20);
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Click here to set the positions for layout number  3"));
+        f.view->lblFieldPosition_DragOver(7, LineupDragSource::roster(), DragState::Over);
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Drop player here to change position to Right Slot End"));
+        f.view->Image1_DragDrop(LineupDragSource::roster());
+        main.Help3D1->setValue(false);
+
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("To switch between layouts click on the numbers 1-10"));
+        f.view->pctLineUp_Click(12);
+        QCOMPARE(f.t.prompts().shown().last().title, QStringLiteral("Glintwise: Using the Line Up Creator"));
+    }
+
+    void lineUpTabPicture()
+    {
+        LineupFixture f(false);
+        QVERIFY(showWindow(f.t, *f.w));
+        f.w->lblTabs_Click(2);
+        f.dropPlayer(0, 11);
+        f.dropPlayer(1, 0);
+        f.view->txtPositionNotes->setText(QStringLiteral("Base formation"));
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        QVERIFY(f.w->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/lineupTab.png")));
+        // Every control of the tab lies within the window.
+        const QRect window = f.w->rect();
+        for (QWidget *control : {f.view->pctInningBar->widget(), f.view->txtPositionNotes->widget(),
+                                 f.view->pctLineUp[0]->widget(), f.view->pctLineUp[2]->widget(),
+                                 f.view->pctLineUp[3]->widget()}) {
+            const QRect r(control->mapTo(f.w, QPoint(0, 0)), control->size());
+            QVERIFY2(window.contains(r), qPrintable(control->objectName()));
+        }
+    }
+};
+
+BRINDLE_TEST(LineupViewTest)
+#include "tst_lineupview.moc"
