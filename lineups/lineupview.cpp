@@ -1,5 +1,7 @@
 #include "lineups/lineupview.h"
 
+#include "lineups/frmlineup.h"
+
 #include "lineups/lineupdiagram.h"
 #include "lineups/lineupnotes.h"
 #include "platform/listbox.h"
@@ -660,6 +662,8 @@ void LineupView::writeShownNote(bool reportFailure)
 
 void LineupView::leaveLayout()
 {
+    // Its unloading keeps its choices in its settings files.
+    UnloadLineupDialog(m_app);
     // The note and side typed since the last switch would otherwise be lost.
     if (m_window.CopyLayout->Visible())
         CopyLayout_Click();

@@ -12,7 +12,9 @@
 #include <memory>
 
 class App;
+class frmLineup;
 class frmTeamsOpen;
+struct LineupFieldView;
 struct TeamState;
 
 // What is being dragged over the Line Up tab's field.
@@ -117,11 +119,17 @@ public:
 
     // Tool icon 0: the line-up printing dialog, then the cards or diagrams it asks for.
     void runLineupPrinting();
+    // The common end of that command: progress box hidden, icon 0 back, the dialog unloaded.
+    void endLineupPrintRun();
+    // Layout n as stored (players, side, note) on the field as the tab would show it.
+    LineupFieldView storedFieldView(int layout);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void printLineupDiagrams(frmLineup &dialog);
+    void runLineupCards(frmLineup &dialog);
     void buildControls();
     void wire();
     // Box i's caption changed: its symbol follows (shown exactly when there is text).
