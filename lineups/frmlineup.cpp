@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -60,7 +59,6 @@ constexpr int HorizontalY[3] = {780, 915, 1095};
 // Where the tabs' labels rest, below the top of the strip; a chosen tab's stands 25 higher.
 constexpr int TabLabelTop = 135;
 
-const char *const Headings[ScorebookColumns] = {"No", "Players", "Pos"}; // the rest: the side columns
 const char *const OptionCaptions[ScorebookOptions] = {"",          "", "On",   "Ball/Strike Box", "Team Name",
                                                       "Opponent",  "Date", "", "Auto Fit",     "Out Circle"};
 
@@ -437,7 +435,7 @@ void frmLineup::buildDiagrams()
                                             "Print Notes"};
     for (int k = 0; k < 4; ++k) {
         chkOutline[size_t(k)] = std::make_unique<CheckBox>(page(1), QLatin1String(outlines[k]));
-        chkOutline[size_t(k)]->Move(180 + (k / 2) * 1740, 1680 + (k % 2) * 300, 1700, 285);
+        chkOutline[size_t(k)]->Move(180, 1680 + k * 285, 3300, 270);
         chkOutline[size_t(k)]->setValueQuiet(CheckBox::Checked);
     }
 
@@ -468,10 +466,10 @@ void frmLineup::buildDiagrams()
         optTeam[size_t(k)]->onClick = [this, k] { optTeam_Click(k); };
     }
 
-    Image2.Move(180, 2460, 480, 480);
+    Image2.Move(180, 2880, 480, 480);
     Image2.setPicture(colorPrinterPicture());
     Image2.onClick = [this] { Image2_Click(); };
-    Label11.Move(720, 2580, 3000, 210);
+    Label11.Move(720, 3015, 3000, 210);
 
     for (int k : {3, 4}) {
         QWidget *parent = k == 3 ? page(1) : fraTopHeader.widget();
@@ -524,16 +522,18 @@ void frmLineup::buildScorebook()
         }
     }
     // Batters and sub lines under the players' headings, then the names filled in.
-    Label9[3]->Move(120, 1290, 780, 210);
-    txtOptions[0]->Move(900, 1245, 420, 300);
-    VScroll6[0]->Move(1320, 1245, 240, 300);
-    Label9[4]->Move(120, 1635, 780, 210);
-    txtOptions[1]->Move(900, 1590, 420, 300);
-    VScroll6[1]->Move(1320, 1590, 240, 300);
-    Label9[1]->Move(120, 1950, 1440, 210);
+    Label9[3]->Move(120, 1245, 780, 210);
+    txtOptions[0]->Move(900, 1200, 420, 285);
+    VScroll6[0]->Move(1320, 1200, 240, 285);
+    Label9[4]->Move(120, 1545, 780, 210);
+    txtOptions[1]->Move(900, 1500, 420, 285);
+    VScroll6[1]->Move(1320, 1500, 240, 285);
+    // Its caption takes two lines.
+    Label9[1]->Move(120, 1800, 1440, 390);
+    Label9[1]->setWordWrap(true);
     chkOptions[2]->Move(120, 2205, 600, 255);
-    txtOptions[2]->Move(900, 2175, 420, 300);
-    VScroll6[2]->Move(1320, 2175, 240, 300);
+    txtOptions[2]->Move(900, 2190, 420, 285);
+    VScroll6[2]->Move(1320, 2190, 240, 285);
 
     fraCellStyle.Move(4740, 0, 2505, 2400);
     Label9[2]->Move(120, 270, 720, 210);
@@ -557,29 +557,29 @@ void frmLineup::buildScorebook()
         Image3[size_t(style)]->setVisible(false);
     }
 
-    fraTopHeader.Move(60, 2460, 2415, 1320);
+    fraTopHeader.Move(60, 2490, 2415, 1335);
     for (int k = ScorebookDesign::HeaderTeamName; k <= ScorebookDesign::HeaderOwnItem; ++k)
         chkOptions[size_t(k)]->Move(120, 240 + (k - 4) * 255, k == 7 ? 225 : 1500, 255);
     txtHeader.Move(360, 990, 1200, 285);
     txtHeader.setText(QStringLiteral("Time:"));
     imgCalculate[4]->Move(1995, 270, 300, 300);
 
-    fraBottomSummary.Move(2535, 2460, 2145, 870);
+    fraBottomSummary.Move(2535, 2490, 2145, 810);
     for (int row = 0; row < 2; ++row) {
-        chkOptions[size_t(row)]->Move(90, 285 + row * 285, 225, 255);
+        chkOptions[size_t(row)]->Move(90, 255 + row * 270, 225, 255);
         for (int k = 0; k < 2; ++k) {
             auto &box = txtSummary[size_t(row * 2 + k)];
             box = std::make_unique<TextBox>(fraBottomSummary.widget());
-            box->Move(330 + k * 900, 270 + row * 285, 870, 285);
+            box->Move(330 + k * 900, 240 + row * 270, 870, 270);
         }
     }
-    fraIndent.Move(2535, 3360, 2145, 420);
-    Label9[7]->Move(90, 165, 345, 210);
-    txtOptions[4]->Move(450, 120, 540, 270);
-    Label9[8]->Move(1080, 165, 405, 210);
-    txtOptions[5]->Move(1500, 120, 540, 270);
+    fraIndent.Move(2535, 3330, 2145, 510);
+    Label9[7]->Move(90, 255, 345, 210);
+    txtOptions[4]->Move(450, 225, 540, 255);
+    Label9[8]->Move(1080, 255, 405, 210);
+    txtOptions[5]->Move(1500, 225, 540, 255);
 
-    fraScoreOptions.Move(4740, 2460, 2505, 1320);
+    fraScoreOptions.Move(4740, 2490, 2505, 1335);
     Label9[6]->Move(90, 270, 600, 210);
     txtCopiesScore.Move(690, 225, 420, 300);
     VScroll7.Move(1110, 225, 240, 300);
@@ -639,7 +639,8 @@ void frmLineup::connectHints()
                    + QLatin1Char('/') + txtSummary[size_t(row * 2 + 1)]->Text();
         });
     }
-    fixed(*chkOptions[2], QStringLiteral("Turn on/off filling in players names (great for printing the opponents page)"));
+    fixed(*chkOptions[2],
+          QStringLiteral("Turn on/off filling in players names (great for printing the opponents page)"));
     fixed(*chkOptions[3], QStringLiteral("Turn on/off the ball/strike boxes in each cell"));
     fixed(*chkOptions[4], QStringLiteral("Turn on/off the Team name in the heading"));
     fixed(*chkOptions[5], QStringLiteral("Turn on/off the Opponent name in the heading"));

@@ -357,7 +357,8 @@ private slots:
         QCOMPARE(d.txtOptions[4]->Text(), QStringLiteral("0.16"));
         QCOMPARE(f.team->lblStatusLine.Caption(), QStringLiteral("Printing <esc to cancel>.."));
         const QString page = f.printer->pages().value(0).lines.join(QLatin1Char('\n'));
-        for (const char *text : {"\"Team: Lions\"", "\"Opponent: Bears\"", "\"Date: 09/05/26\"", "\"Ann Able\"", "\"Bob Baker\""})
+        for (const char *text :
+             {"\"Team: Lions\"", "\"Opponent: Bears\"", "\"Date: 09/05/26\"", "\"Ann Able\"", "\"Bob Baker\""})
             QVERIFY2(page.contains(QLatin1String(text)), text);
         QCOMPARE(f.t.prompts().pending(), 0);
     }
