@@ -1,9 +1,14 @@
 #include "../team/teamfixture.h"
 
+#include "lineups/frmlineup.h"
 #include "lineups/lineupnotes.h"
 #include "lineups/lineuppositions.h"
 #include "lineups/lineupview.h"
+#include "platform/recordersurface.h"
 #include "platform/ribbonbutton.h"
+#include "reports/frmlistbox.h"
+#include "shell/frmstatus.h"
+#include "shell/printer.h"
 #include "testfiles.h"
 #include "testmain.h"
 
@@ -22,12 +27,18 @@ struct LineupFixture {
     TestApp t;
     frmTeamsOpen *w = nullptr;
     LineupView *view = nullptr;
+    RecorderSurface *printer = nullptr;
 
     explicit LineupFixture(bool showTab = true)
     {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        auto recorder = std::make_unique<RecorderSurface>();
+        printer = recorder.get();
+        t.app().record<SystemPrinter>().surface = std::move(recorder);
+        installViewerSubsystem(t.app());
         installLineupSubsystem(t.app());
         w = &putLions(t, {Alpha, Bravo, Charlie}, {.header = true});
+        writeFile(t.dataFolder() + QStringLiteral("lions.opp"), crlf({"Bears", "Tigers"}));
         view = dynamic_cast<LineupView *>(w->lineupView());
         if (showTab)
             w->lblTabs_Click(2);
@@ -36,6 +47,18 @@ struct LineupFixture {
     QString notesPath() const { return t.dataFolder() + QStringLiteral("lions.txt"); }
     QString notesFile() const { return QString::fromLatin1(readBytes(notesPath())); }
     TeamState &st() { return team(t); }
+    // The user's part in the line-up printing dialog, next time it shows.
+    void onDialog(std::function<void(frmLineup &)> step)
+    {
+        t.app().record<LineupDialogScript>().steps.push_back(std::move(step));
+    }
+    QString printed() const
+    {
+        QStringList all;
+        for (const RecorderSurface::RecordedPage &page : printer->pages())
+            all << page.lines;
+        return all.join(QLatin1Char('\n'));
+    }
     // Selects roster entry `entry` and drops it on box `i`, as a drag from the list does.
     void dropPlayer(int entry, int i)
     {
@@ -323,6 +346,119 @@ private slots:
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("To switch between layouts click on the numbers 1-10"));
         f.view->pctLineUp_Click(12);
         QCOMPARE(f.t.prompts().shown().last().title, QStringLiteral("Glintwise: Using the Line Up Creator"));
+    }
+
+    void diagramsOfTheChosenLayouts()
+    {
+        LineupFixture f;
+        f.view->selectLayout(3);
+        f.dropPlayer(0, 11);
+        f.view->txtPositionNotes->setText(QStringLiteral("Trips right"));
+        f.view->selectLayout(2);
+        // A copy waiting for its target is not carried out by the run.
+        f.w->CopyLayout->setVisible(true);
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs_Click(1);
+            d.cmdClear_Click(0);
+            d.lstLineup.setSelected(2, true);
+            d.lstLineup.setSelected(0, true);
+            d.optNumberUp_Click(3);
+            d.cmdOk_Click(0);
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        QVERIFY(f.printed().contains(QStringLiteral("7 Alpha Able")));
+        QVERIFY(f.printed().contains(QStringLiteral("Lions vs ")));
+        // The window shows the first chosen layout; the stored layouts are as they were.
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+        QVERIFY(!f.w->CopyLayout->Visible());
+        for (int p = 1; p <= 17; ++p)
+            QCOMPARE(f.st().lines.FieldLineups[2][std::size_t(p)], 0);
+        QCOMPARE(f.st().lines.FieldLineups[3][12], 1);
+        // The dialog is gone, its choices kept in its file.
+        QVERIFY(!f.t.app().existing<frmLineup>());
+        QVERIFY(QFile::exists(f.t.dataFolder() + QStringLiteral("lineup.inf")));
+        QVERIFY(f.view->pctLineUp[0]->Visible() && !f.view->pctLineUp[1]->Visible());
+
+        // Without a printer the run ends once, with one report, and cleans up.
+        f.onDialog([&f](frmLineup &d) {
+            f.printer->setNoPrinter(true);
+            d.lblTabs_Click(1);
+            d.cmdOk_Click(0);
+        });
+        f.t.prompts().answerMsg(Answer::OK);
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.t.prompts().shown().last().title, QStringLiteral("Warning ! Error #  482 encountered during execution"));
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(!f.t.app().existing<frmLineup>());
+        QVERIFY(f.view->pctLineUp[0]->Visible());
+    }
+
+    void cardsInTheViewer()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 11);
+        f.dropPlayer(2, 12);
+        f.onDialog([](frmLineup &d) {
+            d.cmbOpponents.setText(QStringLiteral("Bears"));
+            d.chkSubs.setValue(CheckBox::Checked);
+            d.chkNumber.setValue(CheckBox::Checked);
+            d.cmdOk_Click(0);
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.t.clock().pausedMs(), 150);
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->ReportFileName(), f.t.dataFolder() + QStringLiteral("lions.lin"));
+        const GridModel &grid = viewer->GridStats.model();
+        QCOMPARE(grid.textMatrix(0, 1), QStringLiteral("Pos"));
+        QCOMPARE(grid.textMatrix(1, 0), QStringLiteral(" 1"));
+        QCOMPARE(grid.textMatrix(1, 1), QStringLiteral("QB"));
+        QCOMPARE(grid.textMatrix(1, 2), QStringLiteral("Alpha Able"));
+        QCOMPARE(grid.textMatrix(3, 3), QStringLiteral("12"));
+        QCOMPARE(grid.textMatrix(3, 4), QStringLiteral("Bravo Baker"));
+        // The dialog stays loaded, hidden, with its choices.
+        frmLineup *dialog = f.t.app().existing<frmLineup>();
+        QVERIFY(dialog && !dialog->isVisible());
+        QCOMPARE(dialog->opponent(), QStringLiteral("Bears"));
+        // A tab change unloads it.
+        f.w->lblTabs_Click(1);
+        QVERIFY(!f.t.app().existing<frmLineup>());
+    }
+
+    void positionReportCancelled_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(Answer::Yes);
+        QTest::newRow("No") << int(Answer::No);
+    }
+    void positionReportCancelled()
+    {
+        QFETCH(int, answer);
+        LineupFixture f;
+        f.dropPlayer(1, 0);
+        f.view->selectLayout(4);
+        f.onDialog([](frmLineup &d) {
+            d.optLineup[1]->setValue(true);
+            d.txtInnings.setText(QStringLiteral("3"));
+            d.cmdOk_Click(0);
+        });
+        // The progress box's Cancel, pressed while the report is compiled.
+        frmStatus &box = f.t.app().window<frmStatus>();
+        QMetaObject::invokeMethod(&box, [&box] { box.cmdCancelit.userClick(); }, Qt::QueuedConnection);
+        f.t.prompts().answerMsg(answer, QStringLiteral("Ok to Cancel"));
+        f.view->pctLineUp_Click(0);
+        frmListbox *viewer = LiveViewer(f.t.app());
+        if (answer == Answer::Yes) {
+            QVERIFY(!viewer);
+            QVERIFY(!f.t.app().existing<frmLineup>());
+            QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 4"));
+            return;
+        }
+        QVERIFY(viewer);
+        QCOMPARE(viewer->GridStats.model().textMatrix(0, 3), QStringLiteral(" 1 "));
+        QCOMPARE(viewer->GridStats.model().textMatrix(3, 3), QStringLiteral("C"));
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
     }
 
     void lineUpTabPicture()
