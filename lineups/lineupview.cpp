@@ -42,8 +42,8 @@ struct IconPlace {
     enum Parent { Body, LineupPanel, Field } parent;
 };
 const IconPlace IconPlaces[] = {
-    {0, 2010, 4740, 600, 570, true, IconPlace::Body},      {1, 2010, 4740, 600, 570, false, IconPlace::Body},
-    {2, 300, 4770, 600, 570, true, IconPlace::Body},       {3, 1200, 4770, 600, 570, true, IconPlace::Body},
+    {0, 2010, 4740, 600, 570, false, IconPlace::Body},     {1, 2010, 4740, 600, 570, false, IconPlace::Body},
+    {2, 300, 4770, 600, 570, false, IconPlace::Body},      {3, 1200, 4770, 600, 570, false, IconPlace::Body},
     {4, 2880, 4590, 585, 570, false, IconPlace::Body},     {5, 2940, 4590, 600, 570, false, IconPlace::Body},
     {11, 150, 4215, 1230, 1005, false, IconPlace::Field}, {12, 120, 0, 240, 285, true, IconPlace::LineupPanel},
     {13, 120, 1260, 240, 270, true, IconPlace::LineupPanel},
@@ -1092,12 +1092,14 @@ void LineupView::pctLineUp_Click(int index)
         break;
     case 4:
         main.menuLineup[6]->setChecked(false);
+        m_symbolsOn = false;
         pctLineUp[5]->setVisible(true);
         pctLineUp[4]->setVisible(false);
         // The playbook's symbols on the field follow once the playbook places them.
         break;
     case 5:
         main.menuLineup[6]->setChecked(true);
+        m_symbolsOn = true;
         pctLineUp[5]->setVisible(false);
         pctLineUp[4]->setVisible(true);
         break;
@@ -1121,9 +1123,6 @@ void LineupView::pctLineUp_Click(int index)
 void LineupView::reapplySymbolChoice()
 {
     pctLineUp_Click(pctLineUp[4]->Visible() ? 5 : 4);
-    // The pair's corner lies over the field.
-    pctLineUp[4]->widget()->raise();
-    pctLineUp[5]->widget()->raise();
 }
 
 void LineupView::pctLineUp_MouseMove(int index)
@@ -1152,6 +1151,23 @@ void LineupView::placeToolIcons(int windowHeightTwips)
     for (int k = 0; k <= 5; ++k)
         pctLineUp[std::size_t(k)]->setTop(windowHeightTwips - 1700);
     pctLineUp[11]->Move(m_window.lblBench->Left(), m_window.lblBench->Top());
+}
+
+void LineupView::tabShown(int index)
+{
+    // Icons 0 to 3 belong to the Line Up tab; the symbol pair to both field tabs. On the Roster
+    // tab the player buttons lie where they stand.
+    const bool field = index == 2 || index == 3;
+    for (int k : {0, 2, 3}) {
+        pctLineUp[std::size_t(k)]->setVisible(index == 2);
+        pctLineUp[std::size_t(k)]->widget()->raise();
+    }
+    if (index != 2)
+        pctLineUp[1]->setVisible(false);
+    pctLineUp[4]->setVisible(field && m_symbolsOn);
+    pctLineUp[5]->setVisible(field && !m_symbolsOn);
+    pctLineUp[4]->widget()->raise();
+    pctLineUp[5]->widget()->raise();
 }
 
 void installLineupSubsystem(App &app)

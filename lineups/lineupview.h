@@ -116,6 +116,7 @@ public:
     static QString playbookTipsText();
 
     void placeToolIcons(int windowHeightTwips) override;
+    void tabShown(int index) override;
 
     // Tool icon 0: the line-up printing dialog, then the cards or diagrams it asks for.
     void runLineupPrinting();
@@ -155,6 +156,8 @@ private:
     LineupDragSource m_pressSource;
     QPoint m_pressPoint;
     bool m_notesFailureTold = false; // one report of an unusable notes file per team window
+    // Which of the symbol icons 4 and 5 was left shown (symbols on: icon 4).
+    bool m_symbolsOn = false;
 };
 
 // Puts the line-up view's maker into the App: every team window made from then on has its Line

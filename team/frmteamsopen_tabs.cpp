@@ -538,6 +538,8 @@ void frmTeamsOpen::lblTabs_Click(int index)
         setCaption(QStringLiteral("Current Playbook File: ") + lblPlenk[1]->Tag() + QStringLiteral(".sit"));
     }
     drawTab(index, true);
+    if (m_lineupView)
+        m_lineupView->tabShown(index);
 }
 
 void frmTeamsOpen::placeOrderLabels()

@@ -33,6 +33,9 @@ public:
     virtual void leaveLayout() = 0;
     // Entering the Line Up tab applies the last choice of symbols again (tool icon 4 or 5).
     virtual void reapplySymbolChoice() = 0;
+    // The tab now shown (1 Roster, 2 Line Up, 3 Playbook): the icons of the field tabs show
+    // only there.
+    virtual void tabShown(int index) = 0;
     // The window's resize: the tool icons along its bottom, the bench picture over the bench.
     virtual void placeToolIcons(int windowHeightTwips) = 0;
 };
