@@ -286,7 +286,8 @@ PlaybookCopy newPlaybookFile(const QString &current, const QString &to, const QS
 FormationLists FillFormationLists(const QString &playbookPath, const QString &dataFolder)
 {
     FormationLists lists;
-    const auto fill = [](const QString &path, std::vector<PlayListEntry> first) -> std::optional<std::vector<PlayListEntry>> {
+    using Entries = std::vector<PlayListEntry>;
+    const auto fill = [](const QString &path, Entries first) -> std::optional<Entries> {
         const PlayListRead read = readPlayList(path);
         if (read.outcome == PlayListOutcome::Missing || read.outcome == PlayListOutcome::Unreadable)
             return std::nullopt;

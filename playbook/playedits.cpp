@@ -258,7 +258,8 @@ StepShiftResult shiftSteps(const StepShift &shift, bool insert)
         return result;
     }
 
-    const std::vector<StepContent> old = playSteps(read.lines, shift.playNumber, n, fieldPoints(shift.places, shift.scale));
+    const std::vector<StepContent> old =
+        playSteps(read.lines, shift.playNumber, n, fieldPoints(shift.places, shift.scale));
     PlaySettings settings = shift.settings;
     PlayRewrite edit;
     edit.settingsKey = playSettingsKey(shift.playNumber);

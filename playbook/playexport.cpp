@@ -72,7 +72,8 @@ std::optional<QString> renumberedPlayLine(const QString &line, int playNumber, c
     const QList<QStringView> parts = key->split(u':');
     if (parts.size() < 3)
         return std::nullopt;
-    QString out = parts[0].toString() + QLatin1Char(':') + parts[1].toString() + QLatin1Char(':') + QString::number(playNumber) + QLatin1Char('|');
+    QString out = parts[0].toString() + QLatin1Char(':') + parts[1].toString() + QLatin1Char(':')
+                  + QString::number(playNumber) + QLatin1Char('|');
     for (int i = 0; i < kept; ++i) {
         const auto f = fields.next();
         if (!f)

@@ -24,8 +24,10 @@ inline QString copyPlaybookData(const QString &folder, const QString &name, cons
 inline SymbolPlaceTable designPlaces(FieldScale scale = {})
 {
     SymbolPlaceTable places;
-    for (int s = 0; s < PlaySymbolCount; ++s)
-        places[s] = {float(playSymbolDesignPlaces()[s].x() * scale.x), float(playSymbolDesignPlaces()[s].y() * scale.y)};
+    for (int s = 0; s < PlaySymbolCount; ++s) {
+        const QPoint design = playSymbolDesignPlaces()[s];
+        places[s] = {float(design.x() * scale.x), float(design.y() * scale.y)};
+    }
     return places;
 }
 

@@ -146,8 +146,10 @@ private slots:
         QCOMPARE(state.settings.players, players);
         QCOMPARE(state.settings.cones, cones);
         QCOMPARE(state.settings.rotate90, rotate);
+        // A short line leaves the columns their defaults; a long one has them, empty.
+        const bool shortLine = line.size() < 40;
         if (!line.contains("x|"))
-            QCOMPARE(state.settings.lines[0], (SymbolLineSetting{"", "", line.size() > 40 ? "" : "0", line.size() > 40 ? "" : "1"}));
+            QCOMPARE(state.settings.lines[0], (SymbolLineSetting{"", "", shortLine ? "0" : "", shortLine ? "1" : ""}));
     }
 
     // Values no list or place can take stop the load; what came before them stays applied.
@@ -198,7 +200,8 @@ private slots:
     void keysMatchWhole()
     {
         QTemporaryDir dir;
-        const QString path = writeSit(dir, {"T", "-1:0:120|9|", "3:0:1|1|0|P|wrong|", "-1:0:12|4|", "3:0:12|4|0|P|right|"});
+        const QString path =
+            writeSit(dir, {"T", "-1:0:120|9|", "3:0:1|1|0|P|wrong|", "-1:0:12|4|", "3:0:12|4|0|P|right|"});
         PlaybookState state;
         LoadPlayStep(path, 12, 3, state);
         QCOMPARE(state.settings.stepCount, 4);
@@ -240,7 +243,8 @@ private slots:
     void playList()
     {
         QTemporaryDir dir;
-        const QString path = writeSit(dir, {"Book", "-1:0:3|1|-1| 0|Three|", "0:0:3|1|0|x|", "-1:0:9|1|-1| 0|Nine, wide",
+        const QString path = writeSit(dir, {"Book", "-1:0:3|1|-1| 0|Three|", "0:0:3|1|0|x|",
+                                            "-1:0:9|1|-1| 0|Nine, wide",
                                             "-1|no number|-1| 0|Again|", "-1:0:4|1|0|", "|"});
         const PlayListRead read = readPlayList(path);
         QCOMPARE(read.outcome, PlayListOutcome::Read);

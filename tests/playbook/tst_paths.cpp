@@ -73,8 +73,9 @@ private slots:
                                     << QList<QLineF>{{0, 300, -50, 150}, {0, 300, 50, 150}, {50, 150, -50, 150}};
         QTest::newRow("arrow up") << QPointF(0, 0) << QPointF(0, -300) << 0
                                   << QList<QLineF>{{0, -300, 50, -150}, {0, -300, -50, -150}, {-50, -150, 50, -150}};
-        QTest::newRow("short move, full head") << QPointF(0, 0) << QPointF(100, 0) << 0
-                                               << QList<QLineF>{{100, 0, -50, -50}, {100, 0, -50, 50}, {-50, 50, -50, -50}};
+        QTest::newRow("short move, full head")
+            << QPointF(0, 0) << QPointF(100, 0) << 0
+            << QList<QLineF>{{100, 0, -50, -50}, {100, 0, -50, 50}, {-50, 50, -50, -50}};
         QTest::newRow("bar") << QPointF(0, 0) << QPointF(300, 0) << 1 << QList<QLineF>{{300, -100, 300, 100}};
         QTest::newRow("no end") << QPointF(0, 0) << QPointF(300, 0) << 2 << QList<QLineF>{};
         QTest::newRow("no move") << QPointF(5, 5) << QPointF(5, 5) << 0 << QList<QLineF>{};
@@ -88,7 +89,8 @@ private slots:
         const std::vector<QLineF> drawn = pathEnd(from, to, kind);
         QCOMPARE(qsizetype(drawn.size()), lines.size());
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QVERIFY2(near(drawn[i].p1(), lines[i].p1()) && near(drawn[i].p2(), lines[i].p2()), qPrintable(QString::number(i)));
+            const bool same = near(drawn[i].p1(), lines[i].p1()) && near(drawn[i].p2(), lines[i].p2());
+            QVERIFY2(same, qPrintable(QString::number(i)));
         }
     }
 

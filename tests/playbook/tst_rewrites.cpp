@@ -238,7 +238,8 @@ private slots:
         const QString path = copyPlaybookData(dir.path(), "duplicate.sit");
         QVERIFY(SavePlaybookFile(path, "Dup Book", {{"Six", 6}}).status.ok());
         QCOMPARE(readBytes(path),
-                 crlf({"Dup Book", "0:0:6|1|0|Six|b|3|4|", "-1:0:6|1|-1| 0|Six| 11| 0|", "0:0:6|1|0|Six|note :0:5|9|9|"}));
+                 crlf({"Dup Book", "0:0:6|1|0|Six|b|3|4|", "-1:0:6|1|-1| 0|Six| 11| 0|",
+                       "0:0:6|1|0|Six|note :0:5|9|9|"}));
         QVERIFY(SavePlaybookFile(path, "Empty Book", {}).status.ok());
         QCOMPARE(readBytes(path), crlf({"Empty Book"}));
     }
@@ -280,7 +281,8 @@ private slots:
         const QString path = copyPlaybookData(dir.path(), "base.sit", "plays.sit");
         QVERIFY(QDir(dir.path()).mkdir("sub"));
         QVERIFY(QFile::link(path, dir.filePath("link.sit")));
-        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("hard.sit")).constData()), 0);
+        const QByteArray hard = QFile::encodeName(dir.filePath("hard.sit"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), hard.constData()), 0);
         const QString target = dir.path() + "/" + other;
         QVERIFY(isSameFile(path, target));
         QCOMPARE(savePlaybookAs(path, target, "New Title").outcome, PlaybookCopyOutcome::SameFile);
