@@ -424,6 +424,18 @@ private slots:
         // A tab change unloads it.
         f.w->lblTabs_Click(1);
         QVERIFY(!f.t.app().existing<frmLineup>());
+
+        // A card file that cannot be written: one report, the old file kept, icon 0 back.
+        f.w->lblTabs_Click(2);
+        QFile::remove(f.t.dataFolder() + QStringLiteral("lions.lin"));
+        QDir().mkdir(f.t.dataFolder() + QStringLiteral("lions.lin"));
+        f.onDialog([](frmLineup &d) { d.cmdOk_Click(0); });
+        f.t.prompts().answerMsg(Answer::OK);
+        f.view->pctLineUp_Click(0);
+        QVERIFY(f.t.prompts().shown().last().title.startsWith(QStringLiteral("Warning ! Error #")));
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.view->pctLineUp[0]->Visible() && !f.view->pctLineUp[1]->Visible());
+        QVERIFY(!f.t.app().existing<frmLineup>());
     }
 
     void positionReportCancelled_data()
