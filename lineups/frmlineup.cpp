@@ -15,6 +15,7 @@
 #include "printing/pagesetuprecord.h"
 #include "printing/printhold.h"
 #include "shell/app.h"
+#include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "shell/reportrunerror.h"
@@ -698,19 +699,7 @@ void frmLineup::Form_Unload()
 
 void frmLineup::placeOverMainWindow()
 {
-    QRect over;
-    if (Mainmenu *main = m_app.existing<Mainmenu>())
-        over = main->frameGeometry();
-    else if (QScreen *s = screen())
-        over = s->availableGeometry();
-    QPoint place(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2 + px(300));
-    // Kept on the screen, whatever the main window's place.
-    if (QScreen *s = screen()) {
-        const QRect avail = s->availableGeometry();
-        place.setX(std::clamp(place.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
-        place.setY(std::clamp(place.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
-    }
-    move(place);
+    PlaceDialogOverMainWindow(m_app, *this);
 }
 
 void frmLineup::fillFonts()

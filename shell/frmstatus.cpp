@@ -11,6 +11,7 @@
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
 
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -156,6 +157,23 @@ void PlaceOverMainWindow(App &app, QWidget &window)
         if (QWindow *handle = window.windowHandle())
             handle->setTransientParent(owner);
     }
+}
+
+void PlaceDialogOverMainWindow(App &app, QWidget &dialog)
+{
+    QRect over;
+    if (Mainmenu *main = app.existing<Mainmenu>())
+        over = main->frameGeometry();
+    else if (QScreen *s = dialog.screen())
+        over = s->availableGeometry();
+    QPoint place(over.x() + (over.width() - dialog.width()) / 2,
+                 over.y() + (over.height() - dialog.height()) / 2 + twipsToPixels(300));
+    if (QScreen *s = dialog.screen()) {
+        const QRect avail = s->availableGeometry();
+        place.setX(std::clamp(place.x(), avail.left(), std::max(avail.left(), avail.right() - dialog.width())));
+        place.setY(std::clamp(place.y(), avail.top(), std::max(avail.top(), avail.bottom() - dialog.height())));
+    }
+    dialog.move(place);
 }
 
 void ShowProgress(App &app, int percent, int showCancel, const QString &text)

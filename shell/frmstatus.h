@@ -68,6 +68,9 @@ void ClearCancelRequest(App &app);
 // Places a top-level window centred over the main window, 300 twips below the centre, and
 // keeps it above the main window.
 void PlaceOverMainWindow(App &app, QWidget &window);
+// Places a dialog centred over the main window, 300 twips below its centre, kept wholly on the
+// screen (over the screen when there is no main window yet).
+void PlaceDialogOverMainWindow(App &app, QWidget &dialog);
 
 // The general status line, written when no working window shows a status line of its own.
 void SetGeneralStatusLine(App &app, const QString &text);

@@ -8,6 +8,7 @@
 #include "printing/printhold.h"
 #include "printing/printselectionfile.h"
 #include "shell/app.h"
+#include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "team/teamstate.h"
@@ -286,18 +287,7 @@ frmCareer::~frmCareer()
 
 void frmCareer::Form_Load()
 {
-    QRect over;
-    if (Mainmenu *main = m_app.existing<Mainmenu>())
-        over = main->frameGeometry();
-    else if (QScreen *s = screen())
-        over = s->availableGeometry();
-    QPoint place(over.x() + (over.width() - width()) / 2, over.y() + (over.height() - height()) / 2 + twipsToPixels(300));
-    if (QScreen *s = screen()) {
-        const QRect avail = s->availableGeometry();
-        place.setX(std::clamp(place.x(), avail.left(), std::max(avail.left(), avail.right() - width())));
-        place.setY(std::clamp(place.y(), avail.top(), std::max(avail.top(), avail.bottom() - height())));
-    }
-    move(place);
+    PlaceDialogOverMainWindow(m_app, *this);
 
     cmbSeasons.Clear();
     cmbSeasons.AddItem(QStringLiteral("All"));
