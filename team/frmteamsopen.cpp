@@ -18,6 +18,7 @@
 #include "team/saveteam.h"
 #include "team/teamclose.h"
 #include "team/teamlineupview.h"
+#include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
 #include <QCloseEvent>
@@ -297,6 +298,8 @@ frmTeamsOpen::frmTeamsOpen(App &app)
     setWindowTitle(QStringLiteral("Team Form"));
     if (const auto &make = m_app.record<TeamLineupViews>().make)
         m_lineupView = make(m_app, *this);
+    if (const auto &make = m_app.record<TeamPlaybookViews>().make)
+        m_playbookView = make(m_app, *this);
     Form_Load();
 }
 

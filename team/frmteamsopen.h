@@ -23,6 +23,7 @@ struct ExtraPointValues;
 class App;
 class QMdiSubWindow;
 class TeamLineupView;
+class TeamPlaybookView;
 struct TeamState;
 
 // The team window "Team Form": the open team's roster, the shown player's details and career
@@ -268,8 +269,8 @@ public:
     // "halfr.bmp", "fullr.bmp"), drawn at the given size; a null image for any other name.
     static QImage fieldPicture(const QString &name, const QSize &pixels);
 
-    // What the tab switch and the layout pass ask of the line-up view (nothing without one) and
-    // of the playbook view (not built yet, so those do nothing).
+    // What the tab switch and the layout pass ask of the line-up and playbook views (nothing
+    // without them).
     void lblOfense_Change();
     void SwitchLineupLayout();
     void ShowLineupAbbreviations();
@@ -282,6 +283,8 @@ public:
 
     // The Line Up tab's view, made by the line-up subsystem; null without it.
     TeamLineupView *lineupView() const { return m_lineupView.get(); }
+    // The Playbook tab's view, made by the playbook subsystem; null without it.
+    TeamPlaybookView *playbookView() const { return m_playbookView.get(); }
     // Before the team closes: the shown layout's players into FieldLineups, its side and note
     // into the notes file, so that the save question finds them.
     void keepShownLineup();
@@ -302,6 +305,7 @@ public:
     QString m_placeCaption, m_placeStatus; // kept while the order label is pressed
     bool m_playbookVisited = false;
     std::unique_ptr<TeamLineupView> m_lineupView;
+    std::unique_ptr<TeamPlaybookView> m_playbookView;
     // --- end tabs ---
 
     // --- career grid, totals and report (frmteamsopen_career.cpp) ---

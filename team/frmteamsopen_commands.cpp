@@ -1,4 +1,5 @@
 #include "team/frmteamsopen.h"
+#include "team/teamplaybookview.h"
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
@@ -204,7 +205,8 @@ void frmTeamsOpen::cmdPrint_Click()
     } else if (word == QLatin1String("showplaybook") || word == QLatin1String("situation")) {
         lblTabs_Click(3);
     } else if (word == QLatin1String("animateall")) {
-        // The demonstration of all plays comes with the playbook.
+        if (TeamPlaybookView *playbook = playbookView())
+            playbook->lblPlenk_DblClick(0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "team/frmteamsopen.h"
 #include "team/teamlineupview.h"
+#include "team/teamplaybookview.h"
 
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -442,6 +443,8 @@ void frmTeamsOpen::lblTabs_Click(int index)
     }
     if (m_lineupView)
         m_lineupView->leaveLayout();
+    if (m_playbookView)
+        m_playbookView->leavePlaybook();
     CopyLayout->setVisible(false);
     for (auto &logo : lblPlenk)
         logo->setVisible(index == 3);
@@ -966,6 +969,9 @@ void frmTeamsOpen::pctLineUp_Click(int index)
 
 void frmTeamsOpen::keepShownLineup()
 {
+    // A demonstration running on the Playbook tab ends with the team.
+    if (m_playbookView)
+        m_playbookView->leavePlaybook();
     if (!fieldLayoutShown())
         return;
     if (m_lineupView)
@@ -975,20 +981,24 @@ void frmTeamsOpen::keepShownLineup()
 
 void frmTeamsOpen::LoadPlaybookFile()
 {
-    // Opens the playbook file that lblPlenk(1)'s tag names: the playbook view.
+    if (m_playbookView)
+        m_playbookView->LoadPlaybookFile();
 }
 
-void frmTeamsOpen::ShowPlaySymbols(int)
+void frmTeamsOpen::ShowPlaySymbols(int kind)
 {
-    // Shows the chosen number of players or cones: the playbook view.
+    if (m_playbookView)
+        m_playbookView->ShowPlaySymbols(kind);
 }
 
-void frmTeamsOpen::Combo2_Click(int)
+void frmTeamsOpen::Combo2_Click(int index)
 {
-    // Shows the chosen play step at the field's scale: the playbook view.
+    if (m_playbookView)
+        m_playbookView->Combo2_Click(index);
 }
 
-void frmTeamsOpen::cmdSave_Click(int)
+void frmTeamsOpen::cmdSave_Click(int index)
 {
-    // The playbook's buttons (index 2 ends line drawing): the playbook view.
+    if (m_playbookView)
+        m_playbookView->cmdSave_Click(index);
 }
