@@ -16,6 +16,7 @@
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
 #include "team/frmteamsopen.h"
+#include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
 #include <QCursor>
@@ -39,7 +40,7 @@ struct IconPlace {
     int index;
     int left, top, width, height;
     bool shown;
-    enum Parent { Body, LineupPanel, Field } parent;
+    enum Parent { Body, LineupPanel, Field, PlaybookPanel } parent;
 };
 const IconPlace IconPlaces[] = {
     {0, 2010, 4740, 600, 570, false, IconPlace::Body},     {1, 2010, 4740, 600, 570, false, IconPlace::Body},
@@ -47,7 +48,24 @@ const IconPlace IconPlaces[] = {
     {4, 2880, 4590, 585, 570, false, IconPlace::Body},     {5, 2940, 4590, 600, 570, false, IconPlace::Body},
     {11, 150, 4215, 1230, 1005, false, IconPlace::Field}, {12, 120, 0, 240, 285, true, IconPlace::LineupPanel},
     {13, 120, 1260, 240, 270, true, IconPlace::LineupPanel},
+    {6, 120, 30, 240, 285, true, IconPlace::PlaybookPanel},    {7, 120, 60, 240, 285, true, IconPlace::PlaybookPanel},
+    {8, 1980, 2475, 495, 225, true, IconPlace::PlaybookPanel}, {9, 1980, 2475, 465, 240, false, IconPlace::PlaybookPanel},
+    {10, 1980, 2475, 465, 240, false, IconPlace::PlaybookPanel}, {14, 2010, 1890, 600, 375, true, IconPlace::PlaybookPanel},
+    {15, 90, 1890, 600, 375, true, IconPlace::PlaybookPanel},  {16, 0, 4770, 300, 405, true, IconPlace::PlaybookPanel},
+    {17, 1650, 450, 240, 285, true, IconPlace::PlaybookPanel},
 };
+
+// The hover tool tips some icons carry besides their status-line tips.
+QString iconToolTip(int index)
+{
+    switch (index) {
+    case 8: return QStringLiteral("Animate all steps");
+    case 14: return QStringLiteral("One step forward");
+    case 15: return QStringLiteral("One step back");
+    case 17: return QStringLiteral("Delete, rename or reorder plays");
+    default: return QString();
+    }
+}
 
 // --- the pictures ---
 
@@ -215,6 +233,61 @@ QImage iconPicture(int index, int widthTwips, int heightTwips)
         p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
+    case 6: { // the playbook tips: a question mark, as the line-up's
+        p.setPen(Qt::black);
+        p.setBrush(QColor(255, 255, 150));
+        p.drawEllipse(r);
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPixelSize(qMax(6, int(h * 0.8)));
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    case 8:
+    case 9:
+    case 10: { // a play arrow; greyed while an animation runs, a square to complete it
+        const QColor colour = index == 9 ? QColor(150, 150, 150) : QColor(0, 120, 0);
+        p.setPen(Qt::black);
+        p.setBrush(colour);
+        if (index == 10) {
+            p.drawRect(QRectF(at(0.3, 0.15), at(0.7, 0.85)));
+        } else {
+            QPolygonF play;
+            play << at(0.25, 0.1) << at(0.8, 0.5) << at(0.25, 0.9);
+            p.drawPolygon(play);
+        }
+        break;
+    }
+    case 14:
+    case 15: { // footsteps forward or back
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 60, 30));
+        const bool forward = index == 14;
+        for (int k = 0; k < 2; ++k) {
+            const double x = forward ? 0.15 + k * 0.4 : 0.85 - k * 0.4 - 0.25;
+            p.drawEllipse(QRectF(at(x, k == 0 ? 0.45 : 0.15), QSizeF(w * 0.25, h * 0.4)));
+        }
+        break;
+    }
+    case 16: { // the alignment crosshair
+        p.setPen(QPen(Qt::red, 1.5));
+        p.drawLine(at(0.5, 0.05), at(0.5, 0.95));
+        p.drawLine(at(0.05, 0.5), at(0.95, 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(at(0.25, 0.3), at(0.75, 0.7)));
+        break;
+    }
+    case 17: { // pencil and eraser: the organizer
+        p.setPen(Qt::black);
+        p.setBrush(QColor(240, 200, 60));
+        QPolygonF pencil;
+        pencil << at(0.15, 0.85) << at(0.25, 0.6) << at(0.8, 0.05) << at(0.95, 0.2) << at(0.4, 0.75);
+        p.drawPolygon(pencil);
+        p.setBrush(QColor(230, 120, 150));
+        p.drawRect(QRectF(at(0.55, 0.7), at(0.95, 0.95)));
+        break;
+    }
     case 13: { // career stats: a small bar chart
         p.setPen(Qt::black);
         p.setBrush(QColor(60, 90, 200));
@@ -311,16 +384,21 @@ void LineupView::buildControls()
     }
 
     for (const IconPlace &place : IconPlaces) {
-        QWidget *parent = place.parent == IconPlace::Body ? body : place.parent == IconPlace::Field ? field : panel;
+        QWidget *parent = place.parent == IconPlace::Body            ? body
+                          : place.parent == IconPlace::Field         ? field
+                          : place.parent == IconPlace::PlaybookPanel ? m_window.panelSituations[0]->widget()
+                                                                     : panel;
         auto icon = std::make_unique<PictureBox>(parent);
         icon->Move(place.left, place.top, place.width, place.height);
         icon->setStretch(true);
         icon->setPicture(iconPicture(place.index, place.width, place.height));
         icon->setVisible(place.shown);
         icon->setName(QStringLiteral("pctLineUp(%1)").arg(place.index));
+        icon->setToolTipText(iconToolTip(place.index));
         pctLineUp[std::size_t(place.index)] = std::move(icon);
     }
     pctLineUp[11]->setEnabled(false);
+    pctLineUp[9]->setEnabled(false);
 
     pctInningBar->setName(QStringLiteral("pctInningBar"));
     pctInnings->setName(QStringLiteral("pctInnings"));
@@ -662,6 +740,8 @@ void LineupView::writeShownNote(bool reportFailure)
 
 void LineupView::leaveLayout()
 {
+    // A play being animated stops at its next frame.
+    m_stopAnimation = true;
     // Its unloading keeps its choices in its settings files.
     UnloadLineupDialog(m_app);
     // The note and side typed since the last switch would otherwise be lost.
@@ -1095,13 +1175,18 @@ void LineupView::pctLineUp_Click(int index)
         m_symbolsOn = false;
         pctLineUp[5]->setVisible(true);
         pctLineUp[4]->setVisible(false);
-        // The playbook's symbols on the field follow once the playbook places them.
+        showPlaySymbols(0, MaxPlaySymbol, false);
+        if (m_window.playbookMode())
+            showPlaySymbols(0, 0, true);
         break;
     case 5:
         main.menuLineup[6]->setChecked(true);
         m_symbolsOn = true;
         pctLineUp[5]->setVisible(false);
         pctLineUp[4]->setVisible(true);
+        showPlaySymbols(1, (MaxPlaySymbol - 10) / 2, true);
+        if (m_window.playbookMode())
+            showPlaySymbols(0, 0, true);
         break;
     case 6:
         m_app.prompts().msgBox(playbookTipsText(), Mb::OK, QStringLiteral("Glintwise: Using the Playbook Editor"));
@@ -1112,8 +1197,28 @@ void LineupView::pctLineUp_Click(int index)
     case 12:
         m_app.prompts().msgBox(lineupTipsText(), Mb::OK, QStringLiteral("Glintwise: Using the Line Up Creator"));
         break;
+    case 8:
+    case 9:
+    case 10:
+    case 14:
+    case 15:
+        AnimatePlay(index);
+        break;
     case 13:
         m_window.cmdCareer_Click();
+        break;
+    case 16:
+        if (TeamPlaybookView *playbook = m_window.playbookView()) {
+            if (PictureBox *crosshair = playbook->playSymbol(35))
+                crosshair->setVisible(!crosshair->Visible());
+        }
+        break;
+    case 17:
+        if (TeamPlaybookView *playbook = m_window.playbookView()) {
+            playbook->MarkFieldPosition(0);
+            playbook->showOrganizer();
+        }
+        pctLineUp[17]->setBorderStyle(0);
         break;
     default:
         break;
@@ -1146,15 +1251,30 @@ void LineupView::Picture1_MouseMove()
     }
 }
 
+void LineupView::showPlaySymbols(int first, int last, bool shown)
+{
+    TeamPlaybookView *playbook = m_window.playbookView();
+    if (!playbook)
+        return;
+    for (int s = first; s <= last; ++s) {
+        if (PictureBox *symbol = playbook->playSymbol(s))
+            symbol->setVisible(shown);
+    }
+}
+
 void LineupView::placeToolIcons(int windowHeightTwips)
 {
     for (int k = 0; k <= 5; ++k)
         pctLineUp[std::size_t(k)]->setTop(windowHeightTwips - 1700);
+    pctLineUp[16]->setTop(windowHeightTwips - pctLineUp[16]->Height() - 1100);
     pctLineUp[11]->Move(m_window.lblBench->Left(), m_window.lblBench->Top());
 }
 
 void LineupView::tabShown(int index)
 {
+    // An animation stops at its next frame once its tab is left.
+    if (index != 3)
+        m_stopAnimation = true;
     // Icons 0 to 3 belong to the Line Up tab; the symbol pair to both field tabs. On the Roster
     // tab the player buttons lie where they stand.
     const bool field = index == 2 || index == 3;

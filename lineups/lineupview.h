@@ -118,6 +118,14 @@ public:
     void placeToolIcons(int windowHeightTwips) override;
     void tabShown(int index) override;
 
+    // Icons 8 to 10 (the whole play), 14 (a step forward) and 15 (a step back): the play shown
+    // animated on the field. A second animation is refused while one runs.
+    void AnimatePlay(int index);
+    bool animationRunning() const { return m_animating; }
+    // Milliseconds of one frame of the animation, on the App's clock.
+    static constexpr int AnimationFrameMs = 5;
+    static constexpr int MaxPlaySymbol = 32;
+
     // Tool icon 0: the line-up printing dialog, then the cards or diagrams it asks for.
     void runLineupPrinting();
     // The common end of that command: progress box hidden, icon 0 back, the dialog unloaded.
@@ -130,6 +138,8 @@ protected:
 
 private:
     void printLineupDiagrams(frmLineup &dialog);
+    void finishAnimation();
+    void showPlaySymbols(int first, int last, bool shown);
     void runLineupCards(frmLineup &dialog);
     void buildControls();
     void wire();
@@ -158,6 +168,8 @@ private:
     bool m_notesFailureTold = false; // one report of an unusable notes file per team window
     // Which of the symbol icons 4 and 5 was left shown (symbols on: icon 4).
     bool m_symbolsOn = false;
+    bool m_animating = false;
+    bool m_stopAnimation = false; // the tab was left or the team is closing
 };
 
 // Puts the line-up view's maker into the App: every team window made from then on has its Line

@@ -45,8 +45,11 @@ public:
     // true while the list holds only "Click <NEW> to create".
     virtual int selectedPlayNumber() const = 0;
     virtual bool noPlays() const = 0;
-    // The tags of the two lists: the step and play loaded last.
-    virtual void setLoadedTags(int stepIndex, int playIndex) = 0;
+    // The tags of the two lists: `stepIndex` and the play list's selected index become the step
+    // and play loaded last.
+    virtual void setLoadedTags(int stepIndex) = 0;
+    // The step shown has stored places (the animate icon's tag is not "N", StepNotStored).
+    virtual bool shownStepStored() const = 0;
     // PlayDirty ("SAVE" on cmdSave(0)).
     virtual bool playDirty() const = 0;
     // Saves the play shown as the animation's save question asks: the lists put back on the
