@@ -68,13 +68,16 @@ void copy(App &app)
     }
     if (main.GroupPushForm[Mainmenu::Team]->Value()) {
         frmTeamsOpen *team = LiveTeamWindow(app);
-        // On the roster the button copies nothing; the playbook's copy of a play step comes with
-        // the playbook.
-        if (!team || !team->panelField->Visible() || team->panelSituations[0]->Visible())
+        // On the roster the button copies nothing.
+        if (!team || !team->panelField->Visible())
             return;
-        // The team window copies the layout shown once the user picks the target.
-        team->CopyLayout->setCaption(
-            QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
+        // The team window copies the layout or the play step shown once the user picks the target.
+        if (team->panelSituations[0]->Visible())
+            team->CopyLayout->setCaption(QStringLiteral("SELECT THE PLAY AND STEP YOU WANT TO COPY TO AND THEN PRESS "
+                                                        "<EDIT>\rOR CLICK HERE TO CANCEL"));
+        else
+            team->CopyLayout->setCaption(
+                QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
         team->CopyLayout->setVisible(true);
         team->CopyLayout->widget()->raise();
         return;

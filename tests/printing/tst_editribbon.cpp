@@ -293,28 +293,32 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
     }
 
-    // Copy on the line-up field asks for the layout to copy to; on the roster it does nothing.
+    // Copy on the line-up field asks for the layout to copy to, on the playbook for the play and
+    // step; on the roster it does nothing.
     void lineupCopyAsksForTheTarget_data()
     {
         QTest::addColumn<int>("tab");
-        QTest::addColumn<bool>("asked");
-        QTest::newRow("line up") << 2 << true;
-        QTest::newRow("roster") << 1 << false;
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("line up") << 2
+                                 << "SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY";
+        QTest::newRow("playbook") << 3
+                                  << "SELECT THE PLAY AND STEP YOU WANT TO COPY TO AND THEN PRESS <EDIT>\r"
+                                     "OR CLICK HERE TO CANCEL";
+        QTest::newRow("roster") << 1 << QString();
     }
     void lineupCopyAsksForTheTarget()
     {
         QFETCH(int, tab);
-        QFETCH(bool, asked);
+        QFETCH(QString, asked);
         OpenSample s;
         frmTeamsOpen &team = *LiveTeamWindow(s.t.app());
         team.lblTabs_Click(tab);
         Mainmenu &m = s.t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
         m.GroupEdit3D1[1]->setValue(true);
-        QCOMPARE(team.CopyLayout->Visible(), asked);
-        if (asked)
-            QCOMPARE(team.CopyLayout->Caption(),
-                     QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
+        QCOMPARE(team.CopyLayout->Visible(), !asked.isEmpty());
+        if (!asked.isEmpty())
+            QCOMPARE(team.CopyLayout->Caption(), asked);
     }
 
     // The printer set-up and Print Form send a held page out and clear every sign of it.
