@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSpacerItem>
 
 namespace {
 
@@ -101,6 +105,17 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
     const int def = (style & Mb::DefaultButton3) ? 2 : (style & Mb::DefaultButton2) ? 1 : 0;
     if (def < buttons.size())
         box.setDefaultButton(buttons[def].button);
+    // A box narrower than its title would cut the title off (an error box's number among it):
+    // a spacer widens it so the title bar can show it whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
+        const QScreen *screen = box.screen();
+        const int widest = screen ? screen->availableGeometry().width() * 4 / 5 : wanted;
+        grid->addItem(new QSpacerItem(std::min(wanted, widest), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const auto pressed = QMessageBox::StandardButton(box.exec());
     for (const B &b : buttons)
         if (b.button == pressed)
