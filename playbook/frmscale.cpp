@@ -422,7 +422,6 @@ void frmScale::showStyleSelector(int s)
     imgInfielder.setPicture(m_host.symbolPicture(s));
     setWindowModality(Qt::NonModal);
     show();
-    raise();
 }
 
 int frmScale::lineColor() const
