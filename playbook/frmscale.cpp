@@ -38,7 +38,8 @@ QString styleHelpText()
                             "or forward to its position in the next step.")
            + QStringLiteral("\r\r")
            + QStringLiteral("Arrow/Line styles will be shown after the Line button is pressed or when the play is "
-                            "printed.  Arrows or blocks are always perpendicular to the direction of line in last step");
+                            "printed.  Arrows or blocks are always perpendicular to the direction of line in last "
+                            "step");
 }
 
 // A fill icon: the player disk (or square) with the part the mark fills drawn solid.
@@ -211,7 +212,7 @@ frmScale::~frmScale()
 
 void frmScale::buildStyle()
 {
-    fraSymbols.Move(60, 30, 2610, 1710);
+    fraSymbols.Move(60, 30, 2610, 1635);
     for (int k = 0; k < 10; ++k) {
         // Icon 1 belongs to the formation selector; it is made there.
         if (k == 1)
@@ -222,7 +223,7 @@ void frmScale::buildStyle()
         if (k == 0)
             icon->Move(2250, 225, IconSide, IconSide);
         else
-            icon->Move(135 + (k - 2) * 300, 1290, IconSide, IconSide);
+            icon->Move(135 + (k - 2) * 300, 1260, IconSide, IconSide);
     }
     lblSize.Move(120, 300, 480, 255);
     VScroll1.Move(600, 180, 255, 495);
@@ -233,24 +234,25 @@ void frmScale::buildStyle()
     lblCaption.setWordWrap(true);
     txtCaption.Move(1260, 810, 1215, 315);
 
-    fraPosition.Move(60, 1785, 2610, 645);
+    fraPosition.Move(60, 1695, 2610, 600);
     static const char *const positions[4] = {"Reset", "Prev", "Next", "Undo"};
     for (int k = 0; k < 4; ++k) {
         cmdPosition[size_t(k)] = std::make_unique<CommandButton>(fraPosition.widget(), QLatin1String(positions[k]));
-        cmdPosition[size_t(k)]->Move(90 + k * 615, 255, 585, 315);
+        cmdPosition[size_t(k)]->Move(90 + k * 615, 225, 585, 315);
     }
 
-    fraArrow.Move(60, 2475, 2610, 825);
+    fraArrow.Move(60, 2325, 2610, 975);
     static const char *const arrows[3] = {"Direction", "Block", "No End"};
     for (int k = 0; k < 3; ++k) {
         Option3D1[size_t(k)] = std::make_unique<OptionButton>(fraArrow.widget(), &arrowGroup, QLatin1String(arrows[k]));
-        Option3D1[size_t(k)]->Move(90 + k * 840, 240, 825, 255);
+        Option3D1[size_t(k)]->Move(90, 225 + k * 240, 1095, 240);
         auto *drawing = new EndSample(fraArrow.widget(), k);
         drawing->setObjectName(controlnames::indexed(QStringLiteral("imgEnd"), k));
-        drawing->setGeometry(twipsToPixels(150 + k * 840), twipsToPixels(525), twipsToPixels(600), twipsToPixels(240));
+        drawing->setGeometry(twipsToPixels(1230), twipsToPixels(225 + k * 240), twipsToPixels(1200),
+                             twipsToPixels(240));
     }
 
-    fraLine.Move(60, 3345, 2610, 1215);
+    fraLine.Move(60, 3330, 2610, 1215);
     static const char *const lines[4] = {"Solid", "Dashed", "Dotted", "No Line"};
     for (int k = 0; k < 4; ++k) {
         optLine[size_t(k)] = std::make_unique<OptionButton>(fraLine.widget(), &lineGroup, QLatin1String(lines[k]));
@@ -262,8 +264,8 @@ void frmScale::buildStyle()
     m_lineSample->setGeometry(twipsToPixels(1230), twipsToPixels(630), twipsToPixels(1260), twipsToPixels(210));
     cmdColor.Move(1230, 840, 1260, 315);
 
-    cmdOk.Move(105, 4620, 1215, 330);
-    cmdCancel.Move(1410, 4620, 1215, 330);
+    cmdOk.Move(105, 4605, 1215, 330);
+    cmdCancel.Move(1410, 4605, 1215, 330);
 
     for (int k = 0; k < 10; ++k) {
         if (k == 1)
@@ -469,9 +471,9 @@ void frmScale::ApplySymbolStyle()
     row.width = QString::number(lineThickness());
     m_host.setLineSetting(s, row);
     if ((optLine[1]->Value() || optLine[2]->Value()) && lineThickness() > 1)
-        m_app.prompts().msgBox(QStringLiteral("You cannot display dashed or dotted lines if the line thickness is greater "
-                                              "than 1.  The line will be drawn as a solid line until the linewidth is "
-                                              "set back to 1."));
+        m_app.prompts().msgBox(QStringLiteral("You cannot display dashed or dotted lines if the line thickness is "
+                                              "greater than 1.  The line will be drawn as a solid line until the "
+                                              "linewidth is set back to 1."));
 }
 
 void frmScale::cmdOk_Click()

@@ -260,11 +260,14 @@ void frmScale::buildFormation()
     fraDefense.Move(60, 2385, 4920, 1740);
     QWidget *offense = fraOffense.widget();
     QWidget *defense = fraDefense.widget();
-    Label2[1] = std::make_unique<Label>(offense, QStringLiteral("Select a formation from the playbook file \"form.sit\""));
+    Label2[1] = std::make_unique<Label>(offense,
+                                        QStringLiteral("Select a formation from the playbook file \"form.sit\""));
     Label2[1]->Move(120, 240, 2940, 420);
-    Label2[0] = std::make_unique<Label>(offense, QStringLiteral("or Select a starting formation from current playbook"));
+    Label2[0] = std::make_unique<Label>(offense,
+                                        QStringLiteral("or Select a starting formation from current playbook"));
     Label2[0]->Move(120, 1080, 2940, 420);
-    Label2[2] = std::make_unique<Label>(defense, QStringLiteral("Select a defense from the playbook file \"defense.sit\""));
+    Label2[2] = std::make_unique<Label>(defense,
+                                        QStringLiteral("Select a defense from the playbook file \"defense.sit\""));
     Label2[2]->Move(120, 240, 2940, 420);
     for (auto &label : Label2)
         label->setWordWrap(true);
@@ -290,8 +293,8 @@ void frmScale::buildFormation()
     for (int s = 0; s <= LastPlayer; ++s) {
         const int side = s <= PlayersPerSide ? 0 : 1;
         auto &mark = lblDefensePos[size_t(s)];
-        mark = std::make_unique<Label>(Picture1[size_t(side)]->widget(),
-                                       s == 0 ? QStringLiteral("+") : side == 0 ? QStringLiteral("o") : QStringLiteral("x"));
+        const QString caption = s == 0 ? QStringLiteral("+") : side == 0 ? QStringLiteral("o") : QStringLiteral("x");
+        mark = std::make_unique<Label>(Picture1[size_t(side)]->widget(), caption);
         mark->setForeColor(s == 0 ? QColor(128, 128, 0) : side == 0 ? QColor(Qt::white) : QColor(0, 0, 128));
         mark->setFontBold(true);
         mark->setAlignment(Label::AlignCenter);

@@ -297,7 +297,8 @@ private slots:
     void thickBrokenLineIsWarnedAbout()
     {
         Fixture f;
-        f.host.state.settings.lines[4] = lineOf(QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("2"));
+        f.host.state.settings.lines[4] =
+            lineOf(QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("2"));
         frmScale &d = f.d();
         d.showStyleSelector(4);
         const QString warning = QStringLiteral("You cannot display dashed or dotted lines if the line thickness is "
