@@ -39,7 +39,8 @@ WebReportPage teamReport(int players, QStringList &names, QStringList &keys)
             row << QString::number((p * 7 + c * 13) % 500);
         page.rows << row;
     }
-    page.rows << QStringList(Columns, QString()) << QStringList{QStringLiteral("Totals")} + QStringList(Columns - 1, "0");
+    page.rows << QStringList(Columns, QString())
+              << QStringList{QStringLiteral("Totals")} + QStringList(Columns - 1, QStringLiteral("0"));
     return page;
 }
 

@@ -269,7 +269,8 @@ void HtmlReportPageWriter::write(const WebReportPage &page, WebExportRun &run, Q
     const QString namedStart = QStringLiteral("  <tr bgcolor=\"#FFFFFF\" onMouseOver=\"this.bgColor='#EFEEC9';\" "
                                               "onMouseOut=\"this.bgColor='#FFFFFF';\">") +
                                Crlf + QStringLiteral("   <td align=\"") + cellAlignmentWord(o.stat.firstAlignment) +
-                               QStringLiteral("\"><font face= \"") + esc(o.stat.fontName) + QStringLiteral("\" color=") +
+                               QStringLiteral("\"><font face= \"") + esc(o.stat.fontName) +
+                               QStringLiteral("\" color=") +
                                m_statFore4 + QStringLiteral(" size=\"") + step + QStringLiteral("\">");
     const QString blankStart = QStringLiteral(" <tr>") + Crlf + QStringLiteral("   <td align=\"") +
                                cellAlignmentWord(o.stat.firstAlignment) + QStringLiteral("\" bgcolor=><font color=") +

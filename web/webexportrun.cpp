@@ -59,12 +59,16 @@ WebPageFileName webPageFileName(const QString &typed, const QString &dataFolder,
 
 QString headAlignmentWord(int alignment)
 {
-    return alignment == 1 ? QStringLiteral("right") : alignment == 2 ? QStringLiteral("Center") : QStringLiteral("left");
+    return alignment == 1   ? QStringLiteral("right")
+           : alignment == 2 ? QStringLiteral("Center")
+                            : QStringLiteral("left");
 }
 
 QString cellAlignmentWord(int alignment)
 {
-    return alignment == 1 ? QStringLiteral("right") : alignment == 2 ? QStringLiteral("center") : QStringLiteral("left");
+    return alignment == 1   ? QStringLiteral("right")
+           : alignment == 2 ? QStringLiteral("center")
+                            : QStringLiteral("left");
 }
 
 QStringList webPageHead(const HtmlOptions &o, const WebPageHeadInfo &info, bool append)

@@ -94,7 +94,8 @@ private slots:
         const HtmlReportFileResult result = writeHtmlReportFile(request);
         QVERIFY(result.status.ok());
         QCOMPARE(result.filesMade.size(), 1);
-        QCOMPARE(readBytes(dir.filePath("stats.htm")), readBytes(webData("styled.htm")) + readBytes(webData("appended.htm")));
+        QCOMPARE(readBytes(dir.filePath("stats.htm")),
+                 readBytes(webData("styled.htm")) + readBytes(webData("appended.htm")));
     }
 
     // A page that cannot be written is no success: the status line keeps the failure, nothing is
