@@ -90,7 +90,8 @@ PlaybookListing shownPlaybookListing(App &app)
     if (!team)
         return listing;
     // A file that cannot be read lists no plays.
-    listing.plays = readPlayList(playbookFilePath(team->lblPlenk[1]->Tag(), app.record<ShellState>().LaunchFolder)).plays;
+    const QString path = playbookFilePath(team->lblPlenk[1]->Tag(), app.record<ShellState>().LaunchFolder);
+    listing.plays = readPlayList(path).plays;
     const TeamPlaybookView *view = team->playbookView();
     if (!view || view->noPlays())
         return listing;

@@ -5,6 +5,7 @@
 #include "playbook/playpaths.h"
 #include "printing/playsheets/playpathdrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -216,8 +217,8 @@ void DrawFrameContent(PrintSurface &p, const PlayFrame &frame, PlaybookShown &sh
                 continue;
             if (!shown.visible[size_t(s)])
                 continue;
-            DrawPlayLeg(p, frame, paths, s, shown.fieldPlace(s), legStyleFor(shown.state.settings.lines[size_t(s)], inColor),
-                        options, st == lastStep);
+            const LegStyle style = legStyleFor(shown.state.settings.lines[size_t(s)], inColor);
+            DrawPlayLeg(p, frame, paths, s, shown.fieldPlace(s), style, options, st == lastStep);
         }
     }
 

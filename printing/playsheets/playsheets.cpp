@@ -7,6 +7,8 @@
 #include "printing/margincheck.h"
 #include "printing/pagesetup.h"
 
+#include <algorithm>
+
 namespace {
 
 // The notes under a frame, centred over it: a line ends at a line break, or at the first blank
@@ -202,9 +204,10 @@ void SheetJob::printFrame(int place)
     DrawFrameField(p, frame, m_shown.endZone, m_shown.rotate90, m_request.options);
 
     p.setDrawWidth(1);
+    // A field picture without a size is taken at its design size.
     const QSizeF field = m_shown.field.width() > 0 && m_shown.field.height() > 0
                              ? m_shown.field
-                             : QSizeF(FieldDesignWidth * m_shown.scale.x, FieldDesignHeight * m_shown.scale.y);
+                             : QSizeF(FieldDesignWidth, FieldDesignHeight);
     frame.scaleX = frame.width / field.width();
     frame.scaleY = frame.height / field.height();
     p.setFillStyle(PrintSurface::FillTransparent);

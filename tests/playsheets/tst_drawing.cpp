@@ -91,8 +91,9 @@ private slots:
         QFETCH(QList<int>, on);
         QFETCH(QStringList, lines);
         RecorderSurface p;
-        PlaybookPrintOptions options = optionsWith({}, {PlaybookPrintOptions::DefenseAsX, PlaybookPrintOptions::HighQualityPrinting,
-                                                       PlaybookPrintOptions::CircleDefense, PlaybookPrintOptions::CircleOffense});
+        PlaybookPrintOptions options =
+            optionsWith({}, {PlaybookPrintOptions::DefenseAsX, PlaybookPrintOptions::HighQualityPrinting,
+                             PlaybookPrintOptions::CircleDefense, PlaybookPrintOptions::CircleOffense});
         for (int k : on)
             options.options[size_t(k)] = true;
         SymbolLook look{QPointF(1000, 1000), visible, caption, s != 14};
@@ -132,8 +133,10 @@ private slots:
                                          << "LINE 1130,1000 870,1000";
         QTest::newRow("full disc") << "*" << 6500.0 << 26 << "CIRCLE 1000,1000 r=2" << "CIRCLE 1000,1000 r=7";
         QTest::newRow("square bar") << "s-" << 6500.0 << 26 << "LINE 1130,1000 870,1000" << "LINE 1130,1000 870,1000";
-        QTest::newRow("upper half square") << "s[" << 6500.0 << 26 << "LINE 1130,998 870,998" << "LINE 1130,993 870,993";
-        QTest::newRow("lower half square") << "s]" << 6500.0 << 26 << "LINE 1130,1002 870,1002" << "LINE 1130,1007 870,1007";
+        QTest::newRow("upper half square") << "s[" << 6500.0 << 26 << "LINE 1130,998 870,998"
+                                           << "LINE 1130,993 870,993";
+        QTest::newRow("lower half square") << "s]" << 6500.0 << 26 << "LINE 1130,1002 870,1002"
+                                           << "LINE 1130,1007 870,1007";
         QTest::newRow("full square") << "s*" << 6500.0 << 52 << "LINE 1130,1002 870,1002" << "LINE 1130,998 870,998";
         // W / 50 rounds to 1: no ring, so no mark at all.
         QTest::newRow("too small for a ring") << "-" << 70.0 << 0 << "" << "";
@@ -146,8 +149,9 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         RecorderSurface p;
-        DrawPlaySymbol(p, frameOf(width), 3, {QPointF(1000, 1000), true, caption, true}, Qt::black,
-                       optionsWith({}, {PlaybookPrintOptions::HighQualityPrinting, PlaybookPrintOptions::CircleOffense}));
+        const PlaybookPrintOptions options =
+            optionsWith({}, {PlaybookPrintOptions::HighQualityPrinting, PlaybookPrintOptions::CircleOffense});
+        DrawPlaySymbol(p, frameOf(width), 3, {QPointF(1000, 1000), true, caption, true}, Qt::black, options);
         const QStringList lines = drawn(p);
         QCOMPARE(lines.size(), count);
         if (count) {
@@ -162,13 +166,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         // W = 3500: radius 50, arc centres 17.5 from the middle, seam 58.33 long, laces 17.5 long.
         QTest::newRow("lying") << false
-                               << QStringList{"CIRCLE 1000,982.5 r=50 arc=3.542..5.89", "CIRCLE 1000,1017.5 r=50 arc=0.4..2.742",
-                                              "LINE 970.83,1000 1029.17,1000", "LINE 1000,991.25 1000,1008.75",
-                                              "LINE 982.5,991.25 982.5,1008.75", "LINE 1017.5,991.25 1017.5,1008.75"};
+                               << QStringList{"CIRCLE 1000,982.5 r=50 arc=3.542..5.89",
+                                              "CIRCLE 1000,1017.5 r=50 arc=0.4..2.742",
+                                              "LINE 970.83,1000 1029.17,1000",
+                                              "LINE 1000,991.25 1000,1008.75",
+                                              "LINE 982.5,991.25 982.5,1008.75",
+                                              "LINE 1017.5,991.25 1017.5,1008.75"};
         QTest::newRow("standing") << true
                                   << QStringList{"CIRCLE 1023.33,1000 r=50 arc=2.042..4.245",
-                                                 "CIRCLE 976.67,1000 r=50 arc=5.184..1.1", "LINE 1000,970.83 1000,1029.17",
-                                                 "LINE 991.25,1000 1008.75,1000", "LINE 991.25,982.5 1008.75,982.5",
+                                                 "CIRCLE 976.67,1000 r=50 arc=5.184..1.1",
+                                                 "LINE 1000,970.83 1000,1029.17",
+                                                 "LINE 991.25,1000 1008.75,1000",
+                                                 "LINE 991.25,982.5 1008.75,982.5",
                                                  "LINE 991.25,1017.5 1008.75,1017.5"};
     }
     void ball()
@@ -293,8 +302,8 @@ private slots:
         paths.length[size_t(s)] = length;
         paths.weight[size_t(s)] = weight;
         paths.legStarts[size_t(s)] = last && legStart.isNull() ? QPointF(0, 0) : legStart;
-        DrawPlayLeg(p, frameOf(6330), paths, s, now, legStyleFor({code, QString(), QString(), QStringLiteral("1")}, false),
-                    optionsWith({}, {PlaybookPrintOptions::ThickLines}), last);
+        const LegStyle style = legStyleFor({code, QString(), QString(), QStringLiteral("1")}, false);
+        DrawPlayLeg(p, frameOf(6330), paths, s, now, style, optionsWith({}, {PlaybookPrintOptions::ThickLines}), last);
         QCOMPARE(drawn(p), lines);
     }
 
@@ -327,8 +336,8 @@ private slots:
         paths.carrierAfter = after;
         paths.weight[0] = 1000;
         paths.ball = QPointF(-5, -5);
-        DrawPlayLeg(p, frameOf(6330), paths, 0, QPointF(1000, 0), legStyleFor({code, QString(), QString(), QString()}, false),
-                    optionsWith({}), last);
+        const LegStyle style = legStyleFor({code, QString(), QString(), QString()}, false);
+        DrawPlayLeg(p, frameOf(6330), paths, 0, QPointF(1000, 0), style, optionsWith({}), last);
         QCOMPARE(drawn(p).size(), lineCount);
         QCOMPARE(paths.ball, last ? QPointF(1000, 0) : QPointF(-5, -5));
     }

@@ -284,7 +284,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         // W = 6330, H = 5235 at the corner.
-        QTest::newRow("normal, lines") << false << false << true << false << 3 + 4 << "LINE 1582.5,0 1582.5,5235 width=10 #808080";
+        QTest::newRow("normal, lines") << false << false << true << false << 3 + 4
+                                       << "LINE 1582.5,0 1582.5,5235 width=10 #808080";
         QTest::newRow("normal, hash marks") << false << false << false << true << 38 + 4
                                             << "LINE 316,785.25 316,1047 width=10 #808080"; // 316.5, halves to even
         QTest::newRow("end zone") << true << false << true << true << 3 + 1 + 24 + 4
