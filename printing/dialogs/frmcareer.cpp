@@ -5,12 +5,17 @@
 #include "platform/modalrun.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
+#include "playbook/playbookfiles.h"
 #include "printing/printhold.h"
 #include "printing/printselectionfile.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
 #include <QCloseEvent>
@@ -68,6 +73,37 @@ constexpr int HorizontalY[3] = {1740, 1875, 2055};
 QString playbookOptionsPath(App &app)
 {
     return FileNames::withSlash(app.record<TeamState>().DataFolder) + PlaybookPrintOptionsFile::fileName();
+}
+
+// What the Playbook tab lists: the plays of its playbook file, and the name and the number of
+// steps of the play shown.
+struct PlaybookListing {
+    std::vector<PlayListEntry> plays;
+    QString shownName;
+    int stepCount = 0;
+};
+
+PlaybookListing shownPlaybookListing(App &app)
+{
+    PlaybookListing listing;
+    frmTeamsOpen *team = LiveTeamWindow(app);
+    if (!team)
+        return listing;
+    // A file that cannot be read lists no plays.
+    const QString path = playbookFilePath(team->lblPlenk[1]->Tag(), app.record<ShellState>().LaunchFolder);
+    listing.plays = readPlayList(path).plays;
+    const TeamPlaybookView *view = team->playbookView();
+    if (!view || view->noPlays())
+        return listing;
+    const int number = view->selectedPlayNumber();
+    for (const PlayListEntry &play : listing.plays) {
+        if (play.number == number) {
+            listing.shownName = play.name;
+            break;
+        }
+    }
+    listing.stepCount = view->stepCount();
+    return listing;
 }
 
 } // namespace
@@ -432,10 +468,19 @@ void frmCareer::optNumberUp_Click(int index)
 void frmCareer::optPlays_Click(int index)
 {
     lstLineup.Clear();
-    if (index == 0)
+    const PlaybookListing listing = shownPlaybookListing(m_app);
+    if (index == 0) {
         setWindowTitle(QStringLiteral("Print Multiple Plays"));
-    else
-        setWindowTitle(QStringLiteral("Print Steps for Play: "));
+        for (const PlayListEntry &play : listing.plays)
+            lstLineup.AddItem(play.name);
+        return;
+    }
+    setWindowTitle(QStringLiteral("Print Steps for Play: ") + listing.shownName);
+    // The step list's entries: "1" to the number of steps.
+    for (int k = 1; k <= listing.stepCount; ++k)
+        lstLineup.AddItem(QString::number(k));
+    if (lstLineup.ListCount() > 0)
+        lstLineup.setSelected(0, true);
 }
 
 void UnloadCareerDialog(App &app)

@@ -121,8 +121,8 @@ public:
     void optLineup_Click(int index);
     // Keeps the layout in the tag of optNumberUp(0) and draws it in the sample.
     void optNumberUp_Click(int index);
-    // Empties the plays list and sets the caption for plays or steps. Filling the list from the
-    // playbook waits for the playbook.
+    // Fills the plays list from the team window's playbook: its plays (none selected), or the
+    // steps of the play shown (the first selected), and sets the caption for plays or steps.
     void optPlays_Click(int index);
 
     void setVisible(bool visible) override;

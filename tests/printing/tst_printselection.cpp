@@ -5,6 +5,11 @@
 #include "printing/dialogs/frmcareer.h"
 #include "printing/playbookprintoptions.h"
 #include "printing/printselectionfile.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/openteam.h"
+#include "team/teamfiles.h"
+#include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
 #include <QDir>
@@ -63,6 +68,70 @@ QStringList optionLines(std::initializer_list<int> onIndexes)
         lines << (std::find(onIndexes.begin(), onIndexes.end(), k) != onIndexes.end() ? QStringLiteral("-1")
                                                                                         : QStringLiteral(" 0"));
     return lines;
+}
+
+// The Playbook tab as far as the dialog reads it: the play shown and its number of steps.
+class ShownPlayView : public TeamPlaybookView {
+public:
+    ShownPlayView(int playNumber, int steps) : m_playNumber(playNumber), m_steps(steps) {}
+    void LoadPlaybookFile() override {}
+    void ShowPlaySymbols(int) override {}
+    void Combo2_Click(int) override {}
+    void cmdSave_Click(int) override {}
+    void lblPlenk_DblClick(int) override {}
+    void leavePlaybook() override {}
+    PictureBox *playSymbol(int) override { return nullptr; }
+    void MarkFieldPosition(int) override {}
+    int stepCount() const override { return m_steps; }
+    int shownStep() const override { return 0; }
+    void selectStep(int) override {}
+    int selectedPlayNumber() const override { return m_playNumber; }
+    bool noPlays() const override { return m_playNumber < 0; }
+    void setLoadedTags(int) override {}
+    bool shownStepStored() const override { return true; }
+    bool playDirty() const override { return false; }
+    void saveLoadedStep() override {}
+    bool loadStep(int, int) override { return true; }
+    int speed() const override { return 0; }
+    QString animationKey() const override { return QString(); }
+    void setAnimationKey(const QString &) override {}
+    void focusSpeedBar() override {}
+    bool mirror() const override { return false; }
+    void setMirror(bool) override {}
+    void clearEditorMarker() override {}
+    bool linesOneStepAtATime() const override { return false; }
+    void redrawLines() override {}
+    void showOrganizer() override {}
+
+private:
+    int m_playNumber;
+    int m_steps;
+};
+
+// The sample team open with a playbook of three plays, "Sweep" (number 4) shown with its
+// `steps` steps; -1 for the play shows "Click <NEW> to create".
+frmCareer &dialogOverPlaybook(TestApp &t, int playNumber, int steps)
+{
+    installTeamSubsystem(t.app());
+    t.app().record<TeamPlaybookViews>().make = [=](App &, frmTeamsOpen &) {
+        return std::make_unique<ShownPlayView>(playNumber, steps);
+    };
+    t.app().record<ShellState>().LaunchFolder = t.launchFolder();
+    const QString samples = QStringLiteral(SAMPLES_DIR "/");
+    for (const QString &name : QDir(samples).entryList(QDir::Files))
+        QFile::copy(samples + name, t.dataFolder() + name);
+    QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
+    OpenTeamFile(t.app(), name, folder);
+    frmTeamsOpen *team = LiveTeamWindow(t.app());
+    if (!team)
+        qFatal("the sample team did not open");
+    // A bare playbook name lies in the launch folder.
+    writeLines(t.launchFolder() + QStringLiteral("book.sit"),
+               {QStringLiteral("Book"), QStringLiteral("-1:0:3|3| 0| 0|Dive| 2| 0|"),
+                QStringLiteral("0:0:3|1|0|Dive||1000|1000|"), QStringLiteral("-1:0:4|2|-1| 0|Sweep| 1| 0|"),
+                QStringLiteral("-1:0:9|1|-1| 0|Option| 1| 0|")});
+    team->lblPlenk[1]->setTag(QStringLiteral("book"));
+    return t.app().window<frmCareer>();
 }
 
 } // namespace
@@ -341,6 +410,43 @@ private slots:
         QVERIFY(d.windowTitle().startsWith(QStringLiteral("Print Steps for Play: ")));
         d.lstLineup.onMouseMove(0, 0, 0, 0);
         QCOMPARE(d.lblStatus.Caption(), QStringLiteral("Select one or more steps for the current play"));
+    }
+
+    // The plays face lists the playbook's plays, or the steps of the play shown with the first
+    // one selected.
+    void playsList_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("playNumber");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<bool>>("selected");
+        QTest::newRow("plays") << 0 << 4 << 2 << "Print Multiple Plays" << QStringList{"Dive", "Sweep", "Option"}
+                               << QList<bool>{false, false, false};
+        QTest::newRow("steps") << 1 << 4 << 3 << "Print Steps for Play: Sweep" << QStringList{"1", "2", "3"}
+                               << QList<bool>{true, false, false};
+        QTest::newRow("steps of an empty playbook") << 1 << -1 << 1 << "Print Steps for Play: " << QStringList{}
+                                                    << QList<bool>{};
+    }
+    void playsList()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, playNumber);
+        QFETCH(int, steps);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, entries);
+        QFETCH(QList<bool>, selected);
+        TestApp t;
+        frmCareer &d = dialogOverPlaybook(t, playNumber, steps);
+        d.lstLineup.AddItem(QStringLiteral("left over"));
+        d.optPlays[size_t(kind)]->userClick();
+        QCOMPARE(d.windowTitle(), caption);
+        QStringList listed;
+        for (int k = 0; k < d.lstLineup.ListCount(); ++k)
+            listed << d.lstLineup.List(k);
+        QCOMPARE(listed, entries);
+        QCOMPARE(selection(d.lstLineup), selected);
     }
 
     void hoverTips_data()
