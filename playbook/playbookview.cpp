@@ -152,6 +152,13 @@ void PlaybookView::buildControls()
     QWidget *panel = m_window.panelSituations[0]->widget();
     QWidget *field = m_window.panelField->widget();
     m_window.panelSituations[0]->setCaption(QStringLiteral("Playbook"));
+    // The caption names the file's kind for the program; the kind list shows it to the user.
+    // Drawn across the middle of the panel it would run through the speed bar: a plain backing
+    // under the controls covers it, the panel's bevel left showing.
+    auto *backing = new QWidget(panel);
+    backing->setAutoFillBackground(true);
+    backing->setGeometry(panel->rect().adjusted(2, 2, -2, -2));
+    backing->resize(twipsToPixels(2790) - 4, twipsToPixels(frmTeamsOpen::DesignHeight * 2));
 
     // Along the panel, from the top: the file kind (beside the tips icon), the play list (its
     // organizer icon in the caption row), the buttons, the step list between the two footstep
@@ -180,13 +187,16 @@ void PlaybookView::buildControls()
         cmdSave[i]->setToolTipText(QLatin1String(tips[i]));
     }
 
+    // "Step [n] of [count]", between the footstep icons.
     lblStepCaption = std::make_unique<Label>(panel, QStringLiteral("Step"));
-    lblStepCaption->Move(750, 1680, 600, 195);
+    lblStepCaption->Move(720, 1965, 330, 210);
     Combo2[0] = std::make_unique<ComboBox>(panel, ComboBox::DropDownCombo);
-    Combo2[0]->Move(750, 1920, 660, 315);
+    Combo2[0]->Move(1050, 1920, 570, 315);
     Combo2[0]->AddItem(QStringLiteral("1"));
+    lblStepsOf = std::make_unique<Label>(panel, QStringLiteral("of"));
+    lblStepsOf->Move(1650, 1965, 165, 210);
     lblSteps = std::make_unique<Label>(panel, QStringLiteral("1"));
-    lblSteps->Move(1455, 1965, 500, 210);
+    lblSteps->Move(1815, 1965, 195, 210);
     lblSteps->setToolTipText(QStringLiteral("Steps in this play"));
 
     HScroll1 = std::make_unique<ScrollBar>(panel, Qt::Horizontal);
@@ -202,7 +212,8 @@ void PlaybookView::buildControls()
     lblSlower->Move(1050, 2790, 795, 195);
     lblSlower->setAlignment(Label::AlignRight);
     lblAnimate = std::make_unique<Label>(panel, QStringLiteral("Animate"));
-    lblAnimate->Move(1860, 2790, 600, 195);
+    lblAnimate->Move(1905, 2790, 570, 195);
+    lblAnimate->setAlignment(Label::AlignCenter);
 
     const char *const options[6] = {"Defense On", "End Zone", "Auto Update", "Show Defensive Lines", "Rotate 90", ""};
     for (int k : {0, 1, 2, 4, 5}) {

@@ -102,7 +102,7 @@ public:
     // 2 the play list, 0 the step list.
     std::array<std::unique_ptr<ComboBox>, 3> Combo2;
     std::array<std::unique_ptr<CommandButton>, 8> cmdSave;
-    std::unique_ptr<Label> lblSteps, lblNotes, lblPlayCaption, lblStepCaption;
+    std::unique_ptr<Label> lblSteps, lblNotes, lblPlayCaption, lblStepCaption, lblStepsOf;
     // The playbook file's title on the field (lblPlenk(2); 0 and 1 are the team window's logo).
     std::unique_ptr<Label> lblPlenk2;
     std::unique_ptr<TextBox> txtSituations;
