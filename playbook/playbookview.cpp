@@ -1,5 +1,6 @@
 #include "playbook/playbookview.h"
 
+#include "platform/menuitem.h"
 #include "platform/numtext.h"
 #include "platform/ribbonbutton.h"
 #include "platform/runerror.h"
@@ -17,6 +18,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -397,6 +399,10 @@ void PlaybookView::wire()
         };
         symbol.onDblClick = run([this, s] { imgInfielder_DblClick(s); });
     }
+    // A right click on the field pops up the main window's Line Up menu, on the Playbook tab.
+    m_window.Image1->onMouseDown = [this](int button, int, int, int) {
+        guardedRun(m_app, [&] { Image1_MouseDown(button); });
+    };
     m_window.lblPlenk[0]->onDblClick = run([this] { lblPlenk_DblClick(0); });
     m_window.lblPlenk[1]->onDblClick = run([this] { lblPlenk_DblClick(1); });
 }
@@ -826,6 +832,14 @@ void PlaybookView::lblPlenk_DragDrop(int index, bool symbolDragged, int x, int y
     m_dropped = true;
     if (label && symbolDragged)
         centerDragged(label->Left() + x, label->Top() + y);
+}
+
+void PlaybookView::Image1_MouseDown(int button)
+{
+    if (!(button & MouseButton::Right) || !m_window.playbookMode())
+        return;
+    if (QMenu *menu = m_app.mainmenu().menuFile[2]->submenu())
+        menu->popup(QCursor::pos());
 }
 
 void PlaybookView::imgInfielder_MouseUp(int)

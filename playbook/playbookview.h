@@ -152,6 +152,7 @@ public:
     void Image1_DragDrop(bool symbolDragged, int x, int y);
     void lblPlenk_DragDrop(int index, bool symbolDragged, int x, int y);
     void imgInfielder_MouseUp(int index);
+    void Image1_MouseDown(int button);
     void imgInfielder_MouseMove(int index);
     void imgInfielder_DblClick(int index);
     void cmbNumber_Click(int index);

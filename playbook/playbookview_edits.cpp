@@ -267,17 +267,18 @@ void PlaybookView::Combo2_Click(int index)
 {
     if (index != 0 && index != 2)
         return;
+    // Back on the tab (the team window shows the step again): the ball and the title return.
+    if (m_leftTab && m_window.playbookMode()) {
+        m_leftTab = false;
+        imgInfielder[0]->setVisible(true);
+        lblPlenk2->setVisible(true);
+    }
     if (Combo2[0]->ListIndex() + Combo2[2]->ListIndex() < 0)
         return;
     if (m_window.lblPlenk[0]->Tag() == QLatin1String("1") && index != 0)
         return;
     if (!m_window.playbookMode())
         return;
-    if (m_leftTab) {
-        m_leftTab = false;
-        imgInfielder[0]->setVisible(true);
-        lblPlenk2->setVisible(true);
-    }
     if (index == 2 && !skipping() && playDirty()) {
         const int answer = m_app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current Play?"),
                                                   Mb::YesNoCancel);
