@@ -13,6 +13,7 @@
 #include "live/liveservice.h"
 #include "games/gamereports.h"
 #include "lineups/lineupview.h"
+#include "playbook/playbookview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     installLiveSubsystem(app);
     installGameReportsSubsystem(app);
     installLineupSubsystem(app);
+    installPlaybookSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

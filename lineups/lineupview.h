@@ -121,7 +121,7 @@ public:
     // Icons 8 to 10 (the whole play), 14 (a step forward) and 15 (a step back): the play shown
     // animated on the field. A second animation is refused while one runs.
     void AnimatePlay(int index);
-    bool animationRunning() const { return m_animating; }
+    bool animationRunning() const override { return m_animating; }
     // Milliseconds of one frame of the animation, on the App's clock.
     static constexpr int AnimationFrameMs = 5;
     static constexpr int MaxPlaySymbol = 32;

@@ -1,0 +1,625 @@
+#include "../team/teamfixture.h"
+#include "playbookfixture.h"
+
+#include "platform/numtext.h"
+#include "playbook/playbookview.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"), QString(), QStringLiteral("~~QB~7")};
+const QString SaveQuestion = QStringLiteral("Do you want to save changes to the current play?");
+const QString NoPlayYet = QStringLiteral("Press <NEW> first to create your first play");
+
+// The fixture team in a team window that has its Playbook tab, the playbook "plays" in the
+// launch folder holding `book` (none for a null one), the tab shown.
+struct PlaybookFixture {
+    TestApp t;
+    frmTeamsOpen *w = nullptr;
+    PlaybookView *view = nullptr;
+    QByteArray original;
+
+    explicit PlaybookFixture(const QByteArray &book = readBytes(playbookData(QStringLiteral("viewbook.sit"))),
+                             bool enter = true)
+        : original(book)
+    {
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        installPlaybookSubsystem(t.app());
+        if (!book.isNull())
+            writeFile(path(), book);
+        w = &putLions(t, {Alpha});
+        view = dynamic_cast<PlaybookView *>(w->playbookView());
+        if (enter)
+            w->lblTabs_Click(3);
+    }
+    QString path() const { return t.launchFolder() + QStringLiteral("plays.sit"); }
+    QByteArray bytes() const { return readBytes(path()); }
+    // The fields of the file's first line with that key.
+    QStringList line(const QString &key) const
+    {
+        const QStringList lines = QString::fromLatin1(bytes()).split(QStringLiteral("\r\n"));
+        for (const QString &l : lines) {
+            if (l.startsWith(key + QLatin1Char('|')))
+                return l.split(QLatin1Char('|'));
+        }
+        return {};
+    }
+    QStringList lines() const
+    {
+        QStringList all = QString::fromLatin1(bytes()).split(QStringLiteral("\r\n"));
+        all.removeAll(QString());
+        return all;
+    }
+    // Symbol s's stored place in a step line.
+    static QPoint stored(const QStringList &fields, int s)
+    {
+        return {fields.value(5 + 2 * s).toInt(), fields.value(6 + 2 * s).toInt()};
+    }
+    PictureBox &symbol(int s) { return *view->imgInfielder[std::size_t(s)]; }
+    // A design-unit place as shown.
+    QPoint shown(QPoint p) const
+    {
+        return {qRound(p.x() * w->FieldScaleX), qRound(p.y() * w->FieldScaleY)};
+    }
+    // The field place that a shown place is stored as.
+    QPoint fieldUnits(QPoint p) const
+    {
+        return {int(std::floor(p.x() / w->FieldScaleX)), int(std::floor(p.y() / w->FieldScaleY))};
+    }
+    // Drags symbol s, grabbed at its top-left corner, so that its corner lands at `left`, `top`.
+    void dragTo(int s, int left, int top)
+    {
+        view->imgInfielder_MouseDown(s, MouseButton::Left, 0, 0);
+        view->Image1_DragDrop(true, left + symbol(s).Width() / 2, top + symbol(s).Height() / 2);
+        view->imgInfielder_MouseUp(s);
+    }
+    QString caption0() const { return view->cmdSave[0]->Caption(); }
+    QStringList stepItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < view->Combo2[0]->ListCount(); ++i)
+            items << view->Combo2[0]->List(i);
+        return items;
+    }
+};
+
+} // namespace
+
+class PlaybookViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void enteringTheTabShowsTheFirstPlay()
+    {
+        PlaybookFixture f;
+        QVERIFY(f.view);
+        QCOMPARE(f.view->Combo2[2]->ListCount(), 2);
+        QCOMPARE(f.view->Combo2[2]->List(1), QStringLiteral("Blitz"));
+        QCOMPARE(f.view->Combo2[2]->ItemData(1), 9);
+        QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Sweep"));
+        QCOMPARE(f.view->highestPlayNumber(), 9);
+        QCOMPARE(f.stepItems(), QStringList({"1", "2"}));
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 0);
+        QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("2"));
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set"));
+        QCOMPARE(f.view->lblPlenk2->Caption(), QStringLiteral("View Book"));
+        QCOMPARE(f.view->cmbNumber[0]->ListIndex(), 11);
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QCOMPARE(f.view->Combo2[0]->Tag(), QStringLiteral("0"));
+        QCOMPARE(f.view->Combo2[2]->Tag(), QStringLiteral("0"));
+        QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: plays.sit"));
+        QCOMPARE(f.w->panelSituations[0]->Caption(), QStringLiteral("Playbook"));
+        QCOMPARE(QPoint(f.symbol(1).Left(), f.symbol(1).Top()), f.shown({3075, 2355}));
+        // Eleven a side with the defence on, the ball, no cones.
+        for (int s = 0; s <= 22; ++s)
+            QVERIFY2(f.symbol(s).Visible(), qPrintable(QString::number(s)));
+        for (int s = 23; s <= 32; ++s)
+            QVERIFY(!f.symbol(s).Visible());
+
+        // Step 2 shown from the file; the Line Up tab hides the symbols.
+        f.view->Combo2[0]->userChoose(1);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("run"));
+        QCOMPARE(QPoint(f.symbol(1).Left(), f.symbol(1).Top()), f.shown({3375, 2355}));
+        f.w->lblTabs_Click(2);
+        QVERIFY(!f.symbol(1).Visible());
+        QVERIFY(!f.symbol(0).Visible());
+        f.w->lblTabs_Click(3);
+        QVERIFY(f.symbol(0).Visible());
+        QVERIFY(f.symbol(1).Visible());
+    }
+
+    void choosingAPlayAsksAboutUnsavedEdits_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void choosingAPlayAsksAboutUnsavedEdits()
+    {
+        QFETCH(int, answer);
+        PlaybookFixture f;
+        const QPoint moved = f.shown({3300, 2730});
+        f.dragTo(5, moved.x(), moved.y());
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        f.t.prompts().answerMsg(answer, QStringLiteral("Do you want to save changes to the current Play?"));
+        f.view->Combo2[2]->userChoose(1);
+        if (answer == Answer::Yes) {
+            // Saved inside the selection, under the play it was made in; that play shown again.
+            QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:3")), 5), f.fieldUnits(moved));
+            QCOMPARE(f.view->Combo2[2]->ListIndex(), 0);
+            QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set"));
+            QCOMPARE(f.line(QStringLiteral("-1:0:3")).value(1), QStringLiteral("2"));
+            QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        } else if (answer == Answer::No) {
+            QCOMPARE(f.bytes(), f.original);
+            QCOMPARE(f.view->Combo2[2]->ListIndex(), 1);
+            QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("blitz"));
+            QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        } else {
+            // The list is back on the play the field holds, so a save files it there.
+            QCOMPARE(f.bytes(), f.original);
+            QCOMPARE(f.view->Combo2[2]->ListIndex(), 0);
+            QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Sweep"));
+            QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+            QCOMPARE(f.symbol(5).Left(), moved.x());
+            f.view->cmdSave_Click(0);
+            QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:3")), 5), f.fieldUnits(moved));
+            QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:9")), 5), QPoint(3090, 2730));
+        }
+    }
+
+    void aStepPickedByTheUserAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("key yes") << int(Answer::Yes) << true;
+        QTest::newRow("key no") << int(Answer::No) << true;
+        QTest::newRow("key cancel") << int(Answer::Cancel) << true;
+        QTest::newRow("mouse cancel") << int(Answer::Cancel) << false;
+    }
+    void aStepPickedByTheUserAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, byKey);
+        PlaybookFixture f;
+        f.view->txtSituations->setText(QStringLiteral("set and go"));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        f.t.prompts().answerMsg(answer, SaveQuestion);
+        if (byKey)
+            f.view->Combo2[0]->userKey(Qt::Key_Down);
+        else
+            f.view->Combo2[0]->userChoose(1);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(f.view->Combo2[0]->ListIndex(), 0);
+            QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set and go"));
+            QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+            QCOMPARE(f.bytes(), f.original);
+            return;
+        }
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("run"));
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QCOMPARE(f.line(QStringLiteral("0:0:3")).value(4),
+                 answer == Answer::Yes ? QStringLiteral("set and go") : QStringLiteral("set"));
+    }
+
+    void theProgramsOwnStepSelectionsNeverAsk()
+    {
+        PlaybookFixture f;
+        f.view->txtSituations->setText(QStringLiteral("edited"));
+        // The animation moves the list without a question and without loading.
+        f.view->selectStep(1);
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("edited"));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        // Its load fills the places without moving a symbol.
+        QVERIFY(f.view->loadStep(3, 1));
+        QCOMPARE(f.w->SymbolPlaces[1][1], float(3375 * f.w->FieldScaleX));
+        QCOMPARE(f.symbol(1).Left(), f.shown({3075, 2355}).x());
+        QVERIFY(!f.view->loadStep(3, 5));
+    }
+
+    void autoUpdateCarriesAMoveOn_data()
+    {
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void autoUpdateCarriesAMoveOn()
+    {
+        QFETCH(bool, autoUpdate);
+        PlaybookFixture f;
+        f.view->chkQuiz[2]->setValueQuiet(autoUpdate ? CheckBox::Checked : CheckBox::Unchecked);
+        // Symbol 5 stands at 3090, 2730 in both steps; symbol 1 moves in step 2 only.
+        const QPoint moved = f.shown({3300, 2730});
+        f.dragTo(5, moved.x(), f.symbol(5).Top());
+        f.view->cmdSave_Click(0);
+        const QStringList first = f.line(QStringLiteral("0:0:3"));
+        const QStringList second = f.line(QStringLiteral("1:0:3"));
+        QCOMPARE(PlaybookFixture::stored(first, 5).x(), f.fieldUnits(moved).x());
+        QCOMPARE(PlaybookFixture::stored(second, 5).x(), autoUpdate ? f.fieldUnits(moved).x() : 3090);
+        QCOMPARE(PlaybookFixture::stored(second, 1), QPoint(3375, 2355));
+        QCOMPARE(second.value(4), QStringLiteral("run"));
+        // The step shown is shown again, as stored.
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 0);
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QVERIFY(f.symbol(5).Visible());
+        QCOMPARE(f.w->SymbolPlaces[5][1], float(f.fieldUnits(moved).x() * f.w->FieldScaleX));
+    }
+
+    void newPlayChain()
+    {
+        PlaybookFixture f;
+        bool selectorShown = false;
+        f.view->showFormationSelector = [&] {
+            selectorShown = true;
+            f.dragTo(8, f.shown({2730, 2000}).x(), f.shown({2730, 2000}).y());
+        };
+        f.view->txtSituations->setText(QStringLiteral("opening"));
+        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        f.t.prompts().answerInput(QStringLiteral(" Trap "), QStringLiteral("Enter New play Name"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add  Trap "));
+        f.view->cmdSave_Click(3);
+        QVERIFY(selectorShown);
+        QCOMPARE(f.view->Combo2[2]->ListCount(), 3);
+        QCOMPARE(f.view->Combo2[2]->ListIndex(), 2);
+        QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Trap"));
+        QCOMPARE(f.view->Combo2[2]->ItemData(2), 10);
+        QCOMPARE(f.view->highestPlayNumber(), 10);
+        QCOMPARE(f.stepItems(), QStringList({"1"}));
+        QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("1"));
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QCOMPARE(f.view->cmdSave[6]->Caption(), QStringLiteral("Notes"));
+        // The file ends with step 1's line, then the settings line without "Rotate 90".
+        const QStringList lines = f.lines();
+        QVERIFY(lines.value(lines.size() - 2).startsWith(QStringLiteral("0:0:10|1|0|Trap|opening|")));
+        const QStringList settings = lines.last().split(QLatin1Char('|'));
+        QCOMPARE(settings.value(0), QStringLiteral("-1:0:10"));
+        QCOMPARE(settings.size(), 140); // fields 0 to 138, each followed by "|"
+        QCOMPARE(settings.value(5), QStringLiteral(" 11"));
+        QCOMPARE(settings.value(6), QStringLiteral("-1"));
+        QCOMPARE(settings.value(40 + 8), QStringLiteral("QB"));
+        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:10")), 8),
+                 f.fieldUnits(f.shown({2730, 2000})));
+        // The other plays are as they were; the edit given up stays out of the file.
+        QCOMPARE(f.line(QStringLiteral("0:0:3")).value(4), QStringLiteral("set"));
+    }
+
+    void newPlayRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("bar") << QStringLiteral("a|b,c") << QStringLiteral("You cannot use the <|> symbol") << false;
+        QTest::newRow("comma") << QStringLiteral("a,b") << QStringLiteral("You cannot use the <,> character") << false;
+        QTest::newRow("no name") << QString() << QString() << false;
+        QTest::newRow("not confirmed") << QStringLiteral("Trap") << QString() << true;
+    }
+    void newPlayRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, warning);
+        QFETCH(bool, confirm);
+        PlaybookFixture f;
+        f.t.prompts().answerInput(name, QStringLiteral("Enter New play Name"));
+        if (!warning.isEmpty())
+            f.t.prompts().answerMsg(Answer::OK, warning);
+        if (confirm)
+            f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Add Trap"));
+        f.view->cmdSave_Click(3);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->Combo2[2]->ListCount(), 2);
+        QCOMPARE(f.view->highestPlayNumber(), 9);
+        QCOMPARE(f.bytes(), f.original);
+    }
+
+    void newPlayAtTheLastNumberIsRefused()
+    {
+        QByteArray book = readBytes(playbookData(QStringLiteral("viewbook.sit")));
+        book.replace("-1:0:9|", "-1:0:32767|");
+        PlaybookFixture f(book);
+        QCOMPARE(f.view->highestPlayNumber(), 32767);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("32767"));
+        f.view->cmdSave_Click(3);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->Combo2[2]->ListCount(), 2);
+        QCOMPARE(f.bytes(), book);
+    }
+
+    void addCopiesTheFieldIntoANewLastStep()
+    {
+        PlaybookFixture f;
+        const QPoint moved = f.shown({2900, 1980});
+        f.dragTo(2, moved.x(), moved.y());
+        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        f.view->cmdSave_Click(4);
+        QCOMPARE(f.stepItems(), QStringList({"1", "2", "3"}));
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 2);
+        QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("3"));
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QCOMPARE(f.view->txtSituations->Text(), QString());
+        const QStringList added = f.line(QStringLiteral("2:0:3"));
+        QCOMPARE(added.value(1), QStringLiteral("3"));
+        QCOMPARE(added.value(4), QString());
+        QCOMPARE(PlaybookFixture::stored(added, 2), f.fieldUnits(moved));
+        QCOMPARE(f.line(QStringLiteral("-1:0:3")).value(1), QStringLiteral("3"));
+        // The step that was shown keeps its stored places; the new line comes last.
+        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:3")), 2), QPoint(3060, 1980));
+        QVERIFY(f.lines().last().startsWith(QStringLiteral("2:0:3|")));
+    }
+
+    void insertCopiesTheStepShown()
+    {
+        PlaybookFixture f;
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("OK to insert a step between steps 1  2"));
+        f.view->cmdSave_Click(5);
+        QCOMPARE(f.stepItems(), QStringList({"1", "2", "3"}));
+        QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("3"));
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set"));
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QCOMPARE(f.line(QStringLiteral("1:0:3")).value(4), QStringLiteral("set"));
+        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("1:0:3")), 1), QPoint(3075, 2355));
+        QCOMPARE(f.line(QStringLiteral("2:0:3")).value(4), QStringLiteral("run"));
+        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("2:0:3")), 1), QPoint(3375, 2355));
+        QCOMPARE(f.line(QStringLiteral("-1:0:3")).value(1), QStringLiteral("3"));
+        QCOMPARE(f.line(QStringLiteral("0:0:9")), PlaybookFixture().line(QStringLiteral("0:0:9")));
+    }
+
+    void insertDeclinedOrCancelledChangesNothing_data()
+    {
+        QTest::addColumn<int>("saveAnswer");
+        QTest::newRow("cancel at the save question") << int(Answer::Cancel);
+        QTest::newRow("no at the insert question") << int(Answer::No);
+    }
+    void insertDeclinedOrCancelledChangesNothing()
+    {
+        QFETCH(int, saveAnswer);
+        PlaybookFixture f;
+        f.view->txtSituations->setText(QStringLiteral("edited"));
+        f.t.prompts().answerMsg(saveAnswer, SaveQuestion);
+        if (saveAnswer == Answer::No)
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("OK to insert"));
+        f.view->cmdSave_Click(5);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), f.original);
+        QCOMPARE(f.stepItems(), QStringList({"1", "2"}));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+    }
+
+    void deleteMovesTheLaterStepsDown()
+    {
+        PlaybookFixture f;
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Are you sure you want to delete step number  1?"));
+        f.view->cmdSave_Click(7);
+        QCOMPARE(f.stepItems(), QStringList({"1"}));
+        QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("1"));
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 0);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("run"));
+        QCOMPARE(QPoint(f.symbol(1).Left(), f.symbol(1).Top()), f.shown({3375, 2355}));
+        QCOMPARE(f.line(QStringLiteral("-1:0:3")).value(1), QStringLiteral("1"));
+        // A play of one step keeps it.
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You cannot delete the last step"));
+        const QByteArray before = f.bytes();
+        f.view->cmdSave_Click(7);
+        QCOMPARE(f.bytes(), before);
+    }
+
+    void draggingASymbol()
+    {
+        PlaybookFixture f;
+        PictureBox &three = f.symbol(3);
+        const QPoint start(three.Left(), three.Top());
+        // Grabbed 100 from its left and 120 from its top, dropped on itself at 160, 150.
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 100, 120);
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        QVERIFY(f.view->lblxy[0]->Visible());
+        QCOMPARE(f.view->dragSymbol(), 3);
+        QVERIFY(!f.w->lblBench->Enabled());
+        f.view->imgInfielder_DragOver(3, true, 160, 150, PlayDragState::Over);
+        QCOMPARE(f.view->lblxy[0]->Caption(), QStringLiteral(" X: ") + NumText::Str(start.x() + 60));
+        f.view->imgInfielder_DragDrop(3, true, 160, 150);
+        QCOMPARE(QPoint(three.Left(), three.Top()), start + QPoint(60, 30));
+        QVERIFY(f.w->lblBench->Enabled());
+        f.view->imgInfielder_MouseUp(3);
+        QVERIFY(!f.view->lblxy[0]->Visible());
+
+        // Onto the field: centred on the drop point; the readouts say where it lands.
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 10, 10);
+        f.view->Image1_DragOver(2000, 1500);
+        QCOMPARE(f.view->lblxy[0]->Caption(), QStringLiteral(" X:  1850"));
+        QCOMPARE(f.view->lblxy[1]->Caption(), QStringLiteral(" Y:  1350"));
+        f.view->Image1_DragOver(100, 1500);
+        QCOMPARE(f.view->lblxy[0]->Caption(), QStringLiteral(" X: -50"));
+        f.view->Image1_DragDrop(true, 2000, 1500);
+        QCOMPARE(QPoint(three.Left(), three.Top()), QPoint(1850, 1350));
+
+        // Onto another symbol: centred on the mouse; the crosshair centres on the player.
+        PictureBox &two = f.symbol(2);
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
+        f.view->imgInfielder_DragDrop(2, true, 40, 60);
+        QCOMPARE(QPoint(three.Left(), three.Top()), QPoint(two.Left() + 40 - 150, two.Top() + 60 - 150));
+        f.view->imgInfielder_MouseDown(30, MouseButton::Left, 0, 0);
+        f.view->imgInfielder_DragDrop(2, true, 280, 10);
+        QCOMPARE(QPoint(f.symbol(30).Left(), f.symbol(30).Top()), QPoint(two.Left(), two.Top()));
+
+        // The readouts step aside once per drag.
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
+        f.view->lblxy_DragOver();
+        QCOMPARE(f.view->lblxy[0]->Left(), 100);
+        f.view->lblxy_DragOver();
+        QCOMPARE(f.view->lblxy[0]->Left(), 100);
+
+        // The move is stored by the save, into the step shown.
+        f.view->chkQuiz[2]->setValueQuiet(CheckBox::Unchecked);
+        f.view->cmdSave_Click(0);
+        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:3")), 30), f.fieldUnits({two.Left(), two.Top()}));
+    }
+
+    void hoverAndDoubleClickMarkTheSymbol()
+    {
+        PlaybookFixture f;
+        int opened = -1;
+        f.view->showStyleSelector = [&](int s) { opened = s; };
+        f.view->imgInfielder_MouseMove(0);
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Ball:"));
+        f.view->imgInfielder_MouseMove(5);
+        QCOMPARE(f.w->lblStatusLine.Caption(),
+                 QStringLiteral("() Click to move.  Double click to change line ends and numbers:"));
+        const QImage plain = f.symbol(5).Picture();
+        f.view->imgInfielder_DblClick(5);
+        QCOMPARE(opened, 5);
+        QCOMPARE(f.view->imgInfielder[100]->Tag(), QStringLiteral("5"));
+        QCOMPARE(f.symbol(5).Picture(), f.view->imgInfielder[101]->Picture());
+        f.view->imgInfielder_DblClick(14);
+        QCOMPARE(f.symbol(5).Picture(), plain);
+        QCOMPARE(f.symbol(14).Picture(), f.view->imgInfielder[100]->Picture());
+        f.view->MarkFieldPosition(0);
+        QCOMPARE(f.view->imgInfielder[100]->Tag(), QStringLiteral("0"));
+        QVERIFY(f.symbol(14).Picture() != f.view->imgInfielder[100]->Picture());
+    }
+
+    void countsAndOptions()
+    {
+        PlaybookFixture f;
+        f.view->chkQuiz[0]->setValue(CheckBox::Unchecked);
+        QVERIFY(!f.symbol(12).Visible());
+        f.view->cmbNumber[0]->setListIndex(7);
+        QVERIFY(f.symbol(7).Visible());
+        QVERIFY(!f.symbol(8).Visible());
+        f.view->chkQuiz[0]->setValue(CheckBox::Checked);
+        QVERIFY(f.symbol(18).Visible());
+        QVERIFY(!f.symbol(19).Visible());
+        f.view->cmbNumber[1]->setListIndex(3);
+        QVERIFY(f.symbol(25).Visible());
+        QVERIFY(!f.symbol(26).Visible());
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        // Stored with the step's settings.
+        f.view->cmdSave_Click(0);
+        const QStringList settings = f.line(QStringLiteral("-1:0:3"));
+        QCOMPARE(settings.value(5), QStringLiteral(" 7"));
+        QCOMPARE(settings.value(6), QStringLiteral(" 3"));
+        // The mirror box names the animation; the Players button switches the notes and counts.
+        f.view->setMirror(true);
+        QCOMPARE(f.view->lblAnimate->Caption(), QStringLiteral("Mirror"));
+        f.view->cmdSave_Click(6);
+        QVERIFY(f.view->cmbNumber[0]->Visible());
+        QVERIFY(!f.view->txtSituations->Visible());
+        f.view->cmdSave_Click(6);
+        QVERIFY(f.view->txtSituations->Visible());
+        QCOMPARE(f.view->lblNotes->Caption(), QStringLiteral("Notes"));
+    }
+
+    void notesAndSpeedBarKeys()
+    {
+        PlaybookFixture f;
+        int key = '|';
+        f.view->txtSituations_KeyPress(key);
+        QCOMPARE(key, 0);
+        key = KeyCode::Return;
+        f.view->txtSituations_KeyPress(key);
+        QCOMPARE(key, 0);
+        key = ',';
+        f.view->txtSituations_KeyPress(key);
+        QCOMPARE(key, int(','));
+        for (const auto &[press, tag] : {std::pair(int(KeyCode::Space), "P"), std::pair(int(KeyCode::Space), ""),
+                                         std::pair(int(KeyCode::Space), "P"), std::pair(int(KeyCode::Escape), "E"),
+                                         std::pair(int('A'), "")}) {
+            int k = press;
+            f.view->HScroll1_KeyDown(k, 0);
+            QCOMPARE(f.view->animationKey(), QLatin1String(tag));
+        }
+        QCOMPARE(f.view->speed(), 200);
+    }
+
+    void withoutAPlayTheEditsRefuse()
+    {
+        PlaybookFixture f(crlf({"Empty Book"}), false);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays to this playbook file"));
+        f.w->lblTabs_Click(3);
+        QVERIFY(f.view->noPlays());
+        QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Click <NEW> to create"));
+        QCOMPARE(f.stepItems(), QStringList({"1"}));
+        for (int button : {0, 4, 5}) {
+            f.view->txtSituations->setText(QStringLiteral("x"));
+            f.t.prompts().answerMsg(Answer::OK, NoPlayYet);
+            f.view->cmdSave_Click(button);
+            QCOMPARE(f.t.prompts().pending(), 0);
+            QCOMPARE(f.stepItems(), QStringList({"1"}));
+        }
+        QCOMPARE(f.bytes(), crlf({"Empty Book"}));
+
+        // New makes the first play, number 1.
+        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        f.t.prompts().answerInput(QStringLiteral("Opener"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Opener"));
+        f.view->cmdSave_Click(3);
+        QCOMPARE(f.view->Combo2[2]->ItemData(0), 1);
+        QCOMPARE(f.lines().value(1).left(8), QStringLiteral("0:0:1|1|"));
+    }
+
+    void aMissingPlaybookIsOfferedAnUnreadableOneReported()
+    {
+        {
+            PlaybookFixture f(QByteArray(), false);
+            f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Could not find file (plays.sit)"));
+            f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+            f.w->lblTabs_Click(3);
+            QCOMPARE(f.t.prompts().pending(), 0);
+            QCOMPARE(f.bytes(), crlf({"Fresh Book"}));
+            QCOMPARE(f.view->title(), QStringLiteral("Fresh Book"));
+        }
+        {
+            PlaybookFixture f(QByteArray(), false);
+            // A folder where the file should be: there, but no file to read.
+            QDir().mkpath(f.path());
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("plays.sit cannot be read"));
+            f.w->lblTabs_Click(3);
+            QCOMPARE(f.t.prompts().pending(), 0);
+            QVERIFY(QFileInfo(f.path()).isDir());
+        }
+    }
+
+    void aSaveThatFailsStaysUnsavedAndSaysSo()
+    {
+        PlaybookFixture f(QByteArray(), false);
+        const QString folder = f.t.launchFolder() + QStringLiteral("book/");
+        QDir().mkpath(folder);
+        writeFile(folder + QStringLiteral("plays.sit"), f.original = readBytes(playbookData(QStringLiteral("viewbook.sit"))));
+        shell(f.t).PlaybookName = folder + QStringLiteral("plays");
+        f.w->lblTabs_Click(3);
+        QCOMPARE(f.view->Combo2[2]->ListCount(), 2);
+        f.view->txtSituations->setText(QStringLiteral("lost?"));
+        // The folder goes away under the playbook: nothing can be written.
+        QDir(folder).removeRecursively();
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The play step could not be saved."));
+        f.view->cmdSave_Click(0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("lost?"));
+        QVERIFY(f.symbol(1).Visible());
+    }
+
+    void screenshot()
+    {
+        PlaybookFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        QVERIFY(f.w->subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/playbook_tab.png")));
+        f.view->cmdSave_Click(6);
+        f.view->imgInfielder_MouseDown(8, MouseButton::Left, 0, 0);
+        f.view->Image1_DragOver(2000, 1500);
+        QVERIFY(f.w->subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/playbook_tab_counts.png")));
+    }
+};
+
+BRINDLE_TEST(PlaybookViewTest)
+#include "tst_playbookview.moc"
