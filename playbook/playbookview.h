@@ -22,6 +22,7 @@
 
 class App;
 class frmTeamsOpen;
+struct PlaybookShown;
 struct PlayStepSave;
 
 // The drag-over notices' states.
@@ -73,6 +74,9 @@ public:
     bool linesOneStepAtATime() const override;
     void redrawLines() override;
     void showOrganizer() override;
+    void printPlaySheets() override;
+    // The tab as the play sheets read it: the play list, the play and step shown, the field.
+    PlaybookShown shownForPrinting() const;
 
     // --- hooks for the Parts built elsewhere ---
     // The formation selector (frmScale's formation panel), shown modally by Reset and New; it

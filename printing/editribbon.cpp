@@ -13,6 +13,7 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "team/frmteamsopen.h"
+#include "team/teamplaybookview.h"
 #include "team/teamfiles.h"
 
 #include <QApplication>
@@ -88,14 +89,20 @@ void copy(App &app)
 void printTeamWindow(App &app)
 {
     frmTeamsOpen *team = LiveTeamWindow(app);
+    if (!team)
+        return;
+    if (team->panelField->Visible() && !team->VScrollG.Visible()) {
+        if (TeamPlaybookView *playbook = team->playbookView())
+            playbook->printPlaySheets();
+        return;
+    }
     TeamWindowPort *port = app.service<TeamWindowPort>();
-    if (!team || !port)
+    if (!port)
         return;
     if (!team->panelField->Visible())
         port->runCommand(team->panelCareer.Visible() ? QStringLiteral("career") : QStringLiteral("roster"));
-    else if (team->VScrollG.Visible())
+    else
         port->runCommand(QStringLiteral("lineup"));
-    // The playbook tab prints play sheets, which come with the playbook.
 }
 
 void printStatViewer(App &app)

@@ -75,6 +75,9 @@ public:
     virtual void redrawLines() = 0;
     // The play organizer (the style dialog's play panel) over the play list, modally.
     virtual void showOrganizer() = 0;
+    // The print command on the Playbook tab: the print-selection dialog's plays face, then the
+    // play sheets of what it chose.
+    virtual void printPlaySheets() {}
 };
 
 // The maker of the team window's playbook view; empty while the playbook is not installed.

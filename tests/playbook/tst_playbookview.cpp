@@ -2,7 +2,12 @@
 #include "playbookfixture.h"
 
 #include "platform/numtext.h"
+#include "platform/recordersurface.h"
+#include "platform/ribbonbutton.h"
 #include "playbook/playbookview.h"
+#include "printing/dialogs/frmcareer.h"
+#include "printing/printingservice.h"
+#include "shell/printer.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -606,6 +611,36 @@ private slots:
         QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
         QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("lost?"));
         QVERIFY(f.symbol(1).Visible());
+    }
+
+    // Print on the ribbon with the Playbook tab in front: the plays face lists the steps of the
+    // play shown, and the chosen steps print as a sheet; Cancel prints nothing.
+    void printButtonPrintsPlaySheets()
+    {
+        PlaybookFixture f;
+        installPrintingSubsystem(f.t.app());
+        auto recorder = std::make_unique<RecorderSurface>();
+        RecorderSurface &printer = *recorder;
+        f.t.app().record<SystemPrinter>().surface = std::move(recorder);
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        QStringList listed;
+        f.t.app().record<CareerDialogScript>().steps.push_back([&listed](frmCareer &d) {
+            for (int i = 0; i < d.lstLineup.ListCount(); ++i)
+                listed << d.lstLineup.List(i);
+            d.lstLineup.setSelected(1, true);
+            d.cmdOk[0]->userClick();
+        });
+        m.GroupEdit3D1[0]->setValue(true);
+        QCOMPARE(listed, QStringList({"1", "2"}));
+        QCOMPARE(printer.documentsEnded(), 1);
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Sweep"));
+
+        f.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) { d.cmdOk[1]->userClick(); });
+        m.GroupEdit3D1[0]->setValue(true);
+        QCOMPARE(printer.documentsEnded(), 1);
+        QVERIFY(!f.t.app().existing<frmCareer>());
     }
 
     void screenshot()
