@@ -13,6 +13,7 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "team/frmteamsopen.h"
+#include "team/teamlineupview.h"
 #include "team/teamplaybookview.h"
 #include "team/teamfiles.h"
 
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -99,10 +101,18 @@ void printTeamWindow(App &app)
     TeamWindowPort *port = app.service<TeamWindowPort>();
     if (!port)
         return;
-    if (!team->panelField->Visible())
+    if (!team->panelField->Visible()) {
         port->runCommand(team->panelCareer.Visible() ? QStringLiteral("career") : QStringLiteral("roster"));
-    else
-        port->runCommand(QStringLiteral("lineup"));
+        return;
+    }
+    // The line-up icon shows framed as the command presses it, and stays so until the pointer
+    // moves over the window.
+    const QPointer<frmTeamsOpen> shown(team);
+    if (TeamLineupView *lineup = team->lineupView())
+        lineup->framePrintIcon();
+    port->runCommand(QStringLiteral("lineup"));
+    if (shown && shown->lineupView())
+        shown->lineupView()->framePrintIcon();
 }
 
 void printStatViewer(App &app)

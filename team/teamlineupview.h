@@ -36,6 +36,8 @@ public:
     // The tab now shown (1 Roster, 2 Line Up, 3 Playbook): the icons of the field tabs show
     // only there.
     virtual void tabShown(int index) = 0;
+    // The ribbon's Print on the Line Up tab frames tool icon 0 (its border) while it presses it.
+    virtual void framePrintIcon() = 0;
     // A play animation is running (the disabled Animate icon shows in its place).
     virtual bool animationRunning() const = 0;
     // The window's resize: the tool icons along its bottom, the bench picture over the bench.

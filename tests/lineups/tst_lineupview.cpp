@@ -6,6 +6,7 @@
 #include "lineups/lineupview.h"
 #include "platform/recordersurface.h"
 #include "platform/ribbonbutton.h"
+#include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
@@ -471,6 +472,27 @@ private slots:
         QCOMPARE(viewer->GridStats.model().textMatrix(0, 3), QStringLiteral(" 1 "));
         QCOMPARE(viewer->GridStats.model().textMatrix(3, 3), QStringLiteral("C"));
         QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+    }
+
+    // The ribbon's Print with the Line Up tab in front opens the printing dialog, the line-up
+    // icon framed before and after.
+    void ribbonPrintOpensTheDialog()
+    {
+        LineupFixture f;
+        installTeamSubsystem(f.t.app());
+        installPrintingSubsystem(f.t.app());
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        bool shown = false;
+        f.onDialog([&shown](frmLineup &d) {
+            shown = true;
+            d.cmdOk_Click(1);
+        });
+        m.GroupEdit3D1[0]->setValue(true);
+        QVERIFY(shown);
+        QVERIFY(!f.t.app().existing<frmLineup>());
+        QCOMPARE(f.view->pctLineUp[0]->BorderStyle(), 1);
+        QCOMPARE(f.printer->documentsEnded(), 0);
     }
 
     void lineUpTabPicture()
