@@ -1288,6 +1288,11 @@ void LineupView::tabShown(int index)
     pctLineUp[5]->setVisible(field && !m_symbolsOn);
     pctLineUp[4]->widget()->raise();
     pctLineUp[5]->widget()->raise();
+    // The playbook panel's icons lie over whatever the playbook view laid on its panel.
+    if (index == 3) {
+        for (int k : {6, 7, 8, 9, 10, 14, 15, 16, 17})
+            pctLineUp[std::size_t(k)]->widget()->raise();
+    }
 }
 
 void installLineupSubsystem(App &app)
