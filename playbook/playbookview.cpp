@@ -573,6 +573,12 @@ void PlaybookView::showSymbols()
     ShowPlaySymbols(1);
 }
 
+void PlaybookView::teamWindowClosing()
+{
+    if (Combo2[2]->ListCount() > 1)
+        SavePlaybookFile();
+}
+
 void PlaybookView::leavePlaybook()
 {
     if (stopDemonstration)

@@ -840,6 +840,8 @@ void frmTeamsOpen::Form_Unload(int &cancel)
         cancel = 1;
         return;
     }
+    if (m_playbookView)
+        m_playbookView->teamWindowClosing();
 
     // The main window's team menus go only once the team is closed, so that a cancelled
     // close leaves them as they were.

@@ -29,6 +29,9 @@ public:
     virtual void lblPlenk_DblClick(int index) = 0;
     // Before the team window changes tab or closes: a demonstration stops, line drawing ends.
     virtual void leavePlaybook() = 0;
+    // The team window closes: a playbook of more than one play is written back in the play
+    // list's order.
+    virtual void teamWindowClosing() {}
 
     // --- what the tool icons and the play animation use ---
     // imgInfielder(s): 0 the ball, 1..11 and 12..22 the two sides, 23..32 the cones, 35 the

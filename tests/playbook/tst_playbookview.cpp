@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "platform/recordersurface.h"
 #include "platform/ribbonbutton.h"
+#include "playbook/playbookfiles.h"
 #include "playbook/playbookview.h"
 #include "printing/dialogs/frmcareer.h"
 #include "printing/printingservice.h"
@@ -641,6 +642,24 @@ private slots:
         m.GroupEdit3D1[0]->setValue(true);
         QCOMPARE(printer.documentsEnded(), 1);
         QVERIFY(!f.t.app().existing<frmCareer>());
+    }
+
+    // Closing the team window writes a playbook of several plays back in the list's order.
+    void closingWritesThePlayListBack()
+    {
+        PlaybookFixture f;
+        ComboBox &plays = *f.view->Combo2[2];
+        // The list reordered, as the organizer leaves it.
+        plays.RemoveItem(1);
+        plays.AddItem(QStringLiteral("Blitz"), 0);
+        plays.setItemData(0, 9);
+        f.w->subWindow()->close();
+        flushDeletes();
+        QVERIFY(!f.t.app().existing<frmTeamsOpen>());
+        const PlayListRead read = readPlayList(f.path());
+        QCOMPARE(int(read.plays.size()), 2);
+        QCOMPARE(read.plays[0].name, QStringLiteral("Blitz"));
+        QCOMPARE(read.plays[1].name, QStringLiteral("Sweep"));
     }
 
     void screenshot()
