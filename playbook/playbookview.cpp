@@ -577,6 +577,8 @@ void PlaybookView::leavePlaybook()
 {
     if (stopDemonstration)
         stopDemonstration();
+    if (closeStyleSelector)
+        closeStyleSelector();
     if (cmdSave[2]->Caption() == QLatin1String("Off"))
         cmdSave_Click(2);
     // The field serves the Line Up tab too: the playbook's symbols leave with the tab.
