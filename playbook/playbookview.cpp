@@ -1,5 +1,7 @@
 #include "playbook/playbookview.h"
 
+#include "playbook/playbookscalehost.h"
+
 #include "team/teamlineupview.h"
 
 #include "platform/menuitem.h"
@@ -583,6 +585,8 @@ void PlaybookView::leavePlaybook()
 {
     if (stopDemonstration)
         stopDemonstration();
+    if (closeStyleSelector)
+        closeStyleSelector();
     if (cmdSave[2]->Caption() == QLatin1String("Off"))
         cmdSave_Click(2);
     // The field serves the Line Up tab too: the playbook's symbols leave with the tab.
@@ -981,6 +985,9 @@ bool PlaybookView::eventFilter(QObject *watched, QEvent *event)
 void installPlaybookSubsystem(App &app)
 {
     app.record<TeamPlaybookViews>().make = [](App &a, frmTeamsOpen &window) -> std::unique_ptr<TeamPlaybookView> {
-        return std::make_unique<PlaybookView>(a, window);
+        auto view = std::make_unique<PlaybookView>(a, window);
+        installScaleDialogs(a, *view);
+        return view;
     };
+    installWorksheetFormations(app);
 }

@@ -87,6 +87,8 @@ public:
     // it is shown (then a press on a symbol loads that symbol into it).
     std::function<void(int symbol)> showStyleSelector;
     std::function<bool()> styleSelectorShown;
+    // Closes the style selector: the tab is left, or a playbook file command runs.
+    std::function<void()> closeStyleSelector;
     // The Lines button (cmdSave(2)): the lines display, which reads the button's caption
     // ("Lines" off, "Off" on, "Off " redraw) and sets it.
     std::function<void()> linesPressed;
