@@ -49,6 +49,7 @@ public:
     void cmdSave_Click(int index) override;
     void lblPlenk_DblClick(int index) override;
     void leavePlaybook() override;
+    QString fieldPictureName() const override;
     PictureBox *playSymbol(int s) override;
     void MarkFieldPosition(int symbol) override;
     int stepCount() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     virtual void lblPlenk_DblClick(int index) = 0;
     // Before the team window changes tab or closes: a demonstration stops, line drawing ends.
     virtual void leavePlaybook() = 0;
+    // The field picture that the tab's options choose ("half.bmp", "full.bmp", "halfr.bmp",
+    // "fullr.bmp"), for entering the tab.
+    virtual QString fieldPictureName() const { return QStringLiteral("half.bmp"); }
 
     // --- what the tool icons and the play animation use ---
     // imgInfielder(s): 0 the ball, 1..11 and 12..22 the two sides, 23..32 the cones, 35 the
