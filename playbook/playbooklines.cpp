@@ -7,7 +7,6 @@
 #include "playbook/playbookview.h"
 #include "playbook/playpaths.h"
 #include "shell/app.h"
-#include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "team/frmteamsopen.h"
 

@@ -101,7 +101,8 @@ double inkAlong(const QImage &image, QPointF from, QPointF to, const QColor &col
     const int n = qMax(qAbs(b.x() - a.x()), qAbs(b.y() - a.y()));
     int hits = 0;
     for (int i = 2; i <= n - 2; ++i) {
-        const QPoint p(qRound(a.x() + (b.x() - a.x()) * double(i) / n), qRound(a.y() + (b.y() - a.y()) * double(i) / n));
+        const double t = double(i) / n;
+        const QPoint p(qRound(a.x() + (b.x() - a.x()) * t), qRound(a.y() + (b.y() - a.y()) * t));
         if (image.pixelColor(p).rgb() == color.rgb())
             ++hits;
     }
