@@ -597,6 +597,12 @@ void PlaybookView::leavePlaybook()
     m_leftTab = true;
 }
 
+QString PlaybookView::fieldPictureName() const
+{
+    return frmTeamsOpen::playbookFieldPicture(chkQuiz[4]->Value() != CheckBox::Unchecked,
+                                              chkQuiz[1]->Value() != CheckBox::Unchecked);
+}
+
 void PlaybookView::lblPlenk_DblClick(int)
 {
     if (runDemonstration)

@@ -51,6 +51,7 @@ public:
     void lblPlenk_DblClick(int index) override;
     void leavePlaybook() override;
     void teamWindowClosing() override;
+    QString fieldPictureName() const override;
     PictureBox *playSymbol(int s) override;
     void MarkFieldPosition(int symbol) override;
     int stepCount() const override;

@@ -512,9 +512,8 @@ void frmTeamsOpen::lblTabs_Click(int index)
             main.menuOpenSituation[k]->setEnabled(true);
         if (!main.menuLineup[6]->Checked())
             pctLineUp_Click(5);
-        // The playbook's options "top to bottom" and "full field" come with the playbook view:
-        // until then neither is ticked.
-        showFieldPicture(playbookFieldPicture(false, false));
+        // The picture the playbook's options "End Zone" and "Rotate 90" choose.
+        showFieldPicture(m_playbookView ? m_playbookView->fieldPictureName() : playbookFieldPicture(false, false));
         for (auto &box : lblFieldPosition)
             box->setVisible(false);
         main.menuLineup[4]->setChecked(false);

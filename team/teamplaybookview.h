@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
     // The team window closes: a playbook of more than one play is written back in the play
     // list's order.
     virtual void teamWindowClosing() {}
+    // The field picture that the tab's options choose ("half.bmp", "full.bmp", "halfr.bmp",
+    // "fullr.bmp"), for entering the tab.
+    virtual QString fieldPictureName() const { return QStringLiteral("half.bmp"); }
 
     // --- what the tool icons and the play animation use ---
     // imgInfielder(s): 0 the ball, 1..11 and 12..22 the two sides, 23..32 the cones, 35 the
