@@ -407,6 +407,7 @@ void PlaybookView::wire()
     };
     m_window.lblPlenk[0]->onDblClick = run([this] { lblPlenk_DblClick(0); });
     m_window.lblPlenk[1]->onDblClick = run([this] { lblPlenk_DblClick(1); });
+    lblPlenk2->onDblClick = run([this] { lblPlenk_DblClick(2); });
 }
 
 // --- state read from the controls ---
@@ -587,10 +588,14 @@ void PlaybookView::leavePlaybook()
     m_leftTab = true;
 }
 
-void PlaybookView::lblPlenk_DblClick(int)
+void PlaybookView::lblPlenk_DblClick(int index)
 {
-    if (runDemonstration)
+    if (index == 2) {
+        if (editTitle)
+            editTitle();
+    } else if (runDemonstration) {
         runDemonstration();
+    }
 }
 
 PictureBox *PlaybookView::playSymbol(int s)
@@ -843,7 +848,8 @@ void PlaybookView::lblPlenk_DragDrop(int index, bool symbolDragged, int x, int y
 
 void PlaybookView::Image1_MouseDown(int button)
 {
-    if (!(button & MouseButton::Right) || !m_window.playbookMode())
+    // On either tab that shows the field.
+    if (!(button & MouseButton::Right) || !m_window.panelField->Visible())
         return;
     if (QMenu *menu = m_app.mainmenu().menuFile[2]->submenu())
         menu->popup(QCursor::pos());

@@ -82,6 +82,8 @@ public:
     // it is shown (then a press on a symbol loads that symbol into it).
     std::function<void(int symbol)> showStyleSelector;
     std::function<bool()> styleSelectorShown;
+    // Unloads the style selector if it is open (the playbook file commands close it first).
+    std::function<void()> closeStyleSelector;
     // The Lines button (cmdSave(2)): the lines display, which reads the button's caption
     // ("Lines" off, "Off" on, "Off " redraw) and sets it.
     std::function<void()> linesPressed;
@@ -94,6 +96,8 @@ public:
     // left.
     std::function<void()> runDemonstration;
     std::function<void()> stopDemonstration;
+    // A double click on the playbook's title (lblPlenk(2)).
+    std::function<void()> editTitle;
 
     // --- the controls (arrays hold only the indexes the tab has) ---
     // The symbols: 0 the ball, 1..11 offence, 12..22 defence, 23..32 cones, 35 the hidden
@@ -165,6 +169,8 @@ public:
     QString title() const { return lblPlenk2->Caption(); }
     int highestPlayNumber() const { return m_highestPlayNumber; }
     bool stepFound() const { return m_stepFound; }
+    // The animate icon's tag back to "": the next animation runs whatever the last load found.
+    void clearStepNotFound() { m_stepFound = true; }
     // The symbol being dragged (kept after the drop) and the grip inside it, in twips.
     int dragSymbol() const { return m_dragSymbol; }
     // The play's settings as the controls show them.
