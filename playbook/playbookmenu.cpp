@@ -57,7 +57,8 @@ struct FileCommand {
     void setStatus(const QString &text) const { window.lblStatusLine.setCaption(text); }
     void refreshCaption() const
     {
-        const QString caption = QStringLiteral("Current Playbook File: ") + view.playbookFile() + QStringLiteral(".sit");
+        const QString caption =
+            QStringLiteral("Current Playbook File: ") + view.playbookFile() + QStringLiteral(".sit");
         window.setWindowTitle(caption);
         if (QMdiSubWindow *sub = window.subWindow())
             sub->setWindowTitle(caption);
@@ -142,9 +143,9 @@ void openCommand(const FileCommand &c)
 
 void saveAsCommand(const FileCommand &c)
 {
-    const QString name = cutPlaybookName(c.prompts().inputBox(QStringLiteral("Enter a new filename (up to 8 characters)"),
-                                                              QStringLiteral("Save Playbook File As"),
-                                                              c.view.playbookFile()));
+    const QString name =
+        cutPlaybookName(c.prompts().inputBox(QStringLiteral("Enter a new filename (up to 8 characters)"),
+                                             QStringLiteral("Save Playbook File As"), c.view.playbookFile()));
     if (name.isEmpty()) {
         c.refreshCaption();
         return;

@@ -227,7 +227,8 @@ private slots:
         MenuFixture f;
         const QString hidden = f.t.dataFolder() + QStringLiteral(".team/");
         QDir().mkpath(hidden);
-        f.t.prompts().answerInput(typed.replace(QStringLiteral("%data%"), f.t.dataFolder()), QStringLiteral("for play"));
+        typed.replace(QStringLiteral("%data%"), f.t.dataFolder());
+        f.t.prompts().answerInput(typed, QStringLiteral("for play"));
         f.main().menuOpenSituation[6]->userClick();
         QCOMPARE(f.t.prompts().pending(), 0);
         for (const QString &folder : {f.t.launchFolder(), f.t.dataFolder(), hidden, f.t.dataFolder() + ".."})
@@ -416,8 +417,9 @@ private slots:
             QVERIFY2(menu->isVisible(), qPrintable(QString::number(tab)));
             if (tab == 3) {
                 QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
-                QVERIFY(f.w->subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/playbook_fields.png")));
-                QVERIFY(menu->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/playbook_lineupmenu.png")));
+                const QString shots = QStringLiteral(TEST_BUILD_DIR "/screenshots/");
+                QVERIFY(f.w->subWindow()->grab().save(shots + QStringLiteral("playbook_fields.png")));
+                QVERIFY(menu->grab().save(shots + QStringLiteral("playbook_lineupmenu.png")));
             }
             menu->hide();
         }
