@@ -1,5 +1,7 @@
 #include "playbook/playbookview.h"
 
+#include "playbook/playbooklines.h"
+#include "playbook/playbookmenu.h"
 #include "playbook/playbookscalehost.h"
 
 #include "team/teamlineupview.h"
@@ -409,6 +411,7 @@ void PlaybookView::wire()
     };
     m_window.lblPlenk[0]->onDblClick = run([this] { lblPlenk_DblClick(0); });
     m_window.lblPlenk[1]->onDblClick = run([this] { lblPlenk_DblClick(1); });
+    lblPlenk2->onDblClick = run([this] { lblPlenk_DblClick(2); });
 }
 
 // --- state read from the controls ---
@@ -603,10 +606,14 @@ QString PlaybookView::fieldPictureName() const
                                               chkQuiz[1]->Value() != CheckBox::Unchecked);
 }
 
-void PlaybookView::lblPlenk_DblClick(int)
+void PlaybookView::lblPlenk_DblClick(int index)
 {
-    if (runDemonstration)
+    if (index == 2) {
+        if (editTitle)
+            editTitle();
+    } else if (runDemonstration) {
         runDemonstration();
+    }
 }
 
 PictureBox *PlaybookView::playSymbol(int s)
@@ -859,7 +866,8 @@ void PlaybookView::lblPlenk_DragDrop(int index, bool symbolDragged, int x, int y
 
 void PlaybookView::Image1_MouseDown(int button)
 {
-    if (!(button & MouseButton::Right) || !m_window.playbookMode())
+    // On either tab that shows the field.
+    if (!(button & MouseButton::Right) || !m_window.panelField->Visible())
         return;
     if (QMenu *menu = m_app.mainmenu().menuFile[2]->submenu())
         menu->popup(QCursor::pos());
@@ -988,12 +996,18 @@ bool PlaybookView::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void installPlaybookSubsystem(App &app)
+void installPlaybookSubsystem(App &app, PlaybookParts parts)
 {
-    app.record<TeamPlaybookViews>().make = [](App &a, frmTeamsOpen &window) -> std::unique_ptr<TeamPlaybookView> {
+    app.record<TeamPlaybookViews>().make = [parts](App &a,
+                                                   frmTeamsOpen &window) -> std::unique_ptr<TeamPlaybookView> {
         auto view = std::make_unique<PlaybookView>(a, window);
-        installScaleDialogs(a, *view);
+        if (parts == PlaybookParts::All) {
+            installScaleDialogs(a, *view);
+            installLinesAndOptions(a, *view);
+            installPlaybookMenus(a, *view);
+        }
         return view;
     };
-    installWorksheetFormations(app);
+    if (parts == PlaybookParts::All)
+        installWorksheetFormations(app);
 }

@@ -102,6 +102,8 @@ public:
     // left.
     std::function<void()> runDemonstration;
     std::function<void()> stopDemonstration;
+    // A double click on the playbook's title (lblPlenk(2)).
+    std::function<void()> editTitle;
 
     // --- the controls (arrays hold only the indexes the tab has) ---
     // The symbols: 0 the ball, 1..11 offence, 12..22 defence, 23..32 cones, 35 the hidden
@@ -173,6 +175,8 @@ public:
     QString title() const { return lblPlenk2->Caption(); }
     int highestPlayNumber() const { return m_highestPlayNumber; }
     bool stepFound() const { return m_stepFound; }
+    // The animate icon's tag back to "": the next animation runs whatever the last load found.
+    void clearStepNotFound() { m_stepFound = true; }
     // The symbol being dragged (kept after the drop) and the grip inside it, in twips.
     int dragSymbol() const { return m_dragSymbol; }
     // The play's settings as the controls show them.
@@ -237,4 +241,7 @@ private:
 
 // Puts the playbook view's maker into the App: every team window made from then on has its
 // Playbook tab.
-void installPlaybookSubsystem(App &app);
+// What the playbook subsystem puts on each team window: the whole tab, or the view alone with
+// its hooks empty (tests of one area install that area themselves).
+enum class PlaybookParts { All, ViewOnly };
+void installPlaybookSubsystem(App &app, PlaybookParts parts = PlaybookParts::All);

@@ -43,7 +43,7 @@ struct LinesFixture {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
         if (empty)
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays to this playbook file"));
-        installPlaybookSubsystem(t.app());
+        installPlaybookSubsystem(t.app(), PlaybookParts::ViewOnly);
         copyPlaybookData(t.launchFolder(), book, QStringLiteral("plays.sit"));
         w = &putLions(t, {Alpha});
         view = dynamic_cast<PlaybookView *>(w->playbookView());

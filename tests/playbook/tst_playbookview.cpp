@@ -36,7 +36,7 @@ struct PlaybookFixture {
         : original(book)
     {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
-        installPlaybookSubsystem(t.app());
+        installPlaybookSubsystem(t.app(), PlaybookParts::ViewOnly);
         if (!book.isNull())
             writeFile(path(), book);
         w = &putLions(t, {Alpha});

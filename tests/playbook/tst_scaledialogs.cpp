@@ -31,7 +31,7 @@ struct DialogFixture {
         : original(book)
     {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
-        installPlaybookSubsystem(t.app());
+        installPlaybookSubsystem(t.app(), PlaybookParts::ViewOnly);
         writeFile(path(), book);
         w = &putLions(t, {Alpha});
         view = dynamic_cast<PlaybookView *>(w->playbookView());

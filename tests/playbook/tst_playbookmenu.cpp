@@ -1,0 +1,441 @@
+#include "menufixture.h"
+
+#include "testmain.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+const QString ModeMessage =
+    QStringLiteral("You must enter playbook mode by clicking the PLAYBOOK tab at the bottom of the screen");
+
+QByteArray data(const QString &name)
+{
+    return readBytes(playbookData(name));
+}
+
+// The same picture: the field's drawing, text included, may differ by a shade at an edge.
+bool samePicture(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 24 || qAbs(qGreen(p) - qGreen(q)) > 24 || qAbs(qBlue(p) - qBlue(q)) > 24)
+                ++off;
+        }
+    }
+    return off * 100 < a.width() * a.height();
+}
+
+QPoint placeOf(const Control &c)
+{
+    return {c.Left(), c.Top()};
+}
+
+} // namespace
+
+class PlaybookMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCommandNeedsThePlaybookTab_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("window");
+        for (int k : {0, 1, 2, 5, 6}) {
+            QTest::addRow("%d, no team window", k) << k << false;
+            QTest::addRow("%d, roster tab", k) << k << true;
+        }
+    }
+    void everyCommandNeedsThePlaybookTab()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, window);
+        MenuFixture f(QStringLiteral("viewbook.sit"), false);
+        if (!window) {
+            f.w->subWindow()->close();
+            flushDeletes();
+            QVERIFY(!f.t.app().existing<frmTeamsOpen>());
+        }
+        const QStringList before = QDir(f.t.launchFolder()).entryList(QDir::Files);
+        f.t.prompts().answerMsg(Answer::OK, ModeMessage);
+        f.main().menuOpenSituation[std::size_t(index)]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(QDir(f.t.launchFolder()).entryList(QDir::Files), before);
+    }
+
+    void openSwitchesToTheChosenFile()
+    {
+        MenuFixture f;
+        const QString folder = f.launch(QStringLiteral("other/"));
+        QDir().mkpath(folder);
+        copyPlaybookData(folder, QStringLiteral("demotwo.sit"), QStringLiteral("two.sit"));
+        const QString teamFile = team(f.t).TeamFileName;
+        answerFileDialog(f.t, folder, QStringLiteral("two.sit"));
+        f.main().menuOpenSituation[0]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->playbookFile(), folder + QStringLiteral("two"));
+        QCOMPARE(shell(f.t).PlaybookName, folder + QStringLiteral("two"));
+        QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: ") + folder + QStringLiteral("two.sit"));
+        QCOMPARE(f.view->title(), QStringLiteral("Demo Two"));
+        QCOMPARE(f.plays(), QStringList({"A", "B"}));
+        QCOMPARE(team(f.t).TeamFileName, teamFile);
+        // The file left was rewritten as it stood.
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook.sit")));
+
+        // A cancelled dialog changes nothing.
+        cancelFileDialog(f.t);
+        f.main().menuOpenSituation[0]->userClick();
+        QCOMPARE(f.view->playbookFile(), folder + QStringLiteral("two"));
+        QCOMPARE(f.plays(), QStringList({"A", "B"}));
+    }
+
+    void saveAsCopiesUnderTheNewTitle()
+    {
+        MenuFixture f;
+        f.t.prompts().answerInput(QStringLiteral("copy.abc"), QStringLiteral("Enter a new filename"));
+        f.t.prompts().answerInput(QStringLiteral("Copied Book"), QStringLiteral("Enter a title"));
+        f.main().menuOpenSituation[1]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QByteArray expected = data(QStringLiteral("viewbook.sit"));
+        expected.replace(0, qsizetype(strlen("View Book")), "Copied Book");
+        QCOMPARE(readBytes(f.launch(QStringLiteral("copy.sit"))), expected);
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook.sit")));
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("copy"));
+        QCOMPARE(shell(f.t).PlaybookName, QStringLiteral("copy"));
+        QCOMPARE(f.view->title(), QStringLiteral("Copied Book"));
+        QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: copy.sit"));
+        QCOMPARE(f.plays(), QStringList({"Sweep", "Blitz"}));
+    }
+
+    void theCurrentFileUnderAnotherSpellingIsLeftAlone_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fullPath");
+        for (int k : {1, 2}) {
+            const char *command = k == 1 ? "save as" : "new";
+            QTest::addRow("%s, same text", command) << k << "plays" << false;
+            QTest::addRow("%s, with an extension", command) << k << "plays.sit" << false;
+            QTest::addRow("%s, letter case", command) << k << "PLAYS" << false;
+            QTest::addRow("%s, full path", command) << k << "plays" << true;
+            QTest::addRow("%s, backslash and dot folder", command) << k << ".\\plays" << false;
+        }
+    }
+    void theCurrentFileUnderAnotherSpellingIsLeftAlone()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(bool, fullPath);
+        MenuFixture f;
+        if (fullPath)
+            typed.prepend(f.t.launchFolder());
+        f.t.prompts().answerInput(typed, QStringLiteral("Enter a new filename"));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to overwrite the existing Playbook file "));
+        f.main().menuOpenSituation[std::size_t(index)]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook.sit")));
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+        QCOMPARE(f.plays(), QStringList({"Sweep", "Blitz"}));
+    }
+
+    void declinedOverwriteOrEmptyNameWritesNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer");
+        for (int k : {1, 2}) {
+            const char *command = k == 1 ? "save as" : "new";
+            QTest::addRow("%s, no", command) << k << "other" << int(Answer::No);
+            QTest::addRow("%s, cancel", command) << k << "other" << int(Answer::Cancel);
+            QTest::addRow("%s, empty", command) << k << "" << 0;
+            QTest::addRow("%s, only an extension", command) << k << ".sit" << 0;
+        }
+    }
+    void declinedOverwriteOrEmptyNameWritesNothing()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        MenuFixture f;
+        writeFile(f.launch(QStringLiteral("other.sit")), "Other\r\n");
+        f.t.prompts().answerInput(typed, QStringLiteral("Enter a new filename"));
+        if (answer)
+            f.t.prompts().answerMsg(answer, QStringLiteral("Ok to overwrite the existing Playbook file other.sit ?"));
+        f.main().menuOpenSituation[std::size_t(index)]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(readBytes(f.launch(QStringLiteral("other.sit"))), QByteArray("Other\r\n"));
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+        QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: plays.sit"));
+    }
+
+    void newMakesAFileHoldingItsTitle()
+    {
+        MenuFixture f;
+        QDir().mkpath(f.launch(QStringLiteral("sub")));
+        f.t.prompts().answerInput(f.t.launchFolder() + QStringLiteral("longname9"), QStringLiteral("Enter a new"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please limit your file names to 8 characters or less"));
+        f.t.prompts().answerInput(QStringLiteral("sub\\fresh.abc"), QStringLiteral("Enter a new"));
+        f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        f.main().menuOpenSituation[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.prompts().shown()[1].title, QStringLiteral("longname9"));
+        QCOMPARE(readBytes(f.launch(QStringLiteral("sub/fresh.sit"))), QByteArray("Fresh Book\r\n"));
+        // The file left keeps its own title.
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook.sit")));
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("sub/fresh"));
+        QCOMPARE(shell(f.t).PlaybookName, QStringLiteral("sub/fresh"));
+        QCOMPARE(f.view->title(), QStringLiteral("Fresh Book"));
+        QCOMPARE(f.view->Combo2[2]->ListCount(), 0);
+        QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: sub/fresh.sit"));
+    }
+
+    void exportWritesThePlayShown()
+    {
+        MenuFixture f;
+        f.t.prompts().answerInput(QStringLiteral("sweep"), QStringLiteral("for play"));
+        f.t.prompts().answerInput(QStringLiteral("Sweep Out"), QStringLiteral("Enter a title for your Play"));
+        f.main().menuOpenSituation[6]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.prompts().shown()[0].title, QStringLiteral("Export Play: Sweep"));
+        QCOMPARE(readBytes(f.launch(QStringLiteral("sweep.ply"))), data(QStringLiteral("sweep.ply")));
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook.sit")));
+
+        // Again: the existing file is offered for overwriting.
+        f.t.prompts().answerInput(QStringLiteral("sweep"), QStringLiteral("for play"));
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to overwrite the existing Play file sweep.ply ?"));
+        f.main().menuOpenSituation[6]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
+    void exportNamesThatWriteNothing_data()
+    {
+        // "%data%" stands for the team's folder, the prompt's default.
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the playbook's own name") << "plays";
+        QTest::newRow("the team's folder") << "%data%";
+        QTest::newRow("a hidden folder") << "%data%.team/";
+    }
+    void exportNamesThatWriteNothing()
+    {
+        QFETCH(QString, typed);
+        MenuFixture f;
+        const QString hidden = f.t.dataFolder() + QStringLiteral(".team/");
+        QDir().mkpath(hidden);
+        typed.replace(QStringLiteral("%data%"), f.t.dataFolder());
+        f.t.prompts().answerInput(typed, QStringLiteral("for play"));
+        f.main().menuOpenSituation[6]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        for (const QString &folder : {f.t.launchFolder(), f.t.dataFolder(), hidden, f.t.dataFolder() + ".."})
+            QCOMPARE(QDir(folder).entryList({"*.ply"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void exportIntoAHiddenFolder()
+    {
+        MenuFixture f;
+        const QString hidden = f.t.dataFolder() + QStringLiteral(".team/");
+        QDir().mkpath(hidden);
+        f.t.prompts().answerInput(hidden + QStringLiteral("sweep.x.ply"), QStringLiteral("for play"));
+        f.t.prompts().answerInput(QStringLiteral("Sweep Out"), QStringLiteral("Enter a title for your Play"));
+        f.main().menuOpenSituation[6]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(readBytes(hidden + QStringLiteral("sweep.ply")), data(QStringLiteral("sweep.ply")));
+    }
+
+    void importAppendsThePlayAsTheNextNumber()
+    {
+        MenuFixture f;
+        const QString folder = f.launch(QStringLiteral("plays/"));
+        QDir().mkpath(folder);
+        copyPlaybookData(folder, QStringLiteral("sweep.ply"));
+        const QString teamFile = team(f.t).TeamFileName;
+        answerFileDialog(f.t, folder, QStringLiteral("sweep.ply"));
+        f.t.prompts().answerInput(QStringLiteral("Sweep Two"), QStringLiteral("OK to import the play"));
+        f.main().menuOpenSituation[5]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook_imported.sit")));
+        QCOMPARE(f.plays(), QStringList({"Sweep", "Blitz", "Sweep Two"}));
+        QCOMPARE(f.view->Combo2[2]->ListIndex(), 2);
+        QCOMPARE(f.view->Combo2[2]->ItemData(2), 10);
+        QCOMPARE(f.view->highestPlayNumber(), 10);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set"));
+        QCOMPARE(team(f.t).TeamFileName, teamFile);
+    }
+
+    void importRefusals_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("playFile");
+        const QString sweep = QStringLiteral("sweep.ply");
+        QTest::newRow("cancelled name") << "" << "" << sweep;
+        QTest::newRow("bar") << "Sweep|Two" << "You cannot use the <|> symbol" << sweep;
+        QTest::newRow("comma") << "Sweep, Two" << "You cannot use the <,> character" << sweep;
+        // The play file's first two lines are sound, its last is not: nothing is appended.
+        QTest::newRow("malformed line") << "Broken"
+                                        << "There was a problem reading your Play File bad.ply.  Please check the "
+                                           "filename and try again."
+                                        << "bad.ply";
+    }
+    void importRefusals()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, playFile);
+        MenuFixture f;
+        QByteArray bad = data(QStringLiteral("sweep.ply"));
+        bad.append("3:0:3|4\r\n");
+        writeFile(f.launch(QStringLiteral("bad.ply")), bad);
+        copyPlaybookData(f.t.launchFolder(), QStringLiteral("sweep.ply"));
+        answerFileDialog(f.t, f.t.launchFolder(), playFile);
+        f.t.prompts().answerInput(answer, QStringLiteral("OK to import the play"));
+        if (!message.isEmpty())
+            f.t.prompts().answerMsg(Answer::OK, message);
+        f.main().menuOpenSituation[5]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), data(QStringLiteral("viewbook.sit")));
+        QCOMPARE(f.view->highestPlayNumber(), 9);
+        QCOMPARE(f.plays(), QStringList({"Sweep", "Blitz"}));
+    }
+
+    void importAtTheLastPlayNumberIsRefused()
+    {
+        QByteArray book = data(QStringLiteral("viewbook.sit"));
+        book.replace(":0:9|", ":0:32767|");
+        MenuFixture f(QString(), false);
+        writeFile(f.path(), book);
+        f.w->lblTabs_Click(3);
+        QCOMPARE(f.view->highestPlayNumber(), 32767);
+        // Refused before the dialog: none is scripted.
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("32767, the highest there is"));
+        f.main().menuOpenSituation[5]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), book);
+    }
+
+    void fieldViewsSwitchThePicture()
+    {
+        MenuFixture f;
+        f.view->Combo2[0]->userChoose(1);
+        PictureBox &image = *f.w->Image1;
+        const QSize size = image.widget()->size();
+        const QPoint step1 = placeOf(*f.view->imgInfielder[1]), step16 = placeOf(*f.view->imgInfielder[16]);
+        QCOMPARE(step1, QPoint(qRound(3375 * f.w->FieldScaleX), qRound(2355 * f.w->FieldScaleY)));
+        f.w->lblFieldPosition[3]->Move(10, 10);
+        f.w->lblFieldPosition[16]->Move(20, 20);
+        f.w->FieldPoints[2][1] = 1;
+
+        const QImage half = frmTeamsOpen::fieldPicture(QStringLiteral("half.bmp"), size);
+        QVERIFY(samePicture(image.Picture(), half));
+        QVERIFY(!samePicture(half, frmTeamsOpen::fieldPicture(QStringLiteral("full.bmp"), size)));
+        f.main().menuFields[2]->userClick();
+        QVERIFY(samePicture(image.Picture(), frmTeamsOpen::fieldPicture(QStringLiteral("full.bmp"), size)));
+        // Symbols 0 to 15 go home, the rest stay where the step put them.
+        for (int s = 0; s <= 15; ++s) {
+            const QPoint home = playSymbolDesignPlaces()[s];
+            QCOMPARE(placeOf(*f.view->imgInfielder[std::size_t(s)]),
+                     QPoint(qRound(home.x() * f.w->FieldScaleX), qRound(home.y() * f.w->FieldScaleY)));
+        }
+        QCOMPARE(placeOf(*f.view->imgInfielder[16]), step16);
+        // The boxes go back to their places at load, the last one excepted.
+        QVERIFY(f.w->FieldPoints[2] == f.w->FieldPointsSaved[2]);
+        const Label &box3 = *f.w->lblFieldPosition[3];
+        QCOMPARE(placeOf(box3), QPoint(qRound(f.w->FieldPointsSaved[3][1] * f.w->FieldScaleX - box3.Width() / 2.0),
+                                       qRound(f.w->FieldPointsSaved[3][2] * f.w->FieldScaleY)));
+        QCOMPARE(placeOf(*f.w->lblFieldPosition[16]), QPoint(20, 20));
+
+        f.main().menuFields[1]->userClick();
+        QVERIFY(samePicture(image.Picture(), frmTeamsOpen::fieldPicture(QStringLiteral("half.bmp"), size)));
+        QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
+    void namesAndFieldIconsToggle()
+    {
+        MenuFixture f;
+        MenuItem &names = *f.main().menuLineup[7], &icons = *f.main().menuLineup[8];
+        QVERIFY(names.Checked());
+        QVERIFY(icons.Checked());
+        f.w->lblTabs_Click(2);
+        names.userClick();
+        QVERIFY(!names.Checked());
+        for (auto &box : f.w->lblFieldPosition)
+            QVERIFY(!box->Visible());
+        names.userClick();
+        QVERIFY(names.Checked());
+        for (auto &box : f.w->lblFieldPosition)
+            QVERIFY(box->Visible());
+
+        f.w->lblTabs_Click(3);
+        QVERIFY(f.view->lblPlenk2->Visible());
+        icons.userClick();
+        QVERIFY(!icons.Checked());
+        QVERIFY(!f.view->lblPlenk2->Visible());
+        QVERIFY(!f.w->lblPlenk[0]->Visible());
+        QVERIFY(!f.w->lblPlenk[1]->Visible());
+        icons.userClick();
+        QVERIFY(f.view->lblPlenk2->Visible());
+        QVERIFY(f.w->lblPlenk[0]->Visible());
+        QVERIFY(f.w->lblPlenk[1]->Visible());
+    }
+
+    void theMenusFindTheTeamWindowOpenNow()
+    {
+        MenuFixture f;
+        f.w->subWindow()->close();
+        flushDeletes();
+        // Marks stay for the run; without a team window the views do nothing.
+        f.main().menuLineup[7]->userClick();
+        QVERIFY(!f.main().menuLineup[7]->Checked());
+        f.main().menuFields[2]->userClick();
+
+        copyPlaybookData(f.t.launchFolder(), QStringLiteral("demotwo.sit"), QStringLiteral("plays.sit"));
+        frmTeamsOpen &again = putLions(f.t, {});
+        auto *view = dynamic_cast<PlaybookView *>(again.playbookView());
+        installPlaybookMenus(f.t.app(), *view);
+        again.lblTabs_Click(3);
+        QVERIFY(!f.main().menuLineup[7]->Checked());
+        f.t.prompts().answerInput(QStringLiteral("two"), QStringLiteral("for play"));
+        f.t.prompts().answerInput(QString(), QStringLiteral("Enter a title for your Play"));
+        f.main().menuOpenSituation[6]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(readBytes(f.launch(QStringLiteral("two.ply"))).startsWith("\r\n-1:0:1|"));
+    }
+
+    void aRightClickOnTheFieldPopsUpTheLineUpMenu()
+    {
+        MenuFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        QMenu *menu = f.main().menuFile[2]->submenu();
+        for (int tab : {3, 2}) {
+            f.w->lblTabs_Click(tab);
+            f.w->Image1->onMouseDown(MouseButton::Right, 0, 100, 100);
+            QVERIFY2(menu->isVisible(), qPrintable(QString::number(tab)));
+            if (tab == 3) {
+                QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+                const QString shots = QStringLiteral(TEST_BUILD_DIR "/screenshots/");
+                QVERIFY(f.w->subWindow()->grab().save(shots + QStringLiteral("playbook_fields.png")));
+                QVERIFY(menu->grab().save(shots + QStringLiteral("playbook_lineupmenu.png")));
+            }
+            menu->hide();
+        }
+        f.w->Image1->onMouseDown(MouseButton::Left, 0, 100, 100);
+        QVERIFY(!menu->isVisible());
+    }
+
+    void endZoneScreenshot()
+    {
+        MenuFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        f.main().menuFields[2]->userClick();
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        QVERIFY(f.w->subWindow()->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/playbook_endzone.png")));
+    }
+};
+
+BRINDLE_TEST(PlaybookMenuTest)
+#include "tst_playbookmenu.moc"
