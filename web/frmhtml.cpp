@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -37,6 +38,22 @@ constexpr int RowHeight = 285;
 
 // The size box's text of a font size: the integer part of size + 0.5.
 QString sizeBoxText(double size) { return QString::number(qint64(NumText::Fix(size + 0.5))); }
+
+// The back link's button: an underlined link text.
+QImage linkPicture()
+{
+    QImage image(twipsToPixels(300), twipsToPixels(300), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(image.height() / 2);
+    font.setUnderline(true);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0, 0, 0xC0));
+    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("www"));
+    return image;
+}
 
 } // namespace
 
@@ -191,7 +208,7 @@ void frmHTML::build()
         Grid1[k]->setGeometryTwips(SampleLeft, gridTops[k], 3000, k == 0 ? 2 * 240 + 60 : 240 + 60);
     }
     Image1.Move(390, 1290, 300, 300);
-    Image1.setPicture(PictureBox::tipIcon(300));
+    Image1.setPicture(linkPicture());
     Image1.setToolTipText(QStringLiteral("Hyperlink"));
     for (Label *label : {&Label3, Label1[0].get(), Label1[1].get()})
         label->setForeColor(NormalLabelColor);
@@ -231,8 +248,8 @@ void frmHTML::build()
     // Settings.
     const int settingsTop = borderTop + 780;
     fraSettings.Move(Edge, settingsTop, FaceWidth - 90 - 2 * Edge, 1560);
-    lblFileName.Move(120, 300, 1200, 240);
-    txtFileName.Move(1320, 270, 3300, RowHeight);
+    lblFileName.Move(120, 300, 1320, 240);
+    txtFileName.Move(1440, 270, 3180, RowHeight);
     txtFileName.setToolTipText(QStringLiteral("HTLM file name"));
     Command2.Move(4740, 255, 1020, 330);
     Command2.setToolTipText(QStringLiteral("Find Files on Disk"));
@@ -297,12 +314,12 @@ void frmHTML::wire()
         Label1[k]->onClick = [this, k] { selectGrid(k); };
         Grid1[k]->model().onClick = [this, k] { Grid1_Click(k); };
         Grid1[k]->model().onMouseMove = [this, k](int, int, double, double) {
-            hover(lblStatus, QStringLiteral(
+            hover(QStringLiteral(
                                  "Click first, then use toolbar above. First column can have different alignment"));
         };
     }
     lblFont.onMouseMove = [this](int, int, int, int) {
-        hover(lblFont, QStringLiteral("Click first, then set the fonts from the toolbar above"));
+        hover(QStringLiteral("Click first, then set the fonts from the toolbar above"));
     };
 
     BorderColor.onClick = guarded([this] { BorderColor_Click(); });
@@ -361,8 +378,7 @@ void frmHTML::wire()
     };
     for (const Tip &tip : tips) {
         const QString text = QLatin1String(tip.text);
-        Control *control = tip.control;
-        control->onMouseMove = [this, control, text](int, int, int, int) { hover(*control, text); };
+        tip.control->onMouseMove = [this, text](int, int, int, int) { hover(text); };
     }
 }
 
@@ -589,7 +605,7 @@ void frmHTML::setTarget(const QString &target)
     m_target = target;
 }
 
-void frmHTML::hover(Control &, const QString &text)
+void frmHTML::hover(const QString &text)
 {
     lblStatus.setCaption(text);
 }

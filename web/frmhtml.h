@@ -138,7 +138,8 @@ private:
     void showToolbar(const HtmlSample &sample, int alignment);
     HtmlSample &target();
     void setTarget(const QString &target);
-    void hover(Control &control, const QString &text);
+    // The hover help line.
+    void hover(const QString &text);
 
     App &m_app;
     HtmlOptions m_options;

@@ -181,9 +181,37 @@ private slots:
         QCOMPARE(d.Grid1[0]->model().colWidth(0), shown.colWidth(0));
         d.unload();
 
+        // A key that is no plain name names no page.
+        TeamLines &lines = t.app().record<TeamState>().lines;
+        for (int k = 3; k <= lines.TeamLineCount; ++k)
+            if (lines.PlayerNames[k] == QLatin1String("Marcus Bell"))
+                lines.setKey(k, QStringLiteral("../1"));
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), options);
+        QCOMPARE(t.app().window<frmHTML>().txtFileName.Text(), QString());
+        t.app().window<frmHTML>().unload();
+
         options.fileName = QStringLiteral("kept.htm");
         writeOptions(t.launchFolder() + QStringLiteral("html.dat"), options);
         QCOMPARE(t.app().window<frmHTML>().txtFileName.Text(), QStringLiteral("kept.htm"));
+    }
+
+    // The back link's target is picked in the program's own file dialog, from the work folder.
+    void backLinkTarget()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        QVERIFY(!d.txtLink.Visible());
+        cancelFileDialog(t);
+        d.Image1_Click();
+        QVERIFY(d.txtLink.Visible());
+        QCOMPARE(d.txtLink.Text(), QStringLiteral("index.htm"));
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("team.htm"));
+        d.Image1_Click();
+        QCOMPARE(d.txtLink.Text(), t.dataFolder() + QStringLiteral("team.htm"));
+        QCOMPARE(d.options().backLinkTarget, d.txtLink.Text());
+        d.txtLink_DblClick();
+        QVERIFY(!d.txtLink.Visible());
     }
 
     // The hover line, the help text and how the dialog looks.

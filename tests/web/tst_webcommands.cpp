@@ -4,6 +4,7 @@
 #include "reports/reportsservice.h"
 #include "shell/app.h"
 #include "shell/ports.h"
+#include "shell/shellstate.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
 #include "testapp.h"
@@ -239,6 +240,17 @@ private slots:
         QVERIFY(!QFileInfo::exists(s.t.dataFolder() + QStringLiteral("missing")));
     }
 
+    // A name no file may carry is told as such, and the status line does not claim success.
+    void badNameStaysAFailure()
+    {
+        SampleViewer s;
+        s.exportAs(QStringLiteral("st\tats.htm"));
+        s.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad file name "));
+        s.viewer->mnuWebsite_Click(0);
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("Bad file name "));
+        QCOMPARE(QDir(s.t.dataFolder()).entryList({QStringLiteral("*.htm")}), QStringList());
+    }
+
     void cancelAndNoTeam()
     {
         SampleViewer s;
@@ -269,6 +281,12 @@ private slots:
         QVERIFY(s.script().steps.empty());
         QVERIFY(!s.viewer->GroupPushHTML.Value());
         QVERIFY(QFileInfo::exists(s.t.dataFolder() + QStringLiteral("button.htm")));
+
+        s.t.app().record<ShellState>().session.AutoHelp = true;
+        s.viewer->GridOn3D1.setHoverHighlight(true);
+        s.viewer->GroupPushHTML.onMouseMove(0, 0, 10, 10);
+        QVERIFY(s.viewer->GroupPushHTML.HoverHighlight() && !s.viewer->GridOn3D1.HoverHighlight());
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("Click to export an HTML file (web) of this report"));
     }
 
     // The mail link: the hint first, then the dated subject and body, percent-encoded; no
