@@ -14,6 +14,7 @@
 #include "games/gamereports.h"
 #include "lineups/lineupview.h"
 #include "playbook/playbookview.h"
+#include "web/webpages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     installGameReportsSubsystem(app);
     installLineupSubsystem(app);
     installPlaybookSubsystem(app);
+    installWebSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

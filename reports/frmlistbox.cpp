@@ -127,7 +127,7 @@ frmListbox::frmListbox(App &app)
                   NAMED(imgTabs), NAMED(lblTabs), NAMED(chkBreak), NAMED(panelStatus), NAMED(imgMoveGrid),
                   NAMED(imgMoveGridDn), NAMED(cmdCancelSort), NAMED(mnuFile), NAMED(mnuEdit), NAMED(mnuTable),
                   NAMED(mnuSortOptions), NAMED(mnuView), NAMED(mnuHelp), NAMED(mnuOpen), NAMED(mnuSave),
-                  NAMED(mnuExportMenu), NAMED(mnuExport), NAMED(mnuExit), NAMED(mnuCopy), NAMED(mnuClearTable),
+                  NAMED(mnuExportMenu), NAMED(mnuExport), NAMED(mnuWebsite), NAMED(mnuEmail), NAMED(mnuExit), NAMED(mnuCopy), NAMED(mnuClearTable),
                   NAMED(mnuSelectAll), NAMED(mnuHeadings), NAMED(mnuChangeFonts), NAMED(mnuGrid), NAMED(mnuAutoAdjust),
                   NAMED(mnuMainSpacing), NAMED(mnuSpacing), NAMED(mnuHideColumn), NAMED(mnuFixedHeadings),
                   NAMED(mnuFixedNames), NAMED(mnuGraph), NAMED(mnuStatOrder), NAMED(mnuPortraitLandscape),
@@ -196,7 +196,7 @@ void frmListbox::buildControls()
     button(FontUnderline3D1, QStringLiteral("U"), QStringLiteral("Underline"));
     button(AutoAdjust3D1, QStringLiteral("<>"), QStringLiteral("Auto adjust the grid width"));
     button(GridOn3D1, QStringLiteral("#"), QStringLiteral("Toggle Gridlines"));
-    button(GroupPushHTML, QStringLiteral("Web"), QStringLiteral("Save as a web page"));
+    button(GroupPushHTML, QStringLiteral("Web"), QStringLiteral("Export to HTML for Webpage"));
     GridOn3D1.setValueQuiet(true);
 
     static const QColor exitColors[4] = {QColor(200, 40, 40), QColor(200, 40, 40), QColor(220, 0, 0), QColor(60, 60, 60)};
@@ -285,6 +285,10 @@ void frmListbox::buildMenus()
     static const char *const exports[4] = {"&Text", "&Comma Delimited", "&Html (Web)", "&Score-it Roster File"};
     for (int k = 0; k < 4; ++k)
         mnuExport[k] = item(mnuExportMenu->submenu(), exports[k]);
+    mnuWebsite[0] = item(file, "Make HTML Files");
+    mnuWebsite[1] = item(file, "Make Website");
+    mnuWebsite[1]->setVisible(false);
+    mnuEmail = item(file, "Email a Copy of this Report");
     static const char *const prints[6] = {nullptr, "&Print", "Print &Leader Rows", "Printer &Formfeed",
                                           "Print &Multiple Players", "Print &All Reports"};
     static const Qt::Key printKeys[6] = {Qt::Key_unknown, Qt::Key_P, Qt::Key_L, Qt::Key_E, Qt::Key_unknown, Qt::Key_A};
@@ -442,6 +446,9 @@ void frmListbox::wireControls()
     menu(mnuOpen[3], [this] { mnuOpen_Click(3); });
     for (int k = 0; k < 4; ++k)
         menu(mnuExport[k], [this, k] { mnuExport_Click(k); });
+    for (int k = 0; k < 2; ++k)
+        menu(mnuWebsite[k], [this, k] { mnuWebsite_Click(k); });
+    menu(mnuEmail, [this] { mnuEmail_Click(); });
 
     // Headings.
     for (int k = 0; k < 3; ++k) {
@@ -485,6 +492,7 @@ void frmListbox::wireControls()
     GridOn3D1.onClick = pressed([this](bool v) { GridOn3D1_Click(v); });
     GridOn3D1.onMouseMove = [this](int, int, int, int) { GridOn3D1_MouseMove(); };
     GroupPushHTML.onMouseMove = [this](int, int, int, int) { GroupPushHTML_MouseMove(); };
+    GroupPushHTML.onClick = pressed([this](bool v) { GroupPushHTML_Click(v); });
     for (int k = 0; k < 3; ++k)
         menu(mnuCopy[k], [this, k] { mnuCopy_Click(k); });
     for (int k = 0; k < 2; ++k)

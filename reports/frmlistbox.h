@@ -111,6 +111,9 @@ public:
     std::unique_ptr<MenuItem> mnuExportMenu;
     // 0 text, 1 comma delimited, 2 web page, 3 Score-it roster.
     std::array<std::unique_ptr<MenuItem>, 4> mnuExport;
+    // File: 0 "Make HTML Files", 1 "Make Website" (hidden until the site builder comes).
+    std::array<std::unique_ptr<MenuItem>, 2> mnuWebsite;
+    std::unique_ptr<MenuItem> mnuEmail;
     std::unique_ptr<MenuItem> mnuExit;
     // File: 1 "&Print", 2 "Print &Leader Rows" (its check mark asks the print for the leader
     // rows alone), 3 "Printer &Formfeed" (shown while a page is held), 4 "Print &Multiple
@@ -355,6 +358,11 @@ public:
     // ================================================================ exports (frmlistbox_exports.cpp)
     // ---- exports' own
     void mnuExport_Click(int index);
+    // The web page commands and the e-mail, run by the web subsystem (nothing without it).
+    void mnuWebsite_Click(int index);
+    void mnuEmail_Click();
+    // A press only releases the button; the release makes the page, so each press makes one.
+    void GroupPushHTML_Click(bool value);
     // ---- end exports
 
     // ================================================================ league merge (frmlistbox_merge.cpp)

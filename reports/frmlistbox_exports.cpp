@@ -1,7 +1,10 @@
 // The viewer's Export menu: each item names its format in the status line and saves through
-// the Save As path.
+// the Save As path. The web page commands and the e-mail belong to the web subsystem.
 
 #include "reports/frmlistbox.h"
+
+#include "reports/webpagesport.h"
+#include "shell/app.h"
 
 void frmListbox::mnuExport_Click(int index)
 {
@@ -19,4 +22,23 @@ void frmListbox::mnuExport_Click(int index)
         return;
     setStatus(QString::fromLatin1(exports[index].status));
     SaveStatReport(exports[index].mode);
+}
+
+void frmListbox::mnuWebsite_Click(int index)
+{
+    if (WebPagesPort *web = m_app.service<WebPagesPort>())
+        web->mnuWebsite_Click(*this, index);
+}
+
+void frmListbox::mnuEmail_Click()
+{
+    if (WebPagesPort *web = m_app.service<WebPagesPort>())
+        web->mnuEmail_Click(*this);
+}
+
+void frmListbox::GroupPushHTML_Click(bool value)
+{
+    if (!value)
+        mnuWebsite_Click(0);
+    GroupPushHTML.setValue(false);
 }

@@ -136,6 +136,7 @@ void frmListbox::GroupPushHTML_MouseMove()
     for (RibbonButton *b : {Align3D1[0].get(), Align3D1[1].get(), Align3D1[2].get(), &AutoAdjust3D1, &FontBold3D1,
                             &FontItalic3D1, &FontUnderline3D1, &GridOn3D1})
         b->setHoverHighlight(false);
+    mouseTip(QStringLiteral("Click to export an HTML file (web) of this report"));
 }
 
 void frmListbox::pctSort_MouseMove()

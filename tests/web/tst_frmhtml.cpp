@@ -1,0 +1,245 @@
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportoptions.h"
+#include "reports/reportsservice.h"
+#include "shell/app.h"
+#include "shell/ports.h"
+#include "team/teamfile.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+#include "testfiles.h"
+#include "testmain.h"
+#include "web/frmhtml.h"
+#include "web/htmloptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+void writeOptions(const QString &path, const HtmlOptions &options)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(HtmlOptionsFile::lines(options).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+}
+
+// The sample team with the viewer showing the report of `subject`.
+frmListbox *openViewer(TestApp &t, const QString &subject)
+{
+    const QDir samples(QStringLiteral(SAMPLES_DIR));
+    for (const QString &name : samples.entryList(QDir::Files))
+        t.copyFixture(samples.filePath(name));
+    TeamState &team = t.app().record<TeamState>();
+    team.TeamFileName = QStringLiteral("sample.tm");
+    team.TeamStem = QStringLiteral("sample");
+    team.DataFolder = t.dataFolder();
+    team.lines.reset(60);
+    TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), team.lines);
+    installReportSubsystem(t.app());
+    installViewerSubsystem(t.app());
+    StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
+    QString s = subject;
+    t.app().service<ReportsPort>()->CompileStats(s, QStringLiteral("reg"), QStringLiteral("none"));
+    return LiveViewer(t.app());
+}
+
+} // namespace
+
+class TestFrmHtml : public QObject {
+    Q_OBJECT
+private slots:
+    // The first load without html.dat: the alignment message, empty samples, "Font List"; the
+    // unload writes the initial 40 lines.
+    void firstLoadWritesTheInitialFile()
+    {
+        TestApp t;
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Setting the Initial HTML properties."));
+        frmHTML &d = t.app().window<frmHTML>();
+        QCOMPARE(d.cmbFonts[0]->Text(), QStringLiteral("Font List"));
+        QCOMPARE(d.cmbFonts[1]->Text(), QString());
+        QCOMPARE(d.lblFont.Caption(), QStringLiteral("Sample Heading"));
+        QCOMPARE(d.Grid1[1]->model().textMatrix(0, 0), QString());
+        QCOMPARE(d.editingTarget(), QStringLiteral("1"));
+        QCOMPARE(d.cmbFonts[1]->ListCount(), 19);
+        t.app().record<HtmlOptionsScript>().steps.push_back([](frmHTML &w) { w.Command1[1]->userClick(); });
+        QCOMPARE(d.showModal(), QStringLiteral("0"));
+        d.unload();
+        QCOMPARE(readBytes(t.launchFolder() + QStringLiteral("html.dat")),
+                 readBytes(QStringLiteral(TEST_DATA_DIR "/html_first.dat")));
+    }
+
+    // A heading font changed and then Cancel: the caller gets "0", the font is kept.
+    void cancelKeepsTheEdits()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        QCOMPARE(d.editingTarget(), QStringLiteral("Label"));
+        d.show();
+        d.Label1[1]->userClick();
+        QCOMPARE(d.editingTarget(), QStringLiteral("1"));
+        const int serif = d.cmbFonts[0]->AddItem(QStringLiteral("Serif Sample"));
+        d.cmbFonts[0]->userChoose(serif);
+        t.app().record<HtmlOptionsScript>().steps.push_back([](frmHTML &w) { w.Command1[1]->userClick(); });
+        QCOMPARE(d.showModal(), QStringLiteral("0"));
+        d.unload();
+        const HtmlOptionsRead read = HtmlOptionsFile::read(t.launchFolder() + QStringLiteral("html.dat"));
+        QVERIFY(read.complete);
+        QCOMPARE(read.options.heading.fontName, QStringLiteral("Serif Sample"));
+        QCOMPARE(t.app().window<frmHTML>().options().heading.fontName, QStringLiteral("Serif Sample"));
+    }
+
+    // The toolbar's alignment acts on the first column or on the others, as the clicked cell
+    // says; a click on the page label shows its size rounded.
+    void alignmentFollowsTheClickedColumn()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        QCOMPARE(d.cmbFonts[1]->Text(), QStringLiteral("8"));
+        GridModel &heading = d.Grid1[1]->model();
+        heading.setCol(0);
+        d.Grid1_Click(1);
+        d.Align3D1[1]->userClick();
+        QCOMPARE(d.options().heading.firstAlignment, 1);
+        QCOMPARE(d.options().heading.otherAlignment, 2);
+        QCOMPARE(d.cmbFonts[1]->Text(), QStringLiteral("7"));
+        heading.setCol(3);
+        d.Grid1_Click(1);
+        QVERIFY(d.Align3D1[2]->Value());
+        d.Align3D1[0]->userClick();
+        QCOMPARE(d.options().heading.otherAlignment, 0);
+        QCOMPARE(d.options().heading.firstAlignment, 1);
+        QCOMPARE(heading.colAlignment(9), 0);
+        QCOMPARE(d.options().stat, HtmlOptions().stat);
+    }
+
+    void borderSizeShowsGridLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no number") << "thick" << 0;
+    }
+    void borderSizeShowsGridLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        d.txtBorder[0]->setText(QStringLiteral("1"));
+        d.txtBorder[0]->setText(text);
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(d.Grid1[k]->model().gridLines(), width > 0);
+            if (width > 0)
+                QCOMPARE(d.Grid1[k]->model().gridLineWidth(), width);
+        }
+        QCOMPARE(d.options().borderSize, text);
+    }
+
+    // Ticking the script ticks the styles; the styles can be unticked alone.
+    void sortScriptNeedsStyles()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        d.chkSort.userClick();
+        d.chkClass.userClick();
+        QCOMPARE(d.options().useStyles, 0);
+        QCOMPARE(d.options().sortScript, 0);
+        d.chkSort.userClick();
+        QCOMPARE(d.options().useStyles, 1);
+        d.chkClass.userClick();
+        QCOMPARE(d.options().useStyles, 0);
+        QCOMPARE(d.options().sortScript, 1);
+    }
+
+    // The name of a player's page from his key, the back link to the team page; a stored name
+    // stays. The samples take the viewer's heading, cells and widths.
+    void fileNameAndSamplesFromTheViewer()
+    {
+        TestApp t;
+        frmListbox *viewer = openViewer(t, QStringLiteral("Marcus Bell"));
+        QVERIFY(viewer);
+        HtmlOptions options;
+        options.fileName.clear();
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), options);
+        viewer->txtStats[2]->setText(QStringLiteral("Season Stats for Marcus Bell\r\n"));
+        frmHTML &d = t.app().window<frmHTML>();
+        QCOMPARE(d.txtFileName.Text(), QStringLiteral("sample1.htm"));
+        QCOMPARE(d.txtLink.Text(), QStringLiteral("sample.htm"));
+        QCOMPARE(d.lblFont.Caption(), QStringLiteral("Season Stats ..."));
+        const GridModel &shown = viewer->GridStats.model();
+        QCOMPARE(d.Grid1[1]->model().textMatrix(0, 1), shown.textMatrix(0, 1));
+        QCOMPARE(d.Grid1[0]->model().textMatrix(0, 1), shown.textMatrix(1, 1));
+        QCOMPARE(d.Grid1[0]->model().colWidth(0), shown.colWidth(0));
+        d.unload();
+
+        // A key that is no plain name names no page.
+        TeamLines &lines = t.app().record<TeamState>().lines;
+        for (int k = 3; k <= lines.TeamLineCount; ++k)
+            if (lines.PlayerNames[k] == QLatin1String("Marcus Bell"))
+                lines.setKey(k, QStringLiteral("../1"));
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), options);
+        QCOMPARE(t.app().window<frmHTML>().txtFileName.Text(), QString());
+        t.app().window<frmHTML>().unload();
+
+        options.fileName = QStringLiteral("kept.htm");
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), options);
+        QCOMPARE(t.app().window<frmHTML>().txtFileName.Text(), QStringLiteral("kept.htm"));
+    }
+
+    // The back link's target is picked in the program's own file dialog, from the work folder.
+    void backLinkTarget()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        QVERIFY(!d.txtLink.Visible());
+        cancelFileDialog(t);
+        d.Image1_Click();
+        QVERIFY(d.txtLink.Visible());
+        QCOMPARE(d.txtLink.Text(), QStringLiteral("index.htm"));
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("team.htm"));
+        d.Image1_Click();
+        QCOMPARE(d.txtLink.Text(), t.dataFolder() + QStringLiteral("team.htm"));
+        QCOMPARE(d.options().backLinkTarget, d.txtLink.Text());
+        d.txtLink_DblClick();
+        QVERIFY(!d.txtLink.Visible());
+    }
+
+    // The hover line, the help text and how the dialog looks.
+    void hoverHelpAndLook()
+    {
+        TestApp t;
+        frmListbox *viewer = openViewer(t, QStringLiteral("TEAM"));
+        QVERIFY(viewer);
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        d.txtFileName.onMouseMove(0, 0, 10, 10);
+        QCOMPARE(d.lblStatus.Caption(), QStringLiteral("Enter a file name.  Must end in .HTM"));
+        d.chkHyperLink[2]->onMouseMove ? d.chkHyperLink[2]->onMouseMove(0, 0, 1, 1) : void();
+        QCOMPARE(d.lblStatus.Caption(), QStringLiteral("Enter a file name.  Must end in .HTM"));
+        QCOMPARE(frmHTML::helpText().count(QStringLiteral("\r\r")), 6);
+
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(d.screen()->availableGeometry().contains(d.frameGeometry()));
+        // Every control lies inside the face.
+        for (QWidget *w : d.findChildren<QWidget *>())
+            if (w->isVisible() && w->parentWidget() == &d)
+                QVERIFY2(d.rect().contains(w->geometry()), qPrintable(w->objectName()));
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        d.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/web_frmhtml.png"));
+        d.hide();
+    }
+};
+
+BRINDLE_TEST(TestFrmHtml)
+#include "tst_frmhtml.moc"

@@ -1,0 +1,316 @@
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportoptions.h"
+#include "reports/reportsservice.h"
+#include "shell/app.h"
+#include "shell/ports.h"
+#include "shell/shellstate.h"
+#include "team/teamfile.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+#include "testfiles.h"
+#include "testmain.h"
+#include "web/frmhtml.h"
+#include "web/htmloptions.h"
+#include "web/webpages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QString readLatin1(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// The sample team open, the web commands installed and the viewer showing the report of
+// `subject`; the options dialog plays the steps queued with exportAs() and cancel().
+struct SampleViewer {
+    TestApp t;
+    frmListbox *viewer = nullptr;
+
+    explicit SampleViewer(const QString &subject = QStringLiteral("TEAM"))
+    {
+        const QDir samples(QStringLiteral(SAMPLES_DIR));
+        for (const QString &name : samples.entryList(QDir::Files))
+            t.copyFixture(samples.filePath(name));
+        TeamState &team = t.app().record<TeamState>();
+        team.TeamFileName = QStringLiteral("sample.tm");
+        team.TeamStem = QStringLiteral("sample");
+        team.DataFolder = t.dataFolder();
+        team.lines.reset(60);
+        TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), team.lines);
+        installReportSubsystem(t.app());
+        installViewerSubsystem(t.app());
+        installWebSubsystem(t.app());
+        StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
+        QString s = subject;
+        t.app().service<ReportsPort>()->CompileStats(s, QStringLiteral("reg"), QStringLiteral("none"));
+        viewer = LiveViewer(t.app());
+        QFile dat(htmlDat());
+        if (dat.open(QIODevice::WriteOnly))
+            dat.write(HtmlOptionsFile::lines(HtmlOptions()).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    }
+
+    HtmlOptionsScript &script() { return t.app().record<HtmlOptionsScript>(); }
+    void exportAs(const QString &name, std::function<void(frmHTML &)> more = {})
+    {
+        script().steps.push_back([name, more](frmHTML &d) {
+            d.txtFileName.setText(name);
+            if (more)
+                more(d);
+            d.Command1[0]->userClick();
+        });
+    }
+    QString htmlDat() const { return t.launchFolder() + QStringLiteral("html.dat"); }
+    int visibleTabs() const
+    {
+        int n = 0;
+        for (int k = 0; k < 4; ++k)
+            n += viewer->imgTabs[size_t(k)]->Visible() ? 1 : 0;
+        return n;
+    }
+};
+
+QString python3()
+{
+    // Debian's own interpreter carries the Debian package of html5lib.
+    if (QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        return QStringLiteral("/usr/bin/python3");
+    return QStandardPaths::findExecutable(QStringLiteral("python3"));
+}
+
+} // namespace
+
+class TestWebCommands : public QObject {
+    Q_OBJECT
+private slots:
+    // Make HTML Files of the sample's team report: every tab one after another, the viewer on
+    // the last, the status line, the options kept in html.dat, and a page that parses.
+    void makeHtmlFilesOfTheSampleReport()
+    {
+        SampleViewer s;
+        QVERIFY(s.viewer);
+        const int tabs = s.visibleTabs();
+        QVERIFY(tabs >= 2);
+        s.exportAs(QStringLiteral("stats"));
+        s.viewer->mnuWebsite_Click(0);
+        QVERIFY(s.script().steps.empty());
+
+        const QString page = readLatin1(s.t.dataFolder() + QStringLiteral("stats.htm"));
+        QVERIFY(page.startsWith(QLatin1String("<HTML>\r\n<HEAD>\r\n<TITLE>Riverside Hawks</TITLE>\r\n")));
+        QCOMPARE(page.count(QLatin1String("<meta name=\"program\"")), 1);
+        QCOMPARE(page.count(QLatin1String("<TABLE ID=")), tabs);
+        QVERIFY(page.contains(QLatin1String("function sortTable(")));
+        QVERIFY(page.contains(QLatin1String(".SG        { color: #")));
+        QVERIFY(page.contains(QLatin1String("<a href=\"index.htm\">&lt; Back</a>")));
+        QCOMPARE(s.viewer->lblTabs[1]->Tag(), QString::number(tabs - 1));
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
+        QVERIFY(QFileInfo::exists(s.htmlDat()));
+        QVERIFY(!s.t.app().existing<frmHTML>());
+        QVERIFY(s.t.launcher().requests.isEmpty());
+
+        const QString python = python3();
+        if (python.isEmpty() || QProcess::execute(python, {"-c", "import html5lib"}) != 0)
+            QSKIP("python3 with html5lib is not installed");
+        const char *script = "import sys, html5lib\n"
+                             "with open(sys.argv[1], 'rb') as f:\n"
+                             "    doc = html5lib.HTMLParser(strict=False).parse(f, transport_encoding='windows-1252')\n"
+                             "ns = '{http://www.w3.org/1999/xhtml}'\n"
+                             "print(len(doc.findall('.//' + ns + 'table')), len(doc.findall('.//' + ns + 'script')))\n";
+        QProcess parse;
+        parse.start(python, {"-c", script, s.t.dataFolder() + QStringLiteral("stats.htm")});
+        QVERIFY(parse.waitForFinished(60000));
+        QVERIFY2(parse.exitCode() == 0, parse.readAllStandardError().constData());
+        QCOMPARE(QString::fromLatin1(parse.readAllStandardOutput()).trimmed(), QStringLiteral("%1 1").arg(page.count(QLatin1String("<TABLE"))));
+    }
+
+    // Without "Include All Tabbed Reports" only the page on screen is written, and the viewer
+    // stays on it; without styles and script the head carries neither.
+    void pageOnScreenOnly()
+    {
+        SampleViewer s;
+        const QString tab = s.viewer->lblTabs[1]->Tag();
+        s.exportAs(QStringLiteral("one.htm"), [](frmHTML &d) {
+            d.chkAllReports.userClick();
+            d.chkSort.userClick();
+            d.chkClass.userClick();
+        });
+        s.viewer->mnuWebsite_Click(0);
+        const QString page = readLatin1(s.t.dataFolder() + QStringLiteral("one.htm"));
+        QCOMPARE(page.count(QLatin1String("<TABLE ID=")), 1);
+        QVERIFY(!page.contains(QLatin1String("<style>")));
+        QVERIFY(!page.contains(QLatin1String("<script>")));
+        QCOMPARE(s.viewer->lblTabs[1]->Tag(), tab);
+    }
+
+    void typedNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("bare") << "stats" << "stats.htm";
+        QTest::newRow("HTML") << "stats.HTML" << "stats.htm";
+        QTest::newRow("html") << "stats.html" << "stats.html";
+        QTest::newRow("HTM") << "stats.HTM" << "stats.HTM";
+        QTest::newRow("numeric") << "stats.001" << "stats.htm";
+        QTest::newRow("games file") << "stats.GAM" << "stats.htm";
+        // A folder with a dot in its name: the folder comes off before the extension.
+        QTest::newRow("dotted folder") << "<data>.local/web/page.htm" << ".local/web/page.htm";
+    }
+    void typedNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        SampleViewer s;
+        QDir().mkpath(s.t.dataFolder() + QStringLiteral(".local/web"));
+        typed.replace(QLatin1String("<data>"), s.t.dataFolder());
+        s.exportAs(typed);
+        s.viewer->mnuWebsite_Click(0);
+        QVERIFY(readLatin1(s.t.dataFolder() + written).startsWith(QLatin1String("<HTML>")));
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
+    }
+
+    // An empty name asks again through Browse, then shows the dialog again.
+    void emptyNameBrowsesAndAsksAgain()
+    {
+        SampleViewer s;
+        s.exportAs(QString());
+        s.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please enter a valid HTML Filename"));
+        const QString chosen = s.t.dataFolder() + QStringLiteral("chosen.htm");
+        s.t.prompts().answerSave(chosen);
+        s.script().steps.push_back([chosen](frmHTML &d) {
+            QCOMPARE(d.txtFileName.Text(), chosen);
+            d.Command1[0]->userClick();
+        });
+        s.viewer->mnuWebsite_Click(0);
+        QVERIFY(s.script().steps.empty());
+        QVERIFY(QFileInfo::exists(chosen));
+    }
+
+    void fileExists_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("heads");
+        QTest::addColumn<int>("metas");
+        QTest::newRow("Yes replaces") << int(Answer::Yes) << 1 << 1;
+        QTest::newRow("No appends") << int(Answer::No) << 2 << 1;
+        QTest::newRow("Cancel writes nothing") << int(Answer::Cancel) << 1 << 1;
+    }
+    void fileExists()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, heads);
+        QFETCH(int, metas);
+        SampleViewer s;
+        s.exportAs(QStringLiteral("stats"));
+        s.viewer->mnuWebsite_Click(0);
+        s.viewer->setStatus(QString());
+        s.exportAs(QStringLiteral("stats"));
+        s.t.prompts().answerMsg(answer, QStringLiteral("stats.htm already exists \r\r<Yes> to Replace"));
+        s.viewer->mnuWebsite_Click(0);
+        const QString page = readLatin1(s.t.dataFolder() + QStringLiteral("stats.htm"));
+        QCOMPARE(page.count(QLatin1String("<HEAD>")), heads);
+        QCOMPARE(page.count(QLatin1String("<meta name=\"program\"")), metas);
+        QCOMPARE(page.count(QLatin1String("<BODY bgcolor=")), heads);
+        QCOMPARE(s.t.prompts().shown().last().title, QStringLiteral("File Exists"));
+        // Cancel leaves the options dialog loaded and hidden for the next run.
+        const bool cancelled = answer == Answer::Cancel;
+        QCOMPARE(s.t.app().existing<frmHTML>() != nullptr, cancelled);
+        QCOMPARE(s.viewer->panelStatus.Caption(),
+                 cancelled ? QString() : QStringLiteral("File operation successful"));
+    }
+
+    // A page that cannot be written reports the error and keeps the failure on the status
+    // line; the old file stands.
+    void writeFailureStaysAFailure()
+    {
+        SampleViewer s;
+        s.exportAs(s.t.dataFolder() + QStringLiteral("missing/stats.htm"));
+        s.t.prompts().answerMsg(Answer::OK);
+        s.viewer->mnuWebsite_Click(0);
+        QVERIFY(s.t.prompts().shown().last().title.startsWith(QLatin1String("Warning ! Error # ")));
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("Problem Saving File.  Try Save As"));
+        QVERIFY(!QFileInfo::exists(s.t.dataFolder() + QStringLiteral("missing")));
+    }
+
+    // A name no file may carry is told as such, and the status line does not claim success.
+    void badNameStaysAFailure()
+    {
+        SampleViewer s;
+        s.exportAs(QStringLiteral("st\tats.htm"));
+        s.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad file name "));
+        s.viewer->mnuWebsite_Click(0);
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("Bad file name "));
+        QCOMPARE(QDir(s.t.dataFolder()).entryList({QStringLiteral("*.htm")}), QStringList());
+    }
+
+    void cancelAndNoTeam()
+    {
+        SampleViewer s;
+        s.script().steps.push_back([](frmHTML &d) { d.Command1[1]->userClick(); });
+        s.viewer->mnuWebsite_Click(0);
+        QCOMPARE(QDir(s.t.dataFolder()).entryList({QStringLiteral("*.htm")}), QStringList());
+        // Cancel unloads the dialog, which keeps its settings.
+        QVERIFY(QFileInfo::exists(s.htmlDat()));
+        QVERIFY(!s.t.app().existing<frmHTML>());
+
+        // The close box counts as Cancel.
+        s.script().steps.push_back([](frmHTML &) {});
+        s.viewer->mnuWebsite_Click(0);
+        QCOMPARE(QDir(s.t.dataFolder()).entryList({QStringLiteral("*.htm")}), QStringList());
+
+        s.t.app().record<TeamState>().TeamFileName.clear();
+        s.t.prompts().answerMsg(Answer::OK, QStringLiteral("This command only works when there is a Team File open."));
+        s.viewer->mnuWebsite_Click(0);
+        QCOMPARE(s.t.prompts().shown().last().title, QStringLiteral("Website Disabled"));
+    }
+
+    // Each press of the HTML button makes the page once and leaves the button up.
+    void htmlButton()
+    {
+        SampleViewer s;
+        s.exportAs(QStringLiteral("button.htm"));
+        s.viewer->GroupPushHTML.userClick();
+        QVERIFY(s.script().steps.empty());
+        QVERIFY(!s.viewer->GroupPushHTML.Value());
+        QVERIFY(QFileInfo::exists(s.t.dataFolder() + QStringLiteral("button.htm")));
+
+        s.t.app().record<ShellState>().session.AutoHelp = true;
+        s.viewer->GridOn3D1.setHoverHighlight(true);
+        s.viewer->GroupPushHTML.onMouseMove(0, 0, 10, 10);
+        QVERIFY(s.viewer->GroupPushHTML.HoverHighlight() && !s.viewer->GridOn3D1.HoverHighlight());
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("Click to export an HTML file (web) of this report"));
+    }
+
+    // The mail link: the hint first, then the dated subject and body, percent-encoded; no
+    // other program is started.
+    void emailACopy()
+    {
+        SampleViewer s;
+        s.viewer->txtStats[2]->setText(QStringLiteral("Season Stats & Co"));
+        s.t.prompts().answerMsg(Answer::OK, QStringLiteral("You need to export this file as HTML and attach it"));
+        s.viewer->mnuEmail_Click();
+        QCOMPARE(s.t.launcher().requests.size(), 1);
+        const FakeLauncher::Request &r = s.t.launcher().requests.first();
+        QCOMPARE(r.kind, QStringLiteral("url"));
+        QVERIFY(r.target.startsWith(QLatin1String("mailto:someone@example.com?subject=")));
+        QVERIFY(!r.target.contains(QLatin1Char(' ')));
+        QVERIFY(!r.target.contains(QLatin1String("& Co")));
+        const QUrl url(r.target);
+        const QStringList query = url.query(QUrl::FullyEncoded).split(QLatin1Char('&'));
+        QCOMPARE(query.size(), 2);
+        QCOMPARE(QUrl::fromPercentEncoding(query[0].toLatin1()), QStringLiteral("subject=Report for 09.05.2026 (Saturday)"));
+        QCOMPARE(QUrl::fromPercentEncoding(query[1].toLatin1()),
+                 QStringLiteral("body=Hi, I'm sending Stat Report 05.09.2026 (Saturday).  Regards, Season Stats & Co"));
+    }
+};
+
+BRINDLE_TEST(TestWebCommands)
+#include "tst_webcommands.moc"
