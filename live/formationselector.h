@@ -3,8 +3,8 @@
 #include <QString>
 
 // The "Forms" chooser of the entry panel: the playbook's style dialog, shown as the Formation
-// Selector over the worksheet. The playbook provides it (App::provide); until it does, the
-// worksheet uses NoFormationSelector, which offers no formations.
+// Selector over the worksheet. The playbook provides it (App::provide); without the playbook
+// (some tests) the button does nothing.
 
 // Where the selector goes, in twips on the screen: centred on the worksheet, its top a third of
 // its own height above `anchorTop`.
@@ -26,10 +26,4 @@ public:
     virtual ~FormationSelector() = default;
     // Shows the selector modally, filled from the playbook's formation and defense files.
     virtual FormationChoice chooseFormation(const FormationSelectorPlace &place) = 0;
-};
-
-// No playbook yet: nothing to choose, so nothing changes.
-class NoFormationSelector : public FormationSelector {
-public:
-    FormationChoice chooseFormation(const FormationSelectorPlace &) override { return {}; }
 };

@@ -200,10 +200,9 @@ void frmLiveGame::cmbPlay_LostFocus(int index)
 
 void frmLiveGame::cmbLookupForms_Click()
 {
-    NoFormationSelector none;
     FormationSelector *selector = m_app.service<FormationSelector>();
     if (!selector)
-        selector = &none;
+        return;
     const QRect frame = frameGeometry();
     FormationSelectorPlace place;
     place.worksheetLeft = pixelsToTwips(frame.left());
