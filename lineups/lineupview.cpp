@@ -1041,12 +1041,23 @@ bool LineupView::eventFilter(QObject *watched, QEvent *event)
             guardedRun(m_app, [this] { Image1_DragDrop(m_drag); });
         return false;
     }
+    // A playbook field icon pressed on the Line Up tab carries its box's player off.
+    if (type == QEvent::MouseMove && widget == m_pressWidget && m_drag.kind == LineupDragSource::Box) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->buttons() & Qt::LeftButton && (QCursor::pos() - m_pressPoint).manhattanLength() >= 4) {
+            startQtDrag(m_pressWidget, m_pressSource);
+            return true;
+        }
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave && type != QEvent::Drop)
         return false;
 
     int box = -1;
+    TeamPlaybookView *playbook = m_window.playbookView();
     for (int i = 0; i < LineupPositions; ++i) {
-        if (widget == m_window.lblFieldPosition[i]->widget() || widget == imgSymbol[i]->widget())
+        PictureBox *icon = playbook ? playbook->playSymbol(i) : nullptr;
+        if (widget == m_window.lblFieldPosition[i]->widget() || widget == imgSymbol[i]->widget() ||
+            (icon && widget == icon->widget()))
             box = i;
     }
     const bool bench = widget == m_window.lblBench->widget();
@@ -1270,8 +1281,35 @@ void LineupView::placeToolIcons(int windowHeightTwips)
     pctLineUp[11]->Move(m_window.lblBench->Left(), m_window.lblBench->Top());
 }
 
+void LineupView::watchFieldIcons()
+{
+    TeamPlaybookView *playbook = m_window.playbookView();
+    if (m_watchingFieldIcons || !playbook)
+        return;
+    m_watchingFieldIcons = true;
+    for (int i = 0; i < LineupPositions; ++i) {
+        if (PictureBox *icon = playbook->playSymbol(i)) {
+            icon->widget()->setAcceptDrops(true);
+            icon->widget()->installEventFilter(this);
+        }
+    }
+}
+
+void LineupView::fieldIconPressed(int index, int button)
+{
+    TeamPlaybookView *playbook = m_window.playbookView();
+    PictureBox *icon = playbook ? playbook->playSymbol(index) : nullptr;
+    if (!validBox(index) || !icon)
+        return;
+    m_pressWidget = icon->widget();
+    m_pressSource = LineupDragSource::box(index);
+    m_pressPoint = QCursor::pos();
+    lblFieldPosition_MouseDown(index, button);
+}
+
 void LineupView::tabShown(int index)
 {
+    watchFieldIcons();
     // An animation stops at its next frame once its tab is left.
     if (index != 3)
         m_stopAnimation = true;

@@ -118,6 +118,7 @@ public:
     void placeToolIcons(int windowHeightTwips) override;
     void tabShown(int index) override;
     void framePrintIcon() override { pctLineUp[0]->setBorderStyle(1); }
+    void fieldIconPressed(int index, int button) override;
 
     // Icons 8 to 10 (the whole play), 14 (a step forward) and 15 (a step back): the play shown
     // animated on the field. A second animation is refused while one runs.
@@ -166,6 +167,9 @@ private:
     QWidget *m_pressWidget = nullptr;
     LineupDragSource m_pressSource;
     QPoint m_pressPoint;
+    // The playbook's field icons 0 to 16 also take the line-up's drops (watched once they exist).
+    bool m_watchingFieldIcons = false;
+    void watchFieldIcons();
     bool m_notesFailureTold = false; // one report of an unusable notes file per team window
     // Which of the symbol icons 4 and 5 was left shown (symbols on: icon 4).
     bool m_symbolsOn = false;

@@ -746,7 +746,7 @@ void PlaybookView::setReadouts(float x, float y)
     lblxy[1]->setCaption(QStringLiteral(" Y: ") + readout(y));
 }
 
-void PlaybookView::imgInfielder_MouseDown(int index, int, int x, int y)
+void PlaybookView::imgInfielder_MouseDown(int index, int button, int x, int y)
 {
     if (!isSymbol(index))
         return;
@@ -758,9 +758,12 @@ void PlaybookView::imgInfielder_MouseDown(int index, int, int x, int y)
     const bool playbook = m_window.playbookMode();
     if (playbook && !animationRunning())
         imgInfielder[0]->setVisible(true);
-    // On the Line Up tab the symbols are hidden: a press cannot reach them there.
-    if (!playbook)
+    // Off the Playbook tab a press on an icon is a press on the line-up box of its index.
+    if (!playbook) {
+        if (TeamLineupView *lineup = m_window.lineupView())
+            lineup->fieldIconPressed(index, button);
         return;
+    }
     for (auto &box : m_window.lblFieldPosition)
         box->setEnabled(false);
     m_window.lblBench->setEnabled(false);

@@ -38,6 +38,9 @@ public:
     virtual void tabShown(int index) = 0;
     // The ribbon's Print on the Line Up tab frames tool icon 0 (its border) while it presses it.
     virtual void framePrintIcon() = 0;
+    // A press on the playbook's field icon `index` while the playbook panel is hidden: the
+    // line-up box of that index is pressed (a drag of its player begins).
+    virtual void fieldIconPressed(int index, int button) = 0;
     // A play animation is running (the disabled Animate icon shows in its place).
     virtual bool animationRunning() const = 0;
     // The window's resize: the tool icons along its bottom, the bench picture over the bench.

@@ -1,5 +1,6 @@
 #include "../team/teamfixture.h"
 
+#include "lineups/lineuppositions.h"
 #include "lineups/lineupview.h"
 #include "platform/clock.h"
 #include "team/teamplaybookview.h"
@@ -258,6 +259,25 @@ private slots:
         QCOMPARE(int(f.seen.size()), 6);
         QVERIFY(!f.view->animationRunning());
         QVERIFY(f.view->pctLineUp[8]->Visible() && !f.view->pctLineUp[9]->Visible());
+    }
+
+    // Off the Playbook tab a press on a playbook icon is a press on the line-up box of its index.
+    void fieldIconPressOnTheLineUpTab()
+    {
+        AnimationFixture f;
+        f.w->lblTabs_Click(2);
+        f.w->lstPlayers.setListIndex(0);
+        f.view->lblFieldPosition_Click(3);
+        f.w->lstPlayers.setListIndex(0);
+        f.view->fieldIconPressed(3, MouseButton::Left);
+        QCOMPARE(f.w->lstPlayers.ListIndex(), -1);
+        for (int i = 0; i < LineupPositions; ++i)
+            QVERIFY(f.view->imgSymbol[i]->Visible());
+        f.view->lblFieldPosition_DragDrop(7, LineupDragSource::box(3));
+        QCOMPARE(f.w->lblFieldPosition[7]->Caption(), QStringLiteral("7 Alpha Able"));
+        // An index beyond the boxes changes nothing.
+        f.view->fieldIconPressed(20, MouseButton::Left);
+        QCOMPARE(f.w->lblFieldPosition[7]->Caption(), QStringLiteral("7 Alpha Able"));
     }
 
     // The other icons that act on the playbook's symbols and dialogs.
