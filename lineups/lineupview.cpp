@@ -1273,6 +1273,14 @@ void LineupView::showPlaySymbols(int first, int last, bool shown)
     }
 }
 
+void LineupView::lowerFieldToolIcons()
+{
+    for (int k = 0; k <= 10; ++k) {
+        if (pctLineUp[std::size_t(k)] && pctLineUp[std::size_t(k)]->BorderStyle() != 0)
+            pctLineUp[std::size_t(k)]->setBorderStyle(0);
+    }
+}
+
 void LineupView::placeToolIcons(int windowHeightTwips)
 {
     for (int k = 0; k <= 5; ++k)

@@ -119,6 +119,7 @@ public:
     void tabShown(int index) override;
     void framePrintIcon() override { pctLineUp[0]->setBorderStyle(1); }
     void fieldIconPressed(int index, int button) override;
+    void lowerFieldToolIcons() override;
 
     // Icons 8 to 10 (the whole play), 14 (a step forward) and 15 (a step back): the play shown
     // animated on the field. A second animation is refused while one runs.

@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/reportrunerror.h"
 #include "team/frmteamsopen.h"
+#include "team/teamlineupview.h"
 
 #include <QPainter>
 
@@ -165,7 +166,12 @@ void PlaybookLines::wire()
     // The kept picture covers the panel at its top-left corner: its points are the panel's.
     m_window.panelField->onMouseMove = move;
     m_window.panelField->onMouseUp = up;
-    picLines->onMouseMove = move;
+    // Over the field picture the tool icons' raised borders go down first.
+    picLines->onMouseMove = [this, move](int button, int shift, int x, int y) {
+        if (TeamLineupView *lineup = m_window.lineupView())
+            lineup->lowerFieldToolIcons();
+        move(button, shift, x, y);
+    };
     picLines->onMouseUp = up;
 }
 

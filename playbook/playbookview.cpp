@@ -1,11 +1,5 @@
 #include "playbook/playbookview.h"
 
-#include "playbook/playbooklines.h"
-#include "playbook/playbookmenu.h"
-#include "playbook/playbookscalehost.h"
-
-#include "team/teamlineupview.h"
-
 #include "platform/menuitem.h"
 #include "platform/numtext.h"
 #include "platform/ribbonbutton.h"
@@ -13,12 +7,16 @@
 #include "platform/twips.h"
 #include "playbook/loadplaystep.h"
 #include "playbook/playbookfiles.h"
+#include "playbook/playbooklines.h"
+#include "playbook/playbookmenu.h"
+#include "playbook/playbookscalehost.h"
 #include "playbook/playpaths.h"
 #include "shell/app.h"
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
+#include "team/teamlineupview.h"
 
 #include <QCursor>
 #include <QDrag>

@@ -38,6 +38,8 @@ public:
     virtual void tabShown(int index) = 0;
     // The ribbon's Print on the Line Up tab frames tool icon 0 (its border) while it presses it.
     virtual void framePrintIcon() = 0;
+    // The pointer over the field picture lowers the raised borders of tool icons 0 to 10.
+    virtual void lowerFieldToolIcons() = 0;
     // A press on the playbook's field icon `index` while the playbook panel is hidden: the
     // line-up box of that index is pressed (a drag of its player begins).
     virtual void fieldIconPressed(int index, int button) = 0;
