@@ -3,6 +3,7 @@
 #include "games/gameheadersteps.h"
 #include "lineups/scorebookpage.h"
 #include "platform/controlnames.h"
+#include "platform/dialoglook.h"
 #include "platform/filenames.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
@@ -280,13 +281,7 @@ frmLineup::frmLineup(App &app)
     font.setPointSizeF(8.25);
     font.setBold(true);
     setFont(font);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    // Greyed captions must still show against the grey.
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(grey);
+    applyDialogGrey(*this);
 
     buildCommon();
     buildCards();
@@ -972,14 +967,7 @@ void frmLineup::cmdClear_Click(int index)
 
 void frmLineup::printerSetup()
 {
-    try {
-        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
-            return;
-        // Ending the document sends out a page the printer holds.
-        EjectHeldPage(m_app, EjectCommand::PrinterSetup);
-    } catch (const std::exception &) {
-        // Cancel and failures end the set-up quietly.
-    }
+    RunPrinterSetup(m_app);
 }
 
 void frmLineup::optTeam_Click(int index)

@@ -138,14 +138,10 @@ void frmLiveGame::mnuPrint1_Click(int index)
         m_app.prompts().msgBox(PrintJobRunningText());
         return;
     }
-    try {
-        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
-            return;
-        // What a page held for the next report holds comes out before the log.
-        EjectHeldPage(m_app, EjectCommand::PrinterSetup);
-    } catch (const std::exception &) {
-        return; // no printer: nothing is printed and nothing said
-    }
+    // What a page held for the next report holds comes out before the log; Cancel, or no
+    // printer, prints nothing and says nothing.
+    if (!RunPrinterSetup(m_app))
+        return;
     const WaitPointer wait;
     try {
         PrintSurface &surface = ThePrinter(m_app);

@@ -1,6 +1,7 @@
 #include "playbook/frmscale.h"
 
 #include "platform/controlnames.h"
+#include "platform/dialoglook.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
 #include "platform/prompts.h"
@@ -177,12 +178,7 @@ frmScale::frmScale(App &app, ScaleHost &host)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(grey);
+    applyDialogGrey(*this);
 
     buildStyle();
     buildOrganizer();

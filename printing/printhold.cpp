@@ -112,3 +112,17 @@ void EjectHeldPage(App &app, EjectCommand command)
     if (command == EjectCommand::MainWindowFormFeed && team)
         team->setStatusLine(QStringLiteral("Printing Complete"));
 }
+
+bool RunPrinterSetup(App &app)
+{
+    try {
+        if (!app.prompts().printerSetup(app.record<SystemPrinter>().dialogPrinter()))
+            return false;
+        // Ending the document sends a held page out; the signs of it go with it.
+        EjectHeldPage(app, EjectCommand::PrinterSetup);
+        return true;
+    } catch (const std::exception &) {
+        // Cancel and failures end the set-up quietly; the printer's document stays open.
+        return false;
+    }
+}

@@ -34,3 +34,7 @@ private:
 
 // Ends the printer's document so a held page comes out, and clears every sign of it.
 void EjectHeldPage(App &app, EjectCommand command);
+
+// A dialog's printer set-up button: the set-up dialog on the App's printer; after OK the held
+// page is sent out. False after Cancel, or when there is no printer to set up (nothing said).
+bool RunPrinterSetup(App &app);

@@ -1,6 +1,7 @@
 #include "printing/dialogs/frmcareer.h"
 
 #include "platform/controlnames.h"
+#include "platform/dialoglook.h"
 #include "platform/filenames.h"
 #include "platform/modalrun.h"
 #include "platform/prompts.h"
@@ -165,13 +166,7 @@ frmCareer::frmCareer(App &app)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setAutoFillBackground(true);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(192, 192, 192));
-    // Greyed captions must still show against the grey.
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
-    setPalette(grey);
+    applyDialogGrey(*this);
 
     optLineup[0] = std::make_unique<OptionButton>(fraPlayers.widget(), &lineupGroup, QStringLiteral("Selected Player Only"));
     optLineup[1] = std::make_unique<OptionButton>(fraPlayers.widget(), &lineupGroup, QStringLiteral("All Players"));
@@ -403,14 +398,7 @@ void frmCareer::cmdOk_Click(int index)
 
 void frmCareer::cmdPrinter_Click()
 {
-    try {
-        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
-            return;
-        // Ending the document sends a held page out; the signs of it go with it.
-        EjectHeldPage(m_app, EjectCommand::PrinterSetup);
-    } catch (const std::exception &) {
-        // Cancel and failures end the set-up quietly; the printer's document stays open.
-    }
+    RunPrinterSetup(m_app);
 }
 
 void frmCareer::cmdClear_Click(int index)
