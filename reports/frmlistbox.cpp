@@ -287,7 +287,6 @@ void frmListbox::buildMenus()
         mnuExport[k] = item(mnuExportMenu->submenu(), exports[k]);
     mnuWebsite[0] = item(file, "Make HTML Files");
     mnuWebsite[1] = item(file, "Make Website");
-    mnuWebsite[1]->setVisible(false);
     mnuEmail = item(file, "Email a Copy of this Report");
     static const char *const prints[6] = {nullptr, "&Print", "Print &Leader Rows", "Printer &Formfeed",
                                           "Print &Multiple Players", "Print &All Reports"};

@@ -111,7 +111,7 @@ public:
     std::unique_ptr<MenuItem> mnuExportMenu;
     // 0 text, 1 comma delimited, 2 web page, 3 Score-it roster.
     std::array<std::unique_ptr<MenuItem>, 4> mnuExport;
-    // File: 0 "Make HTML Files", 1 "Make Website" (hidden until the site builder comes).
+    // File: 0 "Make HTML Files", 1 "Make Website".
     std::array<std::unique_ptr<MenuItem>, 2> mnuWebsite;
     std::unique_ptr<MenuItem> mnuEmail;
     std::unique_ptr<MenuItem> mnuExit;

@@ -8,7 +8,7 @@ class frmListbox;
 class WebPagesPort {
 public:
     virtual ~WebPagesPort() = default;
-    // 0 "Make HTML Files": the report shown as one page file.
+    // 0 "Make HTML Files": the report shown as one page file; 1 "Make Website".
     virtual void mnuWebsite_Click(frmListbox &viewer, int index) = 0;
     // "Email a Copy of this Report".
     virtual void mnuEmail_Click(frmListbox &viewer) = 0;

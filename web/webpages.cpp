@@ -17,6 +17,7 @@
 #include "web/mailmessage.h"
 
 #include <QPointer>
+#include <optional>
 
 namespace {
 
@@ -25,9 +26,10 @@ public:
     App *app = nullptr;
     void mnuWebsite_Click(frmListbox &viewer, int index) override
     {
-        // The site builder is not here yet; its menu entry stays hidden.
         if (index == 0)
             MakeHtmlFiles(*app, viewer);
+        else if (index == 1)
+            MakeWebsite(*app, viewer);
     }
     void mnuEmail_Click(frmListbox &viewer) override { EmailReport(*app, viewer); }
 };
@@ -67,15 +69,14 @@ WebPageHeadInfo headInfo(App &app)
     return info;
 }
 
-// The common tail without the upload window, which comes with the upload step.
-void finishRun(App &app, frmListbox &viewer, const QString &status)
+} // namespace
+
+void finishWebRun(App &app, frmListbox &viewer, const QString &status)
 {
     viewer.setStatus(status);
     ShowProgress(app, 101, 0, QString());
     viewer.chkBreak.setTag(QString());
 }
-
-} // namespace
 
 void installWebSubsystem(App &app)
 {
@@ -101,37 +102,43 @@ WebReport viewerReport(frmListbox &viewer, bool allTabs)
     return report;
 }
 
-void MakeHtmlFiles(App &app, frmListbox &viewer)
+std::optional<WebRunStart> startWebRun(App &app, int index)
 {
     const TeamState &team = app.record<TeamState>();
     QString lastExtension;
     WebPageFileName name;
-    HtmlOptions options;
-    frmHTML *dialog = nullptr;
+    WebRunStart start;
     for (;;) {
         if (team.TeamFileName.isEmpty()) {
             app.prompts().msgBox(QStringLiteral("This command only works when there is a Team File open.  Open a "
                                                 "team file, then open your Planner file and then make the HTML page."),
                                  Mb::OK, QStringLiteral("Website Disabled"));
-            return;
+            return std::nullopt;
         }
-        dialog = &app.window<frmHTML>();
-        // One page: the link options belong to the web site.
+        start.dialog = &app.window<frmHTML>();
+        frmHTML *dialog = start.dialog;
         for (int k = 0; k < 3; ++k)
-            dialog->chkHyperLink[size_t(k)]->setVisible(false);
-        dialog->chkHyperLink[0]->setTag(QStringLiteral("off"));
-        dialog->chkPlayers.setVisible(false);
-        dialog->lblNoWebsite.setVisible(true);
+            dialog->chkHyperLink[size_t(k)]->setVisible(true);
+        dialog->chkHyperLink[0]->setTag(QStringLiteral("on"));
+        dialog->lblNoWebsite.setVisible(false);
+        if (index == 0) {
+            // One page: the link options belong to the web site.
+            for (int k = 0; k < 3; ++k)
+                dialog->chkHyperLink[size_t(k)]->setVisible(false);
+            dialog->chkHyperLink[0]->setTag(QStringLiteral("off"));
+            dialog->chkPlayers.setVisible(false);
+            dialog->lblNoWebsite.setVisible(true);
+        }
         dialog->Command1[0]->setTag(QStringLiteral("0"));
         const QPointer<frmHTML> guard(dialog);
         const QString answer = dialog->showModal();
         if (!guard)
-            return;
+            return std::nullopt;
         if (answer != QLatin1String("1")) {
             dialog->unload();
-            return;
+            return std::nullopt;
         }
-        options = dialog->options();
+        start.options = dialog->options();
         name = webPageFileName(dialog->txtFileName.Text(), team.DataFolder, lastExtension);
         lastExtension = name.extension;
         if (!name.baseName.isEmpty())
@@ -140,24 +147,38 @@ void MakeHtmlFiles(App &app, frmListbox &viewer)
         dialog->Command2_Click();
     }
 
-    HtmlReportFileRequest request;
-    request.options = options;
-    request.head = headInfo(app);
-    request.creditAddress = app.settings().GetSetting(Prompts::programName(), QStringLiteral("Web"),
-                                                      QStringLiteral("HomePage"), ReportExport::defaultCreditAddress());
-    WebExportRun &run = request.run;
+    start.head = headInfo(app);
+    start.creditAddress = app.settings().GetSetting(Prompts::programName(), QStringLiteral("Web"),
+                                                    QStringLiteral("HomePage"), ReportExport::defaultCreditAddress());
+    WebExportRun &run = start.run;
     run.PageFolder = name.folder;
     run.PageBaseName = name.baseName;
     run.PageExtension = name.extension;
+    start.badName = name.badName;
     if (!name.badName && webPageExists(run.pagePath())) {
         const int answer = app.prompts().msgBox(fileExistsQuestion(run), Mb::YesNoCancel, QStringLiteral("File Exists"));
         // Cancel writes nothing; the options dialog stays loaded for the next run.
         if (answer != Answer::Yes && answer != Answer::No) {
-            dialog->hide();
-            return;
+            start.dialog->hide();
+            return std::nullopt;
         }
         run.AppendToPage = answer == Answer::No;
     }
+    return start;
+}
+
+void MakeHtmlFiles(App &app, frmListbox &viewer)
+{
+    const std::optional<WebRunStart> start = startWebRun(app, 0);
+    if (!start)
+        return;
+    const HtmlOptions &options = start->options;
+    frmHTML *dialog = start->dialog;
+    HtmlReportFileRequest request;
+    request.options = options;
+    request.head = start->head;
+    request.creditAddress = start->creditAddress;
+    request.run = start->run;
 
     request.report = viewerReport(viewer, options.allReports);
     const HtmlReportFileResult result = writeHtmlReportFile(request);
@@ -170,7 +191,7 @@ void MakeHtmlFiles(App &app, frmListbox &viewer)
         else
             ReportRunError(app, result.status.number);
     }
-    finishRun(app, viewer, result.statusText);
+    finishWebRun(app, viewer, result.statusText);
 }
 
 void EmailReport(App &app, frmListbox &viewer)

@@ -1,0 +1,284 @@
+#include "games/frmgames.h"
+#include "platform/asker.h"
+#include "platform/runerror.h"
+#include "printing/dialogs/frmcareer.h"
+#include "reports/frmlistbox.h"
+#include "reports/reportexport.h"
+#include "reports/reportoptions.h"
+#include "shell/app.h"
+#include "shell/frmstatus.h"
+#include "shell/ports.h"
+#include "shell/reportrunerror.h"
+#include "team/teamstate.h"
+#include "web/frmhtml.h"
+#include "web/htmlcellstyle.h"
+#include "web/htmlreportfile.h"
+#include "web/webpages.h"
+#include "web/websitebuilder.h"
+#include "web/websitefiles.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+const QString SaveProblem = QStringLiteral("Problem Saving File.  Try Save As");
+
+// Fills the players face from the roster and the team's .web file, shows it and reads it back;
+// nothing after Cancel or the close box.
+std::optional<WebSelection> chooseEntries(App &app, frmCareer &dialog, const QString &path, const HtmlOptions &options)
+{
+    const TeamState &team = app.record<TeamState>();
+    const QPointer<frmCareer> alive(&dialog);
+    dialog.cmbPlayers.Clear();
+    dialog.cmbPlayers.AddItem(QStringLiteral("TEAM"));
+    for (int line = 3; line <= team.lines.TeamLineCount && line < team.lines.PlayerNames.size(); ++line)
+        dialog.cmbPlayers.AddItem(team.lines.PlayerNames[line]);
+
+    WebSelection kept;
+    for (int k = 0; k < 4; ++k)
+        kept.reports[size_t(k)] = dialog.chkReport[size_t(k)]->Value();
+    kept.squeezePlay = dialog.chkSqueezePlay.Value() == CheckBox::Checked;
+    WebSelectionFile::read(path, kept);
+    for (int k = 0; k < 4; ++k)
+        dialog.chkReport[size_t(k)]->setValue(kept.reports[size_t(k)]);
+    dialog.chkSqueezePlay.setValue(kept.squeezePlay ? CheckBox::Checked : CheckBox::Unchecked);
+    for (int j = 0; j < dialog.cmbPlayers.ListCount(); ++j)
+        if (kept.entries.contains(dialog.cmbPlayers.List(j)))
+            dialog.cmbPlayers.setSelected(j, true);
+
+    dialog.panelPlays.setVisible(false);
+    dialog.panelPlayers.setVisible(true);
+    dialog.setWindowTitle(QStringLiteral("Create Website.. Select Players"));
+    dialog.chkSqueezePlay.setVisible(false);
+    dialog.lblPlayers.setCaption(QStringLiteral("Select players to make webpages for:"));
+    dialog.showModal();
+    if (!alive)
+        return std::nullopt;
+    dialog.chkSqueezePlay.setVisible(true);
+
+    const auto ticked = [&](int k) { return dialog.chkReport[size_t(k)]->Value() == CheckBox::Checked; };
+    if ((ticked(1) || ticked(2)) && !options.allReports)
+        app.prompts().msgBox(
+            QStringLiteral("Turn on Include All Reports [x] to include the fielding and/or pitching reports"));
+    if (dialog.SelectionAnswer() != QLatin1String("0"))
+        return std::nullopt;
+
+    WebSelection chosen;
+    for (int k = 0; k < 4; ++k)
+        chosen.reports[size_t(k)] = ticked(k) ? 1 : 0;
+    chosen.squeezePlay = dialog.chkSqueezePlay.Value() == CheckBox::Checked;
+    for (int j = 0; j < dialog.cmbPlayers.ListCount(); ++j)
+        if (dialog.cmbPlayers.Selected(j))
+            chosen.entries << dialog.cmbPlayers.List(j);
+    return chosen;
+}
+
+// The pages of one run: the page in hand is kept in memory and written whole when the next is
+// opened or the site ends, so a page that failed is never listed.
+class SiteWriter {
+public:
+    SiteWriter(const WebRunStart &start, WebExportRun &run) : m_start(start), m_run(run) {}
+
+    bool open(const QString &fileName)
+    {
+        ++m_run.FilesMadeCount;
+        if (!finishPage())
+            return false;
+        m_path = m_run.PageFolder + fileName;
+        m_lines = webPageHead(m_start.options, m_start.head, m_run.AppendToPage);
+        return true;
+    }
+    // The page end of the page in hand, and its file.
+    bool finishPage()
+    {
+        if (m_path.isEmpty())
+            return true;
+        m_lines << webPageEnd(m_start.options, m_run, m_start.creditAddress);
+        ReportExport file;
+        const QString path = m_path;
+        m_path.clear();
+        if (!file.write(path, m_lines, m_run.AppendToPage)) {
+            m_failure = {file.errorNumber(), file.errorString()};
+            return false;
+        }
+        m_made << path;
+        return true;
+    }
+    bool pageOpen() const { return !m_path.isEmpty(); }
+    QStringList &lines() { return m_lines; }
+    const QStringList &made() const { return m_made; }
+    const FileStatus &failure() const { return m_failure; }
+
+private:
+    const WebRunStart &m_start;
+    WebExportRun &m_run;
+    QString m_path;
+    QStringList m_lines;
+    QStringList m_made;
+    FileStatus m_failure;
+};
+
+enum class SiteEnd { Done, Cancelled, Failed };
+
+} // namespace
+
+void MakeWebsite(App &app, frmListbox &shown)
+{
+    QPointer<frmListbox> viewer(&shown);
+    std::optional<WebRunStart> started = startWebRun(app, 1);
+    if (!started)
+        return;
+    WebRunStart &start = *started;
+    const HtmlOptions &options = start.options;
+    const QPointer<frmHTML> optionsDialog(start.dialog);
+    TeamState &team = app.record<TeamState>();
+
+    frmCareer &dialog = app.window<frmCareer>();
+    const QString selectionPath = FileNames::withSlash(team.DataFolder) + WebSelectionFile::fileName(team.TeamStem);
+    const std::optional<WebSelection> selection = chooseEntries(app, dialog, selectionPath, options);
+    if (!selection) {
+        if (optionsDialog)
+            optionsDialog->hide();
+        return;
+    }
+    // The count comes from the choice itself: a file that failed to take it does not undo it.
+    if (const FileStatus saved = WebSelectionFile::write(selectionPath, *selection); !saved.ok())
+        ReportRunError(app, saved.number);
+
+    ReportOptions &filter = app.record<ReportOptions>();
+    const auto savedFlags = filter.flags;
+    auto putBack = [&] {
+        ReportOptions &f = app.record<ReportOptions>();
+        for (int k = 0; k < 4; ++k)
+            f.flags[size_t(k)] = savedFlags[size_t(k)];
+        f.flags[ReportOptions::Kickoff] = savedFlags[ReportOptions::Kickoff];
+    };
+    for (int k = 0; k < 3; ++k)
+        filter.flags[size_t(k)] = selection->reports[size_t(k)];
+
+    if (selection->entries.isEmpty() || !viewer) {
+        app.prompts().msgBox(
+            QStringLiteral("Select one or more players by clicking on the player's name in the list"));
+        putBack();
+        UnloadCareerDialog(app);
+        if (optionsDialog)
+            optionsDialog->unload();
+        return;
+    }
+    filter.flags[ReportOptions::Kickoff] = 1;
+
+    WebSitePlanRequest request;
+    request.mode = options.linkMode;
+    request.names = {start.run.PageBaseName.trimmed(), start.run.PageExtension};
+    for (int j = 0; j < dialog.cmbPlayers.ListCount(); ++j) {
+        request.listed << dialog.cmbPlayers.List(j);
+        request.chosen << dialog.cmbPlayers.Selected(j);
+    }
+    for (int line = 3; line <= team.lines.TeamLineCount && line < team.lines.PlayerNames.size(); ++line) {
+        request.playerNames << team.lines.PlayerNames[line];
+        request.playerKeys << team.lines.PlayerKeys.value(line);
+    }
+    request.gameSummary = selection->reports[3] == 1;
+    QPointer<frmGames> games;
+    if (request.gameSummary) {
+        if (GameWindowPort *port = app.service<GameWindowPort>())
+            port->show();
+        games = LiveGameWindow(app);
+        if (games)
+            for (int i = 0; i < games->lstGames.ListCount(); ++i)
+                request.games << games->lstGames.List(i);
+    }
+    const WebSitePlan plan = webSitePlan(request);
+
+    WebLinkContext links;
+    links.linksOn = true;
+    links.playerNames = request.playerNames;
+    links.playerKeys = request.playerKeys;
+    links.listed = request.listed;
+    links.chosen = request.chosen;
+    links.gameSummary = request.gameSummary;
+    const HtmlReportPageWriter writer(options, links);
+
+    WebExportRun &run = start.run;
+    run.FilesMadeCount = 0;
+    run.HeadingAlign = headAlignmentWord(options.heading.otherAlignment);
+    run.StatAlign = headAlignmentWord(options.stat.otherAlignment);
+    SiteWriter site(start, run);
+    SiteEnd end = SiteEnd::Done;
+    int progress = 0;
+    ClearCancelRequest(app);
+    try {
+        for (const WebSiteStep &step : plan.steps) {
+            run.WebsitePass = step.game ? 2 : 1;
+            if (step.counted) {
+                ++progress;
+                ShowProgress(app, webSiteProgressPercent(progress, plan.progressTotal), 1,
+                             (step.game ? QStringLiteral("Printing Game ") : QStringLiteral("Printing player ")) +
+                                 step.text);
+                QCoreApplication::processEvents();
+                // The page in hand is finished below; nothing further is started.
+                if (CancelRequested(app)) {
+                    ClearCancelRequest(app);
+                    end = SiteEnd::Cancelled;
+                    break;
+                }
+                if (step.game) {
+                    if (!games)
+                        break;
+                    games->lstGames.setListIndex(step.index);
+                    if (games && games->lstOrder.ListCount() > 1)
+                        games->cmdPrintCurrentGame->userClick();
+                    viewer = LiveViewer(app);
+                } else if (viewer) {
+                    viewer->cmbPlayers.setTextQuiet(step.text);
+                    viewer->cmbPlayers_Click();
+                }
+            }
+            run.AnchorPrefix = step.anchorPrefix;
+            run.HeadingCarry.clear();
+            if (step.open != WebSiteStep::Open::None && !site.open(step.fileName)) {
+                end = SiteEnd::Failed;
+                break;
+            }
+            if (!site.pageOpen())
+                continue;
+            if (step.backLinkTop)
+                site.lines() << backLinkLine(step.backLinkToMain ? run.mainPageName() : options.backLinkTarget,
+                                             options.backLinkText);
+            if (step.ruleFirst)
+                site.lines() << QStringLiteral("<hr>");
+            if (!step.section)
+                continue;
+            run.PageCounter = 0;
+            run.ReportTabIndex = 0;
+            if (selection->reports[0] == 1 && viewer) {
+                run.PageCounter = 1;
+                const WebReport shownReport = viewerReport(*viewer, false);
+                writer.write(shownReport.pages.value(0).page, run, site.lines());
+            }
+        }
+        if (end != SiteEnd::Failed && !site.finishPage())
+            end = SiteEnd::Failed;
+    } catch (const RunError &error) {
+        end = SiteEnd::Failed;
+        ReportRunError(app, error.number());
+    }
+    if (end == SiteEnd::Failed && !site.failure().ok())
+        ReportRunError(app, site.failure().number);
+
+    app.record<WebFilesMade>().files = site.made();
+    for (const QString &color : writer.unsupportedColors())
+        app.prompts().msgBox(unsupportedColorMessage(color));
+    if (optionsDialog)
+        optionsDialog->unload();
+    putBack();
+    UnloadCareerDialog(app);
+    const QString status = end == SiteEnd::Failed      ? SaveProblem
+                           : end == SiteEnd::Cancelled ? QStringLiteral("Aborted")
+                                                       : QStringLiteral("File operation successful");
+    if (viewer)
+        finishWebRun(app, *viewer, status);
+    else
+        ShowProgress(app, 101, 0, QString());
+}
