@@ -13,6 +13,8 @@
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
 #include "web/webpages.h"
+#include "web/websitefiles.h"
+#include "printing/dialogs/frmcareer.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +94,43 @@ QString python3()
 class TestWebCommands : public QObject {
     Q_OBJECT
 private slots:
+    void websiteLinksFindTheirPages_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("multi-page") << 0 << 0;
+        QTest::newRow("bookmark") << 1 << 1;
+        QTest::newRow("no links") << 2 << 1;
+    }
+    void websiteLinksFindTheirPages()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, pages);
+        SampleViewer v;
+        const QString folder = v.t.dataFolder() + QStringLiteral("site/");
+        QDir().mkpath(folder);
+        v.exportAs(folder + QStringLiteral("index.htm"),
+                   [mode](frmHTML &d) { d.chkHyperLink[size_t(mode)]->setValue(true); });
+        v.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+            for (int j = 0; j < d.cmbPlayers.ListCount(); ++j)
+                d.cmbPlayers.setSelected(j, true);
+            d.chkReport[1]->setValue(CheckBox::Unchecked);
+            d.chkReport[2]->setValue(CheckBox::Unchecked);
+            d.cmdOk[0]->userClick();
+        });
+        v.viewer->mnuWebsite_Click(1);
+        const QStringList made = v.t.app().record<WebFilesMade>().files;
+        const int players = v.t.app().record<TeamState>().lines.TeamLineCount - 2;
+        QCOMPARE(made.size(), pages ? pages : players + 1);
+        QCOMPARE(made.value(0), folder + QStringLiteral("index.htm"));
+        QCOMPARE(v.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
+        QVERIFY(QFileInfo::exists(v.t.dataFolder() + QStringLiteral("sample.web")));
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), folder});
+        QVERIFY(check.waitForFinished(60000));
+        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+    }
+
     // Make HTML Files of the sample's team report: every tab one after another, the viewer on
     // the last, the status line, the options kept in html.dat, and a page that parses.
     void makeHtmlFilesOfTheSampleReport()
