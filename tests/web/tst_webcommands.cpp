@@ -128,7 +128,10 @@ private slots:
         QProcess check;
         check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), folder});
         QVERIFY(check.waitForFinished(60000));
-        QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said));
+        // The site links its pages: a check that found no link would prove nothing.
+        QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
     }
 
     // Make HTML Files of the sample's team report: every tab one after another, the viewer on
