@@ -213,6 +213,7 @@ Roster readRoster(const QString &exportFolder, const QString &gameFileName, cons
                 return roster;
             }
             side = team == homeKey ? Side::Visitor : Side::Home;
+            continue; // a section marker is never a player, in player mode or not
         }
         if (upper == QLatin1String("BRINDLECAP VISITING TEAM DATA")) {
             QString visitingKey;
@@ -222,9 +223,14 @@ Roster readRoster(const QString &exportFolder, const QString &gameFileName, cons
             }
             counter = 0;
             side = team == visitingKey ? Side::Home : Side::Visitor;
+            continue;
         }
         if (upper.contains(QLatin1String("OPPONENTS")))
             playerMode = false;
+        if (upper == QLatin1String("PLAYER DATA")) {
+            playerMode = true;
+            continue;
+        }
         if (playerMode) {
             ++counter;
             const QString item = rosterItem(value);
@@ -235,8 +241,6 @@ Roster readRoster(const QString &exportFolder, const QString &gameFileName, cons
             if ((side == Side::Visitor && counter < 50) || (side == Side::Home && counter > 50))
                 roster.players.append(item);
         }
-        if (upper == QLatin1String("PLAYER DATA"))
-            playerMode = true;
     }
     return roster;
 }
