@@ -1,0 +1,325 @@
+#include "import/delimitedplayerfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace DelimitedPlayerFile;
+using Columns = QList<int>; // the columns of entries 0 to 15
+
+Q_DECLARE_METATYPE(DelimitedPlayerFile::Source)
+
+namespace {
+
+QString dataFile(const char *name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name);
+}
+
+Columns columnsOf(const Layout &layout)
+{
+    return Columns(layout.column.begin(), layout.column.end());
+}
+
+// Entry k reads column k, except those given, which read the Not Used column.
+Columns standardExcept(std::initializer_list<int> notUsed)
+{
+    Columns columns;
+    for (int k = 0; k < NamedEntries; ++k)
+        columns.append(k);
+    for (int k : notUsed)
+        columns[k] = NotUsedColumn;
+    return columns;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+// The heading line, the list label and the reading of one player line of a roster saved from a
+// spreadsheet, and the sample file the dialog writes.
+class TestDelimitedPlayerFile : public QObject {
+    Q_OBJECT
+private slots:
+    // Headings are trimmed, every quote dropped, the last heading read and the sample's own
+    // headings known, so the sample's heading line maps every field it names.
+    void headingLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<Columns>("columns");
+
+        // Every field of the sample's heading to its own column (Age, Cat 1, Cat2, Birth Date too).
+        QTest::newRow("sample heading") << sampleHeading() << Source::Comma << standardExcept({});
+        Columns threeHeadings(NamedEntries, NotUsedColumn);
+        threeHeadings[NameEntry] = 0;
+        threeHeadings[PositionEntry] = 1;
+        threeHeadings[BirthDateEntry] = 2; // the last heading counts
+        QTest::newRow("last heading read") << "NAME,POS,DOB" << Source::Comma << threeHeadings;
+        Columns phones(NamedEntries, NotUsedColumn);
+        phones[NameEntry] = 0;
+        phones[PhoneEntry] = 2; // the later heading wins
+        phones[NotesEntry] = 3;
+        QTest::newRow("two headings for one field") << "NAME,PHONE,CELL,NOTES" << Source::Comma << phones;
+        Columns quoted(NamedEntries, NotUsedColumn);
+        quoted[NameEntry] = 0;
+        quoted[NumberEntry] = 1;
+        quoted[PositionEntry] = 2;
+        QTest::newRow("quoted headings") << "\"Name\",\"No\",\"Pos\"" << Source::Comma << quoted;
+        QTest::newRow("letter case and TAB") << "name\tNO\tPlayer" << Source::Tab << [] {
+            Columns c(NamedEntries, NotUsedColumn);
+            c[NameEntry] = 2;
+            c[NumberEntry] = 1;
+            return c;
+        }();
+        QTest::newRow("comma under TAB is no separator") << "NAME,NO" << Source::Tab
+                                                         << Columns(NamedEntries, NotUsedColumn);
+        QTest::newRow("seventeenth heading read, eighteenth not")
+            << ",,,,,,,,,,,,,,,,HT,DOB" << Source::Comma << [] {
+                   Columns c(NamedEntries, NotUsedColumn);
+                   c[HeightEntry] = 16;
+                   return c;
+               }();
+        QTest::newRow("empty line") << "" << Source::Comma << Columns(NamedEntries, NotUsedColumn);
+    }
+    void headingLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(Source, source);
+        QFETCH(Columns, columns);
+        Layout layout = Layout::standard();
+        applyHeadingLine(line, source, layout);
+        QCOMPARE(columnsOf(layout), columns);
+    }
+
+    void headingCaptions()
+    {
+        Layout layout = Layout::standard();
+        applyHeadingLine("\"Player\", Uniform , Street", Source::Comma, layout);
+        QCOMPARE(layout.caption[0], QStringLiteral("Player"));
+        QCOMPARE(layout.caption[1], QStringLiteral("Uniform"));
+        QCOMPARE(layout.caption[2], QStringLiteral("Street"));
+        QCOMPARE(layout.caption[3], defaultCaption(3)); // headings not there leave captions alone
+        // A later Browse sets the columns back and keeps the captions.
+        layout.resetColumns();
+        QCOMPARE(columnsOf(layout), standardExcept({}));
+        QCOMPARE(layout.caption[0], QStringLiteral("Player"));
+    }
+
+    void headingWords_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("name") << "name" << int(NameEntry);
+        QTest::newRow("blanks around") << "  Zip  " << int(ZipEntry);
+        QTest::newRow("high school") << "High School" << int(NotesEntry);
+        QTest::newRow("age") << "Age" << int(AgeEntry);
+        QTest::newRow("cat 1") << "Cat 1" << int(Category1Entry);
+        QTest::newRow("weight") << "WT" << int(Category1Entry);
+        QTest::newRow("cat2") << "Cat2" << int(Category2Entry);
+        QTest::newRow("birth date") << "Birth Date" << int(BirthDateEntry);
+        QTest::newRow("dob") << "dob" << int(BirthDateEntry);
+        QTest::newRow("not used") << "Not Used" << -1;
+        QTest::newRow("cat 2 with a blank") << "Cat 2" << -1;
+    }
+    void headingWords()
+    {
+        QFETCH(QString, heading);
+        QFETCH(int, entry);
+        QCOMPARE(headingEntry(heading).value_or(-1), entry);
+    }
+
+    void listLabels_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<bool>("nameHasComma");
+        QTest::addColumn<int>("nameColumn");
+        QTest::addColumn<QString>("label"); // "<fails>" when the listing stops there
+
+        QTest::newRow("name and number") << "Smith,12,1 Main St" << Source::Comma << false << 0 << "Smith,12";
+        QTest::newRow("two-part name, one digit") << "Smith,John,2,WR" << Source::Comma << true << 0 << "Smith,John";
+        QTest::newRow("two-part name, two digits")
+            << "Smith,John,12,WR" << Source::Comma << true << 0 << "Smith,John,";
+        QTest::newRow("one separator") << "Smith,12" << Source::Comma << false << 0 << "<fails>";
+        QTest::newRow("no separator, trimmed") << "  Smith  " << Source::Comma << false << 0 << "Smith";
+        QTest::newRow("empty line") << "" << Source::Comma << false << 0 << "";
+        QTest::newRow("two-part name, two commas") << "a,b,c" << Source::Comma << true << 0 << "<fails>";
+        QTest::newRow("two-part name, one comma") << " Smith,John " << Source::Comma << true << 0 << "Smith,John";
+        QTest::newRow("quoted comma") << "\"Smith, John\",2,WR" << Source::Comma << false << 0 << "Smith, John";
+        QTest::newRow("TAB") << "Lee\t9\tRB" << Source::Tab << false << 0 << "Lee\t9";
+        QTest::newRow("name in column 1") << "12,Smith,WR,x" << Source::Comma << false << 1 << "12,Smith,WR";
+        QTest::newRow("name in column 1, too few") << "12,Smith,WR" << Source::Comma << false << 1 << "<fails>";
+    }
+    void listLabels()
+    {
+        QFETCH(QString, line);
+        QFETCH(Source, source);
+        QFETCH(bool, nameHasComma);
+        QFETCH(int, nameColumn);
+        QFETCH(QString, label);
+        Layout layout = Layout::standard();
+        layout.column[NameEntry] = nameColumn;
+        QCOMPARE(listLabel(line, source, nameHasComma, layout).value_or("<fails>"), label);
+    }
+
+    void playerLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Source>("source");
+        QTest::addColumn<bool>("nameHasComma");
+        QTest::addColumn<QStringList>("values"); // the first values; the rest are empty
+
+        QTest::newRow("short line") << "Smith,12" << Source::Comma << false << QStringList{"Smith", "12"};
+        QTest::newRow("blanks kept") << " Smith , 12 " << Source::Comma << false << QStringList{" Smith ", " 12 "};
+        QTest::newRow("quotes dropped, quoted comma splits")
+            << "\"Smith, John\",\"2\"" << Source::Comma << false << QStringList{"Smith", " John", "2"};
+        QTest::newRow("two-part name") << "Smith,John,2,WR" << Source::Comma << true
+                                       << QStringList{"Smith,John", "2", "WR"};
+        QTest::newRow("two-part name without its second part")
+            << "Smith" << Source::Comma << true << QStringList{"Smith"};
+        QTest::newRow("TAB keeps commas") << "Smith, John\t2" << Source::Tab << false
+                                          << QStringList{"Smith, John", "2"};
+        QStringList many;
+        for (int i = 0; i < EntryCount; ++i)
+            many.append(QString::number(i));
+        QTest::newRow("columns after the seventeenth ignored")
+            << many.join(',') + ",17,18" << Source::Comma << false << many;
+    }
+    void playerLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(Source, source);
+        QFETCH(bool, nameHasComma);
+        QFETCH(QStringList, values);
+        const auto read = readPlayerLine(line, source, nameHasComma, Layout::standard());
+        for (int k = 0; k < EntryCount; ++k)
+            QCOMPARE(read[k], k < values.size() ? values[k] : QString());
+    }
+
+    // A roster made from the sample file: every field the sample names reaches its field.
+    void filledSample()
+    {
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile("filled.csv"), Source::Comma, true, false, layout);
+        QVERIFY(listing.status.ok());
+        QVERIFY(!listing.failed);
+        QCOMPARE(listing.labels, (QStringList{"Alan Smith,2", "Bo Jones,17"}));
+        QCOMPARE(columnsOf(layout), standardExcept({}));
+
+        const auto line = playerLine(dataFile("filled.csv"), 0, true);
+        QVERIFY(line);
+        const auto values = readPlayerLine(*line, Source::Comma, false, layout);
+        const std::pair<int, const char *> expected[] = {
+            {NameEntry, "Alan Smith"}, {NumberEntry, "2"}, {PositionEntry, "WR"}, {NotesEntry, "Central High"},
+            {GradeEntry, "11"}, {AgeEntry, "16"}, {HeightEntry, "6'2"}, {Category1Entry, "180"},
+            {Category2Entry, "Left"}, {BirthDateEntry, "09/05/2008"},
+        };
+        for (const auto &[entry, value] : expected)
+            QCOMPARE(fieldValue(values, layout, entry), QString::fromLatin1(value));
+
+        // Without the heading line the same entry is the heading line itself.
+        QCOMPARE(playerLine(dataFile("filled.csv"), 0, false)->left(5), QStringLiteral("Name,"));
+        QVERIFY(!playerLine(dataFile("filled.csv"), 2, true));
+        QVERIFY(!playerLine(dataFile("filled.csv"), -1, false));
+    }
+
+    void threeHeadingsFile()
+    {
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile("threeheadings.csv"), Source::Comma, true, false, layout);
+        QCOMPARE(listing.labels, QStringList{"Carl Reed,LB"});
+        const auto values = readPlayerLine(*playerLine(dataFile("threeheadings.csv"), 0, true), Source::Comma,
+                                           false, layout);
+        QCOMPARE(fieldValue(values, layout, BirthDateEntry), QStringLiteral("03/04/2009"));
+        QCOMPARE(fieldValue(values, layout, NumberEntry), QString()); // the Not Used column is empty
+    }
+
+    void listingStops_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("only its heading line") << "headingonly.csv" << true << QStringList{};
+        QTest::newRow("a line with one comma") << "onecomma.csv" << false << QStringList{"Smith,12"};
+    }
+    void listingStops()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, header);
+        QFETCH(QStringList, labels);
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile(file.toLatin1()), Source::Comma, header, false, layout);
+        QVERIFY(listing.status.ok());
+        QVERIFY(listing.failed);
+        QCOMPARE(listing.labels, labels);
+    }
+
+    void missingFile()
+    {
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile("none.csv"), Source::Comma, false, false, layout);
+        QCOMPARE(listing.status.number, 53);
+        QVERIFY(listing.labels.isEmpty());
+    }
+
+    void hugeLineListed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("huge.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Smith,12,");
+        file.write(QByteArray(3 << 20, ','));
+        file.write("\r\nLee,9,RB\r\n");
+        file.close();
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(path, Source::Comma, false, false, layout);
+        QCOMPARE(listing.labels, (QStringList{"Smith,12", "Lee,9"}));
+        QVERIFY(!listing.warning.isEmpty());
+    }
+
+    // The sample file is the sample heading and CR LF; a file of that name is the user's and is
+    // replaced only when asked.
+    void sampleFile()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + '/';
+        SampleWrite written = writeSampleFile(folder, false);
+        QCOMPARE(written.outcome, SampleWrite::Outcome::Written);
+        QCOMPARE(written.path, folder + "sample.csv");
+        QCOMPARE(bytesOf(written.path), bytesOf(dataFile("sample.csv")));
+
+        QVERIFY(QFile::remove(written.path));
+        QFile roster(folder + "SAMPLE.CSV");
+        QVERIFY(roster.open(QIODevice::WriteOnly));
+        roster.write("Alan Smith,2\r\n");
+        roster.close();
+        const SampleWrite refused = writeSampleFile(folder, false);
+        QCOMPARE(refused.outcome, SampleWrite::Outcome::Exists);
+        QCOMPARE(refused.path, folder + "SAMPLE.CSV");
+        QCOMPARE(bytesOf(folder + "SAMPLE.CSV"), QByteArray("Alan Smith,2\r\n"));
+
+        const SampleWrite replaced = writeSampleFile(folder, true);
+        QCOMPARE(replaced.outcome, SampleWrite::Outcome::Written);
+        QCOMPARE(bytesOf(folder + "SAMPLE.CSV"), bytesOf(dataFile("sample.csv")));
+        QVERIFY(!QFile::exists(folder + "sample.csv"));
+    }
+
+    void sampleFileFails()
+    {
+        QTemporaryDir dir;
+        const SampleWrite failed = writeSampleFile(dir.path() + "/missing/", false);
+        QCOMPARE(failed.outcome, SampleWrite::Outcome::Failed);
+        QVERIFY(!failed.status.ok());
+        QVERIFY(!failed.status.text.isEmpty());
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestDelimitedPlayerFile)
+#include "tst_delimitedplayerfile.moc"
