@@ -13,7 +13,8 @@ build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(top, 'build')
 CORE = ['brindle_platform', 'brindle_shellfiles', 'brindle_stats', 'brindle_teamfiles',
         'brindle_gamefiles', 'brindle_reports', 'brindle_benchcommon', 'brindle_testfiles',
         'brindle_printsetup', 'brindle_livefiles', 'brindle_gamereportfiles', 'brindle_lineupfiles',
-        'brindle_playbookfiles', 'brindle_webfiles', 'brindle_playsheets']
+        'brindle_playbookfiles', 'brindle_webfiles', 'brindle_playsheets',
+        'brindle_importfiles']
 WIDGET_MODULES = ('Widgets', 'PrintSupport', 'Charts', 'Multimedia')
 
 with tempfile.TemporaryDirectory() as tmp:
