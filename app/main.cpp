@@ -15,6 +15,7 @@
 #include "lineups/lineupview.h"
 #include "playbook/playbookview.h"
 #include "web/webpages.h"
+#include "import/frmimport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     installLineupSubsystem(app);
     installPlaybookSubsystem(app);
     installWebSubsystem(app);
+    installImportSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

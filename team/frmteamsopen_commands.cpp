@@ -1,4 +1,5 @@
 #include "team/frmteamsopen.h"
+#include "team/teamimportport.h"
 #include "team/teamplaybookview.h"
 
 #include "platform/filenames.h"
@@ -177,7 +178,8 @@ void frmTeamsOpen::cmdImport_Click()
     // The import fills the player boxes: edits the user kept with Cancel would be lost.
     if (!settlePlayerEdits())
         return;
-    // The player import window comes with the import; until then the button opens nothing.
+    if (const auto &show = m_app.record<TeamImportPort>().show)
+        show(m_app);
 }
 
 void frmTeamsOpen::lstPlayers_DblClick()
