@@ -1,0 +1,231 @@
+#include "../team/teamfixture.h"
+
+#include "import/frmimport.h"
+#include "team/teamstate.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QTest>
+
+// The import dialog over an open team: players from another team's file (with their seasons)
+// and from delimited rosters come in through the team window's Save.
+class TestFrmImport : public QObject {
+    Q_OBJECT
+
+    // A team of `players` players (P1, P2, ...) written by hand as the format gives it, opened.
+    static frmTeamsOpen &openTeam(TestApp &t, int players)
+    {
+        startUp(t);
+        QByteArray bytes = "Tigers|2026|1|\r\n|||\r\n";
+        for (int i = 1; i <= players; ++i)
+            bytes += "P" + QByteArray::number(i) + "|" + QByteArray::number(i) + "|~~~~~~~~~|~~~\r\n";
+        writeFile(t.dataFolder() + "tigers.tm", bytes);
+        QByteArray career;
+        for (int i = 0; i < players + 2; ++i)
+            career += "\r\n\r\n";
+        writeFile(t.dataFolder() + "tigers.CAR", career);
+        if (!openByName(t, t.dataFolder(), QStringLiteral("tigers.tm")))
+            qFatal("team not opened");
+        return liveWindow(t);
+    }
+
+    // Another team of three players, its career file giving the first one his current season
+    // and two earlier seasons.
+    static QString placeOtherTeam(TestApp &t)
+    {
+        const QString folder = t.dataFolder() + "other/";
+        QDir().mkpath(folder);
+        writeFile(folder + "lions.tm",
+                  "Lions|2026|1|\r\n|||\r\n"
+                  "Alpha Able|1|12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011|"
+                  "555-1234~Fast runner<CF>Good hands~Quarterback~7\r\n"
+                  "Bravo Baker|2|9 Oak Ave~Shelbyville~~~~~~~~|~~Kicker~12\r\n"
+                  "Charlie Cole|13|~~~~~~~~~|~~~\r\n");
+        writeFile(folder + "lions.CAR", "\r\n\r\n\r\n\r\n"
+                                        "2026\t3\t4\t\r\n2024\t1\t2\t|2025\t5\t6\t|\r\n"
+                                        "\r\n\r\n\r\n\r\n");
+        return folder;
+    }
+
+    static frmImport &showDialog(TestApp &t, frmTeamsOpen &w)
+    {
+        installImportSubsystem(t.app());
+        w.cmdImport_Click();
+        frmImport *dialog = t.app().existing<frmImport>();
+        if (!dialog)
+            qFatal("no import dialog");
+        return *dialog;
+    }
+
+    static void browse(TestApp &t, frmImport &d, int source, const QString &folder, const QString &name)
+    {
+        d.optImport[source]->setValue(true);
+        answerFileDialog(t, folder, name);
+        d.cmdBrowse_Click();
+    }
+
+    // The stored team line of `name`, read back from the team file.
+    static QString storedLine(TestApp &t, const QString &name)
+    {
+        for (const QString &line : fileLines(t.dataFolder() + "tigers.tm"))
+            if (line.startsWith(name + "|"))
+                return line;
+        return {};
+    }
+
+private slots:
+    void importAllFromAnotherTeam()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        QCOMPARE(d.cmdImport[1]->Caption(), QStringLiteral("Close"));
+
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport_Click(2);
+        QCOMPARE(roster(w), (QStringList{"Alpha Able", "Bravo Baker", "Charlie Cole"}));
+        QVERIFY(!w.BulkImport());
+        QVERIFY(d.isHidden());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(d.lstNewPlayers.List(i).startsWith(QStringLiteral("     ")));
+        // Fields keep their places; notes keep their stored line break.
+        QCOMPARE(storedLine(t, "Alpha Able").section('|', 2),
+                 QStringLiteral("12 Elm St~Springfield~IL~62701~10~15~5-10~Left~Varsity~03/04/2011|"
+                                "555-1234~Fast runner<CF>Good hands~Quarterback~7"));
+        // His seasons all arrive as earlier seasons, in their stored order.
+        const QStringList career = fileLines(t.dataFolder() + "tigers.CAR");
+        QVERIFY(career.size() >= 6);
+        const QStringList seasons = career.at(5).split('|', Qt::SkipEmptyParts);
+        QCOMPARE(seasons.size(), 3);
+        QVERIFY2(seasons.at(0).startsWith("2026\t3\t4\t"), qPrintable(career.at(5)));
+        QVERIFY(seasons.at(1).startsWith("2024\t1\t2\t"));
+        QVERIFY(seasons.at(2).startsWith("2025\t5\t6\t"));
+    }
+
+    void importOneTwiceRefusesDuplicate()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.setListIndex(0);
+        QCOMPARE(d.lblImport[7]->Caption(), QStringLiteral("Quarterback"));
+        d.lstNewPlayers_DblClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+        QCOMPARE(team(t).AddPlayerMode, QStringLiteral("ON"));
+        QCOMPARE(team(t).CurrentPlayerLine, team(t).lines.TeamLineCount + 1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Alpha Able>"));
+        w.cmdSavePlayer_Click();
+        QCOMPARE(roster(w), (QStringList{"P1", "Alpha Able"}));
+
+        d.lstNewPlayers.setListIndex(0);
+        d.lstNewPlayers_DblClick();
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        w.cmdSavePlayer_Click();
+        QCOMPARE(roster(w), (QStringList{"P1", "Alpha Able"}));
+    }
+
+    void separatorsInValuesAreCleaned()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", "Sam|Rivers,2,1~2 Main\tSt,Town,,,,WR,one<CF>two\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->setValue(true);
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        d.chkName.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse_Click();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  1 players ?"));
+        d.cmdImport_Click(2);
+        const QString line = storedLine(t, "SamRivers");
+        QVERIFY2(!line.isEmpty(), qPrintable(fileLines(t.dataFolder() + "tigers.tm").join('\n')));
+        QCOMPARE(line.count('|'), 3);
+        QCOMPARE(line.section('|', 2, 2).count('~'), 9);
+        QCOMPARE(line.section('|', 3, 3).count('~'), 3);
+        QVERIFY(!line.contains('\t'));
+        QCOMPARE(line.section('|', 3, 3).section('~', 1, 1), QStringLiteral("one<CF>two"));
+    }
+
+    void importAllStopsAtTheLimitWithOneMessage()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 99);
+        writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("maximum player limit of 100"));
+        d.cmdImport_Click(2);
+        QCOMPARE(team(t).lines.TeamLineCount - 2, 100);
+        QCOMPARE(t.prompts().messages().filter(QStringLiteral("maximum player limit")).size(), 1);
+        QVERIFY(!t.prompts().messages().contains(QStringLiteral("No Changes to Save")));
+    }
+
+    void importAllStopsAtAFailedSave()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\nBen\t2\t\r\n");
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
+        // The game window holds the team: every save is refused.
+        w.cmdSavePlayer.setTag(QStringLiteral("N"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You must exit the Game form first"));
+        d.cmdImport_Click(2);
+        QCOMPARE(roster(w), QStringList());
+        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Game form")).size(), 1);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Ann"));
+        QVERIFY(!w.BulkImport());
+    }
+
+    void sampleFormatAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("kept") << int(Answer::No) << QByteArray("Mine,1\r\n");
+        QTest::newRow("replaced") << int(Answer::Yes)
+                                  << QByteArray("Name, No, Address, City, State, Zip, Phone, Pos, Notes, Not Used, "
+                                                "Grade, Age, Height, Cat 1, Cat2, Birth Date\r\n");
+    }
+    void sampleFormatAsksBeforeReplacing()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, after);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "sample.csv", "Mine,1\r\n");
+        frmImport &d = showDialog(t, w);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Export your data"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Header in 1st column"));
+        t.prompts().answerMsg(answer, QStringLiteral("already exists"));
+        if (answer == Answer::Yes)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Created the file "));
+        d.Command1_Click();
+        QFile file(t.dataFolder() + "sample.csv");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+    }
+
+    void screenshot()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.setListIndex(0);
+        QDir().mkpath(TEST_BUILD_DIR "/screenshots");
+        QVERIFY(d.grab().save(TEST_BUILD_DIR "/screenshots/import_dialog.png"));
+    }
+};
+
+BRINDLE_TEST(TestFrmImport)
+#include "tst_frmimport.moc"
