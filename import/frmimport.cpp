@@ -95,7 +95,7 @@ void frmImport::build()
     }
     for (int row = 0; row < int(FrameOrder.size()); ++row) {
         const int k = FrameOrder[row];
-        const int top = 240 + row * 280;
+        const int top = 330 + row * 275;
         lblImportName[k]->Move(90, top, 1200, 255);
         lblImportName[k]->setVisible(k != 14);
         lblImport[k]->Move(1320, top, 3030, 255);
