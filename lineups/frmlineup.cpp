@@ -12,6 +12,7 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
+#include "printing/dialogs/splitsample.h"
 #include "printing/margincheck.h"
 #include "printing/pagesetuprecord.h"
 #include "printing/printhold.h"
@@ -55,8 +56,6 @@ const TabText Tabs[3] = {
 
 // The sample page inside the frame of the diagrams per page, in twips.
 constexpr int SampleLeft = 2655, SampleTop = 465, SampleWidth = 735, SampleHeight = 915;
-constexpr int VerticalX[3] = {2880, 3015, 3150};
-constexpr int HorizontalY[3] = {780, 915, 1095};
 
 // Where the tabs' labels rest, below the top of the strip; a chosen tab's stands 25 higher.
 constexpr int TabLabelTop = 135;
@@ -204,35 +203,6 @@ private:
 };
 
 } // namespace
-
-// The page drawn small with the chosen split's dividing lines.
-class frmLineup::SampleBox : public QWidget {
-public:
-    explicit SampleBox(QWidget *parent) : QWidget(parent) {}
-    std::array<bool, 6> lines{};
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const QRect page(0, 0, px(SampleWidth), px(SampleHeight));
-        p.fillRect(page, Qt::white);
-        // The shadow: 4 pixels of grey along the right and the bottom.
-        p.fillRect(page.right() + 1, 4, 4, page.height(), QColor(128, 128, 128));
-        p.fillRect(4, page.bottom() + 1, page.width(), 4, QColor(128, 128, 128));
-        p.setPen(Qt::black);
-        for (int k = 0; k < 3; ++k) {
-            if (lines[size_t(k)]) {
-                const int x = px(VerticalX[k] - SampleLeft);
-                p.drawLine(x, px(480 - SampleTop), x, px(1355 - SampleTop));
-            }
-            if (lines[size_t(k + 3)]) {
-                const int y = px(HorizontalY[k] - SampleTop);
-                p.drawLine(px(2670 - SampleLeft), y, px(3360 - SampleLeft), y);
-            }
-        }
-    }
-};
 
 frmLineup::frmLineup(App &app)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -424,7 +394,7 @@ void frmLineup::buildDiagrams()
     }
     Label2.Move(SampleLeft, SampleTop - 255, SampleWidth, 210);
     Label2.setAlignment(Label::AlignCenter);
-    m_sample = new SampleBox(fraNumberUp.widget());
+    m_sample = new SplitSample(fraNumberUp.widget(), 4);
     m_sample->setGeometry(px(SampleLeft), px(SampleTop), px(SampleWidth) + 4, px(SampleHeight) + 4);
 
     static const char *const outlines[4] = {"Show Field Lines", "Print from Top to Bottom", "Print Heading",
@@ -877,7 +847,7 @@ int frmLineup::shownTab() const
 
 bool frmLineup::sampleLineShown(int k) const
 {
-    return k >= 0 && k < 6 && m_sample->lines[size_t(k)];
+    return m_sample->lineShown(k);
 }
 
 // --- handlers ---
@@ -995,19 +965,9 @@ void frmLineup::optNumberUp_Click(int index)
 {
     if (index < 0 || index >= LayoutChoices)
         return;
-    m_sample->lines.fill(false);
     optNumberUp[0]->setTag(QString::number(index));
     const int columns = 1 + index / 3, rows = 1 + index % 3;
-    // Two parts: the middle line; three: the two outer ones.
-    if (columns == 2)
-        m_sample->lines[1] = true;
-    if (columns == 3)
-        m_sample->lines[0] = m_sample->lines[2] = true;
-    if (rows == 2)
-        m_sample->lines[4] = true;
-    if (rows == 3)
-        m_sample->lines[3] = m_sample->lines[5] = true;
-    m_sample->update();
+    m_sample->setSplit(columns, rows);
 }
 
 void frmLineup::cmdPicture_Click()

@@ -23,6 +23,7 @@
 
 class App;
 class QEventLoop;
+class SplitSample;
 class frmLineup;
 
 // Plays the user's part while the line-up dialog waits modally: each showing takes the next
@@ -182,7 +183,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    class SampleBox;
 
     static std::array<std::unique_ptr<Panel>, 3> makePages(QWidget *parent);
     QWidget *page(int tab) const { return Options[size_t(tab)]->widget(); }
@@ -206,7 +206,7 @@ private:
 
     App &m_app;
     QEventLoop *m_loop = nullptr;
-    SampleBox *m_sample = nullptr;
+    SplitSample *m_sample = nullptr;
     bool m_unloaded = false;
 };
 

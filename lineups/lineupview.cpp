@@ -222,18 +222,8 @@ QImage iconPicture(int index, int widthTwips, int heightTwips)
         p.drawText(QRectF(at(0, 0), at(1, 0.33)), Qt::AlignCenter, QStringLiteral("Bench"));
         break;
     }
-    case 12: { // tips: a question mark
-        p.setPen(Qt::black);
-        p.setBrush(QColor(255, 255, 150));
-        p.drawEllipse(r);
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPixelSize(qMax(6, int(h * 0.8)));
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-        break;
-    }
-    case 6: { // the playbook tips: a question mark, as the line-up's
+    case 6:
+    case 12: { // the playbook's and the line-up's tips: a question mark
         p.setPen(Qt::black);
         p.setBrush(QColor(255, 255, 150));
         p.drawEllipse(r);

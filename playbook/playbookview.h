@@ -24,6 +24,7 @@ class App;
 class frmTeamsOpen;
 struct PlaybookShown;
 struct PlayStepSave;
+struct StepShift;
 
 // The drag-over notices' states.
 namespace PlayDragState {
@@ -210,6 +211,8 @@ private:
     bool loadIntoControls(const QString &file, int playNumber, int stepIndex);
     void moveSymbolsToPlaces();
     SymbolPlaceTable fieldPlaces() const;
+    // Insert's and Delete's request: the play shown, its steps and the field as it stands.
+    StepShift shownStepShift(int shownStep) const;
     PlayStepSave stepSave(int stepIndex) const;
     void writeSettings(const PlaySettings &settings);
     void showSymbols();

@@ -666,15 +666,7 @@ void PlaybookView::insertPress()
                                    QStringLiteral(" ") + NumText::Str(s + 1),
                                Mb::YesNo, QStringLiteral("Insert Steps")) != Answer::Yes)
         return;
-    StepShift shift;
-    shift.file = playbookPath();
-    shift.title = title();
-    shift.playNumber = Combo2[2]->ItemData(Combo2[2]->ListIndex());
-    shift.settings = shownSettings();
-    shift.settings.stepCount = Combo2[0]->ListCount();
-    shift.shownStep = s - 1;
-    shift.places = fieldPlaces();
-    shift.scale = {m_window.FieldScaleX, m_window.FieldScaleY};
+    const StepShift shift = shownStepShift(s - 1);
     const StepShiftResult result = insertPlayStep(shift);
     if (result.write.outcome == PlayWriteOutcome::Refused)
         return;
@@ -686,6 +678,20 @@ void PlaybookView::insertPress()
     Combo2[0]->AddItem(QString::number(Combo2[0]->ListCount() + 1));
     lblSteps->setCaption(NumText::Str(result.settings.stepCount));
     reselectStep(result.shownStep);
+}
+
+StepShift PlaybookView::shownStepShift(int shownStep) const
+{
+    StepShift shift;
+    shift.file = playbookPath();
+    shift.title = title();
+    shift.playNumber = Combo2[2]->ItemData(Combo2[2]->ListIndex());
+    shift.settings = shownSettings();
+    shift.settings.stepCount = Combo2[0]->ListCount();
+    shift.shownStep = shownStep;
+    shift.places = fieldPlaces();
+    shift.scale = {m_window.FieldScaleX, m_window.FieldScaleY};
+    return shift;
 }
 
 void PlaybookView::deletePress()
@@ -706,15 +712,7 @@ void PlaybookView::deletePress()
                                    QStringLiteral("?"),
                                Mb::YesNo, QStringLiteral("Delete Steps")) != Answer::Yes)
         return;
-    StepShift shift;
-    shift.file = playbookPath();
-    shift.title = title();
-    shift.playNumber = Combo2[2]->ItemData(Combo2[2]->ListIndex());
-    shift.settings = shownSettings();
-    shift.settings.stepCount = n;
-    shift.shownStep = s - 1;
-    shift.places = fieldPlaces();
-    shift.scale = {m_window.FieldScaleX, m_window.FieldScaleY};
+    const StepShift shift = shownStepShift(s - 1);
     const StepShiftResult result = deletePlayStep(shift);
     if (result.write.outcome == PlayWriteOutcome::Refused)
         return;

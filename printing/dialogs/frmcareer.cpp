@@ -7,6 +7,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "playbook/playbookfiles.h"
+#include "printing/dialogs/splitsample.h"
 #include "printing/printhold.h"
 #include "printing/printselectionfile.h"
 #include "shell/app.h"
@@ -21,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <algorithm>
@@ -68,8 +68,6 @@ const ListButton ListButtons[] = {
 
 // The sample's place inside the frames frame, in twips.
 constexpr int SampleLeft = 1065, SampleTop = 1425, SampleWidth = 735, SampleHeight = 915;
-constexpr int VerticalX[3] = {1290, 1425, 1560};
-constexpr int HorizontalY[3] = {1740, 1875, 2055};
 
 QString playbookOptionsPath(App &app)
 {
@@ -108,32 +106,6 @@ PlaybookListing shownPlaybookListing(App &app)
 }
 
 } // namespace
-
-// The page drawn small with the chosen layout's dividing lines.
-class frmCareer::SampleBox : public QWidget {
-public:
-    explicit SampleBox(QWidget *parent) : QWidget(parent) {}
-    std::array<bool, 6> lines{};
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        const auto px = [](int twips) { return twipsToPixels(twips); };
-        const QRect page(0, 0, px(SampleWidth), px(SampleHeight));
-        p.fillRect(page, Qt::white);
-        p.setPen(QPen(QColor(128, 128, 128), 2));
-        p.drawLine(page.right() + 1, 2, page.right() + 1, page.bottom() + 1);
-        p.drawLine(2, page.bottom() + 1, page.right() + 1, page.bottom() + 1);
-        p.setPen(Qt::black);
-        for (int k = 0; k < 3; ++k) {
-            if (lines[size_t(k)])
-                p.drawLine(px(VerticalX[k] - SampleLeft), px(15), px(VerticalX[k] - SampleLeft), px(890));
-            if (lines[size_t(k + 3)])
-                p.drawLine(px(15), px(HorizontalY[k] - SampleTop), px(705), px(HorizontalY[k] - SampleTop));
-        }
-    }
-};
 
 frmCareer::frmCareer(App &app)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -216,7 +188,7 @@ frmCareer::frmCareer(App &app)
     }
     lblSample.Move(SampleLeft, SampleTop - 270, SampleWidth, 240);
     lblSample.setAlignment(Label::AlignCenter);
-    m_sample = new SampleBox(fraNumberUp.widget());
+    m_sample = new SplitSample(fraNumberUp.widget(), 2);
     m_sample->setGeometry(twipsToPixels(SampleLeft), twipsToPixels(SampleTop), twipsToPixels(SampleWidth) + 2,
                           twipsToPixels(SampleHeight) + 2);
     for (int k = 0; k < PlaybookPrintOptions::OptionCount; ++k) {
@@ -363,7 +335,7 @@ PlaybookPrintOptions frmCareer::playOptions() const
 
 bool frmCareer::sampleLineShown(int k) const
 {
-    return k >= 0 && k < 6 && m_sample->lines[size_t(k)];
+    return m_sample->lineShown(k);
 }
 
 void frmCareer::showModal()
@@ -438,19 +410,9 @@ void frmCareer::optLineup_Click(int)
 
 void frmCareer::optNumberUp_Click(int index)
 {
-    m_sample->lines.fill(false);
     optNumberUp[0]->setTag(QString::number(index));
     const int columns = PlaybookPrintOptions::columns(index), rows = PlaybookPrintOptions::rows(index);
-    // Two parts: the middle line; three: the two outer ones.
-    if (columns == 2)
-        m_sample->lines[1] = true;
-    if (columns == 3)
-        m_sample->lines[0] = m_sample->lines[2] = true;
-    if (rows == 2)
-        m_sample->lines[4] = true;
-    if (rows == 3)
-        m_sample->lines[3] = m_sample->lines[5] = true;
-    m_sample->update();
+    m_sample->setSplit(columns, rows);
 }
 
 void frmCareer::optPlays_Click(int index)

@@ -19,6 +19,7 @@
 
 class App;
 class QEventLoop;
+class SplitSample;
 class frmCareer;
 
 // Plays the user's part while the print-selection dialog waits modally: each showing takes
@@ -132,11 +133,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    class SampleBox;
 
     App &m_app;
     QEventLoop *m_loop = nullptr;
-    SampleBox *m_sample = nullptr;
+    SplitSample *m_sample = nullptr;
 };
 
 // Unloads the dialog when it is loaded: Form_Unload, then the window is destroyed.
