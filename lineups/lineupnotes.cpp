@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FileNotFound = 53;
@@ -205,6 +207,25 @@ LineupNoteRead readLineupNote(const QString &path, int layout)
     // What was read before a failure still gives the block, if it lies there whole.
     result.block = findLineupNoteBlock(read.lines, layout);
     return result;
+}
+
+LineupNotesRead readLineupNotes(const QString &path)
+{
+    LineupNotesRead result;
+    const NotesLines read = loadNotesLines(path);
+    result.createdFile = read.missing;
+    result.status = read.status;
+    if (read.missing)
+        result.status = writeNotesLines(path, read.lines);
+    for (int layout = 1; layout <= LineupLayouts; ++layout)
+        result.blocks[std::size_t(layout)] = findLineupNoteBlock(read.lines, layout);
+    return result;
+}
+
+QString LineupNotesRead::side(int layout) const
+{
+    const std::optional<QString> &side = blocks[std::size_t(std::clamp(layout, 0, LineupLayouts))].side;
+    return side ? *side : QStringLiteral("Offense");
 }
 
 std::optional<int> layoutAtPointer(const QString &pointerX)

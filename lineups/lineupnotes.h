@@ -72,6 +72,17 @@ struct LineupNoteRead {
 };
 LineupNoteRead readLineupNote(const QString &path, int layout);
 
+// Every layout's block from one reading of the file (index 1 to 10; 0 unused), created as
+// readLineupNote creates it.
+struct LineupNotesRead {
+    std::array<LineupNoteBlock, LineupLayouts + 1> blocks;
+    bool createdFile = false;
+    FileStatus status;
+    // The side caption of `layout`: its side line, or "Offense" for a block without one.
+    QString side(int layout) const;
+};
+LineupNotesRead readLineupNotes(const QString &path);
+
 // --- the layout bar and the switch between layouts ---
 
 // The layout a pointer X over the layout bar (twips, as text) stands for: the whole part of

@@ -85,11 +85,10 @@ void LineupView::runLineupPrinting()
     runLineupCards(*shown);
 }
 
-LineupFieldView LineupView::storedFieldView(int layout)
+LineupFieldView LineupView::storedFieldView(const LineupNotesRead &notes, int layout)
 {
     // The side and note as the notes file keeps them; a layout without a block is on offence.
-    const LineupNoteRead read = readLineupNote(notesPath(), layout);
-    const QString side = read.block.side ? *read.block.side : QStringLiteral("Offense");
+    const QString side = notes.side(layout);
     LineupFieldMetrics metrics;
     metrics.fieldScaleX = m_window.FieldScaleX;
     metrics.fieldScaleY = m_window.FieldScaleY;
@@ -103,7 +102,8 @@ LineupFieldView LineupView::storedFieldView(int layout)
         return double(pixelsToTwips(metricsOfFont.horizontalAdvance(caption)) + padding);
     };
     LineupFieldView view =
-        lineupFieldView(layout, side, read.block.note, lineupCaptions(m_team.lines, layout), metrics);
+        lineupFieldView(layout, side, notes.blocks[std::size_t(layout)].note, lineupCaptions(m_team.lines, layout),
+                        metrics);
     view.layoutCaption = currentLayoutCaption(layout);
     view.fieldWidth = m_window.Image1->Width();
     view.fieldHeight = m_window.Image1->Height();
@@ -134,9 +134,10 @@ void LineupView::printLineupDiagrams(frmLineup &dialog)
     request.drawing.playHashMarks = hashMarks;
     request.drawing.printNotes = dialog.printNotes();
     request.drawing.positionFont = printFontOf(*m_window.lblFieldPosition[1]);
+    const LineupNotesRead notes = readLineupNotes(notesPath());
     for (int layout : chosen) {
         if (layout >= 1 && layout <= LineupLayouts)
-            request.layouts.append(storedFieldView(layout));
+            request.layouts.append(storedFieldView(notes, layout));
     }
 
     setStatus(QStringLiteral("Printing <esc to cancel>.."));
@@ -199,11 +200,9 @@ void LineupView::runLineupCards(frmLineup &dialog)
         const int shown = shownLayout();
         if (shown >= 1 && shown <= LineupLayouts)
             selectLayout(shown);
-        for (int k = 1; k <= LineupLayouts; ++k) {
-            const LineupNoteRead read = readLineupNote(notesPath(), k);
-            request.layouts.push_back(
-                LineupCard::storedLayout(m_team.lines, k, read.block.side ? *read.block.side : QStringLiteral("Offense")));
-        }
+        const LineupNotesRead notes = readLineupNotes(notesPath());
+        for (int k = 1; k <= LineupLayouts; ++k)
+            request.layouts.push_back(LineupCard::storedLayout(m_team.lines, k, notes.side(k)));
         const WaitPointer hourglass;
         const QString status = QStringLiteral("Compiling Position Report");
         result = LineupCard::write(path, request, nullptr, [&](int percent) {

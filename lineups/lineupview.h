@@ -15,6 +15,7 @@ class App;
 class frmLineup;
 class frmTeamsOpen;
 struct LineupFieldView;
+struct LineupNotesRead;
 struct TeamState;
 
 // What is being dragged over the Line Up tab's field.
@@ -133,8 +134,9 @@ public:
     void runLineupPrinting();
     // The common end of that command: progress box hidden, icon 0 back, the dialog unloaded.
     void endLineupPrintRun();
-    // Layout n as stored (players, side, note) on the field as the tab would show it.
-    LineupFieldView storedFieldView(int layout);
+    // Layout n as stored (players, and the side and note `notes` read) on the field as the tab
+    // would show it.
+    LineupFieldView storedFieldView(const LineupNotesRead &notes, int layout);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
