@@ -18,6 +18,16 @@ App::App(AppEnvironment env) : m_env(std::move(env))
         m_env.settings = std::make_unique<SettingsStore>(SettingsStore::defaultFolder());
     if (!m_env.mediaPlayers)
         m_env.mediaPlayers = makeQtMediaPlayer;
+    if (!m_env.ftpClients)
+        m_env.ftpClients = makeCurlFtpClient;
+}
+
+SecretStore &App::secrets()
+{
+    // Made on first use, so a run that never needs a password never makes a key.
+    if (!m_env.secrets)
+        m_env.secrets = makeUserSecretStore(settings().folder());
+    return *m_env.secrets;
 }
 
 App::~App()

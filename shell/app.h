@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/ftpclient.h"
 #include "platform/launcher.h"
 #include "platform/mediaplayer.h"
 #include "platform/prompts.h"
+#include "platform/secretstore.h"
 #include "platform/settingsstore.h"
 
 #include <QPointer>
@@ -28,6 +30,9 @@ struct AppEnvironment {
     std::unique_ptr<Launcher> launcher;
     std::unique_ptr<SettingsStore> settings;
     MediaPlayerFactory mediaPlayers; // empty: the Qt Multimedia player
+    FtpClientFactory ftpClients;     // empty: the libcurl client
+    // Empty: this user's store, its key beside the settings (made on first use).
+    std::unique_ptr<SecretStore> secrets;
 };
 
 // Owns the shared records and the windows of one run of the program. There is one App per
@@ -51,6 +56,12 @@ public:
     // A new video player whose widget is a child of `parent`; tests hand out fakes instead.
     std::unique_ptr<MediaPlayer> makeMediaPlayer(QWidget *parent) { return m_env.mediaPlayers(parent); }
     void setMediaPlayers(MediaPlayerFactory factory) { m_env.mediaPlayers = std::move(factory); }
+    // A new FTP client; tests hand out fakes instead.
+    std::unique_ptr<FtpClient> makeFtpClient() { return m_env.ftpClients(); }
+    void setFtpClients(FtpClientFactory factory) { m_env.ftpClients = std::move(factory); }
+    // Where passwords are kept protected.
+    SecretStore &secrets();
+    void setSecretStore(std::unique_ptr<SecretStore> store) { m_env.secrets = std::move(store); }
 
     const QString &launchFolder() const { return m_env.launchFolder; }
     const QString &installFolder() const { return m_env.installFolder; }

@@ -27,6 +27,12 @@ TestApp::TestApp()
     env.launcher = std::move(launcher);
     env.settings = std::make_unique<SettingsStore>(settingsFolder());
     env.mediaPlayers = [](QWidget *parent) { return std::make_unique<FakeMediaPlayer>(parent); };
+    env.ftpClients = [this]() -> std::unique_ptr<FtpClient> {
+        auto client = std::make_unique<FakeFtpClient>();
+        m_ftpClients.push_back(client.get());
+        return client;
+    };
+    env.secrets = std::make_unique<FakeSecretStore>();
     m_app = std::make_unique<App>(std::move(env));
     installStandIns(*m_app);
 }

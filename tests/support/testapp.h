@@ -6,10 +6,12 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
 // (an unscripted prompt fails the test), a fake clock, a fake launcher, fake video players
-// (FakeMediaPlayer), and stand-ins for the subsystems not built yet (`app().record<StandIns>()`).
+// (FakeMediaPlayer), fake FTP clients (FakeFtpClient), a fake secret store (FakeSecretStore), and
+// stand-ins for the subsystems not built yet (`app().record<StandIns>()`).
 class TestApp {
 public:
     TestApp();
@@ -19,6 +21,9 @@ public:
     ScriptedPrompts &prompts() { return *m_prompts; }
     FakeClock &clock() { return *m_clock; }
     FakeLauncher &launcher() { return *m_launcher; }
+    // The fake FTP clients the App made, oldest first (FakeFtpClient); a client the window
+    // has destroyed again must not be touched.
+    const std::vector<FakeFtpClient *> &ftpClients() const { return m_ftpClients; }
 
     QString dataFolder() const { return m_data.path() + QLatin1Char('/'); }
     QString launchFolder() const { return m_launch.path() + QLatin1Char('/'); }
@@ -32,6 +37,7 @@ private:
     ScriptedPrompts *m_prompts = nullptr;
     FakeClock *m_clock = nullptr;
     FakeLauncher *m_launcher = nullptr;
+    std::vector<FakeFtpClient *> m_ftpClients;
     std::unique_ptr<App> m_app;
 };
 

@@ -1,0 +1,46 @@
+#include "platform/secretstore.h"
+
+#include <QByteArray>
+#include <stdexcept>
+
+namespace {
+const QLatin1String keyFileMarker("{BCP1}");
+const QLatin1String keyringMarker("{BCK1}");
+const QLatin1String fakeMarker("{FAKE}");
+} // namespace
+
+bool SecretStore::isProtected(const QString &stored)
+{
+    return stored.startsWith(keyFileMarker) || stored.startsWith(keyringMarker) || stored.startsWith(fakeMarker);
+}
+
+std::optional<QString> FakeSecretStore::protect(const QString &secret, const QString &)
+{
+    if (refuse) {
+        m_error = QStringLiteral("The secret store refused it.");
+        return std::nullopt;
+    }
+    m_error.clear();
+    if (secret.isEmpty())
+        return QString();
+    return fakeMarker + QString::fromLatin1(secret.toUtf8().toHex());
+}
+
+std::optional<QString> FakeSecretStore::reveal(const QString &stored)
+{
+    m_error.clear();
+    if (!stored.startsWith(fakeMarker))
+        return stored;
+    const QByteArray hex = stored.mid(fakeMarker.size()).toLatin1();
+    return QString::fromUtf8(QByteArray::fromHex(hex));
+}
+
+// Placeholders until the real stores land.
+std::unique_ptr<SecretStore> makeUserSecretStore(const QString &)
+{
+    throw std::logic_error("secret store not built");
+}
+std::unique_ptr<SecretStore> makeKeyFileSecretStore(const QString &)
+{
+    throw std::logic_error("secret store not built");
+}
