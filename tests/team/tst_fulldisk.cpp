@@ -6,6 +6,7 @@
 #include "team/saveteam.h"
 #include "team/teambackup.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -151,6 +152,13 @@ private slots:
         placeLions(t.dataFolder());
         const QString target = t.dataFolder() + "backup";
         QFile::copy(OpenTeamFixtures + "empty.tm", target + "/lions.tm"); // an older backup
+        {
+            // Older than the team in fact, or the newer-file question comes whenever the copy
+            // lands on a later clock tick than the team.
+            QFile old(target + "/lions.tm");
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        }
         const Files before = contents(target);
         disk.fill();
 
