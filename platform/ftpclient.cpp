@@ -523,7 +523,7 @@ QString CurlFtpClient::failureText(const Job &job, const Perform &p, CURLcode co
 {
     const FtpSite &s = job.site;
     const QString reply = QString::fromUtf8(p.lastReply).trimmed();
-    const bool serverRefused = !reply.isEmpty() && (reply.startsWith(QLatin1Char('4')) || reply.startsWith(QLatin1Char('5')));
+    const bool serverRefused = reply.startsWith(QLatin1Char('4')) || reply.startsWith(QLatin1Char('5'));
     QString detail = QString::fromUtf8(errorBuffer).trimmed();
     if (detail.isEmpty())
         detail = QString::fromUtf8(curl_easy_strerror(code));

@@ -211,7 +211,8 @@ void FtpScriptRunner::login(const QString &storedPassword)
             why = QString::fromLocal8Bit(e.what());
         }
         if (!opened) {
-            fail(QStringLiteral("Login failed"), QStringLiteral("the saved password could not be opened (%1)").arg(why));
+            fail(QStringLiteral("Login failed"),
+                 QStringLiteral("the saved password could not be opened (%1)").arg(why));
             stopScript();
             return;
         }
@@ -260,6 +261,11 @@ void FtpScriptRunner::runCommand(const QString &line)
     say(QStringLiteral("ftp> ") + line.trimmed());
     const QString verb = w.first().toLower();
     m_command = line.trimmed();
+    // Without quotes, a command of one name takes the rest of the line, blanks and all.
+    const qsizetype gap = m_command.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QString rest = gap < 0 ? QString() : m_command.mid(gap).trimmed();
+    const bool quoted = rest.contains(QLatin1Char('"'));
+    const QString single = quoted ? w.value(1) : rest;
 
     if (verb == QLatin1String("open")) {
         if (m_connected) {
@@ -297,8 +303,8 @@ void FtpScriptRunner::runCommand(const QString &line)
         return;
     }
     if (verb == QLatin1String("lcd")) {
-        if (w.size() > 1) {
-            const QString folder = localPath(w[1]);
+        if (!single.isEmpty()) {
+            const QString folder = localPath(single);
             if (!QFileInfo(folder).isDir()) {
                 fail(m_command, QStringLiteral("No such folder: %1").arg(folder));
                 return;
@@ -311,12 +317,12 @@ void FtpScriptRunner::runCommand(const QString &line)
     if (verb == QLatin1String("cd")) {
         if (!needsConnection(m_command))
             return;
-        if (w.size() < 2) {
+        if (single.isEmpty()) {
             say(QStringLiteral("Remote directory unchanged."));
             return;
         }
         // The folder must be there: a listing of it tells.
-        m_newRemote = remotePath(w[1]);
+        m_newRemote = remotePath(single);
         startRequest(Pending::Cd, FtpRequest{FtpRequest::Kind::List, QString(), m_newRemote});
         return;
     }
@@ -335,8 +341,8 @@ void FtpScriptRunner::runCommand(const QString &line)
     if (verb == QLatin1String("get")) {
         if (!needsConnection(m_command))
             return;
-        const QString remote = w.value(1);
-        const QString local = w.size() > 2 ? w[2] : remote;
+        const QString remote = single;
+        const QString local = quoted && w.size() > 2 ? w[2] : remote;
         if (!bareName(remote) || !bareName(local)) {
             fail(m_command, QStringLiteral("Only a plain file name can be fetched into the local folder."));
             return;
@@ -348,13 +354,16 @@ void FtpScriptRunner::runCommand(const QString &line)
         if (!needsConnection(m_command))
             return;
         // The part after the last "/" is the pattern of the names; what comes before, the folder.
-        const QString arg = w.value(1);
+        // Without quotes the last word is the local file, when there are two.
+        const qsizetype lastGap = rest.lastIndexOf(QLatin1Char(' '));
+        const QString arg = quoted ? w.value(1) : lastGap < 0 ? rest : rest.left(lastGap).trimmed();
+        const QString listFile = quoted ? w.value(2) : lastGap < 0 ? QString() : rest.mid(lastGap + 1);
         const qsizetype slash = arg.lastIndexOf(QLatin1Char('/'));
         QString folder = slash < 0 ? QString() : arg.left(slash);
         if (slash == 0)
             folder = QStringLiteral("/");
         m_pattern = slash < 0 ? arg : arg.mid(slash + 1);
-        m_target = w.size() > 2 ? localPath(w[2]) : QString();
+        m_target = listFile.isEmpty() ? QString() : localPath(listFile);
         startRequest(Pending::List, FtpRequest{FtpRequest::Kind::List, QString(), remotePath(folder)});
         return;
     }

@@ -98,8 +98,8 @@ private slots:
         writeFile(data(QStringLiteral("team.htm")), page);
         writeFile(data(QStringLiteral("Team Archive.ar")), archive);
         QStringList lines = opening(m_server, data(), password);
-        lines << QStringLiteral("put team.htm team.htm") << QStringLiteral("put \"Team Archive.ar\" \"Team Archive.ar\"")
-              << QStringLiteral("quit");
+        lines << QStringLiteral("put team.htm team.htm")
+              << QStringLiteral("put \"Team Archive.ar\" \"Team Archive.ar\"") << QStringLiteral("quit");
         QCOMPARE(run(lines), 0);
         QCOMPARE(readBytes(remote(QStringLiteral("team.htm"))), page);
         QCOMPARE(readBytes(remote(QStringLiteral("Team Archive.ar"))), archive);
@@ -113,7 +113,8 @@ private slots:
         writeFile(remote(QStringLiteral("Other Team.TM")), "b");
         writeFile(remote(QStringLiteral("notes.txt")), "c");
         QStringList lines = opening(m_server, data(), password);
-        lines << QStringLiteral("ls /web/*.tm ftp.dir") << QStringLiteral("ls /web/*.tm ftp2.dir") << QStringLiteral("quit");
+        lines << QStringLiteral("ls /web/*.tm ftp.dir") << QStringLiteral("ls /web/*.tm ftp2.dir")
+              << QStringLiteral("quit");
         QCOMPARE(run(lines), 0);
         for (const QString &name : {QStringLiteral("ftp.dir"), QStringLiteral("ftp2.dir")}) {
             QByteArray listing = readBytes(data(name));
@@ -134,10 +135,15 @@ private slots:
         writeFile(m_root.filePath(QStringLiteral("secret.txt")), "outside the folder");
         QStringList lines = opening(m_server, data(), password);
         lines << QStringLiteral("get team.tm") << QStringLiteral("get ../secret.txt") << QStringLiteral("get sub/x.tm")
-              << QStringLiteral("get ..\\secret.txt") << QStringLiteral("get \"two words.tm\"") << QStringLiteral("quit");
+              << QStringLiteral("get ..\\secret.txt") << QStringLiteral("get \"two words.tm\"")
+              // Unquoted, a folder or a name of one command is the rest of the line.
+              << QStringLiteral("lcd ") + data(QStringLiteral("Team Files")) << QStringLiteral("get two words.tm")
+              << QStringLiteral("quit");
+        QVERIFY(QDir().mkpath(data(QStringLiteral("Team Files"))));
         QCOMPARE(run(lines), 1); // something failed
         QCOMPARE(readBytes(data(QStringLiteral("team.tm"))), team);
         QCOMPARE(readBytes(data(QStringLiteral("two words.tm"))), QByteArray("two"));
+        QCOMPARE(readBytes(data(QStringLiteral("Team Files/two words.tm"))), QByteArray("two"));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("secret.txt"))));
         QVERIFY(!QFile::exists(data(QStringLiteral("secret.txt"))));
         const QStringList errors = errorLines();
@@ -165,7 +171,8 @@ private slots:
         if (tls)
             QVERIFY(secure.start(m_root.path(), user, password, true) != 0);
         QStringList lines = opening(tls ? secure : m_server, data(), passwordLine);
-        lines << QStringLiteral("ls /web/*.* ftp.dir") << QStringLiteral("ls /web/*.* ftp2.dir") << QStringLiteral("quit");
+        lines << QStringLiteral("ls /web/*.* ftp.dir") << QStringLiteral("ls /web/*.* ftp2.dir")
+              << QStringLiteral("quit");
         QProcess program;
         start(program, lines);
         // Without its quit the window stays for the user to read.
