@@ -480,7 +480,7 @@ CURLcode CurlFtpClient::perform(const Job &job, Perform &p, bool tls, char *erro
     // TLS 1.2: over TLS 1.3 this libcurl closes an upload's data channel without reading the
     // server's late handshake messages, the close turns into a reset and the server may lose the
     // file's tail while it still answers "226" (seen in about one upload in five).
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     const QByteArray caFile = QFile::encodeName(s.caFile);
