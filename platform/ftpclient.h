@@ -71,6 +71,9 @@ public:
     virtual QStringList listing() const = 0;
 
     std::function<void(int state)> onStateChanged;
+    // The bytes the running Put or Get has moved so far, now and then while it runs (on the same
+    // thread as the states); for progress marks. Optional.
+    std::function<void(qint64 bytes)> onProgress;
 };
 
 using FtpClientFactory = std::function<std::unique_ptr<FtpClient>()>;
