@@ -44,7 +44,7 @@ SpinResult spinValue(const SpinRequest &request)
 
     switch (columnKind(sheet.heading(c))) {
     case ColumnKind::Time: {
-        if (isEmpty(text))
+        if (isEmpty(text) && !isEmpty(above))
             setText(above);
         if (isEmpty(text))
             setText(DefaultTime);
@@ -62,7 +62,7 @@ SpinResult spinValue(const SpinRequest &request)
         break;
     }
     case ColumnKind::Date: {
-        if (isEmpty(text))
+        if (isEmpty(text) && !isEmpty(above))
             setText(above);
         if (isEmpty(text))
             setText(PlanTimes::dateText(request.today));
