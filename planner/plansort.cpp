@@ -96,22 +96,14 @@ int groupOf(const CellKey &k, bool timeColumn)
     return timeColumn && !k.minute ? 1 : 0;
 }
 
-void stableSort(PlanSheet &sheet, const std::vector<CellKey> &keys, bool reversed, bool timeColumn, SortResult &result)
+// Sorts the data rows stably by `before` on row numbers.
+template <typename Before>
+void stableSort(PlanSheet &sheet, Before before, SortResult &result)
 {
     const int n = sheet.rowCount();
-    std::vector<int> order(std::size_t(n - 1));
+    std::vector<int> order(static_cast<std::size_t>(n - 1));
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-        const CellKey &a = keys[std::size_t(x)];
-        const CellKey &b = keys[std::size_t(y)];
-        const int ga = groupOf(a, timeColumn), gb = groupOf(b, timeColumn);
-        if (ga != gb)
-            return ga < gb;
-        if (ga == 2)
-            return false;
-        const int c = compareValues(a, b);
-        return reversed ? c < 0 : c > 0;
-    });
+    std::stable_sort(order.begin(), order.end(), before);
     QList<int> rows{0};
     for (int i = 0; i < int(order.size()); ++i) {
         rows.append(order[std::size_t(i)]);
@@ -119,6 +111,22 @@ void stableSort(PlanSheet &sheet, const std::vector<CellKey> &keys, bool reverse
             result.moved = true;
     }
     sheet.reorderRows(rows);
+}
+
+// Whether the walk's exchanges on a date column follow one order, so that a stable sort gives
+// the walk's result: every date's leading number below its day number and written in figures,
+// and, descending, no other cell's key so large that a blank's stand-in (its row plus 1000)
+// would depend on where it stands.
+bool walkIsAnOrder(const std::vector<CellKey> &keys, bool reversed)
+{
+    for (std::size_t r = 1; r < keys.size(); ++r) {
+        const CellKey &k = keys[r];
+        if (k.date && (k.text || !(k.key < *k.date)))
+            return false;
+        if (reversed && !k.date && !k.blank && k.key >= 1001)
+            return false;
+    }
+    return true;
 }
 
 // The date columns' walk: neighbours compared on crossed keys and exchanged, pass after pass,
@@ -223,10 +231,40 @@ SortResult sortSheet(PlanSheet &sheet, const SortRequest &request)
     for (int r = 1; r < n; ++r)
         keys[std::size_t(r)] = keyOf(sheet.cell(r, column), timeColumn, dateColumn);
 
-    if (dateColumn)
-        dateWalk(sheet, keys, reversed, result.heading != QLatin1String("Date"), request, result);
-    else if (n > 2)
-        stableSort(sheet, keys, reversed, timeColumn, result);
+    const bool tieBreak = result.heading != QLatin1String("Date");
+    const auto key = [&](int row) -> const CellKey & { return keys[std::size_t(row)]; };
+    if (dateColumn && (request.walk || !walkIsAnOrder(keys, reversed))) {
+        dateWalk(sheet, keys, reversed, tieBreak, request, result);
+    } else if (dateColumn && n > 2) {
+        // The walk's order: cells that are no dates above the dates (earliest first) under
+        // "Sort Ascending"; the dates first (latest first) and blanks last under "Sort Descending".
+        stableSort(sheet, [&](int x, int y) {
+            const CellKey &a = key(x), &b = key(y);
+            if (bool(a.date) != bool(b.date))
+                return reversed ? bool(a.date) : bool(b.date);
+            if (a.date)
+                return reversed ? *a.date > *b.date : *a.date < *b.date;
+            if (reversed && a.blank != b.blank)
+                return b.blank;
+            if (a.key != b.key)
+                return reversed ? a.key < b.key : a.key > b.key;
+            if (!tieBreak || !a.text || !b.text)
+                return false;
+            const int c = compareBytes(a.bytes, b.bytes);
+            return reversed ? c < 0 : c > 0;
+        }, result);
+    } else if (n > 2) {
+        stableSort(sheet, [&](int x, int y) {
+            const CellKey &a = key(x), &b = key(y);
+            const int ga = groupOf(a, timeColumn), gb = groupOf(b, timeColumn);
+            if (ga != gb)
+                return ga < gb;
+            if (ga == 2)
+                return false;
+            const int c = compareValues(a, b);
+            return reversed ? c < 0 : c > 0;
+        }, result);
+    }
 
     if (!result.cancelled && request.progress)
         request.progress(100, QStringLiteral("Complete"));

@@ -13,9 +13,10 @@
 // column headed "GAME" or "Player", the other way. Blank cells go last either way. A text tie on
 // the first character is broken on the whole texts. A time column (heading holding "TIME") sorts
 // its times by the minute of the day, ahead of its other cells. A date column (heading "Date" or
-// "*Date") keeps the old pass-by-pass exchange of neighbours on their crossed keys: earliest first
-// with the cells that are no dates on top under "Sort Ascending", latest first with them at the
-// bottom under "Sort Descending".
+// "*Date") gives the order of the old pass-by-pass exchange of neighbours on their crossed keys:
+// earliest first with the cells that are no dates on top under "Sort Ascending", latest first
+// with them at the bottom under "Sort Descending". Where those exchanges follow one order a
+// stable sort gives it; elsewhere (odd dates, large numbers among them) the walk itself runs.
 namespace PlanSort {
 
 struct SortRequest {
@@ -28,6 +29,9 @@ struct SortRequest {
     // Called between passes of a date column's walk, and with 100 and "Complete" at the end;
     // returns true when the user asked to cancel and confirmed it.
     std::function<bool(int percent, const QString &text)> progress;
+    // A date column always takes the walk, also where a stable sort gives the same order (for
+    // the tests and the benchmark, which hold the two side by side).
+    bool walk = false;
 };
 
 struct SortResult {

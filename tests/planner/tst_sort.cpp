@@ -1,6 +1,9 @@
 #include "planner/plansort.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
 
 // Sorting a sheet by one column: numbers, texts, times and dates in each direction, whole rows
 // moving, ties keeping their order, blanks last, and the games-back and numbering steps.
@@ -22,6 +25,22 @@ PlanSheet sheetOf(const QString &heading, const QStringList &values)
         sheet.setCell(i + 1, 2, QStringLiteral("t%1").arg(i + 1));
     }
     return sheet;
+}
+
+PlanSort::SortRequest by(int column, bool descending = false)
+{
+    PlanSort::SortRequest request;
+    request.column = column;
+    request.descending = descending;
+    return request;
+}
+
+PlanSort::SortRequest with(PlanSort::SortRequest request,
+                           const std::function<bool(int percent, const QString &text)> &progress, bool walk = false)
+{
+    request.progress = progress;
+    request.walk = walk;
+    return request;
 }
 
 QStringList column(const PlanSheet &sheet, int c)
@@ -81,13 +100,47 @@ private slots:
         QFETCH(QStringList, descending);
         for (const bool down : {false, true}) {
             PlanSheet sheet = sheetOf(heading, values);
-            const PlanSort::SortResult result = PlanSort::sortSheet(sheet, {.column = 1, .descending = down});
+            const PlanSort::SortResult result = PlanSort::sortSheet(sheet, by(1, down));
             QCOMPARE(column(sheet, 1), down ? descending : ascending);
             QCOMPARE(result.heading, heading);
             // Whole rows moved: each value kept its tag.
             for (int r = 1; r < sheet.rowCount(); ++r)
                 QCOMPARE(sheet.cell(r, 2), QStringLiteral("t%1").arg(values.indexOf(sheet.cell(r, 1)) + 1));
             QCOMPARE(sheet.row(0), QStringList({"#", heading, "Tag"}));
+        }
+    }
+
+    // A date column sorted in one step must end as the neighbour-exchange walk ends it.
+    void dateColumnsEndAsTheWalkEnds_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("pool");
+        const QStringList plain{"09/05/23", "08/01/23", "12/31/99", "01/01/00", "9/5/2023", "02/29/24", "",  " ",
+                                "TBA",      "Bye",      "bye",      "Rain",     "5",        "-3",       "1000", "0",
+                                "07/04/26", "07/04/26", "TBA"};
+        QTest::newRow("Date") << "Date" << plain;
+        QTest::newRow("*Date") << "*Date" << plain;
+        // Where the exchanges follow no one order the walk runs itself.
+        QTest::newRow("odd cells") << "*Date" << (plain + QStringList{"5000", "Sept 5, 2023", "1900-01-05"});
+    }
+    void dateColumnsEndAsTheWalkEnds()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QStringList, pool);
+        QRandomGenerator random(7);
+        for (int round = 0; round < 300; ++round) {
+            QStringList values;
+            const int rows = 1 + int(random.bounded(30));
+            for (int r = 0; r < rows; ++r)
+                values << pool[int(random.bounded(pool.size()))];
+            for (const bool down : {false, true}) {
+                PlanSheet fast = sheetOf(heading, values);
+                PlanSheet walked = fast;
+                PlanSort::sortSheet(fast, by(1, down));
+                PlanSort::sortSheet(walked, with(by(1, down), {}, true));
+                for (int r = 1; r < fast.rowCount(); ++r)
+                    QCOMPARE(fast.row(r), walked.row(r));
+            }
         }
     }
 
@@ -106,7 +159,7 @@ private slots:
         QFETCH(QStringList, values);
         for (const bool down : {false, true}) {
             PlanSheet sheet = sheetOf(heading, values);
-            const PlanSort::SortResult result = PlanSort::sortSheet(sheet, {.column = 1, .descending = down});
+            const PlanSort::SortResult result = PlanSort::sortSheet(sheet, by(1, down));
             QCOMPARE(column(sheet, 2), QStringList({"t1", "t2", "t3"}));
             QVERIFY(!result.moved);
         }
@@ -125,7 +178,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QStringList, sorted);
         PlanSheet sheet = sheetOf(heading, {"Bo", "Cy", "Al"});
-        PlanSort::sortSheet(sheet, {.column = 1, .descending = false});
+        PlanSort::sortSheet(sheet, by(1));
         QCOMPARE(column(sheet, 1), sorted);
     }
 
@@ -137,24 +190,24 @@ private slots:
             shown << QStringLiteral("%1 %2").arg(percent).arg(text);
             return false;
         };
-        PlanSort::SortResult result = PlanSort::sortSheet(headings, {.column = 1, .progress = progress});
+        PlanSort::SortResult result = PlanSort::sortSheet(headings, with(by(1), progress));
         QVERIFY(!result.moved);
         QCOMPARE(headings.rowCount(), 1);
         QCOMPARE(shown, QStringList{"100 Complete"});
 
         PlanSheet one = sheetOf(QStringLiteral("Date"), {"01/01/24"});
         shown.clear();
-        result = PlanSort::sortSheet(one, {.column = 1, .progress = progress});
+        result = PlanSort::sortSheet(one, with(by(1), progress, true));
         QVERIFY(!result.moved);
         QCOMPARE(shown, QStringList{"100 Complete"});
 
         PlanSheet dates = sheetOf(QStringLiteral("Date"), {});
         shown.clear();
-        PlanSort::sortSheet(dates, {.column = 1, .progress = progress});
+        PlanSort::sortSheet(dates, with(by(1), progress, true));
         QCOMPARE(shown, QStringList({"100 Sorting by Date", "100 Complete"}));
 
         PlanSheet outside = sheetOf(QStringLiteral("Wins"), {"1", "2"});
-        result = PlanSort::sortSheet(outside, {.column = 3});
+        result = PlanSort::sortSheet(outside, by(3));
         QCOMPARE(column(outside, 1), QStringList({"1", "2"}));
     }
 
@@ -164,10 +217,10 @@ private slots:
         PlanSheet sheet = sheetOf(QStringLiteral("Date"), values);
         QStringList shown;
         PlanSort::SortResult result =
-            PlanSort::sortSheet(sheet, {.column = 1, .progress = [&](int percent, const QString &text) {
-                                            shown << QStringLiteral("%1 %2").arg(percent).arg(text);
-                                            return false;
-                                        }});
+            PlanSort::sortSheet(sheet, with(by(1), [&](int percent, const QString &text) {
+                                    shown << QStringLiteral("%1 %2").arg(percent).arg(text);
+                                    return false;
+                                }, true));
         QCOMPARE(column(sheet, 1), QStringList({"01/01/24", "01/02/24", "01/03/24", "01/04/24", "01/05/24"}));
         QVERIFY(result.moved);
         QVERIFY(shown.size() >= 3);
@@ -177,11 +230,12 @@ private slots:
         // Cancelled before the second pass: the first pass's exchanges stay, no "Complete".
         sheet = sheetOf(QStringLiteral("Date"), values);
         shown.clear();
-        result = PlanSort::sortSheet(sheet, {.column = 1, .autoNumber = true,
-                                             .progress = [&](int percent, const QString &text) {
-                                                 shown << QStringLiteral("%1 %2").arg(percent).arg(text);
-                                                 return true;
-                                             }});
+        PlanSort::SortRequest numbered = with(by(1), [&](int percent, const QString &text) {
+            shown << QStringLiteral("%1 %2").arg(percent).arg(text);
+            return true;
+        }, true);
+        numbered.autoNumber = true;
+        result = PlanSort::sortSheet(sheet, numbered);
         QVERIFY(result.cancelled);
         QCOMPARE(column(sheet, 1), QStringList({"01/04/24", "01/03/24", "01/02/24", "01/01/24", "01/05/24"}));
         QCOMPARE(shown, QStringList{"89 Sorting by Date"});
@@ -192,10 +246,12 @@ private slots:
     void numbering()
     {
         PlanSheet sheet = sheetOf(QStringLiteral("Wins"), {"1", "3", "2"});
-        PlanSort::SortResult result = PlanSort::sortSheet(sheet, {.column = 1, .autoNumber = false});
+        PlanSort::SortResult result = PlanSort::sortSheet(sheet, by(1));
         QCOMPARE(column(sheet, 0), QStringList({"2", "3", "1"}));
         QVERIFY(!result.renumbered);
-        result = PlanSort::sortSheet(sheet, {.column = 1, .descending = true, .autoNumber = true});
+        PlanSort::SortRequest numbered = by(1, true);
+        numbered.autoNumber = true;
+        result = PlanSort::sortSheet(sheet, numbered);
         QCOMPARE(column(sheet, 1), QStringList({"1", "2", "3"}));
         QCOMPARE(column(sheet, 0), QStringList({"1", "2", "3"}));
         QVERIFY(result.renumbered);
@@ -213,13 +269,14 @@ private slots:
         for (int r = 1; r <= 3; ++r)
             sheet.setCell(r, 1, teams[r - 1]);
         int calls = 0;
-        const PlanSort::SortResult result = PlanSort::sortSheet(
-            sheet, {.column = 5, .descending = false, .gamesBack = [&](PlanSheet &s) {
-                        ++calls;
-                        s.setCell(1, 5, QStringLiteral(" 2"));
-                        s.setCell(2, 5, QStringLiteral(" 0"));
-                        s.setCell(3, 5, QStringLiteral(" 1.5"));
-                    }});
+        PlanSort::SortRequest request = by(5);
+        request.gamesBack = [&](PlanSheet &s) {
+            ++calls;
+            s.setCell(1, 5, QStringLiteral(" 2"));
+            s.setCell(2, 5, QStringLiteral(" 0"));
+            s.setCell(3, 5, QStringLiteral(" 1.5"));
+        };
+        const PlanSort::SortResult result = PlanSort::sortSheet(sheet, request);
         QCOMPARE(calls, 1);
         QVERIFY(result.checkDescending);
         QCOMPARE(column(sheet, 1), QStringList({"Eagles", "Owls", "Hawks"}));
