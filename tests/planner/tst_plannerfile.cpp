@@ -303,12 +303,13 @@ private slots:
         lines += practicePage(QStringLiteral("Plan 2"), {"#\tLast\t"});
         int calls = 0;
         QString lastText;
-        const PlannerFileRead read = readPlannerFile(fixture(dir, "long.pln", lines), layOutPlan(PlanType::Other, Today),
-                                                     Today, [&](int percent, const QString &text) {
-                                                         ++calls;
-                                                         QVERIFY(percent >= 0 && percent <= 100);
-                                                         lastText = text;
-                                                     });
+        const auto progress = [&](int percent, const QString &text) {
+            ++calls;
+            QVERIFY(percent >= 0 && percent <= 100);
+            lastText = text;
+        };
+        const PlannerFileRead read =
+            readPlannerFile(fixture(dir, "long.pln", lines), layOutPlan(PlanType::Other, Today), Today, progress);
         QVERIFY(read.status.ok());
         QCOMPARE(read.plan.sheet(1).rowCount(), rows);
         QCOMPARE(read.plan.sheet(1).cell(rows - 1, 0), QString::number(rows - 1));
