@@ -223,12 +223,16 @@ private:
         if (!line.startsWith(KeyMark)) {
             PlanSheet &s = sheet();
             s.setRowCount(m_row + 1);
-            const QStringList values = line.split(QLatin1Char('\t'));
-            s.pasteRow(m_row, values);
-            for (qsizetype c = s.columnCount(); c < values.size(); ++c) {
-                if (!values[c].isEmpty())
+            // Values past the last column are only counted: a line of a million TABs costs no
+            // million texts.
+            QStringList values;
+            for (const QStringView value : QStringView(line).tokenize(u'\t')) {
+                if (values.size() < s.columnCount())
+                    values.append(value.toString());
+                else if (!value.isEmpty())
                     ++m_out.droppedValues;
             }
+            s.pasteRow(m_row, values);
             ++m_row;
             return;
         }

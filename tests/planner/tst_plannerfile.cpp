@@ -327,7 +327,8 @@ private slots:
                           "#\tMin\tStartTime\tEndTime\tActivity\tCoach\tNotes\t",
                           "1\t2\t3\t4\t5\t6\t7\t8\t9\t\t10\t",
                           "short",
-                          "2\t" + huge + "\t"};
+                          "2\t" + huge + "\t",
+                          "wide" + QString(500000, QLatin1Char('\t')) + "end"};
         const QString path = dir.filePath(QStringLiteral("odd.pln"));
         // Bytes that are no text: NUL, 0xFF and a byte the code page leaves undefined.
         writeFile(path, crlf(lines) + QByteArray("\0\xff\x81\tbin\r\n", 9)
@@ -335,17 +336,18 @@ private slots:
         const PlannerFileRead read = readFile(path);
         QVERIFY(read.status.ok());
         const PlanSheet &sheet = read.plan.sheet(1);
-        QCOMPARE(sheet.rowCount(), 6);
+        QCOMPARE(sheet.rowCount(), 7);
         QCOMPARE(sheet.row(1), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
-        QCOMPARE(read.droppedValues, 3);
+        QCOMPARE(read.droppedValues, 4); // three of the long row, the wide row's last
         QCOMPARE(sheet.row(2), QStringList({"short", "", "", "", "", "", ""}));
         QCOMPARE(sheet.cell(3, 0), QStringLiteral("2"));
         QVERIFY(sheet.cell(3, 1).size() < huge.size());
         QCOMPARE(read.problems.size(), 1); // the long line, cut
-        QCOMPARE(sheet.cell(4, 0).size(), 3);
-        QCOMPARE(sheet.cell(4, 1), QStringLiteral("bin"));
+        QCOMPARE(sheet.row(4), QStringList({"wide", "", "", "", "", "", ""}));
+        QCOMPARE(sheet.cell(5, 0).size(), 3);
+        QCOMPARE(sheet.cell(5, 1), QStringLiteral("bin"));
         // A line after the key block and before the next page is one more row.
-        QCOMPARE(sheet.cell(5, 0), QStringLiteral("after the key"));
+        QCOMPARE(sheet.cell(6, 0), QStringLiteral("after the key"));
         QCOMPARE(read.plan.sheet(1).notes, QStringLiteral("notes\r\n"));
     }
 
