@@ -1,5 +1,6 @@
 #include "planner/planlayouts.h"
 #include "planner/plannerfile.h"
+#include "reports/reportpagefile.h"
 
 #include "testfiles.h"
 
@@ -72,6 +73,26 @@ private slots:
         QCOMPARE(plan.documentName, path);
         QVERIFY(!plan.edited);
         QCOMPARE(filesIn(dir.path()), QStringList{"copy.pln"});
+    }
+
+    // The stat viewer prints a plan: it must find the three sheets as its pages.
+    void theViewerReadsThePages()
+    {
+        ReportPages pages;
+        ReportPageFile file;
+        QVERIFY(file.read(dataFile(QStringLiteral("league.pln")), pages));
+        QCOMPARE(pages.pages.size(), 3);
+        QCOMPARE(pages.droppedPages, 0);
+        const PlanDocument plan = readFile(dataFile(QStringLiteral("league.pln"))).plan;
+        for (int n = 1; n <= 3; ++n) {
+            const ReportPage &page = pages.pages[n - 1];
+            QCOMPARE(page.name, plan.sheet(n).caption);
+            QCOMPARE(page.subject, QStringLiteral("2:Schedule/Track a League"));
+            QCOMPARE(page.headingLines, QStringList{plan.sheet(n).caption});
+            QCOMPARE(page.rows.size(), plan.sheet(n).rowCount());
+            QCOMPARE(ReportPage::headingsOf(page.rows[0].join('\t')), plan.sheet(n).row(0));
+            QCOMPARE(page.keyLines.size(), 10);
+        }
     }
 
     void practicePlanRead()

@@ -1,6 +1,7 @@
 #include "planner/planlayouts.h"
 #include "planner/plantimes.h"
 
+#include <QLocale>
 #include <QTest>
 
 // The practice plan's time chain: the minutes chain the times from the first start, an edit of
@@ -74,8 +75,16 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, minute);
         QFETCH(QDate, date);
+        // Month first and English AM/PM whatever the user's locale says.
+        const struct German {
+            QLocale before;
+            German() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+            ~German() { QLocale::setDefault(before); }
+        } german;
         QCOMPARE(PlanTimes::minuteOfDay(text).value_or(-1), minute);
         QCOMPARE(PlanTimes::readDate(text).value_or(QDate()), date);
+        if (date.isValid() && text.size() == 8)
+            QCOMPARE(PlanTimes::dateText(date), text);
     }
 
     void chain_data()
