@@ -1,5 +1,6 @@
 #include "planner/planlayouts.h"
 #include "planner/planrows.h"
+#include "planner/plantimes.h"
 
 #include <QTest>
 
@@ -95,6 +96,26 @@ private slots:
         QVERIFY(!PlanRows::moveRow(sheet, 1, PlanRows::Move::Up, true).moved);
         QVERIFY(!PlanRows::moveRow(sheet, 1, PlanRows::Move::Down, true).moved);
         QCOMPARE(column(sheet, 1), QStringList{"A"});
+    }
+
+    // The row spinner on a practice plan: the move, then the chain in the new order, the blank
+    // fill's cells counting as no minutes.
+    void practiceRowMovedUp()
+    {
+        PlanSheet sheet = layOutPlan(PlanType::Practice, QDate(2026, 9, 5)).sheet(1);
+        sheet.setRowCount(4);
+        sheet.setCell(1, 1, QStringLiteral("30"));
+        sheet.setCell(1, 4, QStringLiteral("Stretch"));
+        sheet.setCell(2, 1, QStringLiteral("15"));
+        sheet.setCell(2, 4, QStringLiteral("Run"));
+        sheet.setCell(3, 4, QStringLiteral("Talk"));
+        QVERIFY(PlanTimes::recalcPlanTimes(sheet).ok);
+        QVERIFY(PlanRows::moveRow(sheet, 2, PlanRows::Move::Up, true).moved);
+        QVERIFY(PlanTimes::recalcPlanTimes(sheet).ok);
+        QCOMPARE(column(sheet, 4), QStringList({"Run", "Stretch", "Talk"}));
+        QCOMPARE(column(sheet, 0), QStringList({"1", "2", "3"}));
+        QCOMPARE(column(sheet, 2), QStringList({"12:30 PM", "12:45 PM", "1:15 PM"}));
+        QCOMPARE(column(sheet, 3), QStringList({"12:45 PM", "1:15 PM", "1:15 PM"}));
     }
 
     void deletes_data()
