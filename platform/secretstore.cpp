@@ -1,12 +1,11 @@
 #include "platform/secretstore.h"
 
 #include <QByteArray>
-#include <stdexcept>
 
 namespace {
-const QLatin1String keyFileMarker("{BCP1}");
-const QLatin1String keyringMarker("{BCK1}");
-const QLatin1String fakeMarker("{FAKE}");
+const QLatin1String keyFileMarker(SecretMarker::keyFile);
+const QLatin1String keyringMarker(SecretMarker::keyring);
+const QLatin1String fakeMarker(SecretMarker::fake);
 } // namespace
 
 bool SecretStore::isProtected(const QString &stored)
@@ -33,14 +32,4 @@ std::optional<QString> FakeSecretStore::reveal(const QString &stored)
         return stored;
     const QByteArray hex = stored.mid(fakeMarker.size()).toLatin1();
     return QString::fromUtf8(QByteArray::fromHex(hex));
-}
-
-// Placeholders until the real stores land.
-std::unique_ptr<SecretStore> makeUserSecretStore(const QString &)
-{
-    throw std::logic_error("secret store not built");
-}
-std::unique_ptr<SecretStore> makeKeyFileSecretStore(const QString &)
-{
-    throw std::logic_error("secret store not built");
 }
