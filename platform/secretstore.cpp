@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 
+// The forms of the back ends: the key file's (secretstore_keyfile.cpp), the keyring's
+// (secretstore_keyring.cpp) and the fake's.
 namespace {
-const QLatin1String keyFileMarker(SecretMarker::keyFile);
-const QLatin1String keyringMarker(SecretMarker::keyring);
-const QLatin1String fakeMarker(SecretMarker::fake);
+const QLatin1String keyFileMarker("{BCP1}");
+const QLatin1String keyringMarker("{BCK1}");
+const QLatin1String fakeMarker("{FAKE}");
 } // namespace
 
 bool SecretStore::isProtected(const QString &stored)

@@ -25,13 +25,6 @@ public:
     static bool isProtected(const QString &stored);
 };
 
-// The markers that begin the protected forms: a key file's, a keyring entry's, the fake's.
-namespace SecretMarker {
-inline constexpr char keyFile[] = "{BCP1}";
-inline constexpr char keyring[] = "{BCK1}";
-inline constexpr char fake[] = "{FAKE}";
-} // namespace SecretMarker
-
 // This user's store: the desktop's keyring when one answers, else authenticated encryption
 // under a key kept in `keyFolder` (made on first use, readable by this user alone). Opens the
 // protected forms of both.

@@ -24,7 +24,10 @@ namespace {
 constexpr size_t KeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
 constexpr qsizetype NonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr qsizetype TagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
-const QLatin1String marker(SecretMarker::keyFile);
+// The marker of this form and of the keyring's, as SecretStore::isProtected knows them.
+constexpr char markerText[] = "{BCP1}";
+const QLatin1String marker(markerText);
+const QLatin1String keyringMarker("{BCK1}");
 const auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 QString systemText(int error)
@@ -36,9 +39,9 @@ QString systemText(int error)
 // version's marker.
 const unsigned char *associatedData()
 {
-    return reinterpret_cast<const unsigned char *>(SecretMarker::keyFile);
+    return reinterpret_cast<const unsigned char *>(markerText);
 }
-constexpr unsigned long long associatedSize = sizeof(SecretMarker::keyFile) - 1;
+constexpr unsigned long long associatedSize = sizeof(markerText) - 1;
 
 class KeyFileSecretStore : public SecretStore {
 public:
@@ -95,7 +98,7 @@ std::optional<QString> KeyFileSecretStore::reveal(const QString &stored)
     if (!stored.startsWith(marker)) {
         if (!isProtected(stored))
             return stored;
-        if (stored.startsWith(QLatin1String(SecretMarker::keyring)))
+        if (stored.startsWith(keyringMarker))
             m_error = QStringLiteral("The password is kept in the desktop's keyring, which is not used here.");
         else
             m_error = QStringLiteral("The password is protected in a form this program cannot open.");

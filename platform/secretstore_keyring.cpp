@@ -10,7 +10,8 @@
 
 namespace {
 
-const QLatin1String keyringMarker(SecretMarker::keyring);
+// The marker of this form, as SecretStore::isProtected knows it.
+const QLatin1String keyringMarker("{BCK1}");
 const auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 const QString service = QStringLiteral("Brindlecap");
 // An entry that is never written: a keyring that answers says it is not there.

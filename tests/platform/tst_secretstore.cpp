@@ -15,6 +15,9 @@
 namespace {
 
 const QByteArray keyringSessionVariable("BRINDLE_KEYRING_SESSION");
+// The markers of the two forms.
+const char keyFileMarker[] = "{BCP1}";
+const char keyringMarker[] = "{BCK1}";
 const auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
 bool inKeyringSession()
@@ -117,8 +120,8 @@ private slots:
         const auto form = store->protect(secret, QStringLiteral("site"));
         const auto twice = store->protect(secret, QStringLiteral("site"));
         QVERIFY2(form && twice, qPrintable(store->errorText()));
-        verifyOneLine(*form, SecretMarker::keyFile);
-        verifyOneLine(*twice, SecretMarker::keyFile);
+        verifyOneLine(*form, keyFileMarker);
+        verifyOneLine(*twice, keyFileMarker);
         QVERIFY(*form != *twice);
         if (secret.size() > 1)
             QVERIFY(!form->contains(secret));
@@ -174,7 +177,7 @@ private slots:
         auto store = makeKeyFileSecretStore(keyFolder());
         const auto form = store->protect(secret, QString());
         QVERIFY(form);
-        const QString marker = QLatin1String(SecretMarker::keyFile);
+        const QString marker = QLatin1String(keyFileMarker);
         QByteArray box = QByteArray::fromBase64(form->mid(marker.size()).toLatin1(), base64Url);
         QCOMPARE(box.size(), 24 + secret.size() + 16);
         QString bad;
@@ -197,7 +200,7 @@ private slots:
             QVERIFY(QFile::remove(keyPath()));
             bad = *form;
         } else if (how == QLatin1String("keyring")) {
-            bad = QLatin1String(SecretMarker::keyring) + QString::fromLatin1(QByteArray("site").toBase64(base64Url));
+            bad = QLatin1String(keyringMarker) + QString::fromLatin1(QByteArray("site").toBase64(base64Url));
         }
         QVERIFY(SecretStore::isProtected(bad));
         auto fresh = makeKeyFileSecretStore(keyFolder());
@@ -265,12 +268,12 @@ private slots:
         auto store = makeUserSecretStore(keyFolder());
         const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"));
         QVERIFY2(form, qPrintable(store->errorText()));
-        verifyOneLine(*form, SecretMarker::keyFile);
+        verifyOneLine(*form, keyFileMarker);
         QCOMPARE(modeOf(keyPath()), 0600u);
         QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form), QStringLiteral("pa55word"));
         QCOMPARE(store->reveal(*form), QStringLiteral("pa55word"));
 
-        const QString entry = QLatin1String(SecretMarker::keyring) + QStringLiteral("c2l0ZSAw");
+        const QString entry = QLatin1String(keyringMarker) + QStringLiteral("c2l0ZSAw");
         QCOMPARE(store->reveal(entry), std::nullopt);
         QVERIFY(!store->errorText().isEmpty());
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -299,9 +302,9 @@ private slots:
         auto store = makeUserSecretStore(keyFolder());
         const auto form = store->protect(secret, label);
         QVERIFY2(form, qPrintable(store->errorText()));
-        verifyOneLine(*form, SecretMarker::keyring);
+        verifyOneLine(*form, keyringMarker);
         const QString named = QString::fromLatin1(label.toUtf8().toBase64(base64Url));
-        QCOMPARE(*form, QLatin1String(SecretMarker::keyring) + named);
+        QCOMPARE(*form, QLatin1String(keyringMarker) + named);
         QVERIFY(readBytes(keyrings + QStringLiteral("/login.keyring")) != keyringBefore);
         QCOMPARE(filesHolding(qEnvironmentVariable("HOME"), secret), QStringList());
         QCOMPARE(filesHolding(m_dir->path(), secret), QStringList());
@@ -329,9 +332,9 @@ private slots:
         QCOMPARE(store->reveal(*first), QStringLiteral("new"));
         QCOMPARE(store->reveal(*other), QStringLiteral("kept"));
 
-        const QString keyringMarker = QLatin1String(SecretMarker::keyring);
-        const QStringList badForms = {keyringMarker + QStringLiteral("bmV2ZXIgd3JpdHRlbg"), // "never written"
-                                      keyringMarker + QStringLiteral("!!")};
+        const QString entry = QLatin1String(keyringMarker);
+        const QStringList badForms = {entry + QStringLiteral("bmV2ZXIgd3JpdHRlbg"), // "never written"
+                                      entry + QStringLiteral("!!")};
         for (const QString &bad : badForms) {
             QCOMPARE(store->reveal(bad), std::nullopt);
             QVERIFY(!store->errorText().isEmpty());
