@@ -20,9 +20,10 @@ const char keyFileMarker[] = "{BCP1}";
 const char keyringMarker[] = "{BCK1}";
 const auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 
-bool inKeyringSession()
+// "unlocked", "locked", or "" outside the keyring session.
+QString keyringSession()
 {
-    return qEnvironmentVariableIsSet(keyringSessionVariable.constData());
+    return qEnvironmentVariable(keyringSessionVariable.constData());
 }
 
 unsigned modeOf(const QString &path)
@@ -260,7 +261,7 @@ private slots:
     // With no session bus, hence no keyring, the user's store protects through the key file.
     void userStoreWithoutKeyringUsesKeyFile()
     {
-        if (inKeyringSession())
+        if (!keyringSession().isEmpty())
             QSKIP("this process has a session bus");
         // Set before anything in this process reaches for the bus.
         qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + m_dir->path()
@@ -291,7 +292,7 @@ private slots:
     }
     void keyringKeepsThePassword()
     {
-        if (!inKeyringSession())
+        if (keyringSession() != QLatin1String("unlocked"))
             QSKIP("needs the keyring session of platform_secretkeyring");
         QFETCH(QString, secret);
         QFETCH(QString, label);
@@ -321,7 +322,7 @@ private slots:
     // values still open beside the keyring.
     void keyringEntriesByLabel()
     {
-        if (!inKeyringSession())
+        if (keyringSession() != QLatin1String("unlocked"))
             QSKIP("needs the keyring session of platform_secretkeyring");
         auto store = makeUserSecretStore(keyFolder());
         const auto first = store->protect(QStringLiteral("old"), QStringLiteral("site A"));
@@ -345,6 +346,25 @@ private slots:
         QCOMPARE(store->reveal(*fileForm), QStringLiteral("in file"));
         QCOMPARE(store->reveal(QStringLiteral("plain")), QStringLiteral("plain"));
         QCOMPARE(store->protect(QString(), QStringLiteral("site A")), QString());
+    }
+
+    // A keyring that answers but will not take the entry (locked, and no one there to unlock
+    // it) leaves the password to the key file.
+    void lockedKeyringLeavesItToTheKeyFile()
+    {
+        if (keyringSession() != QLatin1String("locked"))
+            QSKIP("needs the locked keyring session of platform_secretkeyringlocked");
+        auto store = makeUserSecretStore(keyFolder());
+        // The keyring does answer: an entry that is not there is reported so.
+        QCOMPARE(store->reveal(QLatin1String(keyringMarker) + QStringLiteral("bmV2ZXIgd3JpdHRlbg")), std::nullopt);
+        QVERIFY2(store->errorText().contains(QLatin1String("no longer in the desktop's keyring")),
+                 qPrintable(store->errorText()));
+        const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"));
+        QVERIFY2(form, qPrintable(store->errorText()));
+        verifyOneLine(*form, keyFileMarker);
+        QCOMPARE(modeOf(keyPath()), 0600u);
+        QCOMPARE(makeUserSecretStore(keyFolder())->reveal(*form), QStringLiteral("pa55word"));
+        QVERIFY(store->errorText().isEmpty());
     }
 };
 
