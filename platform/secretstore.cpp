@@ -1,8 +1,9 @@
 #include "platform/secretstore.h"
 
 #include <QByteArray>
-#include <stdexcept>
 
+// The forms of the back ends: the key file's (secretstore_keyfile.cpp), the keyring's
+// (secretstore_keyring.cpp) and the fake's.
 namespace {
 const QLatin1String keyFileMarker("{BCP1}");
 const QLatin1String keyringMarker("{BCK1}");
@@ -33,14 +34,4 @@ std::optional<QString> FakeSecretStore::reveal(const QString &stored)
         return stored;
     const QByteArray hex = stored.mid(fakeMarker.size()).toLatin1();
     return QString::fromUtf8(QByteArray::fromHex(hex));
-}
-
-// Placeholders until the real stores land.
-std::unique_ptr<SecretStore> makeUserSecretStore(const QString &)
-{
-    throw std::logic_error("secret store not built");
-}
-std::unique_ptr<SecretStore> makeKeyFileSecretStore(const QString &)
-{
-    throw std::logic_error("secret store not built");
 }
