@@ -193,9 +193,11 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
         if (!isPlainPageKey(key))
             return out;
         const QString anchor = base + esc(key) + QLatin1Char(':') + QString::number(run.PageCounter);
+        // A game page is a file of its own: the players' sections stand on the main page.
+        const QString sections = run.WebsitePass == 2 ? base + QLatin1Char('.') + ext : QString();
         out.link = QStringLiteral("<a href=\"") +
                    (multi ? base + esc(key) + QLatin1Char('.') + ext + QLatin1Char('#') + anchor
-                          : QLatin1Char('#') + anchor) +
+                          : sections + QLatin1Char('#') + anchor) +
                    QStringLiteral("\">");
         return out;
     }

@@ -89,6 +89,11 @@ private slots:
         site.options.linkMode = HtmlLinkMode::Bookmark;
         site.run.PageCounter = 2;
         QVERIFY(site.page({QStringLiteral("Al")}).contains(QLatin1String("<a href=\"#index2:2\">Al")));
+        // A game page is a file of its own: its player rows lead to the sections of the main page.
+        site.run.WebsitePass = 2;
+        QVERIFY(site.page({QStringLiteral("Al")}, QStringLiteral("Owls")).contains(
+            QLatin1String("<a href=\"index.htm#index2:2\">Al")));
+        site.run.WebsitePass = 1;
         site.options.linkMode = HtmlLinkMode::None;
         QVERIFY(!site.page({QStringLiteral("Al")}).contains(QLatin1String("<a href")));
         site.options.linkMode = HtmlLinkMode::MultiPage;
