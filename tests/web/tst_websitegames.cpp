@@ -96,7 +96,7 @@ struct SiteFixture {
 
     // The options dialog exports to site/<name> in the link mode; the selection dialog chooses
     // every entry, the team's and the players' pages and, with `games`, the game pages.
-    void queueSite(int mode, bool games, const QString &name = QStringLiteral("index.htm"))
+    void queueSite(int mode, bool games, const QString &name = QStringLiteral("index.htm"), bool team = true)
     {
         const QString path = site() + name;
         t.app().record<HtmlOptionsScript>().steps.push_back([path, mode](frmHTML &d) {
@@ -104,8 +104,8 @@ struct SiteFixture {
             d.chkHyperLink[size_t(mode)]->setValue(true);
             d.Command1[0]->userClick();
         });
-        t.app().record<CareerDialogScript>().steps.push_back([games](frmCareer &d) {
-            for (int j = 0; j < d.cmbPlayers.ListCount(); ++j)
+        t.app().record<CareerDialogScript>().steps.push_back([games, team](frmCareer &d) {
+            for (int j = team ? 0 : 1; j < d.cmbPlayers.ListCount(); ++j)
                 d.cmbPlayers.setSelected(j, true);
             d.chkReport[1]->setValue(CheckBox::Unchecked);
             d.chkReport[2]->setValue(CheckBox::Unchecked);
@@ -241,6 +241,25 @@ private slots:
         QCOMPARE(LiveGameWindow(f.t.app())->lstGames.ListIndex(), 2);
         QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
 
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+        QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
+    }
+
+    // The bookmark page is made without the team's entry too; the game rows of the players'
+    // sections then find a place in it all the same.
+    void bookmarksWithoutTheTeam()
+    {
+        SiteFixture f;
+        f.queueSite(1, true, QStringLiteral("index.htm"), false);
+        f.queueGameFilters();
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(false, 3)));
+        QCOMPARE(f.status(), Success);
+        QVERIFY(!readLatin1(f.page(QStringLiteral("index.htm"))).contains(QLatin1String("href=\"#:1\"")));
         QProcess check;
         check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
         QVERIFY(check.waitForFinished(60000));
