@@ -126,7 +126,7 @@ struct SiteFixture {
 // beginning with `prefix`: the click arrives at the next turn of the event loop.
 class CancelWhenShown {
 public:
-    CancelWhenShown(frmStatus &box, const QString &prefix, int nth)
+    CancelWhenShown(frmStatus &box, const QString &prefix, int nth) : m_box(box)
     {
         box.lblStatus.onChange = [this, &box, prefix, nth] {
             const QString text = box.lblStatus.Caption();
@@ -136,9 +136,11 @@ public:
             QMetaObject::invokeMethod(&box, [&box] { box.cmdCancelit.userClick(); }, Qt::QueuedConnection);
         };
     }
+    ~CancelWhenShown() { m_box.lblStatus.onChange = {}; }
     bool clicked() const { return m_clicked; }
 
 private:
+    frmStatus &m_box;
     int m_seen = 0;
     bool m_clicked = false;
 };
