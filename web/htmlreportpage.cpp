@@ -193,9 +193,11 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
         if (!isPlainPageKey(key))
             return out;
         const QString anchor = base + esc(key) + QLatin1Char(':') + QString::number(run.PageCounter);
+        // A game page is a file of its own: the players' sections stand on the main page.
+        const QString sections = run.WebsitePass == 2 ? base + QLatin1Char('.') + ext : QString();
         out.link = QStringLiteral("<a href=\"") +
                    (multi ? base + esc(key) + QLatin1Char('.') + ext + QLatin1Char('#') + anchor
-                          : QLatin1Char('#') + anchor) +
+                          : sections + QLatin1Char('#') + anchor) +
                    QStringLiteral("\">");
         return out;
     }
@@ -209,8 +211,13 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
     const bool total = word.left(5).toUpper() == QLatin1String("TOTAL");
     if (!total && !isPlainPageKey(word))
         return out;
-    // Both lead to the first report page of the team page or of the game's page.
-    const QString fragment = QStringLiteral("#:1");
+    // Both lead to the first report page of the team page or of the game's page. The bookmark
+    // page holds no game page: the rows lead to the team's section, or without it to the
+    // player's own, so that no link points at an anchor the page lacks.
+    QString fragment = QStringLiteral("#:1");
+    if (!multi && !m_chosenByName.value(QStringLiteral("TEAM"), false))
+        fragment = QLatin1Char('#') + esc(run.AnchorPrefix.trimmed()) + QLatin1Char(':') +
+                   QString::number(run.PageCounter);
     QString target = fragment;
     if (multi)
         target = (total ? base : base + QLatin1Char('G') + esc(word)) + QLatin1Char('.') + ext + fragment;

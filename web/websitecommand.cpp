@@ -23,6 +23,7 @@
 namespace {
 
 const QString SaveProblem = QStringLiteral("Problem Saving File.  Try Save As");
+const QString BadName = QStringLiteral("Bad file name ");
 
 // Fills the players face from the roster and the team's .web file, shows it and reads it back;
 // nothing after Cancel or the close box.
@@ -85,6 +86,15 @@ public:
         ++m_run.FilesMadeCount;
         if (!finishPage())
             return false;
+        // A name no file may carry is refused before anything is written under it.
+        bool bad = m_start.badName || !FileNames::isPlainFileName(fileName);
+        for (QChar c : fileName)
+            bad = bad || c.unicode() < 32;
+        if (bad) {
+            m_failure = FileStatus::failure(52, m_run.PageFolder + fileName);
+            m_badName = true;
+            return false;
+        }
         m_path = m_run.PageFolder + fileName;
         m_lines = webPageHead(m_start.options, m_start.head, m_run.AppendToPage);
         return true;
@@ -109,6 +119,7 @@ public:
     QStringList &lines() { return m_lines; }
     const QStringList &made() const { return m_made; }
     const FileStatus &failure() const { return m_failure; }
+    bool badName() const { return m_badName; }
 
 private:
     const WebRunStart &m_start;
@@ -117,6 +128,7 @@ private:
     QStringList m_lines;
     QStringList m_made;
     FileStatus m_failure;
+    bool m_badName = false;
 };
 
 enum class SiteEnd { Done, Cancelled, Failed };
@@ -142,9 +154,11 @@ void MakeWebsite(App &app, frmListbox &shown)
             optionsDialog->hide();
         return;
     }
-    // The count comes from the choice itself: a file that failed to take it does not undo it.
-    if (const FileStatus saved = WebSelectionFile::write(selectionPath, *selection); !saved.ok())
-        ReportRunError(app, saved.number);
+    // The count comes from the choice itself: a file that failed to take it does not undo it,
+    // but the run then does not end in success.
+    const FileStatus selectionSaved = WebSelectionFile::write(selectionPath, *selection);
+    if (!selectionSaved.ok())
+        ReportRunError(app, selectionSaved.number);
 
     ReportOptions &filter = app.record<ReportOptions>();
     const auto savedFlags = filter.flags;
@@ -227,8 +241,16 @@ void MakeWebsite(App &app, frmListbox &shown)
                     if (!games)
                         break;
                     games->lstGames.setListIndex(step.index);
-                    if (games && games->lstOrder.ListCount() > 1)
+                    if (games && games->lstOrder.ListCount() > 1) {
+                        games->setStatus(QString());
                         games->cmdPrintCurrentGame->userClick();
+                        // The box score took the progress box's Cancel: the site stops too, and
+                        // this game gets no page showing another report.
+                        if (games && games->lblStatus.Caption() == QLatin1String("Game report cancelled")) {
+                            end = SiteEnd::Cancelled;
+                            break;
+                        }
+                    }
                     viewer = LiveViewer(app);
                 } else if (viewer) {
                     viewer->cmbPlayers.setTextQuiet(step.text);
@@ -264,8 +286,12 @@ void MakeWebsite(App &app, frmListbox &shown)
         end = SiteEnd::Failed;
         ReportRunError(app, error.number());
     }
-    if (end == SiteEnd::Failed && !site.failure().ok())
+    if (end == SiteEnd::Failed && site.badName())
+        app.prompts().msgBox(BadName);
+    else if (end == SiteEnd::Failed && !site.failure().ok())
         ReportRunError(app, site.failure().number);
+    if (end == SiteEnd::Done && !selectionSaved.ok())
+        end = SiteEnd::Failed;
 
     app.record<WebFilesMade>().files = site.made();
     for (const QString &color : writer.unsupportedColors())
@@ -274,7 +300,7 @@ void MakeWebsite(App &app, frmListbox &shown)
         optionsDialog->unload();
     putBack();
     UnloadCareerDialog(app);
-    const QString status = end == SiteEnd::Failed      ? SaveProblem
+    const QString status = end == SiteEnd::Failed      ? (site.badName() ? BadName : SaveProblem)
                            : end == SiteEnd::Cancelled ? QStringLiteral("Aborted")
                                                        : QStringLiteral("File operation successful");
     if (viewer)

@@ -89,6 +89,11 @@ private slots:
         site.options.linkMode = HtmlLinkMode::Bookmark;
         site.run.PageCounter = 2;
         QVERIFY(site.page({QStringLiteral("Al")}).contains(QLatin1String("<a href=\"#index2:2\">Al")));
+        // A game page is a file of its own: its player rows lead to the sections of the main page.
+        site.run.WebsitePass = 2;
+        QVERIFY(site.page({QStringLiteral("Al")}, QStringLiteral("Owls")).contains(
+            QLatin1String("<a href=\"index.htm#index2:2\">Al")));
+        site.run.WebsitePass = 1;
         site.options.linkMode = HtmlLinkMode::None;
         QVERIFY(!site.page({QStringLiteral("Al")}).contains(QLatin1String("<a href")));
         site.options.linkMode = HtmlLinkMode::MultiPage;
@@ -97,26 +102,34 @@ private slots:
     }
 
     // On a player's report, game rows link to their game pages and the total row to the team page.
+    // In bookmark mode they stay in the page: at the team's section, or the player's own when
+    // the team's is not there.
     void gameLinks_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("team");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("link");
         const int multi = int(HtmlLinkMode::MultiPage), bookmark = int(HtmlLinkMode::Bookmark);
-        QTest::newRow("game 12") << multi << "12 vs Owls" << "<a href=\"indexG12.htm#:1\">12 vs Owls";
-        QTest::newRow("total") << multi << "Totals" << "<a href=\"index.htm#:1\">Totals";
-        QTest::newRow("total, any case") << multi << "tOtAl" << "<a href=\"index.htm#:1\">tOtAl";
-        QTest::newRow("bookmark") << bookmark << "12 vs Owls" << "<a href=\"#:1\">12 vs Owls";
-        QTest::newRow("word leaving the folder") << multi << "../x vs Owls" << "size=\"1\">../x vs Owls";
+        QTest::newRow("game 12") << multi << true << "12 vs Owls" << "<a href=\"indexG12.htm#:1\">12 vs Owls";
+        QTest::newRow("total") << multi << true << "Totals" << "<a href=\"index.htm#:1\">Totals";
+        QTest::newRow("total, any case") << multi << true << "tOtAl" << "<a href=\"index.htm#:1\">tOtAl";
+        QTest::newRow("bookmark") << bookmark << true << "12 vs Owls" << "<a href=\"#:1\">12 vs Owls";
+        QTest::newRow("bookmark without the team") << bookmark << false << "12 vs Owls"
+                                                   << "<a href=\"#index2:1\">12 vs Owls";
+        QTest::newRow("word leaving the folder") << multi << true << "../x vs Owls" << "size=\"1\">../x vs Owls";
     }
     void gameLinks()
     {
         QFETCH(int, mode);
+        QFETCH(bool, team);
         QFETCH(QString, label);
         QFETCH(QString, link);
         Site site;
         site.options.linkMode = HtmlLinkMode(mode);
         site.links.gameSummary = true;
+        site.links.chosen[0] = team;
+        site.run.AnchorPrefix = QStringLiteral("index2");
         QVERIFY2(site.page({label}, QStringLiteral("Al")).contains(link), qPrintable(link));
         site.links.gameSummary = false;
         QVERIFY(!site.page({label}, QStringLiteral("Al")).contains(QLatin1String("<a href")));

@@ -174,6 +174,53 @@ private slots:
         QCOMPARE(QString::fromLatin1(parse.readAllStandardOutput()).trimmed(), QStringLiteral("%1 1").arg(page.count(QLatin1String("<TABLE"))));
     }
 
+    // The page's own sorting script, run by a browser: a click on a numeric column's heading
+    // orders that column's rows, descending, the totals row kept last (sortcheck.py). The
+    // sorted page is left in build/screenshots/ to be looked at.
+    void sortScriptOrdersAColumnInABrowser_data()
+    {
+        QTest::addColumn<bool>("allTabs");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("all tabs") << true << false;
+        QTest::newRow("page on screen, appended") << false << true;
+    }
+    void sortScriptOrdersAColumnInABrowser()
+    {
+        QFETCH(bool, allTabs);
+        QFETCH(bool, appended);
+        const QString python = python3();
+        if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty() || python.isEmpty() ||
+            QProcess::execute(python, {"-c", "import html5lib"}) != 0)
+            QSKIP("chromium or python3 with html5lib is not installed");
+        SampleViewer s;
+        const QString page = s.t.dataFolder() + QStringLiteral("sorted.htm");
+        if (appended) {
+            s.exportAs(QStringLiteral("sorted.htm"));
+            s.viewer->mnuWebsite_Click(0);
+            s.t.prompts().answerMsg(Answer::No, QStringLiteral("already exists"));
+        }
+        s.exportAs(QStringLiteral("sorted.htm"), [allTabs](frmHTML &d) {
+            if (!allTabs)
+                d.chkAllReports.userClick();
+        });
+        s.viewer->mnuWebsite_Click(0);
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
+        QVERIFY(readLatin1(page).contains(QLatin1String("javascript:sortTable('TAB")));
+
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        const QString shot = QStringLiteral(TEST_BUILD_DIR "/screenshots/webpage_sorted_%1.png")
+                                 .arg(allTabs ? QStringLiteral("tabs") : QStringLiteral("appended"));
+        QFile::remove(shot);
+        QProcess check;
+        check.start(python, {QStringLiteral(TEST_DATA_DIR "/../sortcheck.py"), page, shot});
+        QVERIFY(check.waitForFinished(250000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed() +
+                             QString::fromUtf8(check.readAllStandardError()).trimmed();
+        QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, qPrintable(said));
+        QVERIFY2(said.startsWith(QLatin1String("ok TAB")), qPrintable(said));
+        QVERIFY(QFileInfo(shot).size() > 0);
+    }
+
     // Without "Include All Tabbed Reports" only the page on screen is written, and the viewer
     // stays on it; without styles and script the head carries neither.
     void pageOnScreenOnly()

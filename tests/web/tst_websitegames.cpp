@@ -1,0 +1,367 @@
+#include "games/frmgames.h"
+#include "games/gamereports.h"
+#include "games/liveworksheetport.h"
+#include "printing/dialogs/frmcareer.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportoptions.h"
+#include "reports/reportsservice.h"
+#include "shell/app.h"
+#include "shell/frmstatus.h"
+#include "shell/ports.h"
+#include "shell/shellstate.h"
+#include "team/openteam.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
+#include "testapp.h"
+#include "testfiles.h"
+#include "testmain.h"
+#include "web/frmhtml.h"
+#include "web/htmloptions.h"
+#include "web/webpages.h"
+#include "web/websitefiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+using F = ReportOptions;
+
+const QString Failed = QStringLiteral("Problem Saving File.  Try Save As");
+const QString Success = QStringLiteral("File operation successful");
+// The sample's games in list order, as their box scores name the opponent.
+const QStringList Opponents{QStringLiteral("Lakeview"), QStringLiteral("Northgate"), QStringLiteral("Central")};
+const int Players = 8; // keys 1 to 8
+
+QString readLatin1(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// No game is scored live here.
+struct ClosedWorksheet : LiveWorksheetPort {
+    bool isOpen() const override { return false; }
+    bool isMinimized() const override { return false; }
+    void show() override { qFatal("the live worksheet was asked for"); }
+    void restore() override {}
+    bool close() override { return true; }
+};
+
+// The sample team opened as the user opens it, with the game window, its box scores, the
+// stat viewer on the team report and the web commands. A site goes into site/.
+struct SiteFixture {
+    TestApp t;
+    frmListbox *viewer = nullptr;
+
+    SiteFixture()
+    {
+        App &app = t.app();
+        installTeamSubsystem(app);
+        installGameSubsystem(app);
+        installGameReportsSubsystem(app);
+        installReportSubsystem(app);
+        installViewerSubsystem(app);
+        installWebSubsystem(app);
+        app.provide<LiveWorksheetPort>([](App &a) -> LiveWorksheetPort & { return a.record<ClosedWorksheet>(); });
+        QString launch = t.launchFolder();
+        launch.chop(1);
+        app.record<ShellState>().LaunchFolder = launch;
+        const QDir samples(QStringLiteral(SAMPLES_DIR));
+        for (const QString &name : samples.entryList(QDir::Files)) {
+            const QString copy = t.copyFixture(samples.filePath(name));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
+        OpenTeamFile(app, name, folder);
+        StatFilterOptions(app).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        app.service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        viewer = LiveViewer(app);
+        QFile dat(t.launchFolder() + QStringLiteral("html.dat"));
+        if (!viewer || !LiveTeamWindow(app) || !dat.open(QIODevice::WriteOnly))
+            qFatal("the sample team did not open");
+        dat.write(HtmlOptionsFile::lines(HtmlOptions()).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        QDir().mkpath(site());
+    }
+
+    QString site() const { return t.dataFolder() + QStringLiteral("site/"); }
+    QString page(const QString &name) const { return site() + name; }
+    QStringList made() { return t.app().record<WebFilesMade>().files; }
+    QString status() const { return viewer->panelStatus.Caption(); }
+
+    // The options dialog exports to site/<name> in the link mode; the selection dialog chooses
+    // every entry, the team's and the players' pages and, with `games`, the game pages.
+    void queueSite(int mode, bool games, const QString &name = QStringLiteral("index.htm"), bool team = true)
+    {
+        const QString path = site() + name;
+        t.app().record<HtmlOptionsScript>().steps.push_back([path, mode](frmHTML &d) {
+            d.txtFileName.setText(path);
+            d.chkHyperLink[size_t(mode)]->setValue(true);
+            d.Command1[0]->userClick();
+        });
+        t.app().record<CareerDialogScript>().steps.push_back([games, team](frmCareer &d) {
+            for (int j = team ? 0 : 1; j < d.cmbPlayers.ListCount(); ++j)
+                d.cmbPlayers.setSelected(j, true);
+            d.chkReport[1]->setValue(CheckBox::Unchecked);
+            d.chkReport[2]->setValue(CheckBox::Unchecked);
+            d.chkReport[3]->setValue(games ? CheckBox::Checked : CheckBox::Unchecked);
+            d.cmdOk[0]->userClick();
+        });
+    }
+    // The box score of each game asks its stat filter: OK.
+    void queueGameFilters()
+    {
+        for (int g = 0; g < int(Opponents.size()); ++g)
+            t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+    }
+    void run() { viewer->mnuWebsite_Click(1); }
+};
+
+// Clicks Cancel on the progress box as the user does when it shows, for the nth time, a text
+// beginning with `prefix`: the click arrives at the next turn of the event loop.
+class CancelWhenShown {
+public:
+    CancelWhenShown(frmStatus &box, const QString &prefix, int nth) : m_box(box)
+    {
+        box.lblStatus.onChange = [this, &box, prefix, nth] {
+            const QString text = box.lblStatus.Caption();
+            if (m_clicked || !text.startsWith(prefix) || ++m_seen < nth)
+                return;
+            m_clicked = true;
+            QMetaObject::invokeMethod(&box, [&box] { box.cmdCancelit.userClick(); }, Qt::QueuedConnection);
+        };
+    }
+    ~CancelWhenShown() { m_box.lblStatus.onChange = {}; }
+    bool clicked() const { return m_clicked; }
+
+private:
+    frmStatus &m_box;
+    int m_seen = 0;
+    bool m_clicked = false;
+};
+
+QStringList pageNames(bool players, int games)
+{
+    QStringList names{QStringLiteral("index.htm")};
+    for (int k = 1; players && k <= Players; ++k)
+        names << QStringLiteral("index%1.htm").arg(k);
+    for (int g = 1; g <= games; ++g)
+        names << QStringLiteral("indexG%1.htm").arg(g);
+    return names;
+}
+
+QStringList paths(const QString &folder, const QStringList &names)
+{
+    QStringList out;
+    for (const QString &name : names)
+        out << folder + name;
+    return out;
+}
+
+// The page files the folder holds, by name.
+QStringList pagesIn(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name);
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// A page written whole: head to the three end lines.
+bool whole(const QString &page)
+{
+    const QStringList lines = page.split(QStringLiteral("\r\n"));
+    return page.startsWith(QLatin1String("<HTML>\r\n")) && lines.size() > 4 &&
+           lines[lines.size() - 4] == QLatin1String("</BODY></HTML>") && page.endsWith(QLatin1String("\r\n"));
+}
+
+} // namespace
+
+class TestWebsiteGames : public QObject {
+    Q_OBJECT
+private slots:
+    // Game Summary ticked: after the team's and players' pages every game of the list gets its
+    // page with its box score, and every link of the site (rows to players' pages or sections,
+    // game rows to game pages, back links) finds its file and anchor.
+    void gamePagesAndLinks_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("playerPages");
+        QTest::newRow("multi-page") << 0 << true;
+        QTest::newRow("bookmark") << 1 << false;
+        QTest::newRow("no links") << 2 << false;
+    }
+    void gamePagesAndLinks()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, playerPages);
+        SiteFixture f;
+        const int kickoff = StatFilterOptions(f.t.app()).flags[F::Kickoff];
+        f.queueSite(mode, true);
+        f.queueGameFilters();
+        f.run();
+        QVERIFY(f.t.app().record<StatFilterScript>().steps.empty());
+
+        QCOMPARE(f.made(), paths(f.site(), pageNames(playerPages, 3)));
+        QCOMPARE(pagesIn(f.site()), sorted(pageNames(playerPages, 3)));
+        QCOMPARE(f.status(), Success);
+        for (int g = 0; g < 3; ++g) {
+            const QString page = readLatin1(f.page(QStringLiteral("indexG%1.htm").arg(g + 1)));
+            QVERIFY2(whole(page), qPrintable(page.left(200)));
+            // Each page carries its own game's box score: its opponent, its table, its anchor.
+            QVERIFY2(page.contains(Opponents[g]), qPrintable(Opponents[g]));
+            for (int other = 0; other < 3; ++other)
+                if (other != g)
+                    QVERIFY2(!page.contains(QLatin1String(">") + Opponents[other]), qPrintable(Opponents[other]));
+            QCOMPARE(page.count(QLatin1String("<TABLE ID=TAB0")), 1);
+            QVERIFY(page.contains(QLatin1String("<a name=\":1\">")));
+            QVERIFY(page.contains(QLatin1String(">\r\n<p align=\"left\"><a href=\"index.htm\">")));
+        }
+        const QString team = readLatin1(f.page(QStringLiteral("index.htm")));
+        QVERIFY(whole(team));
+        const QString firstGame = readLatin1(f.page(QStringLiteral("indexG1.htm")));
+        if (mode == 0) {
+            // A player's game rows lead to the game pages, the rows of a game to the players'.
+            const QString player = readLatin1(f.page(QStringLiteral("index1.htm")));
+            QVERIFY(player.contains(QLatin1String("href=\"indexG1.htm#:1\"")));
+            QVERIFY(team.contains(QLatin1String("href=\"index1.htm#index1:1\"")));
+            QVERIFY(firstGame.contains(QLatin1String("href=\"index1.htm#index1:1\"")));
+        } else if (mode == 1) {
+            // The players' sections stand on the main page, not on the game's own.
+            QVERIFY(team.contains(QLatin1String("href=\"#index1:1\"")));
+            QVERIFY(firstGame.contains(QLatin1String("href=\"index.htm#index1:1\"")));
+        }
+        // The game window is left on the last game; the stat filter's Kickoff box as it was.
+        QCOMPARE(LiveGameWindow(f.t.app())->lstGames.ListIndex(), 2);
+        QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
+
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+        QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
+    }
+
+    // The bookmark page is made without the team's entry too; the game rows of the players'
+    // sections then find a place in it all the same.
+    void bookmarksWithoutTheTeam()
+    {
+        SiteFixture f;
+        f.queueSite(1, true, QStringLiteral("index.htm"), false);
+        f.queueGameFilters();
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(false, 3)));
+        QCOMPARE(f.status(), Success);
+        QVERIFY(!readLatin1(f.page(QStringLiteral("index.htm"))).contains(QLatin1String("href=\"#:1\"")));
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+        QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
+    }
+
+    // Cancel in the progress box stops the site after the page in hand: that page is written
+    // whole and listed, nothing after it is begun, and the status line says so. A Cancel that
+    // a game's box score takes ("Ok to Cancel") stops the site too: that game gets no page.
+    void cancelStopsAfterThePageInHand_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("before the first page") << "Printing player TEAM" << 1 << QStringList();
+        QTest::newRow("after the team page") << "Printing player Marcus Bell" << 1 << QStringList{"index.htm"};
+        QTest::newRow("before the game pages") << "Printing Game " << 1 << pageNames(true, 0);
+        QTest::newRow("after the first game page") << "Printing Game " << 2 << pageNames(true, 1);
+        QTest::newRow("in a game's box score") << "Compiling game vs Northgate" << 1 << pageNames(true, 1);
+    }
+    void cancelStopsAfterThePageInHand()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, nth);
+        QFETCH(QStringList, written);
+        SiteFixture f;
+        const int kickoff = StatFilterOptions(f.t.app()).flags[F::Kickoff];
+        CancelWhenShown cancel(f.t.app().window<frmStatus>(), shown, nth);
+        if (shown.startsWith(QLatin1String("Compiling")))
+            f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to Cancel"));
+        f.queueSite(0, true);
+        f.queueGameFilters();
+        f.run();
+
+        QVERIFY(cancel.clicked());
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made(), paths(f.site(), written));
+        QCOMPARE(pagesIn(f.site()), sorted(written));
+        for (const QString &name : written)
+            QVERIFY2(whole(readLatin1(f.page(name))), qPrintable(name));
+        QCOMPARE(f.status(), QStringLiteral("Aborted"));
+        QVERIFY(!f.t.app().window<frmStatus>().isVisible());
+        QVERIFY(!CancelRequested(f.t.app()));
+        QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
+        f.t.app().record<StatFilterScript>().steps.clear();
+    }
+
+    // A page that cannot be written, and a selection file that cannot: the error is reported,
+    // the status line keeps the failure, the upload list holds only the pages written whole,
+    // and after a page's failure no later page is begun.
+    void writeFailuresAreKept_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("a player page") << "site/index3.htm" << QStringList{"index.htm", "index1.htm", "index2.htm"};
+        QTest::newRow("a game page") << "site/indexG2.htm" << pageNames(true, 1);
+        QTest::newRow("the last page") << "site/indexG3.htm" << pageNames(true, 2);
+        // The site is made all the same; the run does not end in success.
+        QTest::newRow("the selection file") << "sample.web" << pageNames(true, 3);
+    }
+    void writeFailuresAreKept()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QStringList, written);
+        SiteFixture f;
+        const int kickoff = StatFilterOptions(f.t.app()).flags[F::Kickoff];
+        // A folder where the file should go: nothing can be put in its place.
+        QVERIFY(QDir().mkpath(f.t.dataFolder() + blocked + QStringLiteral("/keep")));
+        f.queueSite(0, true);
+        f.queueGameFilters();
+        f.t.prompts().answerMsg(Answer::OK);
+        f.run();
+
+        QCOMPARE(f.t.prompts().shown().size(), 1);
+        QVERIFY(f.t.prompts().shown().first().title.startsWith(QLatin1String("Warning ! Error # ")));
+        QCOMPARE(f.made(), paths(f.site(), written));
+        QCOMPARE(pagesIn(f.site()), sorted(written));
+        for (const QString &name : written)
+            QVERIFY2(whole(readLatin1(f.page(name))), qPrintable(name));
+        QCOMPARE(f.status(), Failed);
+        QVERIFY(!f.t.app().window<frmStatus>().isVisible());
+        QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
+        f.t.app().record<StatFilterScript>().steps.clear();
+    }
+
+    // A name no file may carry is told as such before any page, and the status line keeps it.
+    void badNameWritesNoPage()
+    {
+        SiteFixture f;
+        f.queueSite(0, false, QStringLiteral("in\tdex.htm"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad file name "));
+        f.run();
+        QCOMPARE(f.t.prompts().messages(), QStringList{"Bad file name "});
+        QCOMPARE(f.made(), QStringList());
+        QCOMPARE(pagesIn(f.site()), QStringList());
+        QCOMPARE(f.status(), QStringLiteral("Bad file name "));
+    }
+};
+
+BRINDLE_TEST(TestWebsiteGames)
+#include "tst_websitegames.moc"
