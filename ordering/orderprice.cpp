@@ -86,8 +86,10 @@ QuantityReading readQuantity(const QString &text)
     }
     r.kind = compute(unitPriceCents(1), r.quantity, true) ? QuantityReading::Kind::Whole
                                                            : QuantityReading::Kind::TooLarge;
-    if (r.kind == QuantityReading::Kind::TooLarge)
+    if (r.kind == QuantityReading::Kind::TooLarge) {
+        r.quantity = 0;
         r.rewritten.clear();
+    }
     return r;
 }
 
