@@ -112,6 +112,7 @@ frmOrder::frmOrder(App &app)
       lblTax(pctOrder.widget(), QStringLiteral("0")),
       lblTotal(pctOrder.widget(), QStringLiteral("0")),
       panelAddress(pctOrder.widget()),
+      addressLines(panelAddress.widget()),
       fraFeatures(pctOrder.widget(), QStringLiteral("Feature Summary")),
       Label6(pctOrder.widget()),
       lblComments(this, QStringLiteral("Enter any questions / comments:")),
@@ -139,7 +140,8 @@ frmOrder::frmOrder(App &app)
                   NAMED(cmdPrint), NAMED(cmdCancel), NAMED(cmdComments), NAMED(cmdSupportLine), NAMED(frmDisk),
                   NAMED(chkDiskType), NAMED(Frame3D3), NAMED(Option3D1), NAMED(pctOrder), NAMED(txtQuantity),
                   NAMED(lblPrice), NAMED(lblSubTotal), NAMED(lblPercent), NAMED(lblDiscount), NAMED(lblShipping),
-                  NAMED(lblTax), NAMED(lblTotal), NAMED(fraDiscount), NAMED(panelAddress), NAMED(fraFeatures),
+                  NAMED(lblTax), NAMED(lblTotal), NAMED(fraDiscount), NAMED(panelAddress), NAMED(addressLines),
+                  NAMED(fraFeatures),
                   NAMED(Check3D1), NAMED(Label6), NAMED(lblComments), NAMED(Text1)});
     Form_Load();
 }
@@ -209,10 +211,12 @@ void frmOrder::build()
     Image2.setPicture(paymentMethods());
     y += 570 + 90;
 
-    const int buttonWidth = (FieldWidth - 3 * 60) / 4;
     CommandButton *buttons[4] = {&cmdPrint, &cmdCancel, &cmdComments, &cmdSupportLine};
-    for (int k = 0; k < 4; ++k)
-        buttons[k]->Move(FieldLeft + k * (buttonWidth + 60), y, buttonWidth, 375);
+    const int widths[4] = {900, 900, 1320, 1200};
+    for (int k = 0, x = FieldLeft; k < 4; x += widths[k] + 60, ++k) {
+        buttons[k]->Move(x, y, widths[k], 375);
+        buttons[k]->setFontBold(false);
+    }
     cmdComments.setCancel(true);
 
     // Stored and printed, never shown.
@@ -287,6 +291,8 @@ void frmOrder::buildPricePanel()
 
     panelAddress.Move(120, 2640, PanelWidth - 240, 660);
     panelAddress.setBevelOuter(Panel::Inset);
+    addressLines.Move(30, 15, PanelWidth - 300, 630);
+    addressLines.setAlignment(Label::AlignCenter);
 
     fraFeatures.Move(60, 3330, PanelWidth - 180, 1320);
     const int column[10] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
@@ -380,8 +386,8 @@ void frmOrder::Form_Load()
             }
             move(place);
         }
-        panelAddress.setCaption(Asker::programName() + QLatin1Char('\r') + m_contact.SellerAddress[0]
-                                + QLatin1Char('\r') + m_contact.SellerAddress[1]);
+        addressLines.setCaption(Asker::programName() + QLatin1Char('\n') + m_contact.SellerAddress[0]
+                                + QLatin1Char('\n') + m_contact.SellerAddress[1]);
         read = OrderFormFile::read(QDir(m_app.launchFolder()).filePath(OrderFormFile::fileName()));
     } catch (const RunError &) {
         read = OrderFormFile::read(QString());

@@ -77,6 +77,8 @@ public:
     Frame fraDiscount;
     Label lblPrice, lblSubTotal, lblPercent, lblDiscount, lblShipping, lblTax, lblTotal;
     Panel panelAddress;
+    // The seller's name and address on the panel, a line each (a panel's caption is one line).
+    Label addressLines;
     Frame fraFeatures;
     std::array<std::unique_ptr<CheckBox>, 10> Check3D1;
     Label Label6;
