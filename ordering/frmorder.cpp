@@ -726,6 +726,8 @@ void frmOrder::printSheet()
         return;
     }
 
+    // The form may be gone once events have run; the App outlives it.
+    App &app = m_app;
     OrderSheetOutcome outcome = OrderSheetOutcome::Printed;
     const OrderSheet sheet = orderSheet();
     try {
@@ -735,9 +737,9 @@ void frmOrder::printSheet()
             const int percent = count > 0 ? done * 100 / count : 100;
             if (percent != shownPercent) {
                 shownPercent = percent;
-                ShowProgress(m_app, percent, 1, QStringLiteral("Printing the order form"));
+                ShowProgress(app, percent, 1, QStringLiteral("Printing the order form"));
                 // The box must take its Cancel click while this form is modal.
-                if (frmStatus *box = m_app.existing<frmStatus>()) {
+                if (frmStatus *box = app.existing<frmStatus>()) {
                     if (QWindow *own = windowHandle(); own && box->windowHandle())
                         box->windowHandle()->setTransientParent(own);
                 }
@@ -745,17 +747,17 @@ void frmOrder::printSheet()
             QCoreApplication::processEvents();
             if (!alive)
                 return true;
-            if (!CancelRequested(m_app))
+            if (!CancelRequested(app))
                 return false;
-            const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to Cancel"), Mb::YesNo);
-            ClearCancelRequest(m_app);
+            const int answer = app.prompts().msgBox(QStringLiteral("Ok to Cancel"), Mb::YesNo);
+            ClearCancelRequest(app);
             return answer == Answer::Yes || !alive;
         };
         outcome = printOrderSheet(*printer, sheet, stop);
-        ShowProgress(m_app, 101, 0, QString());
+        ShowProgress(app, 101, 0, QString());
     } catch (const RunError &e) {
-        ShowProgress(m_app, 101, 0, QString());
-        ReportRunError(m_app, e.number());
+        ShowProgress(app, 101, 0, QString());
+        ReportRunError(app, e.number());
         return;
     }
     if (!alive)

@@ -20,8 +20,8 @@ SellerContact SellerContact::read(const SettingsStore &settings)
     c.TechnicalInfoPage = get("TechnicalInfoPage", QStringLiteral("https://www.brindlecap.example/updates"));
     c.HomePage = get("HomePage", QStringLiteral("https://www.brindlecap.example/"));
     c.SupportPage = get("SupportPage", QStringLiteral("https://www.brindlecap.example/support"));
-    const std::array<QString, 3> editions = {QStringLiteral("Brindlecap Standard"), QStringLiteral("Brindlecap League"),
-                                             QStringLiteral("Brindlecap Coach")};
+    const std::array<QString, 3> editions = {QStringLiteral("Standard"), QStringLiteral("League"),
+                                             QStringLiteral("Coach")};
     const QStringList stored = get("EditionCaptions", QString()).split(QLatin1Char('|'));
     for (int k = 0; k < 3; ++k) {
         const QString name = stored.value(k).trimmed();

@@ -1,10 +1,13 @@
 #include "orderfixture.h"
 
+#include "platform/printersurface.h"
+#include "programoutput.h"
 #include "shell/frmstatus.h"
 #include "shell/reportrunerror.h"
 
 #include <QFontMetricsF>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -54,7 +57,7 @@ private slots:
         QVERIFY(shown.contains("TEXT 0,91.2 \"Ann Lee\" Arial 10"));
         QVERIFY(shown.contains("TEXT 1100,11280 \"Phone: 555-0111\" Arial 10"));
         QVERIFY(shown.contains("TEXT 7300,10560 \"9/5/2026 1:00:00 PM\" Arial 10"));
-        QVERIFY(shown.contains("TEXT 4200,12140 \"Brindlecap Standard for Football\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 4200,12140 \"Standard for Football\" Arial 10"));
         QVERIFY(shown.contains("TEXT 1400,12140 \"Windows\" Arial 10"));
         QVERIFY(shown.contains("TEXT 100,12540 \"Group: Pro\" Arial 10"));
         QVERIFY(shown.contains("TEXT 10340,13940 \"$75.95\" Arial 10 B"));
@@ -191,6 +194,39 @@ private slots:
         w.cmdPrint.userClick();
         QCOMPARE(f.t.prompts().shown().last().title, RunErrorTitle(482));
         w.unload();
+    }
+
+    // On a PDF printer, read back: the sheet's words on the first page, the comments running on
+    // to a second. The file stays under the build folder to be looked at.
+    void pdfSheet()
+    {
+        OrderFixture f;
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        const QString pdf = QStringLiteral(TEST_BUILD_DIR "/screenshots/order_sheet.pdf");
+        QFile::remove(pdf);
+        f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        frmOrder &w = f.filled();
+        w.txtState.setText(QStringLiteral("NJ"));
+        OrderFixture::typeQuantity(w, QStringLiteral("2"));
+        QStringList comments;
+        for (int k = 1; k <= 12; ++k)
+            comments << QStringLiteral("Comment line %1 about the stats we would like to see").arg(k);
+        w.Text1.setText(comments.join(QStringLiteral("\r\n")));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("NOT FOR RESALE"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        w.unload();
+        const QString info = programOutput(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
+        const QString first = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"),
+                                                                          QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        for (const char *word : {"Ship to:", "fold here", "Sold to:", "Sale Amount", "$104.93", "$117.39",
+                                 "Comments: Comment line 1"})
+            QVERIFY2(first.contains(QLatin1String(word)), word);
+        const QString second = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                                                           pdf, QStringLiteral("-")});
+        QVERIFY2(second.contains(QLatin1String("Comment line 12")), qPrintable(second));
     }
 
     // Cancel in the progress box while the comments are drawn: Yes stops the job and nothing
