@@ -414,7 +414,9 @@ void frmOrder::Form_Load()
     });
     PassOver([&] { txtState.setText(f.state); });
     PassOver([&] { Text1.setText(f.comments); });
-    PassOver([&] { SetGeneralStatusLine(m_app, QStringLiteral("Use the <Tab> key or the mouse to move between fields")); });
+    PassOver([&] {
+        SetGeneralStatusLine(m_app, QStringLiteral("Use the <Tab> key or the mouse to move between fields"));
+    });
     m_loading = false;
     PassOver([&] { txtQuantity.setText(QStringLiteral("1")); });
     PassOver([&] { Combo1.setText(f.playLevel); });
@@ -435,7 +437,9 @@ OrderFormFields frmOrder::fieldsForFile() const
     f.zip = txtZip.Text();
     f.phone = txtPhone.Text();
     f.quantity = txtQuantity.Text();
-    f.operatingSystem = Option3D1[1]->Value() ? QStringLiteral("2") : Option3D1[0]->Value() ? QStringLiteral("1") : QString();
+    f.operatingSystem = Option3D1[1]->Value()   ? QStringLiteral("2")
+                        : Option3D1[0]->Value() ? QStringLiteral("1")
+                                                : QString();
     f.edition = chkPlayer[2]->Value()   ? QStringLiteral("3")
                 : chkPlayer[1]->Value() ? QStringLiteral("2")
                 : chkPlayer[0]->Value() ? QStringLiteral("1")
@@ -561,9 +565,9 @@ void frmOrder::txtState_KeyPress(int &keyAscii)
     const int code = upper.size() == 1 ? upper[0].unicode() : 0;
     if (code < 'A' || code > 'Z') {
         keyAscii = 0;
-        m_app.prompts().msgBox(QString(16, QLatin1Char(' ')) + QStringLiteral("Only Text is allowed in this field\r")
-                                   + QStringLiteral("Please enter State in Abreviated format. Example NJ for New Jersey"),
-                               Mb::OK, QStringLiteral("Warning"));
+        const QString warning = QString(16, QLatin1Char(' ')) + QStringLiteral("Only Text is allowed in this field\r")
+                                + QStringLiteral("Please enter State in Abreviated format. Example NJ for New Jersey");
+        m_app.prompts().msgBox(warning, Mb::OK, QStringLiteral("Warning"));
         return;
     }
     keyAscii = code;
@@ -670,7 +674,8 @@ OrderSheet frmOrder::orderSheet() const
 
 void frmOrder::noPrinterInstructions()
 {
-    m_app.prompts().msgBox(m_contact.noPrinterInstructions(), Mb::OK, QStringLiteral("No Printer Mailing Instructions"));
+    m_app.prompts().msgBox(m_contact.noPrinterInstructions(), Mb::OK,
+                           QStringLiteral("No Printer Mailing Instructions"));
 }
 
 void frmOrder::cmdPrint_Click()

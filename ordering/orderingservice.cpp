@@ -28,7 +28,8 @@ void menuTechnical_Click(App &app)
     // Only a web address goes to the browser; a browser that does not start is no error here.
     const QUrl page(contact.SupportPage.trimmed(), QUrl::StrictMode);
     const QString scheme = page.scheme().toLower();
-    if (page.isValid() && !page.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (page.isValid() && !page.host().isEmpty() && web)
         app.launcher().openUrl(page.toString());
 }
 

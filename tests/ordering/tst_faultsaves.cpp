@@ -10,7 +10,8 @@ class OrderFormClose : public AppRun {
 public:
     OrderFormClose()
     {
-        writeFile(m_t.launchFolder() + QStringLiteral("order.inf"), readBytes(QStringLiteral(TEST_DATA_DIR "/customer.inf")));
+        writeFile(m_t.launchFolder() + QStringLiteral("order.inf"),
+                  readBytes(QStringLiteral(TEST_DATA_DIR "/customer.inf")));
         installOrderingSubsystem(m_t.app());
         m_form = &m_t.app().window<frmOrder>();
         m_form->txtName.setText(QStringLiteral("Somebody Else"));

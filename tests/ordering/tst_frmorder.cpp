@@ -133,8 +133,9 @@ private slots:
         QCOMPARE(w.txtState.Text(), QStringLiteral("NJ"));
         const ScriptedPrompts::Shown warning = f.t.prompts().shown().first();
         QCOMPARE(warning.title, QStringLiteral("Warning"));
-        QCOMPARE(warning.text, Asker::normalizeBreaks(QString(16, QLatin1Char(' ')) + QStringLiteral("Only Text is allowed in this field\rPlease "
-                                                                          "enter State in Abreviated format. Example NJ for New Jersey")));
+        const QString expected = QString(16, QLatin1Char(' ')) + QStringLiteral("Only Text is allowed in this field\r")
+                                 + QStringLiteral("Please enter State in Abreviated format. Example NJ for New Jersey");
+        QCOMPARE(warning.text, Asker::normalizeBreaks(expected));
         QCOMPARE(w.lblTax.Caption(), QStringLiteral("$4.19"));
         w.txtState.setText(QStringLiteral("ny"));
         QCOMPARE(w.lblTax.Caption(), QStringLiteral("$0.00"));
@@ -249,11 +250,12 @@ private slots:
         const ScriptedPrompts::Shown box = f.t.prompts().shown().last();
         QCOMPARE(box.title, QStringLiteral("Technical Support Line"));
         QCOMPARE(box.style, Mb::OK | Mb::Information);
-        QCOMPARE(box.text, Asker::normalizeBreaks(QStringLiteral("The Technical Support Phone Number is (555) 010-0199\r\r"
-                                          "We will accept calls up to 6:00 pm Eastern Standard Time\r\r"
-                                          "Monday thru Friday\r\r"
-                                          "We can also be reached via the Internet or America Online at > "
-                                          "support@brindlecap.example")));
+        const QString expected = QStringLiteral("The Technical Support Phone Number is (555) 010-0199\r\r"
+                                                "We will accept calls up to 6:00 pm Eastern Standard Time\r\r"
+                                                "Monday thru Friday\r\r"
+                                                "We can also be reached via the Internet or America Online at > "
+                                                "support@brindlecap.example");
+        QCOMPARE(box.text, Asker::normalizeBreaks(expected));
         w.unload();
     }
 

@@ -69,7 +69,8 @@ private slots:
             at.chop(1);
         if (at.endsWith(QLatin1Char('.')))
             at.chop(1);
-        QVERIFY2(shown.contains("TEXT " + at + ",5060 \"fold here\" Arial 8"), qPrintable(shown.filter("fold").join('\n')));
+        QVERIFY2(shown.contains("TEXT " + at + ",5060 \"fold here\" Arial 8"),
+                 qPrintable(shown.filter("fold").join('\n')));
         const ScriptedPrompts::Shown last = f.t.prompts().shown().last();
         QCOMPARE(last.title, QStringLiteral("Mailing Instructions"));
         QCOMPARE(last.text, Asker::normalizeBreaks(Mailing));
@@ -90,8 +91,9 @@ private slots:
         const auto shown = f.t.prompts().shown();
         QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("Multi Order Instructions"));
         QCOMPARE(shown[shown.size() - 2].text,
-                 Asker::normalizeBreaks(QStringLiteral("For multiple orders please fill out the names and addresses of "
-                                                       "each user.\rNotice: Multi order disks are marked NOT FOR RESALE")));
+                 Asker::normalizeBreaks(QStringLiteral("For multiple orders please fill out the names and addresses "
+                                                       "of each user.\rNotice: Multi order disks are marked NOT FOR "
+                                                       "RESALE")));
         QVERIFY(texts(*f.printer).contains("TEXT 400,12140 \"2\" Arial 10"));
         w.unload();
     }
@@ -219,8 +221,9 @@ private slots:
         w.unload();
         const QString info = programOutput(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
-        const QString first = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-l"), QStringLiteral("1"),
-                                                                          QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QString first = programOutput(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-layout"), pdf,
+                                             QStringLiteral("-")});
         for (const char *word : {"Ship to:", "fold here", "Sold to:", "Sale Amount", "$104.93", "$117.39",
                                  "Comments: Comment line 1"})
             QVERIFY2(first.contains(QLatin1String(word)), word);

@@ -126,8 +126,8 @@ private slots:
         RecorderSurface printer;
         OrderSheet s = oneCopy();
         const QString longWord(150, QLatin1Char('w'));
-        s.comments = QStringLiteral("First\r\n\r\nThird\r\n") + QString(130, QLatin1Char('a')) + QStringLiteral(" next ")
-                     + longWord;
+        s.comments = QStringLiteral("First\r\n\r\nThird\r\n") + QString(130, QLatin1Char('a'))
+                     + QStringLiteral(" next ") + longWord;
         QCOMPARE(printOrderSheet(printer, s), OrderSheetOutcome::Printed);
         const QStringList lines = texts(printer.pages().first().lines);
         const qsizetype at = lines.indexOf(QStringLiteral("TEXT 0,14290 \"Comments: First\" Arial 8"));

@@ -12,7 +12,8 @@
 namespace {
 
 const QString Support = QStringLiteral(
-    "For the latest technical info and updates check our World Wide Web Site  https://www.brindlecap.example/updates\r\r"
+    "For the latest technical info and updates check our World Wide Web Site  "
+    "https://www.brindlecap.example/updates\r\r"
     "The Technical Support Phone Number is (555) 010-0199\r\r"
     "We will accept calls between 10:00 am to 5:00 pm Eastern Standard Time\r\r"
     "Monday thru Friday\r\r"
@@ -118,7 +119,8 @@ private slots:
     void closeBox()
     {
         OrderFixture f;
-        f.t.app().record<OrderScript>().steps.push_back([](frmOrder &w) { w.txtCity.setText(QStringLiteral("Camden")); });
+        f.t.app().record<OrderScript>().steps.push_back(
+            [](frmOrder &w) { w.txtCity.setText(QStringLiteral("Camden")); });
         f.t.app().service<OrderPort>()->showOrderForm();
         QVERIFY(!f.t.app().existing<frmOrder>());
         QCOMPARE(f.fileLines().value(2), QStringLiteral("Camden"));
