@@ -16,6 +16,7 @@
 #include "playbook/playbookview.h"
 #include "web/webpages.h"
 #include "import/frmimport.h"
+#include "ordering/orderingservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
     installPlaybookSubsystem(app);
     installWebSubsystem(app);
     installImportSubsystem(app);
+    installOrderingSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

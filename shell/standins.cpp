@@ -20,5 +20,4 @@ void installStandIns(App &app)
     provideIfMissing<PrintingPort>(app, &StandIns::printing);
     provideIfMissing<PlannerPort>(app, &StandIns::planner);
     provideIfMissing<DownloadPort>(app, &StandIns::download);
-    provideIfMissing<OrderPort>(app, &StandIns::order);
 }

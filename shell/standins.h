@@ -193,15 +193,6 @@ private:
     StandInLog &m_log;
 };
 
-class StandInOrder : public OrderPort {
-public:
-    explicit StandInOrder(StandInLog &log) : m_log(log) {}
-    void showOrderForm() override { m_log.calls << QStringLiteral("showOrderForm"); }
-
-private:
-    StandInLog &m_log;
-};
-
 // Every stand-in in one record of the App, so tests can reach and set them.
 struct StandIns {
     StandInLog log;
@@ -213,7 +204,6 @@ struct StandIns {
     StandInPrinting printing{log};
     StandInPlanner planner{log};
     StandInDownload download{log};
-    StandInOrder order{log};
 };
 
 // Provides a stand-in for every port that nothing else provides yet.

@@ -1,0 +1,328 @@
+#include "orderfixture.h"
+
+#include "platform/printersurface.h"
+#include "programoutput.h"
+#include "shell/frmstatus.h"
+#include "shell/reportrunerror.h"
+
+#include <QFontMetricsF>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+const QString Mailing = QStringLiteral("  Please fold printout and secure your check or money order\r\r"
+                                       "( Payable to Brindlecap ) inside using tape on both sides.\r\r"
+                                       "        Or you can also use your own business envelope\r\r"
+                                       "                     Thank you for your order");
+const QString NoPrinter = QStringLiteral("Please copy the information on this form and mail to\r\r"
+                                         "                      Brindlecap\r"
+                                         "                      100 Sample Street\r"
+                                         "                    Sampletown, NJ 07000");
+const QString Incomplete = QStringLiteral("Incomplete form.  Please fill out completely");
+
+QStringList texts(const RecorderSurface &printer)
+{
+    QStringList out;
+    for (const QString &l : printer.log())
+        if (l.startsWith(QLatin1String("TEXT ")))
+            out << l;
+    return out;
+}
+
+// Runs `step` at the first chance the event loop gets: inside the comments' drawing.
+template <class F> void whileDrawing(F step)
+{
+    QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
+}
+
+} // namespace
+
+class TestOrderPrint : public QObject {
+    Q_OBJECT
+private slots:
+    // One copy: the sheet with the form's texts and amounts, then the mailing instructions.
+    void printsTheSheet()
+    {
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.Combo1.setText(QStringLiteral("Pro"));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        const QStringList shown = texts(*f.printer);
+        QVERIFY(shown.contains("TEXT 0,91.2 \"Ann Lee\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 1100,11280 \"Phone: 555-0111\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 7300,10560 \"9/5/2026 1:00:00 PM\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 4200,12140 \"Standard for Football\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 1400,12140 \"Windows\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 100,12540 \"Group: Pro\" Arial 10"));
+        QVERIFY(shown.contains("TEXT 10340,13940 \"$75.95\" Arial 10 B"));
+        QVERIFY(shown.contains("TEXT 0,14290 \"Comments: \" Arial 8"));
+        // "fold here" sits 500 twips and its own width, in the form's font, inside the margin.
+        const double fold = QFontMetricsF(w.font()).horizontalAdvance(QStringLiteral("fold here")) * 15;
+        QString at = QString::number(11660 - 500 - fold, 'f', 2);
+        while (at.endsWith(QLatin1Char('0')))
+            at.chop(1);
+        if (at.endsWith(QLatin1Char('.')))
+            at.chop(1);
+        QVERIFY2(shown.contains("TEXT " + at + ",5060 \"fold here\" Arial 8"),
+                 qPrintable(shown.filter("fold").join('\n')));
+        const ScriptedPrompts::Shown last = f.t.prompts().shown().last();
+        QCOMPARE(last.title, QStringLiteral("Mailing Instructions"));
+        QCOMPARE(last.text, Asker::normalizeBreaks(Mailing));
+        QCOMPARE(last.style, Mb::OK | Mb::Information);
+        w.unload();
+    }
+
+    // More than one copy: the multi-order message comes first.
+    void multiOrder()
+    {
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        OrderFixture::typeQuantity(w, QStringLiteral("2"));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("NOT FOR RESALE"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        const auto shown = f.t.prompts().shown();
+        QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("Multi Order Instructions"));
+        QCOMPARE(shown[shown.size() - 2].text,
+                 Asker::normalizeBreaks(QStringLiteral("For multiple orders please fill out the names and addresses "
+                                                       "of each user.\rNotice: Multi order disks are marked NOT FOR "
+                                                       "RESALE")));
+        QVERIFY(texts(*f.printer).contains("TEXT 400,12140 \"2\" Arial 10"));
+        w.unload();
+    }
+
+    // Nothing prints without every required field and a whole quantity of 1 or more: the
+    // sheet never reads 0 copies at the price of five.
+    void refusesAnIncompleteForm_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("quantityMessage");
+        const QString zero = QStringLiteral("not greater than zero");
+        QTest::newRow("name of blanks") << "txtName" << "   " << "";
+        QTest::newRow("no address") << "txtAddress" << "" << "";
+        QTest::newRow("no city") << "txtCity" << "" << "";
+        QTest::newRow("no state") << "txtState" << "" << "";
+        QTest::newRow("no zip") << "txtZip" << " " << "";
+        QTest::newRow("no quantity") << "txtQuantity" << "" << "";
+        QTest::newRow("quantity 0") << "txtQuantity" << "0" << zero;
+        QTest::newRow("quantity -") << "txtQuantity" << "-" << zero;
+        QTest::newRow("quantity letters") << "txtQuantity" << "abc" << zero;
+    }
+    void refusesAnIncompleteForm()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, quantityMessage);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        OrderFixture::typeQuantity(w, QStringLiteral("5"));
+        TextBox *boxes[] = {&w.txtName, &w.txtAddress, &w.txtCity, &w.txtState, &w.txtZip, &w.txtQuantity};
+        if (!quantityMessage.isEmpty())
+            f.t.prompts().answerMsg(Answer::OK, quantityMessage);
+        for (TextBox *box : boxes)
+            if (box->name() == field)
+                box->setText(value);
+        f.t.prompts().answerMsg(Answer::OK, Incomplete);
+        w.cmdPrint.userClick();
+        QCOMPARE(f.t.prompts().lastMessage(), Incomplete);
+        QVERIFY(f.printer->log().isEmpty());
+        w.unload();
+    }
+
+    // The empty phone prints alone; the second disk type is noticed first and printed.
+    void phoneAndDiskType()
+    {
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.txtPhone.setText(QString());
+        w.chkDiskType[1]->setValue(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You have selected the 5 1/4 floppy disk format"));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QVERIFY(texts(*f.printer).contains("TEXT 1100,11280 \"Phone: \" Arial 10"));
+        QVERIFY(texts(*f.printer).contains("TEXT 7300,10800 \"5 1/4\" Arial 10"));
+        w.unload();
+    }
+
+    // No usable printer: where to send a copy written by hand, and nothing printed.
+    void noPrinter_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("printer dialog cancelled") << false;
+        QTest::newRow("landscape paper") << true;
+    }
+    void noPrinter()
+    {
+        QFETCH(bool, landscape);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        f.t.prompts().answerPrinterSetup(landscape);
+        if (landscape) {
+            f.printer->setOrientation(PrintSurface::Landscape);
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Portrait mode"));
+        }
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please copy the information"));
+        w.cmdPrint.userClick();
+        QVERIFY(f.printer->log().isEmpty());
+        const auto shown = f.t.prompts().shown();
+        if (landscape) {
+            QCOMPARE(shown[shown.size() - 2].title, QStringLiteral("Printer Configuration Problem"));
+            QCOMPARE(shown[shown.size() - 2].text, QStringLiteral("Please put your printer in Portrait mode prior to "
+                                                                  "printing this order form.  See Printer > Setup."));
+            QCOMPARE(shown[shown.size() - 2].style, Mb::OK | Mb::Critical);
+        }
+        QCOMPARE(shown.last().title, QStringLiteral("No Printer Mailing Instructions"));
+        QCOMPARE(shown.last().text, Asker::normalizeBreaks(NoPrinter));
+        QCOMPARE(shown.last().style, int(Mb::OK));
+        w.unload();
+    }
+
+    // Without any printer the error report says so, and the form stays.
+    void noPrinterInstalled()
+    {
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        f.printer->setNoPrinter(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Printer Error"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.t.prompts().shown().last().title, RunErrorTitle(482));
+        w.unload();
+    }
+
+    // On a PDF printer, read back: the sheet's words on the first page, the comments running on
+    // to a second. The file stays under the build folder to be looked at.
+    void pdfSheet()
+    {
+        OrderFixture f;
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        const QString pdf = QStringLiteral(TEST_BUILD_DIR "/screenshots/order_sheet.pdf");
+        QFile::remove(pdf);
+        f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        frmOrder &w = f.filled();
+        w.txtState.setText(QStringLiteral("NJ"));
+        OrderFixture::typeQuantity(w, QStringLiteral("2"));
+        QStringList comments;
+        for (int k = 1; k <= 12; ++k)
+            comments << QStringLiteral("Comment line %1 about the stats we would like to see").arg(k);
+        w.Text1.setText(comments.join(QStringLiteral("\r\n")));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("NOT FOR RESALE"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        w.unload();
+        const QString info = programOutput(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b"))), qPrintable(info));
+        const QString first = programOutput(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-layout"), pdf,
+                                             QStringLiteral("-")});
+        for (const char *word : {"Ship to:", "fold here", "Sold to:", "Sale Amount", "$104.93", "$117.39",
+                                 "Comments: Comment line 1"})
+            QVERIFY2(first.contains(QLatin1String(word)), word);
+        const QString second = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
+                                                                           pdf, QStringLiteral("-")});
+        QVERIFY2(second.contains(QLatin1String("Comment line 12")), qPrintable(second));
+    }
+
+    // Cancel in the progress box while the comments are drawn: Yes stops the job and nothing
+    // reaches the printer; No goes on.
+    void cancelDuringTheComments_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("yes, stop") << true;
+        QTest::newRow("no, go on") << false;
+    }
+    void cancelDuringTheComments()
+    {
+        QFETCH(bool, stop);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.Text1.setText(QStringLiteral("Please send it soon"));
+        f.t.prompts().answerPrinterSetup(true);
+        App &app = f.t.app();
+        whileDrawing([&app] { app.window<frmStatus>().cmdCancelit.userClick(); });
+        f.t.prompts().answerMsg(stop ? Answer::Yes : Answer::No, QStringLiteral("Ok to Cancel"));
+        f.t.prompts().answerMsg(Answer::OK, stop ? QStringLiteral("Please copy the information")
+                                                 : QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.printer->log().isEmpty(), stop);
+        QCOMPARE(f.printer->documentsEnded(), stop ? 0 : 1);
+        QVERIFY(!CancelRequested(app));
+        QVERIFY(!app.window<frmStatus>().isVisible());
+        if (!stop)
+            QVERIFY(texts(*f.printer).contains("TEXT 0,14290 \"Comments: Please send it soon\" Arial 8"));
+        // The next print starts a clean job.
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.printer->documentsEnded(), stop ? 1 : 2);
+        QCOMPARE(f.printer->pages().last().lines.first(), QStringLiteral("TEXT 0,91.2 \"Ann Lee\" Arial 10"));
+        w.unload();
+    }
+
+    // Print pressed again while the comments are drawn is ignored; one sheet goes out.
+    void secondPrintIgnored()
+    {
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.Text1.setText(QStringLiteral("Hello"));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        bool wasPrinting = false;
+        whileDrawing([&w, &wasPrinting] {
+            wasPrinting = w.printing();
+            w.cmdPrint.userClick();
+        });
+        w.cmdPrint.userClick();
+        QVERIFY(wasPrinting);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        QCOMPARE(f.printer->log().count(QStringLiteral("STARTDOC orientation=1 copies=1")), 1);
+        w.unload();
+    }
+
+    // Cancel or the close box while the comments are drawn: the form waits for the print to
+    // end, then closes and keeps its fields.
+    void closeHeldWhilePrinting_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void closeHeldWhilePrinting()
+    {
+        QFETCH(bool, closeBox);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.show();
+        w.Text1.setText(QStringLiteral("Hello"));
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        bool heldOpen = false;
+        const QString file = f.orderFile();
+        whileDrawing([&w, &heldOpen, closeBox, file] {
+            if (closeBox)
+                w.close();
+            else
+                w.cmdCancel.userClick();
+            heldOpen = w.isVisible() && !QFileInfo::exists(file);
+        });
+        w.cmdPrint.userClick();
+        QVERIFY(heldOpen);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.fileLines().value(0), QStringLiteral("Ann Lee"));
+        w.unload();
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestOrderPrint)
+#include "tst_orderprint.moc"
