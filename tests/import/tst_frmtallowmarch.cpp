@@ -356,6 +356,39 @@ private slots:
         QCOMPARE(again.txtNotes.Text(), QStringLiteral("Player created from import program"));
     }
 
+    // Team names, names and numbers from the handheld files never bring the team file's
+    // separators along.
+    void separatorsFromTheHandheldFilesAreCleaned()
+    {
+        TestApp t;
+        frmTallowmarch &f = openOn(t, QStringLiteral("Eagles"));
+        const QString folder = f.lblDirectory.Caption();
+        writeFile(folder + "odd.txt", "\"V6.0\"\r\n\"BRINDLECAP HOME TEAM DATA\"\r\nh\r\n1,2,3,4,5\r\nh\r\n1,2,3\r\n"
+                                      "\"Other\",2,3,4,5,6,7,8,9\r\n1,2,3,4,5,6,7,8,9\r\n\"PLAYER DATA\"\r\n"
+                                      "\"Sam~Smith|x|1|2\"\r\n0\r\n\"Tab\tName|x|~3\"\r\n0\r\n");
+        writeFile(folder + "games.lst", "Bad~Team|Opp|a|b|odd.txt|c|Y\r\n");
+        f.cmbTeamToImport.AddItem(QStringLiteral("Bad~Team"));
+        f.cmbTeamToImport.setListIndex(f.cmbTeamToImport.ListCount() - 1);
+        QCOMPARE(items(f.lstRoster), (QStringList{"Sam~Smith|1|2", "Tab\tName|~3"}));
+
+        t.prompts().answerSave(t.dataFolder() + "odd.tm");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <SamSmith>"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Tab"));
+        f.Command2_Click();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QStringList lines = fileLines(t.dataFolder() + "odd.tm");
+        QCOMPARE(lines.value(0).section('|', 0, 0), QStringLiteral("BadTeam"));
+        QCOMPARE(lines.size(), 4);
+        for (const QString &line : lines.mid(2)) {
+            QCOMPARE(line.count('|'), 3);
+            QCOMPARE(line.count('~'), 12);
+            QVERIFY(!line.contains('\t'));
+        }
+        QCOMPARE(lines.at(2).section('|', 0, 0), QStringLiteral("SamSmith"));
+        QVERIFY(lines.at(2).endsWith(QStringLiteral("~12")));
+        QVERIFY(lines.at(3).endsWith(QStringLiteral("~3")));
+    }
+
     // New Team cancelled, or refused while a team is open: nothing is written into any team.
     void createTeamWithoutANewTeam()
     {
