@@ -445,7 +445,8 @@ void frmImport::Command1_Click()
                        Mb::OK | Mb::Critical);
         return;
     }
-    prompts.msgBox(QStringLiteral("Created the file ") + folder + QString::fromLatin1(DelimitedPlayerFile::SampleFileName) +
+    prompts.msgBox(QStringLiteral("Created the file ") + folder +
+                   QString::fromLatin1(DelimitedPlayerFile::SampleFileName) +
                    QStringLiteral("\r\rTo open it in Excel choose [All File TYPES] or [Text Files]"
                                   "\r\rAfter you create your roster to import in Excel sure you check you save it as "
                                   "a CSV type\r\rCheck [Comma Separated] when you browse to import it in Brindlecap"));

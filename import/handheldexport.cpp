@@ -58,6 +58,29 @@ QString exportFilePath(const QString &exportFolder, const QString &name)
     return FileNames::find(exportFolder, bare);
 }
 
+ImportSettings readImportSettings(const QString &currentFolder)
+{
+    ImportSettings settings;
+    TextFileReader reader;
+    if (currentFolder.isEmpty() || !reader.open(FileNames::find(currentFolder, QLatin1String(ImportSettingsName))))
+        return settings;
+    QString line;
+    while (settings.linesRead < int(settings.lines.size()) && !reader.atEnd() && reader.readLine(line))
+        settings.lines[settings.linesRead++] = line;
+    return settings;
+}
+
+FileStatus writeImportSettings(const QString &currentFolder, const ImportSettings &settings)
+{
+    const QString path = FileNames::find(currentFolder, QLatin1String(ImportSettingsName));
+    if (currentFolder.isEmpty() || path.isEmpty())
+        return FileStatus::failure(52, currentFolder + QLatin1String(ImportSettingsName));
+    TextFileWriter writer;
+    if (!writer.writeLines(path, QStringList(settings.lines.begin(), settings.lines.end())))
+        return FileStatus{writer.errorNumber(), writer.errorString()};
+    return FileStatus{};
+}
+
 TeamList readTeamList(const QString &exportFolder)
 {
     TeamList list;

@@ -4,12 +4,24 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // The files the handheld scoring product's converter leaves in its export folder: the team list
 // teams.lst, one game list games.lst for all teams, and one file per game. Every file is looked
 // for in the export folder by its bare name, in any letter case; a name read from games.lst
 // never leads out of that folder. The files come from outside and are read whatever they hold.
 namespace HandheldExport {
+
+// import.inf in the current folder: four lines, of which only the third, the export folder
+// (ending in "/"), means anything here; the others are carried over as they were read.
+constexpr const char *ImportSettingsName = "import.inf";
+struct ImportSettings {
+    std::array<QString, 4> lines;
+    int linesRead = 0; // the lines not read stay empty
+};
+ImportSettings readImportSettings(const QString &currentFolder);
+// Writes the four lines anew, whole or not at all.
+FileStatus writeImportSettings(const QString &currentFolder, const ImportSettings &settings);
 
 // The team list's item that stands for no team.
 constexpr const char *NoTeamItem = "Select Current Team";

@@ -133,6 +133,8 @@ void menuNew_Click(App &app)
             continue;
         }
         OpenTeamFile(app, team.TeamFileName, team.DataFolder);
+        if (team.teamOpen)
+            ++team.newTeamsOpened;
         return;
     }
 }

@@ -17,8 +17,8 @@ QString StartupFolder(App &app);
 
 // File > New Team: refuses while a team is open; asks for a new file name with the save
 // dialog, refuses one that starts with "." and asks again, makes it lower case with ".tm",
-// never replaces an existing file, creates the new team's two lines and opens it. Cancel puts
-// the team name and folder back as they were.
+// never replaces an existing file, creates the new team's two lines and opens it, raising
+// TeamState::newTeamsOpened. Cancel puts the team name and folder back as they were.
 void menuNew_Click(App &app);
 
 // File > Open Team: closes the open team first (stopping when it stays open or the game

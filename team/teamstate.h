@@ -60,4 +60,7 @@ struct TeamState {
     QString AddPlayerMode;
     // True from the open until the team window closes the team.
     bool teamOpen = false;
+    // Raised each time New Team has created a team and opened it: a caller that presses the New
+    // Team button learns from it whether the command made a team.
+    int newTeamsOpened = 0;
 };

@@ -1,6 +1,7 @@
 #include "../team/teamfixture.h"
 
 #include "import/frmimport.h"
+#include "platform/gridmodel.h"
 #include "team/teamstate.h"
 #include "testmain.h"
 
@@ -103,6 +104,44 @@ private slots:
         QVERIFY2(seasons.at(0).startsWith("2026\t3\t4\t"), qPrintable(career.at(5)));
         QVERIFY(seasons.at(1).startsWith("2024\t1\t2\t"));
         QVERIFY(seasons.at(2).startsWith("2025\t5\t6\t"));
+    }
+
+    // Into a team just made by New Team: what Import All saved is what the team shows after it
+    // was closed and opened again.
+    void importIntoANewTeamSurvivesReopening()
+    {
+        TestApp t;
+        startUpInDataFolder(t);
+        t.prompts().answerSave(t.dataFolder() + "fresh.tm");
+        menuNew_Click(t.app());
+        frmTeamsOpen &w = liveWindow(t);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport_Click(2);
+        d.close();
+        flushDeletes();
+        menuClose_Click(t.app());
+        QVERIFY(!TeamIsOpen(t.app()));
+
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("fresh.tm")));
+        frmTeamsOpen &again = liveWindow(t);
+        QCOMPARE(roster(again), (QStringList{"Alpha Able", "Bravo Baker", "Charlie Cole"}));
+        again.lstPlayers.setListIndex(0);
+        QCOMPARE(again.txtNumber.Text(), QStringLiteral("7"));
+        QCOMPARE(again.txtCity.Text(), QStringLiteral("Springfield"));
+        QCOMPARE(again.txtDoB.Text(), QStringLiteral("03/04/2011"));
+        QCOMPARE(again.cmbPosition.Text(), QStringLiteral("Quarterback"));
+        QCOMPARE(again.txtNotes.Text(), QStringLiteral("Fast runner\r\nGood hands"));
+        const GridModel &grid = again.StatGrid.model();
+        QStringList seasons;
+        for (int r = 3; r < grid.rows(); ++r)
+            seasons << grid.textMatrix(r, 0);
+        QVERIFY2(seasons.mid(0, 3) == (QStringList{"2026", "2024", "2025"}), qPrintable(seasons.join(',')));
+        again.lstPlayers.setListIndex(1);
+        QCOMPARE(again.txtNumber.Text(), QStringLiteral("12"));
+        QCOMPARE(again.txtAddress.Text(), QStringLiteral("9 Oak Ave"));
     }
 
     void importOneTwiceRefusesDuplicate()

@@ -1,5 +1,6 @@
 #include "import/handheldexport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +181,87 @@ private slots:
         QVERIFY(roster.status.ok());
         QCOMPARE(roster.players.size(), 49);
         QCOMPARE(roster.players.last(), QStringLiteral("P49|49"));
+    }
+
+    // import.inf: four lines, read as far as they go; a rewrite carries lines 1, 2 and 4 over.
+    void importSettings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("linesRead");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("four lines") << QByteArray("one\r\ntwo\r\n/x/out/\r\nfour\r\n") << 4 << "/x/out/";
+        QTest::newRow("more lines") << QByteArray("1\n2\n/y/\n4\n5\n") << 4 << "/y/";
+        QTest::newRow("two lines") << QByteArray("one\r\ntwo\r\n") << 2 << "";
+        QTest::newRow("empty") << QByteArray() << 0 << "";
+        QTest::newRow("bytes that are no text")
+            << QByteArrayLiteral("\0\xff\r\n\x81\r\n\0\r\n") << 3 << QString(QChar(0));
+    }
+    void importSettings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, linesRead);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("IMPORT.INF"), bytes));
+        ImportSettings settings = readImportSettings(dir.path() + '/');
+        QCOMPARE(settings.linesRead, linesRead);
+        QCOMPARE(settings.lines[2], folder);
+
+        settings.lines[2] = QStringLiteral("/new/");
+        QVERIFY(writeImportSettings(dir.path() + '/', settings).ok());
+        const ImportSettings again = readImportSettings(dir.path());
+        QCOMPARE(again.linesRead, 4);
+        QCOMPARE(again.lines, settings.lines);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"IMPORT.INF"});
+    }
+
+    void importSettingsMissingOrUnwritable()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(readImportSettings(dir.path() + '/').linesRead, 0);
+        QCOMPARE(readImportSettings(QString()).linesRead, 0);
+        QVERIFY(!writeImportSettings(dir.path() + "/none/", ImportSettings{}).ok());
+        QVERIFY(!writeImportSettings(QString(), ImportSettings{}).ok());
+        QVERIFY(QDir(dir.path()).mkdir("import.inf"));
+        QVERIFY(!writeImportSettings(dir.path() + '/', ImportSettings{}).ok());
+    }
+
+    // Damaged game files and lists: whatever they hold, reading ends with what it found.
+    void oddGameFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("empty") << QByteArray() << 0 << true;
+        QTest::newRow("first line only") << QByteArray("\"V6.0\"") << 0 << false;
+        QTest::newRow("home section cut short")
+            << QByteArray("\"V6.0\"\r\nBRINDLECAP HOME TEAM DATA\r\nx\r\n1,2") << 0 << true;
+        QTest::newRow("player value at the end")
+            << QByteArray("\"V6.0\"\r\nBRINDLECAP VISITING TEAM DATA\r\na\r\nb\r\nc\r\n"
+                          "Z,2,3\r\nd\r\ne\r\nplayer data\r\n\"A|x|1\"")
+            << 1 << false;
+        QTest::newRow("no text") << QByteArrayLiteral("\0\x01\xff,\"\r\n\"\"\",,,\n\r\r\0PLAYER DATA\0") << 0 << false;
+        QTest::newRow("open quote") << QByteArray("\"V6.0\"\r\nPLAYER DATA\r\n\"never closed") << 0 << false;
+    }
+    void oddGameFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, players);
+        QFETCH(bool, failed);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath("g.txt"), bytes));
+        const Roster roster = readRoster(dir.path() + '/', "g.txt", "K");
+        QCOMPARE(roster.players.size(), players);
+        QCOMPARE(!roster.status.ok(), failed);
+    }
+
+    void oddGameList()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes = QByteArrayLiteral("\0\xff|\r\n") + QByteArray(2 << 20, '|') + "\r\nEagles\r\n";
+        QVERIFY(writeFile(dir.filePath("games.lst"), bytes));
+        const GameList list = readGameList(dir.path() + '/', "Eagles");
+        QCOMPARE(list.items, QStringList{"vs : | 3"});
     }
 
     void hugeLine()
