@@ -5,6 +5,7 @@
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
 #include "web/ftpscriptrunner.h"
+#include "web/ftptrust.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<FtpClient> client = makeCurlFtpClient();
     FtpScriptRunner runner(*client, script.absolutePath(),
                            [] { return makeUserSecretStore(SettingsStore::defaultFolder()); });
+    runner.setTrustedCertificates(ftpTrustedCertificates(SettingsStore(SettingsStore::defaultFolder())));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("FTP"));

@@ -222,6 +222,7 @@ void FtpScriptRunner::login(const QString &storedPassword)
     site.host = m_host;
     site.user = m_user;
     site.password = password;
+    site.caFile = m_trustedCertificates;
     if (!m_client.setSite(site)) {
         fail(QStringLiteral("Login failed"), m_client.errorText());
         stopScript();

@@ -34,6 +34,8 @@ public:
     void type(const QString &line);
     // Runs the queued lines; later lines run as they come.
     void start();
+    // Certificates to trust besides the system's ("" none), for the logins that follow.
+    void setTrustedCertificates(const QString &path) { m_trustedCertificates = path; }
 
     // Nothing runs and nothing is queued.
     bool idle() const;
@@ -76,6 +78,7 @@ private:
     FtpClient &m_client;
     QString m_errorFolder;
     SecretStoreFactory m_secrets;
+    QString m_trustedCertificates;
 
     QStringList m_lines;
     Expect m_expect = Expect::Command;
