@@ -19,6 +19,5 @@ void installStandIns(App &app)
     provideIfMissing<ReportsPort>(app, &StandIns::reports);
     provideIfMissing<PrintingPort>(app, &StandIns::printing);
     provideIfMissing<PlannerPort>(app, &StandIns::planner);
-    provideIfMissing<DownloadPort>(app, &StandIns::download);
     provideIfMissing<OrderPort>(app, &StandIns::order);
 }

@@ -184,15 +184,6 @@ public:
     void printDocument() override { m_log.calls << QStringLiteral("planner print"); }
 };
 
-class StandInDownload : public DownloadPort {
-public:
-    explicit StandInDownload(StandInLog &log) : m_log(log) {}
-    void downloadFiles(const QString &pattern) override { m_log.calls << QStringLiteral("download %1").arg(pattern); }
-
-private:
-    StandInLog &m_log;
-};
-
 class StandInOrder : public OrderPort {
 public:
     explicit StandInOrder(StandInLog &log) : m_log(log) {}
@@ -212,7 +203,6 @@ struct StandIns {
     StandInReports reports{log};
     StandInPrinting printing{log};
     StandInPlanner planner{log};
-    StandInDownload download{log};
     StandInOrder order{log};
 };
 
