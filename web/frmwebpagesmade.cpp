@@ -130,8 +130,8 @@ frmWebPagesMade::frmWebPagesMade(App &app)
       lblFtp(panelUpload.widget()),
       lblBrowser(panelUpload.widget()),
       txtOpenFile(panelUpload.widget()),
-      lblDownload(panelUpload.widget(),
-                  QStringLiteral("Select site for download.  Then press Remote Dir.  Select files then press Download")),
+      lblDownload(panelUpload.widget(), QStringLiteral("Select site for download.  Then press Remote Dir.  Select "
+                                                       "files then press Download")),
       Image2(panelUpload.widget()),
       Image3(panelUpload.widget()),
       lblFileUploading(panelUpload.widget(), QStringLiteral("Uploading")),

@@ -125,7 +125,9 @@ FtpSiteRead FtpSiteFile::read(const QString &path, SecretStore &secrets)
 
 QStringList FtpSiteFile::lines(const FtpSiteRecord &site, const QString &passwordLine)
 {
-    return {site.host,       site.userName, passwordLine, site.remoteDir, site.lastUpdate, NumText::Str(site.savePassword),
+    return {site.host,       site.userName,
+            passwordLine,    site.remoteDir,
+            site.lastUpdate, NumText::Str(site.savePassword),
             site.approval};
 }
 

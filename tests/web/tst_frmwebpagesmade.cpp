@@ -133,7 +133,8 @@ private slots:
     void firstOpening()
     {
         Upload u;
-        u.t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem reading FTP defaults file.  Creating new defaults"));
+        u.t.prompts().answerMsg(Answer::OK,
+                                QStringLiteral("Problem reading FTP defaults file.  Creating new defaults"));
         frmWebPagesMade &w = u.window();
         auto *tips = u.t.app().existing<Message>();
         QVERIFY(tips);
@@ -466,6 +467,41 @@ private slots:
         QCOMPARE(u.client().requests.size(), 5);
     }
 
+    // The last file failing is a failure like any other: no stamp. A close that fails after
+    // every file was confirmed keeps the stamp and shows no connection message.
+    void endOfTheUpload_data()
+    {
+        QTest::addColumn<bool>("lastFails");
+        QTest::addColumn<bool>("stamped");
+        QTest::newRow("last file fails") << true << false;
+        QTest::newRow("close fails") << false << true;
+    }
+    void endOfTheUpload()
+    {
+        QFETCH(bool, lastFails);
+        QFETCH(bool, stamped);
+        Upload u;
+        u.twoSites();
+        u.nextActions.push_back([](DrivenFtp &c) { c.complete(); });
+        u.nextActions.push_back([lastFails](DrivenFtp &c) {
+            if (lastFails)
+                c.fail(QStringLiteral("426 Connection closed"));
+            else
+                c.complete();
+        });
+        u.nextActions.push_back([](DrivenFtp &c) { c.fail(QStringLiteral("421 Timeout")); });
+        frmWebPagesMade &w = u.withFiles({QStringLiteral("a.htm"), QStringLiteral("b.htm")});
+        if (lastFails) {
+            u.t.prompts().answerMsg(Answer::OK, QStringLiteral("There was an error trying to connect"));
+            u.t.prompts().answerMsg(Answer::OK, QStringLiteral("b.htm could not be sent: 426 Connection closed"));
+        }
+        w.Command1[9]->userClick();
+        QCOMPARE(u.client().requests.last(), lastFails ? QStringLiteral("PUT %1b.htm /web/b.htm").arg(u.t.dataFolder())
+                                                       : QStringLiteral("CLOSE"));
+        QCOMPARE(w.lblDate.Caption() == NumText::generalDate(u.t.clock().now()), stamped);
+        QCOMPARE(w.lblStatus.Caption() == QStringLiteral("Upload Operation Complete"), stamped);
+    }
+
     void stopIcon_data()
     {
         QTest::addColumn<int>("answer");
@@ -537,6 +573,7 @@ private slots:
             QVERIFY(!r.endsWith(QLatin1Char('/')));
         // One file was not sent: no stamp.
         QCOMPARE(w.lblDate.Caption(), QStringLiteral("09-01-2026 10:00:00"));
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Upload ended: 1 of 2 file(s) sent"));
     }
 
     // A site value with a line break is refused before anything is sent.
@@ -620,7 +657,8 @@ private slots:
         u.twoSites();
         frmWebPagesMade &w = u.withFiles({QStringLiteral("a.htm")});
         u.t.launcher().result = false;
-        u.t.prompts().answerMsg(Answer::OK, QStringLiteral("Could not find file p\r\rPress Set FTP and locate FTP.EXE"));
+        u.t.prompts().answerMsg(Answer::OK,
+                                QStringLiteral("Could not find file p\r\rPress Set FTP and locate FTP.EXE"));
         w.Command1[3]->userClick();
     }
 
