@@ -651,6 +651,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(script));
     }
 
+    // A script still in use cannot be replaced: the beep, the message, and the script goes to
+    // ftp2.txt.
+    void scriptInUse()
+    {
+        Upload u;
+        u.twoSites();
+        frmWebPagesMade &w = u.withFiles({QStringLiteral("a.htm")});
+        // A folder in its place stands for a file that cannot be deleted.
+        QDir().mkpath(u.t.dataFolder() + QStringLiteral("ftp.txt/x"));
+        u.t.prompts().answerMsg(Answer::OK, QStringLiteral("Error #  75 Script Running...\r\rYou cannot run FTP"));
+        w.Command1[3]->userClick();
+        QCOMPARE(u.t.prompts().beeps(), 1);
+        QCOMPARE(u.t.launcher().requests.last().arguments, QStringList{u.t.dataFolder() + QStringLiteral("ftp2.txt")});
+        QVERIFY(readBytes(u.t.dataFolder() + QStringLiteral("ftp2.txt")).contains("put a.htm a.htm\r\n"));
+    }
+
     void runnerMissing()
     {
         Upload u;
