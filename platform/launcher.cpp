@@ -7,12 +7,26 @@
 
 QString Launcher::mailtoUrl(const QString &address, const QString &subject, const QString &body)
 {
-    QString url = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "@.+-_"));
+    MailtoParts parts;
+    parts.address = address;
+    parts.subject = subject;
+    parts.body = body;
+    return mailtoUrl(parts);
+}
+
+QString Launcher::mailtoUrl(const MailtoParts &parts)
+{
+    QString url = QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(parts.address, "@.+-_"));
     QStringList query;
-    if (!subject.isEmpty())
-        query << QStringLiteral("subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject));
-    if (!body.isEmpty())
-        query << QStringLiteral("body=") + QString::fromLatin1(QUrl::toPercentEncoding(body));
+    const std::pair<const char *, const QString *> fields[] = {
+        {"cc", &parts.cc}, {"bcc", &parts.bcc}, {"subject", &parts.subject}, {"body", &parts.body},
+        {"attach", &parts.attach}};
+    for (const auto &[key, value] : fields) {
+        if (value->isEmpty())
+            continue;
+        const QByteArray keep = (value == &parts.cc || value == &parts.bcc) ? QByteArray("@") : QByteArray();
+        query << QLatin1String(key) + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(*value, keep));
+    }
     if (!query.isEmpty())
         url += QLatin1Char('?') + query.join(QLatin1Char('&'));
     return url;

@@ -12,9 +12,19 @@ public:
     virtual bool openDocument(const QString &path) = 0;
     virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
 
+    // The parts of a "mailto:" address; an empty part is left out.
+    struct MailtoParts {
+        QString address;
+        QString cc;
+        QString bcc;
+        QString subject;
+        QString body;
+        QString attach; // a file's full path, for the mail programs that take one
+    };
     // A "mailto:" address with its parts percent-encoded.
     static QString mailtoUrl(const QString &address, const QString &subject = QString(),
                              const QString &body = QString());
+    static QString mailtoUrl(const MailtoParts &parts);
 };
 
 class SystemLauncher : public Launcher {

@@ -19,5 +19,4 @@ void installStandIns(App &app)
     provideIfMissing<ReportsPort>(app, &StandIns::reports);
     provideIfMissing<PrintingPort>(app, &StandIns::printing);
     provideIfMissing<PlannerPort>(app, &StandIns::planner);
-    provideIfMissing<DownloadPort>(app, &StandIns::download);
 }

@@ -184,15 +184,6 @@ public:
     void printDocument() override { m_log.calls << QStringLiteral("planner print"); }
 };
 
-class StandInDownload : public DownloadPort {
-public:
-    explicit StandInDownload(StandInLog &log) : m_log(log) {}
-    void downloadFiles(const QString &pattern) override { m_log.calls << QStringLiteral("download %1").arg(pattern); }
-
-private:
-    StandInLog &m_log;
-};
-
 // Every stand-in in one record of the App, so tests can reach and set them.
 struct StandIns {
     StandInLog log;
@@ -203,7 +194,6 @@ struct StandIns {
     StandInReports reports{log};
     StandInPrinting printing{log};
     StandInPlanner planner{log};
-    StandInDownload download{log};
 };
 
 // Provides a stand-in for every port that nothing else provides yet.

@@ -4,6 +4,7 @@
 #include "reports/frmlistbox.h"
 #include "reports/reportexport.h"
 #include "reports/webpagesport.h"
+#include "shell/ports.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
 #include "shell/reportrunerror.h"
@@ -12,6 +13,7 @@
 #include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "web/frmhtml.h"
+#include "web/frmwebpagesmade.h"
 #include "web/htmlcellstyle.h"
 #include "web/htmlreportfile.h"
 #include "web/mailmessage.h"
@@ -32,6 +34,13 @@ public:
             MakeWebsite(*app, viewer);
     }
     void mnuEmail_Click(frmListbox &viewer) override { EmailReport(*app, viewer); }
+};
+
+// The file dialog's "FTP Site": the upload window in its download mode.
+class DownloadService : public DownloadPort {
+public:
+    App *app = nullptr;
+    void downloadFiles(const QString &pattern) override { showDownloadWindow(*app, pattern); }
 };
 
 WebReportPage pageOnScreen(frmListbox &viewer)
@@ -78,10 +87,20 @@ void finishWebRun(App &app, frmListbox &viewer, const QString &status)
     viewer.chkBreak.setTag(QString());
 }
 
+void finishWebRunWithUpload(App &app, QPointer<frmListbox> viewer, const QString &status, const QStringList &files)
+{
+    ShowProgress(app, 101, 0, QString());
+    showUploadWindow(app, files);
+    if (viewer)
+        finishWebRun(app, *viewer, status);
+}
+
 void installWebSubsystem(App &app)
 {
     app.record<WebPagesService>().app = &app;
     app.provide<WebPagesPort>([](App &a) -> WebPagesPort & { return a.record<WebPagesService>(); });
+    app.record<DownloadService>().app = &app;
+    app.provide<DownloadPort>([](App &a) -> DownloadPort & { return a.record<DownloadService>(); });
 }
 
 WebReport viewerReport(frmListbox &viewer, bool allTabs)
@@ -191,7 +210,7 @@ void MakeHtmlFiles(App &app, frmListbox &viewer)
         else
             ReportRunError(app, result.status.number);
     }
-    finishWebRun(app, viewer, result.statusText);
+    finishWebRunWithUpload(app, &viewer, result.statusText, result.filesMade);
 }
 
 void EmailReport(App &app, frmListbox &viewer)

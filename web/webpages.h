@@ -3,6 +3,8 @@
 #include "web/htmloptions.h"
 #include "web/webexportrun.h"
 
+#include <QPointer>
+#include <QStringList>
 #include <optional>
 
 class App;
@@ -43,3 +45,6 @@ struct WebRunStart {
 std::optional<WebRunStart> startWebRun(App &app, int index);
 // The tail without the upload window: the status line, the progress box hidden.
 void finishWebRun(App &app, frmListbox &viewer, const QString &status);
+// The tail of a run that wrote pages: the upload window over the files made, then the status
+// line (a failure stays on it) when the viewer is still open.
+void finishWebRunWithUpload(App &app, QPointer<frmListbox> viewer, const QString &status, const QStringList &files);

@@ -303,8 +303,5 @@ void MakeWebsite(App &app, frmListbox &shown)
     const QString status = end == SiteEnd::Failed      ? (site.badName() ? BadName : SaveProblem)
                            : end == SiteEnd::Cancelled ? QStringLiteral("Aborted")
                                                        : QStringLiteral("File operation successful");
-    if (viewer)
-        finishWebRun(app, *viewer, status);
-    else
-        ShowProgress(app, 101, 0, QString());
+    finishWebRunWithUpload(app, viewer, status, site.made());
 }

@@ -10,6 +10,7 @@
 #include "testapp.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "uploadfixture.h"
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
 #include "web/webpages.h"
@@ -52,6 +53,8 @@ struct SampleViewer {
         installReportSubsystem(t.app());
         installViewerSubsystem(t.app());
         installWebSubsystem(t.app());
+        // The runs end in the upload window, which these tests close at once.
+        settleUploadWindow(t);
         StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
         QString s = subject;
         t.app().service<ReportsPort>()->CompileStats(s, QStringLiteral("reg"), QStringLiteral("none"));
