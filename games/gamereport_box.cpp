@@ -108,6 +108,8 @@ private:
 
 void PrintGameReport(App &app, frmGames &games, int index)
 {
+    BoxScoreEnd &end = app.record<GameReportState>().lastBoxScore;
+    end = BoxScoreEnd::Refused;
     if (refusedForChanges(app, games) || index != 1)
         return;
     // The worksheet's close may post into the game and mark it changed: asked again after.
@@ -167,13 +169,16 @@ void PrintGameReport(App &app, frmGames &games, int index)
                                                                                 : QStringLiteral("Complete"));
     switch (result.outcome) {
     case BoxScoreResult::Outcome::Failed:
+        end = BoxScoreEnd::Failed;
         ReportRunError(app, result.errorNumber);
         return;
     case BoxScoreResult::Outcome::Cancelled:
         // The report before this one is still there, whole.
+        end = BoxScoreEnd::Cancelled;
         games.setStatus(QStringLiteral("Game report cancelled"));
         return;
     case BoxScoreResult::Outcome::Written:
+        end = BoxScoreEnd::Shown;
         break;
     }
     if (ViewerPort *viewer = app.service<ViewerPort>()) {

@@ -12,6 +12,7 @@
 #include "reports/frmlistbox.h"
 #include "shell/app.h"
 #include "shell/shellstate.h"
+#include "web/ftptrust.h"
 #include "web/mailmessage.h"
 
 #include <QEventLoop>
@@ -231,6 +232,7 @@ void frmWebPagesMade::uploadNow()
     site.host = txtHost.Text();
     site.user = txtUserName.Text();
     site.password = txtPassword.Text();
+    site.caFile = ftpTrustedCertificates(m_app.settings());
     if (!m_client->setSite(site)) {
         m_app.prompts().msgBox(QStringLiteral("Unable to connect to Internet.  Please make sure you are connected to "
                                               "the Internet before you continue"));

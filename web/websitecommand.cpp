@@ -1,4 +1,5 @@
 #include "games/frmgames.h"
+#include "games/gamereports.h"
 #include "platform/asker.h"
 #include "platform/runerror.h"
 #include "printing/dialogs/frmcareer.h"
@@ -242,11 +243,12 @@ void MakeWebsite(App &app, frmListbox &shown)
                         break;
                     games->lstGames.setListIndex(step.index);
                     if (games && games->lstOrder.ListCount() > 1) {
-                        games->setStatus(QString());
+                        BoxScoreEnd &box = app.record<GameReportState>().lastBoxScore;
+                        box = BoxScoreEnd::None;
                         games->cmdPrintCurrentGame->userClick();
-                        // The box score took the progress box's Cancel: the site stops too, and
-                        // this game gets no page showing another report.
-                        if (games && games->lblStatus.Caption() == QLatin1String("Game report cancelled")) {
+                        // A box score that was cancelled, refused or failed (it said why) left
+                        // another game's report: the site stops, and this game gets no page.
+                        if (box != BoxScoreEnd::Shown) {
                             end = SiteEnd::Cancelled;
                             break;
                         }

@@ -16,6 +16,7 @@
 #include "testapp.h"
 #include "testfiles.h"
 #include "testmain.h"
+#include "uploadfixture.h"
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
 #include "web/webpages.h"
@@ -71,6 +72,8 @@ struct SiteFixture {
         QString launch = t.launchFolder();
         launch.chop(1);
         app.record<ShellState>().LaunchFolder = launch;
+        // Every site ends in the upload window, closed here as soon as it shows.
+        settleUploadWindow(t);
         const QDir samples(QStringLiteral(SAMPLES_DIR));
         for (const QString &name : samples.entryList(QDir::Files)) {
             const QString copy = t.copyFixture(samples.filePath(name));
@@ -308,6 +311,36 @@ private slots:
         QVERIFY(!f.t.app().window<frmStatus>().isVisible());
         QVERIFY(!CancelRequested(f.t.app()));
         QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
+        f.t.app().record<StatFilterScript>().steps.clear();
+    }
+
+    // A game's box score that fails (it says why) leaves the report file holding another game:
+    // the site stops before that game's page, and the status line does not say success.
+    void failedBoxScoreStopsTheSite()
+    {
+        SiteFixture f;
+        frmStatus &box = f.t.app().window<frmStatus>();
+        const QString report = f.t.dataFolder() + QStringLiteral("sample.sts");
+        int games = 0;
+        box.lblStatus.onChange = [&] {
+            // The second game's report file cannot be written: a folder stands in its place.
+            if (box.lblStatus.Caption().startsWith(QLatin1String("Printing Game ")) && ++games == 2) {
+                QFile::remove(report);
+                QDir().mkpath(report + QStringLiteral("/keep"));
+            }
+        };
+        f.queueSite(0, true);
+        f.queueGameFilters();
+        f.t.prompts().answerMsg(Answer::OK);
+        f.run();
+        box.lblStatus.onChange = {};
+
+        QCOMPARE(games, 2);
+        QCOMPARE(f.t.prompts().shown().size(), 1);
+        QVERIFY(f.t.prompts().shown().first().title.startsWith(QLatin1String("Warning ! Error # ")));
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 1)));
+        QCOMPARE(pagesIn(f.site()), sorted(pageNames(true, 1)));
+        QCOMPARE(f.status(), QStringLiteral("Aborted"));
         f.t.app().record<StatFilterScript>().steps.clear();
     }
 
