@@ -228,6 +228,27 @@ private slots:
         QVERIFY(!playerLine(dataFile("filled.csv"), -1, false));
     }
 
+    // The sample's roster after a round trip through a spreadsheet (saved again as CSV by
+    // LibreOffice): LF line ends, a quoted value with doubled quotes.
+    void spreadsheetSaved()
+    {
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile("spreadsheet.csv"), Source::Comma, true, false, layout);
+        QVERIFY(listing.status.ok());
+        QCOMPARE(listing.labels, (QStringList{"Alan Smith,2", "Bo Jones,17"}));
+        QCOMPARE(columnsOf(layout), standardExcept({}));
+        const auto line = playerLine(dataFile("spreadsheet.csv"), 1, true);
+        QVERIFY(line);
+        const auto values = readPlayerLine(*line, Source::Comma, false, layout);
+        const std::pair<int, const char *> expected[] = {
+            {NameEntry, "Bo Jones"}, {NumberEntry, "17"}, {PositionEntry, "QB"}, {NotesEntry, "Calls hut loud"},
+            {GradeEntry, "12"}, {AgeEntry, "17"}, {HeightEntry, "5'11"}, {Category1Entry, "175"},
+            {BirthDateEntry, "01/30/2007"},
+        };
+        for (const auto &[entry, value] : expected)
+            QCOMPARE(fieldValue(values, layout, entry), QString::fromLatin1(value));
+    }
+
     void threeHeadingsFile()
     {
         Layout layout = Layout::standard();
