@@ -94,7 +94,8 @@ private slots:
     void uploadScript()
     {
         const QByteArray page = "<html>team</html>\r\n";
-        const QByteArray archive("\x00\x01\r\n\x1a\xff archive", 16);
+        static const char raw[] = "\x00\x01\r\n\x1a\xff archive";
+        const QByteArray archive(raw, sizeof raw - 1);
         writeFile(data(QStringLiteral("team.htm")), page);
         writeFile(data(QStringLiteral("Team Archive.ar")), archive);
         QStringList lines = opening(m_server, data(), password);
