@@ -1,20 +1,124 @@
 #include "planner/plannercelleditor.h"
 
+#include "planner/plandocument.h"
+#include "planner/plangrid.h"
 #include "planner/plannerhost.h"
+#include "planner/plantimes.h"
+#include "planner/selectlists.h"
+#include "shell/app.h"
+#include "platform/gridview.h"
+#include "platform/numtext.h"
+#include "platform/prompts.h"
+#include "platform/runerror.h"
+#include "platform/twips.h"
 
+#include <QFontMetrics>
 #include <QWidget>
+
+namespace {
+
+// The text box's fixed height; the rows are sized to it less this much.
+constexpr int EditorHeight = 315;
+constexpr int RowHeightShortfall = 25;
+// How near the grid's right edge the pointer hides the editor (the grid's scroll bar).
+constexpr int RightStrip = 380;
+
+// Positions are held in 16 bits, as the controls' places are; a sum beyond that is not placed.
+bool fitsShort(qint64 v) { return v >= -32768 && v <= 32767; }
+
+bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+} // namespace
 
 PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
     : txtStatGrid(&host.sheetPanel()), cmbSelect(&host.sheetPanel()), vscrollRunsGiven(&host.sheetPanel()),
       VScroll1UpDown(&host.sheetPanel()), m_host(host)
 {
+    txtStatGrid.setName(QStringLiteral("txtStatGrid"));
+    cmbSelect.setName(QStringLiteral("cmbSelect"));
+    vscrollRunsGiven.setName(QStringLiteral("vscrollRunsGiven"));
+    VScroll1UpDown.setName(QStringLiteral("VScroll1UpDown"));
+
+    txtStatGrid.setBackColor(Qt::white);
+    txtStatGrid.setForeColor(Qt::black);
+    txtStatGrid.setAlignment(TextBox::AlignCenter);
+    txtStatGrid.setFontName(QStringLiteral("MS Sans Serif"));
+    txtStatGrid.setFontSize(8.25);
+    txtStatGrid.setFontBold(true);
+    txtStatGrid.Move(240, 1140, 960, EditorHeight);
+
+    for (ScrollBar *spinner : {&vscrollRunsGiven, &VScroll1UpDown}) {
+        spinner->setMin(1);
+        spinner->setMax(-1);
+        spinner->setValueQuiet(0);
+        spinner->Move(30, 1140, 195, 300);
+    }
+    VScroll1UpDown.setToolTipText(QStringLiteral("Click here to move row up or down"));
+
+    txtStatGrid.onChange = [this] { txtStatGrid_Change(); };
+    txtStatGrid.onKeyDown = [this](int &k, int s) { txtStatGrid_KeyDown(k, s); };
+    txtStatGrid.onKeyPress = [this](int &k) { txtStatGrid_KeyPress(k); };
+    txtStatGrid.onMouseDown = [this](int b, int s, int x, int y) { txtStatGrid_MouseDown(b, s, x, y); };
+    cmbSelect.onChange = [this] { cmbSelect_Change(); };
+    cmbSelect.onClick = [this] { cmbSelect_Click(); };
+    cmbSelect.onKeyDown = [this](int &k, int s) { cmbSelect_KeyDown(k, s); };
+    cmbSelect.onKeyPress = [this](int &k) { cmbSelect_KeyPress(k); };
+    vscrollRunsGiven.onChange = [this] { vscrollRunsGiven_Change(); };
+    VScroll1UpDown.onChange = [this] { VScroll1UpDown_Change(); };
+
     hide();
 }
 
 PlannerCellEditor::~PlannerCellEditor() = default;
 
-void PlannerCellEditor::attachGrid(GridView &) {}
-void PlannerCellEditor::StatGrid_Click() {}
+void PlannerCellEditor::attachGrid(GridView &g)
+{
+    GridModel &m = g.model();
+    m.onClick = [this] { m_host.StatGrid_Click(); };
+    m.onMouseMove = [this, &g](int b, int s, double x, double y) { StatGrid_MouseMove(g, b, s, x, y); };
+    m.onKeyDown = [this](int &k, int s) { StatGrid_KeyDown(k, s); };
+    m.onKeyPress = [this](int &k) { StatGrid_KeyPress(k); };
+    m.onKeyUp = [this](int &k, int s) { StatGrid_KeyUp(k, s); };
+}
+
+GridView &PlannerCellEditor::view() { return m_host.currentGrid(); }
+GridModel &PlannerCellEditor::grid() { return m_host.currentGrid().model(); }
+
+bool PlannerCellEditor::planType(PlanType &type) const
+{
+    const std::optional<PlanType> t = planTypeFromNumber(m_host.planTypeIndex());
+    if (!t)
+        return false;
+    type = *t;
+    return true;
+}
+
+int PlannerCellEditor::kindSheet() const
+{
+    const QString tag = m_host.currentSheetTag();
+    PlanType type;
+    if (planType(type) && (type == PlanType::League || type == PlanType::TryoutDraft))
+        return tag == QLatin1String("1") ? 1 : tag == QLatin1String("2") ? 2 : tag == QLatin1String("3") ? 3 : 0;
+    return m_host.currentSheet();
+}
+
+int PlannerCellEditor::textWidthTwips(const QString &text) const
+{
+    const QWidget *w = txtStatGrid.widget();
+    return w ? pixelsToTwips(QFontMetrics(w->font()).horizontalAdvance(text)) : 0;
+}
+
+void PlannerCellEditor::writeCell(const QString &text)
+{
+    grid().setText(PlanSheet::cleanCellText(text));
+}
+
+void PlannerCellEditor::focusTextBox()
+{
+    if (txtStatGrid.Visible())
+        PassOver([&] { txtStatGrid.SetFocus(); });
+}
+
 void PlannerCellEditor::hide()
 {
     txtStatGrid.setVisible(false);
@@ -22,13 +126,372 @@ void PlannerCellEditor::hide()
     vscrollRunsGiven.setVisible(false);
     VScroll1UpDown.setVisible(false);
 }
-void PlannerCellEditor::txtStatGrid_Change() {}
-void PlannerCellEditor::txtStatGrid_KeyDown(int &, int) {}
-void PlannerCellEditor::txtStatGrid_KeyPress(int &) {}
-void PlannerCellEditor::cmbSelect_Change() {}
-void PlannerCellEditor::cmbSelect_Click() {}
-void PlannerCellEditor::cmbSelect_KeyDown(int &, int) {}
-void PlannerCellEditor::cmbSelect_KeyPress(int &) {}
-void PlannerCellEditor::FillSelectList() {}
-void PlannerCellEditor::vscrollRunsGiven_Change() {}
-void PlannerCellEditor::VScroll1UpDown_Change() {}
+
+// ---------------------------------------------------------------- laying the editor out
+
+void PlannerCellEditor::StatGrid_Click()
+{
+    GridView &gv = view();
+    GridModel &g = gv.model();
+    const int lineWidth = g.gridLineWidth();
+
+    cmbSelect.setVisible(false);
+    g.setSelEndRow(g.row());
+    g.setSelStartRow(g.row());
+    g.setSelStartCol(g.col());
+    g.setSelEndCol(g.col());
+    g.setFillStyle(GridModel::FillSingle);
+    txtStatGrid.setVisible(true);
+
+    // Widen a column whose text does not fit; equal widths widen too.
+    const int needed = textWidthTwips(g.text()) + 100;
+    if (needed >= g.colWidth(g.col()))
+        g.setColWidth(g.col(), needed);
+    PassOver([&] { txtStatGrid.setWidth(g.colWidth(g.col()) + 2 * lineWidth + 20); });
+
+    // Rows as high as the text box. Only rows of another height are touched, so a click on a
+    // long sheet whose rows are already sized costs no work per row on the view.
+    if (txtStatGrid.Height() > g.rowHeight(g.row())) {
+        const int height = txtStatGrid.Height() - RowHeightShortfall;
+        for (int r = 0; r < g.rows(); ++r)
+            if (g.rowHeight(r) != height)
+                g.setRowHeight(r, height);
+    }
+
+    // Across: scroll right one column at a time until the cell's left fits.
+    qint64 x = gv.leftTwips();
+    for (;;) {
+        if (g.col() < g.leftCol())
+            g.setLeftCol(g.col());
+        x = gv.leftTwips();
+        for (int c = g.leftCol(); c < g.col(); ++c)
+            x += g.colWidth(c) + 2 * lineWidth + 15;
+        if (!fitsShort(x))
+            break;
+        if (x > gv.widthTwips() - g.colWidth(g.col()) && g.leftCol() < g.cols() - 1) {
+            const int before = g.leftCol();
+            if (!g.setLeftCol(before + 1) || g.leftCol() == before)
+                break;
+            continue;
+        }
+        break;
+    }
+    if (fitsShort(x))
+        txtStatGrid.setLeft(int(x));
+
+    // Down: scroll one row at a time, keeping two rows above the cell.
+    qint64 y = gv.topTwips();
+    for (;;) {
+        y = gv.topTwips();
+        const int r0 = g.topRow();
+        for (int r = g.topRow() - g.fixedRows(); r < g.row(); ++r)
+            y += g.rowHeight(r) + 2 * lineWidth + 8;
+        if (g.rows() > 2 && y > gv.topTwips() + gv.heightTwips() - g.rowHeight(g.row()) - 200
+            && g.topRow() < g.rows() - 1) {
+            if (g.topRow() < g.row() - 2)
+                g.setTopRow(g.topRow() + 1);
+            if (g.topRow() != r0)
+                continue;
+        }
+        break;
+    }
+    if (fitsShort(y))
+        txtStatGrid.setTop(int(y));
+
+    const QString cellText = g.text();
+    txtStatGrid.setText(cellText);
+    PassOver([&] {
+        txtStatGrid.setSelStart(0);
+        txtStatGrid.setSelLength(int(txtStatGrid.Text().size()));
+    });
+    // An empty cell changed nothing above, yet it is handled all the same.
+    if (isBlank(txtStatGrid.Text()))
+        txtStatGrid_Change();
+    focusTextBox();
+
+    cmbSelect.Clear();
+    cmbSelect.setVisible(false);
+    vscrollRunsGiven.setVisible(false);
+    VScroll1UpDown.setVisible(true);
+    PassOver([&] { m_host.hScroll().setValue(view().model().leftCol()); });
+    // A sideways scroll just now hid the editor; the cell is in view, so it comes back.
+    if (!txtStatGrid.Visible() || !VScroll1UpDown.Visible()) {
+        txtStatGrid.setVisible(true);
+        VScroll1UpDown.setVisible(true);
+        focusTextBox();
+    }
+
+    PlanType type = PlanType::Other;
+    const SelectLists::CellKind kind = planType(type)
+        ? SelectLists::cellKind(type, kindSheet(), grid().col())
+        : SelectLists::CellKind::Plain;
+    if (kind == SelectLists::CellKind::List) {
+        cmbSelect.setTag(SelectLists::listFileName(type, kindSheet(), grid().col()));
+        FillSelectList();
+        if (type == PlanType::League && m_host.currentSheetTag() == QLatin1String("1") && grid().col() == 5)
+            teamFileLayout();
+        cmbSelect.setVisible(true);
+        PassOver([&] { cmbSelect.SetFocus(); });
+    } else if (kind == SelectLists::CellKind::Spinner) {
+        vscrollRunsGiven.setVisible(true);
+    }
+
+    cmbSelect.setText(txtStatGrid.Text());
+
+    txtStatGrid.widget()->raise();
+    vscrollRunsGiven.widget()->raise();
+    cmbSelect.widget()->raise();
+}
+
+// ---------------------------------------------------------------- the text box's text
+
+void PlannerCellEditor::txtStatGrid_Change()
+{
+    if (!m_host.documentTag().endsWith(QLatin1String("(edited)")))
+        m_host.markPlanEdited();
+
+    GridView &gv = view();
+    GridModel &g = gv.model();
+    const QString text = txtStatGrid.Text();
+
+    // Grow with the text, never shrink.
+    const int needed = textWidthTwips(text) + 300;
+    if (needed >= txtStatGrid.Width() && needed >= g.colWidth(g.selStartCol())) {
+        PassOver([&] { txtStatGrid.setWidth(needed); });
+        g.setColWidth(g.selStartCol(), needed);
+    }
+    // ... but not past the grid's right edge.
+    const qint64 gridRight = qint64(gv.leftTwips()) + gv.widthTwips();
+    if (qint64(txtStatGrid.Left()) + txtStatGrid.Width() > gridRight) {
+        const qint64 width = gridRight - txtStatGrid.Left();
+        if (width > 0 && fitsShort(width))
+            PassOver([&] { txtStatGrid.setWidth(int(width)); });
+    }
+    placeCompanions();
+
+    const int c = g.col();
+    const int r = g.row();
+    g.setTextMatrix(r, c, PlanSheet::cleanCellText(text));
+
+    PlanType type;
+    if (planType(type)) {
+        switch (type) {
+        case PlanType::Practice:
+            practiceFollowUp(r, c);
+            break;
+        case PlanType::League:
+            if (m_host.currentSheet() == 3)
+                m_host.setStatusLine(QStringLiteral("Double click the Games Back column to recalculate"));
+            break;
+        case PlanType::TryoutDraft:
+            if (m_host.currentSheet() == 3)
+                draftMirror(r, c);
+            break;
+        case PlanType::TeamSchedule:
+        case PlanType::Other:
+            break;
+        }
+    }
+    GridModel &after = grid();
+    after.setCol(c);
+    after.setRow(r);
+}
+
+void PlannerCellEditor::placeCompanions()
+{
+    const int left = txtStatGrid.Left(), top = txtStatGrid.Top();
+    const int width = txtStatGrid.Width(), height = txtStatGrid.Height();
+    PassOver([&] { vscrollRunsGiven.Move(left + width - 150, top, vscrollRunsGiven.Width(), height); });
+    PassOver([&] { VScroll1UpDown.Move(VScroll1UpDown.Left(), top, VScroll1UpDown.Width(), height); });
+    PassOver([&] { cmbSelect.Move(left, top, width, cmbSelect.Height()); });
+}
+
+void PlannerCellEditor::practiceFollowUp(int row, int column)
+{
+    if (column < PlanTimes::MinutesColumn || column > PlanTimes::EndColumn)
+        return;
+    GridModel &g = grid();
+    PlanSheet sheet = PlanGrid::sheetFromGrid(g);
+    // The minutes, the start or the end give the row's other time, then the chain runs.
+    if (!PlanTimes::practiceCellEdited(sheet, row, column))
+        return;
+    for (int r = 1; r < sheet.rowCount() && r < g.rows(); ++r)
+        for (int c = PlanTimes::MinutesColumn; c <= PlanTimes::EndColumn && c < g.cols(); ++c)
+            if (g.textMatrix(r, c) != sheet.cell(r, c))
+                g.setTextMatrix(r, c, sheet.cell(r, c));
+}
+
+void PlannerCellEditor::draftMirror(int row, int column)
+{
+    if (row < 1)
+        return;
+    GridModel &draft = grid();
+    GridModel &ratings = m_host.statGrid(2).model();
+    const QString value = draft.textMatrix(row, column).trimmed();
+    const QString name = draft.textMatrix(row, 1).trimmed();
+    for (int i = 1; i < ratings.rows(); ++i)
+        if (ratings.textMatrix(i, 1).trimmed() == name)
+            ratings.setTextMatrix(i, column, value);
+}
+
+// ---------------------------------------------------------------- keys on the text box
+
+void PlannerCellEditor::txtStatGrid_KeyDown(int &keyCode, int)
+{
+    GridModel &g = grid();
+    writeCell(txtStatGrid.Text());
+    switch (keyCode) {
+    case KeyCode::Left:
+        if (txtStatGrid.SelStart() != 0)
+            break;
+        if (g.selStartCol() > g.fixedCols())
+            g.setSelStartCol(g.selStartCol() - 1);
+        if (g.selStartCol() == g.leftCol() - 1)
+            g.setLeftCol(g.leftCol() - 1);
+        g.setCol(g.selStartCol());
+        g.setSelEndCol(g.selStartCol());
+        m_host.StatGrid_Click();
+        break;
+    case KeyCode::Right:
+        if (txtStatGrid.SelStart() != int(txtStatGrid.Text().size()))
+            break;
+        g.setSelStartCol(g.selStartCol() + 1);
+        if (g.selStartCol() == g.leftCol() + 1)
+            g.setLeftCol(g.leftCol() + 1);
+        g.setCol(g.selStartCol());
+        g.setSelEndCol(g.selStartCol());
+        m_host.StatGrid_Click();
+        break;
+    case KeyCode::Up:
+        if (g.selStartRow() > g.fixedRows())
+            g.setSelStartRow(g.selStartRow() - 1);
+        if (g.selStartRow() == g.topRow() - 1)
+            g.setTopRow(g.topRow() - 1);
+        g.setRow(g.selStartRow());
+        g.setSelEndRow(g.selStartRow());
+        m_host.StatGrid_Click();
+        break;
+    case KeyCode::Down: {
+        if (g.selStartRow() == g.rows() - 1) {
+            const int top = g.topRow();
+            const int start = g.selStartRow();
+            if (g.setRows(g.rows() + 1)) {
+                g.setTopRow(top + 1);
+                g.setSelStartRow(start);
+                txtStatGrid_Change();
+            }
+        }
+        g.setSelStartRow(g.selStartRow() + 1);
+        g.setSelEndRow(g.selStartRow());
+        g.setRow(g.selStartRow());
+        GridView &gv = view();
+        if (txtStatGrid.Top() > gv.topTwips() + gv.heightTwips() - 500)
+            g.setTopRow(g.row() - 8);
+        m_host.StatGrid_Click();
+        break;
+    }
+    default:
+        break;
+    }
+    GridModel &after = grid();
+    after.setSelEndRow(after.selStartRow());
+}
+
+void PlannerCellEditor::txtStatGrid_KeyPress(int &keyAscii)
+{
+    m_host.markPlanEdited();
+    if (keyAscii == KeyCode::Escape) {
+        m_host.StatGrid_Click();
+        return;
+    }
+    if (keyAscii != KeyCode::Return)
+        return;
+    keyAscii = 0;
+
+    GridModel &g = grid();
+    const int r = g.row();
+    const int next = g.col() + 1;
+    writeCell(txtStatGrid.Text());
+
+    // A date's weekday goes into the sheet's Day column.
+    if (g.textMatrix(0, g.col()).toUpper() == QLatin1String("DATE")) {
+        if (const std::optional<QDate> date = PlanTimes::readDate(txtStatGrid.Text())) {
+            const int day = PlanTimes::weekdayColumn(PlanGrid::sheetFromGrid(g));
+            if (day >= 1)
+                g.setTextMatrix(r, day, PlanTimes::weekdayName(*date));
+        }
+    }
+    g.setRow(r);
+
+    int targetRow = r, targetCol = next;
+    if (next >= g.cols()) {
+        if (r >= g.rows() - 1)
+            g.setRows(g.rows() + 1);
+        // A cell of blanks (what a row move leaves in an empty cell) is empty here too.
+        if (g.textMatrix(0, 0).toUpper() == QLatin1String("#") && isBlank(g.textMatrix(r + 1, 0)))
+            g.setTextMatrix(r + 1, 0, NumText::Str(NumText::Val(g.textMatrix(r, 0)) + 1).trimmed());
+        if (g.textMatrix(0, 1).toUpper() == QLatin1String("DATE") && isBlank(g.textMatrix(r + 1, 1)))
+            g.setTextMatrix(r + 1, 1, g.textMatrix(r, 1));
+        targetRow = r + 1;
+        targetCol = 0;
+    }
+    if (targetRow < g.rows() && targetCol < g.cols()) {
+        g.setRow(targetRow);
+        g.setCol(targetCol);
+        g.select(targetRow, targetCol, targetRow, targetCol);
+        txtStatGrid.setText(g.textMatrix(targetRow, targetCol));
+    }
+    view().setFocus();
+    m_host.StatGrid_Click();
+}
+
+void PlannerCellEditor::txtStatGrid_MouseDown(int button, int shift, int x, int y)
+{
+    grid().raiseMouseDown(button, shift, x, y);
+}
+
+// ---------------------------------------------------------------- the grid's own events
+
+void PlannerCellEditor::StatGrid_KeyDown(int &keyCode, int)
+{
+    GridModel &g = grid();
+    if (keyCode == KeyCode::Down && g.row() == g.rows() - 1)
+        g.setRows(g.rows() + 1);
+    if (keyCode == KeyCode::Delete) {
+        if (m_host.app().prompts().msgBox(QStringLiteral("Ok to delete all highlighted cells ?"), Mb::YesNo)
+            != Answer::Yes)
+            return;
+        for (int c = g.selStartCol(); c <= g.selEndCol(); ++c)
+            for (int r = g.selStartRow(); r <= g.selEndRow(); ++r)
+                g.setTextMatrix(r, c, QString());
+        m_host.markPlanEdited();
+    }
+}
+
+void PlannerCellEditor::StatGrid_KeyPress(int &keyAscii)
+{
+    if (keyAscii >= '0' && keyAscii <= '9')
+        txtStatGrid.setText(NumText::Str(keyAscii - '0'));
+    PassOver([&] { txtStatGrid.setSelStart(int(txtStatGrid.Text().size())); });
+    focusTextBox();
+}
+
+void PlannerCellEditor::StatGrid_KeyUp(int &keyCode, int)
+{
+    if (keyCode < KeyCode::Left || keyCode > KeyCode::Down)
+        return;
+    txtStatGrid.setText(grid().text());
+    PassOver([&] {
+        txtStatGrid.setSelStart(0);
+        txtStatGrid.setSelLength(int(txtStatGrid.Text().size()));
+    });
+}
+
+void PlannerCellEditor::StatGrid_MouseMove(GridView &g, int, int, double x, double)
+{
+    m_host.setStatusLine(gridHint());
+    if (x > g.widthTwips() - RightStrip) {
+        hide();
+        g.setFocus();
+    }
+}

@@ -4,13 +4,19 @@
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 
+class GridModel;
 class GridView;
 class PlannerHost;
+enum class PlanType : int;
 
 // The cell editor over the current sheet's grid: the text box txtStatGrid, the selection list
 // cmbSelect (its tag names the column's list file), the value spinner vscrollRunsGiven and the
 // row spinner VScroll1UpDown, all children of the host's sheet panel. The grids are never typed
 // into: a click on a cell lays these controls over it, and what they take goes into the cell.
+//
+// The handlers raise one another synchronously, as the controls do: setting the text box's text
+// runs txtStatGrid_Change, setting the list's text runs cmbSelect_Change, and every move of the
+// current cell ends in the host's StatGrid_Click, which lays the editor out again.
 class PlannerCellEditor {
 public:
     explicit PlannerCellEditor(PlannerHost &host);
@@ -31,9 +37,16 @@ public:
     // Hides the four controls.
     void hide();
 
+    // Writes the text box's text into the current cell and follows it up (the practice plan's
+    // times, the draft's ratings, the standings' hint); the editor grows with its text.
     void txtStatGrid_Change();
+    // The arrows move the current cell (Down on the last row adds one); the key code is kept.
     void txtStatGrid_KeyDown(int &keyCode, int shift);
+    // Enter moves on to the next cell (numbering a new row, carrying its date, writing the
+    // weekday of a date); Escape lays the editor out again.
     void txtStatGrid_KeyPress(int &keyAscii);
+    // A right press on the text box opens the same menu as one on the grid.
+    void txtStatGrid_MouseDown(int button, int shift, int x, int y);
 
     void cmbSelect_Change();
     void cmbSelect_Click();
@@ -46,6 +59,36 @@ public:
     void vscrollRunsGiven_Change();
     void VScroll1UpDown_Change();
 
+    // The grid's own events while it has the focus (attachGrid wires them).
+    void StatGrid_KeyDown(int &keyCode, int shift);
+    void StatGrid_KeyPress(int &keyAscii);
+    void StatGrid_KeyUp(int &keyCode, int shift);
+    // `x` in twips from the left edge of `grid`, the grid the pointer is over.
+    void StatGrid_MouseMove(GridView &grid, int button, int shift, double x, double y);
+
+    // The hint the grids show on every mouse move.
+    static QString gridHint() { return QStringLiteral("Click grid to enter events. Double click to sort."); }
+    // The width, in twips, of `text` in the text box's font.
+    int textWidthTwips(const QString &text) const;
+
 private:
+    GridView &view();
+    GridModel &grid();
+    // The plan type, or nothing while none is selected.
+    bool planType(PlanType &type) const;
+    // The sheet as the column kinds see it: for league and draft plans only an exact tag
+    // "1", "2" or "3" names a sheet (0 otherwise).
+    int kindSheet() const;
+    // The current cell's text, kept free of TAB and line breaks, which would part cells or rows
+    // in the planner file.
+    void writeCell(const QString &text);
+    void placeCompanions();
+    void practiceFollowUp(int row, int column);
+    void draftMirror(int row, int column);
+    void focusTextBox();
+    void listWriteFailed();
+    void teamFileLayout();
+    void fitListWidth();
+
     PlannerHost &m_host;
 };
