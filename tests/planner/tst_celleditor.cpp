@@ -166,6 +166,24 @@ private slots:
         QCOMPARE(e.cell(1, 1), QStringLiteral("Run then walk"));
     }
 
+    // A click that scrolls the sheet sideways runs the scroll bar's handler, which hides the
+    // editor; the editor is shown again over the cell, which is in view now.
+    void sidewaysScrollKeepsTheEditorShown()
+    {
+        Editor e(PlanType::Other);
+        e.grid().setCols(9);
+        e.host.scroll->setMax(7);
+        e.host.scroll->onChange = [&] {
+            e.ed.hide();
+            e.grid().setLeftCol(e.host.scroll->Value());
+        };
+        e.click(1, 8);
+        QVERIFY(e.grid().leftCol() > 0);
+        QCOMPARE(e.host.scroll->Value(), e.grid().leftCol());
+        QVERIFY(e.ed.txtStatGrid.Visible());
+        QVERIFY(e.ed.VScroll1UpDown.Visible());
+    }
+
     // Which control a click shows, by plan type, sheet tag and column number alone.
     void editorKinds_data()
     {
@@ -591,6 +609,19 @@ private slots:
         e.click(1, 5);
         e.ed.cmbSelect.userChoose(4);
         QCOMPARE(e.cell(1, 5), QString());
+
+        // Typed into the list, the cell follows keystroke by keystroke; Down moves on to the
+        // row below (made when missing) and leaves the list's choice alone.
+        e.click(1, 5);
+        e.ed.cmbSelect.userType(QStringLiteral("Joe"));
+        QCOMPARE(e.cell(1, 5), QStringLiteral("Joe"));
+        e.ed.cmbSelect.userType(QStringLiteral("\b"));
+        QCOMPARE(e.cell(1, 5), QStringLiteral("Jo"));
+        e.ed.cmbSelect.userKey(Qt::Key_Down);
+        QCOMPARE(e.grid().row(), 2);
+        QCOMPARE(e.grid().rows(), 3);
+        QCOMPARE(e.cell(1, 5), QStringLiteral("Jo"));
+        QCOMPARE(e.ed.cmbSelect.Text(), QString());
 
         Editor draft(PlanType::TryoutDraft);
         draft.host.sheetTag = QStringLiteral("2");
