@@ -69,10 +69,23 @@ PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
     hide();
 }
 
-PlannerCellEditor::~PlannerCellEditor() = default;
+PlannerCellEditor::~PlannerCellEditor()
+{
+    for (const QPointer<GridView> &g : m_grids) {
+        if (!g)
+            continue;
+        GridModel &m = g->model();
+        m.onClick = nullptr;
+        m.onMouseMove = nullptr;
+        m.onKeyDown = nullptr;
+        m.onKeyPress = nullptr;
+        m.onKeyUp = nullptr;
+    }
+}
 
 void PlannerCellEditor::attachGrid(GridView &g)
 {
+    m_grids.emplace_back(&g);
     GridModel &m = g.model();
     m.onClick = [this] { m_host.StatGrid_Click(); };
     m.onMouseMove = [this, &g](int b, int s, double x, double y) { StatGrid_MouseMove(g, b, s, x, y); };

@@ -4,6 +4,10 @@
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 
+#include <QPointer>
+
+#include <vector>
+
 class GridModel;
 class GridView;
 class PlannerHost;
@@ -91,4 +95,6 @@ private:
     void fitListWidth();
 
     PlannerHost &m_host;
+    // The grids whose hooks call this editor, released when it goes.
+    std::vector<QPointer<GridView>> m_grids;
 };

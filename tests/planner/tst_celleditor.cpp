@@ -279,6 +279,11 @@ private slots:
         run(1, 5);
         QCOMPARE(order, (QStringList{"txtStatGrid_Change list 3", "MarkPlanEdited", "MarkPlanEdited",
                                      "cmbSelect_Change list 3 shown 1 text   ", "MarkPlanEdited"}));
+        // A spinner column: the list stays hidden and empty, yet its change carries the text back.
+        e.set(1, 0, QStringLiteral("1"));
+        run(1, 0);
+        QCOMPARE(order, (QStringList{"txtStatGrid_Change list 3", "MarkPlanEdited",
+                                     "cmbSelect_Change list 0 shown 0 text 1", "MarkPlanEdited"}));
     }
 
     // Typing into a practice plan as a user does: 45 in Min ends the row and starts the next;
