@@ -658,6 +658,18 @@ private slots:
         QVERIFY(!e.ed.cmbSelect.Visible());
         const auto input = e.t.prompts().shown().at(0);
         QCOMPARE(input.title, QStringLiteral("Quick Add"));
+
+        // A list that cannot be written: its commands alone, and Quick Add says what failed.
+        QVERIFY(QDir().mkpath(e.launchFile(QStringLiteral("plan5.txt"))));
+        e.click(1, 5);
+        QCOMPARE(e.items(), Commands);
+        e.t.prompts().answerInput(QStringLiteral("Pads"));
+        e.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Pads"));
+        e.t.prompts().answerMsg(Answer::OK, QStringLiteral(
+            "A problem occured writing file plan5.txt  Please close this form, check for disk space and try again "));
+        e.ed.cmbSelect.userChoose(1);
+        QCOMPARE(e.items(), Commands);
+        QCOMPARE(e.cell(1, 5), QString());
     }
 
     // Edit List: a missing file is announced, edited in the text editor and the list refilled.
