@@ -12,6 +12,7 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 
+#include <QRect>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -210,6 +211,13 @@ void PlannerCellEditor::StatGrid_Click()
     }
     if (fitsShort(y))
         txtStatGrid.setTop(int(y));
+    // The sums above decide how far the sheet scrolls; the box itself goes where the view
+    // draws the cell, which those sums' row and column pitch only comes near.
+    const QRect shown = gv.cellRectTwips(g.row(), g.col());
+    if (!shown.isNull()) {
+        txtStatGrid.setLeft(gv.leftTwips() + shown.left());
+        txtStatGrid.setTop(gv.topTwips() + shown.top());
+    }
 
     const QString cellText = g.text();
     txtStatGrid.setText(cellText);

@@ -93,35 +93,30 @@ struct Editor {
 class TestCellEditor : public QObject {
     Q_OBJECT
 private slots:
-    // Where the text box lands over a cell, and how far the grid scrolls to show it. The rows
-    // are 290 high after the first click (the text box's 315 less 25); columns 960 wide.
+    // How far the grid scrolls to show a cell, and the text box over the cell as drawn. The
+    // rows are 290 high after the first click (the text box's 315 less 25); columns 960 wide.
     void placementAndScrolling_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("top");
         QTest::addColumn<int>("leftCol");
         QTest::addColumn<int>("topRow");
-        // Unscrolled, first visible column: the grid's left; the heading row counts above.
-        QTest::newRow("row 1, column 0") << 5 << 1 << 0 << 210 << 1140 + 300 << 0 << 1;
-        // Each column to the left adds its width + 2 line widths + 15, each row its height + 10.
-        QTest::newRow("row 3, column 2") << 5 << 3 << 2 << 210 + 2 * 977 << 1140 + 3 * 300 << 0 << 1;
+        // Cells in view scroll nothing.
+        QTest::newRow("row 1, column 0") << 5 << 1 << 0 << 0 << 1;
+        QTest::newRow("row 3, column 2") << 5 << 3 << 2 << 0 << 1;
         // Partly hidden at the right: the sheet scrolls a column at a time until it fits.
-        QTest::newRow("column 7 scrolls to 2") << 5 << 1 << 6 << 210 + 5 * 977 << 1440 << 1 << 1;
+        QTest::newRow("column 7 scrolls to 2") << 5 << 1 << 6 << 1 << 1;
         // Below the visible rows: scrolls a row at a time while it is too low.
-        QTest::newRow("row 15 scrolls down") << 20 << 15 << 0 << 210 << 1140 + 8 * 300 << 0 << 8;
+        QTest::newRow("row 15 scrolls down") << 20 << 15 << 0 << 0 << 8;
         // A sheet of two rows never scrolls down.
-        QTest::newRow("two rows") << 2 << 1 << 0 << 210 << 1440 << 0 << 1;
+        QTest::newRow("two rows") << 2 << 1 << 0 << 0 << 1;
     }
     void placementAndScrolling()
     {
         QFETCH(int, rows);
         QFETCH(int, row);
         QFETCH(int, col);
-        QFETCH(int, left);
-        QFETCH(int, top);
         QFETCH(int, leftCol);
         QFETCH(int, topRow);
         Editor e(PlanType::Other);
@@ -132,8 +127,10 @@ private slots:
         e.click(row, col);
         QCOMPARE(e.grid().leftCol(), leftCol);
         QCOMPARE(e.grid().topRow(), topRow);
-        QCOMPARE(e.ed.txtStatGrid.Left(), left);
-        QCOMPARE(e.ed.txtStatGrid.Top(), top);
+        // The sums decide the scrolling; the box goes where the view draws the cell.
+        const QRect shown = e.host.statGrid(1).cellRectTwips(row, col);
+        QCOMPARE(e.ed.txtStatGrid.Left(), 210 + shown.left());
+        QCOMPARE(e.ed.txtStatGrid.Top(), 1140 + shown.top());
         QCOMPARE(e.ed.txtStatGrid.Width(), 960 + 2 + 20);
         QCOMPARE(e.host.hScroll().Value(), e.grid().leftCol());
         // The companions line up with the text box; the selection is the one cell.
