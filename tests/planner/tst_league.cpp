@@ -3,6 +3,7 @@
 #include "planner/leagueschedule.h"
 #include "planner/leaguestandings.h"
 #include "planner/leaguewebpage.h"
+#include "planner/plannerfile.h"
 #include "planner/planlayouts.h"
 #include "planner/plansort.h"
 #include "platform/settingsstore.h"
@@ -78,6 +79,27 @@ QString readFile(const QString &path)
 QString python3()
 {
     return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QString();
+}
+
+// The page as a browser's parser reads it: the counts of tables and scripts, then each input's
+// name and value. Empty when python3 with html5lib is missing.
+QStringList parsedPage(const QString &path)
+{
+    const QString python = python3();
+    if (python.isEmpty() || QProcess::execute(python, {"-c", "import html5lib"}) != 0)
+        return {};
+    const char *script = "import sys, html5lib\n"
+                         "with open(sys.argv[1], 'rb') as f:\n"
+                         "    doc = html5lib.HTMLParser(strict=False).parse(f, transport_encoding='windows-1252')\n"
+                         "ns = '{http://www.w3.org/1999/xhtml}'\n"
+                         "print(len(doc.findall('.//' + ns + 'table')), len(doc.findall('.//' + ns + 'script')))\n"
+                         "for i in doc.findall('.//' + ns + 'input'):\n"
+                         "    print(i.get('name'), i.get('value'))\n";
+    QProcess parse;
+    parse.start(python, {"-c", script, path});
+    if (!parse.waitForFinished(60000) || parse.exitCode() != 0)
+        return {QStringLiteral("parse failed: ") + QString::fromUtf8(parse.readAllStandardError())};
+    return QString::fromUtf8(parse.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -260,6 +282,18 @@ private slots:
         PlanSort::sortSheet(plan.sheet(3), sort);
         QCOMPARE(column(plan.sheet(3), 1), QStringList({"Red Hawks", "Kites", "", "Owls", "Larks", "Owls"}));
         QCOMPARE(column(plan.sheet(3), 5), QStringList({" 0", " 0", " .5", " .5", " 1", " 1.5"}));
+    }
+
+    // "Last Compiled on" goes into the plan's key and comes back with the planner file.
+    void lastCompiledOnIsSavedWithThePlan()
+    {
+        PlanDocument plan = leagueOf({"Owls", "Kites"});
+        LeagueStandings::recalculateStandings(plan, {Today});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("league.pln");
+        QVERIFY(writePlannerFile(path, plan).ok());
+        const PlannerFileRead read = readPlannerFile(path, layOutPlan(PlanType::Practice, Today), Today);
+        QCOMPARE(read.plan.key.lastCompiledOn, QStringLiteral("Last Compiled on 09-05-2026"));
     }
 
     void standingsWithoutTeams()
@@ -458,6 +492,32 @@ private slots:
         QVERIFY(page.endsWith(QLatin1String("</small></a> </p>")));
     }
 
+    // The notes' lines become headings; a plan type without "Plan" or "Schedule" in its name
+    // puts that name before the second line in place of the first.
+    void notesBecomeHeadings_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("league") << int(PlanType::League) << QStringList{">First</p>", ">Second</p>"};
+        QTest::newRow("other") << int(PlanType::Other) << QStringList{">Other: Second</p>"};
+    }
+    void notesBecomeHeadings()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, headings);
+        PlanDocument plan = layOutPlan(PlanType(type), Today);
+        plan.sheet(1).notes = QStringLiteral("First\r\nSecond");
+        plan.key.html = {true, false, false};
+        plan.key.emailAddress = QStringLiteral("*");
+        LeagueWebPage::LeaguePageRequest request;
+        request.plan = &plan;
+        QStringList found;
+        for (const QString &line : LeagueWebPage::leaguePageLines(request))
+            if (line.startsWith(QLatin1String("<p align=center>")))
+                found << line.mid(line.indexOf(QLatin1String("\" 2\">")) + 4);
+        QCOMPARE(found, headings);
+    }
+
     // The form needs an address other than "*" and a form-mail service that is a web address;
     // without one the page goes without it and the status line says so.
     void formNeedsTheServiceSetting_data()
@@ -496,6 +556,11 @@ private slots:
         // Visitors, Umpire and Notes.
         QCOMPARE(int(page.count(QLatin1String(">.</td>"))), form ? 6 : 8);
         QCOMPARE(result.statusText.startsWith(QLatin1String("File operation successful")), true);
+        const QStringList parsed = parsedPage(request.path);
+        if (!parsed.isEmpty()) {
+            QCOMPARE(parsed.value(0), QStringLiteral("1 0"));
+            QCOMPARE(parsed.size(), form ? 1 + 4 + 2 + 3 : 1); // hidden fields, two boxes, the form's end
+        }
         QCOMPARE(result.statusText.contains(QLatin1String("form-mail")), !form && email != QLatin1String("*"));
     }
 
@@ -552,21 +617,9 @@ private slots:
         QCOMPARE(int(page.count(held)), 1);
         QVERIFY(page.indexOf(held) < page.indexOf(QLatin1String(">Date</td>")));
 
-        const QString python = python3();
-        if (python.isEmpty() || QProcess::execute(python, {"-c", "import html5lib"}) != 0)
+        const QStringList lines = parsedPage(path);
+        if (lines.isEmpty())
             QSKIP("python3 with html5lib is not installed");
-        const char *script = "import sys, html5lib\n"
-                             "with open(sys.argv[1], 'rb') as f:\n"
-                             "    doc = html5lib.HTMLParser(strict=False).parse(f, transport_encoding='windows-1252')\n"
-                             "ns = '{http://www.w3.org/1999/xhtml}'\n"
-                             "print(len(doc.findall('.//' + ns + 'table')), len(doc.findall('.//' + ns + 'script')))\n"
-                             "for i in doc.findall('.//' + ns + 'input'):\n"
-                             "    print(i.get('name'), i.get('value'))\n";
-        QProcess parse;
-        parse.start(python, {"-c", script, path});
-        QVERIFY(parse.waitForFinished(60000));
-        QVERIFY2(parse.exitCode() == 0, parse.readAllStandardError().constData());
-        const QStringList lines = QString::fromUtf8(parse.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
         // Four tables: the held notes' own, and the three sheets.
         QCOMPARE(lines.value(0), QStringLiteral("4 0"));
         const QStringList expected{
