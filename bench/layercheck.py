@@ -14,7 +14,7 @@ CORE = ['brindle_platform', 'brindle_shellfiles', 'brindle_stats', 'brindle_team
         'brindle_gamefiles', 'brindle_reports', 'brindle_benchcommon', 'brindle_testfiles',
         'brindle_printsetup', 'brindle_livefiles', 'brindle_gamereportfiles', 'brindle_lineupfiles',
         'brindle_playbookfiles', 'brindle_webfiles', 'brindle_playsheets',
-        'brindle_importfiles', 'brindle_plannerfiles', 'brindle_orderingfiles']
+        'brindle_importfiles', 'brindle_plannerfiles', 'brindle_leaguefiles', 'brindle_orderingfiles']
 WIDGET_MODULES = ('Widgets', 'PrintSupport', 'Charts', 'Multimedia')
 
 with tempfile.TemporaryDirectory() as tmp:
