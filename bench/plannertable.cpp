@@ -117,7 +117,7 @@ int main(int argc, char **argv)
 
         Row row;
         row.rows = rows;
-        row.loadMs = bestOf3(nullptr, [&] {
+        row.loadMs = bestOf3([&] { grid.setRows(1); }, [&] {
             load();
             return grid.rows() == rows + 1;
         });

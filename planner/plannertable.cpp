@@ -48,6 +48,23 @@ void storeChanges(GridModel &grid, const PlanSheet &sheet)
     }
 }
 
+// The grid's first `count` columns, every row, for the arithmetic that reads no others.
+PlanSheet leadingColumns(const GridModel &grid, int count)
+{
+    PlanSheet sheet;
+    const int cols = std::min(count, grid.cols());
+    sheet.setColumnCount(cols);
+    sheet.setRowCount(grid.rows());
+    QStringList values;
+    for (int r = 0; r < grid.rows(); ++r) {
+        values.clear();
+        for (int c = 0; c < cols; ++c)
+            values.append(grid.textMatrix(r, c));
+        sheet.pasteRow(r, values);
+    }
+    return sheet;
+}
+
 QFont fontOf(const GridModel &grid)
 {
     QFont font(grid.fontName());
@@ -240,7 +257,7 @@ void PlannerTableCommands::RecalcPlanTimes()
     GridModel &grid = m_host.currentGrid().model();
     if (grid.rows() <= 1)
         return;
-    PlanSheet sheet = PlanGrid::sheetFromGrid(grid);
+    PlanSheet sheet = leadingColumns(grid, PlanTimes::EndColumn + 1);
     // A chain that stopped keeps what it reached; the callers go on either way.
     PlanTimes::recalcPlanTimes(sheet);
     storeChanges(grid, sheet);
@@ -252,7 +269,7 @@ void PlannerTableCommands::RenumberRows()
     grid.setFixedRows(0);
     grid.setRow(0);
     grid.setCol(0);
-    PlanSheet sheet = PlanGrid::sheetFromGrid(grid);
+    PlanSheet sheet = leadingColumns(grid, 1);
     if (PlanTimes::renumberRows(sheet))
         storeChanges(grid, sheet);
     grid.setFixedRows(1);
@@ -299,19 +316,30 @@ void PlannerTableCommands::StatGrid_DblClick()
     };
 
     if (!cancelConfirmed()) {
-        // The rows carry their old numbers in a column past the last, so the order found on the
-        // copy moves the grid's rows whole, once.
-        PlanSheet sheet = PlanGrid::sheetFromGrid(grid);
-        const int rows = sheet.rowCount();
-        const int tagColumn = sheet.columnCount();
-        sheet.setColumnCount(tagColumn + 1);
-        for (int r = 0; r < rows; ++r)
-            sheet.setCell(r, tagColumn, QString::number(r));
+        // The sort column alone goes to the sort, each cell tagged with its row, so the order
+        // found there moves the grid's rows whole, once.
+        const int rows = grid.rows();
+        PlanSheet keys;
+        keys.setColumnCount(2);
+        keys.setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            keys.setCell(r, 0, grid.textMatrix(r, column));
+            keys.setCell(r, 1, QString::number(r));
+        }
 
         PlanSort::SortRequest request;
-        request.column = column;
+        request.column = 0;
         request.descending = m_host.sortDescendingChecked();
-        request.gamesBack = gamesBack;
+        request.gamesBack = [&](PlanSheet &sorted) {
+            if (!gamesBack)
+                return;
+            // Games back are worked out on the whole sheet; the sort goes by what they left.
+            PlanSheet whole = PlanGrid::sheetFromGrid(grid);
+            gamesBack(whole);
+            storeChanges(grid, whole);
+            for (int r = 0; r < rows; ++r)
+                sorted.setCell(r, 0, grid.textMatrix(r, column));
+        };
         request.progress = [&](int percent, const QString &text) {
             ShowProgress(app, percent, 1, text);
             if (text == QLatin1String("Complete"))
@@ -319,7 +347,7 @@ void PlannerTableCommands::StatGrid_DblClick()
             QCoreApplication::processEvents();
             return cancelConfirmed();
         };
-        const PlanSort::SortResult result = PlanSort::sortSheet(sheet, request);
+        const PlanSort::SortResult result = PlanSort::sortSheet(keys, request);
         if (result.checkDescending)
             m_host.setSortChecks(false, true);
         // Rows taken away meanwhile leave the order nothing to stand on.
@@ -327,12 +355,9 @@ void PlannerTableCommands::StatGrid_DblClick()
             std::vector<int> order;
             order.reserve(std::size_t(rows - 1));
             for (int r = 1; r < rows; ++r)
-                order.push_back(sheet.cell(r, tagColumn).toInt());
+                order.push_back(keys.cell(r, 1).toInt());
             grid.permuteRows(1, order);
         }
-        // The games-back step wrote its column on the copy.
-        if (result.checkDescending && gamesBack && grid.rows() == rows)
-            storeChanges(grid, sheet);
     }
 
     grid.setFixedCols(fixedCols);
