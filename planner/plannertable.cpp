@@ -152,7 +152,8 @@ void PlannerTableCommands::attachGrid(GridView &grid)
 
 void PlannerTableCommands::mnuMove_Click(int index)
 {
-    if (index != int(PlanRows::Move::Up) && index != int(PlanRows::Move::Down))
+    // While a sort runs its order is applied to the rows as they stood when it began.
+    if (m_sorting || (index != int(PlanRows::Move::Up) && index != int(PlanRows::Move::Down)))
         return;
     GridModel &grid = m_host.currentGrid().model();
     const int leftCol = grid.leftCol();
@@ -201,6 +202,8 @@ void PlannerTableCommands::HScroll1_Change()
 
 void PlannerTableCommands::mnuDeleteRow_Click()
 {
+    if (m_sorting)
+        return;
     GridView &view = m_host.currentGrid();
     GridModel &grid = view.model();
     const int top = grid.topRow();

@@ -568,8 +568,10 @@ private slots:
             // Each showing of the progress counts once.
             box.lblStatus.setCaption(QString());
             if (seen.size() == 2) {
-                // Another request meanwhile is refused.
+                // Another request meanwhile is refused, and so are row moves and deletes.
                 f.table.mnuSort_Click();
+                f.table.mnuMove_Click(1);
+                f.table.mnuDeleteRow_Click();
                 ++nested;
                 box.cmdCancelit_Click();
             }
