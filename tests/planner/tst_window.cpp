@@ -365,6 +365,8 @@ private slots:
         QCOMPARE(w.cmbType.ListIndex(), 4);
         QVERIFY(!w.isEdited());
         QVERIFY(f.prompts().lastMessage().contains(QStringLiteral("\"Sheet1\"")));
+        QVERIFY(f.prompts().lastMessage().contains(QStringLiteral("only the first 3 are kept")));
+        QCOMPARE(w.lblTabs[3]->Caption(), QStringLiteral("Sheet3"));
     }
 
     // Print: the page-break option goes on and the saved plan shows in the stat viewer, its
@@ -530,8 +532,12 @@ private slots:
         f.press(7);
         QCOMPARE(f.grid(1).rows(), 5);
 
+        // Exit closes the planner and releases its ribbon button.
+        f.press(0);
+        QVERIFY(!f.window());
+        QVERIFY(!m.GroupPushForm[Mainmenu::Planner]->Value());
+
         // The start panel's league button shows the planner with a league plan.
-        QVERIFY(f.port().close());
         ShowMainMenuPanel(f.app(), 0);
         f.app().existing<frmAbout>()->cmdPracticePlan[2]->userClick();
         QVERIFY(f.window());

@@ -418,7 +418,7 @@ private slots:
         m.mnuOpenPlanner->userClick();
         frmPlanner *planner = ChildWindow::live<frmPlanner>(t.app());
         QVERIFY(planner);
-        QVERIFY(planner->isVisible());
+        QVERIFY(ChildWindow::frameOf(planner)->isVisibleTo(&m));
         QCOMPARE(planner->cmbType.ListIndex(), 0);
         QCOMPARE(m.lblForm->Caption(), QStringLiteral("Planner"));
         // The planner item shows the same window again.
