@@ -227,7 +227,9 @@ void frmPlanner::wireControls()
     }
     Frame3D1.onMouseMove = [this](int, int, int, int) { Frame3D1_MouseMove(); };
     cmbType.onClick = guarded([this] { cmbType_Click(); });
-    cmbType.onKeyDown = [this](int &keyCode, int shift) { cmbType_KeyDown(keyCode, shift); };
+    cmbType.onKeyDown = [this](int &keyCode, int shift) {
+        guardedRun(m_app, [&] { cmbType_KeyDown(keyCode, shift); });
+    };
     chkHeadings.onClick = guarded([this] { chkHeadings_Click(); });
     chkHeadings.onMouseMove = [this](int, int, int, int) {
         lblStatusLine.setCaption(QStringLiteral("Edit the table headings. (may affect operation)"));
@@ -238,7 +240,7 @@ void frmPlanner::wireControls()
         lblTabs[std::size_t(n)]->onClick = guarded([this, n] { lblTabs_Click(n); });
         lblTabs[std::size_t(n)]->onMouseMove = [this, n](int, int, int, int) { lblTabs_MouseMove(n); };
     }
-    HScroll1.onChange = [this] { table->HScroll1_Change(); };
+    HScroll1.onChange = guarded([this] { table->HScroll1_Change(); });
 
     auto press = [this](int k) { return [this, k] { GroupPush3D1[std::size_t(k)]->setValue(true); }; };
     mnuNew->onClick = press(1);
