@@ -280,6 +280,28 @@ private slots:
         QCOMPARE(w.Caption(), QStringLiteral("PlenkPlanner ") + target);
     }
 
+    // Save on a plan never saved is Save As, proposing the untitled name in the work folder.
+    void saveOnANewPlanSavesAs()
+    {
+        PlannerFixture f;
+        frmPlanner &w = f.open();
+        f.app().record<ShellState>().WorkFolder = f.t.dataFolder();
+        w.cmbType.setListIndex(4);
+        f.prompts().answerSave(f.t.dataFolder() + QStringLiteral("sheets"));
+        w.mnuSave->userClick();
+        const ScriptedPrompts::Shown &dialog = f.prompts().shown().last();
+        QCOMPARE(dialog.text, QStringLiteral("Save Planner File As"));
+        QCOMPARE(dialog.dialog.filter, QStringLiteral("Planner Files (*.pln)|*.pln"));
+        QCOMPARE(dialog.dialog.fileName, f.t.dataFolder() + QStringLiteral("untitled.pln"));
+        const QString saved = f.t.dataFolder() + QStringLiteral("sheets.pln");
+        QCOMPARE(w.Tag(), saved);
+        const PlannerFileRead back = readPlannerFile(saved, PlanDocument(), QDate(2026, 9, 5));
+        QVERIFY(back.status.ok());
+        QCOMPARE(back.plan.type, PlanType::Other);
+        QCOMPARE(back.plan.sheet(2).caption, QStringLiteral("Sheet2"));
+        QCOMPARE(back.plan.sheet(2).notes, QStringLiteral("Sheet2\r\n"));
+    }
+
     // A save that cannot write keeps the old file and the mark; one that would break the file
     // on reading is refused before anything is written.
     void failedAndRefusedSaves()
