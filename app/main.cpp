@@ -17,6 +17,7 @@
 #include "web/webpages.h"
 #include "import/frmimport.h"
 #include "ordering/orderingservice.h"
+#include "planner/plannerservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     installWebSubsystem(app);
     installImportSubsystem(app);
     installOrderingSubsystem(app);
+    installPlannerSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.

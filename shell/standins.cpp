@@ -18,5 +18,4 @@ void installStandIns(App &app)
     provideIfMissing<ViewerPort>(app, &StandIns::viewer);
     provideIfMissing<ReportsPort>(app, &StandIns::reports);
     provideIfMissing<PrintingPort>(app, &StandIns::printing);
-    provideIfMissing<PlannerPort>(app, &StandIns::planner);
 }

@@ -177,13 +177,6 @@ private:
     StandInLog &m_log;
 };
 
-class StandInPlanner : public StandInWindow<PlannerPort> {
-public:
-    explicit StandInPlanner(StandInLog &log) : StandInWindow(log, QStringLiteral("planner")) {}
-    void selectPlanType(int type) override { m_log.calls << QStringLiteral("planner type %1").arg(type); }
-    void printDocument() override { m_log.calls << QStringLiteral("planner print"); }
-};
-
 // Every stand-in in one record of the App, so tests can reach and set them.
 struct StandIns {
     StandInLog log;
@@ -193,7 +186,6 @@ struct StandIns {
     StandInViewer viewer{log};
     StandInReports reports{log};
     StandInPrinting printing{log};
-    StandInPlanner planner{log};
 };
 
 // Provides a stand-in for every port that nothing else provides yet.

@@ -30,10 +30,27 @@ RecorderSurface &useRecorder(TestApp &t)
     return *recorder;
 }
 
+// The planner as the print ribbon sees it: showing it and pressing its Print are logged.
+class LoggedPlanner : public PlannerPort {
+public:
+    StandInLog *log = nullptr;
+    bool isOpen() const override { return false; }
+    bool isMinimized() const override { return false; }
+    void show() override { log->calls << QStringLiteral("show planner"); }
+    void showMaximized() override { show(); }
+    void restore() override {}
+    bool close() override { return true; }
+    void setStatusLine(const QString &) override {}
+    void selectPlanType(int) override {}
+    void printDocument() override { log->calls << QStringLiteral("planner print"); }
+};
+
 // The frame with a team open as far as the shell sees it, every other subsystem a stand-in.
 void openStandInTeam(TestApp &t)
 {
     installPrintingSubsystem(t.app());
+    t.app().record<LoggedPlanner>().log = &t.app().record<StandIns>().log;
+    t.app().provide<PlannerPort>([](App &a) -> PlannerPort & { return a.record<LoggedPlanner>(); });
     Mainmenu &m = t.app().mainmenu();
     for (int k = 0; k <= 5; ++k)
         m.GroupPushForm[std::size_t(k)]->setVisible(true);

@@ -1,3 +1,6 @@
+#include "planner/frmplanner.h"
+#include "planner/plannerservice.h"
+#include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
@@ -410,10 +413,17 @@ private slots:
     void openPlannerFileShowsThePlanner()
     {
         TestApp t;
+        installPlannerSubsystem(t.app());
         Mainmenu &m = t.app().mainmenu();
         m.mnuOpenPlanner->userClick();
-        QVERIFY(t.app().record<StandIns>().log.calls.contains(QStringLiteral("show planner")));
+        frmPlanner *planner = ChildWindow::live<frmPlanner>(t.app());
+        QVERIFY(planner);
+        QVERIFY(ChildWindow::frameOf(planner)->isVisibleTo(&m));
+        QCOMPARE(planner->cmbType.ListIndex(), 0);
         QCOMPARE(m.lblForm->Caption(), QStringLiteral("Planner"));
+        // The planner item shows the same window again.
+        m.mnuPlanner->userClick();
+        QCOMPARE(ChildWindow::live<frmPlanner>(t.app()), planner);
     }
 
 private:

@@ -1,4 +1,7 @@
+#include "planner/frmplanner.h"
+#include "planner/plannerservice.h"
 #include "platform/twips.h"
+#include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
@@ -294,8 +297,6 @@ private slots:
         QTest::newRow("new team") << "cmdNewTeam0" << QStringList{"menuNew_Click"};
         QTest::newRow("backup") << "cmdBackup1" << QStringList{"BackupOrRestoreTeam 2"};
         QTest::newRow("restore") << "cmdRestore0" << QStringList{"BackupOrRestoreTeam 3"};
-        QTest::newRow("practice") << "cmdPracticePlan1" << QStringList{"show planner", "planner type 0"};
-        QTest::newRow("league") << "cmdPracticePlan2" << QStringList{"show planner", "planner type 2"};
     }
     void commandsHandOver()
     {
@@ -315,6 +316,29 @@ private slots:
         QVERIFY(!t.app().mainmenu().GroupPush3D1[0]->Value());
         QVERIFY(!t.app().mainmenu().GroupPush3D1[3]->Value());
         QVERIFY(t.app().existing<frmAbout>());
+    }
+
+    // The plan buttons show the planner with the plan type of the button laid out.
+    void planButtonsShowThePlanner_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("type");
+        QTest::newRow("practice") << 1 << 0;
+        QTest::newRow("league") << 2 << 2;
+    }
+    void planButtonsShowThePlanner()
+    {
+        QFETCH(int, button);
+        QFETCH(int, type);
+        TestApp t;
+        installPlannerSubsystem(t.app());
+        frmAbout &p = showPanel(t);
+        p.cmdPracticePlan[std::size_t(button)]->userClick();
+        frmPlanner *planner = ChildWindow::live<frmPlanner>(t.app());
+        QVERIFY(planner);
+        QCOMPARE(planner->cmbType.ListIndex(), type);
+        QCOMPARE(planner->lblTabs[1]->Caption(), type == 0 ? QStringLiteral("Plan 1") : QStringLiteral("Teams"));
+        QVERIFY(t.app().mainmenu().GroupPushForm[Mainmenu::Planner]->Value());
     }
 
     void previousTeamCommands_data()
