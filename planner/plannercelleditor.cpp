@@ -182,7 +182,9 @@ void PlannerCellEditor::StatGrid_Click()
             x += g.colWidth(c) + 2 * lineWidth + 15;
         if (!fitsShort(x))
             break;
-        if (x > gv.widthTwips() - g.colWidth(g.col()) && g.leftCol() < g.cols() - 1) {
+        // Never past the cell itself: on a grid narrower than the cell's column the next pass
+        // would scroll back to it, and so on without end.
+        if (x > gv.widthTwips() - g.colWidth(g.col()) && g.leftCol() < g.cols() - 1 && g.leftCol() < g.col()) {
             const int before = g.leftCol();
             if (!g.setLeftCol(before + 1) || g.leftCol() == before)
                 break;

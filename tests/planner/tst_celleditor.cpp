@@ -102,15 +102,18 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<int>("leftCol");
         QTest::addColumn<int>("topRow");
+        QTest::addColumn<int>("gridWidth");
         // Cells in view scroll nothing.
-        QTest::newRow("row 1, column 0") << 5 << 1 << 0 << 0 << 1;
-        QTest::newRow("row 3, column 2") << 5 << 3 << 2 << 0 << 1;
+        QTest::newRow("row 1, column 0") << 5 << 1 << 0 << 0 << 1 << 7005;
+        QTest::newRow("row 3, column 2") << 5 << 3 << 2 << 0 << 1 << 7005;
         // Partly hidden at the right: the sheet scrolls a column at a time until it fits.
-        QTest::newRow("column 7 scrolls to 2") << 5 << 1 << 6 << 1 << 1;
+        QTest::newRow("column 7 scrolls to 2") << 5 << 1 << 6 << 1 << 1 << 7005;
         // Below the visible rows: scrolls a row at a time while it is too low.
-        QTest::newRow("row 15 scrolls down") << 20 << 15 << 0 << 0 << 8;
+        QTest::newRow("row 15 scrolls down") << 20 << 15 << 0 << 0 << 8 << 7005;
         // A sheet of two rows never scrolls down.
-        QTest::newRow("two rows") << 2 << 1 << 0 << 0 << 1;
+        QTest::newRow("two rows") << 2 << 1 << 0 << 0 << 1 << 7005;
+        // A grid narrower than the cell's column scrolls it to the front and stops there.
+        QTest::newRow("narrow grid") << 5 << 1 << 3 << 3 << 1 << 600;
     }
     void placementAndScrolling()
     {
@@ -119,7 +122,9 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, leftCol);
         QFETCH(int, topRow);
+        QFETCH(int, gridWidth);
         Editor e(PlanType::Other);
+        e.host.statGrid(1).setWidthTwips(gridWidth);
         e.setRows(rows);
         e.grid().setCols(8);
         e.click(1, 0); // the rows take the text box's height
@@ -131,7 +136,7 @@ private slots:
         const QRect shown = e.host.statGrid(1).cellRectTwips(row, col);
         QCOMPARE(e.ed.txtStatGrid.Left(), 210 + shown.left());
         QCOMPARE(e.ed.txtStatGrid.Top(), 1140 + shown.top());
-        QCOMPARE(e.ed.txtStatGrid.Width(), 960 + 2 + 20);
+        QCOMPARE(e.ed.txtStatGrid.Width(), qMin(960 + 2 + 20, 210 + gridWidth - e.ed.txtStatGrid.Left()));
         QCOMPARE(e.host.hScroll().Value(), e.grid().leftCol());
         // The companions line up with the text box; the selection is the one cell.
         QCOMPARE(e.ed.vscrollRunsGiven.Left(), e.ed.txtStatGrid.Left() + e.ed.txtStatGrid.Width() - 150);
