@@ -87,6 +87,7 @@ frmPlanner::frmPlanner(App &app)
         table->attachGrid(*StatGrid[std::size_t(n)]);
     }
     wireControls();
+    buildLeagueControls();
 
     using namespace controlnames;
     nameControls({NAMED(Frame3D1), NAMED(GroupPush3D1), NAMED(cmbType), NAMED(chkHeadings), NAMED(txtPlannerName),

@@ -4,8 +4,11 @@
 #include "planner/plannerhost.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
+#include "platform/commandbutton.h"
 #include "platform/label.h"
 #include "platform/menuitem.h"
+#include "platform/optionbutton.h"
+#include "platform/optiongroup.h"
 #include "platform/panel.h"
 #include "platform/ribbonbutton.h"
 #include "platform/scrollbar.h"
@@ -62,6 +65,19 @@ public:
     std::unique_ptr<MenuItem> mnuHelpMain;
     std::array<std::unique_ptr<MenuItem>, 3> mnuHelp;
 
+    // ---- the league toolbar and the schedule options panel, over the Games sheet
+    std::unique_ptr<Panel> frameScheduler;
+    std::array<std::unique_ptr<RibbonButton>, 5> GroupPushSch;
+    std::unique_ptr<Label> lblLastCompiledOn;
+    std::array<std::unique_ptr<CheckBox>, 4> chkHtml; // 1..3: Teams, Games, Standings
+    std::unique_ptr<Panel> panelSchedule;
+    std::unique_ptr<OptionGroup> optNumberGamesGroup;
+    std::array<std::unique_ptr<OptionButton>, 2> optNumberGames;
+    std::array<std::unique_ptr<TextBox>, 4> txtSchedule;
+    std::unique_ptr<TextBox> txtEmailAddress;
+    std::array<std::unique_ptr<CommandButton>, 1> cmdScheduler;
+    std::vector<std::unique_ptr<Label>> scheduleLabels;
+
     std::unique_ptr<PlannerCellEditor> editor;
     std::unique_ptr<PlannerTableCommands> table;
 
@@ -95,6 +111,28 @@ public:
     void cmbType_KeyDown(int &keyCode, int shift);
     void lblTabs_Click(int index);
     void lblTabs_MouseMove(int index);
+    // The league and draft tools.
+    void GroupPushSch_Click(int index);
+    void GroupPushSch_MouseMove(int index);
+    void cmdScheduler_Click(int index);
+    void mnuSchedule_Click();
+    void optNumberGames_Click(int index);
+    void txtSchedule_Change(int index);
+    void lblLastCompiledOn_DblClick();
+    void lblLastCompiledOn_MouseMove();
+    void chkHtml_Click(int index);
+    void chkHtml_MouseMove(int index);
+    void txtEmailAddress_Change();
+    void txtEmailAddress_MouseMove();
+    void mnuRatings_Click();
+    // True when the action ran to its end (the plan is then to be marked edited).
+    bool GenerateSchedule();
+    bool RecalculateStandings();
+    void WriteLeaguePage();
+    // The league toolbar and options panel from leagueKey, without marking anything.
+    void showLeagueKey();
+    // The tab handler's share: the toolbar only over a league's Games sheet, the panel closed.
+    void showLeagueToolbar(bool gamesSheet);
     // Reads a planner file of `folder` (ending in "/" or empty) into the sheets.
     void LoadPlannerFile(const QString &folder, const QString &fileName);
 
@@ -128,6 +166,7 @@ protected:
 
 private:
     void buildControls();
+    void buildLeagueControls();
     void buildMenus();
     void wireControls();
     void setCaptionText(const QString &caption);

@@ -192,6 +192,7 @@ void frmPlanner::LoadPlannerFile(const QString &folder, const QString &fileName)
         setSheetBuildFlag(QStringLiteral("New"));
         txtPlannerName.setText(read.plan.title);
         leagueKey = read.plan.key;
+        showLeagueKey();
         for (int n = 1; n <= 3; ++n) {
             const PlanSheet &sheet = read.plan.sheet(n);
             lblTabs[std::size_t(n)]->setCaption(sheet.caption);

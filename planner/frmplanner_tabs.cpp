@@ -65,6 +65,8 @@ void frmPlanner::cmbType_Click()
         if (*type == PlanType::League)
             mnuLeague->setVisible(true);
         leagueKey = LeagueKey();
+        leagueKey.schedule[0] = leagueKey.schedule[3] = QStringLiteral("1");
+        showLeagueKey();
         for (int n = 1; n <= 3; ++n) {
             const PlanSheet &sheet = fresh.sheet(n);
             lblTabs[std::size_t(n)]->setCaption(sheet.caption);
@@ -122,6 +124,7 @@ void frmPlanner::lblTabs_Click(int index)
     }
     PassOver([&] { txtNotes[2]->setHeight(txtNotes[1]->Height()); });
     setSheetBuildFlag(QStringLiteral("New"));
+    showLeagueToolbar(false);
     txtNotes[std::size_t(i)]->setVisible(true);
     lblTabs[std::size_t(i)]->setBackColor(QColor(192, 192, 192));
     lblTabs[std::size_t(i)]->setTop(60);
@@ -136,6 +139,7 @@ void frmPlanner::lblTabs_Click(int index)
                                    QStringLiteral("Recreate Schedule")) == Answer::Yes)
             PassOver([&] { rebuildCombined(); });
     } else if (caption == QLatin1String("Games")) {
+        showLeagueToolbar(true);
         PassOver([&] { txtNotes[2]->setHeight(450); });
     } else if (caption == QLatin1String("Ratings")) {
         mnuRatings->setVisible(true);
