@@ -95,6 +95,14 @@ private slots:
         QCOMPARE(f.grid(2).col(), 1);
         QVERIFY(w.isEdited());
         saveScreenshot(w, "planner_league_games.png");
+        // Hover texts go to the planner's own status line.
+        w.GroupPushSch[4]->onMouseMove(0, 0, 1, 1);
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Create a HTML file with optional game score entry boxes"));
+        QVERIFY(w.GroupPushSch[4]->HoverHighlight() && !w.GroupPushSch[1]->HoverHighlight());
+        w.chkHtml[2]->onMouseMove(0, 0, 1, 1);
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Include the Games information on the HTML page"));
+        w.txtEmailAddress->onMouseMove(0, 0, 1, 1);
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Set the Email Address for the HTML Game Results Button"));
         press(w, 2);
         QVERIFY(w.panelSchedule->Visible());
         QVERIFY(!w.editor->VScroll1UpDown.Visible());
