@@ -109,6 +109,10 @@ private slots:
         saveScreenshot(w, "planner_league_options.png");
         w.cmdScheduler[0]->userClick();
         QVERIFY(!w.panelSchedule->Visible());
+        w.mnuSchedule->userClick();
+        QVERIFY(w.panelSchedule->Visible());
+        w.lblTabs[2]->userClick();
+        QVERIFY(!w.panelSchedule->Visible());
 
         // Scores as a user types them: a blank, W and L, 10.5, 7 and 7; two games unplayed.
         const QList<QStringList> scores{{"21", ""}, {"W", "L"}, {"10.5", "7"}, {"7", "7"}};
@@ -309,6 +313,44 @@ private slots:
         // The lowest sheet written stays in front; the dialog's own file name is back.
         QCOMPARE(w.currentSheetTag(), QStringLiteral("1"));
         QVERIFY(w.isEdited());
+    }
+
+    // An existing page: Yes replaces it, No appends the new document, Cancel leaves it alone.
+    void existingPage_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("keepsOld");
+        QTest::newRow("replace") << int(Answer::Yes) << true << false;
+        QTest::newRow("append") << int(Answer::No) << true << true;
+        QTest::newRow("cancel") << int(Answer::Cancel) << false << true;
+    }
+    void existingPage()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        QFETCH(bool, keepsOld);
+        PlannerFixture f;
+        settleUploadWindow(f.t);
+        frmPlanner &w = leagueWithTeams(f);
+        w.txtEmailAddress->setText(QStringLiteral("*"));
+        w.chkHtml[1]->userClick();
+        const QString page = f.t.dataFolder() + QStringLiteral("league.htm");
+        writeBytes(page, "old page\r\n");
+        f.app().record<HtmlOptionsScript>().steps.push_back([&](frmHTML &d) {
+            d.txtFileName.setText(page);
+            d.Command1[0]->userClick();
+        });
+        f.prompts().answerMsg(Answer::OK, FirstHtmlOptions);
+        f.prompts().answerMsg(answer, QStringLiteral("league already exists \r\r<Yes> to Replace"));
+        f.app().record<UploadWindowScript>().quitUnscripted = true;
+        press(w, 4);
+        QCOMPARE(f.prompts().pending(), 0);
+        const QByteArray bytes = readBytes(page);
+        QCOMPARE(int(bytes.count("<HTML>")), written ? 1 : 0);
+        QCOMPARE(bytes.startsWith("old page\r\n"), keepsOld);
+        // The meta lines head a new page only.
+        QCOMPARE(bytes.contains("<meta name=\"program\""), written && !keepsOld);
     }
 
     // A cancelled save dialog or a failed write is never reported as a success.
