@@ -412,17 +412,56 @@ private slots:
         QCOMPARE(orders.shown, 1);
     }
 
-    // Closing the main window with an edited plan asks; Cancel keeps both.
+    // Closing the main window with an edited plan asks; Cancel, or Yes with a save that did not
+    // happen, keeps both.
+    void closingTheMainWindowAsks_data()
+    {
+        QTest::addColumn<bool>("saveCancelled");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("yes, save as cancelled") << true;
+    }
     void closingTheMainWindowAsks()
     {
+        QFETCH(bool, saveCancelled);
         Use u;
         u.click(1, 1);
         u.ed().txtStatGrid.userType(QStringLiteral("10"));
         QVERIFY(u.w->isEdited());
-        u.prompts().answerMsg(Answer::Cancel, AskSave);
+        u.prompts().answerMsg(saveCancelled ? Answer::Yes : Answer::Cancel, AskSave);
+        if (saveCancelled)
+            u.prompts().answerSave(QString());
         QVERIFY(!u.app().mainmenu().close());
         QVERIFY(u.window());
         QVERIFY(u.window()->isEdited());
+    }
+
+    // In a small main window the sheet scrolls sideways to a far cell and the editor stays on it,
+    // inside the grid.
+    void smallWindowScrollsToTheCell()
+    {
+        PlannerFixture f;
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(640, 480);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        frmPlanner &w = f.open();
+        QWidget *frame = ChildWindow::frameOf(&w);
+        QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
+        w.cmbType.setListIndex(2);
+        w.lblTabs[2]->userClick();
+        GridModel &g = f.grid(2);
+        const int last = g.cols() - 1;
+        g.userPress(1, last);
+        g.raiseClick();
+        GridView &view = *w.StatGrid[2];
+        view.sync();
+        const QRect cell = view.cellRectTwips(1, last);
+        QVERIFY(!cell.isNull());
+        QCOMPARE(w.editor->txtStatGrid.Left(), view.leftTwips() + cell.left());
+        QVERIFY(w.editor->txtStatGrid.Left() >= view.leftTwips());
+        QVERIFY(w.editor->txtStatGrid.Left() < view.leftTwips() + view.widthTwips());
+        QCOMPARE(w.HScroll1.Value(), g.leftCol());
+        QVERIFY(frame->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/planner_use_small.png")));
     }
 
     // What a user sees for each plan type: the editor over a cell, a list open beside it and a
