@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLocale>
 #include <QPainter>
@@ -355,6 +356,29 @@ private slots:
         QCOMPARE(u.cell(2, 1), QStringLiteral("Bo"));
         QVERIFY(u.g().colWidth(1) > narrow);
         QVERIFY(u.g().colWidth(1) >= u.ed().textWidthTwips(longName));
+    }
+
+    // Paste through the Edit menu into a cell's list: a TAB or line break never parts the cell, and
+    // the plan saved and read back keeps its rows.
+    void pasteKeepsTheCellWhole()
+    {
+        Use u;
+        u.click(1, 4);
+        u.click(1, 6);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Bring\tcones\r\nand sleds"));
+        u.w->mnuCopyPaste[3]->userClick();
+        QCOMPARE(u.cell(1, 6), QStringLiteral("Bring cones  and sleds"));
+        const QString path = u.t.dataFolder() + QStringLiteral("paste.pln");
+        u.prompts().answerSave(path);
+        u.press(3);
+        QVERIFY(u.port().close());
+        u.open();
+        u.prompts().answerOpen(path);
+        u.press(2);
+        QCOMPARE(u.grid(1).rows(), 2);
+        QCOMPARE(u.grid(1).textMatrix(1, 6), QStringLiteral("Bring cones  and sleds"));
+        QGuiApplication::clipboard()->clear();
     }
 
     // Pick lists through the window: a missing list made with its defaults in the launch
