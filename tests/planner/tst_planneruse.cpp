@@ -5,6 +5,7 @@
 #include "planner/plannercelleditor.h"
 #include "planner/plannertable.h"
 #include "shell/frmdefault.h"
+#include "platform/twips.h"
 #include "shell/mainmenu.h"
 
 #include <QAbstractItemView>
@@ -379,6 +380,29 @@ private slots:
         QCOMPARE(u.grid(1).rows(), 2);
         QCOMPARE(u.grid(1).textMatrix(1, 6), QStringLiteral("Bring cones  and sleds"));
         QGuiApplication::clipboard()->clear();
+    }
+
+    // A real mouse click on a cell of the view puts the editor there with the focus.
+    void mouseClickOnTheView()
+    {
+        Use u;
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QRect cell = view.cellRectTwips(1, 1);
+        QVERIFY(!cell.isNull());
+        const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+        auto *table = view.findChild<QAbstractItemView *>();
+        QVERIFY(table);
+        QWidget *port = table->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, port->mapFrom(&view, inView));
+        QCOMPARE(u.g().row(), 1);
+        QCOMPARE(u.g().col(), 1);
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        u.checkOverCell();
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        QTest::keyClicks(u.focused(), QStringLiteral("30"));
+        QCOMPARE(u.cell(1, 1), QStringLiteral("30"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
     }
 
     // Pick lists through the window: a missing list made with its defaults in the launch
