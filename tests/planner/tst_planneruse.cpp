@@ -199,16 +199,14 @@ private slots:
         u.prompts().answerOpen(path);
         u.press(2);
         u.clickTab(2);
-        const QString before = u.cell(1, 5);
-        u.click(1, 5);
-        u.ed().txtStatGrid.userType(QStringLiteral("\b"));
-        u.ed().txtStatGrid.userType(QStringLiteral("21"));
-        QCOMPARE(u.cell(1, 5), QStringLiteral("21"));
+        u.click(2, 5);
+        u.ed().txtStatGrid.userType(QStringLiteral("17"));
+        QCOMPARE(u.cell(2, 5), QStringLiteral("17"));
+        QVERIFY(u.w->isEdited());
         u.press(3);
-        const QByteArray golden = readBytes(data("league.pln"));
-        const QByteArray written = readBytes(path);
-        QVERIFY(written.contains(":KEY:"));
-        QCOMPARE(written.size(), golden.size() - before.toUtf8().size() + 2);
+        QCOMPARE(readBytes(path), replaced(readBytes(data("league.pln")),
+                                           {{"2\t09/13/26\t7:00 PM\tField 2\tHawks\t\tEagles\t",
+                                             "2\t09/13/26\t7:00 PM\tField 2\tHawks\t17\tEagles\t"}}));
         QVERIFY(!u.w->isEdited());
     }
 
