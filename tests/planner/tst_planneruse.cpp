@@ -7,6 +7,7 @@
 #include "shell/frmdefault.h"
 #include "platform/twips.h"
 #include "shell/mainmenu.h"
+#include "shell/startup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -459,26 +460,38 @@ private slots:
     }
 
     // Closing the main window with an edited plan asks; Cancel, or Yes with a save that did not
-    // happen, keeps both.
+    // happen, keeps both; No, or a save that worked, lets the program end.
     void closingTheMainWindowAsks_data()
     {
-        QTest::addColumn<bool>("saveCancelled");
-        QTest::newRow("cancel") << false;
-        QTest::newRow("yes, save as cancelled") << true;
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the Save As dialog's answer, "" to cancel it
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("cancel") << int(Answer::Cancel) << "" << false;
+        QTest::newRow("yes, save as cancelled") << int(Answer::Yes) << "" << false;
+        QTest::newRow("yes, saved") << int(Answer::Yes) << "end.pln" << true;
+        QTest::newRow("no") << int(Answer::No) << "" << true;
     }
     void closingTheMainWindowAsks()
     {
-        QFETCH(bool, saveCancelled);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, ended);
         Use u;
         u.click(1, 1);
         u.ed().txtStatGrid.userType(QStringLiteral("10"));
         QVERIFY(u.w->isEdited());
-        u.prompts().answerMsg(saveCancelled ? Answer::Yes : Answer::Cancel, AskSave);
-        if (saveCancelled)
-            u.prompts().answerSave(QString());
-        QVERIFY(!u.app().mainmenu().close());
-        QVERIFY(u.window());
-        QVERIFY(u.window()->isEdited());
+        u.prompts().answerMsg(answer, AskSave);
+        if (answer == Answer::Yes)
+            u.prompts().answerSave(saveAs.isEmpty() ? QString() : u.t.dataFolder() + saveAs);
+        if (!ended) {
+            QVERIFY(!u.app().mainmenu().close());
+            QVERIFY(u.window());
+            QVERIFY(u.window()->isEdited());
+            return;
+        }
+        QCOMPARE(RunExit(u.app()), ExitOutcome::Ended);
+        QVERIFY(!u.window());
+        QCOMPARE(QFileInfo::exists(u.t.dataFolder() + QStringLiteral("end.pln")), !saveAs.isEmpty());
     }
 
     // In a small main window the sheet scrolls sideways to a far cell and the editor stays on it,
