@@ -327,7 +327,7 @@ private slots:
     }
 
     // The Combined tab sorts the merged rows by date with the real sort, numbered afresh; the
-    // Ratings tab adds the players and fits the columns to them.
+    // Ratings tab adds the players and fits the columns to them; Draft works on the ratings.
     void combinedAndRatingsTabs()
     {
         Use u(1);
@@ -356,6 +356,17 @@ private slots:
         QCOMPARE(u.cell(2, 1), QStringLiteral("Bo"));
         QVERIFY(u.g().colWidth(1) > narrow);
         QVERIFY(u.g().colWidth(1) >= u.ed().textWidthTwips(longName));
+
+        // Draft: the undrafted players; a team typed there goes back to the ratings sheet.
+        u.clickTab(3);
+        QCOMPARE(u.g().rows(), 3);
+        u.click(2, 2);
+        u.ed().txtStatGrid.userType(QStringLiteral("Reds"));
+        QCOMPARE(u.grid(2).textMatrix(2, 2), QStringLiteral("Reds"));
+        u.clickTab(2);
+        u.clickTab(3);
+        QCOMPARE(u.g().rows(), 2);
+        QCOMPARE(u.cell(1, 1), longName);
     }
 
     // Paste through the Edit menu into a cell's list: a TAB or line break never parts the cell, and
