@@ -203,6 +203,9 @@ ExitOutcome RunExit(App &app)
         ViewerPort &viewer = port<ViewerPort>(app);
         if (viewer.isOpen() && !viewer.close())
             return ExitOutcome::Stopped;
+        // So may the planner: its save question comes before the program goes.
+        if (PlannerPort *planner = app.service<PlannerPort>(); planner && planner->isOpen() && !planner->close())
+            return ExitOutcome::Stopped;
         if (!port<ReportsPort>(app).closeStatFilter())
             return ExitOutcome::Stopped;
 

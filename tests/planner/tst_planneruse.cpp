@@ -1,0 +1,584 @@
+#include "plannerfixture.h"
+#include "testmain.h"
+#include "texteditorplay.h"
+
+#include "planner/plannercelleditor.h"
+#include "planner/plannertable.h"
+#include "shell/frmdefault.h"
+#include "platform/twips.h"
+#include "shell/mainmenu.h"
+#include "shell/startup.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLocale>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QTest>
+
+// The planner as a user meets it: the real window with its cell editor and Table commands,
+// driven by clicks on cells, typing into the editor, its keys, spinners and pick lists.
+namespace {
+
+QString data(const char *name) { return QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name); }
+
+const QString AskSave = QStringLiteral("Ok to save changes to ");
+
+struct Use : PlannerFixture {
+    frmPlanner *w = nullptr;
+
+    explicit Use(int type = 0)
+    {
+        Mainmenu &main = app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        w = &open();
+        if (type != 0)
+            w->cmbType.setListIndex(type);
+    }
+    PlannerCellEditor &ed() { return *w->editor; }
+    GridModel &g() { return w->currentGrid().model(); }
+    QString cell(int r, int c) { return g().textMatrix(r, c); }
+    // The user's click on a cell of the current sheet.
+    void click(int r, int c)
+    {
+        g().userPress(r, c);
+        g().raiseClick();
+    }
+    void clickTab(int n) { w->lblTabs[std::size_t(n)]->userClick(); }
+    QString launchFile(const char *name) { return launchFolder() + QLatin1String(name); }
+    QStringList items()
+    {
+        QStringList list;
+        for (int i = 0; i < ed().cmbSelect.ListCount(); ++i)
+            list << ed().cmbSelect.List(i);
+        return list;
+    }
+    QWidget *focused() { return QApplication::focusWidget(); }
+    bool hasFocus(Control &c)
+    {
+        QWidget *f = focused();
+        return f && (f == c.widget() || c.widget()->isAncestorOf(f));
+    }
+    // The editor lies over the current cell as the view draws it.
+    void checkOverCell()
+    {
+        GridView &view = w->currentGrid();
+        view.sync();
+        const QRect cellRect = view.cellRectTwips(g().row(), g().col());
+        QVERIFY(!cellRect.isNull());
+        QCOMPARE(ed().txtStatGrid.Left(), view.leftTwips() + cellRect.left());
+        QCOMPARE(ed().txtStatGrid.Top(), view.topTwips() + cellRect.top());
+    }
+    QString shotFolder()
+    {
+        const QString dir = QStringLiteral(TEST_BUILD_DIR "/screenshots");
+        QDir().mkpath(dir);
+        return dir + QLatin1Char('/');
+    }
+    // The planner's frame as the user sees it, with an open list drawn where it stands.
+    QImage shot(QWidget *popup = nullptr)
+    {
+        for (int n = 1; n <= 3; ++n)
+            w->StatGrid[std::size_t(n)]->sync();
+        QWidget *frame = ChildWindow::frameOf(w);
+        if (!frame)
+            frame = w;
+        QImage image = frame->grab().toImage();
+        if (popup) {
+            QPainter painter(&image);
+            painter.drawPixmap(popup->mapToGlobal(QPoint()) - frame->mapToGlobal(QPoint()), popup->grab());
+        }
+        return image;
+    }
+};
+
+QByteArray replaced(QByteArray bytes, const QList<std::pair<QByteArray, QByteArray>> &changes)
+{
+    for (const auto &[from, to] : changes) {
+        if (!bytes.contains(from))
+            qFatal("golden text not found: %s", from.constData());
+        bytes.replace(from, to);
+    }
+    return bytes;
+}
+
+struct FakeOrders : OrderPort {
+    int shown = 0;
+    void showOrderForm() override { ++shown; }
+};
+
+} // namespace
+
+class TestPlannerUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A practice plan typed in: a click puts the editor (with the focus) over the cell; the
+    // minutes chain the times; an end time gives the minutes; Enter moves on; Down on the last
+    // row adds a row; saved, closed and opened again it is all there.
+    void practicePlanTyped()
+    {
+        Use u;
+        frmPlanner &w = *u.w;
+        u.click(1, 1);
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        u.checkOverCell();
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        u.ed().txtStatGrid.userType(QStringLiteral("45"));
+        QCOMPARE(u.cell(1, 1), QStringLiteral("45"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("12:45 PM"));
+        QVERIFY(w.isEdited());
+        u.ed().txtStatGrid.userType(QStringLiteral("\r"));
+        QCOMPARE(u.g().col(), 2);
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        u.checkOverCell();
+
+        // Down on the last row: a new row, its start where the one above ends.
+        u.ed().txtStatGrid.userKey(Qt::Key_Down);
+        QCOMPARE(u.g().rows(), 3);
+        QCOMPARE(u.g().row(), 2);
+        QCOMPARE(u.g().col(), 2);
+        QCOMPARE(u.cell(2, 2), QStringLiteral("12:45 PM"));
+        // An end time gives the minutes.
+        u.click(2, 3);
+        u.ed().txtStatGrid.userType(QStringLiteral("\b"));
+        for (QChar ch : QStringLiteral("1:30 PM"))
+            u.ed().txtStatGrid.userType(QString(ch));
+        QCOMPARE(u.cell(2, 3), QStringLiteral("1:30 PM"));
+        QCOMPARE(u.cell(2, 1), QStringLiteral("45"));
+        u.click(2, 4);
+        QVERIFY(u.ed().cmbSelect.Visible());
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        u.ed().cmbSelect.userType(QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(2, 4), QStringLiteral("Tackling"));
+        // Escape leaves the cell as it is and the editor on it.
+        u.ed().cmbSelect.userKey(Qt::Key_Escape);
+        QCOMPARE(u.cell(2, 4), QStringLiteral("Tackling"));
+
+        const QString path = u.t.dataFolder() + QStringLiteral("tuesday.pln");
+        u.prompts().answerSave(path);
+        u.press(3);
+        QVERIFY(!w.isEdited());
+        QVERIFY(u.port().close());
+        frmPlanner &again = u.open();
+        u.prompts().answerOpen(path);
+        u.press(2);
+        QCOMPARE(again.Tag(), path);
+        QCOMPARE(u.row(1, 1).mid(0, 5), (QStringList{"1", "45", "12:00 PM", "12:45 PM", ""}));
+        QCOMPARE(u.row(1, 2).mid(1, 4), (QStringList{"45", "12:45 PM", "1:30 PM", "Tackling"}));
+    }
+
+    // The golden practice plan: minutes typed into row 2 shift the times below; the file
+    // written back differs from the golden one in those cells alone.
+    void practiceRoundTrip()
+    {
+        Use u;
+        frmPlanner &w = *u.w;
+        const QString path = u.t.copyFixture(data("practice.pln"));
+        u.prompts().answerOpen(path);
+        u.press(2);
+        u.click(2, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("30"));
+        QVERIFY(w.isEdited());
+        u.press(3);
+        QVERIFY(!w.isEdited());
+        QCOMPARE(readBytes(path),
+                 replaced(readBytes(data("practice.pln")),
+                          {{"2\t45\t3:45 PM\t4:30 PM\t", "2\t30\t3:45 PM\t4:15 PM\t"},
+                           {"3\t\t4:30 PM\t4:30 PM\t", "3\t\t4:15 PM\t4:15 PM\t"}}));
+    }
+
+    // The golden league plan, a score typed in on the Games sheet, keeps its key block.
+    void leagueRoundTrip()
+    {
+        Use u;
+        const QString path = u.t.copyFixture(data("league.pln"));
+        u.prompts().answerOpen(path);
+        u.press(2);
+        u.clickTab(2);
+        u.click(2, 5);
+        u.ed().txtStatGrid.userType(QStringLiteral("17"));
+        QCOMPARE(u.cell(2, 5), QStringLiteral("17"));
+        QVERIFY(u.w->isEdited());
+        u.press(3);
+        QCOMPARE(readBytes(path), replaced(readBytes(data("league.pln")),
+                                           {{"2\t09/13/26\t7:00 PM\tField 2\tHawks\t\tEagles\t",
+                                             "2\t09/13/26\t7:00 PM\tField 2\tHawks\t17\tEagles\t"}}));
+        QVERIFY(!u.w->isEdited());
+    }
+
+    // A team schedule: Enter past the last column numbers the next row and carries its date;
+    // the date spinner steps through 29 February 2024; the time spinner through midnight; a
+    // German desktop changes none of it.
+    void scheduleKeysAndSpinners()
+    {
+        // Dates read and write month first, whatever the desktop's language.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Use u(1);
+        u.click(1, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("\b"));
+        u.ed().txtStatGrid.userType(QStringLiteral("02/28/24"));
+        u.ed().txtStatGrid.userType(QStringLiteral("\r"));
+        QCOMPARE(u.cell(1, 2), QStringLiteral("Wednesday"));
+        const int last = u.g().cols() - 1;
+        u.click(1, last);
+        u.ed().txtStatGrid.userType(QStringLiteral("\r"));
+        QCOMPARE(u.g().rows(), 3);
+        QCOMPARE(u.g().row(), 2);
+        QCOMPARE(u.cell(2, 0), QStringLiteral("2"));
+        QCOMPARE(u.cell(2, 1), QStringLiteral("02/28/24"));
+
+        u.click(2, 1);
+        QVERIFY(u.ed().vscrollRunsGiven.Visible());
+        u.ed().vscrollRunsGiven.userStepUp();
+        QCOMPARE(u.cell(2, 1), QStringLiteral("02/29/24"));
+        QCOMPARE(u.cell(2, 2), QStringLiteral("Thursday"));
+        u.ed().vscrollRunsGiven.userStepUp();
+        QCOMPARE(u.cell(2, 1), QStringLiteral("03/01/24"));
+
+        u.click(2, 3);
+        u.ed().txtStatGrid.userType(QStringLiteral("11:45 PM"));
+        u.ed().vscrollRunsGiven.userStepUp();
+        QCOMPARE(u.cell(2, 3), QStringLiteral("12:00 AM"));
+        u.ed().vscrollRunsGiven.userStepDown();
+        QCOMPARE(u.cell(2, 3), QStringLiteral("11:45 PM"));
+    }
+
+    // Row moves through the row spinner and the Table menu, with and without Auto Number; the
+    // blanks a move leaves count as empty for the spinners; Delete (Yes) marks the plan, and
+    // closing then asks.
+    void rowMovesAndDelete()
+    {
+        Use u(1);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"1", "09/12/26", "Saturday", "", "Away"}, {"2", "09/19/26", "Saturday", "", "Home"},
+                   {"3", "09/26/26", "Saturday", "", "Field 2"}});
+        u.click(1, 4);
+        u.ed().VScroll1UpDown.userStepDown();
+        QCOMPARE(u.cell(2, 4), QStringLiteral("Away"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Home"));
+        QCOMPARE(u.cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(u.g().row(), 2);
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        u.checkOverCell();
+
+        w.mnuAutoNumber->userClick();
+        QVERIFY(!w.mnuAutoNumber->Checked());
+        u.click(3, 4);
+        w.mnuMove[0]->userClick();
+        QCOMPARE(u.cell(2, 4), QStringLiteral("Field 2"));
+        QCOMPARE(u.cell(2, 0), QStringLiteral("3"));
+        QCOMPARE(u.cell(3, 0), QStringLiteral("2"));
+
+        // The empty time cell now holds a blank: the spinner still gives its default.
+        u.click(2, 3);
+        u.ed().vscrollRunsGiven.userStepUp();
+        QVERIFY(!u.cell(2, 3).trimmed().isEmpty());
+
+        w.setTag(QString(w.Tag()).remove(QStringLiteral(" (edited)")));
+        QVERIFY(!w.isEdited());
+        u.click(1, 4);
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete the entire contents of row"));
+        u.press(7);
+        QCOMPARE(u.g().rows(), 3);
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Field 2"));
+        QVERIFY(w.isEdited());
+        u.prompts().answerMsg(Answer::Cancel, AskSave);
+        QVERIFY(!u.port().close());
+        QVERIFY(u.window());
+    }
+
+    // Double clicks sort under "Sort Ascending": numbers and times largest first, texts from the
+    // highest character down, dates earliest first; blanks last but for dates.
+    void sortsByDoubleClick_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("numbers") << 0 << QStringList{"20", "3", "-1", "-5", ""};
+        QTest::newRow("texts") << 1 << QStringList{"bob", "Dee", "Cy", "Bod", "Bob"};
+        QTest::newRow("times") << 2 << QStringList{"1:30 PM", "12:00 PM", "9:00 AM", "8:00 AM", ""};
+        QTest::newRow("dates") << 3 << QStringList{"", "01/05/24", "02/29/24", "03/01/24", "12/31/25"};
+    }
+    void sortsByDoubleClick()
+    {
+        QFETCH(int, col);
+        QFETCH(QStringList, order);
+        Use u(4);
+        u.w->mnuAutoNumber->setChecked(false);
+        u.fill(1, {{"3", "Dee", "12:00 PM", "12/31/25"}, {"-5", "Bod", "9:00 AM", "02/29/24"},
+                   {"20", "bob", "", "03/01/24"}, {"", "Bob", "1:30 PM", ""}, {"-1", "Cy", "8:00 AM", "01/05/24"}});
+        u.g().setTextMatrix(0, 0, QStringLiteral("Num"));
+        u.g().setTextMatrix(0, 1, QStringLiteral("Name"));
+        u.g().setTextMatrix(0, 2, QStringLiteral("Start TIME"));
+        u.g().setTextMatrix(0, 3, QStringLiteral("Date"));
+        u.g().userPress(2, col);
+        u.g().raiseClick();
+        u.g().raiseDblClick();
+        QStringList got;
+        for (int r = 1; r < u.g().rows(); ++r)
+            got << u.cell(r, col).trimmed();
+        QCOMPARE(got, order);
+    }
+
+    // The Combined tab sorts the merged rows by date with the real sort, numbered afresh; the
+    // Ratings tab adds the players and fits the columns to them; Draft works on the ratings.
+    void combinedAndRatingsTabs()
+    {
+        Use u(1);
+        u.fill(1, {{"1", "09/12/26", "Saturday", "1:00 PM", "Field", "Reds", "", ""}});
+        u.fill(2, {{"1", "09/10/26", "Thursday", "4:00 PM", "Gym", "Pads"}, {"2", "09/11/26", "Friday"}});
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to recreate the combined schedule?"));
+        u.clickTab(3);
+        QCOMPARE(u.w->currentSheetTag(), QStringLiteral("3"));
+        QStringList dates, numbers;
+        for (int r = 1; r < u.g().rows(); ++r) {
+            dates << u.cell(r, 1);
+            numbers << u.cell(r, 0);
+        }
+        QCOMPARE(dates, (QStringList{"09/10/26", "09/11/26", "09/12/26"}));
+        QCOMPARE(numbers, (QStringList{"1", "2", "3"}));
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        QVERIFY(!u.w->isEdited());
+
+        u.w->cmbType.setListIndex(3);
+        const QString longName = QStringLiteral("Maximilian Alexander Worthington");
+        u.fill(1, {{"4", longName}, {"9", "Bo"}});
+        const int narrow = u.w->StatGrid[2]->model().colWidth(1);
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to add the new players to the ratings page ?"));
+        u.clickTab(2);
+        QCOMPARE(u.cell(1, 1), longName);
+        QCOMPARE(u.cell(2, 1), QStringLiteral("Bo"));
+        QVERIFY(u.g().colWidth(1) > narrow);
+        QVERIFY(u.g().colWidth(1) >= u.ed().textWidthTwips(longName));
+
+        // Draft: the undrafted players; a team typed there goes back to the ratings sheet.
+        u.clickTab(3);
+        QCOMPARE(u.g().rows(), 3);
+        u.click(2, 2);
+        u.ed().txtStatGrid.userType(QStringLiteral("Reds"));
+        QCOMPARE(u.grid(2).textMatrix(2, 2), QStringLiteral("Reds"));
+        u.clickTab(2);
+        u.clickTab(3);
+        QCOMPARE(u.g().rows(), 2);
+        QCOMPARE(u.cell(1, 1), longName);
+    }
+
+    // Paste through the Edit menu into a cell's list: a TAB or line break never parts the cell, and
+    // the plan saved and read back keeps its rows.
+    void pasteKeepsTheCellWhole()
+    {
+        Use u;
+        u.click(1, 4);
+        u.click(1, 6);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Bring\tcones\r\nand sleds"));
+        u.w->mnuCopyPaste[3]->userClick();
+        QCOMPARE(u.cell(1, 6), QStringLiteral("Bring cones  and sleds"));
+        const QString path = u.t.dataFolder() + QStringLiteral("paste.pln");
+        u.prompts().answerSave(path);
+        u.press(3);
+        QVERIFY(u.port().close());
+        u.open();
+        u.prompts().answerOpen(path);
+        u.press(2);
+        QCOMPARE(u.grid(1).rows(), 2);
+        QCOMPARE(u.grid(1).textMatrix(1, 6), QStringLiteral("Bring cones  and sleds"));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A real mouse click on a cell of the view puts the editor there with the focus.
+    void mouseClickOnTheView()
+    {
+        Use u;
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QRect cell = view.cellRectTwips(1, 1);
+        QVERIFY(!cell.isNull());
+        const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+        auto *table = view.findChild<QAbstractItemView *>();
+        QVERIFY(table);
+        QWidget *port = table->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, port->mapFrom(&view, inView));
+        QCOMPARE(u.g().row(), 1);
+        QCOMPARE(u.g().col(), 1);
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        u.checkOverCell();
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        QTest::keyClicks(u.focused(), QStringLiteral("30"));
+        QCOMPARE(u.cell(1, 1), QStringLiteral("30"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
+    }
+
+    // Pick lists through the window: a missing list made with its defaults in the launch
+    // folder, Quick Add, Edit List in the text editor, Copy Above.
+    void pickLists()
+    {
+        Use u;
+        u.click(1, 4);
+        QVERIFY(QFileInfo::exists(u.launchFile("plan4.txt")));
+        QCOMPARE(u.items().mid(0, 3), (QStringList{"<Copy Above>", "<Quick Add>", "<Edit List>"}));
+        u.prompts().answerInput(QStringLiteral("Cones"));
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Cones"));
+        u.ed().cmbSelect.userChoose(1);
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Cones"));
+        QVERIFY(u.w->isEdited());
+
+        playTextEditor(u.app(), QStringLiteral("Cones\r\nSleds"), [](frmDefault &) {});
+        u.click(1, 4);
+        u.ed().cmbSelect.userChoose(2);
+        QVERIFY(u.items().contains(QStringLiteral("Sleds")));
+
+        u.ed().txtStatGrid.userKey(Qt::Key_Down);
+        u.click(2, 4);
+        u.ed().cmbSelect.userChoose(0);
+        QCOMPARE(u.cell(2, 4), QStringLiteral("Cones"));
+    }
+
+    // Browse on a league's team file column puts the chosen path into the cell.
+    void browseForATeamFile()
+    {
+        Use u(2);
+        const QString folder = u.t.launchFolder() + QStringLiteral("Teams/");
+        QDir().mkpath(folder);
+        QFile team(folder + QStringLiteral("Eagles.tm"));
+        QVERIFY(team.open(QIODevice::WriteOnly));
+        team.close();
+        u.click(1, 5);
+        QVERIFY(u.ed().cmbSelect.Visible());
+        answerFileDialog(u.t, folder, QStringLiteral("Eagles.tm"));
+        u.ed().cmbSelect.userChoose(0);
+        QCOMPARE(u.cell(1, 5), folder + QStringLiteral("Eagles.tm"));
+    }
+
+    // The plan-type box's keys reach the editor; Help's Order Form goes to the order form.
+    void typeBoxKeysAndOrderForm()
+    {
+        Use u(1);
+        u.click(1, 4);
+        int key = KeyCode::Down;
+        u.w->cmbType.onKeyDown(key, 0);
+        QCOMPARE(u.g().row(), 2);
+        FakeOrders orders;
+        u.app().provide<OrderPort>([&orders](App &) -> OrderPort & { return orders; });
+        u.w->mnuHelp[1]->userClick();
+        QCOMPARE(orders.shown, 1);
+    }
+
+    // Closing the main window with an edited plan asks; Cancel, or Yes with a save that did not
+    // happen, keeps both; No, or a save that worked, lets the program end.
+    void closingTheMainWindowAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the Save As dialog's answer, "" to cancel it
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("cancel") << int(Answer::Cancel) << "" << false;
+        QTest::newRow("yes, save as cancelled") << int(Answer::Yes) << "" << false;
+        QTest::newRow("yes, saved") << int(Answer::Yes) << "end.pln" << true;
+        QTest::newRow("no") << int(Answer::No) << "" << true;
+    }
+    void closingTheMainWindowAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, ended);
+        Use u;
+        u.click(1, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("10"));
+        QVERIFY(u.w->isEdited());
+        u.prompts().answerMsg(answer, AskSave);
+        if (answer == Answer::Yes)
+            u.prompts().answerSave(saveAs.isEmpty() ? QString() : u.t.dataFolder() + saveAs);
+        if (!ended) {
+            QVERIFY(!u.app().mainmenu().close());
+            QVERIFY(u.window());
+            QVERIFY(u.window()->isEdited());
+            return;
+        }
+        QCOMPARE(RunExit(u.app()), ExitOutcome::Ended);
+        QVERIFY(!u.window());
+        QCOMPARE(QFileInfo::exists(u.t.dataFolder() + QStringLiteral("end.pln")), !saveAs.isEmpty());
+    }
+
+    // In a small main window the sheet scrolls sideways to a far cell and the editor stays on it,
+    // inside the grid.
+    void smallWindowScrollsToTheCell()
+    {
+        PlannerFixture f;
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(640, 480);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        frmPlanner &w = f.open();
+        QWidget *frame = ChildWindow::frameOf(&w);
+        QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
+        w.cmbType.setListIndex(2);
+        w.lblTabs[2]->userClick();
+        GridModel &g = f.grid(2);
+        const int last = g.cols() - 1;
+        g.userPress(1, last);
+        g.raiseClick();
+        GridView &view = *w.StatGrid[2];
+        view.sync();
+        const QRect cell = view.cellRectTwips(1, last);
+        QVERIFY(!cell.isNull());
+        QCOMPARE(w.editor->txtStatGrid.Left(), view.leftTwips() + cell.left());
+        QVERIFY(w.editor->txtStatGrid.Left() >= view.leftTwips());
+        QVERIFY(w.editor->txtStatGrid.Left() < view.leftTwips() + view.widthTwips());
+        QCOMPARE(w.HScroll1.Value(), g.leftCol());
+        QVERIFY(frame->grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/planner_use_small.png")));
+    }
+
+    // What a user sees for each plan type: the editor over a cell, a list open beside it and a
+    // spinner; the planner fits inside the main window.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("listCol");
+        QTest::addColumn<int>("spinCol");
+        QTest::newRow("practice") << 0 << 4 << 2;
+        QTest::newRow("schedule") << 1 << 4 << 1;
+        QTest::newRow("league") << 2 << 1 << 0;
+        QTest::newRow("tryout") << 3 << 2 << 0;
+        QTest::newRow("other") << 4 << -1 << -1;
+    }
+    void screenshots()
+    {
+        QFETCH(int, type);
+        QFETCH(int, listCol);
+        QFETCH(int, spinCol);
+        Use u(type);
+        QWidget *frame = ChildWindow::frameOf(u.w);
+        QVERIFY(frame);
+        QWidget *area = frame->parentWidget();
+        QVERIFY(area->rect().contains(frame->geometry()));
+        const QString name = u.shotFolder() + QStringLiteral("planner_use_type%1").arg(type);
+        u.click(1, 1);
+        u.checkOverCell();
+        QVERIFY(u.shot().save(name + QStringLiteral("_editor.png")));
+        if (listCol >= 0) {
+            u.click(1, listCol);
+            QVERIFY(u.ed().cmbSelect.Visible());
+            auto *combo = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+            QVERIFY(combo);
+            combo->showPopup();
+            QCoreApplication::processEvents();
+            QVERIFY(u.shot(combo->view()->window()).save(name + QStringLiteral("_list.png")));
+            combo->hidePopup();
+        }
+        if (spinCol >= 0) {
+            u.click(1, spinCol);
+            QVERIFY(u.ed().vscrollRunsGiven.Visible());
+            u.ed().vscrollRunsGiven.userStepUp();
+            QVERIFY(u.shot().save(name + QStringLiteral("_spinner.png")));
+        }
+    }
+};
+
+BRINDLE_TEST(TestPlannerUse)
+#include "tst_planneruse.moc"
