@@ -5,7 +5,7 @@
 namespace {
 
 struct StandIn {
-    const char *original;
+    const char *layoutName;
     QStringList families;
 };
 
@@ -33,7 +33,7 @@ const QList<StandIn> &table()
 QStringList FontNames::standIns(const QString &name)
 {
     for (const StandIn &s : table()) {
-        if (name.compare(QLatin1String(s.original), Qt::CaseInsensitive) == 0)
+        if (name.compare(QLatin1String(s.layoutName), Qt::CaseInsensitive) == 0)
             return s.families;
     }
     return {};
@@ -44,5 +44,5 @@ void FontNames::install()
     // Qt tries a family's substitutes, in order, only when the family itself is not installed,
     // and before fontconfig's own fallback.
     for (const StandIn &s : table())
-        QFont::insertSubstitutions(QLatin1String(s.original), s.families);
+        QFont::insertSubstitutions(QLatin1String(s.layoutName), s.families);
 }

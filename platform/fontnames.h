@@ -2,17 +2,17 @@
 
 #include <QStringList>
 
-// The original's windows were laid out in fonts this system does not have ("MS Sans Serif" above
-// all). Left to fontconfig, such a name falls to a wider face and texts clip; each one gets an
+// The windows are laid out in fonts of given names and widths that Linux does not have ("MS Sans
+// Serif" above all). Left to fontconfig, such a name falls to a wider face and texts clip; each one gets an
 // installed family of near-equal width instead. Kept names stay as they are (settings files,
 // QFont::family(), FontName()); only the font drawn on the screen or a page shows the stand-in.
 namespace FontNames {
 
-// The families, best first, that stand in for one of the original's font names; empty for any
+// The families, best first, that stand in for one of those layout font names; empty for any
 // other name.
 QStringList standIns(const QString &name);
 
-// Makes every font of an original's name draw in its first installed stand-in, unless that name
+// Makes every font of a layout name draw in its first installed stand-in, unless that name
 // is installed itself. Once at start, before the first window is made.
 void install();
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-// Named values kept between runs, by application, section and key (where the original kept
-// registry values). One INI file per application name in the store's folder.
+// Named values kept between runs, by application, section and key: the program's registry-style
+// settings. One INI file per application name in the store's folder.
 class SettingsStore {
 public:
     // `folder` is where the INI files live; tests point it at a temporary folder.

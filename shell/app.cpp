@@ -6,7 +6,7 @@
 
 App::App(AppEnvironment env) : m_env(std::move(env))
 {
-    // Every window is laid out for the original's fonts.
+    // Every window is laid out for fonts of fixed names and widths; install their stand-ins.
     FontNames::install();
     if (!m_env.prompts)
         m_env.prompts = std::make_unique<QtPrompts>();

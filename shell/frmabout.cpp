@@ -270,7 +270,7 @@ frmAbout::frmAbout(App &app)
       m_app(app)
 {
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
-    // The original face; the platform layer draws it in an installed face of its widths.
+    // The layout face; the platform layer draws it in an installed face of its widths.
     QFont font;
     font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);

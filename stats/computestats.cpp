@@ -141,7 +141,8 @@ PatValues settlePatValues(ComputeOptions &options, Asker *prompts, const ExtraPo
 }
 
 // Points of one kind of extra point: value × count, rounded half to even. A count or a product
-// beyond 16 bits falls back as the original arithmetic did (count 0; product = count).
+// beyond 16 bits falls back (count 0; product = count) rather than overflow the 16-bit points
+// that the stat files hold.
 qint16 extraPointPoints(double value, qint16 count)
 {
     const double product = value * count;

@@ -113,8 +113,8 @@ frmConfirmReplace::frmConfirmReplace(App &app)
 {
     setWindowTitle(QStringLiteral("Confirm Team File Replace"));
     setFixedSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
-    // Plain captions: in bold the fixed texts outgrow their design widths without the
-    // original face.
+    // Plain captions: in bold the fixed texts outgrow their design widths in the stand-in
+    // face.
     QFont font;
     font.setFamily(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);

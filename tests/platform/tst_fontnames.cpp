@@ -31,7 +31,7 @@ class TestFontNames : public QObject {
 private slots:
     void initTestCase() { FontNames::install(); }
 
-    void originalNamesDrawInAStandInOfTheirWidth_data()
+    void layoutNamesDrawInAStandInOfTheirWidth_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("perMille");
@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("Courier New") << "Courier New" << MonoWidth;
         QTest::newRow("other letter case") << "ms sans serif" << SansWidth;
     }
-    void originalNamesDrawInAStandInOfTheirWidth()
+    void layoutNamesDrawInAStandInOfTheirWidth()
     {
         QFETCH(QString, name);
         QFETCH(int, perMille);
@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, name);
         QVERIFY(FontNames::standIns(name).isEmpty());
         QCOMPARE(drawnFamily(QFont(name)).toLower(), name.toLower());
-        // A stand-in is drawn only in place of a missing face, so an original's font the user
+        // A stand-in is drawn only in place of a missing face, so a layout font the user
         // installs is drawn as itself.
         QFont::insertSubstitution(name, QStringLiteral("Liberation Serif"));
         QCOMPARE(drawnFamily(QFont(name)).toLower(), name.toLower());
