@@ -4,7 +4,23 @@
 #include <chrono>
 #include <utility>
 
+#include <sched.h>
+
 namespace {
+
+// The cores this process may run on: fewer than the machine has under taskset, a container's
+// limit or a desktop's CPU pinning. More threads than that only wait for one another.
+int usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0)
+            return count;
+    }
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 // A thread that waits for another mostly waits a few microseconds. It looks for a while before
 // it sleeps, sparing both threads the sleep and the wake-up, which cost more than such a wait on
@@ -108,6 +124,6 @@ int OrderedJobs::threadsFor(int jobs, int most)
     if (jobs < 2)
         return 0;
     // Half the cores: the rest stay with the thread taking the jobs and with the desktop.
-    const int cores = int(std::thread::hardware_concurrency());
+    const int cores = usableCores();
     return std::clamp(std::min(cores / 2, jobs), 1, std::max(most, 1));
 }

@@ -28,7 +28,7 @@ public:
     void release(int job);
 
     // Worker threads for work spread over `jobs` jobs on this machine: none for a single job,
-    // else half the cores, at most `most`.
+    // else half the cores this process may use, at most `most`.
     static int threadsFor(int jobs, int most = 4);
 
 private:
