@@ -1,7 +1,9 @@
 #include "platform/orderedjobs.h"
 
 #include <QTest>
+
 #include <atomic>
+#include <sched.h>
 #include <stdexcept>
 #include <vector>
 
@@ -63,6 +65,28 @@ private slots:
         }
         QCOMPARE(OrderedJobs::threadsFor(1), 0);
         QVERIFY(OrderedJobs::threadsFor(1000) >= 1 && OrderedJobs::threadsFor(1000) <= 4);
+    }
+
+    // Pinned to two cores (taskset, a container's limit), half of them is one reader thread,
+    // however many cores the machine has.
+    void threadsFollowTheCoresThisProcessMayUse()
+    {
+        cpu_set_t before;
+        QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+        if (CPU_COUNT(&before) < 2)
+            QSKIP("needs two cores to pin to");
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &before)) {
+                CPU_SET(cpu, &two);
+                ++taken;
+            }
+        }
+        QCOMPARE(sched_setaffinity(0, sizeof two, &two), 0);
+        const int threads = OrderedJobs::threadsFor(1000);
+        sched_setaffinity(0, sizeof before, &before);
+        QCOMPARE(threads, 1);
     }
 };
 
