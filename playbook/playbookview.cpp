@@ -651,9 +651,10 @@ bool PlaybookView::shownStepStored() const
     return m_stepFound;
 }
 
-void PlaybookView::saveLoadedStep()
+bool PlaybookView::saveLoadedStep()
 {
     SavePendingStep();
+    return !playDirty();
 }
 
 bool PlaybookView::loadStep(int playNumber, int stepIndex)
