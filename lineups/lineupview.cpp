@@ -1210,8 +1210,12 @@ void LineupView::pctLineUp_Click(int index)
         break;
     case 16:
         if (TeamPlaybookView *playbook = m_window.playbookView()) {
-            if (PictureBox *crosshair = playbook->playSymbol(35))
+            if (PictureBox *crosshair = playbook->playSymbol(35)) {
                 crosshair->setVisible(!crosshair->Visible());
+                // Over the players it is dragged onto.
+                if (crosshair->Visible())
+                    crosshair->widget()->raise();
+            }
         }
         break;
     case 17:
