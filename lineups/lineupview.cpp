@@ -617,6 +617,8 @@ void LineupView::ResetPositionCaptions()
 void LineupView::ShowLineupAbbreviations()
 {
     ListBox &list = m_window.lstPlayers;
+    // The roster selection stands as it was when the abbreviations are done.
+    const int selected = list.ListIndex();
     for (auto &label : m_window.lblOrder)
         label->setCaption(QString());
     const LineupSide side = tipSide();
@@ -635,6 +637,8 @@ void LineupView::ShowLineupAbbreviations()
             }
         }
     }
+    if (list.ListIndex() != selected)
+        list.setListIndex(selected);
 }
 
 // --- the layout bar ---
@@ -705,12 +709,13 @@ void LineupView::SwitchLineupLayout()
         m_window.lblOfense->setCaption(*result.side);
     else
         lblOfense_Change();
-    if (result.createdNotesFile && result.status.ok()) {
-        const LineupSide side = placingSide(m_window.lblOfense->Caption());
-        for (int i = 0; i < LineupPositions; ++i) {
-            if (m_window.lblFieldPosition[i]->Caption().trimmed().isEmpty())
-                setBoxCaption(i, lineupPosition(side, i).name);
-        }
+    // A box without a player shows its position's name, on the side now shown, so that the coach
+    // sees where to drop players; its Tag (a deleted player's key among them) stays as it is.
+    const std::array<QString, LineupPositions> players = lineupCaptions(m_team.lines, result.layout);
+    const LineupSide side = placingSide(m_window.lblOfense->Caption());
+    for (int i = 0; i < LineupPositions; ++i) {
+        if (players[std::size_t(i)].trimmed().isEmpty())
+            setBoxCaption(i, lineupPosition(side, i).name);
     }
     if (!result.status.ok())
         reportNotesFailure(QStringLiteral("read or written"));
@@ -1324,6 +1329,12 @@ void LineupView::tabShown(int index)
     }
     if (index != 2)
         pctLineUp[1]->setVisible(false);
+    // The line-up's player symbols belong to its boxes: off the Line Up tab they would stand on
+    // the playbook's field. Their tags stay; the next layout shown sets them again.
+    if (index != 2) {
+        for (auto &symbol : imgSymbol)
+            symbol->setVisible(false);
+    }
     pctLineUp[4]->setVisible(field && m_symbolsOn);
     pctLineUp[5]->setVisible(field && !m_symbolsOn);
     pctLineUp[4]->widget()->raise();
