@@ -737,6 +737,10 @@ void LineupView::leaveLayout()
 {
     // A play being animated stops at its next frame.
     m_stopAnimation = true;
+    // The player symbols go with the boxes: left shown they would stand on the playbook's field,
+    // even while its first questions are up. Their tags stay; the next layout shown sets them.
+    for (auto &symbol : imgSymbol)
+        symbol->setVisible(false);
     // Its unloading keeps its choices in its settings files.
     UnloadLineupDialog(m_app);
     // The note and side typed since the last switch would otherwise be lost.
@@ -1329,12 +1333,6 @@ void LineupView::tabShown(int index)
     }
     if (index != 2)
         pctLineUp[1]->setVisible(false);
-    // The line-up's player symbols belong to its boxes: off the Line Up tab they would stand on
-    // the playbook's field. Their tags stay; the next layout shown sets them again.
-    if (index != 2) {
-        for (auto &symbol : imgSymbol)
-            symbol->setVisible(false);
-    }
     pctLineUp[4]->setVisible(field && m_symbolsOn);
     pctLineUp[5]->setVisible(field && !m_symbolsOn);
     pctLineUp[4]->widget()->raise();
