@@ -50,8 +50,9 @@ void LineupView::AnimatePlay(int index)
                                                   Mb::YesNoCancel);
         if (answer == Answer::Cancel)
             return;
-        if (answer == Answer::Yes)
-            playbook->saveLoadedStep();
+        // A save that failed said so; the old steps are not played as if it had worked.
+        if (answer == Answer::Yes && !playbook->saveLoadedStep())
+            return;
     }
 
     // Every way out, a failure included, leaves the icons as they were before the run.

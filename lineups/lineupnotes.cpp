@@ -139,8 +139,9 @@ LineupNoteBlock findLineupNoteBlock(const QStringList &lines, int layout)
     block.side = lines[k++];
     for (; k < lines.size(); ++k) {
         const QString &line = lines[k];
-        const int other = lineupMarkerLayout(line);
-        if (other && other != layout)
+        // Any marker ends the note, a second block of the same layout too: only the first
+        // block counts, so a damaged file cannot make the note grow at every switch.
+        if (lineupMarkerLayout(line))
             break;
         if (line.isEmpty() && block.note.isEmpty())
             continue;
@@ -163,7 +164,9 @@ QStringList replaceLineupNoteBlock(const QStringList &lines, int layout, const Q
     bool replaced = false;
     for (const QString &line : lines) {
         if (line == marker) {
-            out << newBlock;
+            // The first block takes the new one; a second block of the layout is dropped.
+            if (!replaced)
+                out << newBlock;
             replaced = true;
             copying = false;
         } else if (lineupMarkerLayout(line)) {

@@ -45,10 +45,11 @@ struct LineupNoteBlock {
 // The lines of a new file: the ten layouts in order, each "Offense" with no note.
 QStringList defaultLineupNotesLines();
 // The block of `layout` in the file's lines: the first marker of the layout, the side after it
-// and the note up to another layout's marker.
+// and the note up to the next marker (of any layout).
 LineupNoteBlock findLineupNoteBlock(const QStringList &lines, int layout);
-// The lines with the block of `layout` replaced where it stands (every block of it, should the
-// file hold two) or appended at the end; every other line as it was. Note lines and a side that
+// The lines with the first block of `layout` replaced where it stands (any later block of it
+// dropped, so the file keeps one block a layout) or appended at the end; every other line as it
+// was. Note lines and a side that
 // would read as a marker get a leading blank, so no text can start or end a block.
 QStringList replaceLineupNoteBlock(const QStringList &lines, int layout, const QString &side, const QString &note);
 // A line of text as the file keeps it: a blank before a line that would read as a marker.

@@ -135,7 +135,11 @@ void LineupView::printLineupDiagrams(frmLineup &dialog)
     request.drawing.printNotes = dialog.printNotes();
     request.drawing.positionFont = printFontOf(*m_window.lblFieldPosition[1]);
     const LineupNotesRead notes = readLineupNotes(notesPath());
+    // "With Notes" lists players, not layouts: each entry chosen is a cell of the layout shown.
+    const bool withNotes = dialog.printOptions().team == 1;
     for (int layout : chosen) {
+        if (withNotes)
+            layout = shown;
         if (layout >= 1 && layout <= LineupLayouts)
             request.layouts.append(storedFieldView(notes, layout));
     }
@@ -158,7 +162,7 @@ void LineupView::printLineupDiagrams(frmLineup &dialog)
         result.errorNumber = error.number();
     }
     // The team window shows the first chosen layout, as the run leaves it.
-    if (!chosen.isEmpty() && chosen.first() >= 1 && chosen.first() <= LineupLayouts)
+    if (!withNotes && !chosen.isEmpty() && chosen.first() >= 1 && chosen.first() <= LineupLayouts)
         selectLayout(chosen.first());
     if (result.errorNumber)
         ReportRunError(m_app, result.errorNumber);

@@ -617,6 +617,8 @@ void LineupView::ResetPositionCaptions()
 void LineupView::ShowLineupAbbreviations()
 {
     ListBox &list = m_window.lstPlayers;
+    // The roster selection stands as it was when the abbreviations are done.
+    const int selected = list.ListIndex();
     for (auto &label : m_window.lblOrder)
         label->setCaption(QString());
     const LineupSide side = tipSide();
@@ -635,6 +637,8 @@ void LineupView::ShowLineupAbbreviations()
             }
         }
     }
+    if (list.ListIndex() != selected)
+        list.setListIndex(selected);
 }
 
 // --- the layout bar ---
@@ -705,12 +709,13 @@ void LineupView::SwitchLineupLayout()
         m_window.lblOfense->setCaption(*result.side);
     else
         lblOfense_Change();
-    if (result.createdNotesFile && result.status.ok()) {
-        const LineupSide side = placingSide(m_window.lblOfense->Caption());
-        for (int i = 0; i < LineupPositions; ++i) {
-            if (m_window.lblFieldPosition[i]->Caption().trimmed().isEmpty())
-                setBoxCaption(i, lineupPosition(side, i).name);
-        }
+    // A box without a player shows its position's name, on the side now shown, so that the coach
+    // sees where to drop players; its Tag (a deleted player's key among them) stays as it is.
+    const std::array<QString, LineupPositions> players = lineupCaptions(m_team.lines, result.layout);
+    const LineupSide side = placingSide(m_window.lblOfense->Caption());
+    for (int i = 0; i < LineupPositions; ++i) {
+        if (players[std::size_t(i)].trimmed().isEmpty())
+            setBoxCaption(i, lineupPosition(side, i).name);
     }
     if (!result.status.ok())
         reportNotesFailure(QStringLiteral("read or written"));
@@ -732,6 +737,10 @@ void LineupView::leaveLayout()
 {
     // A play being animated stops at its next frame.
     m_stopAnimation = true;
+    // The player symbols go with the boxes: left shown they would stand on the playbook's field,
+    // even while its first questions are up. Their tags stay; the next layout shown sets them.
+    for (auto &symbol : imgSymbol)
+        symbol->setVisible(false);
     // Its unloading keeps its choices in its settings files.
     UnloadLineupDialog(m_app);
     // The note and side typed since the last switch would otherwise be lost.
@@ -1210,8 +1219,12 @@ void LineupView::pctLineUp_Click(int index)
         break;
     case 16:
         if (TeamPlaybookView *playbook = m_window.playbookView()) {
-            if (PictureBox *crosshair = playbook->playSymbol(35))
+            if (PictureBox *crosshair = playbook->playSymbol(35)) {
                 crosshair->setVisible(!crosshair->Visible());
+                // Over the players it is dragged onto.
+                if (crosshair->Visible())
+                    crosshair->widget()->raise();
+            }
         }
         break;
     case 17:

@@ -304,16 +304,17 @@ void PlaybookView::buildControls()
         }
         symbol->setStretch(true);
         symbol->setName(QStringLiteral("imgInfielder(%1)").arg(s));
-        if (s <= MaxSymbol) {
+        if (s <= MaxSymbol)
             symbol->setVisible(false);
+        // The crosshair is dragged and dropped on like the symbols, while icon 16 shows it.
+        if (s <= MaxSymbol || s == Crosshair) {
             symbol->widget()->setAcceptDrops(true);
             symbol->widget()->installEventFilter(this);
         }
         imgInfielder[std::size_t(s)] = std::move(symbol);
     }
     imgInfielder[MarkedDefender]->setTag(QStringLiteral("0"));
-    // Symbol 30 is also the alignment crosshair.
-    imgInfielder[30]->setToolTipText(QStringLiteral("Alignment crosshair"));
+    imgInfielder[Crosshair]->setToolTipText(QStringLiteral("Alignment crosshair"));
     for (QWidget *target : {m_window.Image1->widget(), field}) {
         target->setAcceptDrops(true);
         target->installEventFilter(this);
@@ -381,7 +382,9 @@ void PlaybookView::wire()
                              : QStringLiteral("Create lines and arrows for all steps"));
         };
     }
-    for (int s = 0; s <= MaxSymbol; ++s) {
+    for (int s = 0; s <= Crosshair; ++s) {
+        if (!isSymbol(s))
+            continue;
         PictureBox &symbol = *imgInfielder[std::size_t(s)];
         symbol.onMouseDown = [this, s](int button, int, int x, int y) {
             guardedRun(m_app, [&] {
@@ -651,9 +654,10 @@ bool PlaybookView::shownStepStored() const
     return m_stepFound;
 }
 
-void PlaybookView::saveLoadedStep()
+bool PlaybookView::saveLoadedStep()
 {
     SavePendingStep();
+    return !playDirty();
 }
 
 bool PlaybookView::loadStep(int playNumber, int stepIndex)
@@ -768,7 +772,9 @@ void PlaybookView::imgInfielder_MouseDown(int index, int button, int x, int y)
     m_dragOffset = QPoint(x, y);
     m_dragSymbol = index;
     m_dropped = false;
-    setDirty(true);
+    // The crosshair is no part of the step: moving it leaves the step as saved.
+    if (index != Crosshair)
+        setDirty(true);
     if (styleSelectorShown && styleSelectorShown()) {
         imgInfielder_DblClick(index);
     } else {
@@ -833,11 +839,12 @@ void PlaybookView::imgInfielder_DragDrop(int index, bool symbolDragged, int x, i
         const PictureBox &target = *imgInfielder[std::size_t(index)];
         if (index == m_dragSymbol) {
             dragged.Move(dragged.Left() + x - m_dragOffset.x(), dragged.Top() + y - m_dragOffset.y());
-        } else if (index == 30) {
-            // Dropped on the crosshair: centred where the hidden crosshair picture marks.
+        } else if (index == Crosshair) {
+            // Dropped on the crosshair: centred on it, at the place it marks from another step.
             const PictureBox &mark = *imgInfielder[Crosshair];
             centerDragged(mark.Left() + mark.Width() / 2.0, mark.Top() + mark.Height() / 2.0);
-        } else if (m_dragSymbol == 30) {
+        } else if (m_dragSymbol == Crosshair) {
+            // The crosshair snaps onto the player it is dropped on.
             centerDragged(target.Left() + target.Width() / 2.0, target.Top() + target.Height() / 2.0);
         } else {
             centerDragged(target.Left() + x, target.Top() + y);
@@ -886,7 +893,7 @@ void PlaybookView::imgInfielder_MouseMove(int index)
     QString text;
     if (index == 0)
         text = QStringLiteral("Ball");
-    else if (index == 30)
+    else if (index == Crosshair)
         text = QStringLiteral("Drag crosshair on player to align positions between steps");
     else if (index > 0 && index <= MaxSymbol)
         text = QStringLiteral("(") + m_window.SymbolLineSettings[std::size_t(index)][2] +
@@ -952,8 +959,8 @@ bool PlaybookView::eventFilter(QObject *watched, QEvent *event)
                     type != QEvent::Drop))
         return false;
     int symbol = -1;
-    for (int s = 0; s <= MaxSymbol; ++s) {
-        if (widget == imgInfielder[std::size_t(s)]->widget())
+    for (int s = 0; s <= Crosshair; ++s) {
+        if (isSymbol(s) && widget == imgInfielder[std::size_t(s)]->widget())
             symbol = s;
     }
     QPoint at;

@@ -65,7 +65,7 @@ public:
     void setLoadedTags(int stepIndex) override;
     bool shownStepStored() const override;
     bool playDirty() const override;
-    void saveLoadedStep() override;
+    bool saveLoadedStep() override;
     bool loadStep(int playNumber, int stepIndex) override;
     int speed() const override;
     QString animationKey() const override;

@@ -60,8 +60,9 @@ public:
     // PlayDirty ("SAVE" on cmdSave(0)).
     virtual bool playDirty() const = 0;
     // Saves the play shown as the animation's save question asks: the lists put back on the
-    // step and play loaded last, then Save pressed, quietly.
-    virtual void saveLoadedStep() = 0;
+    // step and play loaded last, then Save pressed, quietly. False when the save did not store
+    // the step (the failure already told), so the play is still unsaved.
+    virtual bool saveLoadedStep() = 0;
     // Loads step `stepIndex` of play `playNumber` from the open playbook file into the team
     // window's SymbolPlaces and shows its note; false when the step has no stored places
     // (StepNotStored).

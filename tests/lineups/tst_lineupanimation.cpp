@@ -52,10 +52,11 @@ public:
     void setLoadedTags(int) override {}
     bool shownStepStored() const override { return stored; }
     bool playDirty() const override { return dirty; }
-    void saveLoadedStep() override
+    bool saveLoadedStep() override
     {
         ++saves;
         dirty = false;
+        return true;
     }
     bool loadStep(int, int stepIndex) override
     {

@@ -154,13 +154,13 @@ private slots:
             << "b\r\n";
         QTest::newRow("another marker cuts the note")
             << QStringList{"<2>", "Offense", "a", "<4>", "b"} << 2 << true << std::optional<QString>("Offense") << "a";
-        QTest::newRow("its own marker is text")
+        QTest::newRow("its own marker cuts the note too")
             << QStringList{"<2>", "Offense", "a", "<2>", "b"} << 2 << true << std::optional<QString>("Offense")
-            << "a\r\n<2>\r\nb";
+            << "a";
         QTest::newRow("marker not quite") << QStringList{"<4>", "Offense", "<04>", " <5>", "<11>"} << 4 << true
                                           << std::optional<QString>("Offense") << "<04>\r\n <5>\r\n<11>";
         QTest::newRow("first block counts") << QStringList{"<4>", "Defense", "x", "<4>", "Offense", "y"} << 4
-                                            << true << std::optional<QString>("Defense") << "x\r\n<4>\r\nOffense\r\ny";
+                                            << true << std::optional<QString>("Defense") << "x";
         QTest::newRow("marker as last line") << QStringList{"<1>", "Offense", "<5>"} << 5 << true << none << "";
         QTest::newRow("marker after marker") << QStringList{"<5>", "<6>", "Defense"} << 5 << true << none << "";
         QTest::newRow("hand-edited side") << QStringList{"<5>", "Sideways"} << 5 << true
@@ -202,6 +202,13 @@ private slots:
         QTest::newRow("marker lines guarded")
             << QStringList{"<2>", "Offense", "<4>", "Offense", "their note"} << 2 << "<4>" << "<4>\n<10>\r<2>\nok"
             << QStringList{"<2>", " <4>", " <4>", " <10>", " <2>", "ok", "<4>", "Offense", "their note"};
+        QTest::newRow("second block of the layout dropped")
+            << QStringList{"<1>", "Offense", "one", "<2>", "Offense", "a", "<2>", "Defense", "b", "<3>", "Offense"}
+            << 2 << "Offense" << "a"
+            << QStringList{"<1>", "Offense", "one", "<2>", "Offense", "a", "<3>", "Offense"};
+        QTest::newRow("second block at the end dropped")
+            << QStringList{"<2>", "Offense", "a", "<1>", "Offense", "<2>", "Defense", "b"} << 2 << "Defense" << "c"
+            << QStringList{"<2>", "Defense", "c", "<1>", "Offense"};
         QTest::newRow("side on one line") << QStringList{"<1>", "Offense"} << 1 << "Def\r\nense" << "n"
                                           << QStringList{"<1>", "Def ense", "n"};
     }
@@ -212,6 +219,28 @@ private slots:
         QFETCH(QString, side);
         QFETCH(QString, note);
         QTEST(replaceLineupNoteBlock(lines, layout, side, note), "expected");
+    }
+
+    // A file holding two blocks for one layout (edited by hand, or by another program) is read by
+    // its first block and written back with one; switching to and fro never makes it grow.
+    void twoBlocksOfOneLayoutBecomeOne()
+    {
+        QTemporaryDir dir;
+        Switcher s{dir.filePath("eagles.txt")};
+        writeFile(s.path, crlf({"<1>", "Offense", "Trips right on two", "<2>", "Offense", "<1>", "Defense",
+                                "Cover 3"}));
+        LineupSwitchResult result = s.click(layoutPointerX(1));
+        QCOMPARE(result.side, std::optional<QString>("Offense"));
+        QCOMPARE(result.note, QStringLiteral("Trips right on two"));
+        result = s.click(layoutPointerX(2), *result.side, result.note);
+        const QByteArray oneBlock = crlf({"<1>", "Offense", "Trips right on two", "<2>", "Offense"});
+        QCOMPARE(readBytes(s.path), oneBlock);
+        for (int k = 0; k < 5; ++k) {
+            result = s.click(layoutPointerX(1), *result.side, result.note);
+            QCOMPARE(result.note, QStringLiteral("Trips right on two"));
+            result = s.click(layoutPointerX(2), *result.side, result.note);
+        }
+        QCOMPARE(readBytes(s.path), crlf({"<1>", "Offense", "Trips right on two", "<2>", "Offense", ""}));
     }
 
     // A note typed with another layout's marker stays text and leaves that layout's block whole.

@@ -167,7 +167,7 @@ private slots:
         f.view->txtPositionNotes->setText(QStringLiteral("Stunt left\r\n\r\nBlitz on 3"));
 
         f.view->selectLayout(7);
-        QCOMPARE(f.box(0).Caption(), QStringLiteral("     "));
+        QCOMPARE(f.box(0).Caption(), lineupPosition(LineupSide::Offence, 0).name);
         QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Offense"));
         QCOMPARE(f.view->txtPositionNotes->Text(), QString());
         QCOMPARE(f.st().lines.FieldLineups[3][1], 2);
@@ -190,14 +190,77 @@ private slots:
         QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
     }
 
+    // Once the team has its notes file, every switch still names the boxes that hold no player:
+    // the layout bar, the diagram and position report runs (which switch layouts), a relaunch.
+    void emptyPositionsKeepTheirNames()
+    {
+        LineupFixture f(false);
+        writeFile(f.notesPath(), crlf({"<1>", "Offense", "<2>", "Defense", "Stunt"}));
+        f.w->lblTabs_Click(2);
+        // Box `placed` (or none, -1) holds Alpha Able; every other box is named for `side`.
+        auto named = [&f](LineupSide side, int placed) {
+            for (int i = 0; i < LineupPositions; ++i) {
+                const QString expected = i == placed ? QStringLiteral("7 Alpha Able") : lineupPosition(side, i).name;
+                if (f.box(i).Caption() != expected || !f.view->imgSymbol[i]->Visible())
+                    return QStringLiteral("box %1 reads \"%2\"").arg(i).arg(f.box(i).Caption());
+            }
+            return QString();
+        };
+        QCOMPARE(named(LineupSide::Offence, -1), QString());
+        f.dropPlayer(0, 11);
+        f.view->selectLayout(2);
+        QCOMPARE(named(LineupSide::Defence, -1), QString());
+        f.view->selectLayout(1);
+        QCOMPARE(named(LineupSide::Offence, 11), QString());
+
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[1]->userClick();
+            d.cmdClear[1]->userClick();
+            d.cmdOk[0]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+        QCOMPARE(named(LineupSide::Offence, 11), QString());
+
+        f.view->selectLayout(2);
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[0]->userClick();
+            d.optLineup[1]->setValue(true);
+            d.txtInnings.setText(QStringLiteral("2"));
+            d.cmdOk[0]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        QVERIFY(LiveViewer(f.t.app()));
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+        QCOMPARE(named(LineupSide::Offence, 11), QString());
+
+        // A new session over the same folder, the team's layouts as its file keeps them.
+        const LineupGrid kept = f.st().lines.FieldLineups;
+        TestApp again;
+        installLineupSubsystem(again.app());
+        frmTeamsOpen &w = putLions(again, {Alpha, Bravo, Charlie}, {.header = true});
+        team(again).DataFolder = f.t.dataFolder();
+        team(again).lines.FieldLineups = kept;
+        w.lblTabs_Click(2);
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(w.lblFieldPosition[i]->Caption(),
+                     i == 11 ? QStringLiteral("7 Alpha Able") : lineupPosition(LineupSide::Offence, i).name);
+        auto *view = dynamic_cast<LineupView *>(w.lineupView());
+        view->selectLayout(2);
+        QCOMPARE(w.lblOfense->Caption(), QStringLiteral("Defense"));
+        QCOMPARE(w.lblFieldPosition[0]->Caption(), lineupPosition(LineupSide::Defence, 0).name);
+    }
+
     void keyOfDeletedPlayerKept()
     {
         LineupFixture f(false);
         f.st().lines.FieldLineups[1][5] = 99;
         writeFile(f.notesPath(), crlf({"<1>", "Offense"}));
         f.w->lblTabs_Click(2);
-        QCOMPARE(f.box(4).Caption().trimmed(), QString());
-        QVERIFY(!f.view->imgSymbol[4]->Visible());
+        // No player stands there: the box shows its position, and keeps the key.
+        QCOMPARE(f.box(4).Caption(), lineupPosition(LineupSide::Offence, 4).name);
+        QVERIFY(f.view->imgSymbol[4]->Visible());
         QCOMPARE(f.box(4).Tag(), QStringLiteral("99"));
         f.w->lblTabs_Click(1);
         QCOMPARE(f.st().lines.FieldLineups[1][5], 99);
@@ -232,7 +295,7 @@ private slots:
         f.w->CopyLayout->setVisible(true);
         f.view->CopyLayout_Click();
         f.view->selectLayout(1);
-        QCOMPARE(f.box(11).Caption(), QStringLiteral("     "));
+        QCOMPARE(f.box(11).Caption(), lineupPosition(LineupSide::Offence, 11).name);
     }
 
     void noteKeptAtTabChangeAndClose()
@@ -393,6 +456,48 @@ private slots:
         QCOMPARE(f.t.prompts().pending(), 0);
         QVERIFY(!f.t.app().existing<frmLineup>());
         QVERIFY(f.view->pctLineUp[0]->Visible());
+    }
+
+    // The diagram type "With Notes" lists players; each one chosen is a diagram of the layout
+    // shown, and the window keeps showing it.
+    void diagramsWithNotes()
+    {
+        LineupFixture f;
+        f.view->selectLayout(3);
+        f.dropPlayer(0, 11);
+        f.view->txtPositionNotes->setText(QStringLiteral("Trips right"));
+        LineupPrintOptions options;
+        options.team = 1;
+        options.numberUp = 0;
+        QVERIFY(writeLineupPrintOptions(lineupPrintOptionsFileName(f.t.dataFolder()), options).ok());
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[1]->userClick();
+            QCOMPARE(d.lstLineup.List(1), QStringLiteral("Bravo Baker"));
+            d.cmdClear[1]->userClick();
+            d.chkOutline[3]->setValue(CheckBox::Checked);
+            d.cmdOk[0]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        // "1x1": one diagram a page, a document each.
+        QCOMPARE(f.printer->documentsEnded(), 2);
+        QCOMPARE(f.printed().count(QStringLiteral("7 Alpha Able")), 2);
+        QCOMPARE(f.printed().count(QStringLiteral("Trips right")), 2);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 3"));
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+    }
+
+    // The abbreviations, refreshed after an edit, leave the roster selection as it was.
+    void abbreviationsKeepTheRosterSelection()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 11);
+        f.w->lstPlayers.setListIndex(1);
+        QCOMPARE(f.w->txtName.Text(), QStringLiteral("Bravo Baker"));
+        f.view->lblFieldPosition_DblClick(3);
+        f.w->ShowLineupAbbreviations();
+        QCOMPARE(f.w->lstPlayers.ListIndex(), 1);
+        QCOMPARE(f.w->txtName.Text(), QStringLiteral("Bravo Baker"));
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QStringLiteral("QB"));
     }
 
     void cardsInTheViewer()

@@ -383,6 +383,37 @@ private slots:
         QVERIFY(f.w->lblPlenk[1]->Visible());
     }
 
+    // The Line Up tab's player symbols leave the field with their boxes: none stands on the
+    // Playbook tab, not even while its first questions are up, and they come back with the tab.
+    void lineUpSymbolsLeaveWithTheirTab()
+    {
+        MenuFixture f(QString(), false);
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        auto shownSymbols = [lineup] {
+            int shown = 0;
+            for (auto &symbol : lineup->imgSymbol)
+                shown += symbol->Visible() ? 1 : 0;
+            return shown;
+        };
+        f.w->lblTabs_Click(2);
+        QCOMPARE(shownSymbols(), 17);
+
+        QList<int> duringQuestions;
+        f.t.prompts().whileShown = [&] { duringQuestions << shownSymbols(); };
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Could not find file (plays.sit)"));
+        f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        f.w->lblTabs_Click(3);
+        f.t.prompts().whileShown = nullptr;
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(duringQuestions, QList<int>({0, 0, 0}));
+        QCOMPARE(shownSymbols(), 0);
+
+        f.w->lblTabs_Click(2);
+        QCOMPARE(shownSymbols(), 17);
+    }
+
     void theMenusFindTheTeamWindowOpenNow()
     {
         MenuFixture f;

@@ -447,14 +447,14 @@ private slots:
         f.view->Image1_DragDrop(true, 2000, 1500);
         QCOMPARE(QPoint(three.Left(), three.Top()), QPoint(1850, 1350));
 
-        // Onto another symbol: centred on the mouse; the crosshair centres on the player.
+        // Onto another symbol: centred on the mouse, cone 30 like any other.
         PictureBox &two = f.symbol(2);
         f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
         f.view->imgInfielder_DragDrop(2, true, 40, 60);
         QCOMPARE(QPoint(three.Left(), three.Top()), QPoint(two.Left() + 40 - 150, two.Top() + 60 - 150));
         f.view->imgInfielder_MouseDown(30, MouseButton::Left, 0, 0);
         f.view->imgInfielder_DragDrop(2, true, 280, 10);
-        QCOMPARE(QPoint(f.symbol(30).Left(), f.symbol(30).Top()), QPoint(two.Left(), two.Top()));
+        QCOMPARE(QPoint(f.symbol(30).Left(), f.symbol(30).Top()), QPoint(two.Left() + 280 - 150, two.Top() + 10 - 150));
 
         // The readouts step aside once per drag.
         f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
@@ -466,7 +466,41 @@ private slots:
         // The move is stored by the save, into the step shown.
         f.view->chkQuiz[2]->setValueQuiet(CheckBox::Unchecked);
         f.view->cmdSave_Click(0);
-        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:3")), 30), f.fieldUnits({two.Left(), two.Top()}));
+        QCOMPARE(PlaybookFixture::stored(f.line(QStringLiteral("0:0:3")), 30),
+                 f.fieldUnits({two.Left() + 130, two.Top() - 140}));
+    }
+
+    // The crosshair that icon 16 shows snaps onto the player it is dragged on; a player dropped
+    // on it is centred on it, where the crosshair marks his place of another step.
+    void crosshairAlignsPlayers()
+    {
+        PlaybookFixture f;
+        PictureBox &crosshair = f.symbol(35);
+        PictureBox &two = f.symbol(2), &five = f.symbol(5);
+        f.view->imgInfielder_MouseMove(35);
+        QCOMPARE(f.w->lblStatusLine.Caption(),
+                 QStringLiteral("Drag crosshair on player to align positions between steps:"));
+        f.view->imgInfielder_MouseMove(30);
+        QVERIFY(f.w->lblStatusLine.Caption().endsWith(
+            QStringLiteral(") Click to move.  Double click to change line ends and numbers:")));
+
+        const QString before = f.caption0();
+        f.view->imgInfielder_MouseDown(35, MouseButton::Left, 10, 10);
+        QCOMPARE(f.view->dragSymbol(), 35);
+        // Moving the crosshair is no edit of the step.
+        QCOMPARE(f.caption0(), before);
+        f.view->imgInfielder_DragDrop(2, true, 280, 10);
+        const QPointF centre(two.Left() + two.Width() / 2.0, two.Top() + two.Height() / 2.0);
+        QCOMPARE(QPoint(crosshair.Left(), crosshair.Top()),
+                 QPoint(qRound(centre.x() - crosshair.Width() / 2.0), qRound(centre.y() - crosshair.Height() / 2.0)));
+        f.view->imgInfielder_MouseUp(35);
+
+        f.view->imgInfielder_MouseDown(5, MouseButton::Left, 0, 0);
+        f.view->imgInfielder_DragDrop(35, true, 3, 4);
+        QCOMPARE(QPoint(five.Left(), five.Top()),
+                 QPoint(qRound(crosshair.Left() + crosshair.Width() / 2.0 - five.Width() / 2.0),
+                        qRound(crosshair.Top() + crosshair.Height() / 2.0 - five.Height() / 2.0)));
+        f.view->imgInfielder_MouseUp(5);
     }
 
     void hoverAndDoubleClickMarkTheSymbol()

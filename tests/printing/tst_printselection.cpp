@@ -90,7 +90,7 @@ public:
     void setLoadedTags(int) override {}
     bool shownStepStored() const override { return true; }
     bool playDirty() const override { return false; }
-    void saveLoadedStep() override {}
+    bool saveLoadedStep() override { return true; }
     bool loadStep(int, int) override { return true; }
     int speed() const override { return 0; }
     QString animationKey() const override { return QString(); }

@@ -1,0 +1,48 @@
+#include "menufixture.h"
+
+#include "faultplan.h"
+#include "testmain.h"
+
+#include <QTest>
+
+// The playbook's saves that fail on the disk, with the faults preloaded.
+class PlaybookFaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { FaultPlan::disarm(); }
+
+    // Yes at the animation's question, and the save fails: the run stops there, as the failed
+    // save said, instead of playing the old steps over the moved players.
+    void animationStopsAfterAFailedSave()
+    {
+        FAULTPLAN_REQUIRE();
+        MenuFixture f;
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        const QByteArray before = f.bytes();
+
+        QVERIFY(FaultPlan::arm(f.t.launchFolder(), {FaultPlan::Call::All}, 1, FaultPlan::Mode::From));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to save changes to the current play?"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The play step could not be saved."));
+        lineup->pctLineUp_Click(8);
+        FaultPlan::disarm();
+
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), before);
+        // Nothing played: no frame, the moved player where the user left him, still unsaved.
+        QCOMPARE(f.t.clock().pausedMs(), 0);
+        QCOMPARE(QPoint(one.Left(), one.Top()), QPoint(1000, 800));
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        QVERIFY(lineup->pctLineUp[8]->Visible());
+        QVERIFY(!lineup->pctLineUp[9]->Visible());
+        QVERIFY(!lineup->animationRunning());
+    }
+};
+
+BRINDLE_TEST(PlaybookFaultsTest)
+#include "tst_playbookfaults.moc"
