@@ -90,6 +90,8 @@ public:
         if (!viewer)
             return;
         ShowPageSpanAndFit(*app);
+        // A series of reports printed to a file makes one file.
+        PrintSurface::Command job(ThePrinter(*app));
         switch (index) {
         case 1: print(*viewer); break;
         case 2: printLeaderRows(*viewer); break;
@@ -98,6 +100,7 @@ public:
         case 5: printAllReports(*viewer); break;
         default: break;
         }
+        job.end();
     }
 
     void chkBreak_Click() override
