@@ -76,6 +76,11 @@ bool PrinterSurface::Available() const
     return isPdf() ? !m_printer->outputFileName().isEmpty() : !m_printer->printerName().isEmpty();
 }
 
+bool PrinterSurface::outputChanged() const
+{
+    return m_pdf && (!isPdf() || m_printer->outputFileName() != m_pdf->target);
+}
+
 void PrinterSurface::requirePrinter() const
 {
     if (!Available())

@@ -29,6 +29,9 @@ public:
 
     // The printer, for the printer set-up dialog. Change it only while no document is open.
     QPrinter *printer() const { return m_printer.get(); }
+    // True while a PDF file is open (a held page) and the printer has been set up since to
+    // print elsewhere: the held page must go out before anything more is printed.
+    bool outputChanged() const;
     // The PDF files finished so far, in order (a name again each time it was replaced).
     QStringList writtenFiles() const { return m_written; }
 

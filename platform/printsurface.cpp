@@ -28,8 +28,15 @@ double normalAngle(double a)
 // Lines of a text; CR LF, CR and LF all break.
 QStringList splitLines(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return {text};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     return text.split(breaks);
+}
+
+bool oneLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -56,7 +63,10 @@ void PrintSurface::setFontChecked(const PrintFont &font)
 {
     if (!(font.size > 0))
         invalidProperty("FontSize");
+    if (font == m_font)
+        return;
     m_font = font;
+    ++m_fontGeneration;
 }
 
 void PrintSurface::setFont(const PrintFont &font) { setFontChecked(font); }
@@ -166,6 +176,8 @@ void PrintSurface::drawTextLine(double x, double y, const QString &line)
 
 double PrintSurface::TextWidth(const QString &text) const
 {
+    if (oneLine(text))
+        return lineWidth(text);
     double widest = 0;
     for (const QString &line : splitLines(text))
         widest = std::max(widest, lineWidth(line));
@@ -174,7 +186,7 @@ double PrintSurface::TextWidth(const QString &text) const
 
 double PrintSurface::TextHeight(const QString &text) const
 {
-    return measureLineHeight() * splitLines(text).size();
+    return measureLineHeight() * (oneLine(text) ? 1 : splitLines(text).size());
 }
 
 void PrintSurface::ensurePage()
@@ -290,7 +302,10 @@ void PrintSurface::EndDoc()
     m_page = 1;
     m_x = 0;
     m_y = 0;
-    m_font = defaultFont();
+    if (!(m_font == defaultFont())) {
+        m_font = defaultFont();
+        ++m_fontGeneration;
+    }
     endDocument();
 }
 

@@ -212,6 +212,8 @@ protected:
     virtual void newPageRequested() {}
     // Told when the outermost command has ended. Failures raise RunError 482.
     virtual void commandEnded() {}
+    // Changes whenever the current font does, so that a back end can keep what it made of it.
+    quint64 fontGeneration() const { return m_fontGeneration; }
 
 private:
     // Opens the document and begins a page asked for by NewPage, before anything is drawn.
@@ -236,4 +238,5 @@ private:
     bool m_docOpen = false;
     bool m_pagePending = false;
     int m_commands = 0;
+    quint64 m_fontGeneration = 0;
 };

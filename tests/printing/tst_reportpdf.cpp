@@ -16,10 +16,12 @@
 #include "reports/reportsservice.h"
 #include "stats/stathead.h"
 #include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "programoutput.h"
 #include "testapp.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
@@ -123,6 +125,7 @@ private slots:
     void secondStripCentred();
     void keyRunsOntoNewPage();
     void twoReportsOnHeldSheet();
+    void viewerPrintsToTheChosenFile();
     void keyEntriesStayWhole_data();
     void keyEntriesStayWhole();
 };
@@ -218,6 +221,73 @@ void TestReportPdf::twoReportsOnHeldSheet()
     // Both reports line up on the first one's left edge.
     QVERIFY(qAbs(one.x - two.x) < 0.5);
     QVERIFY(qAbs(one.x - paperPoints(360)) < 1.0);
+}
+
+// The viewer's Print to a file chosen in the printer dialog: one file under that name with every
+// page of the report, replaced by the next print to it. A page held there keeps the file open;
+// a printer set-up to another name finishes it, and the next print goes to the new name.
+void TestReportPdf::viewerPrintsToTheChosenFile()
+{
+    GameFixture f;
+    installReportSubsystem(f.t.app());
+    installViewerSubsystem(f.t.app());
+    installPrintingSubsystem(f.t.app());
+    const QString folder = f.t.dataFolder() + QStringLiteral("out/");
+    QVERIFY(QDir().mkpath(folder));
+    SystemPrinter &system = f.t.app().record<SystemPrinter>();
+    system.surface = std::make_unique<PrinterSurface>(folder + QStringLiteral("default.pdf"));
+    auto &pdf = static_cast<PrinterSurface &>(*system.surface);
+    // Four column strips, each on a page of its own.
+    CurrentPageSetup(f.t.app()).PaperMiser = 0;
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    Mainmenu &m = f.t.app().mainmenu();
+    m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+    QString chosen = folder + QStringLiteral("season.pdf");
+    f.t.prompts().whileShown = [&] {
+        if (f.t.prompts().pending() > 0 && system.dialogPrinter()->outputFileName() != chosen)
+            system.dialogPrinter()->setOutputFileName(chosen);
+    };
+    const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+
+    for (int k = 0; k < 2; ++k) {
+        f.t.prompts().answerPrinterSetup(true);
+        viewer->mnuPrint[1]->userClick();
+        QCOMPARE(pdf.writtenFiles().size(), k + 1);
+        QCOMPARE(pdf.writtenFiles().last(), chosen);
+        QCOMPARE(files(), QStringList{QStringLiteral("season.pdf")});
+        QCOMPARE(pageCount(chosen), 4);
+        QCOMPARE(find(wordsOf(chosen), QStringLiteral("Riverside")).page, 0);
+    }
+
+    // Held: the file under the name is still the last print's until the page goes out.
+    viewer->chkBreak.userClick();
+    f.t.prompts().answerPrinterSetup(true);
+    f.t.prompts().answerMsg(Answer::OK, QStringLiteral("held in the printer"));
+    viewer->mnuPrint[1]->userClick();
+    QVERIFY(pdf.documentOpen());
+    QCOMPARE(pdf.writtenFiles().size(), 2);
+    QCOMPARE(pageCount(chosen), 4);
+
+    const QString before = chosen;
+    chosen = folder + QStringLiteral("next.pdf");
+    f.t.prompts().answerPrinterSetup(true);
+    m.mnuPrinterSetup_Click();
+    QVERIFY(!pdf.documentOpen());
+    QCOMPARE(pdf.writtenFiles().size(), 3);
+    QCOMPARE(pdf.writtenFiles().last(), before);
+    QVERIFY(pageCount(before) > 0);
+    QVERIFY(!QFile::exists(chosen));
+
+    viewer->chkBreak.userClick();
+    f.t.prompts().answerPrinterSetup(true);
+    viewer->mnuPrint[1]->userClick();
+    QCOMPARE(pdf.writtenFiles().last(), chosen);
+    QCOMPARE(pageCount(chosen), 4);
+    QCOMPARE(files(), (QStringList{QStringLiteral("next.pdf"), QStringLiteral("season.pdf")}));
 }
 
 void TestReportPdf::keyEntriesStayWhole_data()
