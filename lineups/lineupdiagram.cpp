@@ -268,6 +268,8 @@ LineupDiagramResult PrintLineupDiagrams(PrintSurface &surface, const LineupDiagr
     const QString heading =
         request.teamName + QStringLiteral(" vs ") + request.opponent + QStringLiteral(" played on ") + request.date;
     const int layoutCount = int(request.layouts.size());
+    // A document a page on a printer; one file with every page on a file.
+    PrintSurface::Command command(surface);
     try {
         const LineupDiagramGrid grid = LineupDiagramGrid::of(surface, request);
         const int majorCount = request.topToBottom ? grid.columns : grid.rows;
@@ -309,6 +311,14 @@ LineupDiagramResult PrintLineupDiagrams(PrintSurface &surface, const LineupDiagr
         result.errorText = error.detail();
         // What was drawn still goes out; a printer that failed once may fail again here.
         PassOver([&] { surface.EndDoc(); });
+    }
+    try {
+        command.end();
+    } catch (const RunError &error) {
+        if (result.errorNumber == 0) {
+            result.errorNumber = error.number();
+            result.errorText = error.detail();
+        }
     }
     return result;
 }

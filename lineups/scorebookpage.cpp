@@ -51,6 +51,8 @@ public:
     ScorebookPrintResult run()
     {
         ScorebookPrintResult result;
+        // Every copy a document on a printer; one file on a file.
+        PrintSurface::Command command(m_p);
         try {
             const int copies = NumText::CLng(whole(NumText::Val(m_set.copies)));
             for (int copy = 1; copy <= (copies == 0 ? 1 : copies); ++copy) {
@@ -65,6 +67,12 @@ public:
             // Leave the shared printer as a finished run would: solid lines, no document open.
             PassOver([&] { m_p.setDrawStyle(PrintSurface::DrawSolid); });
             PassOver([&] { m_p.EndDoc(); });
+        }
+        try {
+            command.end();
+        } catch (const RunError &e) {
+            if (result.errorNumber == 0)
+                result.errorNumber = e.number();
         }
         return result;
     }

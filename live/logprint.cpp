@@ -126,8 +126,17 @@ LogPrintGeometry LogPrintGeometry::of(const PrintSurface &surface, const LogPrin
 
 LogPrintResult printLog(PrintSurface &surface, const QStringList &lines, const LogPrintLayout &layout)
 {
+    // A document a page on a printer; one file with every page on a file.
+    PrintSurface::Command command(surface);
     LogPrinter printer(surface, layout);
     for (const QString &text : lines)
         printer.printText(text);
-    return printer.finish();
+    LogPrintResult result = printer.finish();
+    try {
+        command.end();
+    } catch (const RunError &e) {
+        if (result.errorNumber == 0)
+            result.errorNumber = e.number();
+    }
+    return result;
 }

@@ -40,14 +40,31 @@ QFont PainterSurface::qtFont() const
     return font;
 }
 
+const PainterSurface::FontCache &PainterSurface::fontCache() const
+{
+    QPaintDevice *device = measuringDevice();
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    FontCache &c = m_fontCache;
+    if (c.generation != fontGeneration() || c.device != device || c.dpiX != dpiX || c.dpiY != dpiY) {
+        c.font = qtFont();
+        c.metrics.emplace(c.font, device);
+        c.generation = fontGeneration();
+        c.device = device;
+        c.dpiX = dpiX;
+        c.dpiY = dpiY;
+    }
+    return c;
+}
+
 double PainterSurface::measureWidth(const QString &line) const
 {
-    return QFontMetricsF(qtFont(), measuringDevice()).horizontalAdvance(line) / pixelsPerTwipX();
+    return fontCache().metrics->horizontalAdvance(line) / pixelsPerTwipX();
 }
 
 double PainterSurface::measureLineHeight() const
 {
-    return QFontMetricsF(qtFont(), measuringDevice()).lineSpacing() / pixelsPerTwipY();
+    return fontCache().metrics->lineSpacing() / pixelsPerTwipY();
 }
 
 double PainterSurface::patternScale() const
@@ -85,8 +102,9 @@ void PainterSurface::preparePen(QPainter &p, const QColor &color) const
 
 void PainterSurface::drawText(double x, double y, const QString &line)
 {
-    const QFont font = qtFont();
-    const double ascent = QFontMetricsF(font, measuringDevice()).ascent();
+    const FontCache &cache = fontCache();
+    const QFont &font = cache.font;
+    const double ascent = cache.metrics->ascent();
     const QPointF at(x * pixelsPerTwipX(), y * pixelsPerTwipY() + ascent);
     const QColor color = ForeColor();
     paint([&](QPainter &p) {

@@ -3,7 +3,9 @@
 #include "platform/printsurface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -35,6 +37,18 @@ protected:
     QFont qtFont() const;
 
 private:
+    // The current font as Qt's and its metrics on the measuring device, made again only when
+    // the font or the device changes: a report measures and draws every cell in the same font.
+    struct FontCache {
+        quint64 generation = ~quint64(0);
+        const QPaintDevice *device = nullptr;
+        int dpiX = 0, dpiY = 0;
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+    const FontCache &fontCache() const;
+    mutable FontCache m_fontCache;
+
     // Patterns (dashes, hatching) are sized as on a 96-dot screen, so they stay visible on a
     // fine printer.
     double patternScale() const;

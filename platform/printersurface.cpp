@@ -1,10 +1,12 @@
 #include "platform/printersurface.h"
 
+#include "platform/durablefile.h"
 #include "platform/runerror.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace {
@@ -12,16 +14,31 @@ namespace {
 constexpr double TwipsPerPoint = 20;
 constexpr int PdfResolution = 720;
 
-// "out/report.pdf", 2 -> "out/report-2.pdf"
-QString numberedName(const QString &path, int n)
-{
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
-    return stem + QStringLiteral("-%1").arg(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-}
+// The bytes of a PDF file on their way into a DurableFile.
+class DurableDevice : public QIODevice {
+public:
+    explicit DurableDevice(DurableFile &file) : m_file(file) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        return m_file.write(QByteArrayView(data, size)) ? size : -1;
+    }
+
+private:
+    DurableFile &m_file;
+};
 
 } // namespace
+
+struct PrinterSurface::PdfFile {
+    QString target;
+    DurableFile file;
+    std::unique_ptr<DurableDevice> device;
+    std::unique_ptr<QPdfWriter> writer;
+};
 
 PrinterSurface::PrinterSurface() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
@@ -41,6 +58,8 @@ PrinterSurface::~PrinterSurface()
 {
     try {
         EndDoc();
+        if (m_pdf)
+            finishPdf();
     } catch (const RunError &) {
         // Nothing more can be done for it here.
     }
@@ -55,6 +74,11 @@ bool PrinterSurface::Available() const
 {
     // Without any printer Qt quietly turns a printer into a PDF writer with no file.
     return isPdf() ? !m_printer->outputFileName().isEmpty() : !m_printer->printerName().isEmpty();
+}
+
+bool PrinterSurface::outputChanged() const
+{
+    return m_pdf && (!isPdf() || m_printer->outputFileName() != m_pdf->target);
 }
 
 void PrinterSurface::requirePrinter() const
@@ -113,7 +137,10 @@ int PrinterSurface::Copies() const { return m_printer->copyCount(); }
 void PrinterSurface::applyOrientation(int orientation)
 {
     // During a document the new orientation takes effect on the next page.
-    m_printer->setPageOrientation(orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const auto qt = orientation == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    m_printer->setPageOrientation(qt);
+    if (m_pdf)
+        m_pdf->writer->setPageOrientation(qt);
 }
 
 void PrinterSurface::applyCopies(int copies) { m_printer->setCopyCount(copies); }
@@ -131,53 +158,85 @@ QPaintDevice *PrinterSurface::measuringDevice() const
 void PrinterSurface::beginDocument()
 {
     requirePrinter();
-    const QString before = m_printer->outputFileName();
-    QString base = m_pdfBase;
-    int count = m_pdfDocuments;
-    QString next;
-    if (isPdf()) {
-        if (before != m_pdfCurrent) {
-            // A new name from outside: its first document gets it unchanged.
-            base = before;
-            count = 0;
-        }
-        next = count == 0 ? base : numberedName(base, count + 1);
-        m_printer->setOutputFileName(next);
+    if (m_pdf || isPdf()) {
+        beginPdfDocument();
+        return;
     }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_printer.get())) {
-        if (isPdf()) {
-            m_printer->setOutputFileName(before);
-            throw RunError(RunError::PrinterError, QStringLiteral("Cannot write the file %1").arg(next));
-        }
+    if (!painter->begin(m_printer.get()))
         throw RunError(RunError::PrinterError,
                        QStringLiteral("Cannot print on %1").arg(m_printer->printerName()));
-    }
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     m_painter = std::move(painter);
-    if (isPdf()) {
-        m_pdfBase = base;
-        m_pdfDocuments = count + 1;
-        m_pdfCurrent = next;
+}
+
+void PrinterSurface::beginPdfDocument()
+{
+    if (m_pdf) {
+        // A further document of the same command: its pages follow in the same file.
+        if (!m_pdf->writer->newPage())
+            throw RunError(RunError::PrinterError, QStringLiteral("Cannot write the file %1").arg(m_pdf->target));
+        return;
     }
+    auto pdf = std::make_unique<PdfFile>();
+    pdf->target = m_printer->outputFileName();
+    // A PDF printed again is made again from the same data, so it is not synced to the disk.
+    if (!pdf->file.open(pdf->target, DurableFile::Sync::No))
+        throw RunError(RunError::PrinterError,
+                       QStringLiteral("Cannot write the file %1: %2").arg(pdf->target, pdf->file.status().text));
+    pdf->device = std::make_unique<DurableDevice>(pdf->file);
+    pdf->writer = std::make_unique<QPdfWriter>(pdf->device.get());
+    pdf->writer->setResolution(m_printer->resolution());
+    pdf->writer->setPageLayout(m_printer->pageLayout());
+    pdf->writer->setCreator(m_printer->creator());
+    pdf->writer->setTitle(m_printer->docName());
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(pdf->writer.get()))
+        throw RunError(RunError::PrinterError, QStringLiteral("Cannot write the file %1").arg(pdf->target));
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    m_painter = std::move(painter);
+    m_pdf = std::move(pdf);
 }
 
 void PrinterSurface::beginPage()
 {
-    if (!m_printer->newPage())
+    const bool ok = m_pdf ? m_pdf->writer->newPage() : m_printer->newPage();
+    if (!ok)
         throw RunError(RunError::PrinterError, QStringLiteral("The printer could not start a new page"));
 }
 
 void PrinterSurface::endDocument()
 {
+    if (m_pdf) {
+        // The file stays open for the command's next document.
+        if (!commandRunning())
+            finishPdf();
+        return;
+    }
     if (!m_painter)
         return;
     const bool ok = m_painter->end();
     m_painter.reset();
     if (!ok)
         throw RunError(RunError::PrinterError, QStringLiteral("The printer could not finish the document"));
-    if (isPdf())
-        m_written << m_pdfCurrent;
+}
+
+void PrinterSurface::commandEnded()
+{
+    // A document still open is a held page: its EndDoc finishes the file.
+    if (m_pdf && !documentOpen())
+        finishPdf();
+}
+
+void PrinterSurface::finishPdf()
+{
+    const std::unique_ptr<PdfFile> pdf = std::move(m_pdf);
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    // Without commit() the file beside the name goes, and the name keeps what it had.
+    if (!ended || !pdf->device->isOpen() || !pdf->file.commit())
+        throw RunError(RunError::PrinterError, QStringLiteral("Cannot write the file %1").arg(pdf->target));
+    m_written << pdf->target;
 }
 
 void PrinterSurface::paint(const std::function<void(QPainter &)> &draw)

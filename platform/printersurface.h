@@ -12,10 +12,12 @@ class QPrinter;
 // resolution.
 //
 // A PDF surface starts on Letter paper, 720 dots to the inch (2 twips a dot), with a border
-// of a quarter inch on every side, like a common printer. Each document is one file: the
-// first goes to the name given, each further document on the same surface to that name with
-// "-2", "-3", ... before its extension, so that a job sent as several documents loses no page.
-// Setting a new file name on the printer starts the count again.
+// of a quarter inch on every side, like a common printer. On a file, the documents of one print
+// command (see PrintSurface::Command) make one file with all their pages under the name given;
+// the next command to the same name replaces it. The file is written beside its name and takes
+// its place only when it is whole, so the name never shows an empty or half-written file, not
+// even while a page is held open between commands. A name set while a file is open is used for
+// the next file.
 class PrinterSurface : public PainterSurface {
 public:
     // The system's default printer. Without any printer every use raises RunError 482.
@@ -27,7 +29,10 @@ public:
 
     // The printer, for the printer set-up dialog. Change it only while no document is open.
     QPrinter *printer() const { return m_printer.get(); }
-    // The PDF files finished so far, in order.
+    // True while a PDF file is open (a held page) and the printer has been set up since to
+    // print elsewhere: the held page must go out before anything more is printed.
+    bool outputChanged() const;
+    // The PDF files finished so far, in order (a name again each time it was replaced).
     QStringList writtenFiles() const { return m_written; }
 
     double Width() const override;
@@ -45,6 +50,7 @@ protected:
     void beginDocument() override;
     void beginPage() override;
     void endDocument() override;
+    void commandEnded() override;
     void applyOrientation(int orientation) override;
     void applyCopies(int copies) override;
     double pixelsPerTwipX() const override;
@@ -53,14 +59,16 @@ protected:
     QPaintDevice *measuringDevice() const override;
 
 private:
+    struct PdfFile;
     // Raises 482 unless there is a printer or a PDF file to print to.
     void requirePrinter() const;
     bool isPdf() const;
+    void beginPdfDocument();
+    // Finishes the open PDF file and puts it in place of its name.
+    void finishPdf();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
-    QString m_pdfBase;      // the file name as last set from outside
-    QString m_pdfCurrent;   // the file the open or last document went to
-    int m_pdfDocuments = 0; // documents written under m_pdfBase
+    std::unique_ptr<PdfFile> m_pdf; // the file being written, between its first page and its end
     QStringList m_written;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -27,8 +28,15 @@ double normalAngle(double a)
 // Lines of a text; CR LF, CR and LF all break.
 QStringList splitLines(const QString &text)
 {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return {text};
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
     return text.split(breaks);
+}
+
+bool oneLine(const QString &text)
+{
+    return !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -55,7 +63,10 @@ void PrintSurface::setFontChecked(const PrintFont &font)
 {
     if (!(font.size > 0))
         invalidProperty("FontSize");
+    if (font == m_font)
+        return;
     m_font = font;
+    ++m_fontGeneration;
 }
 
 void PrintSurface::setFont(const PrintFont &font) { setFontChecked(font); }
@@ -132,17 +143,50 @@ int PrintSurface::effectiveDrawStyle() const
     return m_drawStyle;
 }
 
+namespace {
+const QChar Tab = QLatin1Char('\t');
+const QString TabGap = QStringLiteral("  ");
+} // namespace
+
+double PrintSurface::lineWidth(const QString &line) const
+{
+    if (!line.contains(Tab))
+        return measureWidth(line);
+    const QStringList parts = line.split(Tab);
+    double width = double(parts.size() - 1) * measureWidth(TabGap);
+    for (const QString &part : parts)
+        width += measureWidth(part);
+    return width;
+}
+
+void PrintSurface::drawTextLine(double x, double y, const QString &line)
+{
+    if (!line.contains(Tab)) {
+        if (!line.isEmpty())
+            drawText(x, y, line);
+        return;
+    }
+    const double gap = measureWidth(TabGap);
+    for (const QString &part : line.split(Tab)) {
+        if (!part.isEmpty())
+            drawText(x, y, part);
+        x += measureWidth(part) + gap;
+    }
+}
+
 double PrintSurface::TextWidth(const QString &text) const
 {
+    if (oneLine(text))
+        return lineWidth(text);
     double widest = 0;
     for (const QString &line : splitLines(text))
-        widest = std::max(widest, measureWidth(line));
+        widest = std::max(widest, lineWidth(line));
     return widest;
 }
 
 double PrintSurface::TextHeight(const QString &text) const
 {
-    return measureLineHeight() * splitLines(text).size();
+    return measureLineHeight() * (oneLine(text) ? 1 : splitLines(text).size());
 }
 
 void PrintSurface::ensurePage()
@@ -167,14 +211,13 @@ void PrintSurface::printText(const QString &text, bool nextLine)
             m_x = 0;
             m_y += lineHeight;
         }
-        if (!lines[i].isEmpty())
-            drawText(m_x, m_y, lines[i]);
+        drawTextLine(m_x, m_y, lines[i]);
     }
     if (nextLine) {
         m_x = 0;
         m_y += lineHeight;
     } else {
-        m_x += measureWidth(lines.last());
+        m_x += lineWidth(lines.last());
     }
 }
 
@@ -259,6 +302,32 @@ void PrintSurface::EndDoc()
     m_page = 1;
     m_x = 0;
     m_y = 0;
-    m_font = defaultFont();
+    if (!(m_font == defaultFont())) {
+        m_font = defaultFont();
+        ++m_fontGeneration;
+    }
     endDocument();
+}
+
+PrintSurface::Command::Command(PrintSurface &surface) : m_surface(&surface)
+{
+    ++surface.m_commands;
+}
+
+PrintSurface::Command::~Command()
+{
+    try {
+        end();
+    } catch (const RunError &) {
+        // Told only through end().
+    }
+}
+
+void PrintSurface::Command::end()
+{
+    PrintSurface *surface = std::exchange(m_surface, nullptr);
+    if (!surface)
+        return;
+    if (--surface->m_commands == 0)
+        surface->commandEnded();
 }

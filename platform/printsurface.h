@@ -123,7 +123,8 @@ public:
     // The pattern a line is drawn with, after the pen-width rule above.
     int effectiveDrawStyle() const;
 
-    // Width of the text in the current font, in twips: the widest of its lines.
+    // Width of the text in the current font, in twips: the widest of its lines. A TAB is one
+    // gap of fixed width (two blanks'), in measuring as in printing: no tab stops.
     double TextWidth(const QString &text) const;
     // Height of the text in the current font, in twips: one line height per line (an empty
     // text is one line high).
@@ -164,6 +165,27 @@ public:
     // True between the first drawing command and EndDoc.
     bool documentOpen() const { return m_docOpen; }
 
+    // One print command (a report, a play log, a set of sheets) may send out several documents.
+    // On a printer each document is a job of its own; on a file they all go into one file, which
+    // is finished when the outermost command ends with no document open, or else by the EndDoc
+    // that closes the document the command left open (a page held for the next command). Without
+    // a command every EndDoc finishes its file. Commands nest.
+    class Command {
+    public:
+        explicit Command(PrintSurface &surface);
+        // Ends the command unless end() did; a failure to finish the file is lost then.
+        ~Command();
+        Command(const Command &) = delete;
+        Command &operator=(const Command &) = delete;
+        // Ends the command; a file that cannot be finished raises RunError 482.
+        void end();
+
+    private:
+        PrintSurface *m_surface;
+    };
+    // True while a command runs.
+    bool commandRunning() const { return m_commands > 0; }
+
 protected:
     // The back end's side. A document is begun with its first page; beginPage adds a
     // further page to the open document. Failures raise RunError 482.
@@ -188,11 +210,18 @@ protected:
     virtual void applyCopies(int copies) { m_copies = copies; }
     // Told when NewPage is asked for, before the page begins.
     virtual void newPageRequested() {}
+    // Told when the outermost command has ended. Failures raise RunError 482.
+    virtual void commandEnded() {}
+    // Changes whenever the current font does, so that a back end can keep what it made of it.
+    quint64 fontGeneration() const { return m_fontGeneration; }
 
 private:
     // Opens the document and begins a page asked for by NewPage, before anything is drawn.
     void ensurePage();
     void printText(const QString &text, bool nextLine);
+    // One line of text, TABs as gaps.
+    double lineWidth(const QString &line) const;
+    void drawTextLine(double x, double y, const QString &line);
     void setFontChecked(const PrintFont &font);
 
     int m_orientation = Portrait;
@@ -208,4 +237,6 @@ private:
     int m_page = 1;
     bool m_docOpen = false;
     bool m_pagePending = false;
+    int m_commands = 0;
+    quint64 m_fontGeneration = 0;
 };

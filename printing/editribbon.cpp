@@ -222,13 +222,20 @@ void RunEditCommand(App &app, EditCommand command)
     case EditCommand::Paste:
         actOnFocus(ClipAction::Paste);
         break;
-    case EditCommand::PrintPreview:
+    case EditCommand::PrintPreview: {
         hold.setPreviewRequested(true);
         ThePreview(app).PreparePreviewPage();
+        PrintSurface::Command job(ThePrinter(app));
         print(app);
+        job.end();
         break;
-    case EditCommand::Print:
+    }
+    case EditCommand::Print: {
+        // Whatever the window in front sends out goes into one file when printed to one.
+        PrintSurface::Command job(ThePrinter(app));
         print(app);
+        job.end();
         break;
+    }
     }
 }

@@ -4,6 +4,7 @@
 #include "printing/pagesetup.h"
 #include "printing/pagesetupfile.h"
 #include "shell/app.h"
+#include "shell/frmstatus.h"
 #include "shell/startup.h"
 
 // PAGESET.INF in the launch folder, spelled as it is on disk when it is there.
@@ -16,13 +17,16 @@ inline QString PageSetupPath(App &app)
 }
 
 // The App's page setup, read from its file in the launch folder on first use. From then on the
-// program's exit writes it back, so edits and margins raised while printing are kept.
+// program's exit writes it back, so edits and margins raised while printing are kept. The
+// progress box's page-break box, by which a print decides whether its last page goes out, takes
+// the setting as it is read.
 inline PageSetup &CurrentPageSetup(App &app)
 {
     PageSetup &setup = app.record<PageSetup>();
     if (!setup.loaded) {
         setup.loaded = true;
         PageSetupFile::read(PageSetupPath(app), setup);
+        app.window<frmStatus>().PageBreak.setValueQuiet(setup.PageBreak);
         app.record<ExitWrites>().writers.push_back([&app] {
             // Nothing is said of a failure here: the old file stands.
             PageSetupFile::write(PageSetupPath(app), app.record<PageSetup>());

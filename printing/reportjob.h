@@ -52,6 +52,8 @@ private:
     // The row fit test; true when row r may still go on this page (clipped when alone).
     bool rowFits(int r);
     double rowHeightOnPage(int r) const;
+    // The heading row is printed again at the top of a continuation row page.
+    bool headingRowRepeats() const;
     bool progressStep(int c, bool textPass);
     void startNextStrip();
     // Ends a row page: a new page on the printer, or the preview page shown.

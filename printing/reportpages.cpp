@@ -159,6 +159,12 @@ void ReportJob::fitColumnStrip()
     }
 }
 
+bool ReportJob::headingRowRepeats() const
+{
+    // A leader report keeps its heading row on its first page only.
+    return m_setup.StatHeadingsAllPages == 1 && m_view.tabCaptions[0] != QLatin1String("Leaders");
+}
+
 double ReportJob::rowHeightOnPage(int r) const
 {
     return r == m_clippedRow ? m_clippedHeight : m_view.grid->rowHeight(r);
@@ -169,11 +175,14 @@ bool ReportJob::rowFits(int r)
     const double h = m_view.grid->rowHeight(r);
     if (m_rowY + h < m_bodyBottom)
         return true;
-    // A row taller than a whole page would be put off page after page: it goes on its page
-    // alone, cut at the bottom.
+    // A row that would not fit on a fresh page either would be put off page after page: it goes
+    // on its page alone, cut at the bottom. A fresh page of this report holds its page number
+    // line and, above a row after the first, the repeated heading row.
     double freshRoom = m_bodyBottom - freshTop();
     if (m_headerKind == PageSetup::HeaderPageNumber)
         freshRoom -= 2 * m_pageLineHeight;
+    if (r != 0 && headingRowRepeats())
+        freshRoom -= m_view.grid->rowHeight(0) + (m_view.gridLinesOn ? m_twipsPerPixelY : 0);
     if (r == m_firstRow && m_rowsOnColumn == 0 && h >= freshRoom) {
         m_clippedRow = r;
         m_clippedHeight = std::max(0.0, m_bodyBottom - m_rowY - m_twipsPerPixelY);
@@ -222,8 +231,7 @@ void ReportJob::drawPageText()
     m_columnX = m_stripLeft;
     m_headingRowRepeated = false;
     m_clippedRow = -1;
-    const bool leaderReport = m_view.tabCaptions[0] == QLatin1String("Leaders");
-    const bool repeatHeadings = m_firstRow != 0 && m_setup.StatHeadingsAllPages == 1 && !leaderReport;
+    const bool repeatHeadings = m_firstRow != 0 && headingRowRepeats();
     const double px = m_view.gridLinesOn ? m_twipsPerPixelX : 0;
     int lastRead = m_firstRow;
     for (int c = m_stripFirst; c <= m_stripLast; ++c) {

@@ -338,5 +338,8 @@ void PrintReport(App &app, ReportView &view)
     if (!view.grid)
         return;
     const JobRunningScope busy(printer);
+    // Its key's page break and a held page it sends out are documents of one file on a file.
+    PrintSurface::Command job(printer.get());
     ReportJob(app, view).run();
+    job.end();
 }

@@ -28,6 +28,10 @@ void ReportJob::printTextBlock(const QString &text)
             return m_bodyLeft + m_printableWidth / 2 - m_target->TextWidth(line) / 2;
         }
     };
+    // A stat key's entries stand between TABs: its lines end only after a TAB (the last of a run),
+    // so that no entry is cut at a blank inside it. Other texts end their lines after a blank.
+    const QChar tab = QLatin1Char('\t');
+    const bool entries = text.contains(tab);
     QString line;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -40,8 +44,8 @@ void ReportJob::printTextBlock(const QString &text)
             if (i < n)
                 ++i; // the line feed of a CR LF pair
             complete = true;
-        } else if (ch == QLatin1Char(' ') && m_target->TextWidth(line) > wrapWidth) {
-            complete = true;
+        } else if (entries ? ch == tab && (i == n || text.at(i) != tab) : ch == QLatin1Char(' ')) {
+            complete = m_target->TextWidth(line) > wrapWidth;
         }
         if (!complete)
             continue;

@@ -61,6 +61,8 @@ void MailingLabels::putLine(const QString &text, double x, double y)
 
 MailingLabels::Outcome MailingLabels::print(int count, const std::function<LabelAddress(int)> &entry)
 {
+    // A job a sheet on a printer; one file on a file.
+    PrintSurface::Command command(m_printer);
     Outcome outcome;
     try {
         outcome = printLabels(count, entry);
@@ -73,6 +75,7 @@ MailingLabels::Outcome MailingLabels::print(int count, const std::function<Label
         throw;
     }
     m_printer.EndDoc();
+    command.end();
     return outcome;
 }
 

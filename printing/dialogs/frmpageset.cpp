@@ -477,14 +477,9 @@ void SetPageBreakStatReports(App &app, int value)
     if (frmPageSet *dialog = app.existing<frmPageSet>()) {
         // Its click handler keeps the record and the progress box in line.
         PassOver([&] { dialog->chkPageBreak.setValue(value); });
-        return;
     }
-    PageSetup &setup = CurrentPageSetup(app);
-    if (setup.PageBreak == value)
-        return;
-    setup.PageBreak = value;
-    PassOver([&] {
-        if (frmStatus *box = app.existing<frmStatus>())
-            box->PageBreak.setValue(value);
-    });
+    // The progress box follows even when the record holds the value already: the print
+    // decides by the box.
+    CurrentPageSetup(app).PageBreak = value;
+    PassOver([&] { app.window<frmStatus>().PageBreak.setValue(value); });
 }

@@ -1,6 +1,7 @@
 #include "printing/dialogs/viewerprint.h"
 
 #include "platform/filenames.h"
+#include "platform/printersurface.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/waitpointer.h"
@@ -90,6 +91,8 @@ public:
         if (!viewer)
             return;
         ShowPageSpanAndFit(*app);
+        // A series of reports printed to a file makes one file.
+        PrintSurface::Command job(ThePrinter(*app));
         switch (index) {
         case 1: print(*viewer); break;
         case 2: printLeaderRows(*viewer); break;
@@ -98,6 +101,7 @@ public:
         case 5: printAllReports(*viewer); break;
         default: break;
         }
+        job.end();
     }
 
     void chkBreak_Click() override
@@ -145,6 +149,9 @@ private:
             dialog->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
             if (!app->prompts().printerSetup(dialog))
                 return;
+            // A page held in a file stays there; this report goes where the user chose.
+            if (auto *real = dynamic_cast<PrinterSurface *>(&printer); real && real->outputChanged())
+                EjectHeldPage(*app, EjectCommand::PrinterSetup);
             printer.setCopies(std::max(1, dialog->copyCount()));
             const bool chosenLandscape = dialog->pageLayout().orientation() == QPageLayout::Landscape;
             printer.setOrientation(chosenLandscape ? PrintSurface::Landscape : PrintSurface::Portrait);

@@ -237,5 +237,7 @@ QString playSheetFailureText()
 PlaySheetResult PrintPlaySheets(PrintSurface &printer, Asker &asker, const PlaySheetRequest &request,
                                 const PlaySheetProgress &progress)
 {
+    // The sheets of one job make one file when printed to one.
+    const PrintSurface::Command command(printer);
     return SheetJob(printer, asker, request, progress).run();
 }

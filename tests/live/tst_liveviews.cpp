@@ -6,6 +6,7 @@
 #include "reports/frmlistbox.h"
 #include "shell/printer.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -132,8 +133,9 @@ private slots:
         closeGame(l, w);
     }
 
-    // The unposted log of a long game printed to PDF: a document a page (the file, then "-2"
-    // and "-3"), the oldest line first, the title last, inside the margins.
+    // The unposted log of a long game printed to PDF: one file of three pages under the name
+    // chosen (a document a page, as a printer gets it), the oldest line first, the title last,
+    // inside the margins.
     void unpostedLogPrinted()
     {
         LiveFixture l;
@@ -148,13 +150,10 @@ private slots:
         w.mnuPrint1[1]->userClick();
         QCOMPARE(shownView(w), 1);
 
-        const QStringList files{pdf, l.path(QStringLiteral("log-2.pdf")), l.path(QStringLiteral("log-3.pdf"))};
-        QString text;
-        for (const QString &file : files) {
-            QVERIFY2(QFile::exists(file), qPrintable(file));
-            text += programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        }
-        QVERIFY(!QFile::exists(l.path(QStringLiteral("log-4.pdf"))));
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(!QFile::exists(l.path(QStringLiteral("log-2.pdf"))));
+        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+        const QString text = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         int at = -1;
         for (int i = 1; i <= 200; ++i) {
             const int next = int(text.indexOf(QStringLiteral("line%1 ").arg(i)));

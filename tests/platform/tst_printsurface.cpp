@@ -3,6 +3,7 @@
 #include "platform/recordersurface.h"
 #include "platform/runerror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -338,15 +339,65 @@ private slots:
         QVERIFY(bytes.startsWith("%PDF"));
         QCOMPARE(pdfPageCount(bytes), 3);
 
-        // The next document must not overwrite the first one.
+        // The next document on its own replaces the file.
         pdf.setOrientation(PrintSurface::Landscape);
         QCOMPARE(pdf.Width(), 15840.0);
         pdf.Print(QStringLiteral("Second job"));
         pdf.EndDoc();
-        const QString second = dir.filePath(QStringLiteral("report-2.pdf"));
-        QCOMPARE(pdf.writtenFiles(), (QStringList{path, second}));
+        QCOMPARE(pdf.writtenFiles(), (QStringList{path, path}));
+        QCOMPARE(pdfPageCount(fileBytes(path)), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+    }
+
+    // The documents of one print command go into one file under the name given; a document the
+    // command leaves open (a held page) keeps the file open and unwritten until its EndDoc, and
+    // a name set meanwhile is used from the next file on.
+    void pdfCommandMakesOneFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old file");
+        old.close();
+        PrinterSurface pdf(path);
+        {
+            PrintSurface::Command command(pdf);
+            pdf.Print(QStringLiteral("one"));
+            pdf.EndDoc();
+            pdf.Print(QStringLiteral("two"));
+            pdf.NewPage();
+            pdf.Print(QStringLiteral("three"));
+            pdf.EndDoc();
+            // Nothing in place before the command ends.
+            QCOMPARE(fileBytes(path), QByteArray("old file"));
+            command.end();
+        }
+        QCOMPARE(pdf.writtenFiles(), QStringList{path});
         QCOMPARE(pdfPageCount(fileBytes(path)), 3);
-        QCOMPARE(pdfPageCount(fileBytes(second)), 1);
+
+        {
+            PrintSurface::Command command(pdf);
+            pdf.Print(QStringLiteral("held"));
+            command.end();
+        }
+        QVERIFY(pdf.documentOpen());
+        const QString other = dir.filePath(QStringLiteral("other.pdf"));
+        pdf.printer()->setOutputFileName(other);
+        {
+            PrintSurface::Command command(pdf);
+            pdf.Print(QStringLiteral("below"));
+            command.end();
+        }
+        QCOMPARE(pdfPageCount(fileBytes(path)), 3);
+        pdf.EndDoc();
+        QCOMPARE(pdf.writtenFiles(), (QStringList{path, path}));
+        QCOMPARE(pdfPageCount(fileBytes(path)), 1);
+        QVERIFY(!QFile::exists(other));
+        pdf.Print(QStringLiteral("next"));
+        pdf.EndDoc();
+        QCOMPARE(pdf.writtenFiles().last(), other);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("other.pdf"), QStringLiteral("report.pdf")}));
     }
 
     void printerErrorsRaise482()

@@ -2,6 +2,7 @@
 #include "../reports/viewerfixture.h"
 
 #include "platform/recordersurface.h"
+#include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/frmprintpreview.h"
 #include "printing/pagesetupdialog.h"
 #include "printing/pagesetuprecord.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QClipboard>
+#include <QFile>
+#include <QPointer>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -369,6 +372,66 @@ private slots:
         QCOMPARE(t.app().window<frmStatus>().PageBreak.Tag(), QString());
         QCOMPARE(t.app().record<StandIns>().log.calls.count(QStringLiteral("planner print")), printForm ? 1 : 0);
         QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+
+    // The first report of a session, printed from the viewer's menu with Page Break ticked as
+    // the page setup file (or its absence) has it: the sheet comes out at the end of the job,
+    // no held-page notice, nothing held. "Print Multiple Players" with Squeeze Play off does
+    // the same for every report of a player.
+    void firstReportGoesOut_data()
+    {
+        QTest::addColumn<bool>("multiple");
+        QTest::addColumn<bool>("setupFile");
+        QTest::newRow("Print, no PAGESET.INF") << false << false;
+        QTest::newRow("Print, PAGESET.INF with Page Break") << false << true;
+        QTest::newRow("Multiple Players, Squeeze Play off") << true << false;
+    }
+    void firstReportGoesOut()
+    {
+        QFETCH(bool, multiple);
+        QFETCH(bool, setupFile);
+        OpenSample s;
+        if (setupFile) {
+            // The 17 lines of a page setup saved with Page Break Stat Reports ticked.
+            QFile file(s.t.app().launchFolder() + QStringLiteral("/PAGESET.INF"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("-1\r\n 0\r\n 0\r\n 0\r\n.5\r\n.5\r\n.5\r\n.5\r\nAll\r\n0\r\n0\r\n 1\r\n 1\r\n 1\r\n"
+                       "Year$ Team Stats for Team$\r\n 1\r\n0\r\n");
+        }
+        RecorderSurface &recorder = useRecorder(s.t);
+        StatFilterOptions(s.t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        s.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        QPointer<frmListbox> viewer = LiveViewer(s.t.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->chkBreak.Value(), int(CheckBox::Checked));
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+
+        if (multiple) {
+            s.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+                for (int k = 0; k < d.cmbPlayers.ListCount(); ++k)
+                    if (d.cmbPlayers.Selected(k) != (d.cmbPlayers.List(k) == QLatin1String("TEAM")))
+                        d.cmbPlayers.userClick(k);
+                for (int k = 0; k < 4; ++k)
+                    d.chkReport[size_t(k)]->setValue(k < 2 ? CheckBox::Checked : CheckBox::Unchecked);
+                d.chkSqueezePlay.setValue(CheckBox::Unchecked);
+                d.cmdOk[0]->userClick();
+            });
+            viewer->mnuPrint[4]->userClick();
+        } else {
+            s.t.prompts().answerPrinterSetup(true);
+            viewer->mnuPrint[1]->userClick();
+        }
+        // The notice would be a prompt nobody scripted.
+        QCOMPARE(s.t.prompts().pending(), 0);
+        // The team's offensive and defensive reports each on a sheet of their own.
+        QCOMPARE(recorder.documentsEnded(), multiple ? 2 : 1);
+        QCOMPARE(recorder.pages().size(), multiple ? 2 : 1);
+        QVERIFY(!recorder.documentOpen());
+        QVERIFY(!PrintHold(s.t.app()).PrintButtonRed());
+        QVERIFY(PrintHold(s.t.app()).PageHeld().isEmpty());
+        QVERIFY(!m.mnuEjectPrint->Visible());
     }
 
     // The sample's team report printed twice from the viewer's menu with Page Break off: its four

@@ -1,16 +1,27 @@
+#include "../games/gamefixture.h"
+#include "../reports/viewerfixture.h"
+
 // The report print engine on a PDF printer, read back with pdfinfo and pdftotext -bbox: where
 // the words stand on the paper and on how many pages.
+#include "games/boxscore.h"
 #include "platform/gridmodel.h"
 #include "platform/printersurface.h"
 #include "printing/pagesetuprecord.h"
 #include "printing/printhold.h"
 #include "printing/reportprint.h"
+#include "printing/printingservice.h"
 #include "printing/reportview.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportsservice.h"
+#include "stats/stathead.h"
 #include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "programoutput.h"
 #include "testapp.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
@@ -114,6 +125,9 @@ private slots:
     void secondStripCentred();
     void keyRunsOntoNewPage();
     void twoReportsOnHeldSheet();
+    void viewerPrintsToTheChosenFile();
+    void keyEntriesStayWhole_data();
+    void keyEntriesStayWhole();
 };
 
 void TestReportPdf::marginsOnQuarterInchBorder()
@@ -163,25 +177,22 @@ void TestReportPdf::keyRunsOntoNewPage()
         lines << QStringLiteral("Key%1 meaning").arg(k);
     f.view.key.text = lines.join(QStringLiteral("\r\n"));
     PrintReport(f.t.app(), f.view);
-    // The key's page break ends the document, so its rest goes to the second file.
-    const QStringList files = f.pdf->writtenFiles();
-    QCOMPARE(files.size(), 2);
-    const QList<Word> first = wordsOf(files[0]);
-    const QList<Word> second = wordsOf(files[1]);
-    QCOMPARE(find(first, QStringLiteral("Row49")).page, 0);
-    QCOMPARE(find(first, QStringLiteral("Key1")).page, 0);
-    QCOMPARE(find(first, QStringLiteral("Key30")).page, -1);
-    const Word last = find(second, QStringLiteral("Key30"));
-    QCOMPARE(last.page, 0);
+    // The key's page break ends the document; on a file its rest is the file's second page.
+    QCOMPARE(f.pdf->writtenFiles(), QStringList{f.path});
+    QCOMPARE(pageCount(f.path), 2);
+    const QList<Word> words = wordsOf(f.path);
+    QCOMPARE(find(words, QStringLiteral("Row49")).page, 0);
+    QCOMPARE(find(words, QStringLiteral("Key1")).page, 0);
+    QCOMPARE(find(words, QStringLiteral("Key30")).page, 1);
     // The rest starts at the top margin of the new sheet, in the key's font.
     int firstOnSecond = 0;
     for (int k = 1; k <= 30 && !firstOnSecond; ++k) {
-        if (find(second, QStringLiteral("Key%1").arg(k)).page == 0)
+        if (find(words, QStringLiteral("Key%1").arg(k)).page == 1)
             firstOnSecond = k;
     }
     QVERIFY(firstOnSecond > 1);
-    QCOMPARE(find(first, QStringLiteral("Key%1").arg(firstOnSecond)).page, -1);
-    const Word top = find(second, QStringLiteral("Key%1").arg(firstOnSecond));
+    QCOMPARE(find(words, QStringLiteral("Key%1").arg(firstOnSecond - 1)).page, 0);
+    const Word top = find(words, QStringLiteral("Key%1").arg(firstOnSecond), 1);
     QVERIFY2(top.y > 36 && top.y < 50, qPrintable(QString::number(top.y)));
 }
 
@@ -210,6 +221,142 @@ void TestReportPdf::twoReportsOnHeldSheet()
     // Both reports line up on the first one's left edge.
     QVERIFY(qAbs(one.x - two.x) < 0.5);
     QVERIFY(qAbs(one.x - paperPoints(360)) < 1.0);
+}
+
+// The viewer's Print to a file chosen in the printer dialog: one file under that name with every
+// page of the report, replaced by the next print to it. A page held there keeps the file open;
+// a printer set-up to another name finishes it, and the next print goes to the new name.
+void TestReportPdf::viewerPrintsToTheChosenFile()
+{
+    GameFixture f;
+    installReportSubsystem(f.t.app());
+    installViewerSubsystem(f.t.app());
+    installPrintingSubsystem(f.t.app());
+    const QString folder = f.t.dataFolder() + QStringLiteral("out/");
+    QVERIFY(QDir().mkpath(folder));
+    SystemPrinter &system = f.t.app().record<SystemPrinter>();
+    system.surface = std::make_unique<PrinterSurface>(folder + QStringLiteral("default.pdf"));
+    auto &pdf = static_cast<PrinterSurface &>(*system.surface);
+    // Four column strips, each on a page of its own.
+    CurrentPageSetup(f.t.app()).PaperMiser = 0;
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    Mainmenu &m = f.t.app().mainmenu();
+    m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+    QString chosen = folder + QStringLiteral("season.pdf");
+    f.t.prompts().whileShown = [&] {
+        if (f.t.prompts().pending() > 0 && system.dialogPrinter()->outputFileName() != chosen)
+            system.dialogPrinter()->setOutputFileName(chosen);
+    };
+    const auto files = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden); };
+
+    for (int k = 0; k < 2; ++k) {
+        f.t.prompts().answerPrinterSetup(true);
+        viewer->mnuPrint[1]->userClick();
+        QCOMPARE(pdf.writtenFiles().size(), k + 1);
+        QCOMPARE(pdf.writtenFiles().last(), chosen);
+        QCOMPARE(files(), QStringList{QStringLiteral("season.pdf")});
+        QCOMPARE(pageCount(chosen), 4);
+        QCOMPARE(find(wordsOf(chosen), QStringLiteral("Riverside")).page, 0);
+    }
+
+    // Held: the file under the name is still the last print's until the page goes out.
+    viewer->chkBreak.userClick();
+    f.t.prompts().answerPrinterSetup(true);
+    f.t.prompts().answerMsg(Answer::OK, QStringLiteral("held in the printer"));
+    viewer->mnuPrint[1]->userClick();
+    QVERIFY(pdf.documentOpen());
+    QCOMPARE(pdf.writtenFiles().size(), 2);
+    QCOMPARE(pageCount(chosen), 4);
+
+    const QString before = chosen;
+    chosen = folder + QStringLiteral("next.pdf");
+    f.t.prompts().answerPrinterSetup(true);
+    m.mnuPrinterSetup_Click();
+    QVERIFY(!pdf.documentOpen());
+    QCOMPARE(pdf.writtenFiles().size(), 3);
+    QCOMPARE(pdf.writtenFiles().last(), before);
+    QVERIFY(pageCount(before) > 0);
+    QVERIFY(!QFile::exists(chosen));
+
+    viewer->chkBreak.userClick();
+    f.t.prompts().answerPrinterSetup(true);
+    viewer->mnuPrint[1]->userClick();
+    QCOMPARE(pdf.writtenFiles().last(), chosen);
+    QCOMPARE(pageCount(chosen), 4);
+    QCOMPARE(files(), (QStringList{QStringLiteral("next.pdf"), QStringLiteral("season.pdf")}));
+}
+
+void TestReportPdf::keyEntriesStayWhole_data()
+{
+    QTest::addColumn<bool>("boxScore");
+    QTest::newRow("season report's key") << false;
+    QTest::newRow("box score's key") << true;
+}
+
+// The stat key of a report in the viewer, printed: every entry "[short]-long" (or "[short]
+// long") stands whole on one line, its words a blank apart, and no line runs past the margin.
+void TestReportPdf::keyEntriesStayWhole()
+{
+    QFETCH(bool, boxScore);
+    GameFixture f;
+    installReportSubsystem(f.t.app());
+    installViewerSubsystem(f.t.app());
+    installPrintingSubsystem(f.t.app());
+    const QString path = f.t.dataFolder() + QStringLiteral("key.pdf");
+    f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(path);
+    CurrentPageSetup(f.t.app()).HeaderKind = PageSetup::HeaderNone;
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    if (boxScore) {
+        StatHead headings;
+        qint16 mode = 0, percent = 0, pat = 0;
+        QString team = QStringLiteral("TEAM");
+        // The headings a box score of the team's games takes, with the stat filter as it stands.
+        BuildStatHeadings(headings, mode, percent, pat, team, StatFilterOptions(f.t.app()).headingOptions(),
+                          f.t.app().launchFolder());
+        QStringList page{QStringLiteral("TEAM"), QStringLiteral("Box Score"), QStringLiteral(":end:"),
+                         QStringLiteral("Player\tYds\t"), QStringLiteral("Ben Adams\t 12\t")};
+        page += BoxScore::legendLines(headings);
+        QFile file(f.t.dataFolder() + QStringLiteral("box.sts"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((page.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        file.close();
+        viewer->LoadReportIntoViewer(f.t.dataFolder(), QStringLiteral("box.sts"));
+    }
+    // The user shows the key, which the print then takes along.
+    viewer->munStatkey->userClick();
+    const QString key = viewer->txtHeadings.Text();
+    QVERIFY2(key.count(QLatin1Char('\t')) > 10, qPrintable(key));
+    PrintStatReport(f.t.app());
+    QVERIFY(QFile::exists(path));
+
+    QStringList entries;
+    for (const QString &part : QString(key).replace(QStringLiteral("\r\n"), QStringLiteral("\t")).split(QLatin1Char('\t')))
+        if (!part.trimmed().isEmpty())
+            entries << part.simplified();
+    QVERIFY(entries.size() > 10);
+    const QStringList lines =
+        programOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split(QLatin1Char('\n'));
+    for (const QString &entry : entries) {
+        bool whole = false;
+        for (const QString &line : lines)
+            whole = whole || line.simplified().contains(entry);
+        QVERIFY2(whole, qPrintable(entry + QStringLiteral(" in:\n") + lines.join(QLatin1Char('\n'))));
+    }
+    // Half-inch margins on Letter: nothing beyond 8 inches from the paper's left edge.
+    const QString html = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression right(QStringLiteral("xMax=\"([\\d.]+)\""));
+    for (auto it = right.globalMatch(html); it.hasNext();) {
+        const double xMax = it.next().captured(1).toDouble();
+        QVERIFY2(xMax <= 8 * 72 + 1, qPrintable(QString::number(xMax)));
+    }
 }
 
 #include "testmain.h"

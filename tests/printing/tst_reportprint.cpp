@@ -146,6 +146,8 @@ private slots:
     void heldPageSharesSheet();
     void heldPageSentOutWhenReportTooTall();
     void rowTallerThanPagePrintsAlone();
+    void rowTallerThanRoomBelowHeadingsPrintsAlone_data();
+    void rowTallerThanRoomBelowHeadingsPrintsAlone();
     void marginsLeavingNoRoomRefused();
     void oneColumnStripFillsBar();
     void keyLineBreaks();
@@ -433,6 +435,49 @@ void TestReportPrint::rowTallerThanPagePrintsAlone()
     QCOMPARE(countText(f.rec->pages()[2].lines, QStringLiteral("R3")), 1);
     for (const Text &t : textsOnPage(*f.rec, 1))
         QVERIFY(t.y < 15840 - 360 - 500);
+}
+
+void TestReportPrint::rowTallerThanRoomBelowHeadingsPrintsAlone_data()
+{
+    QTest::addColumn<bool>("gridLines");
+    QTest::addColumn<int>("header");
+    QTest::newRow("no lines, no header") << false << int(PageSetup::HeaderNone);
+    QTest::newRow("grid lines, page numbers") << true << int(PageSetup::HeaderPageNumber);
+}
+
+void TestReportPrint::rowTallerThanRoomBelowHeadingsPrintsAlone()
+{
+    // Rows that fit a fresh page alone but not below the repeated heading row. Shown in the
+    // preview, whose Cancel after a dozen pages ends a job that would start page after page.
+    QFETCH(bool, gridLines);
+    QFETCH(int, header);
+    Fixture f;
+    f.view.gridLinesOn = gridLines;
+    f.setup().HeaderKind = header;
+    f.fillRows(5, {1500, 900});
+    f.grid.setRowHeight(0, 300);
+    // Half-inch margins on a 360-twip border: the table of a fresh page runs from 360 to 14620,
+    // below the page number line when there is one (two lines of 240).
+    const double freshRoom = 14620 - 360 - (header == PageSetup::HeaderPageNumber ? 480 : 0);
+    const int tall = int(freshRoom - 150);
+    f.grid.setRowHeight(2, tall);
+    f.grid.setRowHeight(3, tall);
+    FakePreview preview;
+    preview.answers.assign(12, true);
+    preview.answers.push_back(false);
+    f.t.app().provide<PreviewTarget>([&preview](App &) -> PreviewTarget & { return preview; });
+    PrintHold hold(f.t.app());
+    hold.setPreviewRequested(true);
+    f.print();
+    hold.setPreviewRequested(false);
+    // Rows 0 and 1; row 2 alone below the headings, cut; row 3 likewise; row 4.
+    QCOMPARE(preview.shownPages.size(), 4);
+    for (int r = 1; r <= 4; ++r) {
+        const QString name = QStringLiteral("R%1").arg(r);
+        QCOMPARE(countText(preview.shownPages[r == 1 ? 0 : r - 1], name), 1);
+    }
+    QCOMPARE(countText(preview.shownPages[1], QStringLiteral("Name")), 1);
+    QVERIFY(!f.rec->documentOpen());
 }
 
 void TestReportPrint::marginsLeavingNoRoomRefused()
