@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "reports/reportpagefile.h"
 #include "reports/reportpagewriter.h"
 #include "reports/viewersettingsfile.h"
 #include "stats/computestats.h"
@@ -108,7 +109,9 @@ QStringList notesLines(const QString &notes)
         return {};
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QStringList lines{QStringLiteral("------------------------"), QStringLiteral("Game Notes:")};
-    lines += notes.split(lineBreak);
+    // A note the viewer would read as the end of the heading block or a new page stays text.
+    for (const QString &line : notes.split(lineBreak))
+        lines << ReportPageFile::headingText(line);
     return lines;
 }
 

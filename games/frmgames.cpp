@@ -301,7 +301,7 @@ void frmGames::buildMenus()
     QMenu *utilities = mnuUtilities->submenu();
     mnuShowNumber = std::make_unique<MenuItem>(utilities, QStringLiteral("Show Player &Numbers"));
     mnuSavePlayer = std::make_unique<MenuItem>(utilities, QStringLiteral("&Prompt for Player Save"));
-    mnuGameType[8] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Stat checking (On)"));
+    mnuGameType[8] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Stat Checking"));
     mnuGameType[9] = std::make_unique<MenuItem>(utilities, QStringLiteral("&Game Mode Scoring"));
     mnuHelp = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Help"));
 
@@ -603,8 +603,8 @@ void frmGames::mirrorSettings()
     mnuShowNumber->setChecked(NumText::Val(session.ShowPlayerNumbers) != 0);
     mnuSavePlayer->setChecked(NumText::Val(session.PromptPlayerSave) != 0);
     const bool checking = NumText::Val(session.StatChecking) != 0;
+    // The mark tells the state; the caption names it only from the first switch on.
     mnuGameType[8]->setChecked(checking);
-    mnuGameType[8]->setCaption(checking ? QStringLiteral("&Stat checking (On)") : QStringLiteral("&Stat checking (Off)"));
     StatChk3D3[0]->setValueQuiet(checking);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "shell/shellstate.h"
+#include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 
@@ -123,6 +124,13 @@ void frmGames::mnuPageSetup_Click()
 
 void frmGames::mnuPrintForm_Click()
 {
+    // The form is printed as it stands; what is on it must be what is stored.
+    const ChangeFlags &flags = m_app.record<TeamState>().flags;
+    if (flags.PlayerStatsChangedFlag == QLatin1String("Y") || flags.gameHoldsChanges()) {
+        m_app.prompts().msgBox(QStringLiteral("You must save game changes first"), Mb::OK);
+        FocusIfShown(cmdSaveGame);
+        return;
+    }
     // Cancel, or any failing step, ends the command quietly and prints nothing.
     try {
         if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))

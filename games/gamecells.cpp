@@ -3,7 +3,7 @@
 #include "platform/numtext.h"
 #include "stats/statcatalogue.h"
 
-StatVector gameStatFromCells(const QStringList &cellCaptions)
+StatVector CopyGameCellsToStats(const QStringList &cellCaptions)
 {
     StatVector stats{};
     for (int k = 0; k < 145 && k < cellCaptions.size(); ++k) {

@@ -144,7 +144,7 @@ Walked walkLineup(App &app, frmGames &games, bool maxPreps, ComputeOptions &opti
         for (const auto &cell : games.lblAtbats)
             captions << cell->Caption();
         ExportedPlayer player;
-        player.stats = gameStatFromCells(captions);
+        player.stats = CopyGameCellsToStats(captions);
         StatVector totals{};
         double maxGames = 1;
         // Every scoring code counts: the file holds the game, not what the last report showed.

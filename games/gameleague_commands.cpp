@@ -65,10 +65,19 @@ void LeagueStatsDisk(App &app, frmGames &games, int index)
         return;
     }
 
-    games.lblStatus.setCaption(QStringLiteral("Creating League Stats."));
     const QString name = team.TeamStem + QStringLiteral(".lea");
-    // A compile that failed has said so; there is then nothing to tell of or to copy.
-    if (FileNames::existsNoCase(team.DataFolder, name)) {
+    // A cancelled compile leaves a summary cut short, a failed one (which has said so) the file
+    // of an earlier compile: neither is a league file to tell of or to copy.
+    const ReportsPort::CompileEnd end = reports->lastCompileEnd();
+    if (end == ReportsPort::CompileEnd::Cancelled) {
+        games.lblStatus.setCaption(QString());
+        app.prompts().msgBox(QStringLiteral("League Stats cancelled.  The league file ") + team.DataFolder + name +
+                                 QStringLiteral(" is not complete."),
+                             Mb::OK, QStringLiteral("League File Information"));
+        return;
+    }
+    games.lblStatus.setCaption(QStringLiteral("Creating League Stats."));
+    if (end == ReportsPort::CompileEnd::Written && FileNames::existsNoCase(team.DataFolder, name)) {
         if (index == 1)
             app.prompts().msgBox(QStringLiteral(" Created league file ") + team.DataFolder + name, Mb::OK,
                                  QStringLiteral("League File Information"));

@@ -149,7 +149,7 @@ void PrintGameReport(App &app, frmGames &games, int index)
         QStringList captions;
         for (const auto &cell : games.lblAtbats)
             captions << cell->Caption();
-        return gameStatFromCells(captions);
+        return CopyGameCellsToStats(captions);
     };
     request.progress = [&app](int percent, const QString &text) { ShowProgress(app, percent, 1, text); };
     request.cancelRequested = [&app] {

@@ -240,7 +240,7 @@ void GameTotalsReport(App &app, frmGames &games, int index)
             compute = options.computeOptions(kicked, runPass);
             extraPointsSettled = true;
         }
-        StatVector stats = gameStatFromCells(game.cells);
+        StatVector stats = CopyGameCellsToStats(game.cells);
         ComputeStats(computeMode, percentFactor, maxGames, patPoints, headings, stats, totals, compute, &prompts);
         if (!page.addGame(game, stats))
             throw RunError(NumText::OverflowError);

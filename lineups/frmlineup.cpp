@@ -937,7 +937,7 @@ void frmLineup::cmdClear_Click(int index)
 
 void frmLineup::printerSetup()
 {
-    RunPrinterSetup(m_app);
+    RunPrinterSetup(m_app, PrinterDialogUse::SetUp);
 }
 
 void frmLineup::optTeam_Click(int index)

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
+#include "reports/reportpagefile.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 
@@ -44,18 +45,7 @@ void addWithGap(QStringList &out, const QString &line)
 
 QString LineupCard::headingText(const QString &line)
 {
-    // The viewer reads the end of the heading block with any blanks around it, so a blank in
-    // front would not do: the blank goes after the first colon.
-    if (line.trimmed() == QLatin1String(":end:")) {
-        QString text = line;
-        text.insert(text.indexOf(QLatin1Char(':')) + 1, QLatin1Char(' '));
-        return text;
-    }
-    for (const char *marker : {":next:", ":KEY:", ":ENDKEY:"}) {
-        if (line.startsWith(QLatin1String(marker)))
-            return QLatin1Char(' ') + line;
-    }
-    return line;
+    return ReportPageFile::headingText(line);
 }
 
 int LineupCard::layoutCountOf(const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
@@ -181,11 +183,27 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
     return c;
 }
 
-bool QtPrompts::printerSetup(QPrinter *printer)
+QString printerDialogButtonText(PrinterDialogUse use)
+{
+    return use == PrinterDialogUse::SetUp ? QStringLiteral("&OK") : QStringLiteral("&Print");
+}
+
+void QtPrompts::captionPrinterDialog(QPrintDialog &dialog, PrinterDialogUse use)
+{
+    // Qt's own dialog always offers to print; a set-up prints nothing. The dialog's own row of
+    // buttons only: the printer properties have theirs.
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>(Qt::FindDirectChildrenOnly)) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(printerDialogButtonText(use));
+    }
+}
+
+bool QtPrompts::printerSetup(QPrinter *printer, PrinterDialogUse use)
 {
     if (!printer)
         return false;
     QPrintDialog dialog(printer, dialogParent());
+    captionPrinterDialog(dialog, use);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -395,8 +413,8 @@ std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &)
     return q->color;
 }
 
-bool ScriptedPrompts::printerSetup(QPrinter *)
+bool ScriptedPrompts::printerSetup(QPrinter *, PrinterDialogUse use)
 {
-    const auto q = take(Kind::PrinterSetup, QString(), QString(), 0);
+    const auto q = take(Kind::PrinterSetup, printerDialogButtonText(use), QString(), 0);
     return q && q->hasValue;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QPrintDialog;
 class QPrinter;
 
 // The result of an open or save dialog.
@@ -41,6 +42,11 @@ struct FontChoice {
     QColor color = Qt::black;
 };
 
+// What the printer dialog is shown for: a print that follows its OK, or setting the printer up
+// alone; its OK button says which ("&Print" or "&OK", printerDialogButtonText).
+enum class PrinterDialogUse { Print, SetUp };
+QString printerDialogButtonText(PrinterDialogUse use);
+
 // Every question the program asks the user goes through this interface, so tests can
 // answer them from a script.
 class Prompts : public Asker {
@@ -57,7 +63,7 @@ public:
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
     // The printer set-up dialog over the given printer; false when cancelled.
-    virtual bool printerSetup(QPrinter *printer) = 0;
+    virtual bool printerSetup(QPrinter *printer, PrinterDialogUse use = PrinterDialogUse::Print) = 0;
     virtual void beep() = 0;
 
 protected:
@@ -70,6 +76,8 @@ public:
     // A filter of the program's own form, "Text (*.txt)|*.txt|All (*.*)|*.*", in Qt's form,
     // "Text (*.txt);;All (*)"; `selected` gets entry `index` (from 1).
     static QString qtFilter(const QString &filter, int index, QString *selected);
+    // Gives the print dialog's OK button the caption of `use`.
+    static void captionPrinterDialog(QPrintDialog &dialog, PrinterDialogUse use);
 
     explicit QtPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
@@ -79,7 +87,7 @@ public:
     QString chooseFolder(const QString &title, const QString &startFolder) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
-    bool printerSetup(QPrinter *printer) override;
+    bool printerSetup(QPrinter *printer, PrinterDialogUse use = PrinterDialogUse::Print) override;
     void beep() override;
 
 protected:
@@ -147,7 +155,7 @@ public:
     QString chooseFolder(const QString &title, const QString &startFolder) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
-    bool printerSetup(QPrinter *printer) override;
+    bool printerSetup(QPrinter *printer, PrinterDialogUse use = PrinterDialogUse::Print) override;
     void beep() override { ++m_beeps; }
 
 protected:

@@ -638,6 +638,11 @@ int PlaybookView::selectedPlayNumber() const
     return index < 0 ? -1 : Combo2[2]->ItemData(index);
 }
 
+QString PlaybookView::playListText() const
+{
+    return Combo2[2]->Text();
+}
+
 bool PlaybookView::noPlays() const
 {
     return Combo2[2]->ListCount() == 0;

@@ -61,6 +61,7 @@ public:
     // loaded (the caller loads the step with loadStep).
     void selectStep(int index) override;
     int selectedPlayNumber() const override;
+    QString playListText() const override;
     bool noPlays() const override;
     void setLoadedTags(int stepIndex) override;
     bool shownStepStored() const override;

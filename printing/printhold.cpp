@@ -113,10 +113,10 @@ void EjectHeldPage(App &app, EjectCommand command)
         team->setStatusLine(QStringLiteral("Printing Complete"));
 }
 
-bool RunPrinterSetup(App &app)
+bool RunPrinterSetup(App &app, PrinterDialogUse use)
 {
     try {
-        if (!app.prompts().printerSetup(app.record<SystemPrinter>().dialogPrinter()))
+        if (!app.prompts().printerSetup(app.record<SystemPrinter>().dialogPrinter(), use))
             return false;
         // Ending the document sends a held page out; the signs of it go with it.
         EjectHeldPage(app, EjectCommand::PrinterSetup);

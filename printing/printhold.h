@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/prompts.h"
 #include "shell/mainmenu.h"
 
 #include <QString>
@@ -37,4 +38,5 @@ void EjectHeldPage(App &app, EjectCommand command);
 
 // A dialog's printer set-up button: the set-up dialog on the App's printer; after OK the held
 // page is sent out. False after Cancel, or when there is no printer to set up (nothing said).
-bool RunPrinterSetup(App &app);
+// `use` says whether a print follows or the printer is only set up.
+bool RunPrinterSetup(App &app, PrinterDialogUse use = PrinterDialogUse::Print);

@@ -127,7 +127,7 @@ frmListbox::frmListbox(App &app)
                   NAMED(imgTabs), NAMED(lblTabs), NAMED(chkBreak), NAMED(panelStatus), NAMED(imgMoveGrid),
                   NAMED(imgMoveGridDn), NAMED(cmdCancelSort), NAMED(mnuFile), NAMED(mnuEdit), NAMED(mnuTable),
                   NAMED(mnuSortOptions), NAMED(mnuView), NAMED(mnuHelp), NAMED(mnuOpen), NAMED(mnuSave),
-                  NAMED(mnuExportMenu), NAMED(mnuExport), NAMED(mnuWebsite), NAMED(mnuEmail), NAMED(mnuExit), NAMED(mnuCopy), NAMED(mnuClearTable),
+                  NAMED(mnuExportMenu), NAMED(mnuExport), NAMED(mnuWebsite), NAMED(mnuEmail), NAMED(mnuExit), NAMED(mnuPageSetup), NAMED(mnuCopy), NAMED(mnuClearTable),
                   NAMED(mnuSelectAll), NAMED(mnuHeadings), NAMED(mnuChangeFonts), NAMED(mnuGrid), NAMED(mnuAutoAdjust),
                   NAMED(mnuMainSpacing), NAMED(mnuSpacing), NAMED(mnuHideColumn), NAMED(mnuFixedHeadings),
                   NAMED(mnuFixedNames), NAMED(mnuGraph), NAMED(mnuStatOrder), NAMED(mnuPortraitLandscape),
@@ -260,6 +260,7 @@ void frmListbox::buildControls()
     }
     chkBreak.Move(10000, 5500, 1450, 285);
     chkBreak.setVisible(false);
+    chkBreak.setToolTipText(QStringLiteral("Print Multiple Reports on One Page"));
     imgMoveGrid.Move(45, 6700, 1080, 285);
     imgMoveGrid.setToolTipText(QStringLiteral("Move Highlighted Row/Column"));
     imgMoveGridDn.Move(45, 6700, 270, 285);
@@ -291,6 +292,7 @@ void frmListbox::buildMenus()
     static const char *const prints[6] = {nullptr, "&Print", "Print &Leader Rows", "Printer &Formfeed",
                                           "Print &Multiple Players", "Print &All Reports"};
     static const Qt::Key printKeys[6] = {Qt::Key_unknown, Qt::Key_P, Qt::Key_L, Qt::Key_E, Qt::Key_unknown, Qt::Key_A};
+    mnuPageSetup = item(file, "Pa&ge Setup");
     for (int k = 1; k <= 5; ++k) {
         mnuPrint[k] = item(file, prints[k]);
         if (printKeys[k] != Qt::Key_unknown)
@@ -424,6 +426,8 @@ void frmListbox::wireControls()
     menu(munStatkey, [this] { munStatkey_Click(); });
 
     // Printing, run by the print layer.
+    menu(mnuPageSetup, [this] { mnuPageSetup_Click(); });
+    menu(mnuPortraitLandscape, [this] { mnuPortraitLandscape_Click(); });
     for (int k = 1; k <= 5; ++k)
         menu(mnuPrint[k], [a, k] {
             if (ViewerPrintPort *print = a->service<ViewerPrintPort>())
@@ -1014,4 +1018,17 @@ void frmListbox::mnuSound_Click()
 {
     mnuSound->setCaption(mnuSound->Caption() == QLatin1String("&Sound On") ? QStringLiteral("&Sound Off")
                                                                              : QStringLiteral("&Sound On"));
+}
+
+// --- the print settings ---
+
+void frmListbox::mnuPageSetup_Click()
+{
+    if (PrintingPort *printing = m_app.service<PrintingPort>())
+        printing->showPageSetup();
+}
+
+void frmListbox::mnuPortraitLandscape_Click()
+{
+    mnuPortraitLandscape->setChecked(!mnuPortraitLandscape->Checked());
 }

@@ -115,6 +115,8 @@ public:
     std::array<std::unique_ptr<MenuItem>, 2> mnuWebsite;
     std::unique_ptr<MenuItem> mnuEmail;
     std::unique_ptr<MenuItem> mnuExit;
+    // File: "Pa&ge Setup", above the print commands.
+    std::unique_ptr<MenuItem> mnuPageSetup;
     // File: 1 "&Print", 2 "Print &Leader Rows" (its check mark asks the print for the leader
     // rows alone), 3 "Printer &Formfeed" (shown while a page is held), 4 "Print &Multiple
     // Players", 5 "Print &All Reports". The print layer runs them.
@@ -176,6 +178,9 @@ public:
     void mnuOrder_Click();
     void mnuGeneral_Click();
     void mnuSound_Click();
+    void mnuPageSetup_Click();
+    // "Print Landscape": its check mark is the orientation the reports print in.
+    void mnuPortraitLandscape_Click();
 
 private:
     // ---- frame's own (frmlistbox.cpp)

@@ -480,6 +480,7 @@ void Compiler::run()
         return;
     }
     m_result.written = show;
+    m_result.cancelled = end == PassEnd::Cancelled;
     if (show)
         m_result.path = outPath;
 }

@@ -42,6 +42,7 @@ struct CompileResult {
     QString mode;    // "plays" when the subject names a play, else as given
     QString filter;  // the report's filter label
     bool written = false;
+    bool cancelled = false; // the user cancelled the compile part way
     QString path;    // the report page file (.sts) or league summary (.lea) written
     // A stored game line held fewer cells than a line has (its missing cells counted as 0).
     bool dataProblem = false;

@@ -122,6 +122,22 @@ bool ReportPageFile::read(const QString &path, ReportPages &pages, bool singlePa
     return true;
 }
 
+QString ReportPageFile::headingText(const QString &line)
+{
+    // The end line is read with any blanks around it, so a blank in front would not do: the
+    // blank goes after the first colon.
+    if (isEndLine(line)) {
+        QString text = line;
+        text.insert(text.indexOf(QLatin1Char(':')) + 1, QLatin1Char(' '));
+        return text;
+    }
+    for (const QString &marker : {Marker, KeyStart, KeyEnd}) {
+        if (line.startsWith(marker))
+            return QLatin1Char(' ') + line;
+    }
+    return line;
+}
+
 QStringList ReportPageFile::pageLayout(const QString &subject, const QStringList &headingLines,
                                        const QList<QStringList> &rows, bool withKey, const QString &keyText)
 {

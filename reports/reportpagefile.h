@@ -61,6 +61,11 @@ public:
     static QStringList pageLayout(const QString &subject, const QStringList &headingLines,
                                   const QList<QStringList> &rows, bool withKey, const QString &keyText);
 
+    // A heading line as a writer puts it into the file: one that parse() would take for a marker
+    // (":end:" with any blanks, or a line beginning ":next:", ":KEY:" or ":ENDKEY:") gets a
+    // blank after its first colon or in front, so that it stays text.
+    static QString headingText(const QString &line);
+
     // Replaces the file with these lines, atomically.
     bool write(const QString &path, const QStringList &lines);
 

@@ -64,6 +64,8 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
     App &a = *app;
     ReportOptions &options = StatFilterOptions(a);
     QString mode = modeIn;
+    // Anything that leaves the compile before its result is a failure, reported by the guard.
+    m_lastEnd = CompileEnd::Failed;
     struct Exit {
         App &a;
         ~Exit()
@@ -101,6 +103,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
             if (options.dialogResult == QLatin1String("cancel")) {
                 options.dialogResult = QStringLiteral("Ok");
                 subject = QStringLiteral("CANCEL");
+                m_lastEnd = CompileEnd::Cancelled;
                 return;
             }
         }
@@ -147,6 +150,9 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
 
         const CompileResult result = CompileReport(request, subject, mode);
         subject = result.subject;
+        m_lastEnd = result.written ? CompileEnd::Written
+                    : result.cancelled ? CompileEnd::Cancelled
+                                       : CompileEnd::Failed;
         // Only a report this compile wrote goes into the viewer.
         if (result.written && !league && viewer) {
             const int slash = result.path.lastIndexOf(QLatin1Char('/'));

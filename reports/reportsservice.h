@@ -14,8 +14,12 @@ public:
     void hideStatFilter() override;
     bool closeStatFilter() override;
     void CompileStats(QString &subject, const QString &mode, const QString &filter) override;
+    CompileEnd lastCompileEnd() const override { return m_lastEnd; }
     void setFilterStatusLine(const QString &text) override;
     void clearFilterAsked() override;
+
+private:
+    CompileEnd m_lastEnd = CompileEnd::Failed;
 };
 
 // Provides the real report service in place of the stand-in.

@@ -2,6 +2,7 @@
 
 #include "platform/controlnames.h"
 #include "platform/filenames.h"
+#include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
@@ -846,7 +847,7 @@ void Mainmenu::mnuPageSetup_Click()
 void Mainmenu::mnuPrinterSetup_Click()
 {
     try {
-        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
+        if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter(), PrinterDialogUse::SetUp))
             return;
         ejectHeldPage(EjectCommand::PrinterSetup);
     } catch (const std::exception &) {

@@ -148,6 +148,10 @@ public:
     virtual void hideStatFilter() = 0;
     virtual bool closeStatFilter() = 0;
     virtual void CompileStats(QString &subject, const QString &mode, const QString &filter) = 0;
+    // How the last CompileStats ended: its report or league file written, cancelled by the user
+    // (at the filter dialog or part way), or failed (the failure already reported).
+    enum class CompileEnd { Written, Cancelled, Failed };
+    virtual CompileEnd lastCompileEnd() const { return CompileEnd::Written; }
     virtual void setFilterStatusLine(const QString &text) = 0;
     // The next compile shows the stat filter dialog again (commands that start a new report).
     virtual void clearFilterAsked() = 0;

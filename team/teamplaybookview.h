@@ -52,6 +52,8 @@ public:
     // true while the list holds only "Click <NEW> to create".
     virtual int selectedPlayNumber() const = 0;
     virtual bool noPlays() const = 0;
+    // The play list's text: the name of the play shown.
+    virtual QString playListText() const { return QString(); }
     // The tags of the two lists: `stepIndex` and the play list's selected index become the step
     // and play loaded last.
     virtual void setLoadedTags(int stepIndex) = 0;

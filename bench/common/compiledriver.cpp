@@ -248,7 +248,7 @@ bool CompileBoxScoreFile(const QString &teamPath, int gameNumber, const QString 
             for (int k = 0; k < PlayerGameLine::CellCount; ++k)
                 cells[k] = k + 3 <= stored->fieldsRead ? stored->cells.value(k) : QStringLiteral("0");
         }
-        return gameStatFromCells(cells);
+        return CopyGameCellsToStats(cells);
     };
 
     const BoxScoreResult result = WriteBoxScore(request);

@@ -370,7 +370,7 @@ void frmCareer::cmdOk_Click(int index)
 
 void frmCareer::cmdPrinter_Click()
 {
-    RunPrinterSetup(m_app);
+    RunPrinterSetup(m_app, PrinterDialogUse::SetUp);
 }
 
 void frmCareer::cmdClear_Click(int index)

@@ -431,6 +431,8 @@ void frmPageSet::writeFile()
 
 void frmPageSet::showModal()
 {
+    // A print may have raised the margins in the record since the dialog was last shown.
+    showRecord();
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();

@@ -12,6 +12,9 @@
 #include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "team/teamplaybookview.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -268,8 +271,9 @@ bool frmPrintPreview::numericExtension(const QString &name)
 
 QString frmPrintPreview::shownPlayName() const
 {
-    // The playbook's play list comes with the playbook; until then no play is shown.
-    return QString();
+    const frmTeamsOpen *team = LiveTeamWindow(m_app);
+    const TeamPlaybookView *playbook = team ? team->playbookView() : nullptr;
+    return playbook ? playbook->playListText() : QString();
 }
 
 void frmPrintPreview::Command2_Click()

@@ -84,12 +84,12 @@ QStringList cells(const std::map<int, const char *> &set)
 StatVector entryLine(const QString &entry)
 {
     if (entry == QLatin1String("Marcus Bell"))
-        return gameStatFromCells(cells({{0, "3"}, {5, "11"}, {101, "2"}, {102, "1"}}));
+        return CopyGameCellsToStats(cells({{0, "3"}, {5, "11"}, {101, "2"}, {102, "1"}}));
     if (entry == QLatin1String("Opponents"))
-        return gameStatFromCells(cells({{0, "10"}, {1, "9"}, {2, "5"}, {5, "57"}, {6, "41"}, {7, "17"}}));
+        return CopyGameCellsToStats(cells({{0, "10"}, {1, "9"}, {2, "5"}, {5, "57"}, {6, "41"}, {7, "17"}}));
     if (entry == QLatin1String("play: Sweep Left"))
-        return gameStatFromCells(cells({{0, "4"}, {5, "22"}}));
-    return gameStatFromCells(QStringList(145, QString()));
+        return CopyGameCellsToStats(cells({{0, "4"}, {5, "22"}}));
+    return CopyGameCellsToStats(QStringList(145, QString()));
 }
 
 // The report of the small team's game: carries, yards per carry and tackles on one page.

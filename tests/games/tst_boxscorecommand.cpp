@@ -92,6 +92,43 @@ void verifyReloaded(GameFixture &f, frmGames &w, const Shown &before)
 class TestBoxScoreCommand : public QObject {
     Q_OBJECT
 private slots:
+    // Game notes whose lines look like the report file's own marks ("end of heading", "next
+    // page") are typed and saved; the box score loaded in the viewer keeps them as notes: one
+    // page, every note in its heading, the grid from the column heading row on.
+    void notesThatLookLikeMarks()
+    {
+        GameFixture f;
+        installViewerSubsystem(f.t.app());
+        f.t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        frmGames &w = f.openGames();
+        w.mnuSavePlayer->setChecked(false);
+        w.lstGames.setListIndex(2);
+        const QStringList notes{"Cold night.", ":end:", " :end: ", ":next:Second half", ":KEY:", "Two fumbles."};
+        w.txtNotes.setText(notes.join(QStringLiteral("\r\n")));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        w.cmdSaveGame.setValue(true);
+        QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("n"));
+        chooseStats(f, false, false);
+        filterAnswers(f, true);
+        f.t.prompts().setLenient(true);
+
+        w.mnuPrintGame[1]->userClick();
+
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->ReportFileName(), f.path(Report));
+        for (int k = 0; k < 4; ++k)
+            QVERIFY(!viewer->lblTabs[size_t(k)]->Visible());
+        // Blanks aside: a note that looked like a mark carries one more.
+        const QString heading = viewer->currentHeadingBox().Text().remove(QLatin1Char(' '));
+        for (const QString &note : notes)
+            QVERIFY2(heading.contains(QString(note).remove(QLatin1Char(' '))), qPrintable(heading));
+        QCOMPARE(viewer->GridStats.model().textMatrix(0, 0), QStringLiteral("Player"));
+        const GridModel &grid = viewer->GridStats.model();
+        for (int r = 0; r < grid.rows(); ++r)
+            QVERIFY2(!grid.textMatrix(r, 0).contains(QLatin1String("fumbles")), qPrintable(grid.textMatrix(r, 0)));
+    }
+
     // The check: the box score of the away game on one page, and separated by category (all
     // five give four pages). The player without a stored line reads as zeros, the opponents
     // stand apart from the total, the play comes in after its question (asked once), and the

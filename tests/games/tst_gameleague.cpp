@@ -1,6 +1,8 @@
 #include "gamefixture.h"
 
 #include "platform/numtext.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportsservice.h"
 #include "shell/frmstatus.h"
 #include "team/playerstatfile.h"
 
@@ -60,6 +62,33 @@ double storedCell(GameFixture &f, const QString &file, int game, int k)
     PlayerStatFile(f.path(file)).readGame(game, line);
     return line ? NumText::Val(line->cells.value(k)) : -1;
 }
+
+// The real compile behind the league command; its stat filter answered with OK.
+void useRealCompile(GameFixture &f)
+{
+    installReportSubsystem(f.t.app());
+    f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+}
+
+// Clicks the progress box's Cancel the first time it shows a text beginning with `prefix`.
+class CancelWhenShown {
+public:
+    CancelWhenShown(frmStatus &box, const QString &prefix) : m_box(box)
+    {
+        box.lblStatus.onChange = [this, &box, prefix] {
+            if (m_clicked || !box.lblStatus.Caption().startsWith(prefix))
+                return;
+            m_clicked = true;
+            box.cmdCancelit_Click();
+        };
+    }
+    ~CancelWhenShown() { m_box.lblStatus.onChange = {}; }
+    bool clicked() const { return m_clicked; }
+
+private:
+    frmStatus &m_box;
+    bool m_clicked = false;
+};
 
 const QString OrtizRush = QStringLiteral("Q1 @ 9:00 >2 & 6 >Rush: yards = 5 >22 Darnell Ortiz:Play:Dive:1st Down");
 
@@ -142,6 +171,73 @@ private slots:
         QCOMPARE(f.t.prompts().shown().size(), 0);
         QCOMPARE(w.lblStatus.Caption(), QString());
         QVERIFY(!QFile::exists(f.path(QStringLiteral("sample.lea"))));
+    }
+
+    // A compile cancelled part way leaves a summary cut short: the command says it was
+    // cancelled and neither tells of a league file made nor asks where to copy it.
+    void cancelledCompileMakesNoLeagueFile_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Current Drive") << 1;
+        QTest::newRow("A Drive") << 2;
+    }
+    void cancelledCompileMakesNoLeagueFile()
+    {
+        QFETCH(int, index);
+        GameFixture f;
+        useRealCompile(f);
+        frmGames &w = openGame(f, 1);
+        CancelWhenShown cancel(f.t.app().window<frmStatus>(), QStringLiteral("Compiling data for TEAM"));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to Cancel"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("League Stats cancelled.  The league file ") + f.folder() +
+                                                QStringLiteral("sample.lea is not complete."));
+        w.mnuLeagueA[size_t(index)]->userClick();
+        QVERIFY(cancel.clicked());
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.t.prompts().unscripted().isEmpty());
+        QCOMPARE(f.t.prompts().shown().last().title, QStringLiteral("League File Information"));
+        QCOMPARE(f.t.prompts().messages().filter(QStringLiteral("Created league file")), QStringList());
+        QCOMPARE(w.lblStatus.Caption(), QString());
+    }
+
+    // A compile that fails has said why; last time's league file is neither named as made nor
+    // copied.
+    void failedCompileSaysNothingMore_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Current Drive") << 1;
+        QTest::newRow("A Drive") << 2;
+    }
+    void failedCompileSaysNothingMore()
+    {
+        QFETCH(int, index);
+        GameFixture f;
+        useRealCompile(f);
+        frmGames &w = openGame(f, 1);
+        const QByteArray earlier = " 124, 82,\r\n";
+        writeFile(f.path(QStringLiteral("sample.lea")), earlier);
+        QVERIFY(QFile::remove(f.path(QStringLiteral("sample.gam"))));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("NO GAME DATA AVAILABLE"));
+        w.mnuLeagueA[size_t(index)]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.t.prompts().unscripted().isEmpty());
+        QCOMPARE(f.t.prompts().shown().size(), 1);
+        QCOMPARE(readBytes(f.path(QStringLiteral("sample.lea"))), earlier);
+        QCOMPARE(w.lblStatus.Caption(), QString());
+    }
+
+    // The real compile to its end: the file is named as made.
+    void finishedCompileNamesTheFile()
+    {
+        GameFixture f;
+        useRealCompile(f);
+        frmGames &w = openGame(f, 1);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral(" Created league file ") + f.folder() +
+                                                QStringLiteral("sample.lea"));
+        w.mnuLeagueA[1]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.t.prompts().unscripted().isEmpty());
+        QVERIFY(QFile::exists(f.path(QStringLiteral("sample.lea"))));
     }
 
     void leagueRefusesUnsavedPlayer()

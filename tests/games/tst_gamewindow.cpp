@@ -22,7 +22,7 @@ private slots:
                  QStringLiteral("Game form: <ctrl><shift><X> to exit. <tab> to move. <shift><alt><?> help"));
         QCOMPARE(w.txtYourTeam.Text(), QStringLiteral("Riverside Hawks"));
         QCOMPARE(f.team().GamesFileName, QStringLiteral("sample.gam"));
-        QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (Off)"));
+        QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat Checking"));
         QVERIFY(!w.statChecking());
         QVERIFY(!w.StatChk3D3[0]->Value());
         QVERIFY(!f.t.app().record<ShellState>().session.statCheckingChanged);

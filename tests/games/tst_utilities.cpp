@@ -7,6 +7,7 @@
 #include "shell/standins.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -210,6 +211,57 @@ private slots:
         QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat checking (Off)"));
         QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Stat checking has been disabled"));
         QCOMPARE(session.StatChecking, QStringLiteral("0"));
+    }
+
+    // The item bears its design caption, the mark telling the state, until it is first switched.
+    void statCheckingCaptionUntilTheFirstSwitch_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void statCheckingCaptionUntilTheFirstSwitch()
+    {
+        QFETCH(bool, on);
+        GameFixture f;
+        f.t.app().record<ShellState>().session.StatChecking = on ? QStringLiteral("-1") : QStringLiteral("0");
+        frmGames &w = f.openGames();
+        QCOMPARE(w.mnuGameType[8]->Caption(), QStringLiteral("&Stat Checking"));
+        QCOMPARE(w.mnuGameType[8]->Checked(), on);
+        w.mnuGameType[8]->userClick();
+        QCOMPARE(w.mnuGameType[8]->Caption(),
+                 on ? QStringLiteral("&Stat checking (Off)") : QStringLiteral("&Stat checking (On)"));
+    }
+
+    // Print Form prints the form as it stands: with changes not saved it asks for the save
+    // first and neither opens the printer dialog nor prints.
+    void printFormAsksForTheSaveFirst_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("notes typed") << 0;
+        QTest::newRow("player's cells") << 1;
+        QTest::newRow("line-up") << 2;
+    }
+    void printFormAsksForTheSaveFirst()
+    {
+        QFETCH(int, change);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        ChangeFlags &flags = f.team().flags;
+        if (change == 0)
+            w.txtNotes.setText(QStringLiteral("Windy."));
+        else if (change == 1)
+            flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+        else
+            flags.GameChangedFlag = QStringLiteral("O");
+        QStringList &calls = f.t.app().record<StandIns>().log.calls;
+        calls.clear();
+        f.t.prompts().clearShown();
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save game changes first"));
+        w.mnuPrintForm->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.prompts().shown().size(), 1);
+        QVERIFY(calls.isEmpty());
     }
 
     void helpFile_data()

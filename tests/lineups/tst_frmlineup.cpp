@@ -82,6 +82,25 @@ class TestFrmLineup : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // "Printer Setup" and "Print Setup" only set the printer up: the dialog's button says so.
+    void printerSetupButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Printer Setup") << 4;
+        QTest::newRow("Print Setup") << 5;
+    }
+    void printerSetupButtons()
+    {
+        QFETCH(int, button);
+        Fixture f;
+        frmLineup &d = f.dialog();
+        f.t.prompts().answerPrinterSetup(false);
+        d.cmdClear[size_t(button)]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.prompts().shown().last().kind, ScriptedPrompts::Kind::PrinterSetup);
+        QCOMPARE(f.t.prompts().shown().last().text, QStringLiteral("&OK"));
+    }
+
     void everyControlNamed()
     {
         Fixture f;

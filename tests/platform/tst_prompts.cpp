@@ -1,6 +1,10 @@
 #include "platform/prompts.h"
 #include "testapp.h"
 
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 class TestPrompts : public QObject {
@@ -70,6 +74,34 @@ private slots:
         QCOMPARE(t.app().settings().GetSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0")),
                  QStringLiteral(" 1"));
         QVERIFY(QFile::exists(t.settingsFolder() + QStringLiteral("/KVDL4.ini")));
+    }
+
+    // Qt's printer dialog, shown: its OK button says what the dialog is for; the printer's
+    // properties keep their own buttons.
+    void printerDialogButton_data()
+    {
+        QTest::addColumn<int>("use");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("print") << int(PrinterDialogUse::Print) << "&Print";
+        QTest::newRow("set-up") << int(PrinterDialogUse::SetUp) << "&OK";
+    }
+    void printerDialogButton()
+    {
+        QFETCH(int, use);
+        QFETCH(QString, caption);
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        QtPrompts::captionPrinterDialog(dialog, PrinterDialogUse(use));
+        dialog.open();
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.isVisible());
+        const QList<QDialogButtonBox *> rows = dialog.findChildren<QDialogButtonBox *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(rows.size(), 1);
+        QPushButton *ok = rows.first()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), caption);
+        QCOMPARE(printerDialogButtonText(PrinterDialogUse(use)), caption);
+        dialog.reject();
     }
 };
 
