@@ -65,6 +65,12 @@ void frmGames::PostPlayLine(QString &line, int mode)
     QStringList entries;
     for (const CreditStep &step : credits.steps) {
         QString entry = step.name;
+        if (step.teamPlayersOnly) {
+            const int inLineup = PlayLine::findEntry(entriesOf(lstOrder), entry);
+            const int addable = PlayLine::findEntry(entriesOf(lstAddPlayers), entry);
+            entries << (inLineup >= 0 ? lstOrder.List(inLineup) : addable >= 0 ? lstAddPlayers.List(addable) : QString());
+            continue;
+        }
         const PostLookup found = postResolve(entry, mode, hasPlay, line, addedOne);
         if (found == PostLookup::Stop)
             return;

@@ -515,6 +515,19 @@ struct Builder {
         }
     }
 
+    // The kick and its return are one submission, so the tackler boxes of a returned field goal
+    // may hold the kicking team's players: only the log's own team's players are credited. The
+    // opponents' record cannot tell whose they were and gets nothing.
+    void fieldGoalReturnTackle()
+    {
+        if (opponentsMode)
+            return;
+        const qsizetype first = out.steps.size();
+        severalDefenders(3);
+        for (qsizetype i = first; i < out.steps.size(); ++i)
+            out.steps[i].teamPlayersOnly = true;
+    }
+
     void tackle(Form form, bool safety)
     {
         if (form == Alone) {
@@ -638,8 +651,10 @@ PlayCredits PlayCreditTable::creditsFor(const PlayLine &line, int mode, const Po
         b.returned(64, 65, 66, 67, 68);
     else if (is({"Rush >Tackled by", "Kickoff >Tackled by", "Kick Return >Tackled by", "Punt Return >Tackled by",
                  "Extra Point >Tackled by", "Pass >Tackled by", "Fumble Return >Tackled by",
-                 "Int Return >Tackled by"}))
+                 "Int Return >Tackled by", "Punt >Tackled by", "Field Goal >Tackled by"}))
         b.severalDefenders(3);
+    else if (t == QLatin1String("FG Return >Tackled by"))
+        b.fieldGoalReturnTackle();
     else if (t == QLatin1String("Pass >Sacked by"))
         b.severalDefenders(2);
     else if (t == QLatin1String("Pass >BrokenUp by"))

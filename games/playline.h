@@ -98,6 +98,8 @@ struct CreditStep {
     bool saveAfter = false;
     // Period points scored by the play, counted once for the line's first selected scorer.
     int points = 0;
+    // Credited only when he is one of the game's players already; nobody is asked to add him.
+    bool teamPlayersOnly = false;
 };
 
 // What the poster must do for one line, player by player.

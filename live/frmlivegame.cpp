@@ -47,7 +47,7 @@ frmLiveGame::frmLiveGame(App &app)
       HScroll2SwapTeams(Panel3D2.widget(), Qt::Horizontal), lblGameNumber(Panel3D2.widget()),
       Label3(Panel3D2.widget(), QStringLiteral("# of Plays")), lblNoPlays(Panel3D2.widget(), QStringLiteral("0")),
       lblTotalYards(Panel3D2.widget(), QStringLiteral("0")), Label8(Panel3D2.widget(), QStringLiteral("0")),
-      Label10(Panel3D2.widget(), QStringLiteral("0:0")),
+      Label10(Panel3D2.widget(), QString()), // no time carried over from an earlier period
       lblDriveHistory(Panel3D2.widget(), QStringLiteral("Drive History")), lblReturn(nullptr),
       txtStatus(Panel3D2.widget(), true), pctKeybrd(Panel3D2.widget()), m_app(app)
 {

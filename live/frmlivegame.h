@@ -410,7 +410,7 @@ public:
     void GridPlayCount();
     void FitAnalysisGridColumns();
     // Fits the event grid's columns to their texts. Only rows added since the last fit are
-    // measured; fewer rows (an undo), a load or new titles measure everything again.
+    // measured; fewer rows (an undo), a load, new titles or another font measure everything again.
     void FitEventGridColumns();
     // The event grid's 20 titles and the alignments of its first columns.
     void setEventGridHeadings();
@@ -425,9 +425,11 @@ public:
     void pressRememberedPlayType();
     // The event grid where the logs stand, under lblDriveHistory.
     void placeEventGridInLogArea();
-    // What the fitting has measured: each column's widest cell and the rows measured.
+    // What the fitting has measured: each column's widest cell, the rows measured and the font
+    // they were measured in.
     std::vector<int> m_fitWidths;
     int m_fitRows = 0;
+    QString m_fitFont;
 
     // ---------------------------------------------------------------- log views, copies and live reports
     Controls<MenuItem, 5> mnuView1; // 0 posted, 1 unposted, 2 opponent's log, 3 play by play; 4 a rule

@@ -1056,9 +1056,8 @@ void frmLiveGame::cmdKeys_Click(int index)
             cmdKeys[size_t(index)]->setBackColor(highlight);
             cmdKeys[size_t(1 - index)]->setBackColor(face);
         });
+    // Two characters complete the entry, also when a side key is the last one pressed.
     if (index != 13 && text().size() < 2)
-        return;
-    if (index == 0 || index == 1)
         return;
 
     // The entry is complete. The focus goes to the clock before the keypad hides, or hiding it

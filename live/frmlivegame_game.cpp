@@ -19,6 +19,16 @@ int clockSeconds(const QString &text)
     return int(NumText::Val(text.left(colon))) * 60 + int(NumText::Val(text.mid(colon + 1)));
 }
 
+// A time of possession: minutes before the colon, seconds after it; a text without a colon is
+// whole minutes, as a statistician types "5" for five minutes.
+int possessionSeconds(const QString &text)
+{
+    const int colon = int(text.indexOf(QLatin1Char(':')));
+    if (colon < 0)
+        return int(NumText::Val(text)) * 60;
+    return clockSeconds(text);
+}
+
 QString plainClock(int seconds)
 {
     return QString::number(seconds / 60) + QLatin1Char(':') + QString::number(seconds % 60);
@@ -47,7 +57,7 @@ void frmLiveGame::HScroll2SwapTeams_Change()
     lblTotalYards.setCaption(QStringLiteral("0"));
     Label8.setTag(lblTime.Caption());
     PassOver([this] {
-        const int total = clockSeconds(txtPossessionTime[0]->Text()) + clockSeconds(Label8.Caption());
+        const int total = possessionSeconds(txtPossessionTime[0]->Text()) + possessionSeconds(Label8.Caption());
         txtPossessionTime[0]->setText(plainClock(total));
     });
     Label8.setCaption(QStringLiteral("0"));

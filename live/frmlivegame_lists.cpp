@@ -136,11 +136,13 @@ void frmLiveGame::choiceList_LostFocus(ComboBox &list)
     PassOver([this] { parkFocus(); });
 }
 
+// An added formation or defense is a new row of an open analysis: it is counted again after the
+// editing as after any choice.
 void frmLiveGame::cmbFormation_Click()
 {
     if (cmbFormation.Text() == addEntry)
         mnuOptions_Click(6);
-    else if (pctStats[0]->Visible())
+    if (pctStats[0]->Visible())
         GridPlayCount();
     parkFocus();
 }
@@ -150,9 +152,9 @@ void frmLiveGame::cmbDefense_Click()
     if (cmbDefense.Text() == addEntry) {
         mnuOptions_Click(7);
         cmbDefense.setText(QStringLiteral("Defense"));
-    } else if (pctStats[0]->Visible()) {
-        GridPlayCount();
     }
+    if (pctStats[0]->Visible())
+        GridPlayCount();
     parkFocus();
 }
 

@@ -29,7 +29,8 @@
 namespace {
 const QString Marker = QStringLiteral("Posted Stat Log");
 
-QStringList items(const ListBox &list)
+template <typename List>
+QStringList items(const List &list)
 {
     QStringList out;
     for (int i = 0; i < list.ListCount(); ++i)
@@ -198,7 +199,8 @@ void frmLiveGame::Form_Load()
     PassOver([this] { setEventGridHeadings(); });
     PassOver([this] { FitEventGridColumns(); });
     PassOver([&] {
-        fill(*cmbPlay[1], opponentPlayList(readPlaybookListFile(folder + QStringLiteral("livep1.pbk"))));
+        const ListFileRead opponent = readPlaybookListFile(folder + QStringLiteral("livep1.pbk"));
+        fill(*cmbPlay[1], opponentPlayListTail(items(*cmbPlay[1]), opponent));
     });
     PassOver([&] {
         const ListFileRead own = readPlaybookListFile(folder + QStringLiteral("livep2.pbk"));
@@ -370,25 +372,40 @@ void frmLiveGame::LoadWorksheet()
         return;
     const LiveGameState &s = read.state;
     const int n = read.valueLines;
-    HScroll2SwapTeams.setTag(s.offenceSide);
-    if (n >= 23) {
-        for (int c = 0; c < 2; ++c) {
+    if (n >= 1)
+        HScroll2SwapTeams.setTag(s.offenceSide);
+    // A file cut short keeps every value it holds: line by line, as far as it goes.
+    for (int c = 0; c < 2; ++c) {
+        const int first = c == 0 ? 3 : 10;
+        if (n >= first)
             lblOffensiveTeam[c]->setTag(s.quarterback[c]);
+        if (n >= first + 1)
             txtPossession[c]->setText(s.possessions[c]);
+        if (n >= first + 2)
             txtFirstDowns[c]->setText(s.firstDowns[c]);
+        if (n >= first + 3)
             txtScore[c]->setText(s.score[c]);
+        if (n >= first + 4)
             txtPlays[c]->setText(s.plays[c]);
+        if (n >= first + 5)
             txtPossessionTime[c]->setText(s.possessionTime[c]);
-        }
-        txtDown.setText(s.down);
-        txtToGo.setText(s.toGo);
-        lblTime.setCaption(s.gameClock);
-        Label8.setTag(s.driveStartClock);
-        txtLocation[0]->setText(s.ballFrom);
-        txtLocation[1]->setText(s.ballTo);
-        restoreQuarter(s.quarter);
-        cmdOpponent.setTag(s.opponentTeamFile);
     }
+    if (n >= 16)
+        txtDown.setText(s.down);
+    if (n >= 17)
+        txtToGo.setText(s.toGo);
+    if (n >= 18)
+        lblTime.setCaption(s.gameClock);
+    if (n >= 19)
+        Label8.setTag(s.driveStartClock);
+    if (n >= 20)
+        txtLocation[0]->setText(s.ballFrom);
+    if (n >= 21)
+        txtLocation[1]->setText(s.ballTo);
+    if (n >= 22)
+        restoreQuarter(s.quarter);
+    if (n >= 23)
+        cmdOpponent.setTag(s.opponentTeamFile);
     for (int k = 0; k < 10 && 23 + k < n; ++k)
         txtByPeriod[size_t(k + 1)]->setText(s.pointsByPeriod[size_t(k)]);
     if (n >= 35) {

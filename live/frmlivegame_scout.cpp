@@ -440,7 +440,14 @@ void frmLiveGame::FitEventGridColumns()
         const int cols = grid.cols(), rows = grid.rows();
         // Plays are added at the end and taken off the end: only the rows added since the last
         // fit need measuring. Fewer rows than measured, or other columns, measure everything.
-        // The titles change with the teams, so they are measured every time.
+        // The titles change with the teams, so they are measured every time. Widths measured in
+        // another font (the window was resized) say nothing about this one.
+        const QString font = grid.fontName() + QLatin1Char('|') + QString::number(grid.fontSize())
+            + QLatin1Char('|') + QString::number(int(grid.fontBold()) + 2 * int(grid.fontItalic())
+                                                 + 4 * int(grid.fontUnderline()));
+        if (font != m_fitFont)
+            m_fitRows = 0;
+        m_fitFont = font;
         if (rows < m_fitRows || int(m_fitWidths.size()) != cols || m_fitRows == 0) {
             m_fitWidths.assign(size_t(std::max(cols, 0)), 0);
             m_fitRows = 1;

@@ -79,15 +79,26 @@ void frmLiveGame::submitPlay()
                        role + QStringLiteral(" Player Error"));
         return;
     }
+    const auto playerMissing = [&](const QString &caption) {
+        return prompts.msgBox(
+                   QStringLiteral("Click YES to add the missing player and re-submit or  \r"
+                                  "NO to leave blank (play will be entered but stats won't be recorded)\r\r"
+                                  "Note: see Menu Prefs>Check for Offensive Player to turn this check off"),
+                   Mb::YesNo, caption + QStringLiteral(": Player Missing.  Would you like to fix this Error?"))
+            == Answer::Yes;
+    };
     if (txtBallCarrier.Text().isEmpty() && role != QLatin1String("Player") && !role.isEmpty() && mnuCheckOff->Checked()
-        && !holdsWord(tag, "Sacked") && !holdsWord(tag, "QB Spike")) {
-        const int answer = prompts.msgBox(
-            QStringLiteral("Click YES to add the missing player and re-submit or  \r"
-                           "NO to leave blank (play will be entered but stats won't be recorded)\r\r"
-                           "Note: see Menu Prefs>Check for Offensive Player to turn this check off"),
-            Mb::YesNo, role + QStringLiteral(": Player Missing.  Would you like to fix this Error?"));
-        if (answer == Answer::Yes)
-            return;
+        && !holdsWord(tag, "Sacked") && !holdsWord(tag, "QB Spike") && playerMissing(role))
+        return;
+    // A turnover with nobody in its box would credit the interception or the recovery to nobody.
+    TextBox &turnoverBox = *txtTackle[2];
+    if ((holdsWord(tag, "Intercepted") || holdsWord(tag, "Fumble/Lost")) && turnoverBox.Text().isEmpty()
+        && mnuCheckOff->Checked() && playerMissing(lblTurnover.Caption())) {
+        PassOver([&] {
+            if (isVisible())
+                turnoverBox.SetFocus();
+        });
+        return;
     }
     for (const auto &tackler : txtTackle)
         if (tackler->Text().contains(QLatin1String("Not Found"))) {

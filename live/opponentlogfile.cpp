@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -59,10 +60,26 @@ bool isRefusedOpponentLogName(const QString &name)
            (last >= QLatin1Char('0') && last <= QLatin1Char('9'));
 }
 
+QString opponentLogFileText(const QString &log)
+{
+    QString text;
+    QString last;
+    for (const QString &line : log.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        // An empty line would reach the importer's poster as a play of nobody.
+        if (line.trimmed().isEmpty())
+            continue;
+        text += line + QStringLiteral("\r\n");
+        last = line;
+    }
+    if (last != OpponentLogStartLine)
+        text += OpponentLogStartLine + QStringLiteral("\r\n");
+    return text;
+}
+
 FileStatus writeOpponentLogFile(const QString &path, const QString &log)
 {
     TextFileWriter writer;
-    if (writer.writeText(path, log + QStringLiteral("\r\n")))
+    if (writer.writeText(path, opponentLogFileText(log)))
         return {};
     return {writer.errorNumber(), writer.errorString()};
 }

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The opponent's stat log written as a file for the opposing team, whose game window imports it
-// line by line: the whole log as the worksheet holds it, newest line first, then CR LF.
+// line by line: the log's lines as the worksheet holds them, newest first, then the game's
+// starting line.
 
 // Where the export proposes to write.
 struct OpponentLogPlace {
@@ -29,5 +30,13 @@ QString silentOpponentLogPath(const QString &opponentTeamFile, const QString &te
 // stat files) or whose last three are "gam" in any letter case (the game list).
 bool isRefusedOpponentLogName(const QString &name);
 
-// Writes `log` and CR LF as the whole file, replacing any file of that name.
+// The line the file ends with, which the logs, started empty, do not hold.
+inline const QString OpponentLogStartLine = QStringLiteral("Start of Game: Score 0:0");
+
+// The file's text: every line of `log` that is not blank, newest first, each ended by CR LF,
+// then OpponentLogStartLine and CR LF (not twice when the log already ends with it). An
+// empty log gives that one line.
+QString opponentLogFileText(const QString &log);
+
+// Writes opponentLogFileText(log) as the whole file, replacing any file of that name.
 FileStatus writeOpponentLogFile(const QString &path, const QString &log);

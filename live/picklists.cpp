@@ -223,12 +223,19 @@ QStringList defenseList(const ListFileRead &file)
     return file.opened ? withAdd(file.items) : defaultDefenses();
 }
 
-QStringList opponentPlayList(const ListFileRead &file)
+QStringList opponentPlayListTail(const QStringList &soFar, const ListFileRead &file)
 {
+    // An opponent team file's plays come first; the file's plays are then left out.
+    const bool few = soFar.size() <= 2;
     if (!file.opened)
-        return defaultLivePlays();
-    QStringList list{QString()};
-    list << file.items << addEntry;
+        return few ? defaultLivePlays() : QStringList();
+    QStringList list;
+    if (few) {
+        if (soFar.isEmpty() || !soFar.first().isEmpty())
+            list << QString();
+        list << file.items;
+    }
+    list << addEntry;
     return list;
 }
 

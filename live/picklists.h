@@ -68,7 +68,11 @@ ListFileRead readPlaybookListFile(const QString &path);
 // The lists made from what was read, or the defaults when the file could not be opened.
 QStringList formationList(const ListFileRead &file); // the lines, then "Add.."
 QStringList defenseList(const ListFileRead &file);   // the lines, then "Add.."
-QStringList opponentPlayList(const ListFileRead &file); // "", the items, then "Add.."
+// What the opening adds to the opponent's play list, which holds `soFar` (the plays of a loaded
+// opponent team file): with at most two entries, a blank entry (unless the list already begins
+// with one) and the file's items, or without the file the default plays; then "Add.." when the
+// file was read. With more entries, "Add.." alone or, without the file, nothing.
+QStringList opponentPlayListTail(const QStringList &soFar, const ListFileRead &file);
 // What follows the own team's play names from the game window (ownPlaysSoFar of them): with
 // fewer than three, the file's items and "Add.." or, without the file, the default plays; with
 // three or more, "Add.." alone or, without the file, nothing.

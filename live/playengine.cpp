@@ -486,8 +486,8 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
         QString code;
         if (p.fieldGoalMissedMark == 1)
             code = QStringLiteral("Mis");
-        else if (val(state.toGo) - val(in.yards) > 0 && val(state.down) == 4)
-            code = QStringLiteral("TOD");
+        else if (p.playKind != 10 && val(state.toGo) - val(in.yards) > 0 && val(state.down) == 4)
+            code = QStringLiteral("TOD"); // a penalty or an Other play never gives the ball away
         else if (holds("Punted"))
             code = QStringLiteral("Punted");
         else if (holds("Fumble/Lost"))

@@ -27,7 +27,7 @@ QString describe(const PlayLine &p)
         .join(QLatin1Char('|'));
 }
 
-// Steps as "name [save] [pts n]: +cell amount ^cell value vcell value", joined by " / ".
+// Steps as "name [save] [pts n] [team only]: +cell amount ^cell value vcell value", joined by " / ".
 QString describe(const PlayCredits &c)
 {
     QStringList steps;
@@ -37,6 +37,8 @@ QString describe(const PlayCredits &c)
             text += QStringLiteral(" [save]");
         if (s.points)
             text += QStringLiteral(" [pts %1]").arg(s.points);
+        if (s.teamPlayersOnly)
+            text += QStringLiteral(" [team only]");
         text += QLatin1Char(':');
         for (const CellChange &ch : s.changes) {
             const char *op = ch.kind == CellChange::Add ? "+" : ch.kind == CellChange::Raise ? "^" : "v";
@@ -330,7 +332,18 @@ private slots:
             "88 Ray Cole [save]: +102 1 / 12 Tom Ash [save]: +102 1");
         row("opponents' tackle on an interception return", "0 & 0 >Int Return >Tackled by:88 Ray Cole: Dyds = 40", 2,
             d, "Opponents [save]: +101 1");
-        row("tackle on a punt matches nothing", "4 & 9 >Punt >Tackled by:55 Bob Jones: Dyds = 4", 0, d, "");
+        // A fake punt or a blocked kick run back: its tacklers are credited as on any play.
+        row("tackle on a punt", "4 & 9 >Punt >Tackled by:55 Bob Jones: Dyds = 4", 0, d, "55 Bob Jones [save]: +101 1");
+        row("shared tackle on a field goal", "4 & 6 >Field Goal >Tackled by:55 Bob Jones:T2:90 Sam Poe: Dyds = -3", 0,
+            d, "55 Bob Jones [save]: +102 1 +118 1 / 90 Sam Poe [save]: +102 1 +118 1");
+        row("opponents' tackle on a punt", "4 & 9 >Punt >Tackled by:55 Bob Jones: Dyds = 4", 2, d,
+            "Opponents [save]: +101 1");
+        // A returned field goal: the tacklers may be the kicking team's, so only players of the
+        // log's own team count, and the opponents' record, which cannot tell, gets nothing.
+        row("tackle on a field goal return", "1 & 10 >FG Return >Tackled by:55 Bob Jones:T2:90 Sam Poe: Dyds = 20", 0,
+            d, "55 Bob Jones [save] [team only]: +102 1 / 90 Sam Poe [save] [team only]: +102 1");
+        row("opponents' tackle on a field goal return", "1 & 10 >FG Return >Tackled by:55 Bob Jones: Dyds = 20", 2, d,
+            "");
 
         // Returns and penalties.
         row("kick return", "0 & 0 >Kick Return: yards = 24 >21 Lou Ng:Play:Return", 0, d,

@@ -80,6 +80,21 @@ private slots:
         QCOMPARE(w.GamePlayerName, Bell);
     }
 
+    // A returned field goal credits the tacklers who are the team's players and asks about
+    // nobody else: the kicking team's players may stand in its boxes.
+    void fieldGoalReturnCreditsOnlyTheTeam()
+    {
+        GameFixture f;
+        frmGames &w = showGame(f, {Bell, Ortiz});
+        const double assisted = qMax(0.0, storedCell(f, QStringLiteral("sample.2"), 102));
+        QString line = QStringLiteral(
+            "Q2 @ 3:10 >1 & 10 >FG Return >Tackled by:91 Kicking Guy:T2:22 Darnell Ortiz: Dyds = 20:Return:");
+        w.PostPlayLine(line, 0);
+        QCOMPARE(f.t.prompts().shown().size(), 0);
+        QCOMPARE(storedCell(f, QStringLiteral("sample.2"), 102), assisted + 1);
+        QCOMPARE(w.PostLineResult, 0);
+    }
+
     // No leaves him out and says so for a line without a play; Cancel stops this and later lines.
     void missingPlayer()
     {

@@ -5,6 +5,7 @@
 #include "platform/mediaplayer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 // The worksheet's game clock with its buttons and spinners, the camera timer and the video
@@ -224,6 +225,20 @@ private slots:
         QCOMPARE(w.Label8.Caption(), QStringLiteral("0"));
         QCOMPARE(w.Label10.Caption(), carried);
         QVERIFY(!clockRuns(w));
+        l.closeWorksheet();
+    }
+
+    // A new game carries no possession time: its first Set says the running time is reset.
+    void firstSetOfANewGame()
+    {
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = l.open(1);
+        QVERIFY(w.Label10.Caption().isEmpty());
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
+        w.cmdClock[2]->userClick();
+        QCOMPARE(l.prompts().shown().last().text,
+                 QStringLiteral("Ok to reset the clock ?\n\nNote: any running time of possession will be reset"));
         l.closeWorksheet();
     }
 

@@ -400,6 +400,16 @@ private slots:
         QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("25:R"));
         QVERIFY(!w.pctKeybrd.Visible());
 
+        // Two digits typed into the box before it was tapped: a side key completes the entry.
+        w.txtLocation[0]->setText(QStringLiteral("45"));
+        w.txtLocation_Click(0);
+        QVERIFY(w.pctKeybrd.Visible());
+        keys({0});
+        QVERIFY(!w.pctKeybrd.Visible());
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("45:L"));
+        enterSpot(w, 0, QStringLiteral("30:L"));
+        enterSpot(w, 1, QStringLiteral("30:L"));
+
         w.txtYards_Click();
         QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:L"));
         QCOMPARE(w.cmdKeys[0]->Caption(), QStringLiteral("+"));

@@ -1,4 +1,4 @@
-#include "livefixture.h"
+#include "liveplays.h"
 
 #include "platform/numtext.h"
 #include "team/playerstatfile.h"
@@ -23,6 +23,8 @@ const QString LyonsTackle = QStringLiteral("Q2 @ 4:10 >3 & 2 >Rush >Tackled by:5
 const QString Timeout = QStringLiteral("Timeout:0>Riv#1");
 const QString Drive = QStringLiteral("#Plays: 3 Yards: 17 Time: 1:40 Result: Punt");
 const QString Separator = QStringLiteral("----- 2 -----");
+// The line an exported opponent log ends with.
+const QString StartLine = QStringLiteral("Start of Game: Score 0:0");
 
 // Cell `k` of a player's stored line for game 1 (-1 without one).
 double storedCell(LiveFixture &l, const QString &file, int k)
@@ -368,6 +370,64 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A time of possession typed without a colon is whole minutes: the drive that ends is added
+    // to it at the change of possession, and Post takes the sum into the game header.
+    void typedPossessionTimeReachesTheHeader_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("posted");
+        QTest::newRow("minutes alone") << "5" << "5:30";
+        QTest::newRow("minutes and seconds") << "5:10" << "5:40";
+        QTest::newRow("nothing") << "" << "0:30";
+    }
+    void typedPossessionTimeReachesTheHeader()
+    {
+        QFETCH(QString, typed);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.HScroll2SwapTeams.setTag(QStringLiteral("0"));
+        w.txtPossessionTime[0]->setText(typed);
+        w.Label10.setCaption(QString());
+        w.Label8.setTag(QStringLiteral("10:00"));
+        w.lblTime.setCaption(QStringLiteral("9:30"));
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("0:30"));
+        w.HScroll2SwapTeams.userStepDown();
+        QTEST(w.txtPossessionTime[1]->Text(), "posted");
+        post(l, w);
+        QTEST(l.games->txtRunsGiven[18]->Text(), "posted");
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // The log of a game just begun, exported: the play's line, then the starting line that the
+    // log itself never held, and no empty line between them.
+    void exportAfterTheFirstPlay()
+    {
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const QString path = l.path(QStringLiteral("first.opp"));
+        l.prompts().answerSave(path);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Opponent's Data File Saved in file ") + path);
+        w.mnuLiveGame[4]->userClick();
+        QCOMPARE(readBytes(path), QByteArray("Start of Game: Score 0:0\r\n"));
+
+        liveplays::situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"),
+                             QStringLiteral("34:L"));
+        liveplays::describe(w, liveplays::Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        liveplays::submit(w);
+        const QString line = liveplays::firstLine(w.txtHistory[1]->Text());
+        QVERIFY(line.contains(QStringLiteral(">Rush >Tackled by:")));
+        l.prompts().answerSave(path);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("first.opp already exists"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Opponent's Data File Saved in file ") + path);
+        w.mnuLiveGame[4]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(readBytes(path), (line + QStringLiteral("\r\nStart of Game: Score 0:0\r\n")).toLatin1());
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+        l.closeWorksheet();
+    }
+
     // Names that could overwrite stats are refused and the dialog opens again; a chosen file
     // that is there is replaced only when the user agrees.
     void exportRefusesAndAsks_data()
@@ -410,7 +470,8 @@ private slots:
             QVERIFY(std::any_of(shown.begin(), shown.end(), [](const auto &s) { return s.title == "Warning"; }));
         } else {
             const QByteArray expected =
-                answer == QLatin1String("keep") ? QByteArray("old") : (Timeout + CrLf).toLatin1();
+                answer == QLatin1String("keep") ? QByteArray("old")
+                                                : (joined({Timeout, StartLine}) + CrLf).toLatin1();
             QCOMPARE(readBytes(path), expected);
         }
         l.closeWorksheet();
@@ -455,7 +516,7 @@ private slots:
             QCOMPARE(added, QStringList());
         } else {
             QCOMPARE(added, QStringList{QFileInfo(written).fileName()});
-            QCOMPARE(readBytes(written), (joined({LyonsTackle, Timeout}) + CrLf).toLatin1());
+            QCOMPARE(readBytes(written), (joined({LyonsTackle, Timeout, StartLine}) + CrLf).toLatin1());
         }
     }
 };

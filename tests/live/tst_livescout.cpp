@@ -1,4 +1,5 @@
 #include "liveplays.h"
+#include "texteditorplay.h"
 
 #include "platform/mediaplayer.h"
 #include "live/frmmediaplayer.h"
@@ -185,6 +186,35 @@ private slots:
         closeGame(l, w);
     }
 
+    // A formation added through the list's "Add.." entry is a row of an open analysis at once.
+    void addedCallsAreCounted_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("formation") << "Formations";
+    }
+    void addedCallsAreCounted()
+    {
+        QFETCH(QString, kind);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        // A play with calls typed in, which do not join the lists.
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"), QStringLiteral("22 Runner"));
+        w.cmbFormation.setText(QStringLiteral("Pistol"));
+        w.cmbDefense.setText(QStringLiteral("Pistol"));
+        submit(w);
+        w.cmdScout.userClick();
+        choose(w, 1, kind);
+        QVERIFY(!analysisColumn(w, 0).contains(QStringLiteral("Pistol")));
+        const bool formations = kind == QLatin1String("Formations");
+        ComboBox &list = formations ? w.cmbFormation : w.cmbDefense;
+        playTextEditor(l.f.t.app(), QStringLiteral("Pistol\r\nNickel\r\n"), [](frmDefault &) {});
+        list.userChoose(list.ListCount() - 1);
+        QCOMPARE(list.List(0), QStringLiteral("Pistol"));
+        QVERIFY(analysisColumn(w, 0).contains(QStringLiteral("Pistol")));
+        closeGame(l, w);
+    }
+
     // The plays counted per player and in total; the other team has none; a formation chosen
     // while the panel shows counts only its plays.
     void analysisOfTheGame()
@@ -298,6 +328,42 @@ private slots:
         for (int r = 0; r < grid.rows(); ++r)
             widest = std::max(widest, w.GridEvents->cellWidthTwips(grid.textMatrix(r, 11)));
         QCOMPARE(grid.colWidth(11), widest + 40);
+        closeGame(l, w);
+    }
+
+    // Plays entered while the worksheet was small keep their whole texts once it is enlarged:
+    // the grid's font grows with the window, and the next fit measures every row in it.
+    void eventGridFitAfterAResize()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        GridModel &grid = w.GridEvents->model();
+        const QSize start = w.size();
+        // As on a screen smaller than the window as designed.
+        w.face->setMinimumSize(1, 1);
+        w.setMinimumSize(1, 1);
+        QCoreApplication::processEvents();
+        w.resize(start * 0.6);
+        QCoreApplication::processEvents();
+        const double smallFont = grid.fontSize();
+        QVERIFY(smallFont < 8);
+        threePlays(w);
+        w.resize(start);
+        QCoreApplication::processEvents();
+        QVERIFY(grid.fontSize() > smallFont);
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("1"), QStringLiteral("22 Runner"));
+        submit(w);
+        QList<int> fitted;
+        for (int c = 0; c < grid.cols(); ++c)
+            fitted << grid.colWidth(c);
+        int widest = 0;
+        for (int r = 0; r < grid.rows(); ++r)
+            widest = std::max(widest, w.GridEvents->cellWidthTwips(grid.textMatrix(r, 11)));
+        QVERIFY(grid.colWidth(11) >= widest + 40);
+        w.m_fitRows = 0;
+        w.FitEventGridColumns();
+        for (int c = 0; c < grid.cols(); ++c)
+            QCOMPARE(grid.colWidth(c), fitted[c]);
         closeGame(l, w);
     }
 

@@ -98,6 +98,61 @@ private slots:
         closeGame(l, w);
     }
 
+    // An interception or a lost fumble with its player box empty asks as a missing ball
+    // carrier does, under the box's caption: Yes leaves the play to be completed in that box,
+    // No submits it with the box empty.
+    void turnoverWithoutItsPlayer_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("interception, fixed") << int(Pass) << "Intercepted" << "Intercepted" << int(Answer::Yes);
+        QTest::newRow("interception, left blank") << int(Pass) << "Intercepted" << "Intercepted" << int(Answer::No);
+        QTest::newRow("lost fumble, fixed") << int(Run) << "Fumble/Lost" << "Recovered" << int(Answer::Yes);
+        QTest::newRow("lost fumble, left blank") << int(Run) << "Fumble/Lost" << "Recovered" << int(Answer::No);
+    }
+    void turnoverWithoutItsPlayer()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, caption);
+        QFETCH(int, answer);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        situation(w, QStringLiteral("2nd"), QStringLiteral("7"), QStringLiteral("30:L"), QStringLiteral("40:L"));
+        w.grpPlayType[size_t(type)]->userClick();
+        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+            if (w.lstPlayResults.List(i) == result)
+                w.lstPlayResults.userClick(i);
+        QCOMPARE(w.lblTurnover.Caption(), caption);
+        w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+        w.txtTackle[0]->setText(QStringLiteral("52 Player"));
+        QVERIFY(w.txtTackle[2]->Text().isEmpty());
+        const int rows = w.GridEvents->model().rows();
+        l.prompts().clearShown();
+        l.prompts().answerMsg(answer, QStringLiteral("Click YES to add the missing player"));
+        submit(w);
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(l.prompts().shown().size(), 1);
+        QCOMPARE(l.prompts().shown().first().title,
+                 caption + QStringLiteral(": Player Missing.  Would you like to fix this Error?"));
+        QCOMPARE(l.prompts().shown().first().style, int(Mb::YesNo));
+        const bool submitted = answer == Answer::No;
+        QCOMPARE(w.GridEvents->model().rows() > rows, submitted);
+        if (submitted) {
+            QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        } else {
+            QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+            QCOMPARE(w.lstPlayResults.Tag(), QStringLiteral(":") + result + QStringLiteral(":"));
+            QCOMPARE(QApplication::focusWidget(), w.cmbTeam[1]->widget());
+            QCOMPARE(w.cmbTeam[1]->Top(), w.txtTackle[2]->Top() + 10);
+        }
+        closeGame(l, w);
+    }
+
     // Third and four, a run of six: first and ten where the run ended, both lines in their logs
     // and the play's row in the grid; the entry panel is empty for the next play.
     void runForAFirstDown()

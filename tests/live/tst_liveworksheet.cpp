@@ -174,6 +174,56 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A file cut short inside its first 23 lines keeps every value up to the cut; the rest
+    // keep the opening's values, and no message is shown.
+    void shortFileKeepsWhatItHolds_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("own team's figures") << 8;
+        QTest::newRow("down and distance") << 17;
+        QTest::newRow("up to the quarter") << 22;
+    }
+    void shortFileKeepsWhatItHolds()
+    {
+        QFETCH(int, lines);
+        LiveFixture l;
+        LiveGameState saved;
+        saved.possessions = {"3", "2"};
+        saved.firstDowns = {"5", "4"};
+        saved.score = {"14", "10"};
+        saved.plays = {"20", "18"};
+        saved.possessionTime = {"9:12", "7:40"};
+        saved.down = "3rd";
+        saved.toGo = " 6";
+        saved.gameClock = "4:07";
+        saved.ballFrom = "42:L";
+        saved.quarter = "3";
+        QByteArray bytes;
+        for (const QString &line : worksheetFileLines(saved).mid(0, lines))
+            bytes += line.toLatin1() + "\r\n";
+        writeFile(l.path(QStringLiteral("sample.l1")), bytes);
+        frmLiveGame &w = l.open(1);
+        QVERIFY(l.prompts().messages().isEmpty());
+        QCOMPARE(w.txtPossession[0]->Text(), QStringLiteral("3"));
+        QCOMPARE(w.txtFirstDowns[0]->Text(), QStringLiteral("5"));
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("14"));
+        QCOMPARE(w.txtPlays[0]->Text(), QStringLiteral("20"));
+        QCOMPARE(w.txtPossessionTime[0]->Text(), QStringLiteral("9:12"));
+        const bool second = lines >= 17;
+        QCOMPARE(w.txtScore[1]->Text(), second ? QStringLiteral("10") : QStringLiteral("0"));
+        QCOMPARE(w.txtPossessionTime[1]->Text(), second ? QStringLiteral("7:40") : QStringLiteral("0"));
+        if (second) {
+            QCOMPARE(w.txtDown.Text(), QStringLiteral("3rd"));
+            QCOMPARE(w.txtToGo.Text(), QStringLiteral(" 6"));
+        }
+        const bool quarter = lines >= 22;
+        QCOMPARE(w.lblTime.Caption() == QLatin1String("4:07"), quarter);
+        QCOMPARE(w.txtLocation[0]->Text(), quarter ? QStringLiteral("42:L") : QStringLiteral("35:L"));
+        QCOMPARE(w.GroupQuarter[1]->Tag(), quarter ? QStringLiteral("3") : QStringLiteral("1"));
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        l.closeWorksheet();
+    }
+
     // A worksheet that cannot be written says so, naming the file; the close still ends the
     // live scoring.
     void failedSaveSaysSo()
@@ -268,6 +318,11 @@ private slots:
         // The path is kept with the worksheet and the roster comes back with it.
         frmLiveGame &again = l.open(1);
         QCOMPARE(items(*again.cmbTeam[1]), players);
+        // Its plays head the play list, which gets no second blank entry.
+        const QStringList plays = items(*again.cmbPlay[1]);
+        QCOMPARE(plays.count(QString()), 1);
+        QCOMPARE(plays.first(), QString());
+        QVERIFY(plays.contains(QStringLiteral("Sweep Right")));
         l.closeWorksheet();
     }
 

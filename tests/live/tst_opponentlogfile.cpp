@@ -136,6 +136,32 @@ private slots:
         QVERIFY(!QFile::exists(m_teams + QStringLiteral("gone")));
     }
 
+    // The file holds the log's lines, each ended by CR LF, no empty one, and the starting line
+    // last: the logs start empty and every play puts its line and CR LF in front.
+    void fileBytes_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray start = "Start of Game: Score 0:0\r\n";
+        QTest::newRow("empty log") << "" << start;
+        QTest::newRow("one play") << "Q1 @ 9:00 >1 & 10 >Rush >Tackled by:: Dyds = 4:\r\n"
+                                  << "Q1 @ 9:00 >1 & 10 >Rush >Tackled by:: Dyds = 4:\r\n" + start;
+        QTest::newRow("two plays and a time-out")
+            << "Q1 @ 8:30 >2 & 6 >Pass >Tackled by:: Dyds = 7:\r\nTimeout:1>Opp#1\r\nQ1 @ 9:00 >1 & 10 >Rush >"
+               "Tackled by:: Dyds = 4:\r\n"
+            << "Q1 @ 8:30 >2 & 6 >Pass >Tackled by:: Dyds = 7:\r\nTimeout:1>Opp#1\r\nQ1 @ 9:00 >1 & 10 >Rush >"
+               "Tackled by:: Dyds = 4:\r\n" + start;
+        QTest::newRow("empty and blank lines left out") << "a\r\n\r\n  \r\nb" << "a\r\nb\r\n" + start;
+        QTest::newRow("starting line kept once") << "a\r\nStart of Game: Score 0:0" << "a\r\n" + start;
+    }
+    void fileBytes()
+    {
+        QFETCH(QString, log);
+        const QString path = m_teams + QStringLiteral("eagles_vs_lions_3.opp");
+        QVERIFY(writeOpponentLogFile(path, log).ok());
+        QTEST(bytesOf(path), "bytes");
+    }
+
 private:
     QTemporaryDir m_dir;
     QString m_teams, m_data;

@@ -130,11 +130,36 @@ private slots:
         // Commas and line ends end items; an empty line and a trailing comma leave empty ones.
         const QStringList items{"Dive", "Sweep", "Hook, Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
         QCOMPARE(plays.items, items);
-        QCOMPARE(opponentPlayList(plays), QStringList{""} + items + QStringList{"Add.."});
+        QCOMPARE(opponentPlayListTail({}, plays), QStringList{""} + items + QStringList{"Add.."});
 
         const ListFileRead missing = readPlaybookListFile(dataFile("livep2.pbk"));
         QVERIFY(!missing.opened);
-        QCOMPARE(opponentPlayList(missing), defaultLivePlays());
+        QCOMPARE(opponentPlayListTail({}, missing), defaultLivePlays());
+    }
+
+    // The opponent's play list after a loaded opponent team file gave it its plays (a blank
+    // first, then the plays): the file's plays follow only while there are at most two entries,
+    // and never a second blank.
+    void opponentPlayTail_data()
+    {
+        QTest::addColumn<QStringList>("soFar");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QStringList>("tail");
+        const QStringList items{"Dive", "Sweep", "Hook, Ladder", "Counter", "", "BootLeft", "Screen", "", "Draw"};
+        QTest::newRow("no team file") << QStringList{} << true << QStringList{""} + items + QStringList{"Add.."};
+        QTest::newRow("team file without plays") << QStringList{""} << true << items + QStringList{"Add.."};
+        QTest::newRow("team file with one play") << QStringList{"", "Option"} << true << items + QStringList{"Add.."};
+        QTest::newRow("team file with two plays") << QStringList{"", "Option", "Trap"} << true << QStringList{"Add.."};
+        QTest::newRow("two plays, no file") << QStringList{"", "Option", "Trap"} << false << QStringList{};
+        QTest::newRow("no plays, no file") << QStringList{""} << false << defaultLivePlays();
+    }
+    void opponentPlayTail()
+    {
+        QFETCH(QStringList, soFar);
+        QFETCH(bool, withFile);
+        QFETCH(QStringList, tail);
+        const ListFileRead file = readPlaybookListFile(dataFile(withFile ? "livep1.pbk" : "livep2.pbk"));
+        QCOMPARE(opponentPlayListTail(soFar, file), tail);
     }
 
     void ownPlayTail_data()

@@ -426,6 +426,17 @@ private slots:
                "Jones"
                    + tail + "66|3:05|2"
             << "" << "0 1 000 -1 TD 0" << "3,15,20,7,3,2nd,7 p2= 0;";
+        QTest::newRow("penalty on fourth down keeps the drive going")
+            << 6 << QStringList{"Penalty O"} << "-5" << "66 Hog" << none << none << "Delay of Game:"
+            << QStringList{"4th", "5", "30:L", "25:L"}
+            << "Q2 @ 10:30 >4th & 5 >Penalty O: yards = -5 >66 Hog::Play:Dive:From:30:L:To:25:L:Penalty O:Delay of "
+               "Game:"
+            << "Q2 @ 10:30 >4th & 5 >Penalty O >: Dyds = -5:Penalty O:Delay of Game:"
+            << "66 Hog Penalty O for -5 yards, :Penalty O:, Delay of Game:"
+            << "1|HT|2|10:30|7|3|4th-|5|HT:30|Penalty O|-5|66 Hog Penalty O for -5 yards, :Penalty O:, Delay of "
+               "Game:| "
+                   + tail + "66|3:05|2"
+            << "" << "0 1 000 -1 TD 0" << "3,20,20,7,3,4th,5 p2= 0;";
         QTest::newRow("first down of the Other kind")
             << 7 << QStringList{"1st Down"} << "0" << "22 Smith" << none << none << "" << normal
             << prefix + "1st Down:22 Smith:1st Down:" << prefix + "1st Down >: Dyds = 0:1st Down:"
