@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
 #include "shell/app.h"
+#include "shell/childlayout.h"
 #include "shell/frmcalc.h"
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
@@ -960,7 +961,7 @@ void Mainmenu::menuChangeWindow_Click(int index)
 void Mainmenu::mnuArrange_Click(int index)
 {
     if (index == 0) {
-        m_mdi->cascadeSubWindows();
+        ChildLayout::cascade(m_mdi);
         return;
     }
     if (index != 3)
