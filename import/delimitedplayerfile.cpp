@@ -1,6 +1,9 @@
 #include "import/delimitedplayerfile.h"
 
+#include "platform/cp1252.h"
 #include "platform/textfile.h"
+
+#include <QStringDecoder>
 
 namespace DelimitedPlayerFile {
 
@@ -37,12 +40,142 @@ const char *const DefaultCaptions[NamedEntries] = {
     "Grade", "Age", "Height", "Other 1", "", "Birth Date",
 };
 
-QString withoutQuotes(const QString &line)
+// A quoted cell broken over more lines than this is taken to be a stray quote: the record
+// ends there rather than swallowing the players below it.
+constexpr int MaxLinesInRecord = 50;
+
+const QString StoredLineBreak = QStringLiteral("<CF>");
+
+struct SplitRecord {
+    QStringList fields;
+    bool openQuote = false; // the record ended inside a quoted field
+};
+
+// Cuts a record at the separators outside double quotes, as spreadsheets write them: a field
+// that begins with a quote runs to the closing quote, "" inside it standing for one quote and
+// a line break kept in the team file's stored form; any text after the closing quote stays.
+// A quote inside an unquoted field is text.
+SplitRecord splitRecord(const QString &record, QChar sep)
 {
-    QString text = line;
-    text.remove(QChar('"'));
-    return text;
+    SplitRecord out;
+    QString field;
+    bool fieldStart = true;
+    bool quoted = false;
+    const qsizetype n = record.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = record[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < n && record[i + 1] == u'"') {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else if (c == u'\r' && i + 1 < n && record[i + 1] == u'\n') {
+                field += StoredLineBreak;
+                ++i;
+            } else {
+                field += c;
+            }
+        } else if (c == sep) {
+            out.fields << field;
+            field.clear();
+            fieldStart = true;
+        } else if (c == u'"' && fieldStart) {
+            quoted = true;
+            fieldStart = false;
+        } else {
+            field += c;
+            fieldStart = false;
+        }
+    }
+    out.fields << field;
+    out.openQuote = quoted;
+    return out;
 }
+
+// Reads a delimited file record by record. The encoding is found first: UTF-8 when the file
+// begins with its byte-order mark, or when it holds bytes above 127 that all read as UTF-8
+// (spreadsheets save so by default); Windows-1252 otherwise. A quoted field broken over lines
+// is joined into one record.
+class RecordReader {
+public:
+    bool open(const QString &path)
+    {
+        if (!m_reader.open(path))
+            return false;
+        m_utf8 = detectUtf8();
+        if (!m_reader.seek(0))
+            return false;
+        m_first = true;
+        return true;
+    }
+    bool atEnd() { return m_reader.atEnd(); }
+    bool readRecord(QString &record)
+    {
+        if (!readLine(record))
+            return false;
+        QString line;
+        for (int n = 1; n < MaxLinesInRecord && !m_reader.atEnd(); ++n) {
+            if (!splitRecord(record, m_sep).openQuote)
+                break;
+            if (!readLine(line))
+                return false;
+            record += QStringLiteral("\r\n") + line;
+        }
+        return true;
+    }
+    void setSeparator(QChar sep) { m_sep = sep; }
+    FileStatus status() const { return FileStatus{m_reader.errorNumber(), m_reader.errorString()}; }
+    QString warning() const { return m_reader.warningString(); }
+
+private:
+    static bool hasMark(QByteArrayView bytes) { return bytes.startsWith("\xEF\xBB\xBF"); }
+
+    bool detectUtf8()
+    {
+        bool high = false;
+        bool first = true;
+        QByteArrayView bytes;
+        while (!m_reader.atEnd()) {
+            if (!m_reader.readLineBytes(bytes))
+                return false;
+            if (first && hasMark(bytes))
+                return true;
+            first = false;
+            bool ascii = true;
+            for (char b : bytes)
+                ascii = ascii && uchar(b) < 0x80;
+            if (ascii)
+                continue;
+            high = true;
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            (void)QString(utf8.decode(bytes));
+            if (utf8.hasError())
+                return false;
+        }
+        return high;
+    }
+    bool readLine(QString &line)
+    {
+        QByteArrayView bytes;
+        if (!m_reader.readLineBytes(bytes)) {
+            line.clear();
+            return false;
+        }
+        if (m_first && m_utf8 && hasMark(bytes))
+            bytes = bytes.sliced(3);
+        m_first = false;
+        line = m_utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
+        return true;
+    }
+
+    TextFileReader m_reader;
+    QChar m_sep = QChar(',');
+    bool m_utf8 = false;
+    bool m_first = true;
+};
 
 } // namespace
 
@@ -84,7 +217,7 @@ std::optional<int> headingEntry(const QString &heading)
 void applyHeadingLine(const QString &line, Source source, Layout &layout)
 {
     layout.column.fill(NotUsedColumn);
-    const QStringList headings = withoutQuotes(line).split(separator(source));
+    const QStringList headings = splitRecord(line, separator(source)).fields;
     for (int j = 0; j < headings.size() && j < EntryCount; ++j) {
         const QString heading = headings[j].trimmed();
         if (const auto entry = headingEntry(heading))
@@ -97,45 +230,34 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout)
 std::optional<QString> listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
 {
     const QChar sep = separator(source);
-    // Positions from 1, as the list rule counts them; 0 is "not found".
-    auto find = [&](const QString &text, qsizetype from) { return text.indexOf(sep, from - 1) + 1; };
-
-    qsizetype p1 = find(line, 1);
-    if (p1 > 0 && source == Source::Comma && nameHasComma)
-        p1 = find(line, p1 + 1);
-    if (p1 == 0)
-        return line.trimmed();
-
-    const QString text = withoutQuotes(line);
-    qsizetype p2 = find(text, p1 + 1);
-    if (p2 > 0 && layout.column[NameEntry] == 1)
-        p2 = find(text, p2 + 1);
-    if (p2 == 0)
+    const QStringList fields = splitRecord(line, sep).fields;
+    // The separator after the name: after its second part for a comma-separated two-part name.
+    const qsizetype p1 = source == Source::Comma && nameHasComma ? 2 : 1;
+    if (fields.size() <= p1)
+        return fields.join(sep).trimmed();
+    // The label runs to the next separator, one further when the name stands in column 1.
+    const qsizetype p2 = p1 + 1 + (layout.column[NameEntry] == 1 ? 1 : 0);
+    if (fields.size() <= p2)
         return std::nullopt;
-    const qsizetype length = nameHasComma ? p2 - 3 : p2 - 1;
-    return text.left(qMax<qsizetype>(length, 0)).trimmed();
+    QString label = fields.mid(0, p2).join(sep);
+    if (nameHasComma)
+        label.chop(2);
+    return label.trimmed();
 }
 
 std::array<QString, EntryCount> readPlayerLine(const QString &line, Source source, bool nameHasComma,
                                                const Layout &layout)
 {
     const QChar sep = separator(source);
-    const QString text = withoutQuotes(line);
+    const QStringList fields = splitRecord(line, sep).fields;
     std::array<QString, EntryCount> values;
-    qsizetype pos = 0;
-    bool usedUp = false;
-    for (int k = 0; k < EntryCount && !usedUp; ++k) {
-        qsizetype end = text.indexOf(sep, pos);
+    qsizetype next = 0;
+    for (int k = 0; k < EntryCount && next < fields.size(); ++k) {
+        QString value = fields[next++];
         const bool twoParts = nameHasComma && k < NamedEntries && layout.column[k] == 0;
-        if (twoParts && end >= 0)
-            end = text.indexOf(sep, end + 1);
-        if (end < 0) {
-            values[k] = text.mid(pos);
-            usedUp = true;
-        } else {
-            values[k] = text.mid(pos, end - pos);
-            pos = end + 1;
-        }
+        if (twoParts && next < fields.size())
+            value += sep + fields[next++];
+        values[k] = value;
     }
     return values;
 }
@@ -152,17 +274,18 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
                     Layout &layout)
 {
     Listing listing;
-    TextFileReader reader;
+    RecordReader reader;
+    reader.setSeparator(separator(source));
     if (!reader.open(path)) {
-        listing.status = FileStatus{reader.errorNumber(), reader.errorString()};
+        listing.status = reader.status();
         return listing;
     }
     layout.resetColumns();
     QString line;
     bool first = true;
     while (!reader.atEnd()) {
-        if (!reader.readLine(line)) {
-            listing.status = FileStatus{reader.errorNumber(), reader.errorString()};
+        if (!reader.readRecord(line)) {
+            listing.status = reader.status();
             break;
         }
         if (first && headerInFirstLine) {
@@ -180,21 +303,22 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
         }
         listing.labels.append(*label);
     }
-    listing.warning = reader.warningString();
+    listing.warning = reader.warning();
     return listing;
 }
 
-std::optional<QString> playerLine(const QString &path, int index, bool headerInFirstLine)
+std::optional<QString> playerLine(const QString &path, int index, bool headerInFirstLine, Source source)
 {
     if (index < 0)
         return std::nullopt;
-    const qint64 wanted = qint64(index) + (headerInFirstLine ? 1 : 0); // lines before it
-    TextFileReader reader;
+    const qint64 wanted = qint64(index) + (headerInFirstLine ? 1 : 0); // records before it
+    RecordReader reader;
+    reader.setSeparator(separator(source));
     if (!reader.open(path))
         return std::nullopt;
     QString line;
     for (qint64 n = 0; n <= wanted; ++n)
-        if (reader.atEnd() || !reader.readLine(line))
+        if (reader.atEnd() || !reader.readRecord(line))
             return std::nullopt;
     return line;
 }

@@ -9,9 +9,11 @@
 #include <optional>
 
 // A roster prepared outside the program (a spreadsheet saved as comma- or TAB-separated values),
-// one player a line, with an optional first line of column headings. Double quotes carry no
-// meaning: every one is dropped before a line is cut, so a separator between quotes still
-// separates. Values keep their blanks; list labels and headings are trimmed.
+// one player a line, with an optional first line of column headings. Fields are quoted as
+// spreadsheets quote them: a separator or a line break between quotes belongs to the value, ""
+// stands for one quote. The file may be Windows-1252 or UTF-8 (with or without its byte-order
+// mark); values come back as text, stored later in the team's own code page. Values keep their
+// blanks; list labels and headings are trimmed.
 namespace DelimitedPlayerFile {
 
 enum class Source { Comma, Tab };
@@ -84,9 +86,11 @@ struct Listing {
 Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, bool nameHasComma,
                     Layout &layout);
 
-// The line of list entry `index` (from 0): the file's line index + 1, or index + 2 behind a
-// heading line. None when the file ends before it or cannot be read.
-std::optional<QString> playerLine(const QString &path, int index, bool headerInFirstLine);
+// The record of list entry `index` (from 0): the file's record index + 1, or index + 2 behind a
+// heading line, a record being a line or the lines a quoted field joins. None when the file
+// ends before it or cannot be read.
+std::optional<QString> playerLine(const QString &path, int index, bool headerInFirstLine,
+                                  Source source = Source::Comma);
 
 // Writing the sample file: sample.csv in the data folder, one line, the sample heading.
 struct SampleWrite {

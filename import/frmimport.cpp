@@ -27,11 +27,6 @@ const QString LimitMessage = QStringLiteral(
 // Top to bottom in the frame; 14 shows its value without a caption.
 constexpr std::array<int, 15> FrameOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 15, 12, 13, 14};
 
-QString joinFolder(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 } // namespace
 
 frmImport::frmImport(App &app)
@@ -172,8 +167,9 @@ void frmImport::problem(const QString &text)
 
 void frmImport::optImport_Click(int index)
 {
+    // "Name contains ," stays as it is for commas: most rosters are "First Last,No,...", and
+    // the user ticks it for a "Last, First" file.
     if (index == 0) {
-        chkName.setValue(CheckBox::Checked);
         chkskip1.setValue(CheckBox::Checked);
     } else if (index == 2) {
         chkName.setValue(CheckBox::Unchecked);
@@ -266,7 +262,7 @@ void frmImport::lstNewPlayers_Click()
         return;
     }
     const bool header = chkskip1.Value() == CheckBox::Checked;
-    const std::optional<QString> line = DelimitedPlayerFile::playerLine(path, k, header);
+    const std::optional<QString> line = DelimitedPlayerFile::playerLine(path, k, header, delimitedSource());
     if (!line)
         return;
     const auto values = DelimitedPlayerFile::readPlayerLine(*line, delimitedSource(),
@@ -369,6 +365,12 @@ void frmImport::fillCareerGrid(frmTeamsOpen &w)
 
 void frmImport::importAll()
 {
+    // While the game window holds the team every save would be refused: say so before asking,
+    // and leave the team window and the list as they are.
+    if (frmTeamsOpen *open = LiveTeamWindow(m_app); open && open->EditLock() == QLatin1String("N")) {
+        m_app.prompts().msgBox(QStringLiteral("You must exit the Game form first"), Mb::OK | Mb::Critical);
+        return;
+    }
     const int count = lstNewPlayers.ListCount();
     if (m_app.prompts().msgBox(QStringLiteral("OK to import ") + NumText::Str(count) + QStringLiteral(" players ?"),
                                Mb::OKCancel, QStringLiteral("Import ALL")) != Answer::OK)
@@ -440,8 +442,9 @@ void frmImport::Command1_Click()
         written = DelimitedPlayerFile::writeSampleFile(folder, true);
     }
     if (written.outcome != DelimitedPlayerFile::SampleWrite::Outcome::Written) {
-        prompts.msgBox(QStringLiteral("Could not create the file ") + joinFolder(folder, QString::fromLatin1(
-                           DelimitedPlayerFile::SampleFileName)) + QStringLiteral("\r\r") + written.status.text,
+        prompts.msgBox(QStringLiteral("Could not create the file ") + FileNames::withSlash(folder) +
+                           QString::fromLatin1(DelimitedPlayerFile::SampleFileName) + QStringLiteral("\r\r") +
+                           written.status.text,
                        Mb::OK | Mb::Critical);
         return;
     }

@@ -7,6 +7,7 @@
 #include "planner/plannercelleditor.h"
 #include "planner/plannerfile.h"
 #include "planner/plannertable.h"
+#include "platform/filenames.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -168,7 +169,7 @@ void frmPlanner::LoadPlannerFile(const QString &folder, const QString &fileName)
     QStringList notices;
     if (!fileName.isEmpty()) {
         WaitPointer wait;
-        const QString path = folder + fileName;
+        const QString path = FileNames::withSlash(folder) + fileName;
         // What the window shows now: a file without a type line keeps its captions.
         PlanDocument shown = documentFromControls();
         for (int n = 1; n <= 3; ++n)
@@ -286,7 +287,7 @@ bool frmPlanner::saveAs()
         request.title = QStringLiteral("Save Planner File As");
         request.filter = PlannerFilter;
         request.folder = workFolder();
-        request.fileName = workFolder() + proposed;
+        request.fileName = FileNames::withSlash(workFolder()) + proposed;
         const FileDialogResult chosen = m_app.prompts().saveFile(request);
         if (chosen.cancelled || chosen.path.isEmpty() || chosen.path.trimmed().isEmpty())
             return false;
@@ -312,7 +313,7 @@ bool frmPlanner::saveAs()
         name = base + QStringLiteral(".pln");
         break;
     }
-    if (QFileInfo::exists(workFolder() + name)) {
+    if (QFileInfo::exists(FileNames::withSlash(workFolder()) + name)) {
         if (m_app.prompts().msgBox(name + QStringLiteral(" already exists \r\rOK to Replace"), Mb::OKCancel) !=
             Answer::OK)
             return false;
@@ -327,7 +328,7 @@ bool frmPlanner::saveAs()
         m_app.prompts().msgBox(QStringLiteral("Bad file name "));
         return false;
     }
-    m_tag = workFolder() + bare + PlanDocument::EditedMark;
+    m_tag = FileNames::withSlash(workFolder()) + bare + PlanDocument::EditedMark;
     return saveStep();
 }
 

@@ -7,6 +7,7 @@
 #include "planner/planlayouts.h"
 #include "planner/plannercelleditor.h"
 #include "planner/plannertable.h"
+#include "platform/filenames.h"
 #include "platform/gridview.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
@@ -56,7 +57,7 @@ void frmPlanner::cmbType_Click()
         grid.setRows(2);
     }
     if (m_tag == PlanDocument::UntitledName)
-        m_tag = workFolder() + m_tag;
+        m_tag = FileNames::withSlash(workFolder()) + m_tag;
 
     if (const std::optional<PlanType> type = planTypeFromNumber(chosen)) {
         const PlanLayout &layout = planLayout(*type);

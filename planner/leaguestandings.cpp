@@ -57,15 +57,19 @@ StandingsResult recalculateStandings(PlanDocument &plan, const StandingsRequest 
     const PlanSheet &teams = plan.sheet(1);
     const PlanSheet &games = plan.sheet(2);
 
-    std::vector<Entry> tally(std::size_t(qMax(teams.rowCount() - 1, 0)));
+    // Only named rows are teams, as for the schedule: the grid keeps an empty row after the
+    // last team, and a blank name is no team to rank.
+    std::vector<Entry> tally;
+    tally.reserve(std::size_t(qMax(teams.rowCount() - 1, 0)));
     QHash<QString, int> byName;
-    byName.reserve(qsizetype(tally.size()));
     for (int r = 1; r < teams.rowCount(); ++r) {
         const QString name = teams.cell(r, TeamNameColumn);
-        tally[std::size_t(r - 1)].name = name;
+        if (name.trimmed().isEmpty())
+            continue;
         // Of equal names the first takes every game.
         if (!byName.contains(name))
-            byName.insert(name, r - 1);
+            byName.insert(name, int(tally.size()));
+        tally.push_back(Entry{name, {}, {}, {}, {}, {}});
     }
 
     const auto find = [&](const QString &name) -> Entry * {
@@ -112,7 +116,7 @@ StandingsResult recalculateStandings(PlanDocument &plan, const StandingsRequest 
 
     PlanSheet &standings = plan.sheet(3);
     standings.setRowCount(1);
-    standings.setRowCount(teams.rowCount());
+    standings.setRowCount(int(tally.size()) + 1);
     for (int i = 0; i < int(tally.size()); ++i) {
         const Entry &e = tally[std::size_t(i)];
         const int row = i + 1;

@@ -35,8 +35,9 @@ QString questionTitle(); // "Update Standings"
 // The status line over the "Last Compiled on" label.
 QString lastCompiledHint();
 
-// Rebuilds sheet 3: every old row goes; row i holds Teams row i's name with its wins, losses,
-// ties, points scored and given (blank while a count never changed). Every game row is read;
+// Rebuilds sheet 3: every old row goes; row i holds the i-th named Teams row (a row with a blank
+// name is no team) with its wins, losses, ties, points scored and given (blank while a count
+// never changed). Every game row is read;
 // a game is played when either score cell holds more than blanks, a blank score then counting
 // as 0. Each side is credited to the first Teams row of exactly its name, or to no one.
 // Sets plan.key.lastCompiledOn.

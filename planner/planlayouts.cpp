@@ -1,4 +1,5 @@
 #include "planner/planlayouts.h"
+#include "platform/filenames.h"
 
 #include "platform/numtext.h"
 
@@ -106,7 +107,7 @@ PlanDocument layOutPlan(PlanType type, const QDate &today, const QString &workFo
 {
     PlanDocument plan;
     applyLayout(plan, type, today);
-    plan.documentName = workFolder + PlanDocument::UntitledName;
+    plan.documentName = FileNames::withSlash(workFolder) + PlanDocument::UntitledName;
     plan.edited = false;
     return plan;
 }

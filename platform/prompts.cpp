@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/colordialog.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -417,4 +419,30 @@ bool ScriptedPrompts::printerSetup(QPrinter *, PrinterDialogUse use)
 {
     const auto q = take(Kind::PrinterSetup, printerDialogButtonText(use), QString(), 0);
     return q && q->hasValue;
+}
+
+std::optional<QColor> chooseColorTitled(Prompts &prompts, const QColor &initial, const QString &title)
+{
+    if (dynamic_cast<QtPrompts *>(&prompts)) {
+        // The dialog comes up over the dialog in front, as the prompts' own boxes do.
+        QWidget *parent = QApplication::activeModalWidget();
+        if (!parent)
+            parent = QApplication::activeWindow();
+        const QColor c = QColorDialog::getColor(initial, parent, title);
+        if (!c.isValid())
+            return std::nullopt;
+        return c;
+    }
+    if (auto *scripted = dynamic_cast<ScriptedPrompts *>(&prompts)) {
+        const qsizetype before = scripted->shown().size();
+        const std::optional<QColor> chosen = scripted->chooseColor(initial);
+        // The record of the dialog just shown gets its title; the list is the prompts' own.
+        auto &shown = const_cast<QList<ScriptedPrompts::Shown> &>(scripted->shown());
+        if (shown.size() > before) {
+            shown.last().text = title;
+            shown.last().title = title;
+        }
+        return chosen;
+    }
+    return prompts.chooseColor(initial);
 }

@@ -1,5 +1,7 @@
 #include "shell/childwindow.h"
 
+#include "shell/childlayout.h"
+
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 
@@ -138,6 +140,8 @@ void show(QWidget *window)
 {
     if (QMdiSubWindow *sub = frameOf(window)) {
         sub->show();
+        // A window shown is one the user is to see: not a title bar left by an earlier arrange.
+        ChildLayout::makeUsable(sub);
         sub->raise();
         if (QMdiArea *area = sub->mdiArea())
             area->setActiveSubWindow(sub);

@@ -339,12 +339,13 @@ frmAbout::frmAbout(App &app)
     const int rowTops[4] = {2940, 3390, 2580, 2280};
     for (int k = 0; k < 4; ++k) {
         Label2[k] = std::make_unique<Label>(this, QLatin1String(labelTexts[k]));
-        Label2[k]->Move(LabelLeft, rowTops[k], LabelWidth, 225);
+        // "Every" stops short of its box, which is wide enough for its digits.
+        Label2[k]->Move(LabelLeft, rowTops[k], k == 3 ? LabelWidth - 90 : LabelWidth, 225);
         Label2[k]->setAlignment(Label::AlignRight);
         Label2[k]->setForeColor(White);
         Label2[k]->onMouseMove = [this, k](int, int, int, int) { showOptionHint(k); };
     }
-    txtBackup.Move(6540, 2250, 195, 285);
+    txtBackup.Move(6435, 2250, 330, 285);
     txtBackup.setTextQuiet(QStringLiteral("5"));
     txtBackup.setToolTipText(QStringLiteral("Number of new games before backup reminder"));
     txtBackup.onChange = [this] { txtBackup_Change(); };

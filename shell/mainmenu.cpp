@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
 #include "shell/app.h"
+#include "shell/childlayout.h"
 #include "shell/frmcalc.h"
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
@@ -235,9 +236,11 @@ void Mainmenu::buildRibbon()
     GroupPushForm[0] = makeButton(3600, "planner", &windowButtons);
     Help3D1 = makeButton(4020, "help", nullptr);
     lblForm = std::make_unique<Panel>(ribbon);
-    lblForm->Move(4440, 75, 540, 270);
+    // The room between the help button and the window buttons, and a size at which "Planner"
+    // fits in it.
+    lblForm->Move(4388, 75, 630, 270);
     lblForm->setBevelOuter(Panel::Inset);
-    lblForm->setFontSize(7.5);
+    lblForm->setFontSize(6.75);
     lblForm->setVisible(false);
     const char *formPictures[6] = {"planner", "team", "game", "stats", "filter", "graph"};
     for (int k = 1; k < 6; ++k) {
@@ -961,7 +964,7 @@ void Mainmenu::menuChangeWindow_Click(int index)
 void Mainmenu::mnuArrange_Click(int index)
 {
     if (index == 0) {
-        m_mdi->cascadeSubWindows();
+        ChildLayout::cascade(m_mdi);
         return;
     }
     if (index != 3)

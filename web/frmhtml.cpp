@@ -1,5 +1,6 @@
 #include "web/frmhtml.h"
 
+#include "platform/colordialog.h"
 #include "platform/controlnames.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
@@ -705,8 +706,15 @@ void frmHTML::GroupColor_Click(int index, bool value)
     GroupColor[size_t(index)]->setValueQuiet(false);
     HtmlSample &s = target();
     qint32 &color = index == 0 ? s.foreColor : s.backColor;
-    // The colour dialog of the prompts carries no title; the element is the one shown chosen.
-    const std::optional<QColor> chosen = m_app.prompts().chooseColor(screenColor(color));
+    // The dialog's title says what is being set.
+    static const char *const Titles[3][2] = {
+        {"Set Color for Page Label Fonts", "Set Color for Page Background"},
+        {"Set Color for Heading Fonts", "Set Color for Heading Background"},
+        {"Set Color for Stats Fonts", "Set Color for Stats Background"},
+    };
+    const int row = m_target == QLatin1String("Label") ? 0 : m_target == QLatin1String("1") ? 1 : 2;
+    const std::optional<QColor> chosen =
+        chooseColorTitled(m_app.prompts(), screenColor(color), QString::fromLatin1(Titles[row][index != 0 ? 1 : 0]));
     if (!chosen)
         return;
     color = colorValue(*chosen);

@@ -20,7 +20,6 @@ HtmlReportFileResult writeHtmlReportFile(const HtmlReportFileRequest &request)
     run.PageCounter = 0;
     run.ReportTabIndex = 0;
     run.AnchorPrefix.clear();
-    run.HeadingCarry.clear();
     run.WebsitePass = 0;
     run.HeadingAlign = headAlignmentWord(request.options.heading.otherAlignment);
     run.StatAlign = headAlignmentWord(request.options.stat.otherAlignment);

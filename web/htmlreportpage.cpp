@@ -111,18 +111,15 @@ QStringList HtmlReportPageWriter::boxLines(const QString &text)
     return lines;
 }
 
-void HtmlReportPageWriter::headingBlock(const WebReportPage &page, WebExportRun &run, QStringList &out) const
+void HtmlReportPageWriter::headingBlock(const WebReportPage &page, const WebExportRun &run, QStringList &out) const
 {
     const QString counter = QString::number(run.PageCounter);
     const QString prefix = esc(run.AnchorPrefix.trimmed());
     const QString paragraphStart = QStringLiteral("<p align=center><font color=") + m_labelFore2 +
                                    QStringLiteral("><a name=\"") + prefix;
-    const bool keepsFirst = page.subject.contains(QLatin1String("Plan")) ||
-                            page.subject.contains(QLatin1String("Schedule"));
     int tableRow = 0;
     const QStringList lines = boxLines(page.headingText);
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString &line = lines[n];
+    for (const QString &line : lines) {
         if (tableRow > 0)
             ++tableRow;
         if (line.contains(QLatin1String("R\tH\tE")))
@@ -143,15 +140,11 @@ void HtmlReportPageWriter::headingBlock(const WebReportPage &page, WebExportRun 
             if (tableRow == 3)
                 out << QStringLiteral("</TR>") << QStringLiteral("</TABLE>");
         } else if (tableRow > 3) {
-            out << paragraphStart + counter + QStringLiteral("\">") + esc(run.HeadingCarry + line) +
-                       QStringLiteral("</p>");
-        } else if (run.PageCounter > 1 && n == 0 && !keepsFirst) {
-            // The report's title line stands once, on the first page; later pages carry the subject.
-            run.HeadingCarry = QStringLiteral(": ") + page.subject;
+            out << paragraphStart + counter + QStringLiteral("\">") + esc(line) + QStringLiteral("</p>");
         } else {
-            out << paragraphStart + QLatin1Char(':') + counter + QStringLiteral("\">") +
-                       esc(run.HeadingCarry + line) + QStringLiteral("</p>");
-            run.HeadingCarry.clear();
+            // Every page keeps its title line, and every line stays a paragraph of its own.
+            out << paragraphStart + QLatin1Char(':') + counter + QStringLiteral("\">") + esc(line) +
+                       QStringLiteral("</p>");
         }
     }
 }

@@ -43,7 +43,7 @@ public:
 
     // Appends the page's lines to `out` (a line may hold further CR LF between cells). Reads
     // run.PageCounter, ReportTabIndex, AnchorPrefix, WebsitePass, PageBaseName and
-    // PageExtension; carries run.HeadingCarry to the next page.
+    // PageExtension.
     void write(const WebReportPage &page, WebExportRun &run, QStringList &out) const;
 
     // The colour texts of the options that no page can write; the window tells each once
@@ -59,7 +59,7 @@ private:
         QString link;
         bool leaveOut = false;
     };
-    void headingBlock(const WebReportPage &page, WebExportRun &run, QStringList &out) const;
+    void headingBlock(const WebReportPage &page, const WebExportRun &run, QStringList &out) const;
     RowLink rowLink(const QString &label, const QString &subject, const WebExportRun &run) const;
     // The roster line of a row label: the name equal to it, else the first contained in it; -1.
     int rosterLineOf(const QString &label) const;

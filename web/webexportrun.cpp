@@ -144,6 +144,14 @@ QString backLinkLine(const QString &target, const QString &text)
            QStringLiteral("</a>");
 }
 
+QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine)
+{
+    const QString anchor = esc(run.AnchorPrefix.trimmed()) + QLatin1Char(':') + QString::number(run.PageCounter);
+    return {QStringLiteral("<p align=center><a name=\"") + anchor + QStringLiteral("\">") + esc(gameLine.trimmed()) +
+                QStringLiteral("</a></p>"),
+            QStringLiteral("<p align=center>This game has no box score yet.</p>")};
+}
+
 QStringList webPageEnd(const HtmlOptions &o, const WebExportRun &run, const QString &creditAddress)
 {
     QStringList out{QStringLiteral("</BODY></HTML>")};

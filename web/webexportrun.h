@@ -16,7 +16,6 @@ struct WebExportRun {
     int PageCounter = 0;
     int ReportTabIndex = 0;
     QString AnchorPrefix;
-    QString HeadingCarry;
     int WebsitePass = 0; // 1 player pages, 2 game pages, 0 Make HTML Files
     QString HeadingAlign, StatAlign; // "left", "right" or "Center"
 
@@ -62,6 +61,9 @@ QStringList webPageHead(const HtmlOptions &options, const WebPageHeadInfo &info,
 QStringList sortScriptLines();
 // The back link line: target and text escaped.
 QString backLinkLine(const QString &target, const QString &text);
+// The section of a game that has no box score (no line-up): the game's line and a note,
+// under the anchor a report's heading would carry, so that links to the game still land.
+QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine);
 // The page end: "</BODY></HTML>", the back link to options.backLinkTarget while fewer than two
 // files are made and to the main page after, and the credit line, a link only to a web address.
 QStringList webPageEnd(const HtmlOptions &options, const WebExportRun &run, const QString &creditAddress);

@@ -226,6 +226,8 @@ void MakeWebsite(App &app, frmListbox &shown)
     try {
         for (const WebSiteStep &step : plan.steps) {
             run.WebsitePass = step.game ? 2 : 1;
+            // A game without a line-up has no box score: the viewer still shows another report.
+            bool noBoxScore = false;
             if (step.counted) {
                 ++progress;
                 ShowProgress(app, webSiteProgressPercent(progress, plan.progressTotal), 1,
@@ -252,6 +254,8 @@ void MakeWebsite(App &app, frmListbox &shown)
                             end = SiteEnd::Cancelled;
                             break;
                         }
+                    } else {
+                        noBoxScore = true;
                     }
                     viewer = LiveViewer(app);
                 } else if (viewer) {
@@ -260,7 +264,6 @@ void MakeWebsite(App &app, frmListbox &shown)
                 }
             }
             run.AnchorPrefix = step.anchorPrefix;
-            run.HeadingCarry.clear();
             if (step.open != WebSiteStep::Open::None && !site.open(step.fileName)) {
                 end = SiteEnd::Failed;
                 break;
@@ -276,7 +279,10 @@ void MakeWebsite(App &app, frmListbox &shown)
                 continue;
             run.PageCounter = 0;
             run.ReportTabIndex = 0;
-            if (selection->reports[0] == 1 && viewer) {
+            if (noBoxScore) {
+                run.PageCounter = 1;
+                site.lines() << noBoxScoreLines(run, step.text);
+            } else if (selection->reports[0] == 1 && viewer) {
                 run.PageCounter = 1;
                 const WebReport shownReport = viewerReport(*viewer, false);
                 writer.write(shownReport.pages.value(0).page, run, site.lines());

@@ -45,8 +45,8 @@ QByteArray bytesOf(const QString &path)
 class TestDelimitedPlayerFile : public QObject {
     Q_OBJECT
 private slots:
-    // Headings are trimmed, every quote dropped, the last heading read and the sample's own
-    // headings known, so the sample's heading line maps every field it names.
+    // Headings are trimmed, quotes read as spreadsheets write them, the last heading read and the
+    // sample's own headings known, so the sample's heading line maps every field it names.
     void headingLine_data()
     {
         QTest::addColumn<QString>("line");
@@ -150,7 +150,10 @@ private slots:
         QTest::newRow("empty line") << "" << Source::Comma << false << 0 << "";
         QTest::newRow("two-part name, two commas") << "a,b,c" << Source::Comma << true << 0 << "<fails>";
         QTest::newRow("two-part name, one comma") << " Smith,John " << Source::Comma << true << 0 << "Smith,John";
-        QTest::newRow("quoted comma") << "\"Smith, John\",2,WR" << Source::Comma << false << 0 << "Smith, John";
+        QTest::newRow("quoted comma") << "\"Smith, John\",2,WR" << Source::Comma << false << 0 << "Smith, John,2";
+        QTest::newRow("quoted line alone") << "\"Smith, John\"" << Source::Comma << false << 0 << "Smith, John";
+        QTest::newRow("quoted, two-part name") << "\"Smith\",\"John\",\"2\",WR" << Source::Comma << true << 0
+                                               << "Smith,John";
         QTest::newRow("TAB") << "Lee\t9\tRB" << Source::Tab << false << 0 << "Lee\t9";
         QTest::newRow("name in column 1") << "12,Smith,WR,x" << Source::Comma << false << 1 << "12,Smith,WR";
         QTest::newRow("name in column 1, too few") << "12,Smith,WR" << Source::Comma << false << 1 << "<fails>";
@@ -176,8 +179,18 @@ private slots:
 
         QTest::newRow("short line") << "Smith,12" << Source::Comma << false << QStringList{"Smith", "12"};
         QTest::newRow("blanks kept") << " Smith , 12 " << Source::Comma << false << QStringList{" Smith ", " 12 "};
-        QTest::newRow("quotes dropped, quoted comma splits")
-            << "\"Smith, John\",\"2\"" << Source::Comma << false << QStringList{"Smith", " John", "2"};
+        QTest::newRow("quoted comma stays in its value")
+            << "\"Smith, John\",\"2\"" << Source::Comma << false << QStringList{"Smith, John", "2"};
+        QTest::newRow("doubled quotes") << "\"Jamal \"\"JJ\"\" Carter\",3,\"\"" << Source::Comma << false
+                                        << QStringList{"Jamal \"JJ\" Carter", "3", ""};
+        QTest::newRow("quote inside a value is text") << "Jamal \"JJ\" Carter,3" << Source::Comma << false
+                                                      << QStringList{"Jamal \"JJ\" Carter", "3"};
+        QTest::newRow("text after the closing quote") << "\"Smith\" Jr,3" << Source::Comma << false
+                                                      << QStringList{"Smith Jr", "3"};
+        QTest::newRow("line break in a quoted value") << "Lee,4,\"one\r\ntwo\"" << Source::Comma << false
+                                                      << QStringList{"Lee", "4", "one<CF>two"};
+        QTest::newRow("quote never closed") << "Lee,\"4,5" << Source::Comma << false << QStringList{"Lee", "4,5"};
+        QTest::newRow("quoted TAB") << "\"Lee\tSam\"\t4" << Source::Tab << false << QStringList{"Lee\tSam", "4"};
         QTest::newRow("two-part name") << "Smith,John,2,WR" << Source::Comma << true
                                        << QStringList{"Smith,John", "2", "WR"};
         QTest::newRow("two-part name without its second part")
@@ -229,7 +242,7 @@ private slots:
     }
 
     // The sample's roster after a round trip through a spreadsheet (saved again as CSV by
-    // LibreOffice): LF line ends, a quoted value with doubled quotes.
+    // LibreOffice): LF line ends, a quoted value with doubled quotes, each standing for one.
     void spreadsheetSaved()
     {
         Layout layout = Layout::standard();
@@ -241,7 +254,7 @@ private slots:
         QVERIFY(line);
         const auto values = readPlayerLine(*line, Source::Comma, false, layout);
         const std::pair<int, const char *> expected[] = {
-            {NameEntry, "Bo Jones"}, {NumberEntry, "17"}, {PositionEntry, "QB"}, {NotesEntry, "Calls hut loud"},
+            {NameEntry, "Bo Jones"}, {NumberEntry, "17"}, {PositionEntry, "QB"}, {NotesEntry, "Calls \"hut\" loud"},
             {GradeEntry, "12"}, {AgeEntry, "17"}, {HeightEntry, "5'11"}, {Category1Entry, "175"},
             {BirthDateEntry, "01/30/2007"},
         };

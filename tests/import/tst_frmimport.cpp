@@ -207,22 +207,103 @@ private slots:
         QVERIFY(!t.prompts().messages().contains(QStringLiteral("No Changes to Save")));
     }
 
-    void importAllStopsAtAFailedSave()
+    // With the game window open every save would be refused: Import All says so before its
+    // question and changes nothing, neither the team window nor the list nor the team file.
+    void importAllWithTheGameWindowOpenChangesNothing()
     {
         TestApp t;
-        frmTeamsOpen &w = openTeam(t, 0);
+        frmTeamsOpen &w = openTeam(t, 1);
         writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\nBen\t2\t\r\n");
         frmImport &d = showDialog(t, w);
         browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
-        // The game window holds the team: every save is refused.
-        w.cmdSavePlayer.setTag(QStringLiteral("N"));
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        w.cmdNewGame_Click();
+        QCOMPARE(w.EditLock(), QStringLiteral("N"));
+        const QByteArray teamBefore = readBytes(t.dataFolder() + "tigers.tm");
+        const QStringList listed{d.lstNewPlayers.List(0), d.lstNewPlayers.List(1)};
+        const QString shownName = w.txtName.Text();
+        const QString edited = team(t).flags.PlayerEditedFlag;
+        t.prompts().clearShown();
         t.prompts().answerMsg(Answer::OK, QStringLiteral("You must exit the Game form first"));
         d.cmdImport_Click(2);
-        QCOMPARE(roster(w), QStringList());
-        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Game form")).size(), 1);
-        QCOMPARE(w.txtName.Text(), QStringLiteral("Ann"));
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(t.prompts().messages(), QStringList{QStringLiteral("You must exit the Game form first")});
+        QCOMPARE(roster(w), QStringList{QStringLiteral("P1")});
+        QCOMPARE(w.txtName.Text(), shownName);
+        QCOMPARE(team(t).flags.PlayerEditedFlag, edited);
+        QCOMPARE((QStringList{d.lstNewPlayers.List(0), d.lstNewPlayers.List(1)}), listed);
+        QVERIFY(!listed[0].startsWith(QLatin1Char(' ')));
+        QCOMPARE(readBytes(t.dataFolder() + "tigers.tm"), teamBefore);
         QVERIFY(!w.BulkImport());
+    }
+
+    // A roster saved by a spreadsheet: quoted fields with commas, doubled quotes and a line
+    // break, read through the dialog's Comma Separated source, which leaves "Name contains ,"
+    // unticked.
+    void quotedSpreadsheetFile()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv",
+                  "Name,No,Address,City,State,Zip,Phone,Pos,Notes\r\n"
+                  "\"Carter, Jamal\",11,\"12 Elm St, Apt 4\",Springfield,IL,62701,555-1234,WR,\"Says \"\"hi\"\"\r\n"
+                  "second line\"\r\n"
+                  "Jamal Carter,12,9 Oak Ave,Shelbyville,IL,62565,555-9876,QB,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->setValue(true);
+        QCOMPARE(d.chkName.Value(), CheckBox::Unchecked);
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse_Click();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Carter, Jamal,11"));
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Jamal Carter,12"));
+        d.lstNewPlayers.setListIndex(0);
+        QCOMPARE(d.lblImport[0]->Caption(), QStringLiteral("Carter, Jamal"));
+        QCOMPARE(d.lblImport[2]->Caption(), QStringLiteral("12 Elm St, Apt 4"));
+        QCOMPARE(d.lblImport[7]->Caption(), QStringLiteral("WR"));
+
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport_Click(2);
+        QCOMPARE(roster(w), (QStringList{"Carter, Jamal", "Jamal Carter"}));
+        QCOMPARE(storedLine(t, "Carter, Jamal").section('|', 2),
+                 QStringLiteral("12 Elm St, Apt 4~Springfield~IL~62701~~~~~~|"
+                                "555-1234~Says \"hi\"<CF>second line~WR~11"));
+        QCOMPARE(storedLine(t, "Jamal Carter").section('|', 2),
+                 QStringLiteral("9 Oak Ave~Shelbyville~IL~62565~~~~~~|555-9876~~QB~12"));
+    }
+
+    // Names from a UTF-8 file (as spreadsheets save by default), with or without its
+    // byte-order mark, arrive as written and are stored in the team's code page; a
+    // Windows-1252 file reads as before.
+    void fileEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("UTF-8") << QByteArray("Luis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
+        QTest::newRow("UTF-8 with mark")
+            << QByteArray("\xEF\xBB\xBFLuis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
+        QTest::newRow("Windows-1252") << QByteArray("Luis Pe\xF1" "a,7,\r\nZo\xEB M\xFCller,8,\r\n");
+    }
+    void fileEncodings()
+    {
+        QFETCH(QByteArray, file);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", file);
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->setValue(true);
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse_Click();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(0), QString::fromUtf8("Luis Pe\xC3\xB1" "a,7"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport_Click(2);
+        QCOMPARE(roster(w), (QStringList{QString::fromUtf8("Luis Pe\xC3\xB1" "a"),
+                                         QString::fromUtf8("Zo\xC3\xAB M\xC3\xBCller")}));
+        const QByteArray stored = readBytes(t.dataFolder() + "tigers.tm");
+        QVERIFY2(stored.contains("\r\nLuis Pe\xF1" "a|"), stored.constData());
+        QVERIFY(stored.contains("\r\nZo\xEB M\xFCller|"));
+        QVERIFY(!stored.contains("\xC3"));
     }
 
     void sampleFormatAsksBeforeReplacing_data()

@@ -231,7 +231,7 @@ private slots:
     // --- standings and games back ---
 
     // Scores as a user types them, also below a long run of unplayed games; names that are no
-    // team's; the first of two equal names; a blank Teams row.
+    // team's; the first of two equal names; a blank Teams row, which is no team.
     void standingsFromTypedScores()
     {
         PlanDocument plan = leagueOf({"Red Hawks", "Owls", "Kites", "", "Owls", "Larks"});
@@ -265,23 +265,23 @@ private slots:
         QCOMPARE(plan.key.lastCompiledOn, result.lastCompiledOn);
 
         const PlanSheet &s = plan.sheet(3);
-        QCOMPARE(s.rowCount(), 7);
+        QCOMPARE(s.rowCount(), 6);
         QCOMPARE(s.heading(5), QStringLiteral("Games Back"));
-        QCOMPARE(column(s, 1), QStringList({"Red Hawks", "Owls", "Kites", "", "Owls", "Larks"}));
-        QCOMPARE(column(s, 2), QStringList({" 2", "", " 2", "", "", ""}));        // wins
-        QCOMPARE(column(s, 3), QStringList({" 1", " 2", " 1", "", "", " 1"}));    // losses
-        QCOMPARE(column(s, 4), QStringList({" 1", " 2", " 1", "", "", ""}));      // ties
-        QCOMPARE(column(s, 6), QStringList({" 47", " 8", " 25", "", "", " 2"}));  // scored
-        QCOMPARE(column(s, 7), QStringList({" 28", " 31", " 21", "", "", " 4"})); // given
-        QCOMPARE(column(s, 8), QStringList(6, QString()));
+        QCOMPARE(column(s, 1), QStringList({"Red Hawks", "Owls", "Kites", "Owls", "Larks"}));
+        QCOMPARE(column(s, 2), QStringList({" 2", "", " 2", "", ""}));       // wins
+        QCOMPARE(column(s, 3), QStringList({" 1", " 2", " 1", "", " 1"}));   // losses
+        QCOMPARE(column(s, 4), QStringList({" 1", " 2", " 1", "", ""}));     // ties
+        QCOMPARE(column(s, 6), QStringList({" 47", " 8", " 25", "", " 2"})); // scored
+        QCOMPARE(column(s, 7), QStringList({" 28", " 31", " 21", "", " 4"})); // given
+        QCOMPARE(column(s, 8), QStringList(5, QString()));
 
         // Games back, then the sort the window runs on that column: the best record first.
         PlanSort::SortRequest sort;
         sort.column = result.gamesBackColumn;
         sort.gamesBack = gamesBack;
         PlanSort::sortSheet(plan.sheet(3), sort);
-        QCOMPARE(column(plan.sheet(3), 1), QStringList({"Red Hawks", "Kites", "", "Owls", "Larks", "Owls"}));
-        QCOMPARE(column(plan.sheet(3), 5), QStringList({" 0", " 0", " .5", " .5", " 1", " 1.5"}));
+        QCOMPARE(column(plan.sheet(3), 1), QStringList({"Red Hawks", "Kites", "Owls", "Larks", "Owls"}));
+        QCOMPARE(column(plan.sheet(3), 5), QStringList({" 0", " 0", " .5", " 1", " 1.5"}));
     }
 
     // "Last Compiled on" goes into the plan's key and comes back with the planner file.

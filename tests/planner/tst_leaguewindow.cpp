@@ -72,6 +72,34 @@ class TestLeagueWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The Teams grid keeps an empty row after the last team (and may hold one of blanks): no
+    // team of the standings, so nobody is ranked between the teams.
+    void standingsLeaveBlankTeamRowsOut_data()
+    {
+        QTest::addColumn<QString>("blank");
+        QTest::newRow("empty row") << "";
+        QTest::newRow("row of blanks") << "   ";
+    }
+    void standingsLeaveBlankTeamRowsOut()
+    {
+        QFETCH(QString, blank);
+        PlannerFixture f;
+        frmPlanner &w = leagueWithTeams(f);
+        GridModel &teams = f.grid(1);
+        teams.setRows(teams.rows() + 1);
+        teams.setTextMatrix(teams.rows() - 1, 1, blank);
+        // Red Hawks 2-0, Owls 1-0, Lions 0-1, Bears 0-2.
+        f.fill(2, {{"1", "", "", "", "Red Hawks", "14", "Bears", "7"},
+                   {"2", "", "", "", "Lions", "3", "Red Hawks", "10"},
+                   {"3", "", "", "", "Owls", "21", "Bears", "0"}});
+        f.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current standings"));
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("The Standing were calculated based on  3 games played."));
+        press(w, 3);
+        QCOMPARE(f.prompts().pending(), 0);
+        QCOMPARE(column(f, 3, 1), (QStringList{"Red Hawks", "Owls", "Lions", "Bears"}));
+        QCOMPARE(column(f, 3, 5), (QStringList{" 0", " .5", " 1.5", " 2"}));
+    }
+
     // The league's road: schedule, scores, standings, "Last Compiled on" through the file.
     void scheduleScoresAndStandings()
     {

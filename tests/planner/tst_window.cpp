@@ -2,6 +2,8 @@
 #include "testmain.h"
 
 #include "planner/plannerfile.h"
+#include "platform/filenames.h"
+#include "shell/filechooser.h"
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/message.h"
@@ -300,6 +302,47 @@ private slots:
         QCOMPARE(back.plan.type, PlanType::Other);
         QCOMPARE(back.plan.sheet(2).caption, QStringLiteral("Sheet2"));
         QCOMPARE(back.plan.sheet(2).notes, QStringLiteral("Sheet2\r\n"));
+    }
+
+    // The program's file dialog leaves the work folder without its trailing "/": the untitled
+    // plan still lies in that folder, and Save As proposes it there.
+    void untitledPlanAfterAnotherDialog_data()
+    {
+        QTest::addColumn<bool>("byNew"); // New, or a change of the plan's type
+        QTest::newRow("new") << true;
+        QTest::newRow("type") << false;
+    }
+    void untitledPlanAfterAnotherDialog()
+    {
+        QFETCH(bool, byNew);
+        PlannerFixture f;
+        frmPlanner &w = f.open();
+        const QString folder = f.t.dataFolder() + QStringLiteral("brindlecap");
+        QDir().mkpath(folder);
+        writeBytes(folder + QStringLiteral("/notes.txt"), "x\r\n");
+        answerFileDialog(f.t, folder, QStringLiteral("notes.txt"));
+        FileChooserRequest request;
+        request.FolderIsWorkFolder = true;
+        ShowOpenDialog(f.app(), request);
+        QCOMPARE(f.app().record<ShellState>().WorkFolder, folder);
+
+        if (byNew)
+            f.press(1);
+        else
+            w.cmbType.setListIndex(2);
+        const QString untitled = folder + QStringLiteral("/untitled.pln");
+        QCOMPARE(w.Tag(), untitled);
+        QCOMPARE(w.Caption(), QStringLiteral("PlenkPlanner ") + untitled);
+
+        editNotes(w);
+        f.prompts().answerSave(folder + QStringLiteral("/week.pln"));
+        w.mnuSave->userClick();
+        const ScriptedPrompts::Shown &dialog = f.prompts().shown().last();
+        QCOMPARE(dialog.text, QStringLiteral("Save Planner File As"));
+        QCOMPARE(FileNames::withSlash(dialog.dialog.folder), folder + QLatin1Char('/'));
+        QCOMPARE(dialog.dialog.fileName, untitled);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/week.pln")));
+        QCOMPARE(w.Tag(), folder + QStringLiteral("/week.pln"));
     }
 
     // A save that cannot write keeps the old file and the mark; one that would break the file

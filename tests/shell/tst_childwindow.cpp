@@ -128,6 +128,40 @@ private slots:
         QCOMPARE(sub->pos(), placed);
     }
 
+    // Window > Cascade with many windows open leaves every one usable (not a title bar) and in
+    // the frame; a window shrunk by hand comes back usable, in view, when it is shown.
+    void cascadeLeavesWindowsUsable()
+    {
+        TestApp t;
+        Mainmenu &main = shownFrame(t);
+        std::vector<QueuedChild *> children;
+        for (int i = 0; i < 14; ++i) {
+            auto *child = new QueuedChild(t.app());
+            child->resize(420, 320);
+            ChildWindow::show(child);
+            children.push_back(child);
+        }
+        main.mnuArrange[0]->userClick();
+        const QRect view = main.mdiArea()->viewport()->rect();
+        QVERIFY(view.height() > 300);
+        QList<QPoint> corners;
+        for (QueuedChild *child : children) {
+            const QMdiSubWindow *sub = ChildWindow::frameOf(child);
+            QVERIFY2(child->height() >= 150, qPrintable(QString::number(child->height())));
+            QVERIFY(view.contains(sub->geometry()));
+            if (!corners.contains(sub->pos()))
+                corners << sub->pos();
+        }
+        QVERIFY(corners.size() > 1);
+
+        QMdiSubWindow *sub = ChildWindow::frameOf(children.front());
+        sub->setGeometry(view.width() - 60, view.height() - 20, 120, 30);
+        ChildWindow::show(children.front());
+        QVERIFY(children.front()->height() >= 150);
+        QVERIFY(view.contains(sub->geometry()));
+        QCOMPARE(main.mdiArea()->activeSubWindow(), sub);
+    }
+
     void closingMeansGone()
     {
         TestApp t;

@@ -34,6 +34,21 @@ void openTeam(TestApp &t)
 class TestMainmenu : public QObject {
     Q_OBJECT
 private slots:
+    // The ribbon's window label shows every window's name whole ("Planner" lost its "r").
+    void windowLabelHoldsEveryName()
+    {
+        TestApp t;
+        Mainmenu &m = t.app().mainmenu();
+        QWidget *label = m.lblForm->widget();
+        const QFontMetrics fm(label->font());
+        // The caption is drawn inside the one-pixel bevel, two pixels in from each side.
+        for (const char *name : {"Planner", "Team", "Game", "Stats", "Filter", "Graph"}) {
+            const int width = fm.horizontalAdvance(QLatin1String(name));
+            QVERIFY2(width <= label->width() - 7, qPrintable(QStringLiteral("%1: %2 in %3").arg(
+                                                      QLatin1String(name)).arg(width).arg(label->width())));
+        }
+    }
+
     void startsWithNoTeamOpen()
     {
         TestApp t;

@@ -11,6 +11,7 @@
 #include "testapp.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +80,18 @@ QPoint defaultPlace(TestApp &t, const frmAbout &panel)
 class TestStartPanel : public QObject {
     Q_OBJECT
 private slots:
+    // The backup interval's box is wide enough for its digits, and "Every" stops short of it.
+    void backupIntervalBoxHoldsItsDigits()
+    {
+        TestApp t;
+        frmAbout &p = showPanel(t);
+        auto *edit = qobject_cast<QLineEdit *>(p.txtBackup.widget());
+        QVERIFY(edit);
+        QVERIFY2(edit->width() >= edit->minimumSizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(edit->width()).arg(edit->minimumSizeHint().width())));
+        QVERIFY(p.Label2[3]->widget()->geometry().right() < edit->geometry().left());
+    }
+
     void opensWithDesignStateWhenNothingIsStored()
     {
         TestApp t;

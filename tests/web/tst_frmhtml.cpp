@@ -117,6 +117,53 @@ private slots:
         QCOMPARE(d.options().stat, HtmlOptions().stat);
     }
 
+    // The colour buttons open the colour dialog titled with what is being set; OK takes the
+    // colour into that element, Cancel changes nothing.
+    void colorDialogSaysWhatIsSet_data()
+    {
+        QTest::addColumn<int>("element"); // -1 the page label, 0 the stats sample, 1 the headings
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("label fonts") << -1 << 0 << "Set Color for Page Label Fonts";
+        QTest::newRow("page background") << -1 << 1 << "Set Color for Page Background";
+        QTest::newRow("heading fonts") << 1 << 0 << "Set Color for Heading Fonts";
+        QTest::newRow("heading background") << 1 << 1 << "Set Color for Heading Background";
+        QTest::newRow("stats fonts") << 0 << 0 << "Set Color for Stats Fonts";
+        QTest::newRow("stats background") << 0 << 1 << "Set Color for Stats Background";
+    }
+    void colorDialogSaysWhatIsSet()
+    {
+        QFETCH(int, element);
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        d.show();
+        if (element < 0)
+            d.Label3.userClick();
+        else
+            d.Label1[size_t(element)]->userClick();
+        const auto colorSet = [&] {
+            const HtmlOptions &o = d.options();
+            const HtmlSample &s = element < 0 ? o.label : element == 1 ? o.heading : o.stat;
+            return button == 0 ? s.foreColor : s.backColor;
+        };
+        const qint32 before = colorSet();
+        t.prompts().answerColor(std::nullopt);
+        d.GroupColor[size_t(button)]->userClick();
+        QCOMPARE(t.prompts().shown().last().kind, ScriptedPrompts::Kind::Color);
+        QCOMPARE(t.prompts().shown().last().title, title);
+        QCOMPARE(colorSet(), before);
+
+        t.prompts().answerColor(QColor(0x12, 0x34, 0x56));
+        d.GroupColor[size_t(button)]->userClick();
+        QCOMPARE(t.prompts().shown().last().title, title);
+        // Stored as the colour value keeps it: blue, green, red from the high byte down.
+        QCOMPARE(colorSet(), qint32(0x563412));
+        d.hide();
+    }
+
     void borderSizeShowsGridLines_data()
     {
         QTest::addColumn<QString>("text");

@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(HtmlReportPageWriter::boxLines(text), lines);
     }
 
-    // Later pages drop the title line and carry the subject, except plans and schedules; the
-    // lines after a heading table get anchors without ":".
+    // Every page keeps its title line and each line stays a paragraph of its own; the lines
+    // after a heading table get anchors without ":".
     void headings_data()
     {
         QTest::addColumn<QString>("subject");
@@ -172,7 +172,11 @@ private slots:
         QTest::addColumn<QStringList>("paragraphs");
         QTest::newRow("first page") << "TEAM" << 1 << "Title\r\nSub\r\n"
                                     << QStringList{"<a name=\":1\">Title</p>", "<a name=\":1\">Sub</p>"};
-        QTest::newRow("later page") << "TEAM" << 2 << "Title\r\nSub\r\n" << QStringList{"<a name=\":2\">: TEAMSub</p>"};
+        QTest::newRow("later page") << "TEAM" << 2 << "Title\r\nSub\r\n"
+                                    << QStringList{"<a name=\":2\">Title</p>", "<a name=\":2\">Sub</p>"};
+        QTest::newRow("later page, empty line") << "Al" << 3 << "Title\r\n\r\nSub\r\n"
+                                                << QStringList{"<a name=\":3\">Title</p>", "<a name=\":3\"></p>",
+                                                               "<a name=\":3\">Sub</p>"};
         QTest::newRow("plan") << "Game Plan" << 2 << "Title\r\nSub\r\n"
                               << QStringList{"<a name=\":2\">Title</p>", "<a name=\":2\">Sub</p>"};
         QTest::newRow("score table") << "TEAM" << 1 << "Title\r\nR\tH\tE\r\n1\t2\t3\r\n4\t5\t6\r\nAfter\r\n"

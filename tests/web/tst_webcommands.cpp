@@ -1,5 +1,6 @@
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
+#include "reports/reportexport.h"
 #include "reports/reportoptions.h"
 #include "reports/reportsservice.h"
 #include "shell/app.h"
@@ -13,6 +14,8 @@
 #include "uploadfixture.h"
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
+#include "web/htmlreportfile.h"
+#include "web/htmlreportpage.h"
 #include "web/webpages.h"
 #include "web/websitefiles.h"
 #include "printing/dialogs/frmcareer.h"
@@ -175,6 +178,29 @@ private slots:
         QVERIFY(parse.waitForFinished(60000));
         QVERIFY2(parse.exitCode() == 0, parse.readAllStandardError().constData());
         QCOMPARE(QString::fromLatin1(parse.readAllStandardOutput()).trimmed(), QStringLiteral("%1 1").arg(page.count(QLatin1String("<TABLE"))));
+    }
+
+    // Every tab's page keeps all its heading lines, each a paragraph of its own under the
+    // page's anchor: the later tabs too.
+    void laterTabsKeepTheirHeadingLines()
+    {
+        SampleViewer s;
+        QVERIFY(s.visibleTabs() >= 2);
+        s.exportAs(QStringLiteral("stats"));
+        s.viewer->mnuWebsite_Click(0);
+        const QString page = readLatin1(s.t.dataFolder() + QStringLiteral("stats.htm"));
+        const WebReport report = viewerReport(*s.viewer, true);
+        QVERIFY(report.pages.size() >= 2);
+        for (int i = 0; i < report.pages.size(); ++i) {
+            const QStringList lines = HtmlReportPageWriter::boxLines(report.pages[i].page.headingText);
+            QVERIFY(lines.size() >= 2);
+            for (const QString &line : lines) {
+                const QString paragraph = QStringLiteral("<a name=\":%1\">").arg(i + 1) +
+                                          ReportExport::htmlEscaped(line) + QStringLiteral("</p>\r\n");
+                QVERIFY2(page.contains(paragraph), qPrintable(paragraph));
+            }
+        }
+        QVERIFY(!page.contains(QLatin1String(">: TEAM")));
     }
 
     // The page's own sorting script, run by a browser: a click on a numeric column's heading

@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
-    // Every visible tab in turn: counted pages, their tab's table ID, the subject carried on.
+    // Every visible tab in turn: counted pages, their tab's table ID, each page's heading lines.
     void allTabbedReports()
     {
         QTemporaryDir dir;
@@ -150,8 +150,9 @@ private slots:
         const QByteArray page = readBytes(dir.filePath("stats.htm"));
         QVERIFY(page.contains("<TABLE ID=TAB0 "));
         QVERIFY(page.contains("<TABLE ID=TAB2 "));
-        QVERIFY(page.contains("<a name=\":2\">: TEAMTackles</p>"));
-        QVERIFY(!page.contains("Defense Stats"));
+        QVERIFY(page.contains("<a name=\":2\">Defense Stats for Hawks</p>"));
+        QVERIFY(page.contains("<a name=\":2\">Tackles</p>"));
+        QVERIFY(!page.contains(": TEAM"));
 
         // Unticked, or a report without tabs: the page on screen alone, counted 1, table TAB0.
         request.options.allReports = false;

@@ -23,6 +23,7 @@
 #include "web/websitefiles.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -59,7 +60,8 @@ struct SiteFixture {
     TestApp t;
     frmListbox *viewer = nullptr;
 
-    SiteFixture()
+    // `beforeOpen` changes the copied sample files before the team is opened.
+    explicit SiteFixture(const std::function<void(const QString &dataFolder)> &beforeOpen = {})
     {
         App &app = t.app();
         installTeamSubsystem(app);
@@ -79,6 +81,8 @@ struct SiteFixture {
             const QString copy = t.copyFixture(samples.filePath(name));
             QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         }
+        if (beforeOpen)
+            beforeOpen(t.dataFolder());
         QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
         OpenTeamFile(app, name, folder);
         StatFilterOptions(app).filterAsked = QStringLiteral("Y");
@@ -312,6 +316,56 @@ private slots:
         QVERIFY(!CancelRequested(f.t.app()));
         QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
         f.t.app().record<StatFilterScript>().steps.clear();
+    }
+
+    // A game without a line-up has no box score: its page says so and shows no other game's
+    // report, and the games around it keep their own.
+    void gameWithoutALineup_data()
+    {
+        QTest::addColumn<QByteArray>("lineup");
+        QTest::newRow("no line-up") << QByteArray();
+        QTest::newRow("one player") << QByteArray("3|");
+    }
+    void gameWithoutALineup()
+    {
+        QFETCH(QByteArray, lineup);
+        SiteFixture f([&lineup](const QString &folder) {
+            QFile gam(folder + QStringLiteral("sample.gam"));
+            if (!gam.open(QIODevice::ReadOnly))
+                qFatal("no sample.gam");
+            QList<QByteArray> lines = gam.readAll().split('\n');
+            gam.close();
+            lines[5] = lineup + '\r'; // the second game's line-up line
+            if (!gam.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                qFatal("cannot write sample.gam");
+            gam.write(lines.join('\n'));
+        });
+        f.queueSite(0, true);
+        f.queueGameFilters();
+        f.run();
+        f.t.app().record<StatFilterScript>().steps.clear();
+
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 3)));
+        QCOMPARE(f.status(), Success);
+        const QString second = readLatin1(f.page(QStringLiteral("indexG2.htm")));
+        QVERIFY2(whole(second), qPrintable(second.left(200)));
+        QVERIFY(second.contains(QLatin1String("This game has no box score yet.")));
+        QVERIFY(second.contains(QLatin1String("<a name=\":1\">")));
+        QVERIFY(!second.contains(QLatin1String("<TABLE ID=")));
+        for (const QString &other : {Opponents[0], Opponents[2]})
+            QVERIFY2(!second.contains(other), qPrintable(other));
+        for (int g : {0, 2}) {
+            const QString page = readLatin1(f.page(QStringLiteral("indexG%1.htm").arg(g + 1)));
+            QVERIFY(page.contains(Opponents[g]));
+            QCOMPARE(page.count(QLatin1String("<TABLE ID=TAB0")), 1);
+            QVERIFY(!page.contains(QLatin1String("no box score")));
+        }
+        // The players' game rows still find the page and its anchor.
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
     }
 
     // A game's box score that fails (it says why) leaves the report file holding another game:
