@@ -17,10 +17,13 @@ QString scratchBase()
     return QDir::tempPath();
 }
 
+QTemporaryDir *madeFolder = nullptr;
+
 // The process's own folder, removed with everything in it when the process ends.
 const QString &processFolder()
 {
     static QTemporaryDir dir(scratchBase() + QStringLiteral("/brindle-fuzz-XXXXXX"));
+    madeFolder = &dir;
     static const QString folder = dir.path() + QStringLiteral("/run/");
     if (!dir.isValid())
         qFatal("fuzz: no scratch folder under %s", qPrintable(scratchBase()));
@@ -28,6 +31,12 @@ const QString &processFolder()
 }
 
 } // namespace
+
+void removeFuzzScratch()
+{
+    if (madeFolder)
+        madeFolder->remove();
+}
 
 FuzzScratch::FuzzScratch() : m_folder(processFolder())
 {

@@ -33,6 +33,10 @@ inline QByteArrayView fuzzInput(const uint8_t *data, size_t size)
     return QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
+// Removes the process's scratch folder now, for a process that is about to die of a fault (the
+// replay's abort handler); nothing when none was made.
+void removeFuzzScratch();
+
 // The line that parts the files of an input meant for a reader of several files.
 inline constexpr char FuzzPartSeparator[] = "--8<--";
 

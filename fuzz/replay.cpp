@@ -2,13 +2,29 @@
 // that an input which once broke a reader still reads. Arguments: the corpus folder (one folder
 // per target, named as the target) and, optionally, target names to run alone.
 
+#include "fuzz/fuzzsupport.h"
 #include "fuzz/replaytargets.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A seed that breaks a reader ends the program by abort (qFatal, the sanitizers): its scratch
+// files go first.
+void removeScratchAndAbort(int)
+{
+    removeFuzzScratch();
+    std::signal(SIGABRT, SIG_DFL);
+    std::abort();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -16,6 +32,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <corpus folder> [target...]\n", argv[0]);
         return 2;
     }
+    std::signal(SIGABRT, removeScratchAndAbort);
     const QDir corpus(QFile::decodeName(argv[1]));
     QStringList only;
     for (int i = 2; i < argc; ++i)

@@ -8,6 +8,8 @@
 # FUZZ_JOBS     targets run at a time (default 2)
 # FUZZ_CPUS     CPUs to keep the runs on, as taskset takes them ("0,1"); default: any
 # BUILD_JOBS    build jobs (default 4)
+# FUZZ_SKIP_REPRO  set: leave the seeds named repro-* out, so a target whose known fault is not
+#               mended yet is fuzzed rather than stopped by that seed at once
 #
 # Each target starts from its seeds in fuzz/corpus/<target> and keeps what it learns in
 # build-fuzz/fuzz-work/<target>/corpus, so a later run goes on from there. An input that breaks a
@@ -24,12 +26,13 @@ work="$build/fuzz-work"
 command -v clang++ >/dev/null || { echo "run-fuzzers: clang++ is missing; run ./setup" >&2; exit 2; }
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DBRINDLE_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-4}" --target fuzzers
 
 if [ $# -gt 0 ]; then
   targets=("$@")
+  cmake --build "$build" -j "${BUILD_JOBS:-4}" --target "${targets[@]/#/fuzz_}"
 else
   mapfile -t targets < <(cd "$top/fuzz/corpus" && ls)
+  cmake --build "$build" -j "${BUILD_JOBS:-4}" --target fuzzers
 fi
 for t in "${targets[@]}"; do
   [ -x "$build/fuzz/fuzz_$t" ] || { echo "run-fuzzers: no target $t" >&2; exit 2; }
@@ -48,10 +51,17 @@ run_one() {
   local t=$1 dir="$work/$1"
   mkdir -p "$dir/corpus" "$scratch/$t"
   rm -f "$dir"/crash-* "$dir"/leak-* "$dir"/timeout-* "$dir"/oom-* "$dir/log"
+  local seeds="$top/fuzz/corpus/$t"
+  if [ -n "${FUZZ_SKIP_REPRO:-}" ]; then
+    seeds="$dir/seeds"
+    rm -rf "$seeds"
+    mkdir -p "$seeds"
+    find "$top/fuzz/corpus/$t" -maxdepth 1 -type f ! -name 'repro-*' -exec cp {} "$seeds/" \;
+  fi
   set +e
   TMPDIR="$scratch/$t" ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "${pin[@]}" "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=8192 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" "$top/fuzz/corpus/$t" \
+    -max_len=8192 -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" "$seeds" \
     >"$dir/log" 2>&1
   echo $? >"$dir/status"
   set -e
