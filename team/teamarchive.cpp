@@ -10,6 +10,7 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "team/archivemembers.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
@@ -32,8 +33,7 @@
 
 namespace {
 
-const QString MemberStart = QStringLiteral("Database File:");
-const QString MemberEnd = QStringLiteral("Database File End:");
+using namespace ArchiveMembers;
 
 // One trailing "/" off; the root stays "/".
 void dropSlash(QString &folder)
@@ -104,49 +104,6 @@ QString archiveIntroText()
         "Network Drives or Memory Cards.  Archive team will produce only one file which must be unarchived to "
         "view.  To open the archive file the recipient must have Brindlecap 3.0 beta or higher.  Use the OPEN "
         "TEAM command and select the *.ar file type.");
-}
-
-// The team a team-file member names: its name before ".tm", a stem without "."; empty for any
-// other member.
-QString teamStemOf(const QString &member)
-{
-    if (!member.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive))
-        return QString();
-    const QString stem = member.chopped(3);
-    return stem.contains(QLatin1Char('.')) || !FileNames::isPlainFileName(stem) ? QString() : stem;
-}
-
-// Whether packing the team `stem` writes a member of this name, in any letter case: the team
-// file, a player stat file, the game list, the career, ".def" and ".lud" files, a worksheet.
-bool isTeamMember(const QString &stem, const QString &member)
-{
-    if (stem.isEmpty() || member.size() <= stem.size() + 1
-        || !member.startsWith(stem + QLatin1Char('.'), Qt::CaseInsensitive))
-        return false;
-    const QStringView suffix = QStringView(member).mid(stem.size() + 1);
-    for (const char *side : {"tm", "gam", "car", "def", "lud"})
-        if (suffix.compare(QLatin1String(side), Qt::CaseInsensitive) == 0)
-            return true;
-    if (const int player = TeamFamily::memberNumber(suffix); player > 0)
-        return player <= TeamRecordLimit - 2;
-    return suffix.front().toLower() == QLatin1Char('l') && TeamFamily::memberNumber(suffix.mid(1)) > 0;
-}
-
-// The archive's team file: its first member named as one. Without it the archive holds no
-// team, and nothing of it is unpacked.
-QString teamMemberOrThrow(const QString &archivePath)
-{
-    TextFileReader in;
-    in.openOrThrow(archivePath);
-    while (!in.atEnd()) {
-        const QString line = in.readLineOrThrow();
-        if (!line.startsWith(MemberStart))
-            continue;
-        const QString member = trimBlanks(line.mid(MemberStart.size()));
-        if (!teamStemOf(member).isEmpty())
-            return member;
-    }
-    return QString();
 }
 
 // Longer than the folder's file system allows; its disk would refuse it only once written.
