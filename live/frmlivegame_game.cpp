@@ -15,8 +15,9 @@ int clockSeconds(const QString &text)
 {
     const int colon = int(text.indexOf(QLatin1Char(':')));
     if (colon < 0)
-        return int(NumText::Val(text));
-    return int(NumText::Val(text.left(colon))) * 60 + int(NumText::Val(text.mid(colon + 1)));
+        return NumText::toInt(NumText::Val(text));
+    return NumText::toInt(double(NumText::toInt(NumText::Val(text.left(colon)))) * 60 +
+                          NumText::toInt(NumText::Val(text.mid(colon + 1))));
 }
 
 QString plainClock(int seconds)
@@ -30,7 +31,7 @@ QString plainClock(int seconds)
 
 void frmLiveGame::restoreQuarter(const QString &quarter)
 {
-    const int n = int(NumText::Val(quarter));
+    const int n = NumText::toInt(NumText::Val(quarter));
     if (n > 0 && n < 5)
         GroupQuarter[n]->setValueQuiet(true);
     GroupQuarter[1]->setTag(quarter);

@@ -578,7 +578,7 @@ void frmLiveGame::mnuDeleteWorksheet_Click()
         Mb::OK);
     PassOver([this] { grpPlayType[3]->setValue(true); });
     PassOver([this] {
-        const int yard = int(NumText::Val(grpPlayType[3]->Tag()));
+        const int yard = NumText::toInt(NumText::Val(grpPlayType[3]->Tag()));
         const bool toLeft = txtLocation[1]->Text().contains(QLatin1Char('L'));
         const QString spot = (yard > 0 ? NumText::CStr(double(yard)) : QStringLiteral("40"))
                              + (toLeft ? QStringLiteral(":R") : QStringLiteral(":L"));

@@ -133,7 +133,7 @@ void frmLiveGame::releasePlayType()
 void frmLiveGame::pressRememberedPlayType()
 {
     // Back to entering the kind of play the view took the panel from.
-    const int remembered = std::clamp(int(NumText::Val(pctStats[0]->Tag())), 0, 7);
+    const int remembered = std::clamp(NumText::toInt(NumText::Val(pctStats[0]->Tag())), 0, 7);
     PassOver([&] {
         grpPlayType[0]->setTag(QString::number(remembered));
         grpPlayType[size_t(remembered)]->setValue(true);

@@ -379,8 +379,8 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         grpPlayType[0]->setTag(QStringLiteral("-1"));
         PassOver([this] { grpPlayType[0]->setValue(true); });
     }
-    PassOver([this] { cmbFormation.setHeight(int(NumText::Val(cmbFormation.Tag())) + 50); });
-    PassOver([this] { cmbDefense.setHeight(int(NumText::Val(cmbDefense.Tag())) + 50); });
+    PassOver([this] { cmbFormation.setHeight(NumText::toInt(NumText::Val(cmbFormation.Tag())) + 50); });
+    PassOver([this] { cmbDefense.setHeight(NumText::toInt(NumText::Val(cmbDefense.Tag())) + 50); });
     cmbFormation.setText(QStringLiteral("Formation"));
     cmbDefense.setText(QStringLiteral("Defense"));
     cmbBlitz.setText(QStringLiteral("Bltz"));

@@ -461,7 +461,7 @@ void frmScale::ApplySymbolStyle()
             row.code = QString::number(k);
     for (int k = 0; k < int(optLine.size()); ++k)
         if (optLine[size_t(k)]->Value())
-            row.code = QString::number(int(NumText::Val(row.code)) + 10 * k);
+            row.code = QString::number(NumText::toInt(NumText::Val(row.code)) + 10 * k);
     row.caption = txtCaption.Text();
     row.color = QString::number(lineColor());
     row.width = QString::number(lineThickness());

@@ -310,7 +310,7 @@ void PlaybookView::Combo2_Click(int index)
     if (index != 2)
         return;
     Combo2[0]->Clear();
-    const int steps = std::clamp(int(NumText::Val(lblSteps->Caption())), 1, int(MaxPlayNumber));
+    const int steps = std::clamp(NumText::toInt(NumText::Val(lblSteps->Caption())), 1, int(MaxPlayNumber));
     for (int n = 1; n <= steps; ++n)
         Combo2[0]->AddItem(QString::number(n));
     Combo2[0]->setListIndex(0);

@@ -13,7 +13,7 @@ std::optional<int> LeaderLastRow(GridModel &grid, const QString &leaderCount, As
                                     "Setup Command>.\r\rAll players is currently selected"));
         return lastGridRow;
     }
-    const int count = int(NumText::roundHalfEven(NumText::Val(leaderCount)));
+    const int count = NumText::toInt(NumText::roundHalfEven(NumText::Val(leaderCount)));
     int lastRow = 0;
     if (lastGridRow < count) {
         lastRow = lastGridRow;

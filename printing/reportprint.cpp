@@ -156,7 +156,7 @@ bool ReportJob::setUp()
         m_lastRow = grid.rows() - 1;
     }
 
-    m_target->setDrawWidth(std::clamp(int(NumText::Val(m_setup.GridLineWidth)), 1, 10));
+    m_target->setDrawWidth(std::clamp(NumText::toInt(NumText::Val(m_setup.GridLineWidth)), 1, 10));
 
     if (!m_preview) {
         fitOnHeldPage();

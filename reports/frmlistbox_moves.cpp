@@ -83,7 +83,7 @@ void frmListbox::imgMoveGrid_MouseMove(int, int, double x, double)
         setStatus(QStringLiteral("Select a row or column in the stat grid first"));
         return;
     }
-    switch (moveAt(int(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))))) {
+    switch (moveAt(NumText::toInt(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))))) {
     case Move::RowUp:
         setStatus(QStringLiteral("Press to move the selected player/row up in the stat grid"));
         break;
@@ -104,7 +104,7 @@ void frmListbox::imgMoveGrid_MouseMove(int, int, double x, double)
 void frmListbox::imgMoveGrid_Click()
 {
     GridModel &grid = GridStats.model();
-    const Move move = moveAt(int(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))));
+    const Move move = moveAt(NumText::toInt(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))));
     int restoreLeftCol = grid.leftCol();
     PassOver([&] {
         if (move != Move::None) {

@@ -957,7 +957,7 @@ void frmSorttype::cmbReports_LostFocus()
     if (lblReports.Tag() != QLatin1String("y"))
         return;
     lblReports.setTag(QString());
-    const int position = qBound(0, int(NumText::Val(lblStatOptions.Tag())), ReportNamesFile::NameCount - 1);
+    const int position = qBound(0, NumText::toInt(NumText::Val(lblStatOptions.Tag())), ReportNamesFile::NameCount - 1);
     if (position >= cmbReports.ListCount())
         return;
     const QString typed = cmbReports.Text();

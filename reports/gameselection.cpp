@@ -18,7 +18,7 @@ QStringList typeItems(const QString &list)
 // The two-digit year at the end of a date text, in the program's one year window.
 int windowedYear(const QString &date)
 {
-    return NumText::windowYear(int(NumText::Val(date.right(2))) % 100);
+    return NumText::windowYear(NumText::toInt(NumText::Val(date.right(2))) % 100);
 }
 
 } // namespace
