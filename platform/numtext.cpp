@@ -802,17 +802,6 @@ qint32 NumText::CLng(double value, bool *ok)
     return qint32(r);
 }
 
-int NumText::toInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    bool ok = false;
-    const qint32 whole = CLng(Fix(value), &ok);
-    if (ok)
-        return whole;
-    return value < 0 ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
-}
-
 double NumText::Int(double value)
 {
     const double r = std::floor(value);

@@ -104,10 +104,6 @@ public:
     static qint16 CInt(double value, bool *ok = nullptr);
     // Rounded half to even into 32 bits; out of range is an overflow.
     static qint32 CLng(double value, bool *ok = nullptr);
-    // A number read from a file or a box as an int: its fraction cut off, as a plain cast cuts
-    // it, and a value beyond int's range held at the nearer end (a damaged "1e10" reads as the
-    // largest int, not as whatever the cast happens to give). 0 for a value that is no number.
-    static int toInt(double value);
     // The largest whole number not above the value (Int(-0.5) is -1).
     static double Int(double value);
     // The value with its fraction cut off toward zero (Fix(-0.5) is 0).

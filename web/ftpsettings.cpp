@@ -1,6 +1,7 @@
 #include "web/ftpsettings.h"
 
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/secretstore.h"
 #include "platform/textfile.h"
 
@@ -53,7 +54,7 @@ FtpSettingsRead FtpSettingsFile::read(const QString &path, const FtpSettings &de
     s.browser = v;
     if (!values.readValue(v))
         return result;
-    s.siteIndex = NumText::toInt(NumText::Val(v));
+    s.siteIndex = storedInt(NumText::Val(v));
     result.siteIndexRead = true;
     for (int k = 0; k < 4; ++k) {
         if (!values.readValue(v))
