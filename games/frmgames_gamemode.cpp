@@ -2,6 +2,7 @@
 
 #include "games/liveworksheetport.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -48,7 +49,7 @@ bool isNameRecord(const QString &record) { return record.startsWith(UserTag); }
 
 int nameRecordIndex(const QString &record)
 {
-    return isNameRecord(record) ? int(NumText::Val(record.mid(5, 2))) : -1;
+    return isNameRecord(record) ? storedInt(NumText::Val(record.mid(5, 2))) : -1;
 }
 
 // Adds to a 16-bit figure; a sum that does not fit leaves it as it was.
@@ -431,7 +432,7 @@ bool frmGames::gameModeEnter(int page)
         case 83: points = NumText::roundHalfEven(pat.kicked); break;
         default: break;
         }
-        const int period = int(NumText::Val(panelinnings->Caption()));
+        const int period = storedInt(NumText::Val(panelinnings->Caption()));
         if (period < 1 || period > 6)
             throw RunError(NumText::OverflowError);
         // The opponents' points are theirs, in their own box of the period.

@@ -3,6 +3,7 @@
 
 #include "games/playername.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/picturebox.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -146,7 +147,7 @@ int frmGames::pageOfCell(int cell)
 
 int frmGames::shownPage() const
 {
-    const int page = int(NumText::Val(lblStatType.Tag()));
+    const int page = storedInt(NumText::Val(lblStatType.Tag()));
     return page >= 0 && page <= 6 ? page : 0;
 }
 
@@ -157,7 +158,7 @@ int frmGames::entryCell(int page) const
     const QString tag = txtAtBats[size_t(page)]->Tag().trimmed();
     if (tag.isEmpty() || !tag.at(0).isDigit())
         return -1;
-    const int cell = int(NumText::Val(tag));
+    const int cell = storedInt(NumText::Val(tag));
     return cell >= 0 && cell <= 144 ? cell : -1;
 }
 
@@ -701,7 +702,7 @@ void frmGames::VScroll2_Change(int page)
     if (step == 0)
         return;
     const QString tag = spinner.Tag().trimmed();
-    const int cell = tag.isEmpty() ? -1 : int(NumText::Val(tag));
+    const int cell = tag.isEmpty() ? -1 : storedInt(NumText::Val(tag));
     if (cell < 0 || cell > 144 || tag.isEmpty() || !tag.at(0).isDigit()) {
         spinner.setValue(0);
         return;
@@ -986,7 +987,7 @@ void frmGames::txtAtBats_Change(int page)
     TextBox &box = *txtAtBats[size_t(page)];
     // A user's stat name being renamed: the text is the name's new caption.
     if (box.Tag().startsWith(QLatin1String("User:"))) {
-        const int n = int(NumText::Val(box.Tag().mid(5)));
+        const int n = storedInt(NumText::Val(box.Tag().mid(5)));
         if (n >= 0 && n <= 20)
             lblUserDef[size_t(n)]->setCaption(box.Text());
         return;
@@ -1180,7 +1181,7 @@ QString frmGames::lineupPlayerFile(const QString &listText, int &line)
 
 void frmGames::restoreLineupSelection()
 {
-    const int index = int(NumText::Val(cmdSaveGame.Tag()));
+    const int index = storedInt(NumText::Val(cmdSaveGame.Tag()));
     lstOrder.setListIndexQuiet(cmdSaveGame.Tag().trimmed().isEmpty() || index < 0 || index >= lstOrder.ListCount()
                                    ? -1
                                    : index);

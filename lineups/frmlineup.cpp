@@ -7,6 +7,7 @@
 #include "platform/filenames.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -739,7 +740,7 @@ LineupPrintOptions frmLineup::printOptions() const
                 return int(k);
         return fallback;
     };
-    o.numberUp = chosen(optNumberUp, int(NumText::Val(optNumberUp[0]->Tag())));
+    o.numberUp = chosen(optNumberUp, storedInt(NumText::Val(optNumberUp[0]->Tag())));
     o.team = chosen(optTeam, 0);
     o.showFieldLines = ticked(chkOutline[0]);
     o.cardType = chosen(optLineup, 0);
@@ -776,7 +777,7 @@ ScorebookDesign frmLineup::scorebookDesign() const
 {
     ScorebookDesign d;
     d.font = cmbFonts.Text();
-    d.cellStyle = std::clamp(int(NumText::Val(cmdPicture.Tag())), 0, ScorebookCellStyles - 1);
+    d.cellStyle = std::clamp(storedInt(NumText::Val(cmdPicture.Tag())), 0, ScorebookCellStyles - 1);
     for (int j = 0; j < ScorebookColumns; ++j) {
         d.columnOn[size_t(j)] = ticked(chkOn[size_t(j)]);
         d.columnHeading[size_t(j)] = txtHeading[size_t(j)]->Text();
@@ -833,7 +834,7 @@ QList<int> frmLineup::chosenLayouts() const
     QList<int> layouts;
     for (int k = 0; k < lstLineup.ListCount(); ++k)
         if (lstLineup.Selected(k))
-            layouts << int(NumText::Val(lstLineup.List(k)));
+            layouts << storedInt(NumText::Val(lstLineup.List(k)));
     return layouts;
 }
 
@@ -972,7 +973,7 @@ void frmLineup::optNumberUp_Click(int index)
 
 void frmLineup::cmdPicture_Click()
 {
-    const int style = int(NumText::Val(cmdPicture.Tag())) + 1;
+    const int style = storedInt(NumText::Val(cmdPicture.Tag())) + 1;
     showCellStyle(style > 3 ? 0 : style);
 }
 

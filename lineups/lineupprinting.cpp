@@ -7,6 +7,7 @@
 #include "lineups/lineupnotes.h"
 #include "lineups/lineupview.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/printsurface.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
@@ -188,7 +189,7 @@ void LineupView::runLineupCards(frmLineup &dialog)
     request.note = txtPositionNotes->Text();
     request.roster = LineupCard::rosterOf(m_team.lines);
     for (int i = 0; i < LineupPositions; ++i)
-        request.shownLayout.keys[std::size_t(i)] = int(NumText::Val(m_window.lblFieldPosition[i]->Tag()));
+        request.shownLayout.keys[std::size_t(i)] = storedInt(NumText::Val(m_window.lblFieldPosition[i]->Tag()));
     request.shownLayout.side = m_window.lblOfense->Caption();
 
     const QString path = LineupCard::filePath(m_team.DataFolder, m_team.TeamFileName);

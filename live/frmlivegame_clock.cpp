@@ -4,6 +4,7 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
 
@@ -344,7 +345,7 @@ void frmLiveGame::GroupQuarter_Click(int index, bool value)
             t->setText(QStringLiteral("3"));
     if (index == 5)
         for (auto &t : txtTimeOuts)
-            t->setText(QString::number(int(NumText::Val(t->Text())) + 1));
+            t->setText(QString::number(qint64(storedInt(NumText::Val(t->Text()))) + 1));
     if (m_app.prompts().msgBox(QStringLiteral("Do you want to change field direction?"), Mb::YesNo,
                                QStringLiteral("End of Quarter"))
         == Answer::Yes) {
@@ -399,7 +400,7 @@ void frmLiveGame::cmdTOL_Click(int index)
     const size_t column = size_t(index);
     int left = 0;
     PassOver([&] {
-        left = int(NumText::Val(txtTimeOuts[column]->Text())) - 1;
+        left = std::max(storedInt(NumText::Val(txtTimeOuts[column]->Text())), 0) - 1;
         txtTimeOuts[column]->setText(QString::number(left));
     });
     if (left < 0) {

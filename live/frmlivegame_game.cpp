@@ -4,6 +4,7 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
 
@@ -15,8 +16,9 @@ int clockSeconds(const QString &text)
 {
     const int colon = int(text.indexOf(QLatin1Char(':')));
     if (colon < 0)
-        return int(NumText::Val(text));
-    return int(NumText::Val(text.left(colon))) * 60 + int(NumText::Val(text.mid(colon + 1)));
+        return storedInt(NumText::Val(text));
+    return storedInt(double(storedInt(NumText::Val(text.left(colon)))) * 60 +
+                          storedInt(NumText::Val(text.mid(colon + 1))));
 }
 
 // A time of possession: minutes before the colon, seconds after it; a text without a colon is
@@ -40,7 +42,7 @@ QString plainClock(int seconds)
 
 void frmLiveGame::restoreQuarter(const QString &quarter)
 {
-    const int n = int(NumText::Val(quarter));
+    const int n = storedInt(NumText::Val(quarter));
     if (n > 0 && n < 5)
         GroupQuarter[n]->setValueQuiet(true);
     GroupQuarter[1]->setTag(quarter);

@@ -12,6 +12,7 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
@@ -595,7 +596,7 @@ void frmLiveGame::mnuDeleteWorksheet_Click()
         Mb::OK);
     PassOver([this] { grpPlayType[3]->setValue(true); });
     PassOver([this] {
-        const int yard = int(NumText::Val(grpPlayType[3]->Tag()));
+        const int yard = storedInt(NumText::Val(grpPlayType[3]->Tag()));
         const bool toLeft = txtLocation[1]->Text().contains(QLatin1Char('L'));
         const QString spot = (yard > 0 ? NumText::CStr(double(yard)) : QStringLiteral("40"))
                              + (toLeft ? QStringLiteral(":R") : QStringLiteral(":L"));

@@ -7,6 +7,7 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "platform/waitpointer.h"
 #include "shell/app.h"
@@ -133,7 +134,7 @@ void frmLiveGame::releasePlayType()
 void frmLiveGame::pressRememberedPlayType()
 {
     // Back to entering the kind of play the view took the panel from.
-    const int remembered = std::clamp(int(NumText::Val(pctStats[0]->Tag())), 0, 7);
+    const int remembered = std::clamp(storedInt(NumText::Val(pctStats[0]->Tag())), 0, 7);
     PassOver([&] {
         grpPlayType[0]->setTag(QString::number(remembered));
         grpPlayType[size_t(remembered)]->setValue(true);

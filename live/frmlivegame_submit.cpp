@@ -9,6 +9,7 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
 #include "team/frmteamsopen.h"
@@ -390,8 +391,8 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         grpPlayType[0]->setTag(QStringLiteral("-1"));
         PassOver([this] { grpPlayType[0]->setValue(true); });
     }
-    PassOver([this] { cmbFormation.setHeight(int(NumText::Val(cmbFormation.Tag())) + 50); });
-    PassOver([this] { cmbDefense.setHeight(int(NumText::Val(cmbDefense.Tag())) + 50); });
+    PassOver([this] { cmbFormation.setHeight(storedInt(NumText::Val(cmbFormation.Tag())) + 50); });
+    PassOver([this] { cmbDefense.setHeight(storedInt(NumText::Val(cmbDefense.Tag())) + 50); });
     cmbFormation.setText(QStringLiteral("Formation"));
     cmbDefense.setText(QStringLiteral("Defense"));
     cmbBlitz.setText(QStringLiteral("Bltz"));

@@ -35,24 +35,35 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The marker is bound in as associated data, so a form cannot be passed off under another
-// version's marker.
-const unsigned char *associatedData()
+// The associated data: the marker, so a form cannot be passed off under another version's
+// marker, and the site the secret was saved for, so it opens for no other. Forms written before
+// the site was bound carry the marker alone.
+QByteArray associatedData(const SecretSite &site)
 {
-    return reinterpret_cast<const unsigned char *>(markerText);
+    return QByteArray(markerText) + '\n' + site.bound();
 }
-constexpr unsigned long long associatedSize = sizeof(markerText) - 1;
+QByteArray unboundAssociatedData()
+{
+    return QByteArray(markerText);
+}
 
 class KeyFileSecretStore : public SecretStore {
 public:
     explicit KeyFileSecretStore(const QString &keyFolder) : m_folder(QDir::cleanPath(keyFolder)) {}
     ~KeyFileSecretStore() override { sodium_memzero(m_key.data(), m_key.size()); }
 
-    std::optional<QString> protect(const QString &secret, const QString &label) override;
-    std::optional<QString> reveal(const QString &stored) override;
+    std::optional<QString> protect(const QString &secret, const QString &label, const SecretSite &site) override;
+    std::optional<QString> reveal(const QString &stored, const SecretSite &site) override;
+    // The key file keeps no entries: a form lives in the file that holds it.
+    bool remove(const QString &) override
+    {
+        m_error.clear();
+        return true;
+    }
     QString errorText() const override { return m_error; }
 
 private:
+    bool open(const QByteArray &box, const QByteArray &associated, QByteArray &plain);
     enum class Make { No, Yes };
 
     QString keyPath() const { return m_folder + QStringLiteral("/secret.key"); }
@@ -72,7 +83,7 @@ private:
     bool m_haveKey = false;
 };
 
-std::optional<QString> KeyFileSecretStore::protect(const QString &secret, const QString &)
+std::optional<QString> KeyFileSecretStore::protect(const QString &secret, const QString &, const SecretSite &site)
 {
     m_error.clear();
     if (secret.isEmpty())
@@ -84,17 +95,29 @@ std::optional<QString> KeyFileSecretStore::protect(const QString &secret, const 
     auto *nonce = reinterpret_cast<unsigned char *>(box.data());
     randombytes_buf(nonce, NonceSize);
     unsigned long long boxed = 0;
+    const QByteArray associated = associatedData(site);
     crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + NonceSize, &boxed,
                                                reinterpret_cast<const unsigned char *>(plain.constData()),
-                                               plain.size(), associatedData(), associatedSize, nullptr, nonce,
-                                               m_key.data());
+                                               plain.size(), reinterpret_cast<const unsigned char *>(associated.constData()),
+                                               associated.size(), nullptr, nonce, m_key.data());
     sodium_memzero(plain.data(), plain.size());
     return marker + QString::fromLatin1(box.toBase64(base64Url));
 }
 
-std::optional<QString> KeyFileSecretStore::reveal(const QString &stored)
+bool KeyFileSecretStore::open(const QByteArray &box, const QByteArray &associated, QByteArray &plain)
+{
+    const auto *nonce = reinterpret_cast<const unsigned char *>(box.constData());
+    unsigned long long opened = 0;
+    return crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char *>(plain.data()), &opened,
+                                                      nullptr, nonce + NonceSize, box.size() - NonceSize,
+                                                      reinterpret_cast<const unsigned char *>(associated.constData()),
+                                                      associated.size(), nonce, m_key.data()) == 0;
+}
+
+std::optional<QString> KeyFileSecretStore::reveal(const QString &stored, const SecretSite &site)
 {
     m_error.clear();
+    m_unbound = false;
     if (!stored.startsWith(marker)) {
         if (!isProtected(stored))
             return stored;
@@ -113,15 +136,15 @@ std::optional<QString> KeyFileSecretStore::reveal(const QString &stored)
     }
     if (!haveKey(Make::No))
         return std::nullopt;
-    const auto *nonce = reinterpret_cast<const unsigned char *>(box.constData());
     QByteArray plain(box.size() - NonceSize - TagSize, '\0');
-    unsigned long long opened = 0;
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char *>(plain.data()), &opened,
-                                                   nullptr, nonce + NonceSize, box.size() - NonceSize,
-                                                   associatedData(), associatedSize, nonce, m_key.data())
-        != 0) {
-        m_error = QStringLiteral("The protected password cannot be opened: it was changed, or protected under "
-                                 "another key than %1. Type the password again.")
+    bool opened = open(box, associatedData(site), plain);
+    if (!opened && open(box, unboundAssociatedData(), plain)) {
+        opened = true;
+        m_unbound = true;
+    }
+    if (!opened) {
+        m_error = QStringLiteral("The protected password cannot be opened: it was saved for another site, changed, "
+                                 "or protected under another key than %1. Type the password again.")
                       .arg(keyPath());
         return std::nullopt;
     }

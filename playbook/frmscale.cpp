@@ -4,6 +4,7 @@
 #include "platform/dialoglook.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "playbook/playpaths.h"
@@ -461,7 +462,7 @@ void frmScale::ApplySymbolStyle()
             row.code = QString::number(k);
     for (int k = 0; k < int(optLine.size()); ++k)
         if (optLine[size_t(k)]->Value())
-            row.code = QString::number(int(NumText::Val(row.code)) + 10 * k);
+            row.code = QString::number(storedInt(NumText::Val(row.code)) + 10 * k);
     row.caption = txtCaption.Text();
     row.color = QString::number(lineColor());
     row.width = QString::number(lineThickness());

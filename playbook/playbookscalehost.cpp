@@ -2,6 +2,7 @@
 
 #include "live/formationselector.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/twips.h"
 #include "playbook/playbookfiles.h"
 #include "playbook/playbookview.h"
@@ -291,7 +292,7 @@ void PlaybookScaleHost::selectStep(int index)
 
 int PlaybookScaleHost::playStepCount() const
 {
-    return int(NumText::Val(m_view.lblSteps->Caption()));
+    return storedInt(NumText::Val(m_view.lblSteps->Caption()));
 }
 
 void PlaybookScaleHost::loadPlayStep(int playNumber, int stepIndex)
@@ -339,7 +340,7 @@ std::vector<PlayListEntry> PlaybookScaleHost::playList() const
 int PlaybookScaleHost::shownPlayIndex() const
 {
     // A tag without a number reads as 0, the first play.
-    return int(NumText::Val(m_view.Combo2[2]->Tag()));
+    return storedInt(NumText::Val(m_view.Combo2[2]->Tag()));
 }
 
 void PlaybookScaleHost::setPlayList(const std::vector<PlayListEntry> &plays, int chosen)

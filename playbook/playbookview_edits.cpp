@@ -1,6 +1,7 @@
 #include "playbook/playbookview.h"
 
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "playbook/playbookfiles.h"
 #include "playbook/playedits.h"
@@ -310,7 +311,7 @@ void PlaybookView::Combo2_Click(int index)
     if (index != 2)
         return;
     Combo2[0]->Clear();
-    const int steps = std::clamp(int(NumText::Val(lblSteps->Caption())), 1, int(MaxPlayNumber));
+    const int steps = std::clamp(storedInt(NumText::Val(lblSteps->Caption())), 1, int(MaxPlayNumber));
     for (int n = 1; n <= steps; ++n)
         Combo2[0]->AddItem(QString::number(n));
     Combo2[0]->setListIndex(0);

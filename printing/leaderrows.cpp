@@ -3,6 +3,7 @@
 #include "platform/asker.h"
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 
 std::optional<int> LeaderLastRow(GridModel &grid, const QString &leaderCount, Asker &asker,
                                  const std::function<void(const QString &)> &status)
@@ -13,7 +14,7 @@ std::optional<int> LeaderLastRow(GridModel &grid, const QString &leaderCount, As
                                     "Setup Command>.\r\rAll players is currently selected"));
         return lastGridRow;
     }
-    const int count = int(NumText::roundHalfEven(NumText::Val(leaderCount)));
+    const int count = storedInt(NumText::roundHalfEven(NumText::Val(leaderCount)));
     int lastRow = 0;
     if (lastGridRow < count) {
         lastRow = lastGridRow;

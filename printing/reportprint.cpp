@@ -3,6 +3,7 @@
 #include "platform/asker.h"
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/printsurface.h"
 #include "printing/leaderrows.h"
 #include "printing/margincheck.h"
@@ -156,7 +157,7 @@ bool ReportJob::setUp()
         m_lastRow = grid.rows() - 1;
     }
 
-    m_target->setDrawWidth(std::clamp(int(NumText::Val(m_setup.GridLineWidth)), 1, 10));
+    m_target->setDrawWidth(std::clamp(storedInt(NumText::Val(m_setup.GridLineWidth)), 1, 10));
 
     if (!m_preview) {
         fitOnHeldPage();

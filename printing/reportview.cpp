@@ -5,6 +5,7 @@
 #include "shell/app.h"
 
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 
 #include <QPalette>
 #include <QPointer>
@@ -34,7 +35,7 @@ ReportView ViewerReportView(App &app, frmListbox &viewer)
     view.grid = &grid;
     view.gridLinesOn = grid.gridLines();
     view.gridColor = viewer.GridStats.palette().color(QPalette::Text);
-    view.autoAdjustSpacing = int(NumText::Val(viewer.mnuAutoAdjust->Tag()));
+    view.autoAdjustSpacing = storedInt(NumText::Val(viewer.mnuAutoAdjust->Tag()));
     view.headingAlignment = std::clamp(viewer.lblStats.Alignment(), 0, 2);
     for (std::size_t k = 0; k < 3; ++k)
         view.headings[k] = textOf(*viewer.txtStats[k]);
@@ -47,7 +48,7 @@ ReportView ViewerReportView(App &app, frmListbox &viewer)
     view.logoHeight = logo.Height();
     for (std::size_t k = 0; k < 4; ++k)
         view.tabCaptions[k] = viewer.lblTabs[k]->Caption();
-    view.shownPageIndex = std::clamp(int(NumText::Val(viewer.lblTabs[1]->Tag())), 0, 3);
+    view.shownPageIndex = std::clamp(storedInt(NumText::Val(viewer.lblTabs[1]->Tag())), 0, 3);
     view.reportFileName = viewer.Tag();
     view.landscape = viewer.mnuPortraitLandscape->Checked();
     view.leaderRows = viewer.mnuPrint[2]->Checked();

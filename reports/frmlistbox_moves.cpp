@@ -4,6 +4,7 @@
 #include "reports/frmlistbox.h"
 
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
 #include "shell/shellstate.h"
@@ -83,7 +84,7 @@ void frmListbox::imgMoveGrid_MouseMove(int, int, double x, double)
         setStatus(QStringLiteral("Select a row or column in the stat grid first"));
         return;
     }
-    switch (moveAt(int(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))))) {
+    switch (moveAt(storedInt(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))))) {
     case Move::RowUp:
         setStatus(QStringLiteral("Press to move the selected player/row up in the stat grid"));
         break;
@@ -104,7 +105,7 @@ void frmListbox::imgMoveGrid_MouseMove(int, int, double x, double)
 void frmListbox::imgMoveGrid_Click()
 {
     GridModel &grid = GridStats.model();
-    const Move move = moveAt(int(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))));
+    const Move move = moveAt(storedInt(NumText::roundHalfEven(NumText::Val(imgMoveGrid.Tag()))));
     int restoreLeftCol = grid.leftCol();
     PassOver([&] {
         if (move != Move::None) {

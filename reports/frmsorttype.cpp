@@ -4,6 +4,7 @@
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -957,7 +958,7 @@ void frmSorttype::cmbReports_LostFocus()
     if (lblReports.Tag() != QLatin1String("y"))
         return;
     lblReports.setTag(QString());
-    const int position = qBound(0, int(NumText::Val(lblStatOptions.Tag())), ReportNamesFile::NameCount - 1);
+    const int position = qBound(0, storedInt(NumText::Val(lblStatOptions.Tag())), ReportNamesFile::NameCount - 1);
     if (position >= cmbReports.ListCount())
         return;
     const QString typed = cmbReports.Text();

@@ -1,6 +1,7 @@
 #include "reports/gameselection.h"
 
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/asker.h"
 #include "team/gamelistfile.h"
 
@@ -18,7 +19,7 @@ QStringList typeItems(const QString &list)
 // The two-digit year at the end of a date text, in the program's one year window.
 int windowedYear(const QString &date)
 {
-    return NumText::windowYear(int(NumText::Val(date.right(2))) % 100);
+    return NumText::windowYear(storedInt(NumText::Val(date.right(2))) % 100);
 }
 
 } // namespace

@@ -635,9 +635,16 @@ void frmWebPagesMade::cmbSites_Click()
     const int position = cmbSites.ListIndex();
     if (position < 0)
         return;
-    showSite(FtpSiteFile::read(sitePath(position), m_app.secrets()));
+    const FtpSiteRead read = FtpSiteFile::read(sitePath(position), m_app.secrets());
+    showSite(read);
     m_siteMark = QString::number(position);
     cmbSites.setTag(m_siteMark);
+    if (read.passwordUnreadable)
+        lblStatus.setCaption(QStringLiteral("The saved password of this site cannot be read here.  Please type it "
+                                            "again."));
+    // A password of an older form is read this once: it goes back protected and bound to its site.
+    if (read.complete && (read.plainPassword || read.unboundPassword) && read.site.savePassword != 0)
+        SaveSiteFile();
 }
 
 void frmWebPagesMade::cmbSites_Change()

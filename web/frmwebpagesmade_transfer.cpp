@@ -4,6 +4,7 @@
 #include "web/frmwebpagesmade.h"
 
 #include "platform/clock.h"
+#include "platform/filenames.h"
 #include "platform/ftpclient.h"
 #include "platform/launcher.h"
 #include "platform/numtext.h"
@@ -89,8 +90,21 @@ bool frmWebPagesMade::fileLoop(QList<FtpUploadItem> &items, int &skipped)
             break;
         const FtpLocalPath path = splitLocalPath(entry);
         shell.WorkFolder = path.folder;
+        // The script's lines split at double quotes: such a name would send another file.
+        if (!FtpScript::carries(path.folder) || !FtpScript::carries(path.fileName)) {
+            m_app.prompts().msgBox(entry + QStringLiteral(" is not sent: the FTP program cannot take a name that "
+                                                          "holds a double quote."));
+            ++skipped;
+            continue;
+        }
         const std::optional<QString> remote = remoteNameFor(m_app, chkFileRename, path.fileName);
         if (!remote) {
+            ++skipped;
+            continue;
+        }
+        if (!FtpScript::carries(*remote)) {
+            m_app.prompts().msgBox(path.fileName + QStringLiteral(" is not sent: the FTP program cannot take a name "
+                                                                  "that holds a double quote."));
             ++skipped;
             continue;
         }
@@ -107,7 +121,8 @@ FtpScriptLogin frmWebPagesMade::scriptLogin(bool &ok)
     login.remoteDir = txtRemoteDir.Text();
     login.quit = chkQuit.Value() != CheckBox::Unchecked;
     // The script never holds the password in the clear; the runner opens the protected form.
-    const std::optional<QString> stored = m_app.secrets().protect(txtPassword.Text(), QStringLiteral("FTP script"));
+    const std::optional<QString> stored =
+        m_app.secrets().protect(txtPassword.Text(), FtpScript::secretLabel(), {login.host, login.userName});
     ok = stored.has_value();
     if (!ok)
         m_app.prompts().msgBox(QStringLiteral("The password could not be protected for the FTP program: ") +
@@ -122,6 +137,8 @@ bool frmWebPagesMade::writeScript(const QString &name, const QStringList &lines,
     TextFileWriter writer;
     if (writer.writeLines(path, lines))
         return true;
+    // No runner comes to read the password kept for the script.
+    m_app.secrets().remove(FtpScript::secretLabel());
     m_app.prompts().msgBox(QStringLiteral("Problem writing script file. Please check your disk"));
     return false;
 }
@@ -144,6 +161,7 @@ bool frmWebPagesMade::startRunner(const QString &scriptPath)
     const QString program = lblFtp.Caption();
     if (!program.isEmpty() && m_app.launcher().startProgram(program, {scriptPath}))
         return true;
+    m_app.secrets().remove(FtpScript::secretLabel());
     m_app.prompts().msgBox(QStringLiteral("Could not find file ") + program +
                            QStringLiteral("\r\rPress Set FTP and locate FTP.EXE (usually in c:\\windows or "
                                           "c:\\windows\\system32 or your Brindlecap directory) on your disk.  If "
@@ -483,7 +501,9 @@ void frmWebPagesMade::remoteDirectory()
     m_listingTimer->setEnabled(false);
     if (m_unloaded || found == Found::Nothing)
         return;
-    if (found == Found::Listing) {
+    // A listing that stands is shown beside the runner's error: the runner writes each listing
+    // file whole before it tells what it left out of it.
+    if (found == Found::Listing || QFileInfo::exists(listing)) {
         QStringList lines;
         TextFileReader reader;
         reader.readAll(listing, lines);
@@ -509,8 +529,8 @@ void frmWebPagesMade::downloadFiles()
         if (!lstFtpDirectory.Selected(k))
             continue;
         const QString name = lstFtpDirectory.List(k);
-        // Only a plain name stays in the data folder.
-        if (!isBareRemoteName(name)) {
+        // Only a plain name stays in the data folder, and only one the script carries whole.
+        if (!isBareRemoteName(name) || !FtpScript::carries(name)) {
             refused << name;
             continue;
         }
@@ -519,14 +539,22 @@ void frmWebPagesMade::downloadFiles()
     if (!refused.isEmpty())
         m_app.prompts().msgBox(QStringLiteral("These names are not plain file names and are not downloaded:\r") +
                                refused.join(QLatin1Char('\r')));
-    QStringList fetched;
+    QList<FtpDownloadItem> fetched;
     for (const QString &name : std::as_const(names)) {
-        if (QFileInfo::exists(dataFolder() + name) &&
-            m_app.prompts().msgBox(name + QStringLiteral(" already exists in ") + dataFolder() +
+        // The data files' names are read in any letter case: the file of another case is the one
+        // that the fetched file replaces, in its own spelling.
+        QString local = FileNames::find(dataFolder(), name);
+        QString localName = QFileInfo(local).fileName();
+        if (!FtpScript::carries(localName) || !fitsScriptCodePage(localName)) {
+            local = dataFolder() + name;
+            localName = name;
+        }
+        if (QFileInfo::exists(local) &&
+            m_app.prompts().msgBox(localName + QStringLiteral(" already exists in ") + dataFolder() +
                                        QStringLiteral(".  Replace it with the file from the site?"),
                                    Mb::YesNo | Mb::Question) != Answer::Yes)
             continue;
-        fetched << name;
+        fetched.append({name, localName});
     }
     if (fetched.isEmpty())
         return;

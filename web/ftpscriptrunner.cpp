@@ -1,6 +1,8 @@
 #include "web/ftpscriptrunner.h"
 
+#include "platform/cp1252.h"
 #include "platform/textfile.h"
+#include "web/ftpscripts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,6 +62,21 @@ QString joinRemote(const QString &base, const QString &path)
     return joined == QLatin1String(".") ? QString() : joined;
 }
 
+// The name with each character that Windows-1252 lacks written as its code point ("<U+03B1>"),
+// so that a Windows-1252 file can name it.
+QString codePointsShown(const QString &name)
+{
+    QString out;
+    for (const char32_t c : name.toUcs4()) {
+        if (c <= 0xFFFF && Cp1252::byteFor(char16_t(c)) >= 0)
+            out += QChar(char16_t(c));
+        else
+            out += QStringLiteral("<U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+                   QLatin1Char('>');
+    }
+    return out;
+}
+
 bool matches(const QString &name, const QString &pattern)
 {
     // "*.*" is every file, as the window's default pattern means it.
@@ -93,6 +110,20 @@ FtpScriptRunner::~FtpScriptRunner()
 {
     m_client.onStateChanged = nullptr;
     m_client.onProgress = nullptr;
+    forgetScriptSecret();
+}
+
+void FtpScriptRunner::forgetScriptSecret()
+{
+    if (!m_scriptSecretHeld)
+        return;
+    m_scriptSecretHeld = false;
+    try {
+        if (const std::unique_ptr<SecretStore> store = m_secrets ? m_secrets() : nullptr)
+            store->remove(FtpScript::secretLabel());
+    } catch (const std::exception &) {
+        // Nothing more can be done as the program ends.
+    }
 }
 
 bool FtpScriptRunner::loadScript(const QString &path)
@@ -103,6 +134,10 @@ bool FtpScriptRunner::loadScript(const QString &path)
         fail(QStringLiteral("Script ") + path, reader.errorString());
         return false;
     }
+    // A password kept in the keyring for this script alone is deleted once read, or at the end.
+    for (const QString &line : std::as_const(lines))
+        if (SecretStore::keyringLabel(line.trimmed()) == FtpScript::secretLabel())
+            m_scriptSecretHeld = true;
     m_lines << lines;
     return true;
 }
@@ -151,10 +186,15 @@ void FtpScriptRunner::fail(const QString &what, const QString &why)
     m_failed = true;
     const QString line = what + QStringLiteral(": ") + why;
     say(line);
-    // The upload window reads this to end its wait with our error.
-    TextFileWriter log;
-    if (!log.appendLines(m_errorFolder + QLatin1Char('/') + errorLogName(), {line}))
-        say(QStringLiteral("Could not write %1: %2").arg(errorLogName(), log.errorString()));
+    log(line);
+}
+
+void FtpScriptRunner::log(const QString &line)
+{
+    // The upload window reads this to end its wait with our error, and shows it.
+    TextFileWriter writer;
+    if (!writer.appendLines(m_errorFolder + QLatin1Char('/') + errorLogName(), {line}))
+        say(QStringLiteral("Could not write %1: %2").arg(errorLogName(), writer.errorString()));
 }
 
 void FtpScriptRunner::stopScript()
@@ -202,8 +242,15 @@ void FtpScriptRunner::login(const QString &storedPassword)
         try {
             const std::unique_ptr<SecretStore> store = m_secrets ? m_secrets() : nullptr;
             if (store) {
-                opened = store->reveal(storedPassword);
+                // It opens only for the host and user it was protected for.
+                opened = store->reveal(storedPassword, {m_hostTyped, m_user});
                 why = store->errorText();
+                // The script's own copy is needed no longer.
+                if (SecretStore::keyringLabel(storedPassword) == FtpScript::secretLabel()) {
+                    m_scriptSecretHeld = false;
+                    if (!store->remove(FtpScript::secretLabel()))
+                        say(store->errorText());
+                }
             } else {
                 why = QStringLiteral("no secret store");
             }
@@ -279,6 +326,7 @@ void FtpScriptRunner::runCommand(const QString &line)
             return;
         }
         m_host = w[1];
+        m_hostTyped = rest;
         if (w.size() == 3) {
             bool ok = false;
             const uint port = w[2].toUInt(&ok);
@@ -446,13 +494,32 @@ void FtpScriptRunner::finished(int state)
 
 void FtpScriptRunner::writeListing(const QStringList &names)
 {
-    QStringList chosen;
-    for (const QString &name : names)
-        if (matches(name, m_pattern))
+    // A listing file holds Windows-1252: a name it cannot hold would be listed as "?", which
+    // names another file or none on the site. Such names are left out and told.
+    QStringList chosen, unfit;
+    for (const QString &name : names) {
+        if (!matches(name, m_pattern))
+            continue;
+        if (fitsScriptCodePage(name))
             chosen << name;
+        else
+            unfit << name;
+    }
+    const auto tellUnfit = [&] {
+        for (const QString &name : std::as_const(unfit)) {
+            if (m_unfitTold.contains(name))
+                continue;
+            m_unfitTold << name;
+            const QString why = QStringLiteral("left out of the listing, its name holds characters that Windows-1252 "
+                                               "cannot hold: ");
+            say(m_command + QStringLiteral(": ") + why + name);
+            log(m_command + QStringLiteral(": ") + why + codePointsShown(name));
+        }
+    };
     if (m_target.isEmpty()) {
         for (const QString &name : chosen)
             say(name);
+        tellUnfit();
         return;
     }
     // Written whole under a temporary name and renamed: the window may read it the moment it is there.
@@ -462,4 +529,5 @@ void FtpScriptRunner::writeListing(const QStringList &names)
         return;
     }
     say(QStringLiteral("%1 name(s) written to %2").arg(chosen.size()).arg(QFileInfo(m_target).fileName()));
+    tellUnfit();
 }

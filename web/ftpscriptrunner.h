@@ -11,11 +11,13 @@
 // Runs the upload window's FTP scripts, and what the user types after them, over an FtpClient,
 // one command at a time as a command-line FTP program would: "open host [port]" followed by
 // the user name line and the password line (a protected form is opened through the secret
-// store, any other line is the password as it stands), "hash", "lcd folder", "cd folder",
+// store when it was bound to that host and user, any other line is the password as it stands;
+// the keyring entry kept for the script alone is deleted once read), "hash", "lcd folder", "cd folder",
 // "prompt", "put local [remote]", "get name [local name]", "ls [folder/pattern] [local file]",
 // "close", "quit" ("bye"); empty lines are skipped. A name holding blanks is written in double
 // quotes. A failed command is told in the transcript and appended as a line to ftp.err in the
-// error folder; a failed open or login drops the rest of the script.
+// error folder; a failed open or login drops the rest of the script. A listing leaves out the
+// names that Windows-1252 cannot hold and tells them the same way.
 class FtpScriptRunner {
 public:
     using SecretStoreFactory = std::function<std::unique_ptr<SecretStore>()>;
@@ -53,6 +55,10 @@ public:
     // Every queued line has run.
     std::function<void()> onIdle;
 
+    // Deletes the keyring entry that the script's password was kept in for it, when the script
+    // named one and it was not read (the program ends before its login); also done at the end.
+    void forgetScriptSecret();
+
     // The name of the error log in the error folder.
     static QString errorLogName() { return QStringLiteral("ftp.err"); }
 
@@ -71,6 +77,7 @@ private:
 
     void say(const QString &line);
     void fail(const QString &what, const QString &why);
+    void log(const QString &line);
     void stopScript();
     QString localPath(const QString &name) const;
     QString remotePath(const QString &name) const;
@@ -91,7 +98,9 @@ private:
     bool m_prompt = true;
 
     QString m_host;
+    QString m_hostTyped; // as the open line gives it: what a saved password is bound to
     QString m_user;
+    bool m_scriptSecretHeld = false;
     QString m_local;
     QString m_remote; // "" the login's folder
     // The request in hand.
@@ -100,4 +109,6 @@ private:
     QString m_pattern;
     QString m_newRemote;
     qint64 m_marks = 0;
+    // Names left out of a listing and told already.
+    QStringList m_unfitTold;
 };

@@ -1,6 +1,7 @@
 #include "web/ftpscripts.h"
 
 #include "platform/asker.h"
+#include "platform/cp1252.h"
 #include "platform/ftpclient.h"
 #include "web/ftpsettings.h"
 
@@ -12,11 +13,23 @@ QString listingName() { return QStringLiteral("ftp.dir"); }
 QString listingDoneName() { return QStringLiteral("ftp2.dir"); }
 QString errorName() { return QStringLiteral("ftp.err"); }
 
+QString secretLabel() { return QStringLiteral("FTP script"); }
+
+namespace {
+QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+} // namespace
+
 QString argument(const QString &name)
 {
-    if (name.contains(QLatin1Char(' ')))
-        return QLatin1Char('"') + name + QLatin1Char('"');
+    for (const QChar c : name)
+        if (c.isSpace())
+            return quoted(name);
     return name;
+}
+
+bool carries(const QString &text)
+{
+    return !text.contains(QLatin1Char('"')) && !holdsLineBreak(text);
 }
 
 namespace {
@@ -73,11 +86,16 @@ QStringList listingLines(const FtpScriptLogin &login, const QString &dataFolder,
     return lines;
 }
 
-QStringList downloadLines(const FtpScriptLogin &login, const QString &dataFolder, const QStringList &names)
+QStringList downloadLines(const FtpScriptLogin &login, const QString &dataFolder, const QList<FtpDownloadItem> &items)
 {
     QStringList lines = head(login, withoutFinalSlash(dataFolder));
-    for (const QString &name : names)
-        lines << QStringLiteral("get ") + argument(name);
+    for (const FtpDownloadItem &item : items) {
+        // Two names are read apart only when each is quoted.
+        if (item.localName == item.remoteName)
+            lines << QStringLiteral("get ") + argument(item.remoteName);
+        else
+            lines << QStringLiteral("get ") + quoted(item.remoteName) + QLatin1Char(' ') + quoted(item.localName);
+    }
     tail(login, lines);
     return lines;
 }
@@ -102,7 +120,16 @@ bool isBareRemoteName(const QString &name)
     if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('"') || c.unicode() < 0x20 ||
+            c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+bool fitsScriptCodePage(const QString &text)
+{
+    for (const QChar c : text)
+        if (Cp1252::byteFor(c.unicode()) < 0)
             return false;
     return true;
 }

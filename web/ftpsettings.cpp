@@ -1,6 +1,7 @@
 #include "web/ftpsettings.h"
 
 #include "platform/numtext.h"
+#include "platform/numtextint.h"
 #include "platform/secretstore.h"
 #include "platform/textfile.h"
 
@@ -53,7 +54,7 @@ FtpSettingsRead FtpSettingsFile::read(const QString &path, const FtpSettings &de
     s.browser = v;
     if (!values.readValue(v))
         return result;
-    s.siteIndex = int(NumText::Val(v));
+    s.siteIndex = storedInt(NumText::Val(v));
     result.siteIndexRead = true;
     for (int k = 0; k < 4; ++k) {
         if (!values.readValue(v))
@@ -108,8 +109,10 @@ FtpSiteRead FtpSiteFile::read(const QString &path, SecretStore &secrets)
             return result;
     if (!site.password.isEmpty()) {
         result.plainPassword = !SecretStore::isProtected(site.password);
-        const std::optional<QString> plain = secrets.reveal(site.password);
+        // The password opens only for the host and user it was saved with.
+        const std::optional<QString> plain = secrets.reveal(site.password, {site.host, site.userName});
         result.passwordUnreadable = !plain;
+        result.unboundPassword = plain && !result.plainPassword && secrets.wasUnbound();
         site.password = plain.value_or(QString());
     }
     QString v;
@@ -135,7 +138,7 @@ FileStatus FtpSiteFile::write(const QString &path, const FtpSiteRecord &site, Se
 {
     QString passwordLine;
     if (site.savePassword != 0 && !site.password.isEmpty()) {
-        const std::optional<QString> stored = secrets.protect(site.password, path);
+        const std::optional<QString> stored = secrets.protect(site.password, path, {site.host, site.userName});
         if (!stored)
             return {FileStatus::failure(70, path).number,
                     QStringLiteral("The password of %1 could not be protected: %2").arg(path, secrets.errorText())};

@@ -76,7 +76,10 @@ struct FtpSiteRead {
     std::optional<int> savePassword;
     // Line 3 held a plain password (an older file): the next save writes it protected.
     bool plainPassword = false;
-    // Line 3 held a protected form that could not be opened; the password reads empty.
+    // Line 3 held a protected form bound to no site (an older file): the next save binds it.
+    bool unboundPassword = false;
+    // Line 3 held a protected form that could not be opened (bound to another host or user,
+    // altered, or its key gone); the password reads empty.
     bool passwordUnreadable = false;
 };
 
@@ -85,7 +88,8 @@ class FtpSiteFile {
 public:
     static QString fileName(int position) { return QStringLiteral("site%1.ini").arg(position); }
     static FtpSiteRead read(const QString &path, SecretStore &secrets);
-    // Line 3 holds the password's protected form while Save Password is not clear, else nothing.
+    // Line 3 holds the password's protected form, bound to the host and user name, while Save
+    // Password is not clear, else nothing.
     // Fails, leaving the old file, when the password cannot be protected.
     static FileStatus write(const QString &path, const FtpSiteRecord &site, SecretStore &secrets);
     // The lines with the password line as given (the protected form).

@@ -19,6 +19,19 @@ const QByteArray keyringSessionVariable("BRINDLE_KEYRING_SESSION");
 const char keyFileMarker[] = "{BCP1}";
 const char keyringMarker[] = "{BCK1}";
 const auto base64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+// The site the secrets of most cases are saved for.
+const SecretSite Hawks{QStringLiteral("ftp.hawks.example"), QStringLiteral("coach")};
+
+// A key and a key-file form of "pa55word" under it as they were written before forms named
+// their site: the marker alone was the associated data.
+QByteArray olderKey()
+{
+    QByteArray key(32, '\0');
+    for (int i = 0; i < 32; ++i)
+        key[i] = char((0x11 * i + 7) & 0xFF);
+    return key;
+}
+const QString olderForm = QStringLiteral("{BCP1}oKGio6SlpqeoqaqrrK2ur7CxsrO0tba30bSaTzcUMgVQmRCXFwhqdHtet6wJPqeq");
 
 // "unlocked", "locked", or "" outside the keyring session.
 QString keyringSession()
@@ -85,7 +98,7 @@ private slots:
     void keyFileMadeOnceAndShared()
     {
         auto first = makeKeyFileSecretStore(keyFolder());
-        const auto form = first->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"));
+        const auto form = first->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"), Hawks);
         QVERIFY2(form, qPrintable(first->errorText()));
         QCOMPARE(modeOf(keyPath()), 0600u);
         QCOMPARE(QFileInfo(keyPath()).size(), 32);
@@ -94,10 +107,10 @@ private slots:
         const QByteArray key = readBytes(keyPath());
 
         auto second = makeKeyFileSecretStore(keyFolder());
-        QCOMPARE(second->reveal(*form), QStringLiteral("pa55word"));
-        const auto again = second->protect(QStringLiteral("other"), QString());
+        QCOMPARE(second->reveal(*form, Hawks), QStringLiteral("pa55word"));
+        const auto again = second->protect(QStringLiteral("other"), QString(), Hawks);
         QVERIFY(again);
-        QCOMPARE(first->reveal(*again), QStringLiteral("other"));
+        QCOMPARE(first->reveal(*again, Hawks), QStringLiteral("other"));
         QCOMPARE(readBytes(keyPath()), key);
         QCOMPARE(QDir(keyFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("secret.key")});
     }
@@ -118,16 +131,16 @@ private slots:
     {
         QFETCH(QString, secret);
         auto store = makeKeyFileSecretStore(keyFolder());
-        const auto form = store->protect(secret, QStringLiteral("site"));
-        const auto twice = store->protect(secret, QStringLiteral("site"));
+        const auto form = store->protect(secret, QStringLiteral("site"), Hawks);
+        const auto twice = store->protect(secret, QStringLiteral("site"), Hawks);
         QVERIFY2(form && twice, qPrintable(store->errorText()));
         verifyOneLine(*form, keyFileMarker);
         verifyOneLine(*twice, keyFileMarker);
         QVERIFY(*form != *twice);
         if (secret.size() > 1)
             QVERIFY(!form->contains(secret));
-        QCOMPARE(store->reveal(*form), secret);
-        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*twice), secret);
+        QCOMPARE(store->reveal(*form, Hawks), secret);
+        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*twice, Hawks), secret);
         QVERIFY(store->errorText().isEmpty());
     }
 
@@ -148,10 +161,10 @@ private slots:
                                                        makeUserSecretStore(keyFolder())};
         for (const auto &store : stores) {
             QVERIFY(!SecretStore::isProtected(stored));
-            QCOMPARE(store->reveal(stored), stored);
+            QCOMPARE(store->reveal(stored, Hawks), stored);
             QVERIFY(store->errorText().isEmpty());
         }
-        QCOMPARE(makeKeyFileSecretStore(keyFolder())->protect(QString(), QStringLiteral("site")), QString());
+        QCOMPARE(makeKeyFileSecretStore(keyFolder())->protect(QString(), QStringLiteral("site"), Hawks), QString());
         QVERIFY(!QFileInfo::exists(keyFolder()));
     }
 
@@ -176,7 +189,7 @@ private slots:
         QFETCH(QString, how);
         const QString secret = QStringLiteral("pa55word");
         auto store = makeKeyFileSecretStore(keyFolder());
-        const auto form = store->protect(secret, QString());
+        const auto form = store->protect(secret, QString(), Hawks);
         QVERIFY(form);
         const QString marker = QLatin1String(keyFileMarker);
         QByteArray box = QByteArray::fromBase64(form->mid(marker.size()).toLatin1(), base64Url);
@@ -196,7 +209,7 @@ private slots:
             bad = *form;
             bad[marker.size() + 3] = QLatin1Char(',');
         } else if (how == QLatin1String("other key")) {
-            bad = *makeKeyFileSecretStore(m_dir->path() + QStringLiteral("/other"))->protect(secret, QString());
+            bad = *makeKeyFileSecretStore(m_dir->path() + QStringLiteral("/other"))->protect(secret, QString(), Hawks);
         } else if (how == QLatin1String("key gone")) {
             QVERIFY(QFile::remove(keyPath()));
             bad = *form;
@@ -205,16 +218,69 @@ private slots:
         }
         QVERIFY(SecretStore::isProtected(bad));
         auto fresh = makeKeyFileSecretStore(keyFolder());
-        QCOMPARE(fresh->reveal(bad), std::nullopt);
+        QCOMPARE(fresh->reveal(bad, Hawks), std::nullopt);
         QVERIFY(!fresh->errorText().isEmpty());
         if (how == QLatin1String("key gone")) {
             // Nor does the reveal make a new key.
             QVERIFY(!QFileInfo::exists(keyPath()));
             return;
         }
-        QCOMPARE(store->reveal(bad), std::nullopt);
+        QCOMPARE(store->reveal(bad, Hawks), std::nullopt);
         QVERIFY(!store->errorText().isEmpty());
-        QCOMPARE(fresh->reveal(*form), secret);
+        QCOMPARE(fresh->reveal(*form, Hawks), secret);
+    }
+
+    // A form opens only for the site it was saved for: the host as typed and the user name;
+    // blanks around them do not count.
+    void boundToTheSite_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("same site") << "ftp.hawks.example" << "coach" << true;
+        QTest::newRow("blanks around") << " ftp.hawks.example " << "coach " << true;
+        QTest::newRow("another host") << "ftp.evil.example" << "coach" << false;
+        QTest::newRow("another user") << "ftp.hawks.example" << "rep" << false;
+        QTest::newRow("host in capitals") << "FTP.HAWKS.EXAMPLE" << "coach" << false;
+        QTest::newRow("user moved into the host") << "ftp.hawks.example\ncoach" << "" << false;
+        QTest::newRow("nothing") << "" << "" << false;
+    }
+    void boundToTheSite()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, user);
+        QFETCH(bool, opens);
+        auto store = makeKeyFileSecretStore(keyFolder());
+        const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"), Hawks);
+        QVERIFY2(form, qPrintable(store->errorText()));
+        auto fresh = makeKeyFileSecretStore(keyFolder());
+        const auto secret = fresh->reveal(*form, {host, user});
+        QCOMPARE(secret.has_value(), opens);
+        QVERIFY(!fresh->wasUnbound());
+        if (opens)
+            QCOMPARE(*secret, QStringLiteral("pa55word"));
+        else
+            QVERIFY(fresh->errorText().contains(QLatin1String("another site")));
+    }
+
+    // A form written before forms named their site still opens, for any site, and says so: its
+    // reader protects it again, bound.
+    void olderUnboundFormOpens()
+    {
+        QVERIFY(QDir().mkpath(keyFolder()));
+        writeFile(keyPath(), olderKey());
+        setMode(keyPath(), 0600);
+        auto store = makeKeyFileSecretStore(keyFolder());
+        QCOMPARE(store->reveal(olderForm, Hawks), QStringLiteral("pa55word"));
+        QVERIFY(store->wasUnbound());
+        const auto bound = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"), Hawks);
+        QVERIFY(bound);
+        QCOMPARE(store->reveal(*bound, Hawks), QStringLiteral("pa55word"));
+        QVERIFY(!store->wasUnbound());
+        QCOMPARE(store->reveal(*bound, {QStringLiteral("ftp.evil.example"), QStringLiteral("coach")}), std::nullopt);
+        // The key file keeps no entries: there is nothing to delete.
+        QVERIFY(store->remove(QStringLiteral("site 0")));
+        QCOMPARE(store->reveal(*bound, Hawks), QStringLiteral("pa55word"));
     }
 
     // A key file others may read, or of another size, is refused and left exactly as it was:
@@ -234,7 +300,7 @@ private slots:
     {
         QFETCH(unsigned, mode);
         QFETCH(int, size);
-        const auto form = makeKeyFileSecretStore(keyFolder())->protect(QStringLiteral("pa55word"), QString());
+        const auto form = makeKeyFileSecretStore(keyFolder())->protect(QStringLiteral("pa55word"), QString(), Hawks);
         QVERIFY(form);
         const QByteArray good = readBytes(keyPath());
         QByteArray bytes = good.left(size);
@@ -245,9 +311,9 @@ private slots:
         setMode(keyPath(), mode);
 
         auto store = makeKeyFileSecretStore(keyFolder());
-        QCOMPARE(store->protect(QStringLiteral("new"), QString()), std::nullopt);
+        QCOMPARE(store->protect(QStringLiteral("new"), QString(), Hawks), std::nullopt);
         QVERIFY2(store->errorText().contains(keyPath()), qPrintable(store->errorText()));
-        QCOMPARE(store->reveal(*form), std::nullopt);
+        QCOMPARE(store->reveal(*form, Hawks), std::nullopt);
         QVERIFY(!store->errorText().isEmpty());
         QCOMPARE(readBytes(keyPath()), bytes);
         QCOMPARE(modeOf(keyPath()), mode);
@@ -255,7 +321,7 @@ private slots:
         // Mended by hand, the key opens its forms again.
         writeFile(keyPath(), good);
         setMode(keyPath(), 0600);
-        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form), QStringLiteral("pa55word"));
+        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form, Hawks), QStringLiteral("pa55word"));
     }
 
     // With no session bus, hence no keyring, the user's store protects through the key file.
@@ -267,15 +333,15 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + m_dir->path()
                                                                   + QStringLiteral("/no-bus")));
         auto store = makeUserSecretStore(keyFolder());
-        const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"));
+        const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"), Hawks);
         QVERIFY2(form, qPrintable(store->errorText()));
         verifyOneLine(*form, keyFileMarker);
         QCOMPARE(modeOf(keyPath()), 0600u);
-        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form), QStringLiteral("pa55word"));
-        QCOMPARE(store->reveal(*form), QStringLiteral("pa55word"));
+        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form, Hawks), QStringLiteral("pa55word"));
+        QCOMPARE(store->reveal(*form, Hawks), QStringLiteral("pa55word"));
 
         const QString entry = QLatin1String(keyringMarker) + QStringLiteral("c2l0ZSAw");
-        QCOMPARE(store->reveal(entry), std::nullopt);
+        QCOMPARE(store->reveal(entry, Hawks), std::nullopt);
         QVERIFY(!store->errorText().isEmpty());
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     }
@@ -301,7 +367,7 @@ private slots:
         QVERIFY(!keyringBefore.isEmpty());
 
         auto store = makeUserSecretStore(keyFolder());
-        const auto form = store->protect(secret, label);
+        const auto form = store->protect(secret, label, Hawks);
         QVERIFY2(form, qPrintable(store->errorText()));
         verifyOneLine(*form, keyringMarker);
         const QString named = QString::fromLatin1(label.toUtf8().toBase64(base64Url));
@@ -310,11 +376,11 @@ private slots:
         QCOMPARE(filesHolding(qEnvironmentVariable("HOME"), secret), QStringList());
         QCOMPARE(filesHolding(m_dir->path(), secret), QStringList());
 
-        QCOMPARE(store->reveal(*form), secret);
+        QCOMPARE(store->reveal(*form, Hawks), secret);
         auto fresh = makeUserSecretStore(keyFolder());
-        QCOMPARE(fresh->reveal(*form), secret);
+        QCOMPARE(fresh->reveal(*form, Hawks), secret);
         QVERIFY(fresh->errorText().isEmpty());
-        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form), std::nullopt);
+        QCOMPARE(makeKeyFileSecretStore(keyFolder())->reveal(*form, Hawks), std::nullopt);
     }
 
     // Protecting under the same label again replaces the entry; other labels keep their own.
@@ -325,27 +391,39 @@ private slots:
         if (keyringSession() != QLatin1String("unlocked"))
             QSKIP("needs the keyring session of platform_secretkeyring");
         auto store = makeUserSecretStore(keyFolder());
-        const auto first = store->protect(QStringLiteral("old"), QStringLiteral("site A"));
-        const auto other = store->protect(QStringLiteral("kept"), QStringLiteral("site B"));
-        const auto second = store->protect(QStringLiteral("new"), QStringLiteral("site A"));
+        const auto first = store->protect(QStringLiteral("old"), QStringLiteral("site A"), Hawks);
+        const auto other = store->protect(QStringLiteral("kept"), QStringLiteral("site B"), Hawks);
+        const auto second = store->protect(QStringLiteral("new"), QStringLiteral("site A"), Hawks);
         QVERIFY2(first && other && second, qPrintable(store->errorText()));
         QCOMPARE(*second, *first);
-        QCOMPARE(store->reveal(*first), QStringLiteral("new"));
-        QCOMPARE(store->reveal(*other), QStringLiteral("kept"));
+        QCOMPARE(store->reveal(*first, Hawks), QStringLiteral("new"));
+        QCOMPARE(store->reveal(*other, Hawks), QStringLiteral("kept"));
 
         const QString entry = QLatin1String(keyringMarker);
         const QStringList badForms = {entry + QStringLiteral("bmV2ZXIgd3JpdHRlbg"), // "never written"
                                       entry + QStringLiteral("!!")};
         for (const QString &bad : badForms) {
-            QCOMPARE(store->reveal(bad), std::nullopt);
+            QCOMPARE(store->reveal(bad, Hawks), std::nullopt);
             QVERIFY(!store->errorText().isEmpty());
         }
 
-        const auto fileForm = makeKeyFileSecretStore(keyFolder())->protect(QStringLiteral("in file"), QString());
+        // An entry opens for the site it was saved for alone: a site file that names another
+        // host with this form is refused.
+        QCOMPARE(store->reveal(*first, {QStringLiteral("ftp.evil.example"), QStringLiteral("coach")}), std::nullopt);
+        QVERIFY2(store->errorText().contains(QLatin1String("another site")), qPrintable(store->errorText()));
+        QCOMPARE(makeUserSecretStore(keyFolder())->reveal(*other, {Hawks.host, QStringLiteral("rep")}), std::nullopt);
+
+        // Deleted, the entry is gone for every store; deleting what is not there is no failure.
+        QVERIFY2(store->remove(QStringLiteral("site A")), qPrintable(store->errorText()));
+        QCOMPARE(makeUserSecretStore(keyFolder())->reveal(*first, Hawks), std::nullopt);
+        QVERIFY(store->remove(QStringLiteral("site A")));
+        QCOMPARE(store->reveal(*other, Hawks), QStringLiteral("kept"));
+
+        const auto fileForm = makeKeyFileSecretStore(keyFolder())->protect(QStringLiteral("in file"), QString(), Hawks);
         QVERIFY(fileForm);
-        QCOMPARE(store->reveal(*fileForm), QStringLiteral("in file"));
-        QCOMPARE(store->reveal(QStringLiteral("plain")), QStringLiteral("plain"));
-        QCOMPARE(store->protect(QString(), QStringLiteral("site A")), QString());
+        QCOMPARE(store->reveal(*fileForm, Hawks), QStringLiteral("in file"));
+        QCOMPARE(store->reveal(QStringLiteral("plain"), Hawks), QStringLiteral("plain"));
+        QCOMPARE(store->protect(QString(), QStringLiteral("site A"), Hawks), QString());
     }
 
     // A keyring that answers but will not take the entry (locked, and no one there to unlock
@@ -356,14 +434,14 @@ private slots:
             QSKIP("needs the locked keyring session of platform_secretkeyringlocked");
         auto store = makeUserSecretStore(keyFolder());
         // The keyring does answer: an entry that is not there is reported so.
-        QCOMPARE(store->reveal(QLatin1String(keyringMarker) + QStringLiteral("bmV2ZXIgd3JpdHRlbg")), std::nullopt);
+        QCOMPARE(store->reveal(QLatin1String(keyringMarker) + QStringLiteral("bmV2ZXIgd3JpdHRlbg"), Hawks), std::nullopt);
         QVERIFY2(store->errorText().contains(QLatin1String("no longer in the desktop's keyring")),
                  qPrintable(store->errorText()));
-        const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"));
+        const auto form = store->protect(QStringLiteral("pa55word"), QStringLiteral("site 0"), Hawks);
         QVERIFY2(form, qPrintable(store->errorText()));
         verifyOneLine(*form, keyFileMarker);
         QCOMPARE(modeOf(keyPath()), 0600u);
-        QCOMPARE(makeUserSecretStore(keyFolder())->reveal(*form), QStringLiteral("pa55word"));
+        QCOMPARE(makeUserSecretStore(keyFolder())->reveal(*form, Hawks), QStringLiteral("pa55word"));
         QVERIFY(store->errorText().isEmpty());
     }
 };

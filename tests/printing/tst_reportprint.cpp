@@ -5,6 +5,7 @@
 #include "platform/recordersurface.h"
 #include "platform/runerror.h"
 #include "printing/leaderrows.h"
+#include "printing/pagesetupfile.h"
 #include "printing/pagesetuprecord.h"
 #include "printing/pagespan.h"
 #include "printing/previewtarget.h"
@@ -157,6 +158,8 @@ private slots:
     void preview_data();
     void preview();
     void previewLeavesHeldPrinterPage();
+    void gridLineWidthFromFile_data();
+    void gridLineWidthFromFile();
     void pageSpan_data();
     void pageSpan();
 };
@@ -659,6 +662,45 @@ void TestReportPrint::previewLeavesHeldPrinterPage()
     const QList<Text> texts = textsOf(preview.shownPages.first());
     QCOMPARE(texts.first().y, 360 + 120 + 2.0);
     QCOMPARE(countText(preview.shownPages.first(), QStringLiteral("R2")), 1);
+}
+
+// The grid lines' width as PAGESET.INF holds it, into the printer's range: a damaged value far
+// beyond int reads as the widest line, not as a number of chance.
+void TestReportPrint::gridLineWidthFromFile_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("in range") << "4" << " width=4";
+    QTest::newRow("beyond the widest") << "25" << " width=10";
+    QTest::newRow("far beyond int") << "1e10" << " width=10";
+    QTest::newRow("far below int") << "-1e10" << "";
+    QTest::newRow("not a number") << "wide" << "";
+}
+
+void TestReportPrint::gridLineWidthFromFile()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, attribute);
+    Fixture f;
+    PageSetup written = f.setup();
+    written.GridLineWidth = stored;
+    const QString path = f.t.dataFolder() + QStringLiteral("PAGESET.INF");
+    QVERIFY(PageSetupFile::write(path, written));
+    QVERIFY(PageSetupFile::read(path, f.setup()));
+    QCOMPARE(f.setup().GridLineWidth, stored);
+    f.view.gridLinesOn = true;
+    f.fillRows(3, {1500, 900});
+    f.print();
+    QStringList lines;
+    for (const QString &line : f.rec->log())
+        if (line.startsWith(QLatin1String("LINE ")))
+            lines << line;
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : std::as_const(lines)) {
+        static const QRegularExpression width(QStringLiteral(" width=\\d+"));
+        const QRegularExpressionMatch m = width.match(line);
+        QCOMPARE(m.hasMatch() ? m.captured() : QString(), attribute);
+    }
 }
 
 void TestReportPrint::pageSpan_data()

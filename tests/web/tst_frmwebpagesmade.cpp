@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -81,9 +82,11 @@ struct Upload {
                                              "\r\n/web\r\n09-01-2026 10:00:00\r\n 1\r\nApproved\r\n");
         writeFile(settings("site1.ini"), "ftp.league.example\r\nrep\r\n\r\n/pub\r\n\r\n 0\r\n\r\n");
     }
-    static QByteArray protectedSecret()
+    // "secret" as a site file of that host and user holds it.
+    static QByteArray protectedSecret(const QString &host = QStringLiteral("ftp.hawks.example"),
+                                      const QString &user = QStringLiteral("coach"))
     {
-        return FakeSecretStore().protect(QStringLiteral("secret"), QString())->toLatin1();
+        return FakeSecretStore().protect(QStringLiteral("secret"), QString(), {host, user})->toLatin1();
     }
 
     frmWebPagesMade &window() { return t.app().window<frmWebPagesMade>(); }
@@ -256,6 +259,70 @@ private slots:
         const QByteArray site1 = readBytes(u.settings("site1.ini"));
         QVERIFY(!site1.contains("hunter2"));
         QVERIFY(site1.split('\n').value(2).startsWith("{FAKE}"));
+    }
+
+    // A saved password opens only in the file of the site it was saved for: a site file that
+    // carries another site's line under another host or user name shows no password and says so,
+    // and the user types it again. A line written before lines named their site is read once
+    // and written back bound.
+    void savedPasswordBoundToItsSite_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("its own site") << "ftp.hawks.example" << "coach" << false << "secret";
+        QTest::newRow("copied under another host") << "ftp.evil.example" << "coach" << false << "";
+        QTest::newRow("copied under another user") << "ftp.hawks.example" << "rep" << false << "";
+        QTest::newRow("older line") << "ftp.hawks.example" << "coach" << true << "pa55word";
+    }
+    void savedPasswordBoundToItsSite()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, user);
+        QFETCH(bool, older);
+        QFETCH(QString, shown);
+        Upload u;
+        QTemporaryDir keys;
+        const QString keyFolder = keys.path() + QStringLiteral("/brindlecap");
+        const SecretSite hawks{QStringLiteral("ftp.hawks.example"), QStringLiteral("coach")};
+        QString line;
+        if (older) {
+            // The key and a line of "pa55word" as they were before lines named their site.
+            QVERIFY(QDir().mkpath(keyFolder));
+            QByteArray key(32, '\0');
+            for (int i = 0; i < 32; ++i)
+                key[i] = char((0x11 * i + 7) & 0xFF);
+            writeFile(keyFolder + QStringLiteral("/secret.key"), key);
+            QFile(keyFolder + QStringLiteral("/secret.key")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            line = QStringLiteral("{BCP1}oKGio6SlpqeoqaqrrK2ur7CxsrO0tba30bSaTzcUMgVQmRCXFwhqdHtet6wJPqeq");
+        } else {
+            line = makeKeyFileSecretStore(keyFolder)->protect(QStringLiteral("secret"), u.settings("site0.ini"), hawks)
+                       .value_or(QString());
+            QVERIFY(line.startsWith(QLatin1String("{BCP1}")));
+        }
+        u.t.app().setSecretStore(makeKeyFileSecretStore(keyFolder));
+        writeFile(u.settings("ftp.ini"), "p\r\n\r\n 1\r\n0\r\n0\r\n1\r\n0\r\n1\r\n");
+        writeFile(u.settings("sites.ini"), "Hawks\r\nPlanted\r\n");
+        writeFile(u.settings("site1.ini"), (host + QStringLiteral("\r\n") + user + QStringLiteral("\r\n") + line +
+                                            QStringLiteral("\r\n/web\r\n\r\n 1\r\nApproved\r\n"))
+                                               .toLatin1());
+        frmWebPagesMade &w = u.window();
+        QCOMPARE(w.cmbSites.ListIndex(), 1);
+        QCOMPARE(w.txtPassword.Text(), shown);
+        QCOMPARE(w.lblStatus.Caption().contains(QLatin1String("cannot be read")), shown.isEmpty());
+        const QString kept = QString::fromLatin1(readBytes(u.settings("site1.ini")).split('\r').value(2).trimmed());
+        if (older) {
+            // Written back at once, bound to its site.
+            QVERIFY(kept != line && kept.startsWith(QLatin1String("{BCP1}")));
+            auto store = makeKeyFileSecretStore(keyFolder);
+            QCOMPARE(store->reveal(kept, hawks), QStringLiteral("pa55word"));
+            QVERIFY(!store->wasUnbound());
+            QCOMPARE(store->reveal(kept, {QStringLiteral("ftp.evil.example"), QStringLiteral("coach")}), std::nullopt);
+        } else {
+            QCOMPARE(kept, line);
+        }
+        u.close(w);
     }
 
     void newSite()
@@ -607,7 +674,9 @@ private slots:
     {
         Upload u;
         u.twoSites();
-        writeFile(u.settings("site1.ini"), "ftp.league.example\r\nrep\r\n" + Upload::protectedSecret() +
+        writeFile(u.settings("site1.ini"), "ftp.league.example\r\nrep\r\n" +
+                                               Upload::protectedSecret(QStringLiteral("ftp.league.example"),
+                                                                       QStringLiteral("rep")) +
                                                "\r\n/pub\r\n\r\n 1\r\n\r\n");
         frmWebPagesMade &w = u.withFiles({QStringLiteral("a.htm")});
         w.cmbSites.userChoose(1);
@@ -795,6 +864,59 @@ private slots:
         QCOMPARE(script.value(8 + int(gets.size())), QStringLiteral("quit"));
         QCOMPARE(u.t.launcher().requests.size(), 1);
         QVERIFY(!w.cmdCancel.Visible() && w.Panel3D1.Visible());
+    }
+
+    // The local file is always the listed one, in the spelling of a data file that has it in
+    // another letter case: the question is asked about the file that will be written, and Yes
+    // writes that file. A listed name the script cannot carry whole is refused by name.
+    void downloadLocalNames_data()
+    {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("local");
+        QTest::addColumn<int>("answer"); // to the replace question; -1 none asked
+        QTest::addColumn<QStringList>("gets");
+        QTest::newRow("quotes onto sample.tm") << "x\" \"sample.tm" << "sample.tm" << -1 << QStringList();
+        QTest::newRow("quotes onto defaults.inf") << "pic\" \"defaults.inf" << "defaults.inf" << -1 << QStringList();
+        QTest::newRow("other case, Yes") << "sample.tm" << "Sample.TM" << int(Answer::Yes)
+                                         << QStringList{"get \"sample.tm\" \"Sample.TM\""};
+        QTest::newRow("other case, No") << "sample.tm" << "SAMPLE.tm" << int(Answer::No) << QStringList();
+        QTest::newRow("same case, Yes") << "old hawks.tm" << "old hawks.tm" << int(Answer::Yes)
+                                        << QStringList{"get \"old hawks.tm\""};
+        QTest::newRow("none here") << "Sample.TM" << "" << -1 << QStringList{"get Sample.TM"};
+    }
+    void downloadLocalNames()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, local);
+        QFETCH(int, answer);
+        QFETCH(QStringList, gets);
+        Upload u;
+        u.twoSites();
+        frmWebPagesMade &w = u.window();
+        w.setDownloadMode(QStringLiteral("*.*"));
+        w.lstFtpDirectory.AddItem(listed);
+        w.lstFtpDirectory.setSelected(0, true);
+        if (!local.isEmpty())
+            writeFile(u.t.dataFolder() + local, "mine\r\n");
+        if (!FtpScript::carries(listed))
+            u.t.prompts().answerMsg(Answer::OK,
+                                    QStringLiteral("not plain file names and are not downloaded:\r") + listed);
+        if (answer >= 0)
+            u.t.prompts().answerMsg(answer, local + QStringLiteral(" already exists in ") + u.t.dataFolder() +
+                                                QStringLiteral(".  Replace it"));
+        w.Command1[8]->userClick();
+        QCOMPARE(u.t.prompts().pending(), 0);
+        if (gets.isEmpty()) {
+            QCOMPARE(u.t.launcher().requests.size(), 0);
+            QVERIFY(!QFileInfo::exists(u.t.dataFolder() + QStringLiteral("ftp.txt")));
+        } else {
+            const QStringList script =
+                QString::fromLatin1(readBytes(u.t.dataFolder() + QStringLiteral("ftp.txt"))).split("\r\n");
+            QCOMPARE(script.mid(8, gets.size()), gets);
+            QCOMPARE(u.t.launcher().requests.size(), 1);
+        }
+        if (!local.isEmpty())
+            QCOMPARE(readBytes(u.t.dataFolder() + local), QByteArray("mine\r\n"));
     }
 
     // ---------------------------------------------------------------- Preview and Email

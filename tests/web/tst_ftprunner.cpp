@@ -196,7 +196,8 @@ private slots:
         QVERIFY(QDir().mkpath(keyFolder));
         std::optional<QString> stored;
         try {
-            stored = makeKeyFileSecretStore(keyFolder)->protect(password, QStringLiteral("site0"));
+            stored = makeKeyFileSecretStore(keyFolder)->protect(password, QStringLiteral("site0"),
+                                                                {QStringLiteral("127.0.0.1 %1").arg(m_server.port()), user});
         } catch (const std::exception &e) {
             QSKIP(qPrintable(QStringLiteral("no secret store in this build: ") + QString::fromLatin1(e.what())));
         }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 // The upload window's files: ftp.ini, sites.ini and site<n>.ini read value by value and written
 // whole; the runner's scripts; the checks before an upload.
 
@@ -21,7 +23,7 @@ FtpScriptLogin hawksLogin(bool quit = true)
     FtpScriptLogin login;
     login.host = QStringLiteral("ftp.hawks.example");
     login.userName = QStringLiteral("coach");
-    login.protectedPassword = *FakeSecretStore().protect(QStringLiteral("secret"), QString());
+    login.protectedPassword = FakeSecretStore::unboundForm(QStringLiteral("secret"));
     login.remoteDir = QStringLiteral("/web");
     login.quit = quit;
     return login;
@@ -74,6 +76,11 @@ private slots:
                                          << "p" << "b" << 0 << 1;
         QTest::newRow("odd bytes") << QByteArray("\xff\x00\x81\r\n\r\nxyz\r\n\r\n\r\n\r\n\r\n\r\n", 22) << true
                                    << true << QString::fromLatin1("\xff", 1) + QChar(0) + QChar(0x81) << "" << 0 << 0;
+        // A site index beyond int is held at int's end: past the list, not a number of chance.
+        QTest::newRow("index beyond int") << QByteArray("p\r\nb\r\n 1e10\r\n0\r\n0\r\n1\r\n0\r\n0\r\n") << true << true
+                                          << "p" << "b" << std::numeric_limits<int>::max() << 1;
+        QTest::newRow("index below int") << QByteArray("p\r\nb\r\n-1e300\r\n0\r\n0\r\n1\r\n0\r\n0\r\n") << true
+                                         << true << "p" << "b" << std::numeric_limits<int>::min() << 1;
         QTest::newRow("huge line") << QByteArray(3 << 20, 'x') + "\r\n" << false << false
                                    << QString(1 << 20, QLatin1Char('x')) << "" << 0 << 1;
     }
@@ -274,8 +281,31 @@ private slots:
                                                      QStringLiteral("  *.tm "))),
                  readBytes(data("listing.txt")));
         QCOMPARE(crlf(FtpScript::downloadLines(hawksLogin(), QStringLiteral("/home/coach/stats/"),
-                                                      {QStringLiteral("hawks.tm"), QStringLiteral("old hawks.tm")})),
+                                                      {{QStringLiteral("hawks.tm"), QStringLiteral("hawks.tm")},
+                                                       {QStringLiteral("old hawks.tm"), QStringLiteral("old hawks.tm")}})),
                  readBytes(data("download.txt")));
+    }
+
+    // What the runner splits at or trims is quoted; what it cannot read back whole is told.
+    void scriptArguments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("plain") << "hawks.tm" << "hawks.tm" << true;
+        QTest::newRow("blank") << "old hawks.tm" << "\"old hawks.tm\"" << true;
+        QTest::newRow("blank at the end") << "hawks.tm " << "\"hawks.tm \"" << true;
+        QTest::newRow("no-break space") << QStringLiteral("hawks.tm") + QChar(0xA0) << QStringLiteral("\"hawks.tm") + QChar(0xA0) + QLatin1Char('"') << true;
+        QTest::newRow("double quotes") << "x\" \"sample.tm" << "\"x\" \"sample.tm\"" << false;
+        QTest::newRow("line break") << "a\nb" << "\"a\nb\"" << false;
+    }
+    void scriptArguments()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, argument);
+        QFETCH(bool, carried);
+        QCOMPARE(FtpScript::argument(name), argument);
+        QCOMPARE(FtpScript::carries(name), carried);
     }
 
     void splitPaths()
@@ -303,6 +333,8 @@ private slots:
         QTest::newRow("line break") << "a\r\nput x" << false;
         QTest::newRow("tab") << "a\tb" << false;
         QTest::newRow("delete") << QStringLiteral("a") + QChar(0x7F) << false;
+        // The runner splits a line at quotes: this one would fetch x over sample.tm.
+        QTest::newRow("double quotes") << "x\" \"sample.tm" << false;
     }
     void bareNames()
     {

@@ -84,6 +84,11 @@ struct Desk {
     // the user to read why; it is then closed).
     int runRequestedProgram(const QString &until = QString())
     {
+        return runRequestedProgram(until, false);
+    }
+    // With `keyring`, the runner reaches this session's keyring as the program does.
+    int runRequestedProgram(const QString &until, bool keyring)
+    {
         if (t.launcher().requests.isEmpty())
             return -1;
         const FakeLauncher::Request r = t.launcher().requests.takeLast();
@@ -91,7 +96,8 @@ struct Desk {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        if (!keyring)
+            env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         runner.setProcessEnvironment(env);
         runner.start(QStringLiteral(FTP_RUNNER), r.arguments);
         if (!until.isEmpty()) {
@@ -197,6 +203,117 @@ private slots:
         QCOMPARE(readBytes(files[1]), player);
         d.close(v);
 
+        QCOMPARE(d.filesHoldingThePassword(), QStringList());
+    }
+
+    // A listing of hostile names: one that would split into two names in the script is refused
+    // by name and fetches nothing over the file it names; names that Windows-1252 cannot hold
+    // are left out of the listing and told; a data file of another letter case is asked about
+    // and replaced, with no second spelling left beside it.
+    void hostileListing()
+    {
+        Desk d;
+        QVERIFY2(d.startServer(), qPrintable(d.ftp.errorString()));
+        d.oneSite(Password);
+        writeFile(d.remote("x\" \"sample.tm"), "from x");
+        writeFile(d.remote("x"), "remote x");
+        writeFile(d.remote("sample.tm"), "the site's sample");
+        writeFile(d.server.path() + QStringLiteral("/web/") + QStringLiteral("\u03b1.tm"), "alpha");
+        writeFile(d.server.path() + QStringLiteral("/web/") + QStringLiteral("\u2603.tm"), "snowman");
+        const QString mine = d.t.dataFolder() + QStringLiteral("Sample.TM");
+        writeFile(mine, "my sample");
+
+        frmWebPagesMade &v = d.window();
+        v.setDownloadMode(QStringLiteral("*.tm"));
+        d.t.prompts().answerMsg(Answer::OK, QStringLiteral("The FTP program reported an error:"));
+        int listed = -1;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                listed = d.runRequestedProgram();
+                d.t.clock().advance(1000);
+                if (v.waiting())
+                    v.cmdCancel.userClick();
+            },
+            Qt::QueuedConnection);
+        v.Command1[7]->userClick();
+        QCOMPARE(listed, 0);
+        QStringList names;
+        for (int k = 0; k < v.lstFtpDirectory.ListCount(); ++k)
+            names << v.lstFtpDirectory.List(k);
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("sample.tm"), QStringLiteral("x\" \"sample.tm")}));
+        const QString told = d.t.prompts().lastMessage();
+        QVERIFY2(told.contains(QLatin1String("<U+03B1>.tm")) && told.contains(QLatin1String("<U+2603>.tm")),
+                 qPrintable(told));
+        const QString errors = QString::fromLatin1(readBytes(d.t.dataFolder() + QStringLiteral("ftp.err")));
+        QCOMPARE(errors.count(QLatin1String("<U+03B1>.tm")), 1);
+        QCOMPARE(errors.count(QLatin1String("<U+2603>.tm")), 1);
+
+        for (int k = 0; k < v.lstFtpDirectory.ListCount(); ++k)
+            v.lstFtpDirectory.setSelected(k, true);
+        d.t.prompts().answerMsg(Answer::OK,
+                                QStringLiteral("not plain file names and are not downloaded:\rx\" \"sample.tm"));
+        d.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Sample.TM already exists in ") + d.t.dataFolder());
+        v.Command1[8]->userClick();
+        QCOMPARE(d.runRequestedProgram(), 0);
+        QCOMPARE(readBytes(mine), QByteArray("the site's sample"));
+        QCOMPARE(QDir(d.t.dataFolder()).entryList({QStringLiteral("*.tm"), QStringLiteral("x*")}, QDir::Files),
+                 QStringList{QStringLiteral("Sample.TM")});
+        d.close(v);
+    }
+
+    // With Save Password clear, the password the runner needs is kept in the keyring for its
+    // script alone: once the runner has read it, the entry is gone, and none is left when the
+    // window closes.
+    void scriptPasswordLeavesTheKeyring()
+    {
+        if (qEnvironmentVariable("BRINDLE_KEYRING_SESSION") != QLatin1String("unlocked"))
+            QSKIP("needs the keyring session of web_uploadkeyring");
+        Desk d;
+        d.t.app().setSecretStore(makeUserSecretStore(d.keyFolder()));
+        QVERIFY2(d.startServer(), qPrintable(d.ftp.errorString()));
+        writeFile(d.settings("ftp.ini"), "p\r\n\r\n 0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+        writeFile(d.settings("sites.ini"), "Local\r\n");
+        writeFile(d.settings("site0.ini"),
+                  d.ftp.host().toLatin1() + "\r\n" + User.toLatin1() + "\r\n\r\n/web\r\n\r\n 0\r\nApproved\r\n");
+        writeFile(d.remote("hawks.htm"), "hawks");
+        const QString entry = QStringLiteral("{BCK1}") +
+                              QString::fromLatin1(QByteArrayLiteral("FTP script")
+                                                      .toBase64(QByteArray::Base64UrlEncoding |
+                                                                QByteArray::OmitTrailingEquals));
+        const SecretSite site{d.ftp.host(), User};
+
+        frmWebPagesMade &v = d.window();
+        v.setDownloadMode(QStringLiteral("*.htm"));
+        v.txtPassword.setText(Password);
+        int listed = -1;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                // The entry is there for the runner to read.
+                QCOMPARE(makeUserSecretStore(d.keyFolder())->reveal(entry, site), Password);
+                listed = d.runRequestedProgram(QString(), true);
+                d.t.clock().advance(1000);
+                if (v.waiting())
+                    v.cmdCancel.userClick();
+            },
+            Qt::QueuedConnection);
+        v.Command1[7]->userClick();
+        QCOMPARE(listed, 0);
+        QCOMPARE(v.lstFtpDirectory.ListCount(), 1);
+        QCOMPARE(makeUserSecretStore(d.keyFolder())->reveal(entry, site), std::nullopt);
+
+        v.lstFtpDirectory.setSelected(0, true);
+        v.Command1[8]->userClick();
+        QCOMPARE(d.runRequestedProgram(QString(), true), 0);
+        QCOMPARE(readBytes(d.t.dataFolder() + QStringLiteral("hawks.htm")), QByteArray("hawks"));
+        d.close(v);
+        auto store = makeUserSecretStore(d.keyFolder());
+        QCOMPARE(store->reveal(entry, site), std::nullopt);
+        QVERIFY2(store->errorText().contains(QLatin1String("no longer in the desktop's keyring")),
+                 qPrintable(store->errorText()));
+        QCOMPARE(readBytes(d.settings("site0.ini")).split('\n').value(2), QByteArray("\r"));
         QCOMPARE(d.filesHoldingThePassword(), QStringList());
     }
 
