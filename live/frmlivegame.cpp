@@ -5,12 +5,17 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
+#include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The face at its designed size, in twips, below the menu bar.
@@ -151,12 +156,18 @@ void frmLiveGame::buildFace()
     }
     for (int k = 0; k < 2; ++k) {
         PicScorebyPeriod[k] = std::make_unique<Panel>(p);
-        keep(*PicScorebyPeriod[k], ix("PicScorebyPeriod", k), k == 0 ? 0 : 4480, 1860, 3320, 330);
+        keep(*PicScorebyPeriod[k], ix("PicScorebyPeriod", k), k == 0 ? 0 : 4480, 1860, 3320, 480);
         PicScorebyPeriod[k]->setBevelOuter(Panel::None);
+        const char *const periods[5] = {"1st", "2nd", "3rd", "4th", "OT"};
         for (int q = 1; q <= 5; ++q) {
             const int n = k * 5 + q;
+            auto &caption = Label6[size_t(n - 1)];
+            caption = std::make_unique<Label>(PicScorebyPeriod[k]->widget(), QString::fromLatin1(periods[q - 1]));
+            keep(*caption, ix("Label6", n - 1), 60 + (q - 1) * 560, 0, 520, 180);
+            caption->setFontSize(6.75);
+            caption->setAlignment(Label::AlignCenter);
             txtByPeriod[n] = std::make_unique<TextBox>(PicScorebyPeriod[k]->widget());
-            keep(*txtByPeriod[n], ix("txtByPeriod", n), 60 + (q - 1) * 560, 15, 520, 285);
+            keep(*txtByPeriod[n], ix("txtByPeriod", n), 60 + (q - 1) * 560, 180, 520, 285);
             txtByPeriod[n]->setText(QStringLiteral("0"));
             txtByPeriod[n]->setAlignment(TextBox::AlignCenter);
             txtByPeriod[n]->setToolTipText(q == 5 ? QStringLiteral("Overtime") : QStringLiteral("Quarter %1").arg(q));
@@ -353,13 +364,20 @@ void frmLiveGame::buildFace()
     txtStatus.setScrollBars(TextBox::Vertical);
 
     // --- the right column under the clock
-    cmdSubmit[0] = std::make_unique<CommandButton>(p, QStringLiteral("Post Stats"));
-    cmdSubmit[1] = std::make_unique<CommandButton>(p, QStringLiteral("Submit"));
-    cmdSubmit[2] = std::make_unique<CommandButton>(pctKeybrd.widget(), QStringLiteral("Submit"));
-    keep(*cmdSubmit[1], ix("cmdSubmit", 1), 4860, 4760, 1380, 480);
-    cmdSubmit[1]->setFontBold(true);
-    keep(*cmdClock[3], ix("cmdClock", 3), 6280, 4760, 700, 480);
-    keep(*cmdSubmit[0], ix("cmdSubmit", 0), 7020, 4760, 780, 480);
+    // The command row: a Submit at either end, so that one is always near the hand.
+    const QColor lightBlue(0xB9, 0xDF, 0xFF);
+    cmdSubmit[0] = std::make_unique<CommandButton>(p, QStringLiteral("Post"));
+    cmdSubmit[1] = std::make_unique<CommandButton>(p, QStringLiteral("&Submit"));
+    cmdSubmit[2] = std::make_unique<CommandButton>(p, QStringLiteral("&Submit"));
+    keep(*cmdSubmit[2], ix("cmdSubmit", 2), 4860, 4760, 760, 480);
+    keep(*cmdSubmit[0], ix("cmdSubmit", 0), 5660, 4760, 620, 480);
+    keep(*cmdClock[3], ix("cmdClock", 3), 6320, 4760, 640, 480);
+    keep(*cmdSubmit[1], ix("cmdSubmit", 1), 7000, 4760, 800, 480);
+    for (int i = 1; i <= 2; ++i) {
+        cmdSubmit[size_t(i)]->setFontBold(true);
+        cmdSubmit[size_t(i)]->setBackColor(lightBlue);
+    }
+    cmdSubmit[0]->setBackColor(Grey);
     keep(cmbFormation, QStringLiteral("cmbFormation"), 4860, 5320, 1000, 315);
     cmbFormation.setTextQuiet(QStringLiteral("Formation"));
     keep(cmbDefense, QStringLiteral("cmbDefense"), 5900, 5320, 900, 315);
@@ -474,7 +492,6 @@ void frmLiveGame::buildFace()
     key(2, QStringLiteral("Close"), 3, 0);
     key('0', QStringLiteral("0"), 3, 1);
     key(8, QStringLiteral("Del"), 3, 2);
-    cmdSubmit[2]->setVisible(false);
 }
 
 void frmLiveGame::buildMenus()
@@ -498,6 +515,9 @@ void frmLiveGame::buildMenus()
     for (int i = 0; i < 5; ++i)
         mnuView1[i] = std::make_unique<MenuItem>(mnuView->submenu(), QString::fromLatin1(views[i]));
     mnuRedraw = std::make_unique<MenuItem>(mnuView->submenu(), QStringLiteral("Refresh Screen"));
+    // The period boxes show from the start: the scoreboard keeps room for them.
+    mnuSBP = std::make_unique<MenuItem>(mnuView->submenu(), QStringLiteral("Scores by Period"));
+    mnuSBP->setChecked(true);
     mnuPrintMenu = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Print"));
     QMenu *print = mnuPrintMenu->submenu();
     for (int i = 0; i < 4; ++i)
@@ -537,9 +557,9 @@ void frmLiveGame::buildMenus()
     mnuFieldSize[0] = std::make_unique<MenuItem>(mnuFieldSizeMenu->submenu(), QStringLiteral("100 Yard Field"));
     mnuFieldSize[0]->setChecked(true);
     mnuFieldSize[1] = std::make_unique<MenuItem>(mnuFieldSizeMenu->submenu(), QStringLiteral("80 Yard Field"));
-    mnuTimerMenu = std::make_unique<MenuItem>(menuBar, QStringLiteral("Timer"));
-    mnuShowTimer = std::make_unique<MenuItem>(mnuTimerMenu->submenu(), QStringLiteral("0:0"));
-    mnuTimerOn = std::make_unique<MenuItem>(mnuTimerMenu->submenu(), QStringLiteral("Start"));
+    mnuShowTimer = std::make_unique<MenuItem>(menuBar, QStringLiteral("Timer"));
+    mnuTimerOn = std::make_unique<MenuItem>(mnuShowTimer->submenu(), QStringLiteral("Start"));
+    mnuTimerEdit = std::make_unique<MenuItem>(mnuShowTimer->submenu(), QStringLiteral("Edit Timer"));
     mnuGameVideo = std::make_unique<MenuItem>(menuBar, QStringLiteral("Game Video"));
     mnuVideo = std::make_unique<MenuItem>(mnuGameVideo->submenu(), QStringLiteral("Open Video File"));
     mnuHelp = std::make_unique<MenuItem>(menuBar, QStringLiteral("&Help"));
@@ -620,6 +640,7 @@ void frmLiveGame::wire()
         mnuLiveGame[i]->onClick = quiet([this, i] { mnuLiveGame_Click(i); });
     mnuDeleteWorksheet->onClick = quiet([this] { mnuDeleteWorksheet_Click(); });
     mnuRedraw->onClick = quiet([this] { mnuRedraw_Click(); });
+    mnuSBP->onClick = quiet([this] { mnuSBP_Click(); });
     mnuSound->onClick = [this] { mnuSound_Click(); };
     mnuFormations->onClick = quiet([this] { mnuFormations_Click(); });
     mnuTimer->onClick = quiet([this] { mnuTimer_Click(); });
@@ -637,10 +658,22 @@ void frmLiveGame::wire()
     for (int i = 0; i < 2; ++i)
         mnuFieldSize[i]->onClick = quiet([this, i] { mnuFieldSize_Click(i); });
     mnuTimerOn->onClick = quiet([this] { mnuTimerOn_Click(); });
+    mnuTimerEdit->onClick = quiet([this] { mnuTimerEdit_Click(); });
+    lblElapsedTime.onDblClick = quiet([this] { mnuTimerEdit_Click(); });
     mnuVideo->onClick = quiet([this] { mnuVideo_Click(); });
     mnuLiveManual->onClick = quiet([this] { mnuLiveManual_Click(); });
     mnuHelpScreensize->onClick = quiet([this] { mnuHelpScreensize_Click(); });
     mnuAbout->onClick = quiet([this] { mnuAbout_Click(); });
+}
+
+void frmLiveGame::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Once the window manager has framed the window its real frame is known: fitted once more.
+    if (m_shownOnce && !m_framedFit && frameGeometry() != geometry()) {
+        m_framedFit = true;
+        PassOver([this] { fitOnScreen(); });
+    }
 }
 
 void frmLiveGame::closeEvent(QCloseEvent *event)
@@ -650,6 +683,66 @@ void frmLiveGame::closeEvent(QCloseEvent *event)
         Form_Unload();
     }
     event->accept();
+}
+
+void frmLiveGame::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce || event->spontaneous())
+        return;
+    m_shownOnce = true;
+    PassOver([this] { fitOnScreen(); });
+    // The load could not park the focus on a window not yet shown; without it the window's first
+    // box would take the focus and drop its roster list open.
+    PassOver([this] {
+        if (cmdClock[0]->Visible())
+            cmdClock[0]->widget()->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void frmLiveGame::comeToFront()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+}
+
+void frmLiveGame::fitOnScreen()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Before the window manager has framed the window its frame is unknown; the main window's
+    // frame stands in for it.
+    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        // Before the window manager has framed the window its frame is unknown: a frame as wide
+        // as most window managers draw stands in for it, the main window's where that is wider.
+        const QWidget &main = m_app.mainmenu();
+        const QMargins mains(main.geometry().left() - main.frameGeometry().left(),
+                             main.geometry().top() - main.frameGeometry().top(),
+                             main.frameGeometry().right() - main.geometry().right(),
+                             main.frameGeometry().bottom() - main.geometry().bottom());
+        frame = QMargins(std::max(mains.left(), 6), std::max(mains.top(), 30), std::max(mains.right(), 6),
+                         std::max(mains.bottom(), 6));
+    }
+    const int widthRoom = area.width() - frame.left() - frame.right();
+    const int heightRoom = area.height() - frame.top() - frame.bottom();
+    const QSize fitted(std::max(minimumWidth(), std::min(width(), widthRoom)),
+                       std::max(minimumHeight(), std::min(height(), heightRoom)));
+    if (fitted != size())
+        resize(fitted);
+    const int frameWidth = fitted.width() + frame.left() + frame.right();
+    const int frameHeight = fitted.height() + frame.top() + frame.bottom();
+    const int left = std::clamp(frameGeometry().left(), area.left(), std::max(area.left(), area.right() + 1 - frameWidth));
+    const int top = std::clamp(frameGeometry().top(), area.top(), std::max(area.top(), area.bottom() + 1 - frameHeight));
+    if (left != frameGeometry().left() || top != frameGeometry().top())
+        move(left, top);
 }
 
 bool frmLiveGame::closeWorksheet()

@@ -61,6 +61,7 @@ public:
     std::map<int, std::unique_ptr<Label>> Label1; // the scoreboard's headings; 15 is "Pos"
     Controls<Panel, 2> PicScorebyPeriod;          // team k's row holds txtByPeriod(k * 5 + 1 ..)
     Controls<TextBox, 11> txtByPeriod;            // 1..10
+    Controls<Label, 10> Label6;                   // the period captions over the boxes, five a row
 
     // Player boxes and lists.
     TextBox txtQB, txtBallCarrier, txtPlay, txtYAC;
@@ -120,13 +121,14 @@ public:
     std::map<int, std::unique_ptr<CommandButton>> cmdKeys;
 
     // Menus.
-    std::unique_ptr<MenuItem> mnuLive, mnuEdit, mnuView, mnuPrefs, mnuTimerMenu, mnuGameVideo, mnuHelp;
+    std::unique_ptr<MenuItem> mnuLive, mnuEdit, mnuView, mnuPrefs, mnuGameVideo, mnuHelp;
     Controls<MenuItem, 7> mnuLiveGame;
-    std::unique_ptr<MenuItem> mnuDeleteWorksheet, mnuRedraw;
+    std::unique_ptr<MenuItem> mnuDeleteWorksheet, mnuRedraw, mnuSBP;
     std::unique_ptr<MenuItem> mnuSound, mnuFormations, mnuTimer, mnuStatus, mnuAutoPlays, mnuCenterBall, mnuStartClock,
         mnuGraphicalField, mnuExportOpp, mnuCheckOff, mnuSort, mnuCalibrate, mnuFonts, mnuFieldSizeMenu;
     Controls<MenuItem, 2> mnuTabletMode, mnuFieldSize;
-    std::unique_ptr<MenuItem> mnuShowTimer, mnuTimerOn, mnuVideo;
+    // The timer menu's caption shows the elapsed time.
+    std::unique_ptr<MenuItem> mnuShowTimer, mnuTimerOn, mnuTimerEdit, mnuVideo;
     std::unique_ptr<MenuItem> mnuLiveManual, mnuHelpScreensize, mnuAbout;
 
     // ---------------------------------------------------------------- state beside the controls
@@ -230,12 +232,15 @@ public:
     // A click on the scoreboard's captions: how to swap the teams.
     void Panel3D1_Click();
     void txtDown_Click();
+    void mnuSBP_Click();
     void cmdClock_Click(int index);
     void grpPlayType_Click(int index, bool value);
     void cmdSubmit_Click(int index);
     void mnuLiveGame_Click(int index);
     void cmdKeys_Click(int index);
     void openKeypad(Control &target, bool sideKeys);
+    // Keeps the keypad inside the panel and, when asked, off the clock and the command row.
+    void placeKeypadClear(bool clearOfCommands);
     QString offenceSide() const { return HScroll2SwapTeams.Tag(); }
     int offenceTeam() const { return offenceSide() == QLatin1String("1") ? 1 : 0; }
     void setStatusText(const QString &text);
@@ -273,6 +278,8 @@ public:
     void VScroll2_Change();
     void cmdTOL_Click(int index);
     void mnuTimerOn_Click();
+    // Sets the elapsed time by hand; a running timer is paused first.
+    void mnuTimerEdit_Click();
     // Makes the two timers and hooks up the clock's controls; once, when the window is built.
     void wireClock();
 
@@ -452,8 +459,15 @@ public:
     QString ownTeamName() const;
     QString opponentTeamName() const;
 
+    // Keeps the whole window, frame included, inside the screen's available area.
+    void fitOnScreen();
+    // Raises and activates the window when it is shown.
+    void comeToFront();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -480,6 +494,8 @@ private:
     double m_settingsWidth = 0;
     bool m_closing = false;
     bool m_resizing = false;
+    bool m_shownOnce = false;
+    bool m_framedFit = false;
     int m_dragging = 0; // 1 the ball, 2 the spot
     double m_firstDownX = 0;
     QPointer<frmMediaPlayer> m_video;

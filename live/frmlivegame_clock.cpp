@@ -205,6 +205,18 @@ void frmLiveGame::mnuTimerOn_Click()
     cmdClock_Click(5);
 }
 
+void frmLiveGame::mnuTimerEdit_Click()
+{
+    if (mnuTimerOn->Caption() == QLatin1String("Stop"))
+        mnuTimerOn_Click();
+    const QString typed = m_app.prompts().inputBox(QStringLiteral("Enter Time"), QStringLiteral("Set Elapsed\\Camera Time"),
+                                                   lblElapsedTime.Caption());
+    if (typed.isEmpty())
+        return;
+    lblElapsedTime.setCaption(typed);
+    mnuShowTimer->setCaption(typed);
+}
+
 void frmLiveGame::stopCameraTimer()
 {
     TimerCamera->setEnabled(false);
@@ -376,6 +388,15 @@ void frmLiveGame::GroupQuarter_Click(int index, bool value)
             PassOver([this] { cmdClock_Click(0); });
     }
     cmdClock_Click(2);
+    // After two boxes in a row the window manager may hand the activation to the main window.
+    comeToFront();
+}
+
+void frmLiveGame::mnuSBP_Click()
+{
+    toggle(*mnuSBP);
+    for (auto &row : PicScorebyPeriod)
+        row->setVisible(mnuSBP->Checked());
 }
 
 void frmLiveGame::txtDown_Click()

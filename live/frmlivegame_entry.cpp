@@ -12,6 +12,7 @@
 #include "platform/runerror.h"
 #include "shell/app.h"
 
+#include <QRect>
 #include <cmath>
 
 namespace {
@@ -81,6 +82,7 @@ void frmLiveGame::wireEntry()
     txtYards.onClick = quiet([this] { txtYards_Click(); });
     txtYards.onGotFocus = quiet([this] { txtYards.setSelStart(0), txtYards.setSelLength(int(txtYards.Text().size())); });
     txtYAC.onGotFocus = quiet([this] { txtYAC.setSelStart(0), txtYAC.setSelLength(int(txtYAC.Text().size())); });
+    txtToGo.onGotFocus = quiet([this] { txtToGo.setSelStart(0), txtToGo.setSelLength(int(txtToGo.Text().size())); });
     const std::pair<Label *, const char *> roles[] = {{&lblQB, "lblQB"},           {&lblCarriedBy, "lblCarriedBy"},
                                                        {&lblTackle1, "lblTackle1"}, {&lblTackle2, "lblTackle2"},
                                                        {&lblTurnover, "lblTurnover"}, {&lblPlay, "lblPlay"}};
@@ -875,6 +877,7 @@ void frmLiveGame::playerBox_Click(TextBox &box, int code)
         const CommandButton &nine = *cmdKeys['9'], &del = *cmdKeys[8];
         enter.setTop(nine.Top());
         enter.setHeight(del.Top() + del.Height() - nine.Top());
+        placeKeypadClear(true);
         pctKeybrd.setVisible(true);
         pctKeybrd.widget()->raise();
         pctKeybrd.SetFocus();
@@ -1002,11 +1005,41 @@ void frmLiveGame::openKeypad(Control &target, bool sideKeys)
     enter.setHeight(del.Top() + del.Height() - three.Top());
     cmdKeys[0]->setVisible(sideKeys);
     cmdKeys[1]->setVisible(sideKeys);
-    // Placed beside its box, but never past the window's edges.
-    pctKeybrd.setLeft(std::clamp(pctKeybrd.Left(), 0, std::max(0, Panel3D2.Width() - pctKeybrd.Width())));
-    pctKeybrd.setTop(std::clamp(pctKeybrd.Top(), 0, std::max(0, Panel3D2.Height() - pctKeybrd.Height())));
+    // The clock's seconds keypad stands over the clock on purpose: it types the clock.
+    placeKeypadClear(&target != &txtTime);
     pctKeybrd.setVisible(true);
     pctKeybrd.widget()->raise();
+}
+
+void frmLiveGame::placeKeypadClear(bool clearOfCommands)
+{
+    // Beside its box, but never past the window's edges, and never over the clock or the command
+    // row: the next tap after an entry is often Submit.
+    const auto clamped = [this] {
+        pctKeybrd.setLeft(std::clamp(pctKeybrd.Left(), 0, std::max(0, Panel3D2.Width() - pctKeybrd.Width())));
+        pctKeybrd.setTop(std::clamp(pctKeybrd.Top(), 0, std::max(0, Panel3D2.Height() - pctKeybrd.Height())));
+    };
+    clamped();
+    if (!clearOfCommands)
+        return;
+    QRect kept;
+    for (const Control *c : std::initializer_list<const Control *>{&lblTime, &VScroll1, &VScroll2, cmdClock[0].get(),
+                                                                   cmdClock[1].get(), cmdClock[2].get(),
+                                                                   cmdClock[3].get(), cmdSubmit[0].get(),
+                                                                   cmdSubmit[1].get(), cmdSubmit[2].get()})
+        if (c->Visible())
+            kept |= QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    const auto pad = [this] { return QRect(pctKeybrd.Left(), pctKeybrd.Top(), pctKeybrd.Width(), pctKeybrd.Height()); };
+    if (kept.isEmpty() || !pad().intersects(kept))
+        return;
+    pctKeybrd.setTop(kept.bottom() + 1 + 20);
+    if (pad().bottom() >= Panel3D2.Height())
+        pctKeybrd.setTop(kept.top() - 20 - pctKeybrd.Height());
+    if (pctKeybrd.Top() < 0) {
+        pctKeybrd.setTop(kept.top());
+        pctKeybrd.setLeft(kept.left() - 20 - pctKeybrd.Width());
+    }
+    clamped();
 }
 
 void frmLiveGame::cmdKeys_Click(int index)

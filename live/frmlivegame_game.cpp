@@ -128,7 +128,9 @@ void frmLiveGame::mnuLiveGame_Click(int index)
         exportOpponentLog();
         break;
     case 6:
-        close();
+        if (m_app.prompts().msgBox(QStringLiteral("OK to end Live Scoring?"), Mb::OKCancel,
+                                   QStringLiteral("End Live Scoring")) == Answer::OK)
+            close();
         break;
     default:
         break;
@@ -220,6 +222,7 @@ QString frmLiveGame::gameClock() const
 void frmLiveGame::setElapsedTime(const QString &text)
 {
     lblElapsedTime.setCaption(text);
+    mnuShowTimer->setCaption(text);
 }
 
 void frmLiveGame::moveClockStart(int seconds)

@@ -260,6 +260,7 @@ void frmLiveGame::mnuFonts_Click()
     initial.bold = log.FontBold();
     initial.italic = log.FontItalic();
     initial.underline = log.FontUnderline();
+    initial.strikeout = log.widget()->font().strikeOut();
     initial.color = log.ForeColor();
     const std::optional<FontChoice> chosen = m_app.prompts().chooseFont(initial);
     if (!chosen)
@@ -270,6 +271,9 @@ void frmLiveGame::mnuFonts_Click()
         box->setFontBold(chosen->bold);
         box->setFontItalic(chosen->italic);
         box->setFontUnderline(chosen->underline);
+        QFont struck = box->widget()->font();
+        struck.setStrikeOut(chosen->strikeout);
+        box->widget()->setFont(struck);
         box->setForeColor(chosen->color);
     }
 }

@@ -147,7 +147,7 @@ void frmLiveGame::postStats()
     });
     if (cmdSubmit[0]->Tag() != QLatin1String("Close")) {
         show();
-        activateWindow();
+        comeToFront();
         PassOver([this] { cmdClock[0]->SetFocus(); });
     }
 }

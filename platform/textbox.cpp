@@ -3,16 +3,20 @@
 #include "platform/runerror.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 namespace {
 // Tabbing into the box leaves its selection as it was (Qt would select the whole text, after
-// the GotFocus handler has placed the caret).
+// the GotFocus handler has placed the caret). A click gives the focus before it places the
+// caret: a selection that the GotFocus handler made is made again once the click is done,
+// unless the click dragged a selection of its own.
 class LineWidget : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -23,9 +27,34 @@ protected:
         const Qt::FocusReason reason = event->reason();
         const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                            || reason == Qt::ShortcutFocusReason;
+        m_entrySelection.reset();
+        if (reason == Qt::MouseFocusReason && hasSelectedText())
+            m_entrySelection = Entry{selectionStart(), int(selectedText().size()), text()};
         QFocusEvent plain(QEvent::FocusIn, byKey ? Qt::OtherFocusReason : reason);
         QLineEdit::focusInEvent(&plain);
     }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_entrySelection.reset();
+        QLineEdit::focusOutEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        if (!m_entrySelection || event->button() != Qt::LeftButton)
+            return;
+        const Entry entry = *m_entrySelection;
+        m_entrySelection.reset();
+        if (hasFocus() && !hasSelectedText() && text() == entry.text)
+            setSelection(entry.start, entry.length);
+    }
+
+private:
+    struct Entry {
+        int start = 0, length = 0;
+        QString text;
+    };
+    std::optional<Entry> m_entrySelection;
 };
 
 QWidget *makeEditor(QWidget *parent, bool multiLine)

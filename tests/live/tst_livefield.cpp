@@ -486,7 +486,8 @@ private slots:
         QVERIFY(w.pctKeybrd.Visible());
         QCOMPARE(w.KeypadTarget, w.txtLocation[1].get());
         QCOMPARE(w.txtYards.Text(), QStringLiteral("0"));
-        QCOMPARE(w.pctKeybrd.Top(), w.txtLocation[1]->Top() + w.txtLocation[1]->Height() + 50);
+        // Beside the right end zone, under the command row: below the box it would cover the clock.
+        QCOMPARE(w.pctKeybrd.Top(), w.cmdSubmit[1]->Top() + w.cmdSubmit[1]->Height() + 20);
         QCOMPARE(w.pctKeybrd.Left(), w.Shape3.Left() + 100);
         QCOMPARE(w.cmdKeys[13]->Top(), w.cmdKeys['3']->Top());
         QCOMPARE(w.cmdKeys[13]->Top() + w.cmdKeys[13]->Height(), w.cmdKeys[8]->Top() + w.cmdKeys[8]->Height());

@@ -375,6 +375,41 @@ private slots:
         QCOMPARE(fonts.List(0) + fonts.List(1) + fonts.List(2), QStringLiteral("arialCourierTimes"));
     }
 
+    // What a GotFocus handler selects survives the click that gave the focus; a later click in
+    // the box places the caret, and Tab keeps the handler's selection too.
+    void textBoxSelectionOnEntry_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("click") << true;
+        QTest::newRow("Tab") << false;
+    }
+    void textBoxSelectionOnEntry()
+    {
+        QFETCH(bool, byClick);
+        Host host;
+        TextBox before(&host.window), box(&host.window);
+        before.Move(0, 0, 1500, 300);
+        box.Move(0, 400, 1500, 300);
+        box.setText(QStringLiteral("10"));
+        box.onGotFocus = [&] {
+            box.setSelStart(0);
+            box.setSelLength(int(box.Text().size()));
+        };
+        QVERIFY(host.show());
+        before.SetFocus();
+        if (byClick)
+            QTest::mouseClick(box.widget(), Qt::LeftButton, {}, QPoint(3, 5));
+        else
+            QTest::keyClick(before.widget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box.widget());
+        QCOMPARE(box.SelText(), QStringLiteral("10"));
+        QTest::keyClicks(box.widget(), QStringLiteral("5"));
+        QCOMPARE(box.Text(), QStringLiteral("5"));
+        box.setText(QStringLiteral("25"));
+        QTest::mouseClick(box.widget(), Qt::LeftButton, {}, QPoint(box.widget()->width() - 3, 5));
+        QCOMPARE(box.SelLength(), 0);
+    }
+
     void textBoxChangeRule()
     {
         Host host;

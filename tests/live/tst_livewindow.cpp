@@ -1,0 +1,383 @@
+#include "liveplays.h"
+
+#include "shell/mainmenu.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+// The worksheet as a window: the Live menu's Exit, the camera timer set by hand, the boxes that
+// select their text on entry, the period scores, the command row, the log fonts, the keypad's
+// place and the window's place on the screen.
+
+using namespace liveplays;
+
+namespace {
+const QColor Grey(0xC0, 0xC0, 0xC0);
+const QColor LightBlue(0xB9, 0xDF, 0xFF);
+
+QRect rectOf(const Control &c)
+{
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
+
+// The control a click at the middle of `c` lands on, found as the mouse finds it.
+QWidget *widgetUnder(frmLiveGame &w, const Control &c)
+{
+    const QPoint middle = c.widget()->mapTo(&w, c.widget()->rect().center());
+    return w.childAt(middle);
+}
+
+// The focus moved into `box` with the Tab key, from the control before it.
+void tabInto(QWidget *box)
+{
+    QWidget *before = box->previousInFocusChain();
+    while (before != box && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+}
+} // namespace
+
+class TestLiveWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Live > Exit asks first; Cancel leaves the worksheet open, OK closes it.
+    void exitAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Cancel") << int(Answer::Cancel) << true;
+        QTest::newRow("OK") << int(Answer::OK) << false;
+    }
+    void exitAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, open);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        l.prompts().answerMsg(answer, QStringLiteral("OK to end Live Scoring?"));
+        w.mnuLiveGame[6]->userClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto &shown = l.prompts().shown().last();
+        QCOMPARE(shown.text, QStringLiteral("OK to end Live Scoring?"));
+        QCOMPARE(shown.title, QStringLiteral("End Live Scoring"));
+        QCOMPARE(shown.style, int(Mb::OKCancel));
+        QCOMPARE(l.worksheet() != nullptr, open);
+        QCOMPARE(l.games->GrpGameMode.Value(), open);
+        if (open) {
+            QVERIFY(w.isVisible());
+            l.closeWorksheet();
+        }
+    }
+
+    // The elapsed time set by hand, from the timer menu or by a double click on it: a running
+    // timer is paused first and offers its reading; the count goes on from the time typed, and
+    // the menu bar shows it.
+    void elapsedTimeIsSet_data()
+    {
+        QTest::addColumn<bool>("byDoubleClick");
+        QTest::newRow("Edit Timer") << false;
+        QTest::newRow("double click") << true;
+    }
+    void elapsedTimeIsSet()
+    {
+        QFETCH(bool, byDoubleClick);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QCOMPARE(w.mnuShowTimer->Caption(), QStringLiteral("Timer"));
+        QCOMPARE(w.menuBar->actions().indexOf(w.mnuShowTimer->action()) >= 0, true);
+        w.mnuTimerOn->userClick();
+        l.f.t.clock().advance(3000);
+        QCOMPARE(w.lblElapsedTime.Caption(), QStringLiteral("0:03"));
+        QCOMPARE(w.mnuShowTimer->Caption(), QStringLiteral("0:03"));
+
+        const auto edit = [&] {
+            if (byDoubleClick)
+                QTest::mouseDClick(w.lblElapsedTime.widget(), Qt::LeftButton);
+            else
+                w.mnuTimerEdit->userClick();
+        };
+        l.prompts().answerInput(QStringLiteral("75:00"), QStringLiteral("Enter Time"));
+        edit();
+        QCOMPARE(l.prompts().shown().last().title, QStringLiteral("Set Elapsed\\Camera Time"));
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        QCOMPARE(w.mnuTimerOn->Caption(), QStringLiteral("Start"));
+        QCOMPARE(w.lblElapsedTime.Caption(), QStringLiteral("75:00"));
+        QCOMPARE(w.mnuShowTimer->Caption(), QStringLiteral("75:00"));
+        l.f.t.clock().advance(2000);
+        QCOMPARE(w.lblElapsedTime.Caption(), QStringLiteral("75:00"));
+
+        w.mnuTimerOn->userClick();
+        l.f.t.clock().advance(5000);
+        QCOMPARE(w.lblElapsedTime.Caption(), QStringLiteral("75:05"));
+        QCOMPARE(w.mnuShowTimer->Caption(), QStringLiteral("75:05"));
+
+        // An empty answer changes nothing but the pause.
+        l.prompts().answerInput(QString(), QStringLiteral("Enter Time"));
+        edit();
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        l.f.t.clock().advance(4000);
+        QCOMPARE(w.lblElapsedTime.Caption(), QStringLiteral("75:05"));
+        QCOMPARE(w.mnuShowTimer->Caption(), QStringLiteral("75:05"));
+        closeGame(l, w);
+    }
+
+    // The distance and yards boxes select their text on entry, by Tab and by a click, so that
+    // what is typed replaces it.
+    void boxesSelectOnEntry_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("byClick");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("distance, click") << "txtToGo" << true << "10";
+        QTest::newRow("distance, Tab") << "txtToGo" << false << "10";
+        QTest::newRow("yards, click") << "txtYards" << true << "12";
+        QTest::newRow("yards, Tab") << "txtYards" << false << "12";
+    }
+    void boxesSelectOnEntry()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, byClick);
+        QFETCH(QString, before);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->userClick(); // the yards box's tap opens the keypad in tablet mode
+        QVERIFY(!w.tabletMode());
+        QApplication::setActiveWindow(&w);
+        TextBox &target = box == QLatin1String("txtToGo") ? w.txtToGo : w.txtYards;
+        target.setText(before);
+        if (byClick)
+            QTest::mouseClick(target.widget(), Qt::LeftButton, {}, QPoint(4, target.widget()->height() / 2));
+        else
+            tabInto(target.widget());
+        QCOMPARE(QApplication::focusWidget(), target.widget());
+        QCOMPARE(target.SelText(), before);
+        QTest::keyClicks(target.widget(), QStringLiteral("5"));
+        QCOMPARE(target.Text(), QStringLiteral("5"));
+
+        // A click into the box that has the focus places the caret, as anywhere.
+        if (byClick) {
+            QTest::mouseClick(target.widget(), Qt::LeftButton, {}, QPoint(target.widget()->width() - 3, 4));
+            QCOMPARE(target.SelLength(), 0);
+        }
+        closeGame(l, w);
+    }
+
+    // View > Scores by Period shows and hides both rows of period boxes, each box under its
+    // caption.
+    void scoresByPeriod()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.mnuSBP->Checked());
+        QCOMPARE(w.mnuSBP->Caption(), QStringLiteral("Scores by Period"));
+        QVERIFY(w.mnuView->submenu()->actions().contains(w.mnuSBP->action()));
+        const QStringList periods{"1st", "2nd", "3rd", "4th", "OT"};
+        for (int k = 0; k < 2; ++k) {
+            QVERIFY(w.PicScorebyPeriod[size_t(k)]->Visible());
+            for (int q = 0; q < 5; ++q) {
+                const Label &caption = *w.Label6[size_t(k * 5 + q)];
+                const TextBox &box = *w.txtByPeriod[size_t(k * 5 + q + 1)];
+                QCOMPARE(caption.Caption(), periods[q]);
+                QCOMPARE(caption.widget()->parentWidget(), w.PicScorebyPeriod[size_t(k)]->widget());
+                QCOMPARE(caption.Left(), box.Left());
+                QVERIFY(caption.Top() + caption.Height() <= box.Top());
+                QVERIFY(caption.widget()->isVisible());
+            }
+        }
+        w.mnuSBP->userClick();
+        QVERIFY(!w.mnuSBP->Checked());
+        QVERIFY(!w.PicScorebyPeriod[0]->Visible() && !w.PicScorebyPeriod[1]->Visible());
+        w.mnuSBP->userClick();
+        QVERIFY(w.mnuSBP->Checked());
+        QVERIFY(w.PicScorebyPeriod[0]->Visible() && w.PicScorebyPeriod[1]->Visible());
+        closeGame(l, w);
+    }
+
+    // The command row: a light-blue Submit at each end, the grey Post beside the left one; the
+    // left Submit submits as the right one does.
+    void commandRow()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const CommandButton &post = *w.cmdSubmit[0], &right = *w.cmdSubmit[1], &left = *w.cmdSubmit[2];
+        QCOMPARE(post.Caption(), QStringLiteral("Post"));
+        for (const CommandButton *submit : {&left, &right}) {
+            QCOMPARE(submit->Caption(), QStringLiteral("&Submit"));
+            QCOMPARE(submit->BackColor(), LightBlue);
+            QVERIFY(submit->widget()->isVisible());
+            QCOMPARE(submit->widget()->parentWidget(), post.widget()->parentWidget());
+            QCOMPARE(submit->Top(), post.Top());
+            QCOMPARE(static_cast<QAbstractButton *>(submit->widget())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+        }
+        QCOMPARE(post.BackColor(), Grey);
+        QVERIFY(left.Left() < post.Left() && post.Left() < right.Left());
+        QVERIFY(left.Left() + left.Width() <= post.Left());
+        QCOMPARE(widgetUnder(w, left), left.widget());
+        for (const Control *other : std::initializer_list<const Control *>{w.cmdClock[3].get(), &post})
+            QVERIFY(other->Left() + other->Width() <= right.Left());
+
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+        describe(w, Run, {"Gain"}, QStringLiteral("4"));
+        w.cmdSubmit[2]->userClick();
+        QCOMPARE(w.GridEvents->model().rows(), 2);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        closeGame(l, w);
+    }
+
+    // Set Fonts gives the three logs the whole font chosen, strikeout included, and starts
+    // from theirs.
+    void fontsKeepStrikeout_data()
+    {
+        QTest::addColumn<bool>("strikeout");
+        QTest::newRow("struck out") << true;
+        QTest::newRow("plain") << false;
+    }
+    void fontsKeepStrikeout()
+    {
+        QFETCH(bool, strikeout);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QFont start = w.txtHistory[0]->widget()->font();
+        start.setStrikeOut(!strikeout);
+        w.txtHistory[0]->widget()->setFont(start);
+        FontChoice chosen;
+        chosen.name = QStringLiteral("Courier New");
+        chosen.size = 10;
+        chosen.underline = true;
+        chosen.strikeout = strikeout;
+        l.prompts().answerFont(chosen);
+        w.mnuFonts->userClick();
+        for (const auto &log : w.txtHistory) {
+            QCOMPARE(log->widget()->font().strikeOut(), strikeout);
+            QVERIFY(log->FontUnderline());
+            QCOMPARE(log->FontSize(), 10.0);
+        }
+        closeGame(l, w);
+    }
+
+    // In tablet mode the keypad opens beside its box but over none of the clock, Undo and the
+    // Submit and Post buttons; a click on Submit after a keypad entry reaches Submit.
+    void keypadLeavesTheCommandsFree_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("yards") << "yards";
+        QTest::newRow("TO spot") << "to";
+        QTest::newRow("FROM spot") << "from";
+        QTest::newRow("ball carrier") << "carrier";
+        QTest::newRow("third tackler") << "tackler";
+    }
+    void keypadLeavesTheCommandsFree()
+    {
+        QFETCH(QString, opener);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.tabletMode());
+        QApplication::setActiveWindow(&w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        w.grpPlayType[Run]->setValue(true);
+        if (opener == QLatin1String("yards"))
+            QTest::mouseClick(w.txtYards.widget(), Qt::LeftButton);
+        else if (opener == QLatin1String("to"))
+            QTest::mouseClick(w.txtLocation[1]->widget(), Qt::LeftButton);
+        else if (opener == QLatin1String("from"))
+            QTest::mouseClick(w.txtLocation[0]->widget(), Qt::LeftButton);
+        else if (opener == QLatin1String("carrier"))
+            QTest::mouseClick(w.txtBallCarrier.widget(), Qt::LeftButton);
+        else
+            QTest::mouseClick(w.txtTackle[2]->widget(), Qt::LeftButton);
+        QVERIFY(w.pctKeybrd.Visible());
+        const QRect pad = rectOf(w.pctKeybrd);
+        QVERIFY(QRect(0, 0, w.Panel3D2.Width(), w.Panel3D2.Height()).contains(pad));
+        for (const Control *kept : std::initializer_list<const Control *>{
+                 &w.lblTime, w.cmdClock[0].get(), w.cmdClock[3].get(), w.cmdSubmit[0].get(), w.cmdSubmit[1].get(),
+                 w.cmdSubmit[2].get()}) {
+            QVERIFY2(!pad.intersects(rectOf(*kept)), qPrintable(kept->name()));
+            QCOMPARE(widgetUnder(w, *kept), kept->widget());
+        }
+
+        if (opener != QLatin1String("yards"))
+            return closeGame(l, w);
+        // One digit typed; the keypad waits for the second when Submit is clicked.
+        w.cmdKeys['5']->userClick();
+        QVERIFY(w.pctKeybrd.Visible());
+        QCOMPARE(w.txtYards.Text(), QStringLiteral("5"));
+        w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+        QWidget *hit = widgetUnder(w, *w.cmdSubmit[1]);
+        QCOMPARE(hit, w.cmdSubmit[1]->widget());
+        QTest::mouseClick(hit, Qt::LeftButton);
+        QVERIFY(!w.pctKeybrd.Visible());
+        QCOMPARE(w.GridEvents->model().rows(), 2);
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).contains(QStringLiteral("22 Darnell Ortiz")));
+        closeGame(l, w);
+    }
+
+    // A new quarter asks two questions; when the main window took the activation meanwhile
+    // (as a window manager may hand it on when a box closes), the worksheet comes back in front.
+    void inFrontAfterTheQuarterQuestions()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        Mainmenu &main = l.f.t.app().mainmenu();
+        main.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        l.prompts().whileShown = [&main] { main.activateWindow(); };
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::No);
+        w.GroupQuarter[2]->userClick();
+        l.prompts().whileShown = nullptr;
+        QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("2"));
+        QCOMPARE(l.prompts().pending(), 0);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::activeWindow(), &w);
+        closeGame(l, w);
+    }
+
+    // The worksheet opens inside the screen's available area, however wide the main window is.
+    void opensOnTheScreen()
+    {
+        LiveFixture l;
+        Mainmenu &main = l.f.t.app().mainmenu();
+        const QRect area = main.screen()->availableGeometry();
+        main.resize(area.width() + 200, main.height());
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.isVisible());
+        QVERIFY2(area.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(w.frameGeometry().x())
+                                .arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width())
+                                .arg(w.frameGeometry().height())));
+        // The right column is on the window.
+        for (const Control *c : std::initializer_list<const Control *>{w.txtHash[1].get(), w.cmdSubmit[1].get()})
+            QVERIFY(w.rect().contains(c->widget()->mapTo(&w, c->widget()->rect().bottomRight())));
+        closeGame(l, w);
+    }
+
+    // Opened again, the worksheet rests its focus on the clock button: no roster list lies
+    // dropped open over the field.
+    void reopensWithTheFocusParked()
+    {
+        LiveFixture l;
+        frmLiveGame &first = openGame(l);
+        first.mnuTabletMode[1]->userClick();
+        closeGame(l, first);
+        frmLiveGame &w = l.open(1);
+        QVERIFY(!w.tabletMode());
+        QApplication::setActiveWindow(&w);
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        QVERIFY(!w.cmbTeam[0]->Visible() && !w.cmbTeam[1]->Visible());
+        closeGame(l, w);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveWindow)
+#include "tst_livewindow.moc"
