@@ -206,7 +206,9 @@ void FtpScriptRunner::stopScript()
 
 QString FtpScriptRunner::localPath(const QString &name) const
 {
-    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : m_local + QLatin1Char('/') + name);
+    // Only "/" starts an absolute path here: Qt takes a leading ":" for a resource path, and a
+    // listed ":x" must still land in the local folder.
+    return QDir::cleanPath(name.startsWith(QLatin1Char('/')) ? name : m_local + QLatin1Char('/') + name);
 }
 
 QString FtpScriptRunner::remotePath(const QString &name) const

@@ -119,6 +119,9 @@ bool isBareRemoteName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
         return false;
+    // Qt reads a name that starts with ":" as a resource path, wherever it is joined in.
+    if (name.startsWith(QLatin1Char(':')))
+        return false;
     for (const QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('"') || c.unicode() < 0x20 ||
             c.unicode() == 0x7F)

@@ -883,6 +883,7 @@ private slots:
         QTest::newRow("same case, Yes") << "old hawks.tm" << "old hawks.tm" << int(Answer::Yes)
                                         << QStringList{"get \"old hawks.tm\""};
         QTest::newRow("none here") << "Sample.TM" << "" << -1 << QStringList{"get Sample.TM"};
+        QTest::newRow("resource name") << ":" << "" << -1 << QStringList();
     }
     void downloadLocalNames()
     {
@@ -898,7 +899,7 @@ private slots:
         w.lstFtpDirectory.setSelected(0, true);
         if (!local.isEmpty())
             writeFile(u.t.dataFolder() + local, "mine\r\n");
-        if (!FtpScript::carries(listed))
+        if (!FtpScript::carries(listed) || listed.startsWith(QLatin1Char(':')))
             u.t.prompts().answerMsg(Answer::OK,
                                     QStringLiteral("not plain file names and are not downloaded:\r") + listed);
         if (answer >= 0)

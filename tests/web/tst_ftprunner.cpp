@@ -133,10 +133,13 @@ private slots:
         const QByteArray team("team\r\n\x00\xff", 8);
         writeFile(remote(QStringLiteral("team.tm")), team);
         writeFile(remote(QStringLiteral("two words.tm")), "two");
+        writeFile(remote(QStringLiteral(":colon.tm")), "colon");
         writeFile(m_root.filePath(QStringLiteral("secret.txt")), "outside the folder");
         QStringList lines = opening(m_server, data(), password);
         lines << QStringLiteral("get team.tm") << QStringLiteral("get ../secret.txt") << QStringLiteral("get sub/x.tm")
               << QStringLiteral("get ..\\secret.txt") << QStringLiteral("get \"two words.tm\"")
+              // A leading ":" is no resource path here: the file lands in the local folder.
+              << QStringLiteral("get :colon.tm")
               // Unquoted, a folder or a name of one command is the rest of the line.
               << QStringLiteral("lcd ") + data(QStringLiteral("Team Files")) << QStringLiteral("get two words.tm")
               << QStringLiteral("quit");
@@ -144,6 +147,7 @@ private slots:
         QCOMPARE(run(lines), 1); // something failed
         QCOMPARE(readBytes(data(QStringLiteral("team.tm"))), team);
         QCOMPARE(readBytes(data(QStringLiteral("two words.tm"))), QByteArray("two"));
+        QCOMPARE(readBytes(data(QStringLiteral(":colon.tm"))), QByteArray("colon"));
         QCOMPARE(readBytes(data(QStringLiteral("Team Files/two words.tm"))), QByteArray("two"));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("secret.txt"))));
         QVERIFY(!QFile::exists(data(QStringLiteral("secret.txt"))));

@@ -335,6 +335,9 @@ private slots:
         QTest::newRow("delete") << QStringLiteral("a") + QChar(0x7F) << false;
         // The runner splits a line at quotes: this one would fetch x over sample.tm.
         QTest::newRow("double quotes") << "x\" \"sample.tm" << false;
+        QTest::newRow("colon") << ":" << false;
+        QTest::newRow("leading colon") << ":sample.tm" << false;
+        QTest::newRow("colon inside") << "a:b.tm" << true;
     }
     void bareNames()
     {

@@ -288,18 +288,32 @@ private slots:
         v.setDownloadMode(QStringLiteral("*.htm"));
         v.txtPassword.setText(Password);
         int listed = -1;
-        QMetaObject::invokeMethod(
-            qApp,
-            [&] {
-                // The entry is there for the runner to read.
-                QCOMPARE(makeUserSecretStore(d.keyFolder())->reveal(entry, site), Password);
-                listed = d.runRequestedProgram(QString(), true);
-                d.t.clock().advance(1000);
-                if (v.waiting())
-                    v.cmdCancel.userClick();
-            },
-            Qt::QueuedConnection);
+        std::optional<QString> beforeRun;
+        QString storeError;
+        bool clickEnded = false;
+        // The keyring's calls run events of their own: the runner is started only once the
+        // window waits for its listing.
+        std::function<void()> step = [&] {
+            if (clickEnded)
+                return;
+            if (!v.waiting()) {
+                QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
+                return;
+            }
+            // The entry is there for the runner to read. Checked after the wait has ended,
+            // so that a failure here cannot leave the window waiting.
+            auto store = makeUserSecretStore(d.keyFolder());
+            beforeRun = store->reveal(entry, site);
+            storeError = store->errorText();
+            listed = d.runRequestedProgram(QString(), true);
+            d.t.clock().advance(1000);
+            if (v.waiting())
+                v.cmdCancel.userClick();
+        };
+        QMetaObject::invokeMethod(qApp, step, Qt::QueuedConnection);
         v.Command1[7]->userClick();
+        clickEnded = true;
+        QVERIFY2(beforeRun == Password, qPrintable(storeError));
         QCOMPARE(listed, 0);
         QCOMPARE(v.lstFtpDirectory.ListCount(), 1);
         QCOMPARE(makeUserSecretStore(d.keyFolder())->reveal(entry, site), std::nullopt);
