@@ -10,10 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     formationList(choices);
     defenseList(choices);
     const ListFileRead plays = readPlaybookListFile(path);
-    opponentPlayList(plays);
+    opponentPlayListTail({}, plays);
+    opponentPlayListTail({QString()}, plays);
     ownPlayListTail(1, plays);
     rebuiltPlayList(0, plays);
     rebuiltPlayList(1, plays);
-    playListSaveLines(opponentPlayList(plays));
+    playListSaveLines(opponentPlayListTail({}, plays));
     return 0;
 }
