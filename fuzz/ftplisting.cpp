@@ -47,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                QStringLiteral("secret"), QStringLiteral("/web"), true};
     const QString script = scratch.path(FtpScript::fileName());
     TextFileWriter writer;
-    if (!writer.writeLines(script, FtpScript::downloadLines(login, scratch.folder(), names)))
+    QList<FtpDownloadItem> items;
+    for (const QString &name : std::as_const(names))
+        items.append({name, name});
+    if (!writer.writeLines(script, FtpScript::downloadLines(login, scratch.folder(), items)))
         qFatal("ftplisting: cannot write the script");
     RecordingClient client;
     FtpScriptRunner runner(client, scratch.folder(), [] { return std::make_unique<FakeSecretStore>(); });
