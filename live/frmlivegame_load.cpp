@@ -106,6 +106,9 @@ void frmLiveGame::Form_Load()
     PassOver([this] { fillLists(); });
 
     PassOver([this] { applySettings(); });
+    // The first drive is timed from the clock as the worksheet opens; a saved game's file then
+    // gives back where its drive began.
+    Label8.setTag(lblTime.Caption());
     PassOver([this] { LoadWorksheet(); });
     PassOver([this] {
         if (m_settingsWidth == 0) {
