@@ -142,6 +142,7 @@ private slots:
         l.prompts().whileShown = [&main] { main.activateWindow(); };
         submit(w);
         l.prompts().whileShown = nullptr;
+        QCoreApplication::processEvents();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(QApplication::activeWindow(), &w);
         QCOMPARE(l.prompts().pending(), 0);
