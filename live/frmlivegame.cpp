@@ -19,7 +19,8 @@
 
 namespace {
 // The face at its designed size, in twips, below the menu bar.
-constexpr int DesignWidth = 7800;
+// The right column keeps a margin from the window's edge as the left one does.
+constexpr int DesignWidth = 7860;
 constexpr int DesignHeight = 7600;
 
 const QColor Grey(0xC0, 0xC0, 0xC0);

@@ -349,6 +349,8 @@ public:
     void cmdClock_KeyDown(int &keyCode, int shift);
     // The resting place of the panel's focus: the clock button.
     void parkFocus();
+    // Esc in a dropped list closes it as leaving it does, parking the focus; true when it was Esc.
+    bool listEscape(int &keyCode);
     bool clockStopped() const;
     // The automatic clock steps of the panel, under Auto Start/Stop Clock on Events.
     void autoStopClock();

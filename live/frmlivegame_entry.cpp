@@ -120,7 +120,12 @@ void frmLiveGame::wireEntry()
         list.onChange = quiet([this, t] { cmbTeam_Change(t); });
         list.onClick = quiet([this, t] { cmbTeam_Click(t); });
         list.onKeyPress = [this, t](int &k) { PassOver([&] { cmbTeam_KeyPress(t, k); }); };
-        list.onKeyDown = [this, t](int &k, int s) { PassOver([&] { cmbTeam_KeyDown(t, k, s); }); };
+        list.onKeyDown = [this, t](int &k, int s) {
+            PassOver([&] {
+                if (!listEscape(k))
+                    cmbTeam_KeyDown(t, k, s);
+            });
+        };
         list.onLostFocus = quiet([this, t] { cmbTeam_LostFocus(t); });
     }
     txtStatus.onClick = quiet([this] {
@@ -132,6 +137,15 @@ void frmLiveGame::wireEntry()
     for (auto &[code, key] : cmdKeys) {
         key->onKeyDown = [this](int &k, int) { PassOver([&] { cmdKeys_KeyDown(k); }); };
     }
+}
+
+bool frmLiveGame::listEscape(int &keyCode)
+{
+    if (keyCode != KeyCode::Escape)
+        return false;
+    keyCode = 0;
+    parkFocus();
+    return true;
 }
 
 void frmLiveGame::parkFocus()

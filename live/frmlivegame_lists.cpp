@@ -65,6 +65,7 @@ void frmLiveGame::wireLists()
     cmbBlitz.onClick = quiet([this] { cmbBlitz_Click(); });
     for (ComboBox *list : {&cmbFormation, &cmbDefense, &cmbBlitz}) {
         list->onKeyPress = [this](int &k) { PassOver([&] { choiceList_KeyPress(k); }); };
+        list->onKeyDown = [this](int &k, int) { PassOver([&] { listEscape(k); }); };
         list->onLostFocus = [this, list] { choiceList_LostFocus(*list); };
     }
     for (int i = 0; i < 2; ++i) {
@@ -72,7 +73,12 @@ void frmLiveGame::wireLists()
         cmbPlay[i]->onClick = quiet([this, i] { cmbPlay_Click(i); });
         cmbPlay[i]->onKeyPress = [this, i](int &k) { PassOver([&] { cmbPlay_KeyPress(i, k); }); };
         // The play lists answer the entry panel's shortcut keys too.
-        cmbPlay[i]->onKeyDown = [this, i](int &k, int shift) { PassOver([&] { cmbTeam_KeyDown(i, k, shift); }); };
+        cmbPlay[i]->onKeyDown = [this, i](int &k, int shift) {
+            PassOver([&] {
+                if (!listEscape(k))
+                    cmbTeam_KeyDown(i, k, shift);
+            });
+        };
         cmbPlay[i]->onLostFocus = quiet([this, i] { cmbPlay_LostFocus(i); });
     }
     cmbLookupForms.onClick = quiet([this] { cmbLookupForms_Click(); });

@@ -89,6 +89,7 @@ void frmLiveGame::wireScouting()
     for (int i = 1; i <= 5; ++i) {
         ComboBox &selector = *cmbPlayType[size_t(i)];
         selector.onGotFocus = quiet([this, i] { cmbPlayType_GotFocus(i); });
+        selector.onKeyDown = [this](int &k, int) { PassOver([&] { listEscape(k); }); };
         selector.onLostFocus = quiet([this, i] { cmbPlayType_LostFocus(i); });
         selector.onClick = quiet([this, i] { cmbPlayType_Click(i); });
     }

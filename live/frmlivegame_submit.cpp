@@ -58,6 +58,10 @@ void frmLiveGame::submitPlay()
                        Mb::OK | Mb::Critical);
         return;
     }
+    // An entry begun on the keypad is completed as its Enter would: one digit of yards typed
+    // and then Submit moves the ball as far as the play logs.
+    if (pctKeybrd.Visible() && KeypadTarget)
+        cmdKeys_Click(13);
     pctKeybrd.setVisible(false);
 
     const QString tag = lstPlayResults.Tag();
@@ -81,12 +85,16 @@ void frmLiveGame::submitPlay()
         return;
     }
     const auto playerMissing = [&](const QString &caption) {
-        return prompts.msgBox(
-                   QStringLiteral("Click YES to add the missing player and re-submit or  \r"
-                                  "NO to leave blank (play will be entered but stats won't be recorded)\r\r"
-                                  "Note: see Menu Prefs>Check for Offensive Player to turn this check off"),
-                   Mb::YesNo, caption + QStringLiteral(": Player Missing.  Would you like to fix this Error?"))
+        const bool fix =
+            prompts.msgBox(
+                QStringLiteral("Click YES to add the missing player and re-submit or  \r"
+                               "NO to leave blank (play will be entered but stats won't be recorded)\r\r"
+                               "Note: see Menu Prefs>Check for Offensive Player to turn this check off"),
+                Mb::YesNo, caption + QStringLiteral(": Player Missing.  Would you like to fix this Error?"))
             == Answer::Yes;
+        // The window manager may hand the activation to the main window as the box closes.
+        comeToFront();
+        return fix;
     };
     if (txtBallCarrier.Text().isEmpty() && role != QLatin1String("Player") && !role.isEmpty() && mnuCheckOff->Checked()
         && !holdsWord(tag, "Sacked") && !holdsWord(tag, "QB Spike") && playerMissing(role))

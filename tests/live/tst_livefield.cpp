@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int DesignWidth = 7800;
+constexpr int DesignWidth = 7860;
 constexpr int DesignHeight = 7600;
 
 // Replaces a box's text as the user does: select all, type, and Enter when asked.

@@ -1,9 +1,11 @@
 #include "liveplays.h"
 
 #include "platform/numtext.h"
+#include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
 #include "team/teamfiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -100,7 +102,7 @@ private slots:
 
     // An interception or a lost fumble with its player box empty asks as a missing ball
     // carrier does, under the box's caption: Yes leaves the play to be completed in that box,
-    // No submits it with the box empty.
+    // No submits it with the box empty. Either way the worksheet stays in front.
     void turnoverWithoutItsPlayer_data()
     {
         QTest::addColumn<int>("type");
@@ -120,6 +122,8 @@ private slots:
         QFETCH(int, answer);
         LiveFixture l;
         frmLiveGame &w = openGame(l);
+        Mainmenu &main = l.f.t.app().mainmenu();
+        main.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         situation(w, QStringLiteral("2nd"), QStringLiteral("7"), QStringLiteral("30:L"), QStringLiteral("40:L"));
@@ -134,7 +138,13 @@ private slots:
         const int rows = w.GridEvents->model().rows();
         l.prompts().clearShown();
         l.prompts().answerMsg(answer, QStringLiteral("Click YES to add the missing player"));
+        // The window manager may hand the activation to the main window as the box closes.
+        l.prompts().whileShown = [&main] { main.activateWindow(); };
         submit(w);
+        l.prompts().whileShown = nullptr;
+        QCoreApplication::processEvents();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::activeWindow(), &w);
         QCOMPARE(l.prompts().pending(), 0);
         QCOMPARE(l.prompts().shown().size(), 1);
         QCOMPARE(l.prompts().shown().first().title,

@@ -11,7 +11,7 @@
 
 // The worksheet as a window: the Live menu's Exit, the camera timer set by hand, the boxes that
 // select their text on entry, the period scores, the command row, the log fonts, the keypad's
-// place and the window's place on the screen.
+// place and its yards, Esc in the dropped lists and the window's place on the screen.
 
 using namespace liveplays;
 
@@ -318,6 +318,94 @@ private slots:
         closeGame(l, w);
     }
 
+    // Yards typed on the keypad in tablet mode move the ball as far as the play logs them, whether
+    // the entry ends by Enter, by its second digit or by the Submit that follows one digit.
+    void keypadYardsMoveTheBall_data()
+    {
+        QTest::addColumn<QString>("keys"); // "-" and "+" the sign keys, "\r" Enter
+        QTest::addColumn<QString>("yards");
+        QTest::addColumn<QString>("nextSpot");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("toGo");
+        QTest::newRow("one digit and Enter") << "5\r" << "5" << "35:L" << "2nd" << "5";
+        QTest::newRow("two digits") << "12" << "12" << "42:L" << "1st" << "10";
+        QTest::newRow("a loss") << "-3\r" << "-3" << "27:L" << "2nd" << "13";
+        QTest::newRow("one digit, then Submit") << "4" << "4" << "34:L" << "2nd" << "6";
+        QTest::newRow("a loss of one digit, then Submit") << "-2" << "-2" << "28:L" << "2nd" << "12";
+    }
+    void keypadYardsMoveTheBall()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, yards);
+        QFETCH(QString, nextSpot);
+        QFETCH(QString, down);
+        QFETCH(QString, toGo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.tabletMode());
+        QApplication::setActiveWindow(&w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        w.grpPlayType[Run]->userClick();
+        w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+        QTest::mouseClick(w.txtYards.widget(), Qt::LeftButton);
+        QVERIFY(w.pctKeybrd.Visible());
+        for (const QChar key : keys) {
+            const int code = key == QLatin1Char('-') ? 1 : key == QLatin1Char('+') ? 0 : key == QLatin1Char('\r') ? 13 : key.unicode();
+            QWidget *button = w.cmdKeys[code]->widget();
+            QVERIFY(button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        const int rows = w.GridEvents->model().rows();
+        QWidget *submit = widgetUnder(w, *w.cmdSubmit[1]);
+        QCOMPARE(submit, w.cmdSubmit[1]->widget());
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+        QCOMPARE(gridRow(w, rows).value(10), yards);
+        QCOMPARE(w.txtLocation[0]->Text(), nextSpot);
+        QCOMPARE(w.txtDown.Text(), down);
+        QCOMPARE(w.txtToGo.Text().trimmed(), toGo);
+        QVERIFY(!w.pctKeybrd.Visible());
+        closeGame(l, w);
+    }
+
+    // A dropped list closes on Esc as on leaving it: the focus goes back to the clock button.
+    void escapeClosesADroppedList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("play list after Penalty") << "play";
+        QTest::newRow("ball carrier's roster") << "carrier";
+        QTest::newRow("tackler's roster") << "tackler";
+        QTest::newRow("formation list") << "formation";
+        QTest::newRow("defense list") << "defense";
+    }
+    void escapeClosesADroppedList()
+    {
+        QFETCH(QString, list);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->userClick(); // dropped lists are a mouse user's
+        QVERIFY(!w.tabletMode());
+        QVERIFY(w.mnuFormations->Checked());
+        QApplication::setActiveWindow(&w);
+        w.grpPlayType[list == QLatin1String("play") ? 6 : Run]->userClick();
+        const std::map<QString, std::pair<Control *, ComboBox *>> opened = {
+            {"play", {w.cmbPlay[0].get(), w.cmbPlay[0].get()}},
+            {"carrier", {&w.txtBallCarrier, w.cmbTeam[0].get()}},
+            {"tackler", {w.txtTackle[0].get(), w.cmbTeam[1].get()}},
+            {"formation", {&w.cmbFormation, &w.cmbFormation}},
+            {"defense", {&w.cmbDefense, &w.cmbDefense}}};
+        const auto [clicked, dropped] = opened.at(list);
+        const int closed = dropped->Height();
+        QTest::mouseClick(widgetUnder(w, *clicked), Qt::LeftButton);
+        QVERIFY(dropped->Visible());
+        QVERIFY2(dropped->Height() > 3 * closed, qPrintable(QString::number(dropped->Height())));
+        QVERIFY(dropped->widget()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        QVERIFY(!dropped->Visible() || dropped->Height() <= closed + 50);
+        closeGame(l, w);
+    }
+
     // A new quarter asks two questions; when the main window took the activation meanwhile
     // (as a window manager may hand it on when a box closes), the worksheet comes back in front.
     void inFrontAfterTheQuarterQuestions()
@@ -355,9 +443,13 @@ private slots:
                                 .arg(w.frameGeometry().y())
                                 .arg(w.frameGeometry().width())
                                 .arg(w.frameGeometry().height())));
-        // The right column is on the window.
-        for (const Control *c : std::initializer_list<const Control *>{w.txtHash[1].get(), w.cmdSubmit[1].get()})
-            QVERIFY(w.rect().contains(c->widget()->mapTo(&w, c->widget()->rect().bottomRight())));
+        // The right column is on the window, clear of its edge.
+        for (const Control *c : std::initializer_list<const Control *>{w.txtHash[1].get(), w.cmdSubmit[1].get(),
+                                                                       w.cmdClock[1].get(), &w.cmdOpponent}) {
+            const QPoint corner = c->widget()->mapTo(&w, c->widget()->rect().bottomRight());
+            QVERIFY(w.rect().contains(corner));
+            QVERIFY2(w.width() - 1 - corner.x() >= 3, qPrintable(c->name()));
+        }
         closeGame(l, w);
     }
 

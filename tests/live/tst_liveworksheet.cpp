@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <cmath>
 
 // Opening the live worksheet from the game window, its files between uses, closing and deleting
 // it, the opponent's roster and the help.
@@ -149,9 +150,9 @@ private slots:
         QCOMPARE(w.GridEvents->model().rows(), 2);
         QCOMPARE(gridRow(w, 1)[11], QStringLiteral("Complete"));
         QVERIFY(w.grpPlayType[0]->Value());
-        // The images stand on the loaded yard lines.
-        QCOMPARE(w.imgSpot.Left() + w.imgSpot.Width() / 2, qRound(30 * w.twipsPerYard()));
-        QCOMPARE(w.imgBall.Left() + w.imgBall.Width() / 2, qRound(25 * w.twipsPerYard()));
+        // The images stand on the loaded yard lines, to the twip that halving their width rounds.
+        QVERIFY(std::abs(w.imgSpot.Left() + w.imgSpot.Width() / 2.0 - 30 * w.twipsPerYard()) <= 1);
+        QVERIFY(std::abs(w.imgBall.Left() + w.imgBall.Width() / 2.0 - 25 * w.twipsPerYard()) <= 1);
         l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
         l.closeWorksheet();
     }
