@@ -3,7 +3,6 @@
 #include "shell/frmabout.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
-#include "shell/standins.h"
 #include "shell/startup.h"
 #include "team/teamfiles.h"
 #include "games/frmgames.h"
@@ -62,7 +61,6 @@ int main(int argc, char *argv[])
     MainCalculatorHost calculatorHost(app);
     app.provide<CalculatorHost>([&calculatorHost](App &) -> CalculatorHost & { return calculatorHost; });
     provideStartPanel(app);
-    installStandIns(app);
     installTeamSubsystem(app);
     installGameSubsystem(app);
     installReportSubsystem(app);

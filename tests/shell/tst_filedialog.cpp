@@ -1,9 +1,11 @@
+#include "games/frmgames.h"
 #include "shell/filechooser.h"
 #include "shell/folderlisting.h"
 #include "shell/frmcmndlg.h"
 #include "shell/frmstatus.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
 #include "testapp.h"
 
 #include <QApplication>
@@ -55,21 +57,6 @@ FileChooserRequest request(const QString &folder, const QString &pattern, const 
     r.FileName = fileName;
     return r;
 }
-
-// A team deletion that answers as told.
-class AnsweringTeamFiles : public StandInTeamFiles {
-public:
-    explicit AnsweringTeamFiles(StandInLog &log) : StandInTeamFiles(log), m_log(log) {}
-    void DeleteTeamWithData(int &result, const QString &name, QString &folder) override
-    {
-        m_log.calls << QStringLiteral("DeleteTeamWithData %1|%2|%3").arg(result).arg(name, folder);
-        result = answer;
-    }
-    int answer = 1;
-
-private:
-    StandInLog &m_log;
-};
 
 // A download that puts a file into the folder it is told.
 class FetchingDownload : public DownloadPort {
@@ -129,7 +116,7 @@ private slots:
     // Each drive keeps the last folder shown on it; Change runs only when the drive changes.
     void driveRemembersItsFolder()
     {
-        TestApp t;
+        WiredTestApp t;
         QWidget host;
         DriveListBox drives(&host);
         int changes = 0;
@@ -151,7 +138,7 @@ private slots:
     // and no hidden files or folders; the folder list shows the way down and the folders inside.
     void listsShowTheFolder()
     {
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         for (const char *name : {"b.TM", "a.tm", "c.Tm", "d.tmp", ".hidden.tm"})
             touch(d + QLatin1String(name));
@@ -191,7 +178,7 @@ private slots:
     void acceptedFileComesBackWithItsFolder()
     {
         QFETCH(bool, doubleClick);
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         touch(d + QStringLiteral("Eagles.tm"));
         FileChooserRequest r = request(d, QStringLiteral("*.TM"), QStringLiteral("Open a Team File"), QStringLiteral("x"));
@@ -226,7 +213,7 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(bool, shown);
-        TestApp t;
+        WiredTestApp t;
         FileChooserRequest r = request(t.dataFolder(), pattern);
         play(t, [&](frmCmnDlg &dlg) {
             QCOMPARE(dlg.cmdMergeAll.Visible(), shown);
@@ -241,7 +228,7 @@ private slots:
 
     void mergeAllWithNothingSelectedAccepts()
     {
-        TestApp t;
+        WiredTestApp t;
         touch(t.dataFolder() + QStringLiteral("week1.lea"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.lea"), QStringLiteral("Select a File to Merge"),
                                        QStringLiteral("old"));
@@ -256,7 +243,7 @@ private slots:
     // With a file selected, the emptied name is no file: the dialog stays, the answer is kept.
     void mergeAllWithSelectionKeepsAnswer()
     {
-        TestApp t;
+        WiredTestApp t;
         touch(t.dataFolder() + QStringLiteral("week1.lea"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.lea"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("File not found"));
@@ -287,7 +274,7 @@ private slots:
     {
         QFETCH(bool, save);
         QFETCH(int, how);
-        TestApp t;
+        WiredTestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("sub"));
         const QString folder = t.dataFolder(); // ends in "/"
         FileChooserRequest r = request(folder, QStringLiteral("*.TM"), QString(), QStringLiteral("keep"));
@@ -335,7 +322,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QString, boxAfter);
-        TestApp t;
+        WiredTestApp t;
         touch(t.dataFolder() + QStringLiteral("old.tm"));
         const bool refused = !accepted && !FolderListing::hasWildcard(typed);
         if (refused)
@@ -384,7 +371,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, folderAfter);
         QFETCH(QString, patternAfter);
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         touch(d + QStringLiteral("Eagles.tm"));
         touch(d + QStringLiteral("game.STS"));
@@ -415,7 +402,7 @@ private slots:
 
     void typedFolderThatIsMissingIsReported()
     {
-        TestApp t;
+        WiredTestApp t;
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Path not found"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.TM"), QStringLiteral("Pick"));
         play(t, [&](frmCmnDlg &dlg) {
@@ -438,7 +425,7 @@ private slots:
     void vanishedFolderIsReported()
     {
         QFETCH(bool, byDoubleClick);
-        TestApp t;
+        WiredTestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("gone"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Path not found"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"), QStringLiteral("Find It"));
@@ -469,7 +456,7 @@ private slots:
     void okOpensHighlightedFolder()
     {
         QFETCH(bool, save);
-        TestApp t;
+        WiredTestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("2025"));
         touch(t.dataFolder() + QStringLiteral("2025/a.tm"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"), QString(), QStringLiteral("name"));
@@ -535,7 +522,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, ftpAfter);
         QFETCH(QString, pattern);
-        TestApp t;
+        WiredTestApp t;
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"), title);
         play(t, [&](frmCmnDlg &dlg) {
             QCOMPARE(dlg.Caption(), title);
@@ -567,7 +554,7 @@ private slots:
     void deleteNeedsASelectedFile()
     {
         QFETCH(bool, save);
-        TestApp t;
+        WiredTestApp t;
         touch(t.dataFolder() + QStringLiteral("a.tm"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Select a file in the file list first.  Then press delete."));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"));
@@ -588,27 +575,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("answer");
-        QTest::newRow("deleted") << "eagles.tm" << 1;
-        QTest::newRow("not deleted") << "eagles.tm" << 2;
-        QTest::newRow("upper case") << "EAGLES.TM" << 1;
-        QTest::newRow("mixed case") << "Eagles.tM" << 2;
+        QTest::newRow("deleted") << "eagles.tm" << int(Answer::OK);
+        QTest::newRow("not deleted") << "eagles.tm" << int(Answer::Cancel);
+        QTest::newRow("upper case") << "EAGLES.TM" << int(Answer::OK);
+        QTest::newRow("mixed case") << "Eagles.tM" << int(Answer::Cancel);
     }
     void deleteTeamFile()
     {
         QFETCH(QString, name);
         QFETCH(int, answer);
-        TestApp t;
-        auto &log = t.app().record<StandIns>().log;
-        AnsweringTeamFiles team(log);
-        team.answer = answer;
-        t.app().provide<TeamFilesPort>([&team](App &) -> TeamFilesPort & { return team; });
+        WiredTestApp t;
         touch(t.dataFolder() + name);
         touch(t.dataFolder() + QStringLiteral("eagles.sts"));
+        t.prompts().answerMsg(answer, QStringLiteral("Are you sure you want to DELETE the team file \r\r") + t.dataFolder()
+                                          + name + QStringLiteral("\r\r along with all the player's data ?"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.*"));
         play(t, [&](frmCmnDlg &dlg) {
             dlg.filOpenList.userClick(indexOf(dlg.filOpenList, name));
             dlg.cmdDeleteFile.userClick();
-            QCOMPARE(log.calls.last(), QStringLiteral("DeleteTeamWithData 0|") + name + QLatin1Char('|') + t.dataFolder());
+            QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Confirm Delete"));
+            QCOMPARE(QFile::exists(t.dataFolder() + name), answer != Answer::OK);
             QVERIFY(dlg.isVisible());
             // Going on re-reads the list with the file-type box's pattern, "*.TM" when unused.
             QCOMPARE(dlg.filOpenList.Pattern(), answer == 1 ? QStringLiteral("*.TM") : QStringLiteral("*.*"));
@@ -632,7 +618,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, answer);
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         touch(d + name);
         touch(d + QStringLiteral("eagles.tm"));
@@ -655,12 +641,13 @@ private slots:
         QCOMPARE(QFile::exists(d + name), answer != Answer::OK);
         QVERIFY(QFile::exists(d + QStringLiteral("eagles.tm")));
         QVERIFY(QFile::exists(d + QStringLiteral("notes.txt")));
-        QVERIFY(!t.app().record<StandIns>().log.calls.join(QLatin1Char('\n')).contains(QLatin1String("DeleteTeamWithData")));
+        // The team's own question was never asked.
+        QCOMPARE(t.prompts().messages().size(), 1);
     }
 
     void deleteFailureIsReported()
     {
-        TestApp t;
+        WiredTestApp t;
         touch(t.dataFolder() + QStringLiteral("gone.txt"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Are you sure"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("An error occured trying to delete the file."));
@@ -677,7 +664,7 @@ private slots:
     // A caller that passes WorkFolder itself gets back the folder Delete stored, even on Cancel.
     void deleteThenCancelReturnsWorkFolder()
     {
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         QDir(d).mkdir(QStringLiteral("old"));
         touch(d + QStringLiteral("old/x.txt"));
@@ -711,7 +698,7 @@ private slots:
 
     void newFolderAsksUntilDone()
     {
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         QDir(d).mkdir(QStringLiteral("2025"));
         const QString path = d + QStringLiteral("2026");
@@ -747,8 +734,10 @@ private slots:
 
     void newFolderWarnsWhileATeamIsOpen()
     {
-        TestApp t;
-        t.app().record<StandIns>().gameWindow.open = true;
+        WiredTestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        t.app().mainmenu().GroupPushForm[Mainmenu::Game]->setValue(true);
+        QVERIFY(LiveGameWindow(t.app()));
         t.prompts().answerInput(QStringLiteral("2026"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to create"));
         t.prompts().answerMsg(Answer::OK,
@@ -763,7 +752,7 @@ private slots:
     // again, so fetched files show.
     void ftpSiteFetchesAndRereads()
     {
-        TestApp t;
+        WiredTestApp t;
         FetchingDownload download;
         download.folder = bare(t.dataFolder());
         t.app().provide<DownloadPort>([&download](App &) -> DownloadPort & { return download; });
@@ -796,7 +785,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QString, folder);
         QFETCH(QString, shown);
-        TestApp t;
+        WiredTestApp t;
         if (shown == QLatin1String("<launch>"))
             shown = bare(t.launchFolder());
         FileChooserRequest r = request(folder, QStringLiteral("*.tm"));
@@ -817,7 +806,7 @@ private slots:
     // Hover texts go to the dialog's own status line, whatever the help button says.
     void hoverTexts()
     {
-        TestApp t;
+        WiredTestApp t;
         t.app().record<ShellState>().session.AutoHelp = false;
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.lea"), QStringLiteral("Select a File to Merge"));
         play(t, [&](frmCmnDlg &dlg) {
@@ -850,7 +839,7 @@ private slots:
     void modalWaitEndsWhenHidden()
     {
         QFETCH(bool, accept);
-        TestApp t;
+        WiredTestApp t;
         touch(t.dataFolder() + QStringLiteral("a.tm"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"));
         QMetaObject::invokeMethod(
@@ -879,7 +868,7 @@ private slots:
 
     void screenshot()
     {
-        TestApp t;
+        WiredTestApp t;
         const QString d = t.dataFolder();
         for (const char *name : {"eagles.tm", "hawks.tm", "lions.tm"})
             touch(d + QLatin1String(name));

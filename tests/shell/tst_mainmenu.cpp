@@ -1,32 +1,57 @@
+#include "games/frmgames.h"
 #include "planner/frmplanner.h"
 #include "planner/plannerservice.h"
+#include "platform/recordersurface.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmplenkgraph.h"
+#include "reports/frmsorttype.h"
 #include "shell/childwindow.h"
+#include "shell/frmcmndlg.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
+#include "shell/printer.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "team/frmteamsopen.h"
+#include "team/openteam.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
 #include "testapp.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 namespace {
 
-// The frame with a team open: the window buttons shown and the Team button down.
-void openTeam(TestApp &t)
+// The sample team opened as File > Open Team opens it: the window buttons shown, the team
+// window in front.
+frmTeamsOpen &openTeam(TestApp &t)
 {
-    Mainmenu &m = t.app().mainmenu();
-    for (int k = 1; k <= 3; ++k)
-        m.GroupPushForm[k]->setVisible(true);
-    m.lblForm->setVisible(true);
-    StandIns &s = t.app().record<StandIns>();
-    s.teamFiles.open = true;
-    s.teamWindow.open = true;
-    m.menuChangeWindow[1]->setVisible(true);
+    if (!openTheSampleTeam(t))
+        qFatal("the sample team did not open");
+    return *LiveTeamWindow(t.app());
+}
+
+// The stat viewer, opened from the Window menu.
+frmListbox &openViewer(TestApp &t)
+{
+    t.app().mainmenu().menuChangeWindow_Click(3);
+    frmListbox *viewer = LiveViewer(t.app());
+    if (!viewer)
+        qFatal("the stat viewer did not open");
+    return *viewer;
+}
+
+// The child window in front of the frame.
+QWidget *inFront(TestApp &t)
+{
+    QMdiSubWindow *active = t.app().mainmenu().mdiArea()->activeSubWindow();
+    return active ? active->widget() : nullptr;
 }
 
 } // namespace
@@ -37,7 +62,7 @@ private slots:
     // The ribbon's window label shows every window's name whole ("Planner" lost its "r").
     void windowLabelHoldsEveryName()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         QWidget *label = m.lblForm->widget();
         const QFontMetrics fm(label->font());
@@ -51,7 +76,7 @@ private slots:
 
     void startsWithNoTeamOpen()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
@@ -89,7 +114,7 @@ private slots:
     // The menu bar's keys leave the text boxes their editing keys, and no two items share one.
     void shortcutsSpareTheEditingKeys()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         QCOMPARE(m.menuExit->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(m.menuCalc->Shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -134,7 +159,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, index);
         QFETCH(QString, tip);
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         SetGeneralStatusLine(t.app(), QStringLiteral("before"));
         if (button == QLatin1String("file"))
@@ -150,7 +175,7 @@ private slots:
 
     void helpModeOffWritesOnlyTheHelpTip()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.Help3D1->setValueQuiet(false);
         SetGeneralStatusLine(t.app(), QStringLiteral("before"));
@@ -162,7 +187,7 @@ private slots:
 
     void oneHighlightAtATime()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.GroupPush3D1_MouseMove(0);
         m.GroupEdit3D1_MouseMove(2);
@@ -186,85 +211,102 @@ private slots:
     void tipsFollowTheWindowInFront()
     {
         QFETCH(int, kind);
-        TestApp t;
-        openTeam(t);
+        WiredTestApp t;
+        frmTeamsOpen &team = openTeam(t);
+        frmListbox &viewer = openViewer(t);
         Mainmenu &m = t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Graph]->setValue(true);
+        frmPlenkGraph *graph = LiveGraph(t.app());
+        QVERIFY(graph);
         m.GroupPushForm[kind]->setValueQuiet(true);
+        team.lblStatusLine.setCaption(QString());
+        viewer.setStatus(QString());
+        graph->setStatus(QString());
         SetGeneralStatusLine(t.app(), QStringLiteral("general"));
         m.GroupPush3D1_MouseMove(3);
-        StandIns &s = t.app().record<StandIns>();
-        QTEST(s.teamWindow.statusLine, "team");
-        QTEST(s.viewer.statusLine, "viewer");
-        QTEST(s.viewer.graphStatusLine, "graph");
+        QTEST(team.lblStatusLine.Caption(), "team");
+        QTEST(viewer.panelStatus.Caption(), "viewer");
+        QTEST(graph->panelStatus.Caption(), "graph");
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("general"));
         if (kind == 5) {
             m.Help3D1_MouseMove();
-            QCOMPARE(s.viewer.graphStatusLine, QStringLiteral("The ? button turns on/off auto help"));
+            QCOMPARE(graph->panelStatus.Caption(), QStringLiteral("The ? button turns on/off auto help"));
         }
     }
 
     void printTipWithHeldPage()
     {
-        TestApp t;
+        WiredTestApp t;
         openTeam(t);
         Mainmenu &m = t.app().mainmenu();
-        StandIns &s = t.app().record<StandIns>();
+        m.GroupPushForm[Mainmenu::Game]->setValue(true);
+        frmGames *game = LiveGameWindow(t.app());
+        QVERIFY(game);
         m.GroupEdit3D1[0]->setTag(QStringLiteral("red"));
-        m.GroupPushForm[2]->setValueQuiet(true);
         m.GroupEdit3D1_MouseMove(0);
-        QCOMPARE(s.gameWindow.statusLine,
+        QCOMPARE(game->lblStatus.Caption(),
                  QStringLiteral("Printer contains unprinted data.  Move to the Team form or Stat Viewer to eject page"));
-        m.GroupPushForm[3]->setValueQuiet(true);
+        // In front of the stat viewer the tip gives way to how many pages the report spans.
+        frmListbox &viewer = openViewer(t);
+        m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        viewer.setStatus(QString());
         m.GroupEdit3D1_MouseMove(0);
-        QVERIFY(s.viewer.statusLine.isEmpty());
-        QVERIFY(s.log.calls.contains(QStringLiteral("ShowPageSpan")));
+        QVERIFY2(viewer.panelStatus.Caption().startsWith(QLatin1String("Printout will fit across 1 page : Down ")),
+                 qPrintable(viewer.panelStatus.Caption()));
     }
 
     void gameRefusedWithoutPlayersOrWithGraph()
     {
-        TestApp t;
-        openTeam(t);
+        WiredTestApp t;
+        frmTeamsOpen &team = openTeam(t);
+        while (team.lstPlayers.ListCount() > 0)
+            team.lstPlayers.RemoveItem(0);
         Mainmenu &m = t.app().mainmenu();
         m.menuChangeWindow[7]->setVisible(true);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Please Enter players first, <alt><A> or click the <Add> button"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Please exit the Graphics Viewer to conserve system resources"));
         m.GroupPushForm[2]->setValue(true);
-        StandIns &s = t.app().record<StandIns>();
-        QVERIFY(!s.log.calls.contains(QStringLiteral("show game")));
-        QVERIFY(s.log.calls.contains(QStringLiteral("showGraph Stats")));
+        QVERIFY(!LiveGameWindow(t.app()));
+        frmPlenkGraph *graph = LiveGraph(t.app());
+        QVERIFY(graph);
+        QCOMPARE(inFront(t), graph);
+        QCOMPARE(graph->cmbSort[0]->Text(), QStringLiteral("Stats"));
         QVERIFY(m.GroupPushForm[5]->Value());
         QCOMPARE(m.lblForm->Caption(), QStringLiteral("Graph"));
     }
 
     void gameShownWithPlayers()
     {
-        TestApp t;
-        openTeam(t);
-        StandIns &s = t.app().record<StandIns>();
-        s.teamWindow.roster = 3;
+        WiredTestApp t;
+        frmTeamsOpen &team = openTeam(t);
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[2]->setValue(true);
-        QVERIFY(s.log.calls.contains(QStringLiteral("show game")));
-        QCOMPARE(s.teamWindow.editLock, QStringLiteral("N"));
+        frmGames *game = LiveGameWindow(t.app());
+        QVERIFY(game);
+        QCOMPARE(inFront(t), game);
+        QCOMPARE(team.cmdSavePlayer.Tag(), QStringLiteral("N"));
         QCOMPARE(m.lblForm->Caption(), QStringLiteral("Game"));
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Loading Game Form please wait ...."));
     }
 
     void minimizedMarkTakesOnePress()
     {
-        TestApp t;
-        openTeam(t);
-        StandIns &s = t.app().record<StandIns>();
-        s.teamWindow.minimized = true;
+        WiredTestApp t;
+        frmTeamsOpen &team = openTeam(t);
+        frmListbox &viewer = openViewer(t);
+        ChildWindow::frameOf(&team)->showMinimized();
+        QVERIFY(ChildWindow::isMinimized(&team));
+        t.app().service<ViewerPort>()->show();
+        QCOMPARE(inFront(t), &viewer);
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[1]->setValueQuiet(false);
         m.GroupPushForm[1]->setTag(QStringLiteral("1"));
         m.GroupPushForm[1]->setValue(true);
-        QVERIFY(!s.log.calls.contains(QStringLiteral("show team")));
+        QCOMPARE(inFront(t), &viewer);
         QCOMPARE(m.GroupPushForm[1]->Tag(), QString());
         m.GroupPushForm[1]->setValue(false);
         m.GroupPushForm[1]->setValue(true);
-        QVERIFY(s.log.calls.contains(QStringLiteral("show team")));
+        QCOMPARE(inFront(t), &team);
     }
 
     void filterSubjectAndResult_data()
@@ -273,9 +315,9 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("compiled");
-        QTest::newRow("listed player, OK") << "Smith" << "Ok" << "Stat Filter for Smith" << true;
-        QTest::newRow("text not in the list") << "Smi" << "Ok" << "Stat Filter for TEAM" << true;
-        QTest::newRow("cancelled") << "Smith" << "cancel" << "Stat Filter for Smith" << false;
+        QTest::newRow("listed player, OK") << "Marcus Bell" << "Ok" << "Stat Filter for Marcus Bell" << true;
+        QTest::newRow("text not in the list") << "Marcus" << "Ok" << "Stat Filter for TEAM" << true;
+        QTest::newRow("cancelled") << "Marcus Bell" << "cancel" << "Stat Filter for Marcus Bell" << false;
     }
     void filterSubjectAndResult()
     {
@@ -283,18 +325,27 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, caption);
         QFETCH(bool, compiled);
-        TestApp t;
+        WiredTestApp t;
         openTeam(t);
-        StandIns &s = t.app().record<StandIns>();
-        s.viewer.entries = {QStringLiteral("TEAM"), QStringLiteral(" Smith ")};
-        s.viewer.selectedPlayer = selected;
-        s.reports.result = result;
+        frmListbox &viewer = openViewer(t);
+        viewer.cmbPlayers.setTextQuiet(selected);
+        QString shownCaption;
+        t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            shownCaption = d.Caption();
+            (result == QLatin1String("Ok") ? d.cmdOk : d.cmdCancel).userClick();
+        });
+        // Should the compile ask for the filter again, it is answered OK.
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[4]->setValue(true);
-        QVERIFY(s.log.calls.contains(QStringLiteral("showStatFilter ") + caption));
-        QVERIFY(s.log.calls.contains(QStringLiteral("show viewer")));
-        const QString subject = caption.mid(QStringLiteral("Stat Filter for ").size());
-        QCOMPARE(s.log.calls.contains(QStringLiteral("CompileStats %1|reg|none").arg(subject)), compiled);
+        QCOMPARE(shownCaption, caption);
+        t.app().record<StatFilterScript>().steps.clear();
+        QCOMPARE(inFront(t), LiveViewer(t.app()));
+        // A compiled report fills the grid and shows its subject in the player box.
+        frmListbox *shown = LiveViewer(t.app());
+        QCOMPARE(shown->GridStats.model().rows() > 2, compiled);
+        if (compiled)
+            QCOMPARE(shown->cmbPlayers.Text(), caption.mid(QStringLiteral("Stat Filter for ").size()));
         QVERIFY(m.GroupPushForm[3]->Value());
     }
 
@@ -309,34 +360,49 @@ private slots:
     {
         QFETCH(QString, saveMode);
         QFETCH(bool, pressed);
-        TestApp t;
+        WiredTestApp t;
         openTeam(t);
-        StandIns &s = t.app().record<StandIns>();
-        s.gameWindow.saveMode = saveMode;
         Mainmenu &m = t.app().mainmenu();
-        m.GroupPushForm[2]->setValueQuiet(true);
+        m.GroupPushForm[Mainmenu::Game]->setValue(true);
+        frmGames *game = LiveGameWindow(t.app());
+        QVERIFY(game);
+        if (pressed) {
+            // The first game brought up and its notes changed.
+            game->lstGames.userClick(0);
+            game->txtNotes.setText(QStringLiteral("Rain all night."));
+            t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes"));
+        }
+        QCOMPARE(game->cmdSaveGame.Caption(), saveMode);
+        const QByteArray teamFile = readBytes(t.dataFolder() + QStringLiteral("sample.tm"));
+        const int games = game->lstGames.ListCount();
         m.GroupPush3D1[1]->setEnabled(true);
         m.GroupPush3D1[1]->setValue(true);
-        QCOMPARE(s.log.calls.contains(QStringLiteral("PressSave")), pressed);
-        QVERIFY(!s.log.calls.contains(QStringLiteral("SaveTeamFile")));
+        // Only the game window's save ran: it asked about a changed game, added none.
+        QCOMPARE(t.prompts().messages().size(), pressed ? 1 : 0);
+        QCOMPARE(game->lstGames.ListCount(), games);
+        QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("sample.tm")), teamFile);
         QVERIFY(!m.GroupPush3D1[1]->Value());
     }
 
     void fileButtonsRunTeamCommands()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
+        t.prompts().answerOpen(QString());
+        t.prompts().answerSave(QString());
         m.GroupPush3D1[0]->userClick();
         m.GroupPush3D1[3]->setValue(true);
-        QCOMPARE(t.app().record<StandIns>().log.calls,
-                 (QStringList{QStringLiteral("menuOpenFile_Click"), QStringLiteral("menuNew_Click")}));
+        const QList<ScriptedPrompts::Shown> &shown = t.prompts().shown();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].text, QStringLiteral("Open an Existing Team File or Archive (do not rename files here)"));
+        QCOMPARE(shown[1].text, QStringLiteral("Create a New Team File (do not rename files here)"));
         QVERIFY(!m.GroupPush3D1[0]->Value());
         QVERIFY(!m.GroupPush3D1[3]->Value());
     }
 
     void helpButton()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.Help3D1->setValue(false);
         QVERIFY(!t.app().record<ShellState>().session.AutoHelp);
@@ -344,9 +410,9 @@ private slots:
         m.Help3D1->setValue(true);
         QVERIFY(t.app().record<ShellState>().session.AutoHelp);
 
-        openTeam(t);
+        frmTeamsOpen &team = openTeam(t);
         m.Help3D1->setValue(false);
-        QCOMPARE(t.app().record<StandIns>().teamWindow.statusLine, QStringLiteral("Auto Help is now off"));
+        QCOMPARE(team.lblStatusLine.Caption(), QStringLiteral("Auto Help is now off"));
     }
 
     void menuStatusTexts_data()
@@ -361,37 +427,40 @@ private slots:
     void menuStatusTexts()
     {
         QFETCH(int, menu);
-        TestApp t;
+        WiredTestApp t;
         t.app().mainmenu().menuFile_Click(menu);
         QTEST(GeneralStatusLine(t.app()), "text");
     }
 
     void printFormNeedsAnOpenTeam()
     {
-        TestApp t;
+        WiredTestApp t;
         t.prompts().answerMsg(Answer::OK, QStringLiteral("No forms to print. Open the team form, game form or stat viewer first"));
         t.app().mainmenu().mnuPrint_Click();
     }
 
     void printFormPrintsTheWindowInFront()
     {
-        TestApp t;
+        WiredTestApp t;
         openTeam(t);
-        t.prompts().answerPrinterSetup(true);
         Mainmenu &m = t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Game]->setValue(true);
+        QVERIFY(LiveGameWindow(t.app()));
+        auto *recorder = new RecorderSurface;
+        t.app().record<SystemPrinter>().surface.reset(recorder);
+        t.prompts().answerPrinterSetup(true);
         m.mnuPrint_Click();
-        QVERIFY(t.app().record<StandIns>().log.calls.contains(QStringLiteral("edit command 0")));
+        QCOMPARE(recorder->documentsEnded(), 1);
         QVERIFY(!m.GroupEdit3D1[0]->Value());
         // Cancel in the printer dialog prints nothing.
-        t.app().record<StandIns>().log.calls.clear();
         t.prompts().answerPrinterSetup(false);
         m.mnuPrint_Click();
-        QVERIFY(t.app().record<StandIns>().log.calls.isEmpty());
+        QCOMPARE(recorder->documentsEnded(), 1);
     }
 
     void manualsOpenFromTheInstallFolder()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &m = t.app().mainmenu();
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Cannot find the manual "));
         m.menuGeneral_Click(4);
@@ -414,20 +483,22 @@ private slots:
 
     void openFormsEntriesShowTheirWindows()
     {
-        TestApp t;
-        openTeam(t);
+        WiredTestApp t;
+        frmTeamsOpen &team = openTeam(t);
         Mainmenu &m = t.app().mainmenu();
-        StandIns &s = t.app().record<StandIns>();
-        s.log.calls.clear();
+        frmListbox &viewer = openViewer(t);
         m.menuChangeWindow_Click(1);
-        m.menuChangeWindow_Click(3);
+        QCOMPARE(inFront(t), &team);
+        QVERIFY(!ChildWindow::frameOf(&team)->isMaximized());
         // The stat viewer comes up maximized, the others at their normal size.
-        QCOMPARE(s.log.calls, (QStringList{"show team", "show maximized viewer"}));
+        m.menuChangeWindow_Click(3);
+        QCOMPARE(inFront(t), &viewer);
+        QVERIFY(ChildWindow::frameOf(&viewer)->isMaximized());
     }
 
     void openPlannerFileShowsThePlanner()
     {
-        TestApp t;
+        WiredTestApp t;
         installPlannerSubsystem(t.app());
         Mainmenu &m = t.app().mainmenu();
         m.mnuOpenPlanner->userClick();

@@ -3,7 +3,8 @@
 #include "shell/mainmenu.h"
 #include "shell/message.h"
 #include "shell/reportrunerror.h"
-#include "shell/standins.h"
+#include "printing/pagesetupdialog.h"
+#include "reports/frmlistbox.h"
 #include "testapp.h"
 
 #include <QApplication>
@@ -38,11 +39,23 @@ int shownLines(const TextBox &box)
     return static_cast<QPlainTextEdit *>(box.widget())->document()->blockCount();
 }
 
-class FailingPrinting : public StandInPrinting {
+// Printing whose page setup cannot take the Page Break box's value; it keeps its own, ticked.
+class FailingPrinting : public PrintingPort {
 public:
-    using StandInPrinting::StandInPrinting;
+    void runEditCommand(EditCommand) override {}
+    int pageBreakStatReports() override { return 1; }
     void setPageBreakStatReports(int) override { throw RunError(RunError::PrinterError); }
+    void showPageSetup() override {}
+    bool pageHeld() const override { return false; }
+    void ShowPageSpan() override {}
 };
+
+// The stat viewer, open on an empty report.
+frmListbox &openViewer(TestApp &t)
+{
+    t.app().service<ViewerPort>()->show();
+    return *LiveViewer(t.app());
+}
 } // namespace
 
 class TestMessages : public QObject {
@@ -97,7 +110,7 @@ private slots:
         QFETCH(QString, title);
         QCOMPARE(RunErrorText(number), text);
 
-        TestApp t;
+        WiredTestApp t;
         t.prompts().answerMsg(Answer::OK);
         ReportRunError(t.app(), number);
         QCOMPARE(t.prompts().shown().size(), 1);
@@ -109,7 +122,7 @@ private slots:
 
     void errorReportShowsNoBoxFor401()
     {
-        TestApp t;
+        WiredTestApp t;
         ReportRunError(t.app(), 401);
         QVERIFY(t.prompts().shown().isEmpty());
     }
@@ -127,7 +140,7 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(int, number);
-        TestApp t;
+        WiredTestApp t;
         if (number != 0)
             t.prompts().answerMsg(Answer::OK);
         bool after = false;
@@ -188,7 +201,7 @@ private slots:
         QFETCH(QString, statusText);
         QFETCH(bool, cancelVisible);
 
-        TestApp t;
+        WiredTestApp t;
         ShowProgress(t.app(), 50, 1, QStringLiteral("Before"));
         ShowProgress(t.app(), percent, showCancel, text);
         frmStatus &box = t.app().window<frmStatus>();
@@ -201,7 +214,7 @@ private slots:
 
     void progressBoxFollowsTheMainWindow()
     {
-        TestApp t;
+        WiredTestApp t;
         // 1500, 900, 10500 by 7500 twips: left 1500 + (10500 - 4290) / 2, top 900 + (7500 - 1665) / 2 + 300.
         placeMainWindow(t.app(), QRect(100, 60, 700, 500));
         ShowProgress(t.app(), 10, 1, QStringLiteral("One"));
@@ -217,7 +230,7 @@ private slots:
 
     void longLoopSeesCancelClickedDuringTheEventLoop()
     {
-        TestApp t;
+        WiredTestApp t;
         App &app = t.app();
         frmStatus &box = app.window<frmStatus>();
         t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to Cancel"));
@@ -254,7 +267,7 @@ private slots:
 
     void showingTheBoxAgainClearsTheRequest()
     {
-        TestApp t;
+        WiredTestApp t;
         ShowProgress(t.app(), 40, 1, QStringLiteral("Backing up"));
         frmStatus &box = t.app().window<frmStatus>();
         box.cmdCancelit.userClick();
@@ -271,7 +284,7 @@ private slots:
 
     void escapeOnTheBoxRequestsTheCancel()
     {
-        TestApp t;
+        WiredTestApp t;
         ShowProgress(t.app(), 40, 1, QStringLiteral("Printing"));
         frmStatus &box = t.app().window<frmStatus>();
         box.activateWindow();
@@ -305,30 +318,30 @@ private slots:
         QFETCH(int, setupAfter);
         QFETCH(int, viewerAfter);
 
-        TestApp t;
-        StandIns &s = t.app().record<StandIns>();
+        WiredTestApp t;
         frmStatus &box = t.app().window<frmStatus>();
+        SetPageBreakStatReports(t.app(), setupBefore);
         box.PageBreak.setValueQuiet(before);
-        s.printing.pageBreak = setupBefore;
-        s.viewer.open = viewerOpen;
-        s.viewer.pageBreak = -1;
+        if (viewerOpen)
+            openViewer(t).chkBreak.setValueQuiet(1 - viewerAfter);
         box.PageBreak.setValue(after);
-        QCOMPARE(s.printing.pageBreak, setupAfter);
-        QCOMPARE(s.viewer.pageBreak, viewerAfter);
+        QCOMPARE(PageBreakStatReports(t.app()), setupAfter);
+        QCOMPARE(LiveViewer(t.app()) != nullptr, viewerOpen);
+        if (viewerOpen)
+            QCOMPARE(LiveViewer(t.app())->chkBreak.Value(), viewerAfter);
     }
 
     void pageBreakGoesOnAfterAFailedStep()
     {
-        TestApp t;
-        StandIns &s = t.app().record<StandIns>();
-        FailingPrinting printing(s.log);
-        printing.pageBreak = 1;
+        WiredTestApp t;
+        frmListbox &viewer = openViewer(t);
+        viewer.chkBreak.setValueQuiet(0);
+        FailingPrinting printing;
         t.app().provide<PrintingPort>([&printing](App &) -> PrintingPort & { return printing; });
-        s.viewer.open = true;
         frmStatus &box = t.app().window<frmStatus>();
         box.PageBreak.setValueQuiet(1);
         box.PageBreak.setValue(0);
-        QCOMPARE(s.viewer.pageBreak, 1);
+        QCOMPARE(viewer.chkBreak.Value(), 1);
     }
 
     void displayTextEndsEveryCarriageReturnWithALineFeed_data()
@@ -350,7 +363,7 @@ private slots:
 
     void messageWindowIsModelessAndReused()
     {
-        TestApp t;
+        WiredTestApp t;
         // 1500, 900, 10500 by 7500 twips: left 1500 + (10500 - 9060) / 2, top 900 + (7500 - 4845) / 2 + 300.
         placeMainWindow(t.app(), QRect(100, 60, 700, 500));
         ShowMessageWindow(t.app(), QStringLiteral("First\rSecond"), QStringLiteral("Help"));
@@ -385,7 +398,7 @@ private slots:
 
     void messageWindowIsModalWhileAModalWindowIsUp()
     {
-        TestApp t;
+        WiredTestApp t;
         QDialog pageSetup;
         pageSetup.setModal(true);
         pageSetup.show();
@@ -420,7 +433,7 @@ private slots:
 
     void messageWindowLayoutFollowsItsSize()
     {
-        TestApp t;
+        WiredTestApp t;
         ShowMessageWindow(t.app(), QStringLiteral("Text"), QStringLiteral("Help"));
         Message &box = *t.app().existing<Message>();
         // 9000 by 6000 twips.
@@ -441,7 +454,7 @@ private slots:
 
     void screenshots()
     {
-        TestApp t;
+        WiredTestApp t;
         placeMainWindow(t.app(), QRect(100, 60, 900, 600));
         ShowProgress(t.app(), 60, 1, QStringLiteral("Compiling game 3 of 5"));
         frmStatus &box = t.app().window<frmStatus>();

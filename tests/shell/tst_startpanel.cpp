@@ -6,8 +6,10 @@
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "shell/startpanelsettings.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -50,11 +52,6 @@ frmAbout &showPanel(TestApp &t)
     return *panel;
 }
 
-QStringList &calls(TestApp &t)
-{
-    return t.app().record<StandIns>().log.calls;
-}
-
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,7 +80,7 @@ private slots:
     // The backup interval's box is wide enough for its digits, and "Every" stops short of it.
     void backupIntervalBoxHoldsItsDigits()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         auto *edit = qobject_cast<QLineEdit *>(p.txtBackup.widget());
         QVERIFY(edit);
@@ -94,7 +91,7 @@ private slots:
 
     void opensWithDesignStateWhenNothingIsStored()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         QVERIFY(p.subWindow() && p.subWindow()->isVisible());
         QCOMPARE(p.windowTitle(), QStringLiteral("Main Menu"));
@@ -144,7 +141,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, value);
         QFETCH(int, state);
-        TestApp t;
+        WiredTestApp t;
         store(t, StartPanelSettings::optionKey(box), value);
         frmAbout &p = showPanel(t);
         QCOMPARE(p.chkAutoLoad[box]->Value(), state);
@@ -152,7 +149,7 @@ private slots:
 
     void clickingABoxStoresItsState()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.chkAutoLoad[0]->userClick();
         QCOMPARE(stored(t, QStringLiteral(" 0")), QStringLiteral(" 2"));
@@ -177,7 +174,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.txtBackup.setText(QString());
         p.txtBackup.userType(typed);
@@ -200,7 +197,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, afterLoad);
-        TestApp t;
+        WiredTestApp t;
         store(t, QStringLiteral("backup_interval"), value);
         frmAbout &p = showPanel(t);
         QCOMPARE(p.txtBackup.Text(), shown);
@@ -209,7 +206,7 @@ private slots:
 
     void lastBackupDateIsShownAndHinted()
     {
-        TestApp t;
+        WiredTestApp t;
         StartPanelSettings::setLastBackupDate(t.app().settings(), QStringLiteral("03-14-2024"));
         frmAbout &p = showPanel(t);
         QCOMPARE(p.lblLastBackup.Caption(), QStringLiteral("03-14-2024"));
@@ -239,7 +236,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, onLabel);
         QFETCH(QString, hint);
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         Control &c = onLabel ? static_cast<Control &>(*p.Label2[index])
                              : index == 3 ? static_cast<Control &>(p.txtBackup)
@@ -251,7 +248,7 @@ private slots:
 
     void autoHintQuotesTheIntervalWhenHovered()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.txtBackup.setText(QStringLiteral("7"));
         p.Label2[2]->onMouseMove(0, 0, 0, 0);
@@ -265,7 +262,7 @@ private slots:
 
     void commandHintsShowThePairsPicture()
     {
-        TestApp t;
+        WiredTestApp t;
         t.app().record<ShellState>().RecentTeam1 = QStringLiteral("/teams/Eagles.tmf");
         frmAbout &p = showPanel(t);
         p.cmdOpenPrevious[1]->onMouseMove(0, 0, 0, 0);
@@ -305,26 +302,34 @@ private slots:
     void commandsHandOver_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("open team") << "cmdOpenTeam1" << QStringList{"menuOpenFile_Click"};
-        QTest::newRow("new team") << "cmdNewTeam0" << QStringList{"menuNew_Click"};
-        QTest::newRow("backup") << "cmdBackup1" << QStringList{"BackupOrRestoreTeam 2"};
-        QTest::newRow("restore") << "cmdRestore0" << QStringList{"BackupOrRestoreTeam 3"};
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QString>("dialog"); // the title of the first file dialog the command shows
+        QTest::newRow("open team") << "cmdOpenTeam1" << false
+                                   << "Open an Existing Team File or Archive (do not rename files here)";
+        QTest::newRow("new team") << "cmdNewTeam0" << true << "Create a New Team File (do not rename files here)";
+        QTest::newRow("backup") << "cmdBackup1" << false << "Select a Team File to Backup";
+        QTest::newRow("restore") << "cmdRestore0" << false << "Select team file to RESTORE";
     }
     void commandsHandOver()
     {
         QFETCH(QString, button);
-        QFETCH(QStringList, expected);
-        TestApp t;
+        QFETCH(bool, saving);
+        QFETCH(QString, dialog);
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         std::map<QString, CommandButton *> buttons{
             {"cmdOpenTeam1", p.cmdOpenTeam[1].get()},         {"cmdNewTeam0", p.cmdNewTeam[0].get()},
             {"cmdBackup1", p.cmdBackup[1].get()},             {"cmdRestore0", p.cmdRestore[0].get()},
             {"cmdPracticePlan1", p.cmdPracticePlan[1].get()}, {"cmdPracticePlan2", p.cmdPracticePlan[2].get()},
         };
-        calls(t).clear();
+        if (saving)
+            t.prompts().answerSave(QString());
+        else
+            t.prompts().answerOpen(QString());
+        t.prompts().clearShown();
         buttons.at(button)->userClick();
-        QCOMPARE(calls(t), expected);
+        QCOMPARE(t.prompts().shown().size(), 1);
+        QCOMPARE(t.prompts().shown().first().text, dialog);
         // The ribbon's file buttons come back up; the panel stays.
         QVERIFY(!t.app().mainmenu().GroupPush3D1[0]->Value());
         QVERIFY(!t.app().mainmenu().GroupPush3D1[3]->Value());
@@ -343,7 +348,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(int, type);
-        TestApp t;
+        WiredTestApp t;
         installPlannerSubsystem(t.app());
         frmAbout &p = showPanel(t);
         p.cmdPracticePlan[std::size_t(button)]->userClick();
@@ -357,54 +362,58 @@ private slots:
     void previousTeamCommands_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("recent");
+        QTest::addColumn<bool>("previous");
         QTest::addColumn<bool>("teamOpen");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("command"); // the team window's command run, "" for none
         QTest::addColumn<bool>("warned");
-        const QString eagles = QStringLiteral("/teams/Eagles.tmf");
-        const QString open = QStringLiteral("OpenTeamFile /teams/Eagles.tmf|");
-        QTest::newRow("open previous") << 1 << eagles << false << QStringList{open} << false;
-        QTest::newRow("no previous team") << 0 << "" << false << QStringList{} << false;
-        QTest::newRow("team already open") << 0 << eagles << true << QStringList{} << false;
-        QTest::newRow("playbook opens first") << 2 << eagles << false << QStringList{open, "team command situation"}
-                                              << false;
-        QTest::newRow("playbook on the open team") << 3 << eagles << true << QStringList{"team command situation"}
-                                                   << false;
-        QTest::newRow("open team, no previous") << 4 << "" << true << QStringList{"team command scorebook"} << false;
+        QTest::newRow("open previous") << 1 << true << false << "" << false;
+        QTest::newRow("no previous team") << 0 << false << false << "" << false;
+        QTest::newRow("team already open") << 0 << true << true << "" << false;
+        QTest::newRow("playbook opens first") << 2 << true << false << "situation" << false;
+        QTest::newRow("playbook on the open team") << 3 << true << true << "situation" << false;
+        QTest::newRow("open team, no previous") << 4 << false << true << "scorebook" << false;
         // With no team to work on, the team window must not come up empty.
-        QTest::newRow("depth charts without team") << 5 << "" << false << QStringList{} << true;
-        QTest::newRow("playbook without team") << 2 << "" << false << QStringList{} << true;
+        QTest::newRow("depth charts without team") << 5 << false << false << "" << true;
+        QTest::newRow("playbook without team") << 2 << false << false << "" << true;
     }
     void previousTeamCommands()
     {
         QFETCH(int, index);
-        QFETCH(QString, recent);
+        QFETCH(bool, previous);
         QFETCH(bool, teamOpen);
-        QFETCH(QStringList, expected);
+        QFETCH(QString, command);
         QFETCH(bool, warned);
-        TestApp t;
-        t.app().record<ShellState>().RecentTeam1 = recent;
+        WiredTestApp t;
+        if (teamOpen)
+            QVERIFY(openTheSampleTeam(t));
+        else
+            for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+                t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
+        // Beside an open team the previous one names a file that is not there: opening it would
+        // say so.
+        t.app().record<ShellState>().RecentTeam1 =
+            !previous ? QString() : t.dataFolder() + (teamOpen ? QStringLiteral("gone.tm") : QStringLiteral("sample.tm"));
         frmAbout &p = showPanel(t);
-        t.app().mainmenu().menuChangeWindow[1]->setVisible(teamOpen);
-        t.app().record<StandIns>().teamFiles.open = teamOpen;
         if (warned)
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Please open a team first"));
-        calls(t).clear();
         t.prompts().clearShown();
         p.cmdOpenPrevious[index]->userClick();
-        QCOMPARE(calls(t), expected);
         QCOMPARE(t.prompts().shown().size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(t.prompts().shown().first().style, int(Mb::OK));
             QCOMPARE(t.prompts().shown().first().title, Prompts::programName());
         }
-        if (!expected.isEmpty() && expected.first().startsWith(QLatin1String("OpenTeamFile")))
-            QCOMPARE(t.app().record<StandIns>().teamFiles.fileName, recent);
+        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        QCOMPARE(team != nullptr, teamOpen || (previous && !warned));
+        if (team) {
+            QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("sample.tm"));
+            QCOMPARE(team->cmdPrint->Tag(), command);
+        }
     }
 
     void updatesOpenTheSupportPageQuietly()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         t.launcher().result = false;
         p.cmdUpdates[1]->userClick();
@@ -416,7 +425,7 @@ private slots:
 
     void iconsHelpCoversThePanelUntilClosed()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.Picture1.Move(300, 300);
         p.Image2.userClick();
@@ -434,7 +443,7 @@ private slots:
 
     void permissionsButtonShowsThePermissionsWindow()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.Command5.userClick();
         frmVista *vista = t.app().existing<frmVista>();
@@ -445,7 +454,7 @@ private slots:
 
     void showingAgainMovesBackWithoutReading()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.subWindow()->move(5, 5);
         store(t, QStringLiteral(" 0"), QStringLiteral(" 2"));
@@ -459,7 +468,7 @@ private slots:
 
     void closedPanelReadsTheSettingsAgain()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.chkAutoLoad[0]->userClick();
         p.subWindow()->close();
@@ -477,7 +486,7 @@ private slots:
 
     void shortMainWindowPutsThePanelAboveTheClientArea()
     {
-        TestApp t;
+        WiredTestApp t;
         Mainmenu &main = t.app().mainmenu();
         main.resize(twipsToPixels(11000), twipsToPixels(4500));
         main.show();
@@ -488,7 +497,7 @@ private slots:
 
     void exitClosesTheMainWindow()
     {
-        TestApp t;
+        WiredTestApp t;
         frmAbout &p = showPanel(t);
         p.cmdExit[1]->userClick();
         flushDeletes();
@@ -514,7 +523,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        TestApp t;
+        WiredTestApp t;
         if (!key.isEmpty())
             store(t, key, value);
         const SettingsStore &s = t.app().settings();

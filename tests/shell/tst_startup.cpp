@@ -3,8 +3,12 @@
 #include "shell/frmstatus.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
-#include "shell/standins.h"
+#include "reports/frmlistbox.h"
+#include "games/frmgames.h"
 #include "shell/startup.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "team/teamstate.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -50,11 +54,39 @@ public:
 };
 
 // A team service whose first use fails, as a start-up that cannot work would.
-class FailingTeamFiles : public StandInTeamFiles {
+class FailingTeamFiles : public TeamFilesPort {
 public:
-    using StandInTeamFiles::StandInTeamFiles;
+    bool TeamIsOpen() const override { return false; }
+    QString TeamFileName() const override { return {}; }
+    void setTeamFileName(const QString &) override {}
+    QString DataFolder() const override { return {}; }
     void setDataFolder(const QString &) override { throw RunError(RunError::PermissionDenied); }
+    QString TeamChangedFlag() const override { return QStringLiteral("N"); }
+    QString GameChangedFlag() const override { return QStringLiteral("N"); }
+    void menuNew_Click() override {}
+    void menuOpenFile_Click() override {}
+    void OpenTeamFile(QString &, QString &) override {}
+    void BackupOrRestoreTeam(BackupMode) override {}
+    void DeleteTeamWithData(int &result, const QString &, QString &) override { result = 2; }
+    void SavePlayerRecord() override {}
+    void SaveTeamFile() override {}
 };
+
+// The folder the team subsystem works in.
+QString teamFolder(TestApp &t)
+{
+    return t.app().service<TeamFilesPort>()->DataFolder();
+}
+
+// The sample team, the game window and the stat viewer open, as the user leaves them at Exit.
+void openTheWorkingWindows(TestApp &t)
+{
+    QVERIFY(openTheSampleTeam(t));
+    Mainmenu &m = t.app().mainmenu();
+    m.GroupPushForm[Mainmenu::Game]->setValue(true);
+    m.menuChangeWindow_Click(3);
+    QVERIFY(LiveTeamWindow(t.app()) && LiveGameWindow(t.app()) && LiveViewer(t.app()));
+}
 
 } // namespace
 
@@ -264,7 +296,7 @@ private slots:
 
     void missingSettingsShowWelcomeAndCancelEnds()
     {
-        TestApp t;
+        WiredTestApp t;
         qputenv("BRINDLECAP_LAUNCHER", "/opt/brindlecap/run");
         t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Welcome to Brindlecap. Your Data Folder is "));
         RunStartup(t.app());
@@ -285,7 +317,7 @@ private slots:
 
     void missingSettingsTakeDefaultsAndShowStartPanel()
     {
-        TestApp t;
+        WiredTestApp t;
         FakeStartPanel panel;
         t.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome"));
@@ -295,8 +327,17 @@ private slots:
         QCOMPARE(st.ProgramVersion, QStringLiteral("5.0g"));
         QCOMPARE(st.session.MainWindowTop, 10);
         QCOMPARE(st.session.MainWindowLeft, 10);
-        QCOMPARE(st.session.MainWindowHeight, 6950);
-        QCOMPARE(st.session.MainWindowWidth, 9435);
+        // The default size, grown to hold the largest working window with the frame's menu bar
+        // and ribbon.
+        int height = 6950, width = 9435;
+        for (const QSize design : {t.app().service<TeamWindowPort>()->designSize(),
+                                   t.app().service<GameWindowPort>()->designSize(),
+                                   t.app().service<ViewerPort>()->designSize()}) {
+            height = std::max(height, design.height() + 2400);
+            width = std::max(width, design.width() + 740);
+        }
+        QCOMPARE(st.session.MainWindowHeight, height);
+        QCOMPARE(st.session.MainWindowWidth, width);
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key"));
         QVERIFY(t.app().mainmenu().isVisible());
         QVERIFY(t.app().mainmenu().Help3D1->Value());
@@ -304,7 +345,7 @@ private slots:
         // No stored options: the panel is shown, modeless.
         QCOMPARE(panel.shown, 1);
         QVERIFY(!panel.lastModal);
-        QCOMPARE(t.app().record<StandIns>().teamFiles.DataFolder(), t.launchFolder());
+        QCOMPARE(teamFolder(t), t.launchFolder());
     }
 
     void unusableStartupFolderFallsBack_data()
@@ -316,7 +357,7 @@ private slots:
     void unusableStartupFolderFallsBack()
     {
         QFETCH(QString, startup);
-        TestApp t;
+        WiredTestApp t;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(startup));
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
         t.prompts().answerMsg(Answer::OK);
@@ -324,7 +365,7 @@ private slots:
         QCOMPARE(t.prompts().lastMessage(), QStringLiteral("Your startup directory ") + startup + QStringLiteral(" is invalid"));
         const QString launch = QDir(t.launchFolder()).absolutePath();
         QCOMPARE(t.app().record<ShellState>().session.StartupPath, launch);
-        QCOMPARE(t.app().record<StandIns>().teamFiles.DataFolder(), launch + QLatin1Char('/'));
+        QCOMPARE(teamFolder(t), launch + QLatin1Char('/'));
         QCOMPARE(t.app().mainmenu().menuPath->Caption(), launch);
     }
 
@@ -335,30 +376,31 @@ private slots:
         QTest::addColumn<QString>("recent");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<int>("panels");
-        QTest::newRow("reopen with a recent team") << " 2" << " 2" << "/teams/eagles.tm" << true << 0;
+        QTest::newRow("reopen with a recent team") << " 2" << " 2" << "sample.tm" << true << 0;
         QTest::newRow("reopen without one: no panel either") << " 2" << " 2" << "" << false << 0;
-        QTest::newRow("panel switched off") << " 1" << " 1" << "/teams/eagles.tm" << false << 0;
-        QTest::newRow("panel on") << " 1" << " 2" << "/teams/eagles.tm" << false << 1;
-        QTest::newRow("garbage reads as 0") << "x" << "x" << "/teams/eagles.tm" << false << 1;
+        QTest::newRow("panel switched off") << " 1" << " 1" << "sample.tm" << false << 0;
+        QTest::newRow("panel on") << " 1" << " 2" << "sample.tm" << false << 1;
+        QTest::newRow("garbage reads as 0") << "x" << "x" << "sample.tm" << false << 1;
     }
     void storedOptionsChooseReopenOrPanel()
     {
         QFETCH(QString, reopen);
         QFETCH(QString, show);
         QFETCH(QString, recent);
-        TestApp t;
+        WiredTestApp t;
         FakeStartPanel panel;
         t.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
         QStringList lines = settingsLines(t.dataFolder());
-        lines[7] = recent;
+        lines[7] = recent.isEmpty() ? QString() : t.dataFolder() + recent;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), lines);
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), reopen);
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), show);
         RunStartup(t.app());
-        const QStringList calls = t.app().record<StandIns>().log.calls;
-        QTEST(calls.contains(QStringLiteral("OpenTeamFile /teams/eagles.tm|")), "opened");
+        QTEST(LiveTeamWindow(t.app()) != nullptr, "opened");
         QTEST(panel.shown, "panels");
-        QCOMPARE(t.app().record<StandIns>().teamFiles.DataFolder(), t.dataFolder());
+        QCOMPARE(teamFolder(t), t.dataFolder());
     }
 
     void helpModeFollowsLine16_data()
@@ -373,7 +415,7 @@ private slots:
     {
         QFETCH(QString, line16);
         QFETCH(bool, on);
-        TestApp t;
+        WiredTestApp t;
         QStringList lines = settingsLines(t.dataFolder());
         lines[15] = line16;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), lines);
@@ -400,7 +442,12 @@ private slots:
         env.launchFolder = launch.path();
         env.dataFolder = launch.path();
         env.installFolder = launch.path();
-        env.arguments = {QStringLiteral("/teams/my.tm")};
+        // The sample team in a folder of its own, named on the command line.
+        const QString teams = launch.filePath(QStringLiteral("teams"));
+        QVERIFY(QDir().mkpath(teams));
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QStringLiteral(SAMPLES_DIR "/") + name, teams + QLatin1Char('/') + name));
+        env.arguments = {teams + QStringLiteral("/sample.tm")};
         auto prompts = std::make_unique<ScriptedPrompts>();
         prompts->onFailure = [](const QString &why) { QTest::qFail(qPrintable(why), __FILE__, __LINE__); };
         env.prompts = std::move(prompts);
@@ -408,7 +455,7 @@ private slots:
         env.launcher = std::make_unique<FakeLauncher>();
         env.settings = std::make_unique<SettingsStore>(settings.path());
         App app(std::move(env));
-        installStandIns(app);
+        installShellSubsystems(app);
         FakeStartPanel panel;
         app.provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
         QStringList lines = settingsLines(launch.path());
@@ -417,37 +464,44 @@ private slots:
         app.settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), reopen);
         app.settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), show);
         RunStartup(app);
-        const StandIns &s = app.record<StandIns>();
-        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("OpenTeamFile my.tm|/teams/")}));
+        QVERIFY(LiveTeamWindow(app));
         QCOMPARE(panel.shown, 0);
-        QCOMPARE(s.teamFiles.DataFolder(), QStringLiteral("/teams/"));
-        QCOMPARE(s.teamFiles.TeamFileName(), QStringLiteral("my.tm"));
+        const TeamState &team = app.record<TeamState>();
+        QCOMPARE(team.DataFolder, teams + QLatin1Char('/'));
+        QCOMPARE(team.TeamFileName, QStringLiteral("sample.tm"));
+        app.closeAllWindows();
     }
 
     // --- exit ---
 
     void exitWritesSettingsAndEnds()
     {
-        TestApp t;
+        WiredTestApp t;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
         RunStartup(t.app());
-        StandIns &s = t.app().record<StandIns>();
-        s.gameWindow.open = s.teamWindow.open = s.viewer.open = true;
+        openTheWorkingWindows(t);
         QCOMPARE(RunExit(t.app()), ExitOutcome::Ended);
         QVERIFY(ProgramEnded(t.app()));
-        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("close game"), QStringLiteral("close team"),
-                                           QStringLiteral("close viewer")}));
+        QVERIFY(!LiveGameWindow(t.app()));
+        QVERIFY(!LiveTeamWindow(t.app()));
+        QVERIFY(!LiveViewer(t.app()));
         const QStringList written = QString::fromLatin1(readBytes(t.launchFolder() + QStringLiteral("defaults.inf")))
                                         .split(QStringLiteral("\r\n"));
         QCOMPARE(written.size(), 21); // twenty lines and the end of the last
-        QCOMPARE(written.mid(0, 20), settingsLines(t.dataFolder()));
+        // The main window's place as it was at exit, and the team opened the recent one now.
+        QStringList expected = settingsLines(t.dataFolder());
+        for (int line = 3; line <= 6; ++line)
+            expected[line] = written[line];
+        expected[7] = t.dataFolder() + QStringLiteral("sample.tm");
+        expected[8] = settingsLines(t.dataFolder())[7];
+        QCOMPARE(written.mid(0, 20), expected);
     }
 
     void unsavedTeamWarnsAndGoesOn()
     {
-        TestApp t;
-        t.app().record<StandIns>().teamFiles.teamChanged = QStringLiteral("Y");
+        WiredTestApp t;
+        t.app().record<TeamState>().flags.TeamChangedFlag = QStringLiteral("Y");
         t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
         QCOMPARE(RunExit(t.app()), ExitOutcome::Ended);
         QVERIFY(QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
@@ -463,36 +517,52 @@ private slots:
     void windowThatKeepsItsWorkStopsExit()
     {
         QFETCH(int, refusing);
-        TestApp t;
-        StandIns &s = t.app().record<StandIns>();
-        s.gameWindow.open = s.teamWindow.open = s.viewer.open = true;
-        (refusing == 0 ? s.gameWindow.refuseClose : refusing == 1 ? s.teamWindow.refuseClose : s.viewer.refuseClose) = true;
+        WiredTestApp t;
+        openTheWorkingWindows(t);
+        if (refusing == 0) {
+            t.app().record<TeamState>().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
+        } else if (refusing == 1) {
+            LiveTeamWindow(t.app())->txtTeam.setText(QStringLiteral("Riverside Owls"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
+            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To sample.tm"));
+        } else {
+            LiveViewer(t.app())->MarkReportEdited();
+            // Should the question come again, the edits are kept again.
+            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to Save Changes to "));
+            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to Save Changes to "));
+        }
         QCOMPARE(RunExit(t.app()), ExitOutcome::Stopped);
         QVERIFY(!ProgramEnded(t.app()));
         QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
-        QCOMPARE(s.log.calls.contains(QStringLiteral("close team")), refusing >= 1);
-        QCOMPARE(s.log.calls.contains(QStringLiteral("close viewer")), refusing == 2);
-        QVERIFY(s.viewer.open);
+        // The windows before the refusing one are closed, the rest stay open.
+        QCOMPARE(LiveGameWindow(t.app()) != nullptr, refusing == 0);
+        QCOMPARE(LiveTeamWindow(t.app()) != nullptr, refusing <= 1);
+        QVERIFY(LiveViewer(t.app()));
+        // The work kept is asked about again as the test's windows go.
+        t.prompts().setLenient(true);
     }
 
     void closingTheFrameStopsWhenWorkIsKept()
     {
-        TestApp t;
-        StandIns &s = t.app().record<StandIns>();
+        WiredTestApp t;
         Mainmenu &main = t.app().mainmenu();
         main.show();
-        s.teamWindow.open = true;
-        s.teamWindow.refuseClose = true;
+        QVERIFY(openTheSampleTeam(t));
+        LiveTeamWindow(t.app())->txtTeam.setText(QStringLiteral("Riverside Owls"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To sample.tm"));
         QVERIFY(!main.close());
         QVERIFY(t.app().existing<Mainmenu>());
-        s.teamWindow.refuseClose = false;
+        t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
+        t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes To sample.tm"));
         QVERIFY(main.close());
         QVERIFY(ProgramEnded(t.app()));
     }
 
     void settingsThatCannotBeWrittenKeepTheProgramRunning()
     {
-        TestApp t;
+        WiredTestApp t;
         // A folder in the way of the file makes every write fail, whoever runs the test.
         QVERIFY(QDir().mkpath(t.launchFolder() + QStringLiteral("defaults.inf")));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("A Problem occured writing to the disk.  You must be setup"));
@@ -506,7 +576,7 @@ private slots:
 
     void launchRunsStartupAndCloses()
     {
-        TestApp t;
+        WiredTestApp t;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
         QPointer<frmVista> vista(&t.app().window<frmVista>());
@@ -518,8 +588,8 @@ private slots:
 
     void failedLaunchShowsInstructions()
     {
-        TestApp t;
-        FailingTeamFiles failing(t.app().record<StandIns>().log);
+        WiredTestApp t;
+        FailingTeamFiles failing;
         t.app().provide<TeamFilesPort>([&failing](App &) -> TeamFilesPort & { return failing; });
         t.prompts().answerMsg(Answer::OK, QStringLiteral("to run Brindlecap for the first time. (Instructions will follow)"));
         frmVista &vista = t.app().window<frmVista>();

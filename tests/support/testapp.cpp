@@ -1,8 +1,19 @@
 #include "testapp.h"
 
+#include "games/frmgames.h"
+#include "games/gamereports.h"
+#include "live/liveservice.h"
+#include "printing/printingservice.h"
+#include "reports/frmlistbox.h"
+#include "reports/reportsservice.h"
 #include "shell/frmcmndlg.h"
+#include "shell/shellstate.h"
 #include "shell/standins.h"
+#include "team/frmteamsopen.h"
+#include "team/openteam.h"
+#include "team/teamfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -71,4 +82,33 @@ void answerFileDialog(TestApp &t, const QString &folder, const QString &name)
 void cancelFileDialog(TestApp &t)
 {
     t.app().record<FileDialogScript>().steps.push_back([](frmCmnDlg &dlg) { dlg.cmdOpenCancel.userClick(); });
+}
+
+WiredTestApp::WiredTestApp()
+{
+    installShellSubsystems(app());
+}
+
+void installShellSubsystems(App &app)
+{
+    installTeamSubsystem(app);
+    installGameSubsystem(app);
+    installLiveSubsystem(app);
+    installGameReportsSubsystem(app);
+    installReportSubsystem(app);
+    installViewerSubsystem(app);
+    installPrintingSubsystem(app);
+}
+
+bool openTheSampleTeam(TestApp &t)
+{
+    QString launch = t.launchFolder();
+    launch.chop(1);
+    t.app().record<ShellState>().LaunchFolder = launch;
+    const QString samples = QStringLiteral(SAMPLES_DIR "/");
+    for (const QString &name : QDir(samples).entryList(QDir::Files))
+        t.copyFixture(samples + name);
+    QString name = QStringLiteral("sample.tm"), folder = t.dataFolder();
+    OpenTeamFile(t.app(), name, folder);
+    return LiveTeamWindow(t.app()) != nullptr;
 }

@@ -11,7 +11,8 @@
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
 // (an unscripted prompt fails the test), a fake clock, a fake launcher, fake video players
 // (FakeMediaPlayer), fake FTP clients (FakeFtpClient), a fake secret store (FakeSecretStore), and
-// stand-ins for the subsystems not built yet (`app().record<StandIns>()`).
+// stand-ins for the subsystems the main window reaches (`app().record<StandIns>()`); WiredTestApp
+// has the real ones in their place.
 class TestApp {
 public:
     TestApp();
@@ -42,8 +43,23 @@ private:
 };
 
 
+// A TestApp whose main window reaches the real subsystems (installShellSubsystems).
+class WiredTestApp : public TestApp {
+public:
+    WiredTestApp();
+};
+
 // Plays the user's part in the program's own file dialog (ShowOpenDialog, ShowSaveAsDialog):
 // the next dialog shown goes to `folder` (ending in "/" or not), types `name` and presses OK.
 void answerFileDialog(TestApp &t, const QString &folder, const QString &name);
 // The next dialog shown is cancelled.
 void cancelFileDialog(TestApp &t);
+
+// The subsystems behind the main window's ports, installed as the program installs them: the team
+// files and window, the game window (with the live worksheet and the game reports it reaches),
+// the report compiler, the stat viewer and printing.
+void installShellSubsystems(App &app);
+
+// The sample team ("Riverside Hawks", 8 players, 3 games) copied into the data folder and opened
+// as File > Open Team opens it; false when it did not open.
+bool openTheSampleTeam(TestApp &t);
