@@ -33,8 +33,13 @@ QString withSlash(QString folder)
 QString ReportsService::showStatFilter(const QString &caption, int nameColumnWidth)
 {
     const QString result = ShowStatFilter(*app, caption);
+    ReportOptions &options = StatFilterOptions(*app);
     // Each named report remembers the viewer's name column.
-    StatFilterOptions(*app).nameColumnWidth = QString::number(nameColumnWidth);
+    options.nameColumnWidth = QString::number(nameColumnWidth);
+    // The user has just chosen the filter for the report the ribbon compiles next: the compile
+    // must not ask for it a second time.
+    if (result != QLatin1String("cancel"))
+        options.filterAsked = QStringLiteral("Y");
     return result;
 }
 

@@ -334,11 +334,16 @@ private slots:
             shownCaption = d.Caption();
             (result == QLatin1String("Ok") ? d.cmdOk : d.cmdCancel).userClick();
         });
-        // Should the compile ask for the filter again, it is answered OK.
-        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        // The filter just chosen is the report's: the compile does not ask for it again.
+        int askedAgain = 0;
+        t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            ++askedAgain;
+            d.cmdOk.userClick();
+        });
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[4]->setValue(true);
         QCOMPARE(shownCaption, caption);
+        QCOMPARE(askedAgain, 0);
         t.app().record<StatFilterScript>().steps.clear();
         QCOMPARE(inFront(t), LiveViewer(t.app()));
         // A compiled report fills the grid and shows its subject in the player box.
