@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -185,6 +186,34 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
     return c;
 }
 
+namespace {
+
+// Chooses the printer dialog's "Print to File (PDF)" entry as the dialog is shown: it fills its
+// list and chooses from it just before its show event. The file entry is the list's last;
+// choosing it keeps the file name shown.
+class FileEntryOnShow : public QObject {
+public:
+    explicit FileEntryOnShow(QPrintDialog &dialog) : QObject(&dialog), m_dialog(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::Show) {
+            if (auto *printers = m_dialog.findChild<QComboBox *>(QStringLiteral("printers")); printers && printers->count() > 0)
+                printers->setCurrentIndex(printers->count() - 1);
+        }
+        return false;
+    }
+
+private:
+    QPrintDialog &m_dialog;
+};
+
+} // namespace
+
 QString printerDialogButtonText(PrinterDialogUse use)
 {
     return use == PrinterDialogUse::SetUp ? QStringLiteral("&OK") : QStringLiteral("&Print");
@@ -204,9 +233,22 @@ bool QtPrompts::printerSetup(QPrinter *printer, PrinterDialogUse use)
 {
     if (!printer)
         return false;
+    // Qt's dialog chooses its printer by the printer's name, which printing to a file leaves as
+    // it was, and turns the printer into that one as it is made: its OK, or Cancel, would send
+    // the next print to the system's printer. A printer set to a file comes up with the file, as
+    // the last dialog left it, and stays on it after Cancel.
+    const bool toFile = printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty();
+    const QString file = printer->outputFileName();
     QPrintDialog dialog(printer, dialogParent());
     captionPrinterDialog(dialog, use);
-    return dialog.exec() == QDialog::Accepted;
+    if (toFile)
+        new FileEntryOnShow(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (toFile && !accepted) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(file);
+    }
+    return accepted;
 }
 
 void QtPrompts::beep()

@@ -3,6 +3,7 @@
 // every job into the test's folder. Each job is read back as text.
 #include "platform/gridmodel.h"
 #include "platform/printersurface.h"
+#include "platform/prompts.h"
 #include "printing/pagesetupdialog.h"
 #include "printing/pagesetuprecord.h"
 #include "printing/printhold.h"
@@ -12,15 +13,21 @@
 #include "programoutput.h"
 #include "testapp.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -178,6 +185,8 @@ public:
         return QFile::copy(m_dir.path() + QStringLiteral("/out/job.pdf"), copy) ? copy : QString();
     }
 
+    QString folder() const { return m_dir.path(); }
+
     QString errorLog() const
     {
         QFile log(m_dir.path() + QStringLiteral("/log/error_log"));
@@ -303,6 +312,52 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("RushingRow3")) && text.contains(QStringLiteral("PassingRow3")),
                  qPrintable(text));
         QVERIFY(text.indexOf(QStringLiteral("Rushing")) < text.indexOf(QStringLiteral("Passing")));
+    }
+
+    // A file chosen in the printer dialog stays chosen in the next one: that dialog comes up with
+    // the file, its Cancel and its OK alone keep it, and the next report goes there, not to the
+    // queue. The real dialog, as every printer command shows it; the user's part runs in it.
+    void printerDialogKeepsTheFileChosen()
+    {
+        TestApp t;
+        QPrinter *printer = t.app().record<SystemPrinter>().dialogPrinter();
+        QCOMPARE(printer->printerName(), Queue);
+        const QString chosen = m_server.folder() + QStringLiteral("/chosen.pdf");
+        QtPrompts prompts;
+        enum Step { ChooseFile, Cancel, OkAlone };
+        for (const Step step : {ChooseFile, Cancel, OkAlone}) {
+            bool looked = false;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                const auto close = qScopeGuard([&] { step == Cancel ? dialog->reject() : dialog->accept(); });
+                auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+                QVERIFY(printers && name && printers->count() > 1);
+                const int fileEntry = printers->count() - 1;
+                if (step == ChooseFile) {
+                    QCOMPARE(printers->currentText(), Queue);
+                    printers->setCurrentIndex(fileEntry);
+                    name->setText(chosen);
+                } else {
+                    QCOMPARE(printers->currentIndex(), fileEntry);
+                    QCOMPARE(name->text(), chosen);
+                }
+                looked = true;
+            });
+            QCOMPARE(prompts.printerSetup(printer, PrinterDialogUse::SetUp), step != Cancel);
+            QVERIFY(looked);
+            QCOMPARE(printer->outputFormat(), QPrinter::PdfFormat);
+            QCOMPARE(printer->outputFileName(), chosen);
+        }
+        CurrentPageSetup(t.app()).HeaderKind = PageSetup::HeaderNone;
+        SetPageBreakStatReports(t.app(), 1);
+        const int before = m_server.completedJobs();
+        ShortReport report(QStringLiteral("Kicking"), 4);
+        PrintReport(t.app(), report.view);
+        QCOMPARE(pageCount(chosen), 1);
+        QCOMPARE(m_server.waitingJobs(), 0);
+        QCOMPARE(m_server.completedJobs(), before);
     }
 
 private:

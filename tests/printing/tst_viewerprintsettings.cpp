@@ -77,6 +77,33 @@ private slots:
         QVERIFY(s.viewer->mnuPortraitLandscape->Checked());
     }
 
+    // The main window's print button keeps its printer picture through a print, shows another
+    // while a page is held and gets its own back with the form feed.
+    void printButtonShowsThePrinter()
+    {
+        Fixture s;
+        RibbonButton &button = *s.t.app().mainmenu().GroupEdit3D1[0];
+        const auto picture = [&button] { return button.Picture().toImage().convertToFormat(QImage::Format_ARGB32); };
+        const QImage printer = picture();
+        struct Step {
+            const char *what;
+            int pageBreak; // -1: the viewer's Printer Formfeed
+            bool held;
+        };
+        for (const Step &step : {Step{"print with Page Break", 1, false}, Step{"print held", 0, true},
+                                 Step{"Printer Formfeed", -1, false}}) {
+            if (step.pageBreak < 0) {
+                s.viewer->mnuPrint[3]->userClick();
+            } else {
+                SetPageBreakStatReports(s.t.app(), step.pageBreak);
+                s.t.prompts().answerPrinterSetup(true);
+                s.viewer->mnuPrint[1]->userClick();
+            }
+            QCOMPARE(button.Tag() == QLatin1String("red"), step.held);
+            QVERIFY2((picture() == printer) != step.held, step.what);
+        }
+    }
+
     // The preview shows the page as it would print: wider than high in landscape.
     void previewFollowsTheLandscapeItem_data()
     {
