@@ -67,6 +67,22 @@ bool OrderedJobs::canBegin() const
     return next < m_count && next < m_released.load(std::memory_order_relaxed) + m_slots;
 }
 
+void OrderedJobs::runClaimed(std::unique_lock<std::mutex> &lock, int job, int worker)
+{
+    const int slot = job % m_slots;
+    lock.unlock();
+    std::exception_ptr error;
+    try {
+        m_work(job, slot, worker);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    lock.lock();
+    m_errors[size_t(slot)] = error;
+    m_finished[size_t(slot)].store(job, std::memory_order_release);
+    m_done.notify_all();
+}
+
 void OrderedJobs::runWorker(int worker)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -79,19 +95,7 @@ void OrderedJobs::runWorker(int worker)
         m_wake.wait(lock, [this] { return m_stop || canBegin(); });
         if (m_stop)
             return;
-        const int job = m_next++;
-        const int slot = job % m_slots;
-        lock.unlock();
-        std::exception_ptr error;
-        try {
-            m_work(job, slot, worker);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        lock.lock();
-        m_errors[size_t(slot)] = error;
-        m_finished[size_t(slot)].store(job, std::memory_order_release);
-        m_done.notify_all();
+        runClaimed(lock, m_next++, worker);
     }
 }
 
@@ -102,9 +106,20 @@ int OrderedJobs::take(int job)
         m_work(job, slot, 0);
         return slot;
     }
-    lookAWhile([&] { return m_finished[size_t(slot)].load(std::memory_order_acquire) == job; });
+    auto finished = [&] { return m_finished[size_t(slot)].load(std::memory_order_acquire) == job; };
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_done.wait(lock, [&] { return m_finished[size_t(slot)].load(std::memory_order_relaxed) == job; });
+    // The jobs up to this one that no thread has begun are run here, in order, each in its slot;
+    // the taker holds every slot before this job's free, so they can begin.
+    while (!finished() && m_next <= job && canBegin()) {
+        const int own = m_next++;
+        runClaimed(lock, own, int(m_threads.size()));
+    }
+    if (!finished()) {
+        lock.unlock();
+        lookAWhile(finished);
+        lock.lock();
+        m_done.wait(lock, finished);
+    }
     if (std::exception_ptr error = std::exchange(m_errors[size_t(slot)], nullptr))
         std::rethrow_exception(error);
     return slot;

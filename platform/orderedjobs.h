@@ -11,9 +11,10 @@
 // Runs the jobs 0 to count - 1 on worker threads and hands them back in order. Each job works
 // in a slot of its own, job % slotCount, so the jobs run at most slotCount ahead of the one
 // taken last: take(j) waits for job j and gives its slot, which stays the caller's until
-// release(j). With no threads, take() runs the job itself. A job that throws throws again from
-// take(). A job also learns which worker runs it (0 to threadCount - 1, 0 without threads), for
-// room that stays with the worker.
+// release(j). A taker that would wait for a job no thread has begun runs it itself, so the
+// calling thread works rather than waits; with no threads it runs every job. A job that throws
+// throws again from take(). A job also learns which worker runs it, for room that stays with
+// the worker: 0 to threadCount - 1 on the threads, threadCount on the taker's own thread.
 class OrderedJobs {
 public:
     using Work = std::function<void(int job, int slot, int worker)>;
@@ -34,6 +35,8 @@ public:
 private:
     void runWorker(int worker);
     bool canBegin() const;
+    // Runs the job just claimed (under the mutex, by taking m_next) and marks it finished.
+    void runClaimed(std::unique_lock<std::mutex> &lock, int job, int worker);
 
     const int m_count;
     const int m_slots;

@@ -604,7 +604,9 @@ PassEnd Compiler::rosterPass(const QString &progressText)
     const int jobCount = (total + batch - 1) / batch;
     const int slotCount = std::max(1, 3 * threads);
     std::vector<std::vector<std::unique_ptr<PlayerSlot>>> read(static_cast<size_t>(slotCount));
-    std::vector<ReadRoom> rooms(static_cast<size_t>(std::max(1, threads)));
+    // One room a worker thread, and one for this thread, which reads a player itself when no
+    // thread has begun him yet.
+    std::vector<ReadRoom> rooms(static_cast<size_t>(threads + 1));
     OrderedJobs jobs(jobCount, slotCount, threads, [&](int job, int slot, int worker) {
         ReadRoom &room = rooms[size_t(worker)];
         if (!room.set) {

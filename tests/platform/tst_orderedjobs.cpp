@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sched.h>
 #include <stdexcept>
 #include <vector>
@@ -30,7 +33,7 @@ private slots:
                 const int now = ++outstanding;
                 for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
                 }
-                if (worker < 0 || worker >= std::max(threads, 1))
+                if (worker < 0 || worker > threads)
                     ++badWorker;
                 inSlot[size_t(slot)] = job * 7;
             });
@@ -44,6 +47,31 @@ private slots:
         }
         QVERIFY(most.load() <= Slots);
         QCOMPARE(badWorker.load(), 0);
+    }
+
+    // A taker that would wait for a job no thread has begun runs it itself, on its own worker
+    // number: here the thread's jobs cannot end before the taker has run one.
+    void takerRunsWhatNoThreadBegan()
+    {
+        std::mutex mutex;
+        std::condition_variable ranHere;
+        bool takerRan = false, threadGaveUp = false;
+        {
+            OrderedJobs jobs(2, 2, 1, [&](int, int, int worker) {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (worker == 1) {
+                    takerRan = true;
+                    ranHere.notify_all();
+                } else if (!ranHere.wait_for(lock, std::chrono::seconds(20), [&] { return takerRan; })) {
+                    threadGaveUp = true;
+                }
+            });
+            QCOMPARE(jobs.take(1), 1);
+            QCOMPARE(jobs.take(0), 0);
+            jobs.release(1);
+        }
+        QVERIFY(takerRan);
+        QVERIFY(!threadGaveUp);
     }
 
     // A job's exception reaches the taker; stopping with jobs left waits only for those running.
