@@ -2,7 +2,6 @@
 
 #include "games/liveworksheetport.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"

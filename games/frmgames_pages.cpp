@@ -3,7 +3,6 @@
 
 #include "games/playername.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/picturebox.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"

@@ -7,7 +7,6 @@
 #include "platform/filenames.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"

@@ -7,7 +7,6 @@
 #include "lineups/lineupnotes.h"
 #include "lineups/lineupview.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/printsurface.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"

@@ -7,7 +7,6 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "platform/waitpointer.h"
 #include "shell/app.h"

@@ -9,7 +9,6 @@
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
 #include "team/frmteamsopen.h"

@@ -814,6 +814,17 @@ double NumText::Fix(double value)
     return r == 0 ? 0.0 : r;
 }
 
+int storedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    bool inRange = false;
+    const qint32 whole = NumText::CLng(NumText::Fix(value), &inRange);
+    if (inRange)
+        return whole;
+    return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
 // --- truth values ---
 
 QString NumText::BoolText(bool value)

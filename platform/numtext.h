@@ -162,3 +162,8 @@ private:
     static QString strWhole(qint64 value);
     static QString formatWhole(qint64 value, const QString &pattern);
 };
+
+// A number read from a file or a box as an int: its fraction cut off, as a plain cast cuts it,
+// and a value beyond int's range held at the nearer end (a damaged "1e10" reads as the largest
+// int, not as whatever the cast happens to give). 0 for a value that is no number.
+int storedInt(double value);

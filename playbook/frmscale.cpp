@@ -4,7 +4,6 @@
 #include "platform/dialoglook.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "playbook/playpaths.h"

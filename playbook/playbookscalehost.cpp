@@ -2,7 +2,6 @@
 
 #include "live/formationselector.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/twips.h"
 #include "playbook/playbookfiles.h"
 #include "playbook/playbookview.h"

@@ -1,7 +1,6 @@
 #include "playbook/playbookview.h"
 
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "playbook/playbookfiles.h"
 #include "playbook/playedits.h"

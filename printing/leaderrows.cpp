@@ -3,7 +3,6 @@
 #include "platform/asker.h"
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 
 std::optional<int> LeaderLastRow(GridModel &grid, const QString &leaderCount, Asker &asker,
                                  const std::function<void(const QString &)> &status)

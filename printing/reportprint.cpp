@@ -3,7 +3,6 @@
 #include "platform/asker.h"
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/printsurface.h"
 #include "printing/leaderrows.h"
 #include "printing/margincheck.h"

@@ -5,7 +5,6 @@
 #include "shell/app.h"
 
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 
 #include <QPalette>
 #include <QPointer>

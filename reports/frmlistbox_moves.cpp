@@ -4,7 +4,6 @@
 #include "reports/frmlistbox.h"
 
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
 #include "shell/shellstate.h"

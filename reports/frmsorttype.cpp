@@ -4,7 +4,6 @@
 
 #include "platform/filenames.h"
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"

@@ -1,7 +1,6 @@
 #include "reports/gameselection.h"
 
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/asker.h"
 #include "team/gamelistfile.h"
 

@@ -1,7 +1,6 @@
 #include "web/ftpsettings.h"
 
 #include "platform/numtext.h"
-#include "platform/numtextint.h"
 #include "platform/secretstore.h"
 #include "platform/textfile.h"
 

@@ -284,6 +284,34 @@ private slots:
         QCOMPARE(NumText::Str(NumText::Fix(value)), NumText::Str(cut));
     }
 
+    // A stored number into an int: cut toward zero, held at int's ends, 0 for no number.
+    void storedNumberToInt_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const int top = std::numeric_limits<int>::max();
+        const int bottom = std::numeric_limits<int>::min();
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("fraction cut") << 2.9 << 2;
+        QTest::newRow("negative fraction cut") << -2.9 << -2;
+        QTest::newRow("half cut, not rounded") << 3.5 << 3;
+        QTest::newRow("just inside the top") << 2147483647.9 << top;
+        QTest::newRow("just inside the bottom") << -2147483648.9 << bottom;
+        QTest::newRow("one past the top") << 2147483648.0 << top;
+        QTest::newRow("one past the bottom") << -2147483649.0 << bottom;
+        QTest::newRow("1e10") << 1e10 << top;
+        QTest::newRow("-1e10") << -1e10 << bottom;
+        QTest::newRow("infinity") << inf << top;
+        QTest::newRow("minus infinity") << -inf << bottom;
+        QTest::newRow("not a number") << std::nan("") << 0;
+    }
+    void storedNumberToInt()
+    {
+        QFETCH(double, value);
+        QFETCH(int, whole);
+        QCOMPARE(storedInt(value), whole);
+    }
+
     void formatNumber_data()
     {
         QTest::addColumn<double>("value");
