@@ -26,7 +26,7 @@ int possessionSeconds(const QString &text)
 {
     const int colon = int(text.indexOf(QLatin1Char(':')));
     if (colon < 0)
-        return int(NumText::Val(text)) * 60;
+        return storedInt(double(storedInt(NumText::Val(text))) * 60);
     return clockSeconds(text);
 }
 
