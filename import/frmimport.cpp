@@ -8,6 +8,7 @@
 #include "platform/waitpointer.h"
 #include "shell/app.h"
 #include "shell/filechooser.h"
+#include "shell/frmstatus.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
@@ -459,6 +460,9 @@ void installImportSubsystem(App &app)
 {
     app.record<TeamImportPort>().show = [](App &a) {
         frmImport &dialog = a.window<frmImport>();
+        // Over the main window and wholly on the screen; once open it keeps its place.
+        if (!dialog.isVisible())
+            PlaceDialogOverMainWindow(a, dialog);
         dialog.show();
         dialog.raise();
     };
