@@ -8,6 +8,7 @@
 #include "platform/waitpointer.h"
 #include "shell/app.h"
 #include "shell/filechooser.h"
+#include "shell/frmstatus.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
@@ -442,14 +443,14 @@ void frmImport::Command1_Click()
         written = DelimitedPlayerFile::writeSampleFile(folder, true);
     }
     if (written.outcome != DelimitedPlayerFile::SampleWrite::Outcome::Written) {
-        prompts.msgBox(QStringLiteral("Could not create the file ") + FileNames::withSlash(folder) +
-                           QString::fromLatin1(DelimitedPlayerFile::SampleFileName) + QStringLiteral("\r\r") +
-                           written.status.text,
+        prompts.msgBox(QStringLiteral("Could not create the file ") +
+                           FileNames::join(folder, QString::fromLatin1(DelimitedPlayerFile::SampleFileName)) +
+                           QStringLiteral("\r\r") + written.status.text,
                        Mb::OK | Mb::Critical);
         return;
     }
-    prompts.msgBox(QStringLiteral("Created the file ") + folder +
-                   QString::fromLatin1(DelimitedPlayerFile::SampleFileName) +
+    prompts.msgBox(QStringLiteral("Created the file ") +
+                   FileNames::join(folder, QString::fromLatin1(DelimitedPlayerFile::SampleFileName)) +
                    QStringLiteral("\r\rTo open it in Excel choose [All File TYPES] or [Text Files]"
                                   "\r\rAfter you create your roster to import in Excel sure you check you save it as "
                                   "a CSV type\r\rCheck [Comma Separated] when you browse to import it in Brindlecap"));
@@ -459,6 +460,9 @@ void installImportSubsystem(App &app)
 {
     app.record<TeamImportPort>().show = [](App &a) {
         frmImport &dialog = a.window<frmImport>();
+        // Over the main window and wholly on the screen; once open it keeps its place.
+        if (!dialog.isVisible())
+            PlaceDialogOverMainWindow(a, dialog);
         dialog.show();
         dialog.raise();
     };

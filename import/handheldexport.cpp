@@ -33,7 +33,7 @@ bool openExportFile(TextFileReader &reader, const QString &exportFolder, const Q
 {
     const QString path = exportFilePath(exportFolder, name);
     if (path.isEmpty()) {
-        status = FileStatus::failure(52, FileNames::withSlash(exportFolder) + name);
+        status = FileStatus::failure(52, FileNames::join(exportFolder, name));
         return false;
     }
     if (!reader.open(path)) {
@@ -74,7 +74,7 @@ FileStatus writeImportSettings(const QString &currentFolder, const ImportSetting
 {
     const QString path = FileNames::find(currentFolder, QLatin1String(ImportSettingsName));
     if (currentFolder.isEmpty() || path.isEmpty())
-        return FileStatus::failure(52, FileNames::withSlash(currentFolder) + QLatin1String(ImportSettingsName));
+        return FileStatus::failure(52, FileNames::join(currentFolder, QLatin1String(ImportSettingsName)));
     TextFileWriter writer;
     if (!writer.writeLines(path, QStringList(settings.lines.begin(), settings.lines.end())))
         return FileStatus{writer.errorNumber(), writer.errorString()};

@@ -686,7 +686,7 @@ void frmLineup::readOpponents()
                              : st.TeamStem + QStringLiteral(".opp");
     QStringList lines;
     TextFileReader reader;
-    const bool whole = !st.DataFolder.isEmpty() && reader.readAll(FileNames::withSlash(st.DataFolder) + name, lines);
+    const bool whole = !st.DataFolder.isEmpty() && reader.readAll(FileNames::join(st.DataFolder, name), lines);
     for (const QString &line : lines)
         cmbOpponents.AddItem(line.trimmed());
     if (!whole)

@@ -132,7 +132,7 @@ QString scorebookDesignFileName(const QString &launchFolder)
     // Never the process's own current folder.
     if (launchFolder.isEmpty())
         return QString();
-    return FileNames::withSlash(launchFolder) + QStringLiteral("sbook.inf");
+    return FileNames::join(launchFolder, QStringLiteral("sbook.inf"));
 }
 
 ScorebookDesignRead readScorebookDesign(const QString &path, const ScorebookDesign &start)

@@ -169,7 +169,7 @@ void frmPlanner::LoadPlannerFile(const QString &folder, const QString &fileName)
     QStringList notices;
     if (!fileName.isEmpty()) {
         WaitPointer wait;
-        const QString path = FileNames::withSlash(folder) + fileName;
+        const QString path = FileNames::join(folder, fileName);
         // What the window shows now: a file without a type line keeps its captions.
         PlanDocument shown = documentFromControls();
         for (int n = 1; n <= 3; ++n)
@@ -287,7 +287,7 @@ bool frmPlanner::saveAs()
         request.title = QStringLiteral("Save Planner File As");
         request.filter = PlannerFilter;
         request.folder = workFolder();
-        request.fileName = FileNames::withSlash(workFolder()) + proposed;
+        request.fileName = FileNames::join(workFolder(), proposed);
         const FileDialogResult chosen = m_app.prompts().saveFile(request);
         if (chosen.cancelled || chosen.path.isEmpty() || chosen.path.trimmed().isEmpty())
             return false;
@@ -313,7 +313,7 @@ bool frmPlanner::saveAs()
         name = base + QStringLiteral(".pln");
         break;
     }
-    if (QFileInfo::exists(FileNames::withSlash(workFolder()) + name)) {
+    if (QFileInfo::exists(FileNames::join(workFolder(), name))) {
         if (m_app.prompts().msgBox(name + QStringLiteral(" already exists \r\rOK to Replace"), Mb::OKCancel) !=
             Answer::OK)
             return false;
@@ -328,7 +328,7 @@ bool frmPlanner::saveAs()
         m_app.prompts().msgBox(QStringLiteral("Bad file name "));
         return false;
     }
-    m_tag = FileNames::withSlash(workFolder()) + bare + PlanDocument::EditedMark;
+    m_tag = FileNames::join(workFolder(), bare + PlanDocument::EditedMark);
     return saveStep();
 }
 

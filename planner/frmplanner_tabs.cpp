@@ -57,7 +57,7 @@ void frmPlanner::cmbType_Click()
         grid.setRows(2);
     }
     if (m_tag == PlanDocument::UntitledName)
-        m_tag = FileNames::withSlash(workFolder()) + m_tag;
+        m_tag = FileNames::join(workFolder(), m_tag);
 
     if (const std::optional<PlanType> type = planTypeFromNumber(chosen)) {
         const PlanLayout &layout = planLayout(*type);

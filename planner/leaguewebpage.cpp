@@ -208,7 +208,7 @@ QString saveDialogBareName(const QString &name)
 
 QString pagePath(const QString &folder, const QString &bareName)
 {
-    return FileNames::withSlash(folder) + bareName + QStringLiteral(".htm");
+    return FileNames::join(folder, bareName + QStringLiteral(".htm"));
 }
 
 bool pageExists(const QString &path) { return webPageExists(path); }

@@ -107,7 +107,7 @@ PlanDocument layOutPlan(PlanType type, const QDate &today, const QString &workFo
 {
     PlanDocument plan;
     applyLayout(plan, type, today);
-    plan.documentName = FileNames::withSlash(workFolder) + PlanDocument::UntitledName;
+    plan.documentName = FileNames::join(workFolder, PlanDocument::UntitledName);
     plan.edited = false;
     return plan;
 }

@@ -138,7 +138,7 @@ void PlannerCellEditor::cmbSelect_Click()
             if (request.Cancelled != 0)
                 return;
             // Only the path goes into the cell; nothing is opened or read here.
-            cmbSelect.setText(FileNames::withSlash(shell.WorkFolder) + request.FileName);
+            cmbSelect.setText(FileNames::join(shell.WorkFolder, request.FileName));
         } else if (choice == SelectLists::Help) {
             if (file == SelectLists::TeamFiles)
                 app.prompts().msgBox(LinkingHelp, Mb::OK, QStringLiteral("Linking Team Files"));

@@ -9,7 +9,7 @@ PlannerSettingsRead readPlannerSettings(const QString &folder)
 {
     PlannerSettingsRead out;
     TextFileReader reader;
-    if (!reader.open(FileNames::withSlash(folder) + PlannerSettings::FileName)) {
+    if (!reader.open(FileNames::join(folder, PlannerSettings::FileName))) {
         out.status = {reader.errorNumber(), reader.errorString()};
         return out;
     }
@@ -31,7 +31,7 @@ PlannerSettingsRead readPlannerSettings(const QString &folder)
 FileStatus writePlannerSettings(const QString &folder, const PlannerSettings &settings)
 {
     TextFileWriter writer;
-    if (!writer.writeLines(FileNames::withSlash(folder) + PlannerSettings::FileName,
+    if (!writer.writeLines(FileNames::join(folder, PlannerSettings::FileName),
                            {NumText::BoolText(settings.autoNumber), NumText::BoolText(settings.sortAscending),
                             NumText::BoolText(settings.sortDescending)}))
         return {writer.errorNumber(), writer.errorString()};

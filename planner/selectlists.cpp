@@ -104,7 +104,7 @@ ListFill fillSelectList(const QString &folder, const QString &fileName)
 {
     ListFill fill;
     fill.items = {CopyAbove, QuickAdd, EditList};
-    const QString path = FileNames::withSlash(folder) + fileName;
+    const QString path = FileNames::join(folder, fileName);
     TextFileReader reader;
     if (reader.open(path)) {
         QString line;
@@ -143,7 +143,7 @@ QStringList teamFileLayout(const QStringList &items)
 FileStatus appendEntry(const QString &folder, const QString &fileName, const QString &answer)
 {
     TextFileWriter writer;
-    if (!writer.appendLines(FileNames::withSlash(folder) + fileName, {answer}))
+    if (!writer.appendLines(FileNames::join(folder, fileName), {answer}))
         return {writer.errorNumber(), writer.errorString()};
     return {};
 }
@@ -152,7 +152,7 @@ EditorText editorText(const QString &folder, const QString &fileName)
 {
     EditorText out;
     TextFileReader reader;
-    if (!reader.open(FileNames::withSlash(folder) + fileName)) {
+    if (!reader.open(FileNames::join(folder, fileName))) {
         out.missing = true;
         return out;
     }

@@ -36,6 +36,11 @@ QString FileNames::withSlash(const QString &folder)
     return folder + QLatin1Char('/');
 }
 
+QString FileNames::join(const QString &folder, const QString &name)
+{
+    return withSlash(folder) + name;
+}
+
 QString FileNames::find(const QString &folder, const QString &name)
 {
     if (!isPlainFileName(name))
@@ -98,7 +103,7 @@ FileStatus FileNames::removeNoCase(const QString &folder, const QString &name)
 {
     const QString path = find(folder, name);
     if (path.isEmpty())
-        return FileStatus::failure(RunError::BadFileName, withSlash(folder) + name);
+        return FileStatus::failure(RunError::BadFileName, join(folder, name));
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return FileStatus::failure(info.dir().exists() ? RunError::FileNotFound : RunError::PathNotFound, path);
@@ -114,12 +119,12 @@ FileStatus FileNames::renameNoCase(const QString &folder, const QString &from, c
 {
     const QString source = find(folder, from);
     if (source.isEmpty() || !isPlainFileName(to))
-        return FileStatus::failure(RunError::BadFileName, withSlash(folder) + (source.isEmpty() ? from : to));
+        return FileStatus::failure(RunError::BadFileName, join(folder, source.isEmpty() ? from : to));
     const QFileInfo info(source);
     if (!info.exists())
         return FileStatus::failure(info.dir().exists() ? RunError::FileNotFound : RunError::PathNotFound, source);
     const QString existing = find(folder, to);
-    const QString target = withSlash(folder) + to;
+    const QString target = join(folder, to);
     // Another file already answering to the new name would be lost, or shadowed.
     if (existing != source && QFileInfo(existing).exists())
         return FileStatus::failure(RunError::FileExists, existing);
@@ -128,7 +133,7 @@ FileStatus FileNames::renameNoCase(const QString &folder, const QString &from, c
     // One step of the file system, or nothing moved: never a copy that could be left short.
     // A change of letter case alone goes through a free name, as a disk that ignores case needs.
     if (source.compare(target, Qt::CaseInsensitive) == 0) {
-        const QString between = withSlash(folder) + QLatin1Char('.') + to + QStringLiteral(".case");
+        const QString between = join(folder, QLatin1Char('.') + to + QStringLiteral(".case"));
         if (QFileInfo::exists(between))
             return FileStatus::failure(RunError::FileExists, between);
         if (FileStatus moved = DurableSteps::renameEntry(source, between); !moved)
@@ -149,9 +154,9 @@ FileStatus FileNames::copyNoCase(const QString &fromFolder, const QString &fromN
     const QString source = find(fromFolder, fromName);
     const QString target = find(toFolder, toName);
     if (source.isEmpty())
-        return FileStatus::failure(RunError::BadFileName, withSlash(fromFolder) + fromName);
+        return FileStatus::failure(RunError::BadFileName, join(fromFolder, fromName));
     if (target.isEmpty())
-        return FileStatus::failure(RunError::BadFileName, withSlash(toFolder) + toName);
+        return FileStatus::failure(RunError::BadFileName, join(toFolder, toName));
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))

@@ -53,6 +53,9 @@ public:
     static bool isPlainFileName(const QString &name);
     // The folder ending in "/"; an empty folder stays empty.
     static QString withSlash(const QString &folder);
+    // The path of `name` in `folder`, with one "/" between them however the folder ends; the
+    // name alone when the folder is empty. Every place a folder and a file name meet joins here.
+    static QString join(const QString &folder, const QString &name);
 
     // The error number of a failed operation on `path`: Qt's error, and for a failed open what
     // is on disk (53 no file, 76 no folder, 70 no permission, 75 a folder in the way).

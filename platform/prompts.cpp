@@ -1,6 +1,5 @@
 #include "platform/prompts.h"
 
-#include "platform/colordialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -178,9 +177,10 @@ std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
     return c;
 }
 
-std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
+std::optional<QColor> QtPrompts::chooseColor(const QColor &initial, const QString &title)
 {
-    const QColor c = QColorDialog::getColor(initial, dialogParent());
+    // An empty title leaves the dialog's own.
+    const QColor c = QColorDialog::getColor(initial, dialogParent(), title);
     if (!c.isValid())
         return std::nullopt;
     return c;
@@ -449,9 +449,9 @@ std::optional<FontChoice> ScriptedPrompts::chooseFont(const FontChoice &)
     return q->font;
 }
 
-std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &)
+std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &, const QString &title)
 {
-    const auto q = take(Kind::Color, QString(), QString(), 0);
+    const auto q = take(Kind::Color, title, title, 0);
     if (!q || !q->hasValue)
         return std::nullopt;
     return q->color;
@@ -461,30 +461,4 @@ bool ScriptedPrompts::printerSetup(QPrinter *, PrinterDialogUse use)
 {
     const auto q = take(Kind::PrinterSetup, printerDialogButtonText(use), QString(), 0);
     return q && q->hasValue;
-}
-
-std::optional<QColor> chooseColorTitled(Prompts &prompts, const QColor &initial, const QString &title)
-{
-    if (dynamic_cast<QtPrompts *>(&prompts)) {
-        // The dialog comes up over the dialog in front, as the prompts' own boxes do.
-        QWidget *parent = QApplication::activeModalWidget();
-        if (!parent)
-            parent = QApplication::activeWindow();
-        const QColor c = QColorDialog::getColor(initial, parent, title);
-        if (!c.isValid())
-            return std::nullopt;
-        return c;
-    }
-    if (auto *scripted = dynamic_cast<ScriptedPrompts *>(&prompts)) {
-        const qsizetype before = scripted->shown().size();
-        const std::optional<QColor> chosen = scripted->chooseColor(initial);
-        // The record of the dialog just shown gets its title; the list is the prompts' own.
-        auto &shown = const_cast<QList<ScriptedPrompts::Shown> &>(scripted->shown());
-        if (shown.size() > before) {
-            shown.last().text = title;
-            shown.last().title = title;
-        }
-        return chosen;
-    }
-    return prompts.chooseColor(initial);
 }

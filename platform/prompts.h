@@ -61,7 +61,8 @@ public:
     // A folder chooser; returns "" when cancelled.
     virtual QString chooseFolder(const QString &title, const QString &startFolder) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
-    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
+    // A colour dialog; `title`, when given, says what is being set.
+    virtual std::optional<QColor> chooseColor(const QColor &initial, const QString &title = QString()) = 0;
     // The printer set-up dialog over the given printer; false when cancelled.
     virtual bool printerSetup(QPrinter *printer, PrinterDialogUse use = PrinterDialogUse::Print) = 0;
     virtual void beep() = 0;
@@ -86,7 +87,7 @@ public:
     FileDialogResult saveFile(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &startFolder) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
-    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial, const QString &title = QString()) override;
     bool printerSetup(QPrinter *printer, PrinterDialogUse use = PrinterDialogUse::Print) override;
     void beep() override;
 
@@ -154,7 +155,7 @@ public:
     FileDialogResult saveFile(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &startFolder) override;
     std::optional<FontChoice> chooseFont(const FontChoice &initial) override;
-    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QColor> chooseColor(const QColor &initial, const QString &title = QString()) override;
     bool printerSetup(QPrinter *printer, PrinterDialogUse use = PrinterDialogUse::Print) override;
     void beep() override { ++m_beeps; }
 

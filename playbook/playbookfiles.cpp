@@ -98,7 +98,7 @@ QString playbookPathIn(const QString &name, const QString &launchFolder)
     const QString p = slashPath(name);
     if (p.isEmpty() || QDir::isAbsolutePath(p))
         return p;
-    return FileNames::withSlash(launchFolder) + p;
+    return FileNames::join(launchFolder, p);
 }
 
 QString playbookFilePath(const QString &playbookFile, const QString &launchFolder)

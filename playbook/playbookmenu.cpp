@@ -111,7 +111,7 @@ std::optional<ChosenFile> chooseFile(App &app, const QString &pattern, const QSt
     team.TeamFileName = teamFileName;
     if (request.Cancelled != 0 || request.FileName.isEmpty())
         return std::nullopt;
-    return ChosenFile{FileNames::withSlash(shell.WorkFolder) + request.FileName, request.FileName};
+    return ChosenFile{FileNames::join(shell.WorkFolder, request.FileName), request.FileName};
 }
 
 void openCommand(const FileCommand &c)

@@ -69,7 +69,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         finishLoad();
         return;
     }
-    const bool pageFile = isPageFile(FileNames::withSlash(folder) + fileName);
+    const bool pageFile = isPageFile(FileNames::join(folder, fileName));
     const bool teamOpen = !m_team.TeamFileName.isEmpty();
     GridModel &grid = GridStats.model();
     ReportPages report;
@@ -102,10 +102,10 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         currentHeadingBox().setVisible(true);
         const WaitPointer wait;
         mnuSound->setCaption(m_app.record<ShellState>().session.SoundMenuCaption);
-        m_tag = FileNames::withSlash(folder) + fileName;
+        m_tag = FileNames::join(folder, fileName);
 
         ReportPageFile file;
-        if (!file.read(FileNames::findPath(FileNames::withSlash(folder) + fileName), report, pageFile))
+        if (!file.read(FileNames::findPath(FileNames::join(folder, fileName)), report, pageFile))
             throw RunError(file.errorNumber());
 
         if (!pageFile) {

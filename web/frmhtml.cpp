@@ -1,6 +1,5 @@
 #include "web/frmhtml.h"
 
-#include "platform/colordialog.h"
 #include "platform/controlnames.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
@@ -714,7 +713,7 @@ void frmHTML::GroupColor_Click(int index, bool value)
     };
     const int row = m_target == QLatin1String("Label") ? 0 : m_target == QLatin1String("1") ? 1 : 2;
     const std::optional<QColor> chosen =
-        chooseColorTitled(m_app.prompts(), screenColor(color), QString::fromLatin1(Titles[row][index != 0 ? 1 : 0]));
+        m_app.prompts().chooseColor(screenColor(color), QString::fromLatin1(Titles[row][index != 0 ? 1 : 0]));
     if (!chosen)
         return;
     color = colorValue(*chosen);

@@ -679,7 +679,7 @@ void frmWebPagesMade::programPath(Label &label, const QString &fallback, const Q
     ShowSaveAsDialog(m_app, request);
     if (request.Cancelled != 0)
         return;
-    label.setCaption(FileNames::withSlash(request.Folder) + request.FileName);
+    label.setCaption(FileNames::join(request.Folder, request.FileName));
 }
 
 void frmWebPagesMade::Command1_Click(int index)

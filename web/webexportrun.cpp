@@ -38,7 +38,7 @@ WebPageFileName webPageFileName(const QString &typed, const QString &dataFolder,
         QString typedFolder = name.left(cut + 1);
         typedFolder.replace(QLatin1Char('\\'), QLatin1Char('/'));
         name = name.mid(cut + 1);
-        folder = QDir::isAbsolutePath(typedFolder) ? typedFolder : FileNames::withSlash(dataFolder) + typedFolder;
+        folder = QDir::isAbsolutePath(typedFolder) ? typedFolder : FileNames::join(dataFolder, typedFolder);
     }
     out.folder = FileNames::withSlash(folder);
     const qsizetype dot = name.indexOf(QLatin1Char('.'));

@@ -148,7 +148,7 @@ void MakeWebsite(App &app, frmListbox &shown)
     TeamState &team = app.record<TeamState>();
 
     frmCareer &dialog = app.window<frmCareer>();
-    const QString selectionPath = FileNames::withSlash(team.DataFolder) + WebSelectionFile::fileName(team.TeamStem);
+    const QString selectionPath = FileNames::join(team.DataFolder, WebSelectionFile::fileName(team.TeamStem));
     const std::optional<WebSelection> selection = chooseEntries(app, dialog, selectionPath, options);
     if (!selection) {
         if (optionsDialog)

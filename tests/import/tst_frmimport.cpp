@@ -2,6 +2,7 @@
 
 #include "import/frmimport.h"
 #include "platform/gridmodel.h"
+#include "shell/mainmenu.h"
 #include "team/teamstate.h"
 #include "testmain.h"
 
@@ -332,6 +333,23 @@ private slots:
         QFile file(t.dataFolder() + "sample.csv");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), after);
+    }
+
+    // The Import button opens the dialog over the main window and wholly on the screen, not
+    // wherever the window manager puts a new window.
+    void opensOverTheMainWindow()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        Mainmenu &main = t.app().mainmenu();
+        const QRect screen = main.screen()->availableGeometry();
+        main.setGeometry(screen);
+        installImportSubsystem(t.app());
+        w.cmdImport.userClick();
+        frmImport *d = t.app().existing<frmImport>();
+        QVERIFY(d && d->isVisible());
+        QVERIFY2(screen.contains(d->frameGeometry()), "the dialog runs off the screen");
+        QVERIFY(qAbs(d->frameGeometry().center().x() - main.frameGeometry().center().x()) <= 2);
     }
 
     void screenshot()

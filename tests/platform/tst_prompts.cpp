@@ -1,7 +1,10 @@
 #include "platform/prompts.h"
 #include "testapp.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -102,6 +105,31 @@ private slots:
         QCOMPARE(ok->text(), caption);
         QCOMPARE(printerDialogButtonText(PrinterDialogUse(use)), caption);
         dialog.reject();
+    }
+
+    // The real colour dialog's title bar says what is being set; with no title it keeps its own.
+    void colorDialogTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("given") << "Set Color for Stats Background";
+        QTest::newRow("none") << "";
+    }
+    void colorDialogTitle()
+    {
+        QFETCH(QString, title);
+        const QString expected = title.isEmpty() ? QColorDialog().windowTitle() : title;
+        QString shown;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+                shown = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        QtPrompts prompts;
+        QVERIFY(!prompts.chooseColor(Qt::red, title));
+        QCOMPARE(shown, expected);
     }
 };
 

@@ -517,20 +517,24 @@ private slots:
         QVERIFY(QFile::exists(tmp.filePath("team.tm")));
     }
 
+    // A folder and a name meet with one separator, whichever way the folder ends.
     void foldersEndInSlash_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("withSlash");
-        QTest::newRow("plain") << "/data/teams" << "/data/teams/";
-        QTest::newRow("already") << "/data/teams/" << "/data/teams/";
-        QTest::newRow("root") << "/" << "/";
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("plain") << "/data/teams" << "/data/teams/" << "/data/teams/team.tm";
+        QTest::newRow("already") << "/data/teams/" << "/data/teams/" << "/data/teams/team.tm";
+        QTest::newRow("root") << "/" << "/" << "/team.tm";
+        QTest::newRow("empty stays empty") << "" << "" << "team.tm";
     }
     void foldersEndInSlash()
     {
         QFETCH(QString, folder);
         QFETCH(QString, withSlash);
+        QFETCH(QString, joined);
         QCOMPARE(FileNames::withSlash(folder), withSlash);
+        QCOMPARE(FileNames::join(folder, QStringLiteral("team.tm")), joined);
     }
 
     void readsValues_data()
