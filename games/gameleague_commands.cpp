@@ -110,7 +110,7 @@ void ImportOpponentLog(App &app, frmGames &games)
     ShowOpenDialog(app, request);
     if (request.Cancelled != 0)
         return;
-    const QString path = FileNames::withSlash(request.Folder) + request.FileName;
+    const QString path = FileNames::join(request.Folder, request.FileName);
 
     const QString question = QStringLiteral("OK to add the stats of ") + request.FileName +
                              QStringLiteral(" to game ") + QString::number(selected + 1) + QStringLiteral(" vs ") +

@@ -302,7 +302,7 @@ void frmLiveGame::savePlayListAs()
         return;
     QString target = request.FileName;
     if (!target.contains(QLatin1Char('/')))
-        target = FileNames::withSlash(shell.WorkFolder) + target;
+        target = FileNames::join(shell.WorkFolder, target);
     const QFileInfo info(target);
     const QString folder = FileNames::withSlash(info.path()), name = info.fileName();
     if (FileNames::existsNoCase(folder, name) &&
@@ -327,7 +327,7 @@ void frmLiveGame::importPlayList()
     ShowOpenDialog(m_app, request);
     if (request.Cancelled != 0)
         return;
-    const QString chosen = FileNames::withSlash(shell.WorkFolder) + request.FileName;
+    const QString chosen = FileNames::join(shell.WorkFolder, request.FileName);
     const ListFileRead file = readPlaybookListFile(chosen);
     if (!file.opened || !file.errorString.isEmpty()) {
         m_app.prompts().msgBox(QStringLiteral("Problem making file ") + chosen, Mb::OK);

@@ -142,7 +142,7 @@ GridReportWriter::Outcome GridReportWriter::write(const QString &folder, const Q
 {
     m_errorNumber = 0;
     m_errorString.clear();
-    const QString path = FileNames::withSlash(folder) + fileName;
+    const QString path = FileNames::join(folder, fileName);
     if (!FileNames::isPlainFileName(fileName)) {
         const FileStatus refused = FileStatus::failure(RunError::BadFileName, path);
         m_errorNumber = refused.number;

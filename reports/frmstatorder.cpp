@@ -273,7 +273,7 @@ void frmStatOrder::readUserStatNames()
         return;
     QStringList lines;
     TextFileReader reader;
-    reader.readAll(FileNames::findPath(FileNames::withSlash(team.DataFolder) + name), lines);
+    reader.readAll(FileNames::findPath(FileNames::join(team.DataFolder, name)), lines);
     // Line 1 is the weather label's; the names follow. Lines the file lacks keep their design.
     for (int n = 0; n < int(lblUserDef.size()) && n + 1 < lines.size(); ++n)
         lblUserDef[size_t(n)]->setCaption(lines.at(n + 1));

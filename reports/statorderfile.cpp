@@ -30,7 +30,7 @@ int boxOfLine(const QString &line)
 
 QString pathIn(const QString &folder)
 {
-    return FileNames::findPath(FileNames::withSlash(folder) + QLatin1String(StatOrderFileName));
+    return FileNames::findPath(FileNames::join(folder, QLatin1String(StatOrderFileName)));
 }
 
 } // namespace

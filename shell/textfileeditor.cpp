@@ -28,7 +28,7 @@ QStringList TextFileEditor::linesOf(const QString &text)
 QString TextFileEditor::resolve(const QString &filePath, const QString &currentFolder)
 {
     if (FileNames::isPlainFileName(filePath))
-        return currentFolder.isEmpty() ? QString() : FileNames::withSlash(currentFolder) + filePath;
+        return currentFolder.isEmpty() ? QString() : FileNames::join(currentFolder, filePath);
     if (!QDir::isAbsolutePath(filePath) || filePath.contains(QLatin1Char('\\')) || filePath.contains(QChar(0)))
         return QString();
     const QStringList parts = filePath.split(QLatin1Char('/'));

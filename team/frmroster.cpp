@@ -310,7 +310,7 @@ void frmRoster::readOptions()
     const QString folder = m_app.record<ShellState>().LaunchFolder.isEmpty() ? m_app.launchFolder()
                                                                              : m_app.record<ShellState>().LaunchFolder;
     const RosterOptionsFile::ReadResult read =
-        RosterOptionsFile::read(FileNames::withSlash(folder) + OptionsFileName, options);
+        RosterOptionsFile::read(FileNames::join(folder, OptionsFileName), options);
 
     for (int n = 0; n < 15; ++n)
         chkRoster[n]->setValueQuiet(options.on[n] ? CheckBox::Checked : CheckBox::Unchecked);
@@ -337,8 +337,7 @@ void frmRoster::readOptions()
     const TeamState &team = m_app.record<TeamState>();
     QString title;
     if (!team.TeamStem.isEmpty())
-        title = RosterOptionsFile::readTitle(FileNames::withSlash(team.DataFolder) + team.TeamStem +
-                                             QStringLiteral(".rst"));
+        title = RosterOptionsFile::readTitle(FileNames::join(team.DataFolder, team.TeamStem + QStringLiteral(".rst")));
     if (title.isEmpty() && team.lines.limit() >= 1)
         title = RosterOptionsFile::defaultTitle(team.lines.PlayerKeys.value(1), team.lines.PlayerNames.value(1));
     txtHeading.setTextQuiet(title);
@@ -371,10 +370,10 @@ void frmRoster::Form_Unload()
 
     const QString folder = m_app.record<ShellState>().LaunchFolder.isEmpty() ? m_app.launchFolder()
                                                                              : m_app.record<ShellState>().LaunchFolder;
-    bool written = RosterOptionsFile::write(FileNames::withSlash(folder) + OptionsFileName, options).ok();
+    bool written = RosterOptionsFile::write(FileNames::join(folder, OptionsFileName), options).ok();
     const TeamState &team = m_app.record<TeamState>();
     if (!team.TeamStem.isEmpty()) {
-        const QString titlePath = FileNames::withSlash(team.DataFolder) + team.TeamStem + QStringLiteral(".rst");
+        const QString titlePath = FileNames::join(team.DataFolder, team.TeamStem + QStringLiteral(".rst"));
         written = RosterOptionsFile::writeTitle(titlePath, txtHeading.Text()).ok() && written;
     }
     if (!written)

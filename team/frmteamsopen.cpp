@@ -689,8 +689,8 @@ bool frmTeamsOpen::loadPositionList()
 {
     const QString folder = dataFolder();
     auto cannotCreate = [&] {
-        m_app.prompts().msgBox(QStringLiteral("Could not create the file ") + FileNames::withSlash(folder) +
-                               PositionFileName + QStringLiteral(". Please check disk path and write permissions"));
+        m_app.prompts().msgBox(QStringLiteral("Could not create the file ") + FileNames::join(folder, PositionFileName)
+                               + QStringLiteral(". Please check disk path and write permissions"));
         return false;
     };
     QStringList names;

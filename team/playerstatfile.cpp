@@ -153,7 +153,7 @@ QString PlayerStatFile::pathFor(const QString &folder, const QString &stem, cons
     const QString name = stem + QLatin1Char('.') + trimmed;
     if (folder.isEmpty() || stem.isEmpty() || trimmed.isEmpty() || !FileNames::isPlainFileName(name))
         return QString();
-    return FileNames::withSlash(folder) + name;
+    return FileNames::join(folder, name);
 }
 
 QString PlayerStatFile::newPlayerHeader(const QString &stem, const QString &key, const QString &name, const QDate &today)

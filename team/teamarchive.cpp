@@ -281,8 +281,8 @@ void mnuArchive_Click(App &app)
                 return;
             }
             const QString question = QStringLiteral("Ok to make an archive file of team ") + stem
-                                     + QStringLiteral(".tm to ") + FileNames::withSlash(shell.WorkFolder) + stem
-                                     + QStringLiteral(".ar");
+                                     + QStringLiteral(".tm to ")
+                                     + FileNames::join(shell.WorkFolder, stem + QStringLiteral(".ar"));
             if (app.prompts().msgBox(question, Mb::OKCancel) != Answer::OK)
                 return;
             SetGeneralStatusLine(app, QStringLiteral("Archiving Team: Please Wait..."));

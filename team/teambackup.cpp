@@ -46,7 +46,7 @@ QString folderText(QString folder)
 
 QString inFolder(const QString &folder, const QString &name)
 {
-    return FileNames::withSlash(folder) + name;
+    return FileNames::join(folder, name);
 }
 
 std::filesystem::path fsPath(const QString &path)

@@ -280,7 +280,7 @@ KeysInUse HighestKeyInUse(const QString &folder, const QString &stem, const QStr
     if (folder.isEmpty() || !FileNames::isPlainFileName(gamesFileName))
         return inUse;
     GameList games;
-    if (const FileStatus read = GameListFile(FileNames::withSlash(folder) + gamesFileName).read(games); !read) {
+    if (const FileStatus read = GameListFile(FileNames::join(folder, gamesFileName)).read(games); !read) {
         if (read.number != RunError::FileNotFound)
             inUse.status = read;
         return inUse;

@@ -208,7 +208,7 @@ private:
 
         const qsizetype dot = team.TeamFileName.indexOf(QLatin1Char('.'));
         team.TeamStem = dot < 0 ? team.TeamFileName : team.TeamFileName.left(dot);
-        const QString path = FileNames::withSlash(team.DataFolder) + PrintSelectionFile::fileName(team.TeamStem);
+        const QString path = FileNames::join(team.DataFolder, PrintSelectionFile::fileName(team.TeamStem));
         PlayerPrintChoice kept = choiceOf(dialog);
         PrintSelectionFile::read(path, kept);
         for (int k = 0; k < dialog.cmbPlayers.ListCount(); ++k)
