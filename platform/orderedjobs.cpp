@@ -108,9 +108,9 @@ int OrderedJobs::take(int job)
     }
     auto finished = [&] { return m_finished[size_t(slot)].load(std::memory_order_acquire) == job; };
     std::unique_lock<std::mutex> lock(m_mutex);
-    // The jobs up to this one that no thread has begun are run here, in order, each in its slot;
-    // the taker holds every slot before this job's free, so they can begin.
-    while (!finished() && m_next <= job && canBegin()) {
+    // While the job is not done, the taker begins the next job no thread has begun (this one,
+    // or one after it within the free slots) and runs it here, rather than wait.
+    while (!finished() && !m_stop && canBegin()) {
         const int own = m_next++;
         runClaimed(lock, own, int(m_threads.size()));
     }

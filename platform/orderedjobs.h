@@ -11,8 +11,9 @@
 // Runs the jobs 0 to count - 1 on worker threads and hands them back in order. Each job works
 // in a slot of its own, job % slotCount, so the jobs run at most slotCount ahead of the one
 // taken last: take(j) waits for job j and gives its slot, which stays the caller's until
-// release(j). A taker that would wait for a job no thread has begun runs it itself, so the
-// calling thread works rather than waits; with no threads it runs every job. A job that throws
+// release(j). A taker that would wait runs the next job no thread has begun itself (the one it
+// waits for, or a later one within the free slots), so the calling thread works rather than
+// waits; with no threads it runs every job. A job that throws
 // throws again from take(). A job also learns which worker runs it, for room that stays with
 // the worker: 0 to threadCount - 1 on the threads, threadCount on the taker's own thread.
 class OrderedJobs {
