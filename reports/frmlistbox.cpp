@@ -14,6 +14,7 @@
 #include "shell/ports.h"
 #include "shell/printer.h"
 #include "shell/reportrunerror.h"
+#include "shell/ribbonpictures.h"
 #include "shell/shellstate.h"
 #include "stats/stattables.h"
 #include "team/teamstate.h"
@@ -28,7 +29,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -60,32 +60,6 @@ QImage iconPicture(const QColor &color, bool pressed)
     p.setPen(QPen(Qt::white, 2));
     p.drawLine(7, 7, 16, 16);
     p.drawLine(16, 7, 7, 16);
-    return image;
-}
-
-// The main window's print picture (a printer with a sheet in it), its body in `body`.
-QImage printerPicture(const QColor &body)
-{
-    QImage image(20, 18, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1.2));
-    const auto sheet = [&p](qreal x, qreal y, qreal w, qreal h) {
-        QPainterPath path;
-        path.moveTo(x, y);
-        path.lineTo(x + w - 4, y);
-        path.lineTo(x + w, y + 4);
-        path.lineTo(x + w, y + h);
-        path.lineTo(x, y + h);
-        path.closeSubpath();
-        p.fillPath(path, Qt::white);
-        p.drawPath(path);
-    };
-    sheet(6, 1, 8, 6);
-    p.setBrush(body);
-    p.drawRect(QRectF(2, 7, 16, 6));
-    sheet(6, 11, 8, 5);
     return image;
 }
 
@@ -235,8 +209,8 @@ void frmListbox::buildControls()
     }
     pctExit[0]->setToolTipText(QStringLiteral("Exit Stat Viewer"));
     // The pictures the main window's print button takes while a page is held and after.
-    pctExit[2]->setPicture(printerPicture(QColor(200, 40, 40)));
-    pctExit[3]->setPicture(printerPicture(QColor(160, 160, 160)));
+    pctExit[2]->setPicture(ribbonPicture(QStringLiteral("printred")).toImage());
+    pctExit[3]->setPicture(ribbonPicture(QStringLiteral("print")).toImage());
 
     // The heading.
     for (int k = 0; k < 3; ++k) {

@@ -1,4 +1,5 @@
 #include "shell/mainmenu.h"
+#include "shell/ribbonpictures.h"
 
 #include "platform/controlnames.h"
 #include "platform/filenames.h"
@@ -54,8 +55,8 @@ template <class I> I &port(App &app)
     return *p;
 }
 
+} // namespace
 
-// The ribbon's pictures, drawn small and plain.
 QPixmap ribbonPicture(const QString &name)
 {
     QPixmap pm(20, 18);
@@ -173,8 +174,6 @@ QPixmap ribbonPicture(const QString &name)
     }
     return pm;
 }
-
-} // namespace
 
 Mainmenu::Mainmenu(App &app) : QMainWindow(nullptr), m_app(app), m_mdi(new QMdiArea)
 {
