@@ -55,6 +55,12 @@ bool exists(const QString &path)
     return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
+bool isPlainFile(const QString &path)
+{
+    struct stat info;
+    return ::lstat(encoded(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // A sync the file system does not offer is no failure: there is nothing more to be had.
 bool syncUnsupported(int error)
 {
@@ -230,11 +236,26 @@ bool DurableFile::commit()
 {
     if (!finish())
         return false;
+    // Renamed over an old file, a new one is written out to the disk at once by some file
+    // systems (ext4 takes such a rename for a replacement that must survive a crash). A file
+    // that is not synced is made again whenever it is wanted and need not pay for that: the old
+    // one is moved aside first, and removed once the new one stands. Should the new one fail to
+    // take its place, the old one goes back.
+    QString aside;
+    if (m_sync == Sync::No && isPlainFile(m_target)) {
+        aside = freeNameBeside(m_target, "old");
+        if (!DurableSteps::renameEntry(m_target, aside))
+            aside.clear();
+    }
     if (FileStatus moved = DurableSteps::renameEntry(m_temporary, m_target); !moved) {
+        if (!aside.isEmpty())
+            DurableSteps::renameEntry(aside, m_target);
         m_status = moved;
         cancel();
         return false;
     }
+    if (!aside.isEmpty())
+        ::unlink(encoded(aside).constData());
     m_temporary.clear();
     m_finished = false;
     if (m_sync == Sync::Yes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <utility>
 
 #include <sched.h>
@@ -36,6 +37,53 @@ void lookAWhile(Done done)
     }
 }
 
+// Threads kept between one set of jobs and the next: a report compiled again and again would
+// otherwise start and end its threads every time, which costs about as much as reading a small
+// team's files. A thread ends after half a minute without work. The pool lives as long as the
+// process: its threads may still be waiting when the program's statics go.
+class WorkerPool {
+public:
+    static WorkerPool &instance()
+    {
+        static WorkerPool *const pool = new WorkerPool;
+        return *pool;
+    }
+
+    void run(std::function<void()> task)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_idle > 0) {
+            --m_idle; // that thread is spoken for
+            m_tasks.push_back(std::move(task));
+            m_wake.notify_one();
+            return;
+        }
+        std::thread([this, first = std::move(task)]() mutable { serve(std::move(first)); }).detach();
+    }
+
+private:
+    void serve(std::function<void()> task)
+    {
+        for (;;) {
+            task();
+            task = nullptr;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            ++m_idle;
+            if (!m_wake.wait_for(lock, std::chrono::seconds(30), [this] { return !m_tasks.empty(); })) {
+                --m_idle;
+                return;
+            }
+            task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    int m_idle = 0; // threads waiting for a task and not yet given one
+};
+
 } // namespace
 
 OrderedJobs::OrderedJobs(int count, int slotCount, int threadCount, Work work)
@@ -44,21 +92,23 @@ OrderedJobs::OrderedJobs(int count, int slotCount, int threadCount, Work work)
 {
     for (std::atomic<int> &job : m_finished)
         job.store(-1);
-    const int threads = std::clamp(threadCount, 0, m_count);
-    m_threads.reserve(size_t(threads));
-    for (int t = 0; t < threads; ++t)
-        m_threads.emplace_back([this, t] { runWorker(t); });
+    m_threads = std::clamp(threadCount, 0, m_count);
+    for (int t = 0; t < m_threads; ++t) {
+        WorkerPool::instance().run([this, t] {
+            runWorker(t);
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_workersDone;
+            m_done.notify_all();
+        });
+    }
 }
 
 OrderedJobs::~OrderedJobs()
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-    }
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_stop = true;
     m_wake.notify_all();
-    for (std::thread &thread : m_threads)
-        thread.join();
+    m_done.wait(lock, [this] { return m_workersDone == m_threads; });
 }
 
 bool OrderedJobs::canBegin() const
@@ -102,7 +152,7 @@ void OrderedJobs::runWorker(int worker)
 int OrderedJobs::take(int job)
 {
     const int slot = job % m_slots;
-    if (m_threads.empty()) {
+    if (m_threads == 0) {
         m_work(job, slot, 0);
         return slot;
     }
@@ -112,7 +162,7 @@ int OrderedJobs::take(int job)
     // or one after it within the free slots) and runs it here, rather than wait.
     while (!finished() && !m_stop && canBegin()) {
         const int own = m_next++;
-        runClaimed(lock, own, int(m_threads.size()));
+        runClaimed(lock, own, m_threads);
     }
     if (!finished()) {
         lock.unlock();

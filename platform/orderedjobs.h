@@ -8,7 +8,8 @@
 #include <thread>
 #include <vector>
 
-// Runs the jobs 0 to count - 1 on worker threads and hands them back in order. Each job works
+// Runs the jobs 0 to count - 1 on worker threads (kept from one OrderedJobs to the next) and
+// hands them back in order. Each job works
 // in a slot of its own, job % slotCount, so the jobs run at most slotCount ahead of the one
 // taken last: take(j) waits for job j and gives its slot, which stays the caller's until
 // release(j). A taker that would wait runs the next job no thread has begun itself (the one it
@@ -51,5 +52,6 @@ private:
     std::atomic<bool> m_stop{false};
     std::vector<std::atomic<int>> m_finished; // by slot: the job that finished there last, or -1
     std::vector<std::exception_ptr> m_errors;
-    std::vector<std::thread> m_threads;
+    int m_threads = 0;     // workers asked of the thread pool
+    int m_workersDone = 0; // of them, those that returned (under the mutex)
 };

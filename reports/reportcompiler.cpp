@@ -286,7 +286,7 @@ private:
     // text is its plain form (digits, no leading 0), else 0.
     static qint64 setGameNumberText(QString &text, QByteArrayView bytes);
 
-    bool buildHeadings(bool withPrompts);
+    bool buildHeadings();
     void addPage(const QString &marker);
     void writeTeamHeading(Page &page);
     void writePlayerHeading(ReportPageWriter &w, const Page &page, const QString &rowName,
@@ -342,7 +342,7 @@ private:
     QString m_gameNumberText;
 };
 
-bool Compiler::buildHeadings(bool withPrompts)
+bool Compiler::buildHeadings()
 {
     HeadingOptions heading = m_options.headingOptions();
     if (m_league)
@@ -350,7 +350,7 @@ bool Compiler::buildHeadings(bool withPrompts)
     qint16 columns = 0;
     QString subject = m_subject;
     BuildStatHeadings(m_headings, columns, m_percentFactor, m_filterPatPoints, subject, heading,
-                      m_request.launchFolder, withPrompts ? m_request.prompts : nullptr);
+                      m_request.launchFolder, m_request.prompts);
     if (m_league) {
         for (int code = 1; code <= 260; ++code)
             m_headings.setOn(code, true);
@@ -375,7 +375,7 @@ void Compiler::run()
     m_result.filter = m_filter;
 
     // Headings and order.
-    if (!buildHeadings(true) && !m_league) {
+    if (!buildHeadings() && !m_league) {
         m_result.subject = QStringLiteral("0");
         return;
     }
@@ -437,8 +437,9 @@ void Compiler::run()
     m_filter += homeAway;
     for (int page = 0; page < pages; ++page) {
         if (plan.split()) {
+            // Each page shows the stats of its own report kinds, under the same headings.
             const Section section = plan.next();
-            buildHeadings(false);
+            MarkStatHeadings(m_headings, m_options.headingOptions());
             addPage(QLatin1String(SectionTexts[section].marker));
         } else {
             addPage(QString());

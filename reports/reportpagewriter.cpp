@@ -5,11 +5,15 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -361,6 +365,16 @@ void ReportPageWriter::writeLine(const QString &line)
     }
 }
 
+void ReportPageWriter::writeEncodedLine(const QString &line, QByteArrayView encoded)
+{
+    if (m_file)
+        m_file->writeEncoded(encoded);
+    else if (m_lines)
+        m_lines->append(line);
+    else if (m_chunks)
+        m_chunks->append(encoded);
+}
+
 void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
 {
     // A player report writes the same header for every player of the page: built once.
@@ -374,32 +388,62 @@ void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbrev
             line += Tab;
         }
         m_header = line;
+        m_headerBytes.clear();
+        AppendEncodedLine(m_headerBytes, m_header);
         m_headerCells = fixedCells;
         m_headerAbbreviated = abbreviated;
         m_headerValid = true;
     }
-    writeLine(m_header);
+    writeEncodedLine(m_header, m_headerBytes);
 }
 
 bool ReportPageWriter::hidden(const StatVector &values) const
 {
     if (!m_hideZero)
         return false;
-    // Most rows settle at once, looked at in one even pass over the runs of shown codes: zeros
-    // alone sum to 0; with no value below 0 (nor a NaN), the sum passes 0 for good at the first
-    // value of 1 or more.
+    // Most rows settle at once, looked at in one even pass over the bits of the shown codes:
+    // zeros alone sum to 0; with no sign bit among them, the sum passes 0 for good at the first
+    // value of 1 or more, and a NaN leaves it never 0. As whole numbers, the bits of a value
+    // without its sign are 1.0's bits or more for exactly the values of 1 or more and the NaNs.
     const float *v = values.data();
-    int negative = 0, atLeastOne = 0, nonZero = 0;
+    std::uint32_t bits = 0;
+    int high = 0;
+#if defined(__SSE2__)
+    // Four codes at a time; a run's last few codes are read with the codes after them (the
+    // vector has room past code 257), which a mask then drops.
+    static const std::int32_t tailMasks[4][4] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
+    const __m128i belowOne = _mm_set1_epi32(std::bit_cast<std::int32_t>(1.0f) - 1);
+    __m128i allBits = _mm_setzero_si128(), highs = _mm_setzero_si128();
     for (const CodeRun &run : m_shownRuns) {
-        for (int code = run.first; code < run.end; ++code) {
-            negative |= int(!(v[code] >= 0));
-            atLeastOne |= int(v[code] >= 1);
-            nonZero |= int(v[code] != 0);
+        int code = run.first;
+        for (; code + 4 <= run.end; code += 4) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + code));
+            allBits = _mm_or_si128(allBits, b);
+            highs = _mm_or_si128(highs, _mm_cmpgt_epi32(b, belowOne));
+        }
+        if (code < run.end) {
+            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tailMasks[run.end - code]));
+            const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(v + code)), mask);
+            allBits = _mm_or_si128(allBits, b);
+            highs = _mm_or_si128(highs, _mm_cmpgt_epi32(b, belowOne));
         }
     }
-    if (!nonZero)
+    allBits = _mm_or_si128(allBits, _mm_shuffle_epi32(allBits, _MM_SHUFFLE(1, 0, 3, 2)));
+    allBits = _mm_or_si128(allBits, _mm_shuffle_epi32(allBits, _MM_SHUFFLE(2, 3, 0, 1)));
+    bits = std::uint32_t(_mm_cvtsi128_si32(allBits));
+    high = _mm_movemask_epi8(highs);
+#else
+    for (const CodeRun &run : m_shownRuns) {
+        for (int code = run.first; code < run.end; ++code) {
+            const std::int32_t b = std::bit_cast<std::int32_t>(v[code]);
+            bits |= std::uint32_t(b);
+            high |= int(b >= std::bit_cast<std::int32_t>(1.0f));
+        }
+    }
+#endif
+    if ((bits & 0x7fffffffu) == 0)
         return true;
-    if (!negative && atLeastOne)
+    if (!(bits & 0x80000000u) && high)
         return false;
     double sum = 0;
     for (const CodeRun &run : m_shownRuns) {

@@ -86,6 +86,8 @@ private:
 
     // The shown cells of a stat row at `p`, each ended by a TAB; gives the end.
     char *writeCells(char *p, const StatVector &values) const;
+    // A line written as writeLine writes it, its bytes encoded beforehand.
+    void writeEncodedLine(const QString &line, QByteArrayView encoded);
     // The row being built, kept for its room.
     QString &freshRow(qsizetype room);
     QString m_row;
@@ -95,4 +97,5 @@ private:
     QStringList m_headerCells;
     bool m_headerAbbreviated = false;
     QString m_header;
+    QByteArray m_headerBytes; // the same encoded, with its line end
 };

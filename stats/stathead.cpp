@@ -155,6 +155,13 @@ void StatHead::setText(int code, int column, const QString &text)
     m_rows[size_t(code)][size_t(column)] = text;
 }
 
+int MarkStatHeadings(StatHead &headings, const HeadingOptions &options)
+{
+    for (int code = 0; code <= StatBound; ++code)
+        headings.setOn(code, false);
+    return putMarks(headings, options);
+}
+
 bool BuildStatHeadings(StatHead &headings, qint16 &computeMode, qint16 &percentFactor,
                        qint16 &filterPatPoints, QString &subject, const HeadingOptions &options,
                        const QString &launchFolder, Asker *prompts, QString *fileError)

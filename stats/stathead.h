@@ -104,3 +104,7 @@ bool BuildStatHeadings(StatHead &headings, qint16 &computeMode, qint16 &percentF
                        qint16 &filterPatPoints, QString &subject, const HeadingOptions &options,
                        const QString &launchFolder, Asker *prompts = nullptr,
                        QString *fileError = nullptr);
+// Sets the "ON" marks of a table BuildStatHeadings made again, for options of the same stat
+// filter with other report kinds ticked: the headings stay as they are, so nothing is read.
+// Returns how many picked statistics were switched on.
+int MarkStatHeadings(StatHead &headings, const HeadingOptions &options);

@@ -164,6 +164,37 @@ private slots:
                  QStringList{QStringLiteral("team.tm")});
     }
 
+    // An unsynced file takes the old one's place without renaming over it: nothing but the new
+    // file is left, and when the new one cannot be put in place the old one is back.
+    void unsyncedReplaceLeavesOneFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/team.sts");
+        const auto entries = [&] {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+        DurableFile out;
+        QVERIFY(out.open(path, DurableFile::Sync::No));
+        QVERIFY(out.write("new"));
+        QVERIFY(out.commit());
+        QCOMPARE(readBytes(path), QByteArray("new"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+
+        DurableFile lost;
+        QVERIFY(lost.open(path, DurableFile::Sync::No));
+        QVERIFY(lost.write("newer"));
+        QVERIFY(lost.finish());
+        QVERIFY(QFile::remove(lost.temporaryPath()));
+        QVERIFY(!lost.commit());
+        QVERIFY(!lost.status().ok());
+        QCOMPARE(readBytes(path), QByteArray("new"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+    }
+
     // The new file keeps the old one's permissions.
     void permissionsKept()
     {
