@@ -49,26 +49,37 @@ public:
         return *pool;
     }
 
-    void run(std::function<void()> task)
+    // Runs `task` on a waiting thread, or on a new one; `then` runs once the thread is counted
+    // as waiting again, so that whoever waits for it finds the thread free for the next task.
+    void run(std::function<void()> task, std::function<void()> then)
     {
+        Task both{std::move(task), std::move(then)};
         const std::lock_guard<std::mutex> lock(m_mutex);
         if (m_idle > 0) {
             --m_idle; // that thread is spoken for
-            m_tasks.push_back(std::move(task));
+            m_tasks.push_back(std::move(both));
             m_wake.notify_one();
             return;
         }
-        std::thread([this, first = std::move(task)]() mutable { serve(std::move(first)); }).detach();
+        std::thread([this, first = std::move(both)]() mutable { serve(std::move(first)); }).detach();
     }
 
 private:
-    void serve(std::function<void()> task)
+    struct Task {
+        std::function<void()> work, then;
+    };
+
+    void serve(Task task)
     {
         for (;;) {
-            task();
-            task = nullptr;
+            task.work();
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_idle;
+            }
+            task.then();
+            task = Task();
             std::unique_lock<std::mutex> lock(m_mutex);
-            ++m_idle;
             if (!m_wake.wait_for(lock, std::chrono::seconds(30), [this] { return !m_tasks.empty(); })) {
                 --m_idle;
                 return;
@@ -80,7 +91,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
+    std::deque<Task> m_tasks;
     int m_idle = 0; // threads waiting for a task and not yet given one
 };
 
@@ -94,12 +105,12 @@ OrderedJobs::OrderedJobs(int count, int slotCount, int threadCount, Work work)
         job.store(-1);
     m_threads = std::clamp(threadCount, 0, m_count);
     for (int t = 0; t < m_threads; ++t) {
-        WorkerPool::instance().run([this, t] {
-            runWorker(t);
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_workersDone;
-            m_done.notify_all();
-        });
+        WorkerPool::instance().run([this, t] { runWorker(t); },
+                                   [this] {
+                                       const std::lock_guard<std::mutex> lock(m_mutex);
+                                       ++m_workersDone;
+                                       m_done.notify_all();
+                                   });
     }
 }
 

@@ -2,17 +2,43 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <sched.h>
 #include <stdexcept>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 class TestOrderedJobs : public QObject {
     Q_OBJECT
 private slots:
+    // One set of jobs after another runs on the same threads: a report compiled again starts
+    // none. (First of the tests, so that no thread is waiting from before.)
+    void threadsKeptForTheNextJobs()
+    {
+        std::mutex mutex;
+        std::vector<pid_t> seen[2]; // the system's numbers for the threads, never reused so soon
+        for (auto &ids : seen) {
+            OrderedJobs jobs(60, 6, 3, [&](int, int, int worker) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const std::lock_guard<std::mutex> lock(mutex);
+                if (worker < 3 && std::find(ids.begin(), ids.end(), ::gettid()) == ids.end())
+                    ids.push_back(::gettid());
+            });
+            for (int job = 0; job < 60; ++job) {
+                jobs.take(job);
+                jobs.release(job);
+            }
+        }
+        QVERIFY(!seen[0].empty() && seen[0].size() <= 3);
+        for (const pid_t id : seen[1])
+            QVERIFY(std::find(seen[0].begin(), seen[0].end(), id) != seen[0].end());
+    }
+
     // Jobs come back in order, each in its slot, never more of them running or waiting to be
     // taken than there are slots; a worker's number stays within the threads.
     void handsJobsBackInOrder_data()
