@@ -277,6 +277,9 @@ private:
         QVector<QString> readLabels;
         QVector<StatVector> workGames;
         std::vector<QVector<StatVector>> pageGames; // by page: his computed game rows, on a page that works out its own figures
+        // By page: whether its game rows are workGames with the page's own points, and those points.
+        std::vector<char> pageFromWork;
+        std::vector<QVector<float>> pagePoints;
         QString gameNumberText; // of the file being read, once it has a game header
         QVector<GameLabel> gameLabels; // by game number; see setGameNumberText
         ComputeOptions compute;        // the compile's, its extra-point values settled
@@ -300,7 +303,7 @@ private:
     // writes nothing but his slot.
     void readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const;
     void computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, bool gameFigures) const;
-    void writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t page, bool complete) const;
+    void writePlayer(PlayerSlot &slot, ReadRoom &room, size_t page, bool complete) const;
     // The player's messages, lines and totals into the report.
     PassEnd takePlayer(PlayerSlot &slot);
     QString messageText(const Message &m) const
@@ -612,6 +615,8 @@ PassEnd Compiler::rosterPass(const QString &progressText)
         ReadRoom &room = rooms[size_t(worker)];
         if (!room.set) {
             room.pageGames.resize(m_pages.size());
+            room.pageFromWork.resize(m_pages.size());
+            room.pagePoints.resize(m_pages.size());
             room.compute = m_settledCompute;
             room.set = true;
         }
@@ -857,8 +862,10 @@ void Compiler::computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, boo
     slot.computed = gameCount > 0;
     const StatVector *rawGames = room.readCells.constData();
     std::vector<PageCompute> shared;
+    std::vector<size_t> sharedPages;
     for (size_t n = 0; n < m_pages.size(); ++n) {
         const Page &page = *m_pages[n];
+        room.pageFromWork[n] = false;
         if (page.computeSource != int(n))
             continue;
         SlotPage &own = slot.pages[n];
@@ -868,20 +875,28 @@ void Compiler::computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, boo
             ownGames.resize(gameCount);
         StatVector *games = gameFigures ? ownGames.data() : room.workGames.data();
         if (page.percentFactor == m_pages.front()->percentFactor) {
-            shared.push_back({&*page.compute, page.filterPatPoints, &own.total, games});
+            QVector<float> &points = room.pagePoints[n];
+            if (gameFigures && points.size() < gameCount)
+                points.resize(gameCount);
+            shared.push_back({&*page.compute, page.filterPatPoints, &own.total, games, gameFigures ? points.data() : nullptr});
+            sharedPages.push_back(n);
             continue;
         }
         std::copy(rawGames, rawGames + gameCount, games);
         ComputeGames(page.percentFactor, slot.maxGames, page.filterPatPoints, *page.compute, games, gameCount,
                      gameFigures, own.total, room.compute);
     }
-    ComputeGamesForPages(m_pages.front()->percentFactor, slot.maxGames, shared.data(), int(shared.size()),
-                         rawGames, gameCount, room.workGames.data(), gameFigures, room.compute);
+    // The pages worked out together share the games' figures but for their points.
+    const bool fromWork = ComputeGamesForPages(m_pages.front()->percentFactor, slot.maxGames, shared.data(),
+                                               int(shared.size()), rawGames, gameCount, room.workGames.data(),
+                                               gameFigures, room.compute);
+    for (const size_t n : sharedPages)
+        room.pageFromWork[n] = fromWork;
 }
 
 // One page's rows of the player's games just read. A page whose compute inputs match an
 // earlier page's takes that page's figures.
-void Compiler::writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t pageNumber, bool complete) const
+void Compiler::writePlayer(PlayerSlot &slot, ReadRoom &room, size_t pageNumber, bool complete) const
 {
     const bool blocks = !m_team && !m_league;
     const Page &page = *m_pages[pageNumber];
@@ -890,9 +905,19 @@ void Compiler::writePlayer(PlayerSlot &slot, const ReadRoom &room, size_t pageNu
     ReportPageWriter &w = *slot.pages[pageNumber].writer;
     if (blocks) {
         writePlayerHeading(w, page, slot.rowName, slot.roster.number);
-        const QVector<StatVector> &games = room.pageGames[size_t(page.computeSource)];
-        for (int g = 0; g < slot.games; ++g)
-            w.writeStatRow(room.readLabels[g], games[g]);
+        const size_t source = size_t(page.computeSource);
+        if (room.pageFromWork[source]) {
+            StatVector *games = room.workGames.data();
+            const float *points = room.pagePoints[source].constData();
+            for (int g = 0; g < slot.games; ++g) {
+                games[g][259] = points[g];
+                w.writeStatRow(room.readLabels[g], games[g]);
+            }
+        } else {
+            const QVector<StatVector> &games = room.pageGames[source];
+            for (int g = 0; g < slot.games; ++g)
+                w.writeStatRow(room.readLabels[g], games[g]);
+        }
     }
     // A file that failed part way ends the report before his totals.
     if (!complete)

@@ -323,12 +323,12 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
         DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
 }
 
-void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
+bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
                           const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
                           ComputeOptions &options, Asker *prompts)
 {
     if (pageCount <= 0)
-        return;
+        return false;
     const StatVector start = *pages[0].totals;
     bool shared = steadyEntries(start);
     for (int p = 1; p < pageCount && shared; ++p)
@@ -342,8 +342,12 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             ComputeGames(percentFactor, maxGames, pages[p].filterBypass, *pages[p].headings, run, count, gameFigures,
                          *pages[p].totals, options, prompts);
         }
-        return;
+        return false;
     }
+    // Every page given room for its points takes its games from `work`.
+    bool pointsOnly = gameFigures;
+    for (int p = 0; p < pageCount; ++p)
+        pointsOnly = pointsOnly && pages[p].points;
 
     // The games are summed once with every scoring code; each page's points come from the
     // scoring codes it shows, game by game, as its own run would count them. A game's derived
@@ -376,8 +380,9 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             DerivedStats::computeNetYards(game);
         totalYards(game, options);
         for (int p = 0; p < pageCount; ++p) {
-            StatVector &pageGame = gameFigures ? pages[p].games[g] : scoring;
-            if (gameFigures) {
+            const bool ownCopy = gameFigures && !pointsOnly;
+            StatVector &pageGame = ownCopy ? pages[p].games[g] : scoring;
+            if (ownCopy) {
                 pageGame = game;
                 if (pages[p].filterBypass != FilterBypassAll)
                     filterScoring(*pages[p].headings, pageGame);
@@ -388,6 +393,8 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
                 }
             }
             scoreGame(pageGame, pat);
+            if (pointsOnly)
+                pages[p].points[g] = pageGame[259];
             const double total = double(points[size_t(p)]) + double(pageGame[259]);
             if (!std::isnan(total) && std::fabs(total) <= double(FLT_MAX))
                 points[size_t(p)] = float(total);
@@ -406,4 +413,5 @@ void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
         if (count > 0)
             DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
     }
+    return pointsOnly;
 }

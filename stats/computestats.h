@@ -108,6 +108,10 @@ struct PageCompute {
     qint16 filterBypass = 0;
     StatVector *totals = nullptr;
     StatVector *games = nullptr;
+    // Room for the points (code 259) of each game on this page: when given, and the games are
+    // worked out once, the page's games are `work` with these points, `games` is left alone
+    // and the call returns true.
+    float *points = nullptr;
 };
 
 // For each page, ComputeGames(percentFactor, maxGames, page.filterBypass, *page.headings, copy,
@@ -115,7 +119,10 @@ struct PageCompute {
 // page.games with `gameFigures`, else `work` (room for `count` games either way). Where the pages
 // start from the same totals, count games by the same "GAMES" user stats and ComputeGames would
 // take the short way, the games are worked out and summed once, and each page takes them with
-// the scoring it does not show left out: the same figures.
-void ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
+// the scoring it does not show left out: the same figures. The scoring codes a page leaves out
+// are codes it does not show, so with `points` given every page's shown figures of a game are
+// those of the one worked out in `work` but its points (see PageCompute::points). Returns whether
+// the pages so take their games from `work`.
+bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
                           const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
                           ComputeOptions &options, Asker *prompts = nullptr);
