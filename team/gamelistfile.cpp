@@ -61,15 +61,23 @@ GameListEntry::GameListEntry()
     m_fields.resize(HeaderFieldCount);
 }
 
+GameListEntry::GameListEntry(FirstFields fields)
+{
+    m_fields.resize(std::clamp(fields.count, 0, int(HeaderFieldCount)));
+}
+
 QString GameListEntry::field(int n) const
 {
-    return n >= 1 && n <= HeaderFieldCount ? m_fields.at(n - 1) : QString();
+    return n >= 1 && n <= HeaderFieldCount ? m_fields.value(n - 1) : QString();
 }
 
 void GameListEntry::setField(int n, const QString &text)
 {
-    if (n >= 1 && n <= HeaderFieldCount)
-        m_fields[n - 1] = text;
+    if (n < 1 || n > HeaderFieldCount)
+        return;
+    if (m_fields.size() < HeaderFieldCount)
+        m_fields.resize(HeaderFieldCount);
+    m_fields[n - 1] = text;
 }
 
 double GameListEntry::value(int n) const
@@ -119,8 +127,8 @@ QString GameListEntry::headerLine() const
 {
     QStringList fields;
     fields.reserve(HeaderFieldCount);
-    for (const QString &f : m_fields)
-        fields.append(storedField(f));
+    for (int n = 1; n <= HeaderFieldCount; ++n)
+        fields.append(storedField(field(n)));
     return fields.join(QLatin1Char('|'));
 }
 
@@ -147,7 +155,7 @@ GameListEntry GameListEntry::fromLines(const QString &header, const QString &not
 
 GameListEntry GameListEntry::fromHeader(const QString &header, int fields)
 {
-    GameListEntry entry;
+    GameListEntry entry(FirstFields{fields});
     qsizetype from = 0;
     for (int n = 0; n < std::min(fields, HeaderFieldCount) && from <= header.size(); ++n) {
         const qsizetype bar = header.indexOf(QLatin1Char('|'), from);
@@ -214,6 +222,35 @@ FileStatus GameListFile::readGameHeads(GameList &list) const { return read(list,
 FileStatus GameListFile::read(GameList &list, bool complete) const
 {
     list = GameList();
+    if (!complete) {
+        // Only the headers are kept: the notes are decoded in case the file ends inside their
+        // entry, the line-ups not at all.
+        TextFileReader reader;
+        if (!reader.open(m_path))
+            return {reader.errorNumber(), reader.errorString()};
+        QString header, notes;
+        QByteArrayView lineup;
+        qsizetype count = 0;
+        for (; !reader.atEnd(); ++count) {
+            const qsizetype part = count % EntryLines;
+            const bool read = part == 0 ? reader.readLine(header) : part == 1 ? reader.readLine(notes)
+                                                                               : reader.readLineBytes(lineup);
+            if (!read)
+                break;
+            if (part == EntryLines - 1)
+                list.entries.append(GameListEntry::fromHeader(header, GameListEntry::LastGameField));
+        }
+        if (reader.errorNumber() != 0) {
+            const FileStatus failed{reader.errorNumber(), reader.errorString()};
+            list = GameList();
+            return failed;
+        }
+        if (const qsizetype rest = count % EntryLines; rest > 0) {
+            list.cutShort = true;
+            list.cutEntry = GameListEntry::fromLines(header, rest > 1 ? notes : QString(), QString());
+        }
+        return {};
+    }
     QStringList lines;
     if (FileStatus status = readLines(lines); !status)
         return status;

@@ -74,7 +74,13 @@ public:
     static QStringList splitLineup(const QString &line);
 
 private:
-    QStringList m_fields; // field n at n - 1
+    // An entry holding header fields 1 to `fields` alone (the rest read as empty).
+    struct FirstFields {
+        int count;
+    };
+    explicit GameListEntry(FirstFields fields);
+
+    QStringList m_fields; // field n at n - 1; the header's first fields alone in an entry of heads
 };
 
 // What a read of the game list gives: the whole entries (game n at index n - 1) and, when

@@ -240,6 +240,13 @@ private slots:
         QCOMPARE(list.entries.size(), 2);
         QVERIFY(list.cutShort);
         QCOMPARE(list.cutEntry.opponent(), QStringLiteral("Lions"));
+        // The heads alone see the same cut entry, whole.
+        GameList heads;
+        QVERIFY(file.readGameHeads(heads).ok());
+        QCOMPARE(heads.entries.size(), 2);
+        QVERIFY(heads.cutShort);
+        QCOMPARE(heads.cutEntry.lines(), list.cutEntry.lines());
+        QCOMPARE(heads.entries[1].opponent(), QStringLiteral("Bears"));
 
         // New lines would fill up the cut entry and push every later line out of step.
         QCOMPARE(file.append(game(3, QStringLiteral("Colts"))).number, 62);
