@@ -24,6 +24,11 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override
     {
+        // The GotFocus handler runs first and may send the focus on (to a list dropped over the
+        // box, say); the box has had its focus-out already, and taking the focus-in now would
+        // leave its caret blinking in a box that has no focus.
+        if (!hasFocus())
+            return;
         const Qt::FocusReason reason = event->reason();
         const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                            || reason == Qt::ShortcutFocusReason;

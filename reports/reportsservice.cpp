@@ -118,8 +118,10 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         ViewerPort *viewer = a.service<ViewerPort>();
         if (!league || viewer) {
             Mainmenu &main = a.mainmenu();
+            // A real press: the window switch brings the viewer forward and names it on the
+            // ribbon's window label.
             if (!main.GroupPushForm[Mainmenu::Stats]->Value())
-                main.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+                main.GroupPushForm[Mainmenu::Stats]->setValue(true);
             if (viewer) {
                 viewer->show();
                 viewer->setStatusLine(QStringLiteral("Compiling Stats for ") + subject

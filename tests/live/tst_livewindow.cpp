@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 
 // The worksheet as a window: the Live menu's Exit, the camera timer set by hand, the boxes that
@@ -40,6 +41,26 @@ void tabInto(QWidget *box)
     before->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(before, Qt::Key_Tab);
 }
+
+// Whether the box draws its text caret: a dark pixel where the caret stands, on an empty box.
+bool drawsCaret(TextBox &box)
+{
+    QWidget *edit = box.widget();
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().intersected(edit->rect());
+    const QImage image = edit->grab().toImage();
+    for (int x = caret.left(); x <= caret.right(); ++x)
+        for (int y = caret.top(); y <= caret.bottom(); ++y)
+            if (image.pixelColor(x, y).lightness() < 128)
+                return true;
+    return false;
+}
+
+// The caret shown without blinking while a test looks, put back afterwards.
+struct SteadyCaret {
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+    ~SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
+};
 } // namespace
 
 class TestLiveWindow : public QObject {
@@ -449,6 +470,70 @@ private slots:
             const QPoint corner = c->widget()->mapTo(&w, c->widget()->rect().bottomRight());
             QVERIFY(w.rect().contains(corner));
             QVERIFY2(w.width() - 1 - corner.x() >= 3, qPrintable(c->name()));
+        }
+        closeGame(l, w);
+    }
+
+    // A player box hands the focus on to its roster list (or the keypad) as it gets it; after the
+    // pick and a few plays submitted, no box shows a caret: the focus rests on the clock button.
+    void playerBoxesLeaveNoCaret_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("mouse, typed into the list") << false;
+        QTest::newRow("tablet, the keypad") << true;
+    }
+    void playerBoxesLeaveNoCaret()
+    {
+        QFETCH(bool, tablet);
+        const SteadyCaret steady;
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        if (w.tabletMode() != tablet)
+            w.mnuTabletMode[1]->userClick();
+        QCOMPARE(w.tabletMode(), tablet);
+        QApplication::setActiveWindow(&w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+        // The look-out itself: a box that keeps the focus shows its caret.
+        w.txtToGo.setText(QString());
+        QTest::mouseClick(w.txtToGo.widget(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.txtToGo.widget());
+        QVERIFY(drawsCaret(w.txtToGo));
+        w.txtToGo.setText(QStringLiteral("10"));
+        const std::vector<TextBox *> players = {&w.txtQB, &w.txtBallCarrier, w.txtTackle[0].get(),
+                                                w.txtTackle[1].get(), w.txtTackle[2].get()};
+        for (int play = 0; play < 3; ++play) {
+            w.grpPlayType[Run]->userClick();
+            if (w.playTypeDown() != Run)
+                w.grpPlayType[Run]->userClick();
+            QCOMPARE(w.playTypeDown(), int(Run));
+            QTest::mouseClick(w.txtBallCarrier.widget(), Qt::LeftButton);
+            if (tablet) {
+                QVERIFY(w.pctKeybrd.Visible());
+                w.cmdKeys['2']->userClick();
+                w.cmdKeys['2']->userClick();
+            } else {
+                QVERIFY(w.cmbTeam[0]->widget()->isAncestorOf(QApplication::focusWidget()));
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("22"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("22 Darnell Ortiz"));
+            for (const TextBox *box : players)
+                QVERIFY2(box->widget() != QApplication::focusWidget(), qPrintable(box->name()));
+            for (TextBox *box : players) {
+                box->setTextQuiet(QString()); // the caret's own column, clear of any text
+                QVERIFY2(!drawsCaret(*box), qPrintable(box->name() + QStringLiteral(" after the pick")));
+            }
+            w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+            for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+                if (w.lstPlayResults.List(i) == QLatin1String("Gain"))
+                    w.lstPlayResults.userClick(i);
+            enterSpot(w, 1, QStringLiteral("34:L"));
+            const int rows = w.GridEvents->model().rows();
+            submit(w);
+            QCOMPARE(w.GridEvents->model().rows() > rows, true);
+            QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+            for (TextBox *box : players)
+                QVERIFY2(!drawsCaret(*box), qPrintable(box->name() + QStringLiteral(" after Submit")));
         }
         closeGame(l, w);
     }

@@ -341,7 +341,7 @@ private slots:
             d.cmdOk.userClick();
         });
         Mainmenu &m = t.app().mainmenu();
-        m.GroupPushForm[4]->setValue(true);
+        m.GroupPushForm[Mainmenu::Filter]->userClick();
         QCOMPARE(shownCaption, caption);
         QCOMPARE(askedAgain, 0);
         t.app().record<StatFilterScript>().steps.clear();
@@ -352,6 +352,8 @@ private slots:
         if (compiled)
             QCOMPARE(shown->cmbPlayers.Text(), caption.mid(QStringLiteral("Stat Filter for ").size()));
         QVERIFY(m.GroupPushForm[3]->Value());
+        // The filter has gone: the window label names the viewer in front, compiled or not.
+        QCOMPARE(m.lblForm->Caption(), QStringLiteral("Stats"));
     }
 
     void saveButtonByWindowInFront_data()
