@@ -8,7 +8,6 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "testapp.h"
 #include "viewerfixture.h"
 

@@ -5,7 +5,6 @@
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 #include "viewerfixture.h"
@@ -17,6 +16,26 @@
 #include <QTest>
 
 using namespace viewerfixture;
+
+namespace {
+
+// The compiler as the player list reaches it, each subject noted: the fixture team has no game
+// files to compile.
+class NotedReports : public ReportsPort {
+public:
+    QStringList compiled;
+    QString showStatFilter(const QString &, int) override { return QStringLiteral("cancel"); }
+    void hideStatFilter() override {}
+    bool closeStatFilter() override { return true; }
+    void CompileStats(QString &subject, const QString &mode, const QString &filter) override
+    {
+        compiled << QStringLiteral("%1|%2|%3").arg(subject, mode, filter);
+    }
+    void setFilterStatusLine(const QString &) override {}
+    void clearFilterAsked() override {}
+};
+
+} // namespace
 
 class TestViewerTabs : public QObject {
     Q_OBJECT
@@ -87,13 +106,13 @@ private slots:
         TestApp t;
         openTeam(t);
         frmListbox &w = openViewer(t);
-        QStringList &log = t.app().record<StandIns>().log.calls;
+        NotedReports reports;
+        t.app().provide<ReportsPort>([&reports](App &) -> ReportsPort & { return reports; });
         t.app().record<ReportOptions>().dialogResult = QStringLiteral("cancel");
-        log.clear();
         w.cmbPlayers.setTextQuiet(QStringLiteral("Select Player"));
         w.cmbPlayers_Click();
         w.cmbPlayers.userChoose(1);
-        QCOMPARE(log, (QStringList{"CompileStats TEAM|reg|none", "CompileStats Carl Boyd|reg|none"}));
+        QCOMPARE(reports.compiled, (QStringList{"TEAM|reg|none", "Carl Boyd|reg|none"}));
         // An earlier Cancel of the filter does not stop this report.
         QCOMPARE(t.app().record<ReportOptions>().dialogResult, QString());
 

@@ -7,7 +7,7 @@
 #include "platform/twips.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "shell/ports.h"
 #include "team/frmteamsopen.h"
 #include "team/openteam.h"
 #include "team/teamcommands.h"
@@ -33,9 +33,34 @@ inline ShellState &shell(TestApp &t)
     return t.app().record<ShellState>();
 }
 
-inline StandIns &standIns(TestApp &t)
+// An open game window that keeps unsaved work, as the team commands meet it: it refuses to close
+// until `refuses` is cleared. Provided in place of the game window (refuseToCloseGame).
+class RefusingGameWindow : public GameWindowPort {
+public:
+    bool refuses = true;
+    bool isOpen() const override { return m_open; }
+    bool isMinimized() const override { return false; }
+    void show() override {}
+    void showMaximized() override {}
+    void restore() override {}
+    bool close() override
+    {
+        if (!refuses)
+            m_open = false;
+        return !refuses;
+    }
+    void setStatusLine(const QString &) override {}
+    QString SaveMode() const override { return QStringLiteral("&Add Game"); }
+    void PressSave() override {}
+
+private:
+    bool m_open = true;
+};
+
+inline RefusingGameWindow &refuseToCloseGame(TestApp &t)
 {
-    return t.app().record<StandIns>();
+    t.app().provide<GameWindowPort>([](App &a) -> GameWindowPort & { return a.record<RefusingGameWindow>(); });
+    return t.app().record<RefusingGameWindow>();
 }
 
 // --- a team put into the window ---

@@ -79,9 +79,7 @@ private slots:
         TestApp t;
         frmTeamsOpen &w = openLions(t);
         w.txtTeam.setText(QStringLiteral("Lions FC"));
-        StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
-        game.open = true;
-        game.refuseClose = true;
+        refuseToCloseGame(t);
         // Nothing is asked: the team cannot close anyway.
         QVERIFY(!CloseTeam(t.app()));
         expectOpen(t);

@@ -233,15 +233,13 @@ private slots:
         startUpInDataFolder(t);
         placeTeams(t);
         QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("lions.tm")));
-        StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
-        game.open = true;
-        game.refuseClose = true;
+        RefusingGameWindow &game = refuseToCloseGame(t);
         Mainmenu &main = t.app().mainmenu();
         main.menuClose->userClick();
         QVERIFY(TeamIsOpen(t.app()));
         QVERIFY(LiveTeamWindow(t.app()));
 
-        game.refuseClose = false;
+        game.refuses = false;
         main.menuClose->userClick();
         QVERIFY(!TeamIsOpen(t.app()));
         QVERIFY(!LiveTeamWindow(t.app()));

@@ -20,23 +20,76 @@ const PlayerLine Alpha{QStringLiteral("Alpha Able"), QStringLiteral("1"), QStrin
 const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStringLiteral("9 Oak Ave"),
                        QStringLiteral("~~Kicker~12")};
 
-// The team window with a team put into it as the opening would, without its files.
+// The game window and the report compiler as the team window's commands reach them, each
+// request noted: the real ones work on a team's files, and the teams here have none.
+struct Requests {
+    QStringList calls;
+};
+
+class NotedGameWindow : public GameWindowPort {
+public:
+    explicit NotedGameWindow(Requests &requests) : m_requests(requests) {}
+    bool isOpen() const override { return false; }
+    bool isMinimized() const override { return false; }
+    void show() override { m_requests.calls << QStringLiteral("show game"); }
+    void showMaximized() override { show(); }
+    void restore() override {}
+    bool close() override { return true; }
+    void setStatusLine(const QString &) override {}
+    QString SaveMode() const override { return QStringLiteral("&Add Game"); }
+    void PressSave() override {}
+
+private:
+    Requests &m_requests;
+};
+
+class NotedReports : public ReportsPort {
+public:
+    explicit NotedReports(Requests &requests) : m_requests(requests) {}
+    QString showStatFilter(const QString &, int) override { return QStringLiteral("cancel"); }
+    void hideStatFilter() override {}
+    bool closeStatFilter() override { return true; }
+    void CompileStats(QString &subject, const QString &mode, const QString &filter) override
+    {
+        m_requests.calls << QStringLiteral("CompileStats %1|%2|%3").arg(subject, mode, filter);
+    }
+    void setFilterStatusLine(const QString &) override {}
+    void clearFilterAsked() override {}
+
+private:
+    Requests &m_requests;
+};
+
+// The team window with a team put into it as the opening would, without its files; the game
+// window and the compiler note what they are asked.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo})
 {
     installTeamSubsystem(t.app());
     t.app().provide<PrintSelectionPort>(PrintSelectionService);
+    t.app().provide<GameWindowPort>([](App &a) -> GameWindowPort & {
+        auto &game = a.record<std::unique_ptr<NotedGameWindow>>();
+        if (!game)
+            game = std::make_unique<NotedGameWindow>(a.record<Requests>());
+        return *game;
+    });
+    t.app().provide<ReportsPort>([](App &a) -> ReportsPort & {
+        auto &reports = a.record<std::unique_ptr<NotedReports>>();
+        if (!reports)
+            reports = std::make_unique<NotedReports>(a.record<Requests>());
+        return *reports;
+    });
     return putLions(t, players, {.highestNumber = 2});
 }
 
 QStringList calls(TestApp &t)
 {
-    return standIns(t).log.calls;
+    return t.app().record<Requests>().calls;
 }
 
-// A reports port whose compiler fails as a file error would.
-class FailingReports : public StandInReports {
+// A compiler that fails as a file error would.
+class FailingReports : public NotedReports {
 public:
-    using StandInReports::StandInReports;
+    using NotedReports::NotedReports;
     void CompileStats(QString &, const QString &, const QString &) override { throw RunError(53); }
     bool closeStatFilter() override
     {
@@ -46,9 +99,9 @@ public:
     int closed = 0;
 };
 
-class FailingGameWindow : public StandInGameWindow {
+class FailingGameWindow : public NotedGameWindow {
 public:
-    using StandInGameWindow::StandInGameWindow;
+    using NotedGameWindow::NotedGameWindow;
     void show() override { throw RunError(7); }
 };
 
@@ -136,7 +189,7 @@ private slots:
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
-        FailingGameWindow game(standIns(t).log);
+        FailingGameWindow game(t.app().record<Requests>());
         t.app().provide<GameWindowPort>([&game](App &) -> GameWindowPort & { return game; });
         SetGeneralStatusLine(t.app(), QStringLiteral("before"));
         t.prompts().answerMsg(Answer::OK);
@@ -198,7 +251,7 @@ private slots:
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
-        FailingReports reports(standIns(t).log);
+        FailingReports reports(t.app().record<Requests>());
         t.app().provide<ReportsPort>([&reports](App &) -> ReportsPort & { return reports; });
         t.prompts().answerMsg(Answer::OK, "You must enter data before you can print any stats");
         w.cmdStats_Click();
