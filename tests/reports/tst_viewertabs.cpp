@@ -17,26 +17,6 @@
 
 using namespace viewerfixture;
 
-namespace {
-
-// The compiler as the player list reaches it, each subject noted: the fixture team has no game
-// files to compile.
-class NotedReports : public ReportsPort {
-public:
-    QStringList compiled;
-    QString showStatFilter(const QString &, int) override { return QStringLiteral("cancel"); }
-    void hideStatFilter() override {}
-    bool closeStatFilter() override { return true; }
-    void CompileStats(QString &subject, const QString &mode, const QString &filter) override
-    {
-        compiled << QStringLiteral("%1|%2|%3").arg(subject, mode, filter);
-    }
-    void setFilterStatusLine(const QString &) override {}
-    void clearFilterAsked() override {}
-};
-
-} // namespace
-
 class TestViewerTabs : public QObject {
     Q_OBJECT
 private slots:
@@ -101,18 +81,28 @@ private slots:
         QCOMPARE(w.GridStats.model().textMatrix(1, 1), QStringLiteral(" 4"));
     }
 
-    void playerListCompilesThroughTheReportsPort()
+    void playerListShowsTheChosenReport()
     {
         TestApp t;
-        openTeam(t);
+        QVERIFY(openTheSampleTeam(t));
         frmListbox &w = openViewer(t);
-        NotedReports reports;
-        t.app().provide<ReportsPort>([&reports](App &) -> ReportsPort & { return reports; });
         t.app().record<ReportOptions>().dialogResult = QStringLiteral("cancel");
+        // The stat filter, when it comes up, is answered OK; its captions are noted.
+        QStringList captions;
+        t.app().record<StatFilterScript>().steps.push_back([&captions](frmSorttype &d) {
+            captions << d.Caption();
+            d.cmdOk.userClick();
+        });
         w.cmbPlayers.setTextQuiet(QStringLiteral("Select Player"));
         w.cmbPlayers_Click();
+        // No player chosen yet: the team's report.
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("TEAM"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("Marcus Bell"));
         w.cmbPlayers.userChoose(1);
-        QCOMPARE(reports.compiled, (QStringList{"TEAM|reg|none", "Carl Boyd|reg|none"}));
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("1 Lakeview"));
+        // The filter is asked once, for the first report.
+        QCOMPARE(captions, QStringList{QStringLiteral("Stat Filter for TEAM")});
         // An earlier Cancel of the filter does not stop this report.
         QCOMPARE(t.app().record<ReportOptions>().dialogResult, QString());
 
@@ -127,6 +117,7 @@ private slots:
         filter.cmbReports.setListIndexQuiet(2);
         w.cmbPlayers_Click();
         QCOMPARE(filter.cmbReports.ListIndex(), 2);
+        QCOMPARE(captions.size(), 1);
     }
 
     void statKeyMenuShowsAndHidesTheKey()

@@ -33,34 +33,27 @@ inline ShellState &shell(TestApp &t)
     return t.app().record<ShellState>();
 }
 
-// An open game window that keeps unsaved work, as the team commands meet it: it refuses to close
-// until `refuses` is cleared. Provided in place of the game window (refuseToCloseGame).
-class RefusingGameWindow : public GameWindowPort {
-public:
-    bool refuses = true;
-    bool isOpen() const override { return m_open; }
-    bool isMinimized() const override { return false; }
-    void show() override {}
-    void showMaximized() override {}
-    void restore() override {}
-    bool close() override
-    {
-        if (!refuses)
-            m_open = false;
-        return !refuses;
-    }
-    void setStatusLine(const QString &) override {}
-    QString SaveMode() const override { return QStringLiteral("&Add Game"); }
-    void PressSave() override {}
-
-private:
-    bool m_open = true;
-};
-
-inline RefusingGameWindow &refuseToCloseGame(TestApp &t)
+// The game window opened on the open team, one without games (the window makes its game list
+// and stat headings file and explains how games are entered), holding a player's stat edits it
+// has not saved: its closing says "You must save player changes first" (answered here `refusals`
+// times) and keeps it open, and the team with it, until the edits are given up (giveUpStatEdits).
+inline void openGameHoldingStatEdits(TestApp &t, int refusals = 1)
 {
-    t.app().provide<GameWindowPort>([](App &a) -> GameWindowPort & { return a.record<RefusingGameWindow>(); });
-    return t.app().record<RefusingGameWindow>();
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Creating a New Game file"));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats."));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("There are 2 methods for entering games."));
+    GameWindowPort &game = *t.app().service<GameWindowPort>();
+    game.show();
+    if (!game.isOpen())
+        qFatal("the game window did not open");
+    t.app().record<TeamState>().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+    for (int k = 0; k < refusals; ++k)
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
+}
+
+inline void giveUpStatEdits(TestApp &t)
+{
+    t.app().record<TeamState>().flags.PlayerStatsChangedFlag = QStringLiteral("N");
 }
 
 // --- a team put into the window ---

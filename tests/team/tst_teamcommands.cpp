@@ -233,14 +233,16 @@ private slots:
         startUpInDataFolder(t);
         placeTeams(t);
         QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("lions.tm")));
-        RefusingGameWindow &game = refuseToCloseGame(t);
+        openGameHoldingStatEdits(t);
         Mainmenu &main = t.app().mainmenu();
         main.menuClose->userClick();
         QVERIFY(TeamIsOpen(t.app()));
         QVERIFY(LiveTeamWindow(t.app()));
+        QVERIFY(t.app().service<GameWindowPort>()->isOpen());
 
-        game.refuses = false;
+        giveUpStatEdits(t);
         main.menuClose->userClick();
+        QVERIFY(!t.app().service<GameWindowPort>()->isOpen());
         QVERIFY(!TeamIsOpen(t.app()));
         QVERIFY(!LiveTeamWindow(t.app()));
         QVERIFY(main.GroupPush3D1[0]->Enabled());

@@ -266,7 +266,7 @@ private slots:
         frmTeamsOpen &w = openTeam(t);
         team(t).flags.GameChangedFlag = gameFlag;
         if (gameRefuses)
-            refuseToCloseGame(t);
+            openGameHoldingStatEdits(t);
         if (!message.isEmpty())
             t.prompts().answerMsg(Answer::OK, message);
         QVERIFY(!w.subWindow()->close());
