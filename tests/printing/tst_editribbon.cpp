@@ -69,14 +69,8 @@ void putInFront(TestApp &t, int kind)
     plannerCalls(t).clear();
 }
 
-// The sample team opened for real, with the printing subsystem and the viewers.
+// The sample team opened for real.
 struct OpenSample {
-    OpenSample()
-    {
-        installReportSubsystem(f.t.app());
-        installViewerSubsystem(f.t.app());
-        installPrintingSubsystem(f.t.app());
-    }
     GameFixture f;
     TestApp &t = f.t;
 };
@@ -107,7 +101,6 @@ private slots:
     {
         QFETCH(int, button);
         TestApp t;
-        installPrintingSubsystem(t.app());
         RecorderSurface &recorder = useRecorder(t);
         QLineEdit box(QStringLiteral("keep this"));
         box.show();

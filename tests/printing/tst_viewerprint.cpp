@@ -105,7 +105,6 @@ struct Fixture {
     explicit Fixture(const QStringList &pages = {"Offensive", "Defensive", "Kick Returns", "Penalties"})
     {
         openTeam(t);
-        installPrintingSubsystem(t.app());
         printing.app = &t.app();
         t.app().provide<PrintingPort>([this](App &) -> PrintingPort & { return printing; });
         t.app().provide<ReportsPort>([this](App &) -> ReportsPort & { return reports; });

@@ -407,7 +407,6 @@ private slots:
     {
         TestApp t;
         openTeam(t);
-        installViewerSubsystem(t.app());
         QVERIFY(!LiveViewer(t.app()));
         ShowGraphViewer(t.app(), "Stats");
         QVERIFY(LiveViewer(t.app()));

@@ -134,10 +134,9 @@ inline frmTeamsOpen &putLions(TestApp &t, const QList<PlayerLine> &players, cons
 // lions.tm, three players with their career file lions.CAR, and empty.tm, a team without players.
 inline const QString OpenTeamFixtures = QStringLiteral(TEST_DATA_DIR "/openteam/");
 
-// The team subsystem wired and the launch folder known, without its slash as start-up keeps it.
+// The launch folder known, without its slash as start-up keeps it.
 inline void startUp(TestApp &t)
 {
-    installTeamSubsystem(t.app());
     QString launch = t.launchFolder();
     launch.chop(1);
     shell(t).LaunchFolder = launch;

@@ -25,7 +25,6 @@ const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStri
 // The team window with a team put into it as the opening would, without its files.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo})
 {
-    installTeamSubsystem(t.app());
     t.app().provide<PrintSelectionPort>(PrintSelectionService);
     return putLions(t, players, {.highestNumber = 2});
 }
