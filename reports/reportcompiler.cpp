@@ -588,6 +588,11 @@ PassEnd Compiler::rosterPass(const QString &progressText)
         if (chosen(i))
             lines.push_back(i);
     }
+    // A player's report for a name on no roster line has nothing to show, as one without a file.
+    if (lines.empty() && !m_team && !m_league && m_subject != QLatin1String("ALL")) {
+        message(noDataMessage(m_subject));
+        return PassEnd::NoData;
+    }
     m_settledCompute = m_compute;
     SettleExtraPointValues(m_settledCompute);
     // What every player's block heading shares.

@@ -22,5 +22,5 @@ private:
     CompileEnd m_lastEnd = CompileEnd::Failed;
 };
 
-// Provides the real report service in place of the stand-in.
+// Provides the report service (ReportsPort).
 void installReportSubsystem(App &app);

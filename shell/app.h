@@ -95,7 +95,7 @@ public:
     }
 
     // Interfaces through which an earlier subsystem reaches a later one; the program wires
-    // each to its implementation at start, tests to a stand-in.
+    // each to its implementation at start, as tests do (a test may provide its own in place).
     template <class I> void provide(std::function<I &(App &)> factory)
     {
         m_services[std::type_index(typeid(I))] = [factory](App &a) -> void * { return &factory(a); };

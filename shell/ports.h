@@ -5,9 +5,9 @@
 #include <QStringList>
 
 // What the shell asks of the subsystems built after it. Each interface is implemented by its
-// subsystem's windows and handed to the App at start (`App::provide`); until a subsystem
-// stands, a stand-in (shell/standins.h) answers in its place. Later subsystems call the shell
-// directly; only this direction goes through interfaces.
+// subsystem's windows and handed to the App at start (`App::provide`); a port nobody provided
+// is missing (`App::service` gives nullptr), and its callers do without it. Later subsystems
+// call the shell directly; only this direction goes through interfaces.
 
 // What BackupOrRestoreTeam does, by its stored number.
 enum class BackupMode { Backup = 2, Restore = 3 };
@@ -60,7 +60,7 @@ public:
 // shows it declares its port, derived from one of the two, with only the calls of its own
 // beside them; the window's owner implements it (a child window over ChildWindowService,
 // shell/childwindow.h, which leaves it setStatusLine and those own calls) and provides it to
-// the App at start in place of the stand-in.
+// the App at start.
 class WindowPort {
 public:
     virtual ~WindowPort() = default;

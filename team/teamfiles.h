@@ -8,7 +8,7 @@ class frmTeamsOpen;
 // The team subsystem as the rest of the program reaches it: the shell's ports for the team's
 // files and for the team window, and the main menu's team commands.
 
-// Provides TeamFilesPort and TeamWindowPort (in place of the stand-ins) and hooks the team
+// Provides TeamFilesPort and TeamWindowPort and hooks the team
 // commands onto the main menu: Close Team, the recent teams, the start-up folder, Rename,
 // Delete, Archive and the four backup items. Each hooked command reports its RunError.
 void installTeamSubsystem(App &app);

@@ -10,16 +10,9 @@
 
 #include <QDir>
 
-// The program's subsystems up to the viewers in a fresh App, the sample team copied into its
-// data folder, and every question answered as it comes.
+// The sample team copied into a fresh App's data folder, and every question answered as it comes.
 inline void openSample(TestApp &t)
 {
-    installTeamSubsystem(t.app());
-    installGameSubsystem(t.app());
-    installLiveSubsystem(t.app());
-    installReportSubsystem(t.app());
-    installViewerSubsystem(t.app());
-    installGameReportsSubsystem(t.app());
     const QString samples = QStringLiteral(SAMPLES_DIR "/");
     for (const QString &name : QDir(samples).entryList(QDir::Files))
         t.copyFixture(samples + name);

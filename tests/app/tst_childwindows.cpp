@@ -95,11 +95,6 @@ private slots:
     void exitKeysCloseTheirOwnWindow()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
-        installGameSubsystem(t.app());
-        installLiveSubsystem(t.app());
-        installReportSubsystem(t.app());
-        installViewerSubsystem(t.app());
         t.prompts().setLenient(true);
         const QString samples = QStringLiteral(SAMPLES_DIR "/");
         for (const QString &name : QDir(samples).entryList(QDir::Files))

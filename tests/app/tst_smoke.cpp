@@ -49,7 +49,6 @@ private slots:
     void sampleTeamOpens()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
         const QString samples = QStringLiteral(SAMPLES_DIR "/");
         for (const QString &name : QDir(samples).entryList(QDir::Files))
             t.copyFixture(samples + name);

@@ -33,10 +33,6 @@ public:
     // folder into the players' files.
     explicit GameFixture(const QString &folder) : m_folder(folder.isEmpty() ? t.dataFolder() : folder)
     {
-        installTeamSubsystem(t.app());
-        installGameSubsystem(t.app());
-        installLiveSubsystem(t.app());
-        installGameReportsSubsystem(t.app());
         QString launch = t.launchFolder();
         launch.chop(1);
         t.app().record<ShellState>().LaunchFolder = launch;

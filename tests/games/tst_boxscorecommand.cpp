@@ -98,7 +98,6 @@ private slots:
     void notesThatLookLikeMarks()
     {
         GameFixture f;
-        installViewerSubsystem(f.t.app());
         f.t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
         frmGames &w = f.openGames();
         w.mnuSavePlayer->setChecked(false);
@@ -147,7 +146,6 @@ private slots:
         QFETCH(bool, hideZero);
         QFETCH(QString, golden);
         GameFixture f;
-        installViewerSubsystem(f.t.app());
         frmGames &w = openNorthgate(f);
         const Shown before = shown(w);
         const QString reportBefore = shownReport(f);
@@ -260,7 +258,6 @@ private slots:
     void cancelInTheWalk()
     {
         GameFixture f;
-        installViewerSubsystem(f.t.app());
         frmGames &w = openNorthgate(f);
         const Shown before = shown(w);
         writeOldReport(f);

@@ -1,5 +1,6 @@
 #include "gamefixture.h"
-#include "shell/standins.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
 
 #include "team/playerstatfile.h"
 
@@ -94,10 +95,17 @@ private slots:
         w.mnuShowNumber->setChecked(numbers);
         showGame(f, w, 1, {numbers ? QStringLiteral("22 Darnell Ortiz") : QStringLiteral("Darnell Ortiz")});
         w.lstOrder.setListIndexQuiet(0);
-        StandInLog &log = f.t.app().record<StandIns>().log;
-        log.calls.clear();
+        bool filterShown = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            filterShown = true;
+            d.cmdOk.userClick();
+        });
         w.lstOrder_DblClick();
-        QCOMPARE(log.calls, (QStringList{"clearFilterAsked", "CompileStats Darnell Ortiz|reg|none"}));
+        // The stat filter is asked again, then his report comes up in the viewer.
+        QVERIFY(filterShown);
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
     }
 
     void loadsStoredLine_data()

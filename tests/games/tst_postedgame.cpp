@@ -105,7 +105,6 @@ private slots:
         QFETCH(bool, swapFirst);
         QFETCH(QStringList, header);
         LiveFixture l;
-        installViewerSubsystem(l.f.t.app());
         l.f.t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
         addGame(l);
         frmLiveGame &w = l.open(4);

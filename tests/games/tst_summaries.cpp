@@ -6,10 +6,11 @@
 #include "reports/reportsservice.h"
 #include "reports/reportoptions.h"
 #include "shell/frmstatus.h"
-#include "shell/standins.h"
 #include "team/gamelistfile.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
@@ -113,19 +114,14 @@ void cancelFilter(GameFixture &f)
     f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdCancel.userClick(); });
 }
 
-QStringList &calls(GameFixture &f)
+// The report file the stat viewer shows; "" when it is not open or shows none. The stat
+// filter's OK opens the viewer for its stat key, blank until a report is loaded.
+QString reportShown(GameFixture &f)
 {
-    return f.t.app().record<StandIns>().log.calls;
-}
-
-// What the viewer was asked to do (the filter's OK tells it about its key, which is not ours).
-QStringList viewerCalls(GameFixture &f)
-{
-    QStringList asked;
-    for (const QString &call : calls(f))
-        if (!call.startsWith(QLatin1String("showStatKey")))
-            asked << call;
-    return asked;
+    frmListbox *viewer = LiveViewer(f.t.app());
+    if (!viewer || viewer->Tag() == f.t.app().record<TeamState>().DataFolder + QStringLiteral("report1.sts"))
+        return QString();
+    return viewer->Tag();
 }
 
 // Presses the progress box's Cancel the first time the box comes up, as a user does while the
@@ -157,15 +153,24 @@ QStringList captions(QMenu *menu)
     return texts;
 }
 
-// The report's bytes, and what the viewer was asked to do.
+// The report's bytes, and the report shown in the viewer in front, its columns fitted to their
+// text when `fitted` (fitting them again changes nothing).
 void compareReport(GameFixture &f, const QString &name, const QString &golden, bool fitted)
 {
     QCOMPARE(readBytes(f.path(name)), readBytes(Goldens + golden));
-    QStringList expected{QStringLiteral("LoadReportIntoViewer ") + f.folder() + name};
-    if (fitted)
-        expected << QStringLiteral("AutoSizeStatGrid 0");
-    expected << QStringLiteral("show viewer");
-    QCOMPARE(viewerCalls(f), expected);
+    QCOMPARE(reportShown(f), f.folder() + name);
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QMdiSubWindow *front = f.t.app().mainmenu().mdiArea()->activeSubWindow();
+    QVERIFY(front && front->widget() == viewer);
+    if (fitted) {
+        GridModel &grid = viewer->GridStats.model();
+        QList<int> widths;
+        for (int c = 0; c < grid.cols(); ++c)
+            widths << grid.colWidth(c);
+        viewer->AutoSizeStatGrid(0);
+        for (int c = 0; c < grid.cols(); ++c)
+            QCOMPARE(grid.colWidth(c), widths.at(c));
+    }
 }
 
 const QByteArray OldReport = "the report before\r\n";
@@ -209,7 +214,6 @@ private slots:
         CurrentPageSetup(f.t.app()).ReportHeading = QStringLiteral("$TEAM Games of YEAR$");
         pickStats(f, typeColumn);
         answerFilter(f, types);
-        calls(f).clear();
         w.mnuGameTotals[size_t(index)]->userClick();
 
         compareReport(f, QStringLiteral("sample.sts"), golden, false);
@@ -258,7 +262,6 @@ private slots:
             d.chkHome[0]->setValue(home);
             d.cmdOk.userClick();
         });
-        calls(f).clear();
         w.mnuPrintSchedule->userClick();
 
         compareReport(f, QStringLiteral("sample.stg"), golden, true);
@@ -306,14 +309,13 @@ private slots:
             f.team().flags.GameChangedFlag = QStringLiteral("Y");
             p.answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes For The Game Against Lakeview"));
         }
-        calls(f).clear();
         if (command == 3)
             w.mnuPrintSchedule->userClick();
         else
             w.mnuGameTotals[size_t(command)]->userClick();
 
         QCOMPARE(readBytes(f.path(name)), OldReport);
-        QCOMPARE(viewerCalls(f), QStringList{});
+        QCOMPARE(reportShown(f), QString());
         if (how == "filter" && command == 3)
             QCOMPARE(StatFilterOptions(f.t.app()).gameTypes, QStringLiteral("ALL"));
         if (how == "filter" && command != 3)
@@ -330,10 +332,9 @@ private slots:
         QVERIFY(QDir(f.folder()).mkdir(QStringLiteral("sample.sts")));
         answerFilter(f, {});
         f.t.prompts().answerMsg(Answer::OK);
-        calls(f).clear();
         w.mnuGameTotals[1]->userClick();
         QVERIFY(f.t.prompts().shown().last().title.startsWith(QStringLiteral("Warning ! Error #")));
-        QCOMPARE(viewerCalls(f), QStringList{});
+        QCOMPARE(reportShown(f), QString());
         QVERIFY(QFileInfo(f.path(QStringLiteral("sample.sts"))).isDir());
         QVERIFY(!f.t.app().existing<frmStatus>() || !f.t.app().existing<frmStatus>()->isVisible());
     }
@@ -359,7 +360,6 @@ private slots:
         (flag == "game" ? f.team().flags.GameChangedFlag : f.team().flags.PlayerStatsChangedFlag) =
             flag == "game" ? QStringLiteral("O") : QStringLiteral("Y");
         f.t.prompts().answerMsg(Answer::OK, MustSave);
-        calls(f).clear();
         MenuItem &menu = item == "summary"    ? *w.mnuGameTotals[1]
                          : item == "quarters" ? *w.mnuGameTotals[2]
                          : item == "schedule" ? *w.mnuPrintSchedule
@@ -367,7 +367,7 @@ private slots:
                                               : *w.mnuPlaySummary;
         menu.userClick();
         QCOMPARE(f.t.prompts().shown().size(), 1);
-        QCOMPARE(calls(f), QStringList{});
+        QVERIFY(!LiveViewer(f.t.app()));
         QVERIFY(!QFile::exists(f.path(QStringLiteral("sample.sts"))));
         QVERIFY(!QFile::exists(f.path(QStringLiteral("sample.stg"))));
     }
@@ -402,7 +402,6 @@ private slots:
                 p.answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
             answerFilter(f, {});
         }
-        calls(f).clear();
         (schedule ? *w.mnuPrintSchedule : *w.mnuGameTotals[1]).userClick();
         p.whileShown = nullptr;
 
@@ -410,12 +409,12 @@ private slots:
             QCOMPARE(openAtEachPrompt, schedule ? (QStringList{"live", "ended"}) : QStringList{"live"});
             QVERIFY(!worksheet.isOpen());
             QVERIFY(!w.gameModeScoring());
-            QCOMPARE(viewerCalls(f).size(), schedule ? 3 : 2);
+            QCOMPARE(reportShown(f), f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
         } else {
             QCOMPARE(openAtEachPrompt, QStringList{"live"});
             QVERIFY(worksheet.isOpen());
             QVERIFY(w.gameModeScoring());
-            QCOMPARE(viewerCalls(f), QStringList{});
+            QCOMPARE(reportShown(f), QString());
             QVERIFY(!QFile::exists(f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts"))));
             w.GrpGameMode.setValue(false);
         }
@@ -426,8 +425,6 @@ private slots:
     void teamReportInTheViewer()
     {
         GameFixture f;
-        installReportSubsystem(f.t.app());
-        installViewerSubsystem(f.t.app());
         frmGames &w = f.openGames();
         f.team().flags.GameChangedFlag = QStringLiteral("n");
         f.t.prompts().setLenient(true);
@@ -440,33 +437,37 @@ private slots:
         QCOMPARE(viewer->GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("Marcus Bell"));
     }
 
-    // The compiled reports: what the compiler is handed, or what the user is told.
+    // The compiled reports: the stat filter asked again and the report in the viewer (its player
+    // box and first row), or what the user is told.
     void compiledReports_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("shown"); // the line-up entry selected, or a roster change
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QStringList>("compiled");
-        const QStringList none;
-        QTest::newRow("team") << "team" << "" << "" << QStringList{"clearFilterAsked", "CompileStats TEAM|reg|none"};
+        QTest::addColumn<bool>("filtered"); // the stat filter comes up
+        QTest::addColumn<QString>("subject"); // the viewer's player box; "" when no report is shown
+        QTest::addColumn<QString>("firstRow");
+        QTest::newRow("team") << "team" << "" << "" << true << "TEAM" << "Marcus Bell";
         QTest::newRow("player by his number and name")
-            << "player" << "22 Darnell Ortiz" << ""
-            << QStringList{"clearFilterAsked", "CompileStats Darnell Ortiz|reg|none"};
+            << "player" << "22 Darnell Ortiz" << "" << true << "Darnell Ortiz" << "1 Lakeview";
         QTest::newRow("player not on the roster")
-            << "player" << "Somebody Else" << ""
-            << QStringList{"clearFilterAsked", "CompileStats Somebody Else|reg|none"};
-        QTest::newRow("no player selected") << "player" << "" << "Select a player in the Player List First" << none;
+            << "player" << "Somebody Else" << "There is no data for Somebody Else" << true << "" << "";
+        QTest::newRow("no player selected")
+            << "player" << "" << "Select a player in the Player List First" << false << "" << "";
         QTest::newRow("plays, none on the roster")
-            << "plays" << "" << "To track statistics for induvidual plays you must do the following:" << none;
+            << "plays" << "" << "To track statistics for induvidual plays you must do the following:" << false << ""
+            << "";
         QTest::newRow("plays, a Play: entry")
-            << "plays" << "Play: Sweep Left" << "" << QStringList{"clearFilterAsked", "CompileStats TEAM|plays|none"};
+            << "plays" << "Play: Sweep Left" << "" << true << "Play Summary" << "Play: Sweep Left";
     }
     void compiledReports()
     {
         QFETCH(QString, item);
         QFETCH(QString, shown);
         QFETCH(QString, message);
-        QFETCH(QStringList, compiled);
+        QFETCH(bool, filtered);
+        QFETCH(QString, subject);
+        QFETCH(QString, firstRow);
         GameFixture f;
         frmGames &w = f.openGames();
         f.team().flags.GameChangedFlag = QStringLiteral("n");
@@ -483,9 +484,21 @@ private slots:
             f.team().lines.PlayerNames[5] = shown;
         if (!message.isEmpty())
             f.t.prompts().answerMsg(Answer::OK, message);
-        calls(f).clear();
+        bool filterShown = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            filterShown = true;
+            d.cmdOk.userClick();
+        });
         (item == "team" ? *w.mnuTeamTotals[0] : item == "player" ? *w.mnuPlayer : *w.mnuPlaySummary).userClick();
-        QCOMPARE(calls(f), compiled);
+        QCOMPARE(filterShown, filtered);
+        if (!filtered)
+            f.t.app().record<StatFilterScript>().steps.clear();
+        QCOMPARE(reportShown(f).isEmpty(), subject.isEmpty());
+        if (!subject.isEmpty()) {
+            frmListbox *viewer = LiveViewer(f.t.app());
+            QCOMPARE(viewer->cmbPlayers.Text(), subject);
+            QCOMPARE(viewer->GridStats.model().textMatrix(1, 0).trimmed(), firstRow);
+        }
         if (item == "plays" && !message.isEmpty()) {
             const QString text = f.t.prompts().shown().last().text;
             QCOMPARE(text.count(QStringLiteral("\n\n")), 3);

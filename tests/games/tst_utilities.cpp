@@ -4,7 +4,9 @@
 #include "shell/frmabout.h"
 #include "shell/frmcalc.h"
 #include "shell/frmdefault.h"
-#include "shell/standins.h"
+#include "platform/recordersurface.h"
+#include "printing/dialogs/frmpageset.h"
+#include "shell/printer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -254,14 +256,14 @@ private slots:
             flags.PlayerStatsChangedFlag = QStringLiteral("Y");
         else
             flags.GameChangedFlag = QStringLiteral("O");
-        QStringList &calls = f.t.app().record<StandIns>().log.calls;
-        calls.clear();
+        auto *recorder = new RecorderSurface;
+        f.t.app().record<SystemPrinter>().surface.reset(recorder);
         f.t.prompts().clearShown();
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save game changes first"));
         w.mnuPrintForm->userClick();
         QCOMPARE(f.t.prompts().pending(), 0);
         QCOMPARE(f.t.prompts().shown().size(), 1);
-        QVERIFY(calls.isEmpty());
+        QVERIFY(recorder->log().isEmpty());
     }
 
     void helpFile_data()
@@ -304,24 +306,30 @@ private slots:
     {
         GameFixture f;
         frmGames &w = f.openGames();
-        QStringList &calls = f.t.app().record<StandIns>().log.calls;
-        calls.clear();
+        auto *recorder = new RecorderSurface;
+        f.t.app().record<SystemPrinter>().surface.reset(recorder);
+        int setupShown = 0;
+        f.t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+            ++setupShown;
+            d.cmdOpenCancel.userClick();
+        });
         w.mnuPageSetup->userClick();
-        QCOMPARE(calls, QStringList{"showPageSetup"});
+        QCOMPARE(setupShown, 1);
 
         // Cancel in the print dialog prints nothing and says nothing.
-        calls.clear();
         f.t.prompts().answerPrinterSetup(false);
         w.mnuPrintForm->userClick();
-        QVERIFY(calls.isEmpty());
+        QVERIFY(recorder->log().isEmpty());
         QCOMPARE(f.t.prompts().shown().size(), 1);
 
-        // OK: the held page's signs go, then the print button prints the window in front.
+        // OK: the held page's signs go, then the print button prints the window in front, here
+        // the game window (brought there by its ribbon button, as no window system activates it).
         Mainmenu &main = f.t.app().mainmenu();
+        main.GroupPushForm[Mainmenu::Game]->setValue(true);
         main.GroupEdit3D1[0]->setTag(QStringLiteral("red"));
         f.t.prompts().answerPrinterSetup(true);
         w.mnuPrintForm->userClick();
-        QCOMPARE(calls, QStringList{"edit command 0"});
+        QCOMPARE(recorder->documentsEnded(), 1);
         QCOMPARE(main.GroupEdit3D1[0]->Tag(), QString());
         QVERIFY(!main.GroupEdit3D1[0]->Value());
     }

@@ -217,7 +217,12 @@ private slots:
         writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\nBen\t2\t\r\n");
         frmImport &d = showDialog(t, w);
         browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
+        // The game window opens on the team, which has no games yet.
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Creating a New Game file"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats."));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("There are 2 methods for entering games."));
         w.cmdNewGame_Click();
+        QVERIFY(t.app().service<GameWindowPort>()->isOpen());
         QCOMPARE(w.EditLock(), QStringLiteral("N"));
         const QByteArray teamBefore = readBytes(t.dataFolder() + "tigers.tm");
         const QStringList listed{d.lstNewPlayers.List(0), d.lstNewPlayers.List(1)};

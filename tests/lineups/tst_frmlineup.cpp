@@ -28,7 +28,6 @@ struct Fixture {
         auto recorder = std::make_unique<RecorderSurface>();
         printer = recorder.get();
         t.app().record<SystemPrinter>().surface = std::move(recorder);
-        installTeamSubsystem(t.app());
         team = &putLions(t, {Ann, Bob});
         team->txtTeam.setText(QStringLiteral("Lions"));
         team->txtInnings.setText(QStringLiteral("3"));

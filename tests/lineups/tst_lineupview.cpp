@@ -36,7 +36,6 @@ struct LineupFixture {
         auto recorder = std::make_unique<RecorderSurface>();
         printer = recorder.get();
         t.app().record<SystemPrinter>().surface = std::move(recorder);
-        installViewerSubsystem(t.app());
         installLineupSubsystem(t.app());
         w = &putLions(t, {Alpha, Bravo, Charlie}, {.header = true});
         writeFile(t.dataFolder() + QStringLiteral("lions.opp"), crlf({"Bears", "Tigers"}));
@@ -584,8 +583,6 @@ private slots:
     void ribbonPrintOpensTheDialog()
     {
         LineupFixture f;
-        installTeamSubsystem(f.t.app());
-        installPrintingSubsystem(f.t.app());
         Mainmenu &m = f.t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
         bool shown = false;

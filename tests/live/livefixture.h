@@ -13,7 +13,6 @@ class LiveFixture {
 public:
     LiveFixture()
     {
-        installLiveSubsystem(f.t.app());
         games = &f.openGames();
         games->mnuShowNumber->setChecked(true);
     }

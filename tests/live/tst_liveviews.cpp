@@ -187,7 +187,6 @@ private slots:
     void playByPlayReports()
     {
         LiveFixture l;
-        installViewerSubsystem(l.f.t.app());
         frmLiveGame &w = openGame(l);
         const QString page = l.path(QStringLiteral("sample_l1.sts"));
         QFile::remove(page);

@@ -21,7 +21,6 @@ struct PlannerFixture {
     PlannerFixture()
     {
         installPlannerSubsystem(t.app());
-        installViewerSubsystem(t.app());
     }
 
     App &app() { return t.app(); }

@@ -7,7 +7,7 @@
 #include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/message.h"
-#include "shell/standins.h"
+#include "printing/pagesetupdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -447,7 +447,7 @@ private slots:
         f.prompts().answerMsg(Answer::No, AskSave);
         f.app().mainmenu().GroupPushForm[Mainmenu::Planner]->setValueQuiet(true);
         f.port().printDocument();
-        QCOMPARE(f.app().record<StandIns>().printing.pageBreak, 1);
+        QCOMPARE(PageBreakStatReports(f.app()), 1);
         frmListbox *viewer = LiveViewer(f.app());
         QVERIFY(viewer);
         QCOMPARE(viewer->lblTabs[0]->Caption().trimmed(), QStringLiteral("Teams"));

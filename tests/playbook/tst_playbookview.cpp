@@ -653,7 +653,6 @@ private slots:
     void printButtonPrintsPlaySheets()
     {
         PlaybookFixture f;
-        installPrintingSubsystem(f.t.app());
         auto recorder = std::make_unique<RecorderSurface>();
         RecorderSurface &printer = *recorder;
         f.t.app().record<SystemPrinter>().surface = std::move(recorder);

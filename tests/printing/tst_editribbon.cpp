@@ -13,7 +13,6 @@
 #include "reports/reportsservice.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
-#include "shell/standins.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -36,46 +35,42 @@ RecorderSurface &useRecorder(TestApp &t)
 // The planner as the print ribbon sees it: showing it and pressing its Print are logged.
 class LoggedPlanner : public PlannerPort {
 public:
-    StandInLog *log = nullptr;
+    QStringList calls;
     bool isOpen() const override { return false; }
     bool isMinimized() const override { return false; }
-    void show() override { log->calls << QStringLiteral("show planner"); }
+    void show() override { calls << QStringLiteral("show planner"); }
     void showMaximized() override { show(); }
     void restore() override {}
     bool close() override { return true; }
     void setStatusLine(const QString &) override {}
     void selectPlanType(int) override {}
-    void printDocument() override { log->calls << QStringLiteral("planner print"); }
+    void printDocument() override { calls << QStringLiteral("planner print"); }
 };
 
-// The frame with a team open as far as the shell sees it, every other subsystem a stand-in.
-void openStandInTeam(TestApp &t)
+QStringList &plannerCalls(TestApp &t)
 {
-    installPrintingSubsystem(t.app());
-    t.app().record<LoggedPlanner>().log = &t.app().record<StandIns>().log;
+    return t.app().record<LoggedPlanner>().calls;
+}
+
+// The sample team open, the planner logging what the ribbon asks of it.
+void openTeamWithLoggedPlanner(TestApp &t)
+{
+    if (!openTheSampleTeam(t))
+        qFatal("the sample team did not open");
     t.app().provide<PlannerPort>([](App &a) -> PlannerPort & { return a.record<LoggedPlanner>(); });
     Mainmenu &m = t.app().mainmenu();
     for (int k = 0; k <= 5; ++k)
         m.GroupPushForm[std::size_t(k)]->setVisible(true);
-    StandIns &s = t.app().record<StandIns>();
-    s.teamFiles.open = true;
-    s.teamWindow.open = true;
 }
 
 void putInFront(TestApp &t, int kind)
 {
     t.app().mainmenu().GroupPushForm[std::size_t(kind)]->setValue(true);
-    t.app().record<StandIns>().log.calls.clear();
+    plannerCalls(t).clear();
 }
 
-// The sample team opened for real, with the printing subsystem and the viewers.
+// The sample team opened for real.
 struct OpenSample {
-    OpenSample()
-    {
-        installReportSubsystem(f.t.app());
-        installViewerSubsystem(f.t.app());
-        installPrintingSubsystem(f.t.app());
-    }
     GameFixture f;
     TestApp &t = f.t;
 };
@@ -106,7 +101,6 @@ private slots:
     {
         QFETCH(int, button);
         TestApp t;
-        installPrintingSubsystem(t.app());
         RecorderSurface &recorder = useRecorder(t);
         QLineEdit box(QStringLiteral("keep this"));
         box.show();
@@ -120,7 +114,7 @@ private slots:
         m.GroupEdit3D1[std::size_t(button)]->setValue(true);
         QVERIFY(!m.GroupEdit3D1[std::size_t(button)]->Value());
         QVERIFY(recorder.log().isEmpty());
-        QVERIFY(!t.app().record<StandIns>().log.calls.contains(QStringLiteral("planner print")));
+        QVERIFY(!plannerCalls(t).contains(QStringLiteral("planner print")));
         QCOMPARE(box.text(), QStringLiteral("keep this"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard"));
         QVERIFY(!t.app().existing<frmPrintPreview>());
@@ -144,7 +138,7 @@ private slots:
         QFETCH(int, front);
         QFETCH(int, planned);
         TestApp t;
-        openStandInTeam(t);
+        openTeamWithLoggedPlanner(t);
         RecorderSurface &recorder = useRecorder(t);
         putInFront(t, front);
         Mainmenu &m = t.app().mainmenu();
@@ -152,7 +146,7 @@ private slots:
         pressed.setHoverHighlight(true);
 
         pressed.setValue(true);
-        QCOMPARE(t.app().record<StandIns>().log.calls.count(QStringLiteral("planner print")), planned);
+        QCOMPARE(plannerCalls(t).count(QStringLiteral("planner print")), planned);
         QVERIFY(!pressed.Value());
         QVERIFY(!pressed.HoverHighlight());
         QVERIFY(recorder.log().isEmpty());
@@ -297,7 +291,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, clipboard);
         TestApp t;
-        openStandInTeam(t);
+        openTeamWithLoggedPlanner(t);
         putInFront(t, Mainmenu::Planner);
         QLineEdit box(QStringLiteral("Riverside Hawks"));
         box.setReadOnly(readOnly);
@@ -352,7 +346,7 @@ private slots:
     {
         QFETCH(bool, printForm);
         TestApp t;
-        openStandInTeam(t);
+        openTeamWithLoggedPlanner(t);
         RecorderSurface &recorder = useRecorder(t);
         putInFront(t, Mainmenu::Planner);
         Mainmenu &m = t.app().mainmenu();
@@ -370,7 +364,7 @@ private slots:
         QCOMPARE(m.GroupEdit3D1[0]->Tag(), QString());
         QVERIFY(!m.mnuEjectPrint->Visible());
         QCOMPARE(t.app().window<frmStatus>().PageBreak.Tag(), QString());
-        QCOMPARE(t.app().record<StandIns>().log.calls.count(QStringLiteral("planner print")), printForm ? 1 : 0);
+        QCOMPARE(plannerCalls(t).count(QStringLiteral("planner print")), printForm ? 1 : 0);
         QVERIFY(!m.GroupEdit3D1[0]->Value());
     }
 

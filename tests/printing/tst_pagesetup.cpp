@@ -7,7 +7,7 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "reports/frmlistbox.h"
 #include "shell/startup.h"
 #include "testapp.h"
 
@@ -212,18 +212,18 @@ private slots:
     void pageBreakBoxesFollowEachOther()
     {
         Fixture f;
-        installPrintingSubsystem(f.t.app());
-        StandIns &s = f.t.app().record<StandIns>();
-        s.viewer.open = true;
+        f.t.app().service<ViewerPort>()->show();
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
         frmStatus &box = f.t.app().window<frmStatus>();
         box.PageBreak.setValueQuiet(1);
         f.dialog->chkPageBreak.userClick();
         QCOMPARE(box.PageBreak.Value(), 0);
-        QCOMPARE(s.viewer.pageBreak, 0);
+        QCOMPARE(viewer->chkBreak.Value(), 0);
         box.PageBreak.setValue(1);
         QCOMPARE(f.dialog->chkPageBreak.Value(), 1);
         QCOMPARE(PageBreakStatReports(f.t.app()), 1);
-        QCOMPARE(s.viewer.pageBreak, 1);
+        QCOMPARE(viewer->chkBreak.Value(), 1);
     }
 
     void hoverTipsGoToTheViewerInFront_data()
@@ -242,14 +242,16 @@ private slots:
         QFETCH(QString, status);
         Fixture f;
         f.t.app().record<ShellState>().session.AutoHelp = autoHelp;
+        f.t.app().service<ViewerPort>()->show();
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
         f.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(viewerInFront);
-        StandIns &s = f.t.app().record<StandIns>();
-        s.viewer.statusLine.clear();
+        viewer->setStatus(QString());
         QWidget *box = f.dialog->txtMargins[0]->widget();
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &move);
-        QCOMPARE(s.viewer.statusLine, status);
+        QCOMPARE(viewer->panelStatus.Caption(), status);
     }
 
     void tipTextParagraphs()

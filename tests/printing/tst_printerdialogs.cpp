@@ -21,9 +21,6 @@ struct Fixture {
 
     Fixture()
     {
-        installReportSubsystem(t.app());
-        installViewerSubsystem(t.app());
-        installPrintingSubsystem(t.app());
         t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
     }
     frmListbox &viewer()

@@ -3,7 +3,7 @@
 #include "printing/previewtarget.h"
 #include "shell/frmcmndlg.h"
 #include "shell/printer.h"
-#include "shell/standins.h"
+#include "team/teamstate.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ namespace {
 frmPrintPreview &preparedPage(TestApp &t)
 {
     t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
-    t.app().record<StandIns>().teamFiles.dataFolder = t.dataFolder();
+    t.app().record<TeamState>().DataFolder = t.dataFolder();
     frmPrintPreview &w = t.app().window<frmPrintPreview>();
     w.PreparePreviewPage();
     PrintSurface &page = w.picture();

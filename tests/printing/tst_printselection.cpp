@@ -112,7 +112,6 @@ private:
 // `steps` steps; -1 for the play shows "Click <NEW> to create".
 frmCareer &dialogOverPlaybook(TestApp &t, int playNumber, int steps)
 {
-    installTeamSubsystem(t.app());
     t.app().record<TeamPlaybookViews>().make = [=](App &, frmTeamsOpen &) {
         return std::make_unique<ShownPlayView>(playNumber, steps);
     };

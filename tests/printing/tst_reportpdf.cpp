@@ -229,9 +229,6 @@ void TestReportPdf::twoReportsOnHeldSheet()
 void TestReportPdf::viewerPrintsToTheChosenFile()
 {
     GameFixture f;
-    installReportSubsystem(f.t.app());
-    installViewerSubsystem(f.t.app());
-    installPrintingSubsystem(f.t.app());
     const QString folder = f.t.dataFolder() + QStringLiteral("out/");
     QVERIFY(QDir().mkpath(folder));
     SystemPrinter &system = f.t.app().record<SystemPrinter>();
@@ -303,9 +300,6 @@ void TestReportPdf::keyEntriesStayWhole()
 {
     QFETCH(bool, boxScore);
     GameFixture f;
-    installReportSubsystem(f.t.app());
-    installViewerSubsystem(f.t.app());
-    installPrintingSubsystem(f.t.app());
     const QString path = f.t.dataFolder() + QStringLiteral("key.pdf");
     f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(path);
     CurrentPageSetup(f.t.app()).HeaderKind = PageSetup::HeaderNone;

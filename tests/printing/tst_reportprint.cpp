@@ -574,7 +574,6 @@ void TestReportPrint::secondPrintRefusedWhileRunning()
 void TestReportPrint::viewerRefusesWhilePrinting()
 {
     TestApp t;
-    installViewerSubsystem(t.app());
     t.app().record<TeamState>().DataFolder = t.dataFolder();
     ViewerPort &port = *t.app().service<ViewerPort>();
     port.show();

@@ -11,7 +11,6 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -66,11 +65,17 @@ public:
 
 // The compiler as the viewer's player box runs it: the report comes back for the player, its
 // first page shown; the report kinds it was compiled with and the progress shown are noted.
-class RecordingReports : public StandInReports {
+class RecordingReports : public ReportsPort {
 public:
-    RecordingReports(StandInLog &log, TestApp &t) : StandInReports(log), m_t(t) {}
+    explicit RecordingReports(TestApp &t) : m_t(t) {}
     QStringList compiled;
     QStringList pages;
+
+    QString showStatFilter(const QString &, int) override { return QStringLiteral("cancel"); }
+    void hideStatFilter() override {}
+    bool closeStatFilter() override { return true; }
+    void setFilterStatusLine(const QString &) override {}
+    void clearFilterAsked() override {}
 
     void CompileStats(QString &subject, const QString &, const QString &) override
     {
@@ -94,14 +99,12 @@ private:
 struct Fixture {
     TestApp t;
     RecordingPrinting printing;
-    StandInLog log;
-    RecordingReports reports{log, t};
+    RecordingReports reports{t};
     frmListbox *viewer = nullptr;
 
     explicit Fixture(const QStringList &pages = {"Offensive", "Defensive", "Kick Returns", "Penalties"})
     {
         openTeam(t);
-        installPrintingSubsystem(t.app());
         printing.app = &t.app();
         t.app().provide<PrintingPort>([this](App &) -> PrintingPort & { return printing; });
         t.app().provide<ReportsPort>([this](App &) -> ReportsPort & { return reports; });

@@ -29,9 +29,6 @@ struct Fixture {
 
     Fixture()
     {
-        installReportSubsystem(t.app());
-        installViewerSubsystem(t.app());
-        installPrintingSubsystem(t.app());
         t.app().record<SystemPrinter>().surface.reset(recorder);
         StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
         QString subject = QStringLiteral("TEAM");

@@ -143,7 +143,6 @@ public:
     enum class Folder { Launch, Data };
     explicit RosterRun(Folder folder) : m_folder(folder)
     {
-        installTeamSubsystem(m_t.app());
         m_w = &putLions(m_t, {PlayerLine(QStringLiteral("Alpha Able"), QStringLiteral("1"))});
         writeFile(m_t.launchFolder() + QStringLiteral("roster.dat"), "True\r\n");
         writeFile(m_t.dataFolder() + QStringLiteral("lions.rst"), "An older title\r\n");
@@ -179,7 +178,6 @@ class TeamFonts : public LenientRun {
 public:
     TeamFonts()
     {
-        installTeamSubsystem(m_t.app());
         m_w = &putLions(m_t, {PlayerLine(QStringLiteral("Alpha Able"), QStringLiteral("1"))});
         writeFile(m_t.launchFolder() + QStringLiteral("fonts.dat"), " 10\r\nArial\r\n");
     }

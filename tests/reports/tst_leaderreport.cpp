@@ -4,7 +4,7 @@
 #include "reports/leaderreport.h"
 #include "reports/viewersort.h"
 #include "shell/app.h"
-#include "shell/standins.h"
+#include "printing/dialogs/frmpageset.h"
 #include "team/teamstate.h"
 #include "viewerfixture.h"
 
@@ -200,12 +200,18 @@ private slots:
         frmListbox &w = openViewer(t);
         CurrentPageSetup(t.app()).LeaderCount = count;
         loadReport(t, w, "leaderpage.sts", SortFixtures);
+        bool setupShown = false;
+        t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+            setupShown = true;
+            d.cmdOpenCancel.userClick();
+        });
         if (pageSetup)
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Set the number of leaders (under Print Leaders)"));
         if (!written)
             t.prompts().answerMsg(Answer::OK, QStringLiteral("To something other than All or zero"));
         w.mnuLeaderReport_Click();
-        QCOMPARE(t.app().record<StandIns>().log.calls.contains(QStringLiteral("showPageSetup")), pageSetup);
+        QCOMPARE(setupShown, pageSetup);
+        t.app().record<PageSetupScript>().steps.clear();
         QCOMPARE(QFile::exists(t.dataFolder() + "sample.STT"), written);
         QVERIFY(!w.GridStats.isHidden());
         QCOMPARE(t.prompts().pending(), 0);

@@ -26,8 +26,6 @@ void openFixtureTeam(TestApp &t)
     team.DataFolder = t.dataFolder();
     team.lines.reset(50);
     TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("cmp.tm"), team.lines);
-    installReportSubsystem(t.app());
-    installViewerSubsystem(t.app());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "reports/reportoptions.h"
 #include "reports/reportoptionsfile.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "reports/frmlistbox.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 
@@ -237,27 +237,30 @@ private slots:
     {
         QTest::addColumn<int>("abbreviated");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("call");
-        QTest::newRow("both") << 1 << 1 << "showStatKey 1";
-        QTest::newRow("no key") << 1 << 0 << "showStatKey 0";
-        QTest::newRow("full headings") << 0 << 1 << "showStatKey 0";
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("both") << 1 << 1 << true;
+        QTest::newRow("no key") << 1 << 0 << false;
+        QTest::newRow("full headings") << 0 << 1 << false;
     }
     void okShowsTheStatKey()
     {
         QFETCH(int, abbreviated);
         QFETCH(int, key);
-        QFETCH(QString, call);
+        QFETCH(bool, shown);
         Fixture f;
-        QStringList &log = f.app().record<StandIns>().log.calls;
         f.show([&](frmSorttype &d) {
             d.chkStats[ReportOptions::Abbreviated]->setValue(abbreviated);
             d.chkStats[ReportOptions::StatKey]->setValue(key);
-            log.clear();
             d.cmdCancel.userClick();
         });
-        QVERIFY(!log.join(' ').contains(QLatin1String("showStatKey")));
+        // Cancel leaves the viewer alone: it is not even opened.
+        QVERIFY(!LiveViewer(f.app()));
         f.show([&](frmSorttype &d) { d.cmdOk.userClick(); });
-        QVERIFY2(log.contains(call), qPrintable(log.join(" / ")));
+        frmListbox *viewer = LiveViewer(f.app());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->txtHeadings.Visible(), shown);
+        QCOMPARE(viewer->munStatkey->Caption(),
+                 shown ? QStringLiteral("&Hide Stat Descriptions") : QStringLiteral("&View Stat Descriptions"));
     }
 
     // Options set in the record while the dialog is hidden show when it comes up again.

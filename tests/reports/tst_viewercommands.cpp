@@ -7,7 +7,7 @@
 #include "shell/app.h"
 #include "shell/frmdefault.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "printing/dialogs/frmpageset.h"
 #include "stats/stattables.h"
 #include "viewerfixture.h"
 
@@ -69,19 +69,29 @@ private slots:
     void theFilterCommandPressesTheFilterButton()
     {
         TestApp t;
-        openTeam(t);
+        QVERIFY(openTheSampleTeam(t));
         frmListbox &w = openViewer(t);
-        StandIns &standIns = t.app().record<StandIns>();
-        standIns.reports.result = QStringLiteral("Ok");
-        w.cmbPlayers.setTextQuiet(QStringLiteral("Carl Boyd"));
+        QStringList captions;
+        auto answer = [&](bool ok) {
+            t.app().record<StatFilterScript>().steps.push_back([&captions, ok](frmSorttype &d) {
+                captions << d.Caption();
+                (ok ? d.cmdOk : d.cmdCancel).userClick();
+            });
+        };
+        w.cmbPlayers.setTextQuiet(QStringLiteral("Darnell Ortiz"));
+        answer(true);
         w.mnuFilter->userClick();
-        QVERIFY(standIns.log.calls.contains(QStringLiteral("showStatFilter Stat Filter for Carl Boyd")));
-        QVERIFY(standIns.log.calls.contains(QStringLiteral("CompileStats Carl Boyd|reg|none")));
+        QCOMPARE(captions, QStringList{QStringLiteral("Stat Filter for Darnell Ortiz")});
+        // His report is compiled and shown: his games, one a row.
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        QCOMPARE(w.GridStats.model().textMatrix(0, 0), QStringLiteral("GAME"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("1 Lakeview"));
 
         // Again, with the button still down.
-        standIns.log.calls.clear();
+        answer(false);
         w.mnuFilter_Click();
-        QVERIFY(standIns.log.calls.contains(QStringLiteral("showStatFilter Stat Filter for Carl Boyd")));
+        QCOMPARE(captions.size(), 2);
+        QCOMPARE(captions.last(), QStringLiteral("Stat Filter for Darnell Ortiz"));
     }
 
     void theStatOrderIsModeless()
@@ -224,8 +234,13 @@ private slots:
         QVERIFY(w.mnuMin[0]->Checked());
         QCOMPARE(t.prompts().pending(), 0);
 
+        bool setupShown = false;
+        t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+            setupShown = true;
+            d.cmdOpenCancel.userClick();
+        });
         w.mnuSetMin->userClick();
-        QVERIFY(t.app().record<StandIns>().log.calls.contains(QStringLiteral("showPageSetup")));
+        QVERIFY(setupShown);
         w.cmdCancelSort_Click();
         QCOMPARE(w.cmdCancelSort.Caption(), QStringLiteral("Cancel Sort ? Y/N"));
         QVERIFY(!w.cmdCancelSort.Visible());

@@ -8,7 +8,6 @@
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "testapp.h"
 #include "viewerfixture.h"
 
@@ -408,7 +407,6 @@ private slots:
     {
         TestApp t;
         openTeam(t);
-        installViewerSubsystem(t.app());
         QVERIFY(!LiveViewer(t.app()));
         ShowGraphViewer(t.app(), "Stats");
         QVERIFY(LiveViewer(t.app()));

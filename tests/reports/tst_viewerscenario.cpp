@@ -24,8 +24,6 @@ void openSampleTeam(TestApp &t)
     team.DataFolder = t.dataFolder();
     team.lines.reset(60);
     TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), team.lines);
-    installReportSubsystem(t.app());
-    installViewerSubsystem(t.app());
 }
 
 QStringList cellsOf(const GridModel &g)

@@ -5,7 +5,6 @@
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 #include "viewerfixture.h"
@@ -82,18 +81,28 @@ private slots:
         QCOMPARE(w.GridStats.model().textMatrix(1, 1), QStringLiteral(" 4"));
     }
 
-    void playerListCompilesThroughTheReportsPort()
+    void playerListShowsTheChosenReport()
     {
         TestApp t;
-        openTeam(t);
+        QVERIFY(openTheSampleTeam(t));
         frmListbox &w = openViewer(t);
-        QStringList &log = t.app().record<StandIns>().log.calls;
         t.app().record<ReportOptions>().dialogResult = QStringLiteral("cancel");
-        log.clear();
+        // The stat filter, when it comes up, is answered OK; its captions are noted.
+        QStringList captions;
+        t.app().record<StatFilterScript>().steps.push_back([&captions](frmSorttype &d) {
+            captions << d.Caption();
+            d.cmdOk.userClick();
+        });
         w.cmbPlayers.setTextQuiet(QStringLiteral("Select Player"));
         w.cmbPlayers_Click();
+        // No player chosen yet: the team's report.
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("TEAM"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("Marcus Bell"));
         w.cmbPlayers.userChoose(1);
-        QCOMPARE(log, (QStringList{"CompileStats TEAM|reg|none", "CompileStats Carl Boyd|reg|none"}));
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0).trimmed(), QStringLiteral("1 Lakeview"));
+        // The filter is asked once, for the first report.
+        QCOMPARE(captions, QStringList{QStringLiteral("Stat Filter for TEAM")});
         // An earlier Cancel of the filter does not stop this report.
         QCOMPARE(t.app().record<ReportOptions>().dialogResult, QString());
 
@@ -108,6 +117,7 @@ private slots:
         filter.cmbReports.setListIndexQuiet(2);
         w.cmbPlayers_Click();
         QCOMPARE(filter.cmbReports.ListIndex(), 2);
+        QCOMPARE(captions.size(), 1);
     }
 
     void statKeyMenuShowsAndHidesTheKey()

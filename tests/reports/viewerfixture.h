@@ -33,7 +33,6 @@ inline void openTeam(TestApp &t)
 
 inline frmListbox &openViewer(TestApp &t)
 {
-    installViewerSubsystem(t.app());
     if (t.app().record<TeamState>().DataFolder.isEmpty())
         t.app().record<TeamState>().DataFolder = t.dataFolder();
     t.app().service<ViewerPort>()->show();

@@ -116,7 +116,7 @@ private slots:
     // Each drive keeps the last folder shown on it; Change runs only when the drive changes.
     void driveRemembersItsFolder()
     {
-        WiredTestApp t;
+        TestApp t;
         QWidget host;
         DriveListBox drives(&host);
         int changes = 0;
@@ -138,7 +138,7 @@ private slots:
     // and no hidden files or folders; the folder list shows the way down and the folders inside.
     void listsShowTheFolder()
     {
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         for (const char *name : {"b.TM", "a.tm", "c.Tm", "d.tmp", ".hidden.tm"})
             touch(d + QLatin1String(name));
@@ -178,7 +178,7 @@ private slots:
     void acceptedFileComesBackWithItsFolder()
     {
         QFETCH(bool, doubleClick);
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         touch(d + QStringLiteral("Eagles.tm"));
         FileChooserRequest r = request(d, QStringLiteral("*.TM"), QStringLiteral("Open a Team File"), QStringLiteral("x"));
@@ -213,7 +213,7 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(bool, shown);
-        WiredTestApp t;
+        TestApp t;
         FileChooserRequest r = request(t.dataFolder(), pattern);
         play(t, [&](frmCmnDlg &dlg) {
             QCOMPARE(dlg.cmdMergeAll.Visible(), shown);
@@ -228,7 +228,7 @@ private slots:
 
     void mergeAllWithNothingSelectedAccepts()
     {
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + QStringLiteral("week1.lea"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.lea"), QStringLiteral("Select a File to Merge"),
                                        QStringLiteral("old"));
@@ -243,7 +243,7 @@ private slots:
     // With a file selected, the emptied name is no file: the dialog stays, the answer is kept.
     void mergeAllWithSelectionKeepsAnswer()
     {
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + QStringLiteral("week1.lea"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.lea"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("File not found"));
@@ -274,7 +274,7 @@ private slots:
     {
         QFETCH(bool, save);
         QFETCH(int, how);
-        WiredTestApp t;
+        TestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("sub"));
         const QString folder = t.dataFolder(); // ends in "/"
         FileChooserRequest r = request(folder, QStringLiteral("*.TM"), QString(), QStringLiteral("keep"));
@@ -322,7 +322,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QString, boxAfter);
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + QStringLiteral("old.tm"));
         const bool refused = !accepted && !FolderListing::hasWildcard(typed);
         if (refused)
@@ -371,7 +371,7 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QString, folderAfter);
         QFETCH(QString, patternAfter);
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         touch(d + QStringLiteral("Eagles.tm"));
         touch(d + QStringLiteral("game.STS"));
@@ -402,7 +402,7 @@ private slots:
 
     void typedFolderThatIsMissingIsReported()
     {
-        WiredTestApp t;
+        TestApp t;
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Path not found"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.TM"), QStringLiteral("Pick"));
         play(t, [&](frmCmnDlg &dlg) {
@@ -425,7 +425,7 @@ private slots:
     void vanishedFolderIsReported()
     {
         QFETCH(bool, byDoubleClick);
-        WiredTestApp t;
+        TestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("gone"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Path not found"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"), QStringLiteral("Find It"));
@@ -456,7 +456,7 @@ private slots:
     void okOpensHighlightedFolder()
     {
         QFETCH(bool, save);
-        WiredTestApp t;
+        TestApp t;
         QDir(t.dataFolder()).mkdir(QStringLiteral("2025"));
         touch(t.dataFolder() + QStringLiteral("2025/a.tm"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"), QString(), QStringLiteral("name"));
@@ -522,7 +522,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, ftpAfter);
         QFETCH(QString, pattern);
-        WiredTestApp t;
+        TestApp t;
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"), title);
         play(t, [&](frmCmnDlg &dlg) {
             QCOMPARE(dlg.Caption(), title);
@@ -554,7 +554,7 @@ private slots:
     void deleteNeedsASelectedFile()
     {
         QFETCH(bool, save);
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + QStringLiteral("a.tm"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Select a file in the file list first.  Then press delete."));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"));
@@ -584,7 +584,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, answer);
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + name);
         touch(t.dataFolder() + QStringLiteral("eagles.sts"));
         t.prompts().answerMsg(answer, QStringLiteral("Are you sure you want to DELETE the team file \r\r") + t.dataFolder()
@@ -618,7 +618,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, answer);
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         touch(d + name);
         touch(d + QStringLiteral("eagles.tm"));
@@ -647,7 +647,7 @@ private slots:
 
     void deleteFailureIsReported()
     {
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + QStringLiteral("gone.txt"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Are you sure"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("An error occured trying to delete the file."));
@@ -664,7 +664,7 @@ private slots:
     // A caller that passes WorkFolder itself gets back the folder Delete stored, even on Cancel.
     void deleteThenCancelReturnsWorkFolder()
     {
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         QDir(d).mkdir(QStringLiteral("old"));
         touch(d + QStringLiteral("old/x.txt"));
@@ -698,7 +698,7 @@ private slots:
 
     void newFolderAsksUntilDone()
     {
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         QDir(d).mkdir(QStringLiteral("2025"));
         const QString path = d + QStringLiteral("2026");
@@ -734,7 +734,7 @@ private slots:
 
     void newFolderWarnsWhileATeamIsOpen()
     {
-        WiredTestApp t;
+        TestApp t;
         QVERIFY(openTheSampleTeam(t));
         t.app().mainmenu().GroupPushForm[Mainmenu::Game]->setValue(true);
         QVERIFY(LiveGameWindow(t.app()));
@@ -752,7 +752,7 @@ private slots:
     // again, so fetched files show.
     void ftpSiteFetchesAndRereads()
     {
-        WiredTestApp t;
+        TestApp t;
         FetchingDownload download;
         download.folder = bare(t.dataFolder());
         t.app().provide<DownloadPort>([&download](App &) -> DownloadPort & { return download; });
@@ -785,7 +785,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QString, folder);
         QFETCH(QString, shown);
-        WiredTestApp t;
+        TestApp t;
         if (shown == QLatin1String("<launch>"))
             shown = bare(t.launchFolder());
         FileChooserRequest r = request(folder, QStringLiteral("*.tm"));
@@ -806,7 +806,7 @@ private slots:
     // Hover texts go to the dialog's own status line, whatever the help button says.
     void hoverTexts()
     {
-        WiredTestApp t;
+        TestApp t;
         t.app().record<ShellState>().session.AutoHelp = false;
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.lea"), QStringLiteral("Select a File to Merge"));
         play(t, [&](frmCmnDlg &dlg) {
@@ -839,7 +839,7 @@ private slots:
     void modalWaitEndsWhenHidden()
     {
         QFETCH(bool, accept);
-        WiredTestApp t;
+        TestApp t;
         touch(t.dataFolder() + QStringLiteral("a.tm"));
         FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"));
         QMetaObject::invokeMethod(
@@ -868,7 +868,7 @@ private slots:
 
     void screenshot()
     {
-        WiredTestApp t;
+        TestApp t;
         const QString d = t.dataFolder();
         for (const char *name : {"eagles.tm", "hawks.tm", "lions.tm"})
             touch(d + QLatin1String(name));

@@ -62,7 +62,7 @@ private slots:
     // The ribbon's window label shows every window's name whole ("Planner" lost its "r").
     void windowLabelHoldsEveryName()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         QWidget *label = m.lblForm->widget();
         const QFontMetrics fm(label->font());
@@ -76,7 +76,7 @@ private slots:
 
     void startsWithNoTeamOpen()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
@@ -114,7 +114,7 @@ private slots:
     // The menu bar's keys leave the text boxes their editing keys, and no two items share one.
     void shortcutsSpareTheEditingKeys()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         QCOMPARE(m.menuExit->Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         QCOMPARE(m.menuCalc->Shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, index);
         QFETCH(QString, tip);
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         SetGeneralStatusLine(t.app(), QStringLiteral("before"));
         if (button == QLatin1String("file"))
@@ -175,7 +175,7 @@ private slots:
 
     void helpModeOffWritesOnlyTheHelpTip()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.Help3D1->setValueQuiet(false);
         SetGeneralStatusLine(t.app(), QStringLiteral("before"));
@@ -187,7 +187,7 @@ private slots:
 
     void oneHighlightAtATime()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.GroupPush3D1_MouseMove(0);
         m.GroupEdit3D1_MouseMove(2);
@@ -211,7 +211,7 @@ private slots:
     void tipsFollowTheWindowInFront()
     {
         QFETCH(int, kind);
-        WiredTestApp t;
+        TestApp t;
         frmTeamsOpen &team = openTeam(t);
         frmListbox &viewer = openViewer(t);
         Mainmenu &m = t.app().mainmenu();
@@ -236,7 +236,7 @@ private slots:
 
     void printTipWithHeldPage()
     {
-        WiredTestApp t;
+        TestApp t;
         openTeam(t);
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Game]->setValue(true);
@@ -257,7 +257,7 @@ private slots:
 
     void gameRefusedWithoutPlayersOrWithGraph()
     {
-        WiredTestApp t;
+        TestApp t;
         frmTeamsOpen &team = openTeam(t);
         while (team.lstPlayers.ListCount() > 0)
             team.lstPlayers.RemoveItem(0);
@@ -277,7 +277,7 @@ private slots:
 
     void gameShownWithPlayers()
     {
-        WiredTestApp t;
+        TestApp t;
         frmTeamsOpen &team = openTeam(t);
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[2]->setValue(true);
@@ -291,7 +291,7 @@ private slots:
 
     void minimizedMarkTakesOnePress()
     {
-        WiredTestApp t;
+        TestApp t;
         frmTeamsOpen &team = openTeam(t);
         frmListbox &viewer = openViewer(t);
         ChildWindow::frameOf(&team)->showMinimized();
@@ -325,7 +325,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, caption);
         QFETCH(bool, compiled);
-        WiredTestApp t;
+        TestApp t;
         openTeam(t);
         frmListbox &viewer = openViewer(t);
         viewer.cmbPlayers.setTextQuiet(selected);
@@ -367,7 +367,7 @@ private slots:
     {
         QFETCH(QString, saveMode);
         QFETCH(bool, pressed);
-        WiredTestApp t;
+        TestApp t;
         openTeam(t);
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Game]->setValue(true);
@@ -393,7 +393,7 @@ private slots:
 
     void fileButtonsRunTeamCommands()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         t.prompts().answerOpen(QString());
         t.prompts().answerSave(QString());
@@ -409,7 +409,7 @@ private slots:
 
     void helpButton()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         m.Help3D1->setValue(false);
         QVERIFY(!t.app().record<ShellState>().session.AutoHelp);
@@ -434,21 +434,21 @@ private slots:
     void menuStatusTexts()
     {
         QFETCH(int, menu);
-        WiredTestApp t;
+        TestApp t;
         t.app().mainmenu().menuFile_Click(menu);
         QTEST(GeneralStatusLine(t.app()), "text");
     }
 
     void printFormNeedsAnOpenTeam()
     {
-        WiredTestApp t;
+        TestApp t;
         t.prompts().answerMsg(Answer::OK, QStringLiteral("No forms to print. Open the team form, game form or stat viewer first"));
         t.app().mainmenu().mnuPrint_Click();
     }
 
     void printFormPrintsTheWindowInFront()
     {
-        WiredTestApp t;
+        TestApp t;
         openTeam(t);
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Game]->setValue(true);
@@ -467,7 +467,7 @@ private slots:
 
     void manualsOpenFromTheInstallFolder()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &m = t.app().mainmenu();
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Cannot find the manual "));
         m.menuGeneral_Click(4);
@@ -490,7 +490,7 @@ private slots:
 
     void openFormsEntriesShowTheirWindows()
     {
-        WiredTestApp t;
+        TestApp t;
         frmTeamsOpen &team = openTeam(t);
         Mainmenu &m = t.app().mainmenu();
         frmListbox &viewer = openViewer(t);
@@ -505,7 +505,7 @@ private slots:
 
     void openPlannerFileShowsThePlanner()
     {
-        WiredTestApp t;
+        TestApp t;
         installPlannerSubsystem(t.app());
         Mainmenu &m = t.app().mainmenu();
         m.mnuOpenPlanner->userClick();

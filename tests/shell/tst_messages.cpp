@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, title);
         QCOMPARE(RunErrorText(number), text);
 
-        WiredTestApp t;
+        TestApp t;
         t.prompts().answerMsg(Answer::OK);
         ReportRunError(t.app(), number);
         QCOMPARE(t.prompts().shown().size(), 1);
@@ -122,7 +122,7 @@ private slots:
 
     void errorReportShowsNoBoxFor401()
     {
-        WiredTestApp t;
+        TestApp t;
         ReportRunError(t.app(), 401);
         QVERIFY(t.prompts().shown().isEmpty());
     }
@@ -140,7 +140,7 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(int, number);
-        WiredTestApp t;
+        TestApp t;
         if (number != 0)
             t.prompts().answerMsg(Answer::OK);
         bool after = false;
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, statusText);
         QFETCH(bool, cancelVisible);
 
-        WiredTestApp t;
+        TestApp t;
         ShowProgress(t.app(), 50, 1, QStringLiteral("Before"));
         ShowProgress(t.app(), percent, showCancel, text);
         frmStatus &box = t.app().window<frmStatus>();
@@ -214,7 +214,7 @@ private slots:
 
     void progressBoxFollowsTheMainWindow()
     {
-        WiredTestApp t;
+        TestApp t;
         // 1500, 900, 10500 by 7500 twips: left 1500 + (10500 - 4290) / 2, top 900 + (7500 - 1665) / 2 + 300.
         placeMainWindow(t.app(), QRect(100, 60, 700, 500));
         ShowProgress(t.app(), 10, 1, QStringLiteral("One"));
@@ -230,7 +230,7 @@ private slots:
 
     void longLoopSeesCancelClickedDuringTheEventLoop()
     {
-        WiredTestApp t;
+        TestApp t;
         App &app = t.app();
         frmStatus &box = app.window<frmStatus>();
         t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to Cancel"));
@@ -267,7 +267,7 @@ private slots:
 
     void showingTheBoxAgainClearsTheRequest()
     {
-        WiredTestApp t;
+        TestApp t;
         ShowProgress(t.app(), 40, 1, QStringLiteral("Backing up"));
         frmStatus &box = t.app().window<frmStatus>();
         box.cmdCancelit.userClick();
@@ -284,7 +284,7 @@ private slots:
 
     void escapeOnTheBoxRequestsTheCancel()
     {
-        WiredTestApp t;
+        TestApp t;
         ShowProgress(t.app(), 40, 1, QStringLiteral("Printing"));
         frmStatus &box = t.app().window<frmStatus>();
         box.activateWindow();
@@ -318,7 +318,7 @@ private slots:
         QFETCH(int, setupAfter);
         QFETCH(int, viewerAfter);
 
-        WiredTestApp t;
+        TestApp t;
         frmStatus &box = t.app().window<frmStatus>();
         SetPageBreakStatReports(t.app(), setupBefore);
         box.PageBreak.setValueQuiet(before);
@@ -333,7 +333,7 @@ private slots:
 
     void pageBreakGoesOnAfterAFailedStep()
     {
-        WiredTestApp t;
+        TestApp t;
         frmListbox &viewer = openViewer(t);
         viewer.chkBreak.setValueQuiet(0);
         FailingPrinting printing;
@@ -363,7 +363,7 @@ private slots:
 
     void messageWindowIsModelessAndReused()
     {
-        WiredTestApp t;
+        TestApp t;
         // 1500, 900, 10500 by 7500 twips: left 1500 + (10500 - 9060) / 2, top 900 + (7500 - 4845) / 2 + 300.
         placeMainWindow(t.app(), QRect(100, 60, 700, 500));
         ShowMessageWindow(t.app(), QStringLiteral("First\rSecond"), QStringLiteral("Help"));
@@ -398,7 +398,7 @@ private slots:
 
     void messageWindowIsModalWhileAModalWindowIsUp()
     {
-        WiredTestApp t;
+        TestApp t;
         QDialog pageSetup;
         pageSetup.setModal(true);
         pageSetup.show();
@@ -433,7 +433,7 @@ private slots:
 
     void messageWindowLayoutFollowsItsSize()
     {
-        WiredTestApp t;
+        TestApp t;
         ShowMessageWindow(t.app(), QStringLiteral("Text"), QStringLiteral("Help"));
         Message &box = *t.app().existing<Message>();
         // 9000 by 6000 twips.
@@ -454,7 +454,7 @@ private slots:
 
     void screenshots()
     {
-        WiredTestApp t;
+        TestApp t;
         placeMainWindow(t.app(), QRect(100, 60, 900, 600));
         ShowProgress(t.app(), 60, 1, QStringLiteral("Compiling game 3 of 5"));
         frmStatus &box = t.app().window<frmStatus>();

@@ -80,7 +80,7 @@ private slots:
     // The backup interval's box is wide enough for its digits, and "Every" stops short of it.
     void backupIntervalBoxHoldsItsDigits()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         auto *edit = qobject_cast<QLineEdit *>(p.txtBackup.widget());
         QVERIFY(edit);
@@ -91,7 +91,7 @@ private slots:
 
     void opensWithDesignStateWhenNothingIsStored()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         QVERIFY(p.subWindow() && p.subWindow()->isVisible());
         QCOMPARE(p.windowTitle(), QStringLiteral("Main Menu"));
@@ -141,7 +141,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, value);
         QFETCH(int, state);
-        WiredTestApp t;
+        TestApp t;
         store(t, StartPanelSettings::optionKey(box), value);
         frmAbout &p = showPanel(t);
         QCOMPARE(p.chkAutoLoad[box]->Value(), state);
@@ -149,7 +149,7 @@ private slots:
 
     void clickingABoxStoresItsState()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.chkAutoLoad[0]->userClick();
         QCOMPARE(stored(t, QStringLiteral(" 0")), QStringLiteral(" 2"));
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.txtBackup.setText(QString());
         p.txtBackup.userType(typed);
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, shown);
         QFETCH(QString, afterLoad);
-        WiredTestApp t;
+        TestApp t;
         store(t, QStringLiteral("backup_interval"), value);
         frmAbout &p = showPanel(t);
         QCOMPARE(p.txtBackup.Text(), shown);
@@ -206,7 +206,7 @@ private slots:
 
     void lastBackupDateIsShownAndHinted()
     {
-        WiredTestApp t;
+        TestApp t;
         StartPanelSettings::setLastBackupDate(t.app().settings(), QStringLiteral("03-14-2024"));
         frmAbout &p = showPanel(t);
         QCOMPARE(p.lblLastBackup.Caption(), QStringLiteral("03-14-2024"));
@@ -236,7 +236,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, onLabel);
         QFETCH(QString, hint);
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         Control &c = onLabel ? static_cast<Control &>(*p.Label2[index])
                              : index == 3 ? static_cast<Control &>(p.txtBackup)
@@ -248,7 +248,7 @@ private slots:
 
     void autoHintQuotesTheIntervalWhenHovered()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.txtBackup.setText(QStringLiteral("7"));
         p.Label2[2]->onMouseMove(0, 0, 0, 0);
@@ -262,7 +262,7 @@ private slots:
 
     void commandHintsShowThePairsPicture()
     {
-        WiredTestApp t;
+        TestApp t;
         t.app().record<ShellState>().RecentTeam1 = QStringLiteral("/teams/Eagles.tmf");
         frmAbout &p = showPanel(t);
         p.cmdOpenPrevious[1]->onMouseMove(0, 0, 0, 0);
@@ -315,7 +315,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, saving);
         QFETCH(QString, dialog);
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         std::map<QString, CommandButton *> buttons{
             {"cmdOpenTeam1", p.cmdOpenTeam[1].get()},         {"cmdNewTeam0", p.cmdNewTeam[0].get()},
@@ -348,7 +348,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(int, type);
-        WiredTestApp t;
+        TestApp t;
         installPlannerSubsystem(t.app());
         frmAbout &p = showPanel(t);
         p.cmdPracticePlan[std::size_t(button)]->userClick();
@@ -383,7 +383,7 @@ private slots:
         QFETCH(bool, teamOpen);
         QFETCH(QString, command);
         QFETCH(bool, warned);
-        WiredTestApp t;
+        TestApp t;
         if (teamOpen)
             QVERIFY(openTheSampleTeam(t));
         else
@@ -413,7 +413,7 @@ private slots:
 
     void updatesOpenTheSupportPageQuietly()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         t.launcher().result = false;
         p.cmdUpdates[1]->userClick();
@@ -425,7 +425,7 @@ private slots:
 
     void iconsHelpCoversThePanelUntilClosed()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.Picture1.Move(300, 300);
         p.Image2.userClick();
@@ -443,7 +443,7 @@ private slots:
 
     void permissionsButtonShowsThePermissionsWindow()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.Command5.userClick();
         frmVista *vista = t.app().existing<frmVista>();
@@ -454,7 +454,7 @@ private slots:
 
     void showingAgainMovesBackWithoutReading()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.subWindow()->move(5, 5);
         store(t, QStringLiteral(" 0"), QStringLiteral(" 2"));
@@ -468,7 +468,7 @@ private slots:
 
     void closedPanelReadsTheSettingsAgain()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.chkAutoLoad[0]->userClick();
         p.subWindow()->close();
@@ -486,7 +486,7 @@ private slots:
 
     void shortMainWindowPutsThePanelAboveTheClientArea()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &main = t.app().mainmenu();
         main.resize(twipsToPixels(11000), twipsToPixels(4500));
         main.show();
@@ -497,7 +497,7 @@ private slots:
 
     void exitClosesTheMainWindow()
     {
-        WiredTestApp t;
+        TestApp t;
         frmAbout &p = showPanel(t);
         p.cmdExit[1]->userClick();
         flushDeletes();
@@ -523,7 +523,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, value);
-        WiredTestApp t;
+        TestApp t;
         if (!key.isEmpty())
             store(t, key, value);
         const SettingsStore &s = t.app().settings();

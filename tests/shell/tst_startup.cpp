@@ -296,7 +296,7 @@ private slots:
 
     void missingSettingsShowWelcomeAndCancelEnds()
     {
-        WiredTestApp t;
+        TestApp t;
         qputenv("BRINDLECAP_LAUNCHER", "/opt/brindlecap/run");
         t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Welcome to Brindlecap. Your Data Folder is "));
         RunStartup(t.app());
@@ -317,7 +317,7 @@ private slots:
 
     void missingSettingsTakeDefaultsAndShowStartPanel()
     {
-        WiredTestApp t;
+        TestApp t;
         FakeStartPanel panel;
         t.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome"));
@@ -357,7 +357,7 @@ private slots:
     void unusableStartupFolderFallsBack()
     {
         QFETCH(QString, startup);
-        WiredTestApp t;
+        TestApp t;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(startup));
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
         t.prompts().answerMsg(Answer::OK);
@@ -387,7 +387,7 @@ private slots:
         QFETCH(QString, reopen);
         QFETCH(QString, show);
         QFETCH(QString, recent);
-        WiredTestApp t;
+        TestApp t;
         FakeStartPanel panel;
         t.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
         for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
@@ -415,7 +415,7 @@ private slots:
     {
         QFETCH(QString, line16);
         QFETCH(bool, on);
-        WiredTestApp t;
+        TestApp t;
         QStringList lines = settingsLines(t.dataFolder());
         lines[15] = line16;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), lines);
@@ -476,7 +476,7 @@ private slots:
 
     void exitWritesSettingsAndEnds()
     {
-        WiredTestApp t;
+        TestApp t;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
         RunStartup(t.app());
@@ -500,7 +500,7 @@ private slots:
 
     void unsavedTeamWarnsAndGoesOn()
     {
-        WiredTestApp t;
+        TestApp t;
         t.app().record<TeamState>().flags.TeamChangedFlag = QStringLiteral("Y");
         t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
         QCOMPARE(RunExit(t.app()), ExitOutcome::Ended);
@@ -517,7 +517,7 @@ private slots:
     void windowThatKeepsItsWorkStopsExit()
     {
         QFETCH(int, refusing);
-        WiredTestApp t;
+        TestApp t;
         openTheWorkingWindows(t);
         if (refusing == 0) {
             t.app().record<TeamState>().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
@@ -545,7 +545,7 @@ private slots:
 
     void closingTheFrameStopsWhenWorkIsKept()
     {
-        WiredTestApp t;
+        TestApp t;
         Mainmenu &main = t.app().mainmenu();
         main.show();
         QVERIFY(openTheSampleTeam(t));
@@ -562,7 +562,7 @@ private slots:
 
     void settingsThatCannotBeWrittenKeepTheProgramRunning()
     {
-        WiredTestApp t;
+        TestApp t;
         // A folder in the way of the file makes every write fail, whoever runs the test.
         QVERIFY(QDir().mkpath(t.launchFolder() + QStringLiteral("defaults.inf")));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("A Problem occured writing to the disk.  You must be setup"));
@@ -576,7 +576,7 @@ private slots:
 
     void launchRunsStartupAndCloses()
     {
-        WiredTestApp t;
+        TestApp t;
         writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
         t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
         QPointer<frmVista> vista(&t.app().window<frmVista>());
@@ -588,7 +588,7 @@ private slots:
 
     void failedLaunchShowsInstructions()
     {
-        WiredTestApp t;
+        TestApp t;
         FailingTeamFiles failing;
         t.app().provide<TeamFilesPort>([&failing](App &) -> TeamFilesPort & { return failing; });
         t.prompts().answerMsg(Answer::OK, QStringLiteral("to run Brindlecap for the first time. (Instructions will follow)"));

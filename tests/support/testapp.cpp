@@ -8,7 +8,6 @@
 #include "reports/reportsservice.h"
 #include "shell/frmcmndlg.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "team/frmteamsopen.h"
 #include "team/openteam.h"
 #include "team/teamfiles.h"
@@ -45,7 +44,7 @@ TestApp::TestApp()
     };
     env.secrets = std::make_unique<FakeSecretStore>();
     m_app = std::make_unique<App>(std::move(env));
-    installStandIns(*m_app);
+    installShellSubsystems(*m_app);
 }
 
 TestApp::~TestApp()
@@ -82,11 +81,6 @@ void answerFileDialog(TestApp &t, const QString &folder, const QString &name)
 void cancelFileDialog(TestApp &t)
 {
     t.app().record<FileDialogScript>().steps.push_back([](frmCmnDlg &dlg) { dlg.cmdOpenCancel.userClick(); });
-}
-
-WiredTestApp::WiredTestApp()
-{
-    installShellSubsystems(app());
 }
 
 void installShellSubsystems(App &app)

@@ -11,8 +11,8 @@
 // A fresh App for one test: temporary data, launch and settings folders, scripted prompts
 // (an unscripted prompt fails the test), a fake clock, a fake launcher, fake video players
 // (FakeMediaPlayer), fake FTP clients (FakeFtpClient), a fake secret store (FakeSecretStore), and
-// stand-ins for the subsystems the main window reaches (`app().record<StandIns>()`); WiredTestApp
-// has the real ones in their place.
+// the real subsystems behind the main window's ports (installShellSubsystems). A test that needs
+// another implementation of a port provides it in their place.
 class TestApp {
 public:
     TestApp();
@@ -40,13 +40,6 @@ private:
     FakeLauncher *m_launcher = nullptr;
     std::vector<FakeFtpClient *> m_ftpClients;
     std::unique_ptr<App> m_app;
-};
-
-
-// A TestApp whose main window reaches the real subsystems (installShellSubsystems).
-class WiredTestApp : public TestApp {
-public:
-    WiredTestApp();
 };
 
 // Plays the user's part in the program's own file dialog (ShowOpenDialog, ShowSaveAsDialog):

@@ -7,7 +7,7 @@
 #include "platform/twips.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
+#include "shell/ports.h"
 #include "team/frmteamsopen.h"
 #include "team/openteam.h"
 #include "team/teamcommands.h"
@@ -33,9 +33,27 @@ inline ShellState &shell(TestApp &t)
     return t.app().record<ShellState>();
 }
 
-inline StandIns &standIns(TestApp &t)
+// The game window opened on the open team, one without games (the window makes its game list
+// and stat headings file and explains how games are entered), holding a player's stat edits it
+// has not saved: its closing says "You must save player changes first" (answered here `refusals`
+// times) and keeps it open, and the team with it, until the edits are given up (giveUpStatEdits).
+inline void openGameHoldingStatEdits(TestApp &t, int refusals = 1)
 {
-    return t.app().record<StandIns>();
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Creating a New Game file"));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats."));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("There are 2 methods for entering games."));
+    GameWindowPort &game = *t.app().service<GameWindowPort>();
+    game.show();
+    if (!game.isOpen())
+        qFatal("the game window did not open");
+    t.app().record<TeamState>().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+    for (int k = 0; k < refusals; ++k)
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
+}
+
+inline void giveUpStatEdits(TestApp &t)
+{
+    t.app().record<TeamState>().flags.PlayerStatsChangedFlag = QStringLiteral("N");
 }
 
 // --- a team put into the window ---
@@ -116,10 +134,9 @@ inline frmTeamsOpen &putLions(TestApp &t, const QList<PlayerLine> &players, cons
 // lions.tm, three players with their career file lions.CAR, and empty.tm, a team without players.
 inline const QString OpenTeamFixtures = QStringLiteral(TEST_DATA_DIR "/openteam/");
 
-// The team subsystem wired and the launch folder known, without its slash as start-up keeps it.
+// The launch folder known, without its slash as start-up keeps it.
 inline void startUp(TestApp &t)
 {
-    installTeamSubsystem(t.app());
     QString launch = t.launchFolder();
     launch.chop(1);
     shell(t).LaunchFolder = launch;

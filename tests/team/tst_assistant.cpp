@@ -17,7 +17,6 @@ const QString NextItem = QStringLiteral("Hit <Cancel> button or <esc> key to Qui
 // The team window with two players in it, as the team opening leaves it.
 frmTeamsOpen &openTeam(TestApp &t)
 {
-    installTeamSubsystem(t.app());
     const QList<PlayerLine> players{
         {QStringLiteral("Alpha Able"), QStringLiteral("1"), QString(), QStringLiteral("555-0142~~Kicker~7")},
         {QStringLiteral("Bravo Baker"), QStringLiteral("2"), QString(), QStringLiteral("555-0142~~Kicker~8")}};

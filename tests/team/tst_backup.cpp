@@ -4,11 +4,13 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
-#include "shell/standins.h"
 #include "shell/startpanelsettings.h"
 #include "team/backupmenu.h"
 #include "team/frmconfirmreplace.h"
+#include "team/frmteamsopen.h"
+#include "team/openteam.h"
 #include "team/teambackup.h"
+#include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 
@@ -120,9 +122,18 @@ QString counterLine(int games, const QString &target, int next)
     return QStringLiteral(" %1 games: 9/5/2026 1:00:00 PM to %2 next@   %3\r\n").arg(games).arg(target).arg(next);
 }
 
-StandIns &standIns(TestApp &t)
+// The fixture team in the data folder opened as File > Open Team opens it.
+frmTeamsOpen &openEagles(TestApp &t)
 {
-    return t.app().record<StandIns>();
+    QString launch = t.launchFolder();
+    launch.chop(1);
+    t.app().record<ShellState>().LaunchFolder = launch;
+    QString name = QStringLiteral("eagles.tm"), folder = t.dataFolder();
+    OpenTeamFile(t.app(), name, folder);
+    frmTeamsOpen *w = LiveTeamWindow(t.app());
+    if (!w)
+        qFatal("the fixture team did not open");
+    return *w;
 }
 
 // Every entry of a folder with what it holds: a file's bytes, "<folder>" or "<link>".
@@ -476,7 +487,7 @@ private slots:
             QCOMPARE(readBytes(target + QStringLiteral("/eagles.gam")), QByteArray("live\r\n"));
             QCOMPARE(readBytes(data + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
             QCOMPARE(lastBackup(t), QString());
-            QVERIFY(!standIns(t).log.calls.join(QLatin1Char(' ')).contains(QLatin1String("OpenTeamFile")));
+            QVERIFY(!LiveTeamWindow(t.app()));
         } else {
             QCOMPARE(entries(target), FolderSet);
             QCOMPARE(lastBackup(t), QStringLiteral("9/5/2026"));
@@ -488,9 +499,11 @@ private slots:
     {
         TestApp t;
         prepare(t);
-        StandIns &s = standIns(t);
-        s.teamWindow.open = true;
-        s.gameWindow.open = true;
+        openEagles(t);
+        const QString openedLine = GeneralStatusLine(t.app());
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats."));
+        t.app().service<GameWindowPort>()->show();
+        QVERIFY(t.app().service<GameWindowPort>()->isOpen());
         const QString backup = makeFolder(t, QStringLiteral("bk"));
         copyTeam(backup);
         // As from a read-only medium.
@@ -503,17 +516,27 @@ private slots:
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Restore Complete!"));
         BackupOrRestoreTeam(t.app(), BackupMode::Restore);
 
-        QCOMPARE(s.log.calls, (QStringList{QStringLiteral("close game"), QStringLiteral("close team"),
-                                          QStringLiteral("OpenTeamFile ") + target + QStringLiteral("/eagles.tm|")}));
-        QCOMPARE(entries(target), FolderSet);
+        // The game window is closed; the team window shows the restored team.
+        QVERIFY(!t.app().service<GameWindowPort>()->isOpen());
+        QVERIFY(LiveTeamWindow(t.app()));
+        QCOMPARE(LiveTeamWindow(t.app())->txtTeam.Text(), QStringLiteral("Eagles"));
+        QCOMPARE(t.app().record<TeamState>().DataFolder, target + QLatin1Char('/'));
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("eagles.tm"));
+        // The restored set, and the position list the reopened team window keeps in its folder:
+        // finding none there, it wrote its default list, as it did at the first opening.
+        QCOMPARE(entries(target), sorted(FolderSet + QStringList{"position.dat"}));
+        QCOMPARE(readBytes(target + QStringLiteral("/position.dat")),
+                 readBytes(t.dataFolder() + QStringLiteral("position.dat")));
         QCOMPARE(readBytes(target + QStringLiteral("/eagles.bks")), fixture(QStringLiteral("eagles.bks")));
         QCOMPARE(readBytes(target + QStringLiteral("/eagles.tm")), fixture(QStringLiteral("eagles.tm")));
         for (const QString &name : entries(target))
             QVERIFY2(QFile::permissions(target + QLatin1Char('/') + name) & QFile::WriteOwner, qPrintable(name));
         QCOMPARE(backupDir(t), backup);
-        QVERIFY(t.app().mainmenu().GroupPush3D1[0]->Enabled());
-        QVERIFY(!t.app().mainmenu().GroupPush3D1[1]->Enabled());
-        QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral(" Complete"));
+        // The restored team is the open one: Open gives way to Save.
+        QVERIFY(!t.app().mainmenu().GroupPush3D1[0]->Enabled());
+        QVERIFY(t.app().mainmenu().GroupPush3D1[1]->Enabled());
+        // After "Restore Complete!" the reopened team window puts up its own line, as at any opening.
+        QCOMPARE(GeneralStatusLine(t.app()), openedLine);
         QCOMPARE(lastBackup(t), QString());
     }
 
@@ -530,15 +553,14 @@ private slots:
         QFETCH(int, why);
         TestApp t;
         prepare(t);
-        StandIns &s = standIns(t);
         const QString backup = makeFolder(t, QStringLiteral("bk"));
         copyTeam(backup);
         if (why == 0) {
             t.app().record<TeamState>().flags.GameChangedFlag = QStringLiteral("Y");
             t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save changes in the Game form first"));
         } else if (why == 1) {
-            s.teamWindow.open = true;
-            s.teamWindow.refuseClose = true;
+            openEagles(t).txtTeam.setText(QStringLiteral("Falcons"));
+            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To eagles.tm"));
         } else {
             QString same = backup.toUpper();
             if (why == 3) {
@@ -552,7 +574,8 @@ private slots:
         const QStringList before = entries(backup);
         BackupOrRestoreTeam(t.app(), BackupMode::Restore);
 
-        QCOMPARE(s.log.calls, why == 1 ? QStringList{QStringLiteral("close team")} : QStringList{});
+        // The team window that kept its changes stays; no other was open.
+        QCOMPARE(LiveTeamWindow(t.app()) != nullptr, why == 1);
         QCOMPARE(entries(backup), before);
         if (why >= 2)
             QCOMPARE(t.prompts().shown().last().title, QStringLiteral("Warning"));
@@ -639,7 +662,7 @@ private slots:
         QCOMPARE(contents(target), before);
         QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("eagles.bks")), fixture(QStringLiteral("eagles.bks")));
         QCOMPARE(lastBackup(t), QString());
-        QVERIFY(!standIns(t).log.calls.join(QLatin1Char(' ')).contains(QLatin1String("OpenTeamFile")));
+        QVERIFY(!LiveTeamWindow(t.app()));
     }
 
     void aFailedMoveIntoPlaceKeepsTheOlderSet_data()
@@ -862,10 +885,10 @@ private slots:
         const QString data = bare(t.dataFolder());
         const QString backup = makeFolder(t, QStringLiteral("bk"));
         copyTeam(backup);
+        openEagles(t);
         write(data + QStringLiteral("/eagles.gam"), "changed since\r\n");
         write(data + QStringLiteral("/eagles.lud"), "mine\r\n");
         QFile::remove(data + QStringLiteral("/eagles.2"));
-        standIns(t).teamWindow.open = true;
 
         answerFileDialog(t, backup, QStringLiteral("eagles.tm"));
         t.prompts().answerMsg(Answer::OK, t.dataFolder() + QStringLiteral("eagles.tm  currently exists and will be "
@@ -879,7 +902,7 @@ private slots:
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.2")), fixture(QStringLiteral("eagles.2")));
         QCOMPARE(readBytes(data + QStringLiteral("/eagles.lud")), QByteArray("mine\r\n"));
         // Closed first, not reopened.
-        QCOMPARE(standIns(t).log.calls, QStringList{QStringLiteral("close team")});
+        QVERIFY(!LiveTeamWindow(t.app()));
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Restoring from  Complete"));
 
         // From the data folder itself: refused.

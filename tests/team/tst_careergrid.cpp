@@ -36,9 +36,7 @@ const PlayerLine Opponents{QStringLiteral("Opponents"), QStringLiteral("3"), QSt
 // and the stat viewer the report goes to.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players)
 {
-    installTeamSubsystem(t.app());
     t.app().provide<PrintSelectionPort>(PrintSelectionService);
-    installViewerSubsystem(t.app());
     return putLions(t, players, {.highestNumber = int(players.size()), .header = true});
 }
 
@@ -489,7 +487,6 @@ private slots:
         // The sample's season rows are what its players' stored game lines add up to, without
         // the three cells the game window leaves for the recalculation.
         TestApp t;
-        installTeamSubsystem(t.app());
         t.app().record<ShellState>().LaunchFolder = t.launchFolder();
         copySamples(t);
         QString file = QStringLiteral("sample.tm");

@@ -22,7 +22,6 @@ private slots:
         QFETCH(QString, window);
         TestApp t;
         shell(t).LaunchFolder = t.launchFolder();
-        installTeamSubsystem(t.app());
         frmTeamsOpen &team = putLions(t, {PlayerLine(QStringLiteral("Alpha Able"), QStringLiteral("1"))});
         QWidget *w = &team;
         if (window == QLatin1String("frmRoster"))
@@ -39,7 +38,6 @@ private slots:
     void knownNames()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
         frmTeamsOpen &w = putLions(t, {PlayerLine(QStringLiteral("Alpha Able"), QStringLiteral("1"))});
         const std::pair<const char *, QWidget *> known[] = {
             {"txtName", w.txtName.widget()},         {"lstPlayers", w.lstPlayers.widget()},

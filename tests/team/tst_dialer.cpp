@@ -475,7 +475,6 @@ private slots:
     {
         TestApp t;
         prepare(t);
-        installTeamSubsystem(t.app());
         frmTeamsOpen &w = loadWindow(t);
         w.txtPhone.setText(QStringLiteral("wk 555-0142 home 555-0187"));
         w.Image4_Click();

@@ -146,8 +146,8 @@ QString sweepFolder()
 }
 
 // Backup, restore and archive runs in the team's folder, the backup folder inside it, so that
-// both are compared. The team subsystem's stand-ins take the restore's reopening; the settings
-// store lies outside.
+// both are compared. A restore reopens the team as the program does; the settings store lies
+// outside.
 class FolderRun : public AppRun {
 public:
     FolderRun()
@@ -189,12 +189,15 @@ public:
     }
 };
 
-// The restore of the backup folder's team over an older copy in the team's folder.
+// The restore of the backup folder's team over an older copy in the team's folder. The older
+// copy was opened there before, so the team window's position list lies beside it: reopening
+// the restored team only reads it, and every write of the run is the restore's own.
 class Restore : public FolderRun {
 public:
     Restore()
     {
         putOlder(data());
+        writeFile(data() + QStringLiteral("position.dat"), "QB\r\nRB\r\n");
         put(backupFolder() + QLatin1Char('/'), Eagles);
     }
     void act() override

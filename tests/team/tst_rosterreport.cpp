@@ -34,8 +34,6 @@ const PlayerLine Charlie{QStringLiteral("Charlie Cole"), QStringLiteral("13"), Q
 // stat viewer the report goes to.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo, Opponents, Charlie})
 {
-    installTeamSubsystem(t.app());
-    installViewerSubsystem(t.app());
     return putLions(t, players);
 }
 

@@ -67,7 +67,6 @@ private slots:
     void addMoveDeleteSaveCloseReopen()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
         copySamples(t);
         frmTeamsOpen &w = openTeam(t);
         QCOMPARE(w.lstPlayers.ListCount(), 8);
@@ -141,7 +140,6 @@ private slots:
     void deletedPlayersKeyIsNotGivenAgain()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
         copySamples(t);
         frmTeamsOpen &w = openTeam(t);
         // Opponents, key 8, the highest, is in the line-up of all three games.
@@ -187,7 +185,6 @@ private slots:
     void renameToATeammatesNameIsRefused()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
         copySamples(t);
         frmTeamsOpen &w = openTeam(t);
         w.lstPlayers.setListIndex(1);
@@ -214,7 +211,6 @@ private slots:
     void playersCaptionRunsTheTestRoutine()
     {
         TestApp t;
-        installTeamSubsystem(t.app());
         copySamples(t);
         frmTeamsOpen &w = openTeam(t);
         t.prompts().answerInput(QStringLiteral("1"), QStringLiteral("Testing: How many players do you want to automatically add?"));

@@ -79,12 +79,11 @@ private slots:
         TestApp t;
         frmTeamsOpen &w = openLions(t);
         w.txtTeam.setText(QStringLiteral("Lions FC"));
-        StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
-        game.open = true;
-        game.refuseClose = true;
-        // Nothing is asked: the team cannot close anyway.
+        openGameHoldingStatEdits(t);
+        // Only the game window speaks: the team is not asked about, as it cannot close anyway.
         QVERIFY(!CloseTeam(t.app()));
         expectOpen(t);
+        QVERIFY(t.app().service<GameWindowPort>()->isOpen());
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
     }
 

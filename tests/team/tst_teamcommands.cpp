@@ -233,16 +233,16 @@ private slots:
         startUpInDataFolder(t);
         placeTeams(t);
         QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("lions.tm")));
-        StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
-        game.open = true;
-        game.refuseClose = true;
+        openGameHoldingStatEdits(t);
         Mainmenu &main = t.app().mainmenu();
         main.menuClose->userClick();
         QVERIFY(TeamIsOpen(t.app()));
         QVERIFY(LiveTeamWindow(t.app()));
+        QVERIFY(t.app().service<GameWindowPort>()->isOpen());
 
-        game.refuseClose = false;
+        giveUpStatEdits(t);
         main.menuClose->userClick();
+        QVERIFY(!t.app().service<GameWindowPort>()->isOpen());
         QVERIFY(!TeamIsOpen(t.app()));
         QVERIFY(!LiveTeamWindow(t.app()));
         QVERIFY(main.GroupPush3D1[0]->Enabled());

@@ -5,6 +5,8 @@
 #include "shell/ports.h"
 #include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/viewerprint.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
 #include "team/frmroster.h"
 
 #include <QDir>
@@ -23,33 +25,80 @@ const PlayerLine Bravo{QStringLiteral("Bravo Baker"), QStringLiteral("2"), QStri
 // The team window with a team put into it as the opening would, without its files.
 frmTeamsOpen &openTeam(TestApp &t, const QList<PlayerLine> &players = {Alpha, Bravo})
 {
-    installTeamSubsystem(t.app());
     t.app().provide<PrintSelectionPort>(PrintSelectionService);
     return putLions(t, players, {.highestNumber = 2});
 }
 
-QStringList calls(TestApp &t)
+bool gameWindowOpen(TestApp &t)
 {
-    return standIns(t).log.calls;
+    return t.app().service<GameWindowPort>()->isOpen();
 }
 
-// A reports port whose compiler fails as a file error would.
-class FailingReports : public StandInReports {
+// What the game window says when it opens on a team without games.
+void answerFirstGameWindow(TestApp &t)
+{
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Creating a New Game file"));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Created a new defaults file for User Definable Stats."));
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("There are 2 methods for entering games."));
+}
+
+// The sample team open in its window ("Marcus Bell", "Darnell Ortiz", ... with their games), for
+// the reports compiled from its files.
+frmTeamsOpen &openSampleTeam(TestApp &t)
+{
+    if (!openTheSampleTeam(t))
+        qFatal("the sample team did not open");
+    return *LiveTeamWindow(t.app());
+}
+
+// The stat filter, when the compile shows it, answered OK; the captions it came up with.
+QStringList &answerStatFilter(TestApp &t)
+{
+    QStringList &captions = t.app().record<QStringList>();
+    t.app().record<StatFilterScript>().steps.push_back([&captions](frmSorttype &d) {
+        captions << d.Caption();
+        d.cmdOk.userClick();
+    });
+    return captions;
+}
+
+// The player box of the stat viewer and the first name of its report; empty when no report came.
+QStringList reportShown(TestApp &t)
+{
+    frmListbox *viewer = LiveViewer(t.app());
+    if (!viewer)
+        return {};
+    return {viewer->cmbPlayers.Text(), viewer->GridStats.model().textMatrix(1, 0).trimmed()};
+}
+
+// A compiler that fails as a file error would.
+class FailingReports : public ReportsPort {
 public:
-    using StandInReports::StandInReports;
-    void CompileStats(QString &, const QString &, const QString &) override { throw RunError(53); }
+    QString showStatFilter(const QString &, int) override { return QStringLiteral("Ok"); }
+    void hideStatFilter() override {}
     bool closeStatFilter() override
     {
         ++closed;
         return true;
     }
+    void CompileStats(QString &, const QString &, const QString &) override { throw RunError(53); }
+    void setFilterStatusLine(const QString &) override {}
+    void clearFilterAsked() override {}
     int closed = 0;
 };
 
-class FailingGameWindow : public StandInGameWindow {
+// A game window whose opening fails as a file error would.
+class FailingGameWindow : public GameWindowPort {
 public:
-    using StandInGameWindow::StandInGameWindow;
+    bool isOpen() const override { return false; }
+    bool isMinimized() const override { return false; }
     void show() override { throw RunError(7); }
+    void showMaximized() override { show(); }
+    void restore() override {}
+    bool close() override { return true; }
+    void setStatusLine(const QString &) override {}
+    QString SaveMode() const override { return QStringLiteral("&Add Game"); }
+    void PressSave() override {}
 };
 
 } // namespace
@@ -100,15 +149,18 @@ private slots:
             t.prompts().answerMsg(Answer::OK, "Please Enter players first, <alt><A> or click the <Add> button");
         if (graphOpen)
             t.prompts().answerMsg(Answer::OK, "Please exit the Graphics Viewer to conserve system resources");
+        if (opened)
+            answerFirstGameWindow(t);
 
         w.cmdNewGame->userClick();
 
         QCOMPARE(QFile::exists(t.dataFolder() + "lions.tm"), saved);
-        QCOMPARE(calls(t).contains(QStringLiteral("show game")), opened);
+        QCOMPARE(gameWindowOpen(t), opened);
         QCOMPARE(w.EditLock(), opened ? QStringLiteral("N") : QString());
         if (saved) {
             QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
-            QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
+            // No player edits pending ("n" from the team window, "N" once the game window loaded).
+            QCOMPARE(team(t).flags.PlayerEditedFlag.toUpper(), QStringLiteral("N"));
         }
         if (playerEdited && saved)
             QVERIFY(team(t).lines.PlayerRosterInfo[3].startsWith(QLatin1String("555-0000~")));
@@ -126,7 +178,7 @@ private slots:
         w.txtName.setText(QStringLiteral("Bravo Baker"));
         t.prompts().answerMsg(Answer::OK, "Duplicate player names are not allowed");
         w.cmdNewGame_Click();
-        QVERIFY(!calls(t).contains(QStringLiteral("show game")));
+        QVERIFY(!gameWindowOpen(t));
         QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
         QCOMPARE(w.EditLock(), QString());
@@ -136,7 +188,7 @@ private slots:
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
-        FailingGameWindow game(standIns(t).log);
+        FailingGameWindow game;
         t.app().provide<GameWindowPort>([&game](App &) -> GameWindowPort & { return game; });
         SetGeneralStatusLine(t.app(), QStringLiteral("before"));
         t.prompts().answerMsg(Answer::OK);
@@ -153,52 +205,53 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("edited");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("compiled");
-        QTest::newRow("selected player") << 1 << false << 0 << "CompileStats Bravo Baker|reg|none";
-        QTest::newRow("no selection: the team") << -1 << false << 0 << "CompileStats TEAM|reg|none";
-        QTest::newRow("edits saved first") << 0 << true << int(Answer::OK) << "CompileStats Changed|reg|none";
-        QTest::newRow("cancel keeps the edits") << 0 << true << int(Answer::Cancel) << "";
+        QTest::addColumn<QStringList>("shown"); // the viewer's player box and first row
+        QTest::newRow("selected player") << 1 << false << 0 << QStringList{"Darnell Ortiz", "1 Lakeview"};
+        QTest::newRow("no selection: the team") << -1 << false << 0 << QStringList{"TEAM", "Marcus Bell"};
+        QTest::newRow("edits saved first: his games under his new name")
+            << 1 << true << int(Answer::OK) << QStringList{"Changed", "1 Lakeview"};
+        QTest::newRow("cancel keeps the edits") << 1 << true << int(Answer::Cancel) << QStringList{};
     }
     void playerReport()
     {
         QFETCH(int, selected);
         QFETCH(bool, edited);
         QFETCH(int, answer);
-        QFETCH(QString, compiled);
+        QFETCH(QStringList, shown);
         TestApp t;
-        frmTeamsOpen &w = openTeam(t);
+        frmTeamsOpen &w = openSampleTeam(t);
         w.lstPlayers.setListIndex(selected);
         if (edited)
             w.txtName.setText(QStringLiteral("Changed"));
         if (answer)
             t.prompts().answerMsg(answer, "OK TO SAVE PLAYER CHANGES");
+        const QStringList &captions = answerStatFilter(t);
         w.cmdStats->userClick();
 
-        QStringList reports;
-        for (const QString &call : calls(t))
-            if (call.startsWith(QLatin1String("CompileStats")))
-                reports << call;
-        QCOMPARE(reports, compiled.isEmpty() ? QStringList() : QStringList{compiled});
+        QCOMPARE(reportShown(t), shown);
+        QCOMPARE(captions.size(), shown.isEmpty() ? 0 : 1);
         if (answer == Answer::Cancel) {
+            t.app().record<StatFilterScript>().steps.clear();
             QCOMPARE(w.txtName.Text(), QStringLiteral("Changed"));
             QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
-            QCOMPARE(team(t).lines.PlayerNames[3], QStringLiteral("Alpha Able"));
+            QCOMPARE(team(t).lines.PlayerNames[4], QStringLiteral("Darnell Ortiz"));
         }
     }
 
     void doubleClickOnTheRosterRunsThePlayerReport()
     {
         TestApp t;
-        frmTeamsOpen &w = openTeam(t);
+        frmTeamsOpen &w = openSampleTeam(t);
+        answerStatFilter(t);
         w.lstPlayers.userDblClick(1);
-        QVERIFY(calls(t).contains(QStringLiteral("CompileStats Bravo Baker|reg|none")));
+        QCOMPARE(reportShown(t), (QStringList{"Darnell Ortiz", "1 Lakeview"}));
     }
 
     void aFailedPlayerReportAsksForDataAndClosesTheFilter()
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
-        FailingReports reports(standIns(t).log);
+        FailingReports reports;
         t.app().provide<ReportsPort>([&reports](App &) -> ReportsPort & { return reports; });
         t.prompts().answerMsg(Answer::OK, "You must enter data before you can print any stats");
         w.cmdStats_Click();
@@ -208,12 +261,14 @@ private slots:
     void teamReportIsAlwaysTheTeam()
     {
         TestApp t;
-        frmTeamsOpen &w = openTeam(t);
+        frmTeamsOpen &w = openSampleTeam(t);
         w.lstPlayers.setListIndex(1);
         w.txtName.setText(QStringLiteral("Changed")); // not asked about: nothing is lost
+        answerStatFilter(t);
         w.cmdTeamStats->userClick();
-        QVERIFY(calls(t).contains(QStringLiteral("CompileStats TEAM|reg|none")));
+        QCOMPARE(reportShown(t), (QStringList{"TEAM", "Marcus Bell"}));
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Changed"));
     }
 
     // --- Import ---

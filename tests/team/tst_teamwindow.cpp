@@ -265,9 +265,8 @@ private slots:
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         team(t).flags.GameChangedFlag = gameFlag;
-        StandInGameWindow &game = t.app().record<StandIns>().gameWindow;
-        game.open = gameRefuses;
-        game.refuseClose = gameRefuses;
+        if (gameRefuses)
+            openGameHoldingStatEdits(t);
         if (!message.isEmpty())
             t.prompts().answerMsg(Answer::OK, message);
         QVERIFY(!w.subWindow()->close());

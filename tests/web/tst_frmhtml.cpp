@@ -38,8 +38,6 @@ frmListbox *openViewer(TestApp &t, const QString &subject)
     team.DataFolder = t.dataFolder();
     team.lines.reset(60);
     TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), team.lines);
-    installReportSubsystem(t.app());
-    installViewerSubsystem(t.app());
     StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
     QString s = subject;
     t.app().service<ReportsPort>()->CompileStats(s, QStringLiteral("reg"), QStringLiteral("none"));

@@ -1027,8 +1027,6 @@ private slots:
         team.TeamStem = QStringLiteral("sample");
         team.lines.reset(60);
         TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), team.lines);
-        installReportSubsystem(t.app());
-        installViewerSubsystem(t.app());
         installWebSubsystem(t.app());
         StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
         QString s = QStringLiteral("TEAM");

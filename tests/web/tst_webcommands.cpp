@@ -53,8 +53,6 @@ struct SampleViewer {
         team.DataFolder = t.dataFolder();
         team.lines.reset(60);
         TeamFile::readTeamFile(t.dataFolder() + QStringLiteral("sample.tm"), team.lines);
-        installReportSubsystem(t.app());
-        installViewerSubsystem(t.app());
         installWebSubsystem(t.app());
         // The runs end in the upload window, which these tests close at once.
         settleUploadWindow(t);
