@@ -7,6 +7,7 @@
 #include "playbook/playbookfiles.h"
 #include "playbook/playbookview.h"
 #include "printing/dialogs/frmcareer.h"
+#include "printing/dialogs/frmprintpreview.h"
 #include "printing/printingservice.h"
 #include "shell/printer.h"
 #include "testmain.h"
@@ -648,16 +649,27 @@ private slots:
         QVERIFY(f.symbol(1).Visible());
     }
 
-    // Print on the ribbon with the Playbook tab in front: the plays face lists the steps of the
-    // play shown, and the chosen steps print as a sheet; Cancel prints nothing.
-    void printButtonPrintsPlaySheets()
+    // Print and Print Preview on the ribbon with the Playbook tab in front: the plays face lists
+    // the steps of the play shown, and the chosen steps print as a sheet on the printer; the
+    // preview window is for the stat viewer's reports and stays hidden. Cancel prints nothing.
+    void printButtonsPrintPlaySheets_data()
     {
+        QTest::addColumn<int>("button");
+        QTest::newRow("print") << 0;
+        QTest::newRow("print preview") << 4;
+    }
+    void printButtonsPrintPlaySheets()
+    {
+        QFETCH(int, button);
         PlaybookFixture f;
         auto recorder = std::make_unique<RecorderSurface>();
         RecorderSurface &printer = *recorder;
         f.t.app().record<SystemPrinter>().surface = std::move(recorder);
         Mainmenu &m = f.t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        RibbonButton &pressed = *m.GroupEdit3D1[std::size_t(button)];
+        // Print Preview is enabled once the stat viewer has been in front.
+        pressed.setEnabled(true);
         QStringList listed;
         f.t.app().record<CareerDialogScript>().steps.push_back([&listed](frmCareer &d) {
             for (int i = 0; i < d.lstLineup.ListCount(); ++i)
@@ -665,14 +677,23 @@ private slots:
             d.lstLineup.setSelected(1, true);
             d.cmdOk[0]->userClick();
         });
-        m.GroupEdit3D1[0]->setValue(true);
+        pressed.userClick();
         QCOMPARE(listed, QStringList({"1", "2"}));
         QCOMPARE(printer.documentsEnded(), 1);
+        QCOMPARE(printer.pages().size(), 1);
+        // The sheet holds the play: its name and the symbols of both steps.
+        const QString sheet = printer.pages().first().lines.join(QLatin1Char('\n'));
+        QVERIFY2(sheet.contains(QStringLiteral("Sweep")), qPrintable(sheet));
+        QVERIFY2(sheet.count(QStringLiteral("CIRCLE")) >= 2 * 22, qPrintable(sheet));
         QVERIFY(!f.t.app().existing<frmCareer>());
         QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Sweep"));
+        QVERIFY(!pressed.Value());
+        QCOMPARE(m.GroupEdit3D1[4]->Tag(), QString());
+        if (frmPrintPreview *preview = f.t.app().existing<frmPrintPreview>())
+            QVERIFY(!preview->isVisible());
 
         f.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) { d.cmdOk[1]->userClick(); });
-        m.GroupEdit3D1[0]->setValue(true);
+        pressed.userClick();
         QCOMPARE(printer.documentsEnded(), 1);
         QVERIFY(!f.t.app().existing<frmCareer>());
     }
