@@ -228,6 +228,7 @@ private:
         bool set = false;
         bool skipped = false;
         QString rowLabel;
+        QByteArray rowName; // the label as its rows write it (ReportPageWriter::EncodedRowName)
     };
     GameLabel gameLabel(const QString &numberText, qint64 number, bool blocks) const;
 
@@ -275,6 +276,7 @@ private:
         bool set = false;
         QVector<StatVector> readCells;
         QVector<QString> readLabels;
+        QVector<QByteArray> readNames; // the same as rows write them
         QVector<StatVector> workGames;
         std::vector<QVector<StatVector>> pageGames; // by page: his computed game rows, on a page that works out its own figures
         // By page: whether its game rows are workGames with the page's own points, and those points.
@@ -760,6 +762,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         if (room.readCells.size() <= games) {
             room.readCells.resize(games + 1);
             room.readLabels.resize(games + 1);
+            room.readNames.resize(games + 1);
         }
         StatVector &gameCells = room.readCells[games];
         QByteArrayView cells;
@@ -802,8 +805,10 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         }
         if (game->skipped)
             continue;
-        if (blocks)
+        if (blocks) {
             room.readLabels[games] = game->rowLabel;
+            room.readNames[games] = game->rowName;
+        }
         ++games;
     }
     if (!failure && reader.errorNumber() != 0)
@@ -829,8 +834,10 @@ Compiler::GameLabel Compiler::gameLabel(const QString &numberText, qint64 number
     GameLabel game;
     const QString label = number >= 1 ? withoutLeadingBlanks(m_labels.label(number)) : QString();
     game.skipped = label == GameRowLabels::skipMark();
-    if (blocks)
+    if (blocks) {
         game.rowLabel = GameRowLabel(numberText, label);
+        game.rowName = ReportPageWriter::EncodedRowName(game.rowLabel);
+    }
     return game;
 }
 
@@ -916,12 +923,12 @@ void Compiler::writePlayer(PlayerSlot &slot, ReadRoom &room, size_t pageNumber, 
             const float *points = room.pagePoints[source].constData();
             for (int g = 0; g < slot.games; ++g) {
                 games[g][259] = points[g];
-                w.writeStatRow(room.readLabels[g], games[g]);
+                w.writeStatRow(room.readLabels[g], room.readNames[g], games[g]);
             }
         } else {
             const QVector<StatVector> &games = room.pageGames[source];
             for (int g = 0; g < slot.games; ++g)
-                w.writeStatRow(room.readLabels[g], games[g]);
+                w.writeStatRow(room.readLabels[g], room.readNames[g], games[g]);
         }
     }
     // A file that failed part way ends the report before his totals.

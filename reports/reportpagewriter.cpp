@@ -327,6 +327,39 @@ ReportPageWriter::ReportPageWriter(TextFileWriter *file, QStringList *lines) : m
 
 ReportPageWriter::ReportPageWriter(ByteChunks *chunks) : m_chunks(chunks) {}
 
+namespace {
+
+// The cells of the whole numbers 0 to 999, most cells of a report, with their TAB: as the
+// other codes write them, and as the one-decimal codes do (with ".0").
+struct SmallCells {
+    static constexpr int Count = 1000;
+    struct Cell {
+        char text[8];
+        int length;
+    };
+    Cell plain[Count], oneDecimal[Count];
+    static const SmallCells &instance()
+    {
+        static const SmallCells cells;
+        return cells;
+    }
+    SmallCells()
+    {
+        for (int n = 0; n < Count; ++n) {
+            char digits[4];
+            const int d = int(std::to_chars(digits, digits + 4, n).ptr - digits);
+            std::memcpy(plain[n].text, digits, size_t(d));
+            plain[n].text[d] = '\t';
+            plain[n].length = d + 1;
+            std::memcpy(oneDecimal[n].text, digits, size_t(d));
+            std::memcpy(oneDecimal[n].text + d, ".0\t", 3);
+            oneDecimal[n].length = d + 3;
+        }
+    }
+};
+
+} // namespace
+
 void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero)
 {
     m_headings = &headings;
@@ -336,8 +369,11 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
     m_columns.clear();
     for (int position = 1; position <= 260; ++position) {
         const int code = order.at(position);
-        if (code > 0 && code <= StatBound && headings.isOn(code))
-            m_columns.push_back({code, cellKind(code, percentFactor)});
+        if (code > 0 && code <= StatBound && headings.isOn(code)) {
+            const int kind = cellKind(code, percentFactor);
+            const SmallCells &small = SmallCells::instance();
+            m_columns.push_back({code, kind, kind == OneDecimal ? small.oneDecimal : small.plain});
+        }
     }
     m_shownRuns.clear();
     for (int code = 1; code <= 257; ++code) {
@@ -383,7 +419,7 @@ void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbrev
         line.reserve(qsizetype(m_columns.size()) * 12 + 16);
         for (const QString &cell : fixedCells)
             line += cell + Tab;
-        for (const auto &[code, kind] : m_columns) {
+        for (const auto &[code, kind, smallCells] : m_columns) {
             line += abbreviated ? m_headings->shortHeading(code) : m_headings->longHeading(code);
             line += Tab;
         }
@@ -458,48 +494,20 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     return sum == 0;
 }
 
-namespace {
-
-// The cells of the whole numbers 0 to 999, most cells of a report, with their TAB: as the
-// other codes write them, and as the one-decimal codes do (with ".0").
-struct SmallCells {
-    static constexpr int Count = 1000;
-    struct Cell {
-        char text[8];
-        int length;
-    };
-    Cell plain[Count], oneDecimal[Count];
-    SmallCells()
-    {
-        for (int n = 0; n < Count; ++n) {
-            char digits[4];
-            const int d = int(std::to_chars(digits, digits + 4, n).ptr - digits);
-            std::memcpy(plain[n].text, digits, size_t(d));
-            plain[n].text[d] = '\t';
-            plain[n].length = d + 1;
-            std::memcpy(oneDecimal[n].text, digits, size_t(d));
-            std::memcpy(oneDecimal[n].text + d, ".0\t", 3);
-            oneDecimal[n].length = d + 3;
-        }
-    }
-};
-
-} // namespace
 
 char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
 {
-    static const SmallCells small;
     for (const Column &column : m_columns) {
         const float value = values[size_t(column.code)];
-        if (value >= 0 && value < SmallCells::Count) {
+        // A whole number from 0 to 999 (-0 included) is looked up. The value is first held
+        // to -1 to 1000 without a branch, not a number going to -1, so that it converts safely.
+        const int whole = int(std::min(1000.0f, std::max(-1.0f, value)));
+        if (unsigned(whole) < unsigned(SmallCells::Count) && float(whole) == value) {
             // Each cell has room for eight bytes: the whole entry is copied, its length kept.
-            const int whole = int(value);
-            if (float(whole) == value) {
-                const SmallCells::Cell &cell = column.kind == OneDecimal ? small.oneDecimal[whole] : small.plain[whole];
-                std::memcpy(p, cell.text, 8);
-                p += cell.length;
-                continue;
-            }
+            const SmallCells::Cell &cell = static_cast<const SmallCells::Cell *>(column.smallCells)[whole];
+            std::memcpy(p, cell.text, 8);
+            p += cell.length;
+            continue;
         }
         if (std::isfinite(value)) {
             p += writeCell(p, value, column.kind);
@@ -516,14 +524,26 @@ char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
     return p;
 }
 
+QStringView ReportPageWriter::rowName(const QString &label)
+{
+    qsizetype start = 0;
+    while (start < label.size() && label[start] == QLatin1Char(' '))
+        ++start;
+    return QStringView(label).mid(start);
+}
+
+QByteArray ReportPageWriter::EncodedRowName(const QString &label)
+{
+    QByteArray bytes;
+    AppendEncoded(bytes, rowName(label));
+    return bytes;
+}
+
 bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &values)
 {
     if (hidden(values))
         return false;
-    qsizetype start = 0;
-    while (start < label.size() && label[start] == QLatin1Char(' '))
-        ++start;
-    const QStringView name = QStringView(label).mid(start);
+    const QStringView name = rowName(label);
     const size_t cellsRoom = m_columns.size() * (MaxCell + 1);
     if (m_lines) {
         // The cells are ASCII: made as bytes, then taken into the line at once.
@@ -538,13 +558,34 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
         writeLine(line);
         return true;
     }
-    // Into the file's bytes: straight into a later page's memory, or made in a buffer of its
-    // own for the file to take in one piece.
-    const size_t room = size_t(name.size()) + 1 + cellsRoom + 2;
+    m_nameBytes.resize(name.size());
+    m_nameBytes.resize(EncodeInto(m_nameBytes.data(), name));
+    writeRowBytes(m_nameBytes, values);
+    return true;
+}
+
+bool ReportPageWriter::writeStatRow(const QString &label, QByteArrayView encodedName, const StatVector &values)
+{
+    if (m_lines)
+        return writeStatRow(label, values);
+    if (hidden(values))
+        return false;
+    writeRowBytes(encodedName, values);
+    return true;
+}
+
+void ReportPageWriter::writeRowBytes(QByteArrayView encodedName, const StatVector &values)
+{
+    // Straight into a later page's memory, or made in a buffer of its own for the file to take
+    // in one piece.
+    const size_t room = size_t(encodedName.size()) + 1 + m_columns.size() * (MaxCell + 1) + 2;
     if (!m_chunks && m_rowBytes.size() < room)
         m_rowBytes.resize(room);
     char *const begin = m_chunks ? m_chunks->room(qsizetype(room)) : m_rowBytes.data();
-    char *p = begin + EncodeInto(begin, name);
+    char *p = begin;
+    if (!encodedName.isEmpty())
+        std::memcpy(p, encodedName.data(), size_t(encodedName.size()));
+    p += encodedName.size();
     *p++ = '\t';
     p = writeCells(p, values);
     *p++ = '\r';
@@ -553,7 +594,6 @@ bool ReportPageWriter::writeStatRow(const QString &label, const StatVector &valu
         m_chunks->commit(p - begin);
     else if (m_file)
         m_file->writeEncoded(QByteArrayView(begin, p - begin));
-    return true;
 }
 
 QString &ReportPageWriter::freshRow(qsizetype room)
@@ -570,7 +610,7 @@ void ReportPageWriter::writeTotalsRow(const QString &nameCells, const StatVector
 {
     QString &line = freshRow(nameCells.size() + qsizetype(m_columns.size()) * 6 + 2);
     line += nameCells;
-    for (const auto &[code, kind] : m_columns) {
+    for (const auto &[code, kind, smallCells] : m_columns) {
         appendTotalsCell(line, values[size_t(code)], code, m_percentFactor);
         line += QLatin1Char('\t');
     }
@@ -581,7 +621,7 @@ void ReportPageWriter::writeLegend()
 {
     writeLine(QStringLiteral(":KEY:"));
     QString line;
-    for (const auto &[code, kind] : m_columns) {
+    for (const auto &[code, kind, smallCells] : m_columns) {
         const QString longHeading = m_headings->longHeading(code);
         QString shortHeading = m_headings->shortHeading(code);
         if (longHeading == shortHeading)

@@ -58,6 +58,11 @@ public:
     // A stat row: the label without leading blanks, a TAB, then the shown values. Writes nothing
     // under the zero rule. Returns whether a line was written.
     bool writeStatRow(const QString &label, const StatVector &values);
+    // The same for a label written on many rows: `encodedName` holds its bytes as the report
+    // page file takes them, without the leading blanks (see EncodedRowName).
+    bool writeStatRow(const QString &label, QByteArrayView encodedName, const StatVector &values);
+    // A label's name as writeStatRow writes it into the file: without leading blanks, encoded.
+    static QByteArray EncodedRowName(const QString &label);
     // The team totals row: the name cells as given (each ended by its TAB), then the values.
     void writeTotalsRow(const QString &nameCells, const StatVector &values);
     // ":KEY:", the legend line, ":ENDKEY:".
@@ -75,6 +80,7 @@ private:
     struct Column {
         int code;
         int kind;
+        const void *smallCells; // the texts of its whole numbers 0 to 999 (see the source)
     };
     std::vector<Column> m_columns; // the shown codes in display order
     struct CodeRun {
@@ -86,12 +92,17 @@ private:
 
     // The shown cells of a stat row at `p`, each ended by a TAB; gives the end.
     char *writeCells(char *p, const StatVector &values) const;
+    // A stat row into the file's bytes, its name's bytes given.
+    void writeRowBytes(QByteArrayView encodedName, const StatVector &values);
+    // The name part of a label: without its leading blanks.
+    static QStringView rowName(const QString &label);
     // A line written as writeLine writes it, its bytes encoded beforehand.
     void writeEncodedLine(const QString &line, QByteArrayView encoded);
     // The row being built, kept for its room.
     QString &freshRow(qsizetype room);
     QString m_row;
     std::vector<char> m_rowBytes;
+    QByteArray m_nameBytes; // a row name's bytes, kept for its room
     // The last header row written on this page, and what it was built from.
     bool m_headerValid = false;
     QStringList m_headerCells;
