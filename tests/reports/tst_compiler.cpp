@@ -752,11 +752,24 @@ private slots:
         toPieces.setPage(head, order, 1, false);
         QVERIFY(toPieces.writeStatRow(name, v));
 
+        // A game's name encoded once for all its rows writes the same bytes, and the same line.
+        const QByteArray encodedName = ReportPageWriter::EncodedRowName(name);
+        ByteChunks namedPieces;
+        ReportPageWriter toNamedPieces(&namedPieces);
+        toNamedPieces.setPage(head, order, 1, false);
+        QVERIFY(toNamedPieces.writeStatRow(name, encodedName, v));
+        QStringList namedLines;
+        ReportPageWriter toNamedLines(nullptr, &namedLines);
+        toNamedLines.setPage(head, order, 1, false);
+        QVERIFY(toNamedLines.writeStatRow(name, encodedName, v));
+        QCOMPARE(namedLines, lines);
+
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         QCOMPARE(bytes, Cp1252::encode(lines.first()) + "\r\n");
         QCOMPARE(pieces.joined(), bytes);
+        QCOMPARE(namedPieces.joined(), bytes);
         QVERIFY(lines.first().startsWith(QStringLiteral("Jos\u00e9 \u2013 Smith\t0\t12\t")));
     }
 
