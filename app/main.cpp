@@ -1,3 +1,4 @@
+#include "platform/memorypolicy.h"
 #include "shell/app.h"
 #include "shell/calculatorhost.h"
 #include "shell/frmabout.h"
@@ -40,6 +41,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    KeepFreedMemoryForReuse();
     // Debian's Qt 6.4 chooses GStreamer, which plays no MPEG-1 without plugins the program does
     // not install; the FFmpeg back end comes with Qt Multimedia itself.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))

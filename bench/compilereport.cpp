@@ -5,6 +5,7 @@
 // in the current folder (the launch folder of a program started here).
 #include "bench/common/compiledriver.h"
 #include "platform/clock.h"
+#include "platform/memorypolicy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 4) {

@@ -12,6 +12,7 @@
 #include "games/frmgames.h"
 #include "games/gamereports.h"
 #include "live/liveservice.h"
+#include "platform/memorypolicy.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
 #include "shell/ports.h"
@@ -99,6 +100,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

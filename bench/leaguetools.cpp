@@ -9,6 +9,7 @@
 #include "planner/leagueschedule.h"
 #include "planner/leaguestandings.h"
 #include "planner/planlayouts.h"
+#include "platform/memorypolicy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ PlanDocument league(int teams)
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication app(argc, argv);
     QList<std::pair<int, int>> sizes;
     for (int i = 1; i + 1 < argc; i += 2) {

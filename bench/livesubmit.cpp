@@ -10,6 +10,7 @@
 #include "live/frmlivegame.h"
 #include "live/livegamestate.h"
 #include "live/playengine.h"
+#include "platform/memorypolicy.h"
 #include "tests/games/gamefixture.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ double submitThroughEngine(int plays)
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -11,6 +11,7 @@
 #include "planner/plannerfile.h"
 #include "planner/plansort.h"
 #include "planner/plantimes.h"
+#include "platform/memorypolicy.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,7 @@ struct Row {
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i) {

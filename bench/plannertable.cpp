@@ -11,6 +11,7 @@
 #include "planner/planlayouts.h"
 #include "planner/plannertable.h"
 #include "planner/plantimes.h"
+#include "platform/memorypolicy.h"
 #include "tests/planner/hostfixture.h"
 #include "testapp.h"
 
@@ -78,6 +79,7 @@ struct Row {
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

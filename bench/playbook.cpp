@@ -5,6 +5,7 @@
 // reading the file whole. Best of three runs.
 // Goals: the rewrite within a few times the read, and both ratios flat from the smallest size to
 // the largest (the rewrite reads the file once, not once per play).
+#include "platform/memorypolicy.h"
 #include "platform/textfile.h"
 #include "playbook/loadplaystep.h"
 #include "playbook/playbookfiles.h"
@@ -75,6 +76,7 @@ struct Row {
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication app(argc, argv);
     QList<int> sizes;
     for (int i = 1; i < argc; ++i) {

@@ -8,6 +8,7 @@
 #include "bench/common/teamgenerator.h"
 #include "platform/filenames.h"
 #include "platform/gridmodel.h"
+#include "platform/memorypolicy.h"
 #include "platform/printersurface.h"
 #include "platform/prompts.h"
 #include "platform/recordersurface.h"
@@ -151,6 +152,7 @@ QString ratio(const std::optional<double> &a, const std::optional<double> &b)
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

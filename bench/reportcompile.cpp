@@ -7,6 +7,7 @@
 #include "bench/common/benchsteps.h"
 #include "bench/common/teamgenerator.h"
 #include "platform/filenames.h"
+#include "platform/memorypolicy.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
 #include "shell/shellstate.h"
@@ -119,6 +120,7 @@ bool parseSizes(const QStringList &args, QVector<Size> &sizes)
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication application(argc, argv);
     QVector<Size> sizes;
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -9,6 +9,7 @@
 #include "bench/common/teamgenerator.h"
 #include "platform/filenames.h"
 #include "platform/gridmodel.h"
+#include "platform/memorypolicy.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
 #include "reports/reportpagefile.h"
@@ -41,6 +42,7 @@ QString msText(const std::optional<double> &ms) { return ms ? QString::number(*m
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication application(argc, argv);
     int players = 4999, games = 10;
     if (!readTeamSizeArgument("viewersort", QCoreApplication::arguments().mid(1), players, games))

@@ -7,6 +7,7 @@
 // Goal: both pages cost a steady multiple of the floor, and per row the same at both sizes.
 #include "bench/common/benchsteps.h"
 #include "platform/filenames.h"
+#include "platform/memorypolicy.h"
 #include "reports/reportexport.h"
 #include "web/htmlreportfile.h"
 #include "web/htmlreportpage.h"
@@ -54,6 +55,7 @@ QString ratio(const std::optional<double> &ms, const std::optional<double> &floo
 
 int main(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse(); // as the program does
     QCoreApplication application(argc, argv);
     QList<int> sizes;
     for (const QString &arg : QCoreApplication::arguments().mid(1)) {
