@@ -9,6 +9,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -185,22 +186,22 @@ void addIntoTotals(const StatVector &game, StatVector &totals)
     // Every code is summed in one plain loop, then the codes that keep an extreme are put right.
     const ExtremeTotals extremes(totals);
 
-    // A sum single precision cannot hold (or not a number) leaves the total as it was. While
-    // every value is below 2^126 no sum can overflow, and a single-precision sum then equals
-    // the double-precision sum rounded to single, so the plain loop stands for the checked one.
+    // A sum single precision cannot hold (or not a number) leaves the total as it was. The
+    // sums are made in single precision first: one below 2^126 is the double-precision sum
+    // rounded to single, as the checked loop stores it; only when one is not (not a number,
+    // infinite or that large) are the totals made the checked way instead.
     // Code 0 is no stat: it runs with the others for an even loop and is put back.
     float *__restrict t = totals.data();
     const float *__restrict g = game.data();
+    alignas(16) float sums[200];
     std::uint32_t large = 0;
     for (int code = 0; code < 200; ++code) {
-        large |= std::uint32_t((std::bit_cast<std::uint32_t>(t[code]) & 0x7fffffffu) >= 0x7e800000u);
-        large |= std::uint32_t((std::bit_cast<std::uint32_t>(g[code]) & 0x7fffffffu) >= 0x7e800000u);
+        sums[code] = t[code] + g[code];
+        large |= std::uint32_t((std::bit_cast<std::uint32_t>(sums[code]) & 0x7fffffffu) >= 0x7e800000u);
     }
     if (!large) {
-        const float code0 = t[0];
-        for (int code = 0; code < 200; ++code)
-            t[code] += g[code];
-        t[0] = code0;
+        sums[0] = t[0];
+        std::memcpy(t, sums, sizeof sums);
     } else {
         for (int code = 1; code <= 199; ++code) {
             const double sum = double(t[code]) + double(g[code]);

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QVector>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -365,6 +366,8 @@ private slots:
         QTest::newRow("plain sum") << 93 << 30.0f << 12.0f << 42.0f;
         QTest::newRow("large sum") << 93 << 1e38f << 1e38f << 2e38f;
         QTest::newRow("sum beyond single range keeps the total") << 93 << 3e38f << 1e38f << 3e38f;
+        QTest::newRow("large values that cancel") << 93 << 3e38f << -3e38f << 0.0f;
+        QTest::newRow("not a number keeps the total") << 93 << 30.0f << std::numeric_limits<float>::quiet_NaN() << 30.0f;
         QTest::newRow("fraction") << 93 << 16777216.0f << 1.5f << 16777218.0f;
     }
     void extremes()
