@@ -603,6 +603,11 @@ PassEnd Compiler::rosterPass(const QString &progressText)
     m_blockCells = QStringList{QStringLiteral("GAME")};
     if (m_options.ticked(ReportOptions::ShowGameTypes))
         m_blockCells << QStringLiteral("Type");
+    // Every player's writers of a page take its columns and header row from the page's own.
+    if (!m_team && !m_league) {
+        for (const auto &page : m_pages)
+            page->writer->prepareHeaderRow(m_blockCells, m_options.ticked(ReportOptions::Abbreviated));
+    }
     // Threads pay for their start only when there is a fair amount to read: a thousand games
     // in all. A job reads a run of players, so that the threads hand over work some
     // sixteen times a thread, or every sixteen players, rather than once a player.
@@ -675,7 +680,7 @@ void Compiler::setUpSlot(PlayerSlot &slot, bool direct)
             page.writer.emplace(direct ? &into.bytes : &page.bytes);
         else
             page.writer.emplace(nullptr, direct ? &into.lines : &page.lines);
-        page.writer->setPage(into.headings, m_order, into.percentFactor, m_options.ticked(ReportOptions::HideZero));
+        page.writer->setPageFrom(*into.writer);
     }
 }
 

@@ -411,7 +411,27 @@ void ReportPageWriter::writeEncodedLine(const QString &line, QByteArrayView enco
         m_chunks->append(encoded);
 }
 
+void ReportPageWriter::setPageFrom(const ReportPageWriter &other)
+{
+    m_headings = other.m_headings;
+    m_percentFactor = other.m_percentFactor;
+    m_hideZero = other.m_hideZero;
+    m_columns = other.m_columns;
+    m_shownRuns = other.m_shownRuns;
+    m_headerValid = other.m_headerValid;
+    m_headerCells = other.m_headerCells;
+    m_headerAbbreviated = other.m_headerAbbreviated;
+    m_header = other.m_header;
+    m_headerBytes = other.m_headerBytes;
+}
+
 void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbreviated)
+{
+    prepareHeaderRow(fixedCells, abbreviated);
+    writeEncodedLine(m_header, m_headerBytes);
+}
+
+void ReportPageWriter::prepareHeaderRow(const QStringList &fixedCells, bool abbreviated)
 {
     // A player report writes the same header for every player of the page: built once.
     if (!m_headerValid || m_headerCells != fixedCells || m_headerAbbreviated != abbreviated) {
@@ -430,7 +450,6 @@ void ReportPageWriter::writeHeaderRow(const QStringList &fixedCells, bool abbrev
         m_headerAbbreviated = abbreviated;
         m_headerValid = true;
     }
-    writeEncodedLine(m_header, m_headerBytes);
 }
 
 bool ReportPageWriter::hidden(const StatVector &values) const

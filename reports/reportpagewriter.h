@@ -49,12 +49,17 @@ public:
     // The stats of the page: those marked shown, in display order; `hideZero` leaves out rows
     // whose shown stats sum to 0.
     void setPage(const StatHead &headings, const StatOrder &order, int percentFactor, bool hideZero);
+    // The same page as `other` writes, and the header row it has built: for writers that write
+    // the rows of one page side by side. `other` must outlive this writer (it holds the headings).
+    void setPageFrom(const ReportPageWriter &other);
     int shownCount() const { return int(m_columns.size()); }
 
     void writeLine(const QString &line);
     // The header row: the fixed cells, then one heading per shown stat (the short ones when
     // `abbreviated`), each ended by a TAB.
     void writeHeaderRow(const QStringList &fixedCells, bool abbreviated);
+    // Builds that header row without writing it, for setPageFrom to hand on.
+    void prepareHeaderRow(const QStringList &fixedCells, bool abbreviated);
     // A stat row: the label without leading blanks, a TAB, then the shown values. Writes nothing
     // under the zero rule. Returns whether a line was written.
     bool writeStatRow(const QString &label, const StatVector &values);
