@@ -513,13 +513,12 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     return sum == 0;
 }
 
-
 char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
 {
     for (const Column &column : m_columns) {
         const float value = values[size_t(column.code)];
         // A whole number from 0 to 999 (-0 included) is looked up. The value is first held
-        // to -1 to 1000 without a branch, not a number going to -1, so that it converts safely.
+        // to -1 to 1000, not a number going to -1, so that it converts safely.
         const int whole = int(std::min(1000.0f, std::max(-1.0f, value)));
         if (unsigned(whole) < unsigned(SmallCells::Count) && float(whole) == value) {
             // Each cell has room for eight bytes: the whole entry is copied, its length kept.
