@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -275,8 +276,8 @@ private:
     struct ReadRoom {
         bool set = false;
         QVector<StatVector> readCells;
-        QVector<QString> readLabels;
-        QVector<QByteArray> readNames; // the same as rows write them
+        std::vector<const GameLabel *> readGames; // each read game's label, in gameLabels or otherLabels
+        std::deque<GameLabel> otherLabels; // of the player being read: games not named in their plain form
         QVector<StatVector> workGames;
         std::vector<QVector<StatVector>> pageGames; // by page: his computed game rows, on a page that works out its own figures
         // By page: whether its game rows are workGames with the page's own points, and those points.
@@ -285,6 +286,8 @@ private:
         QString gameNumberText; // of the file being read, once it has a game header
         QVector<GameLabel> gameLabels; // by game number; see setGameNumberText
         ComputeOptions compute;        // the compile's, its extra-point values settled
+        std::vector<PageCompute> shared; // computePages' room
+        std::vector<size_t> sharedPages;
     };
 
     // The game number text after a game line's bar becomes `text`; gives the number when the
@@ -707,6 +710,11 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         page.lines.clear();
     }
     const QString &rowName = slot.rowName;
+    // Labels by game number, made as each number is first read; room for every number at once,
+    // so that the labels stay where the read games point.
+    if (room.gameLabels.size() < m_labels.size() + 1)
+        room.gameLabels.resize(m_labels.size() + 1);
+    room.otherLabels.clear();
     const QString path = PlayerStatFile::pathFor(m_request.dataFolder, m_stem, m_lines.key(line));
     TextFileReader reader;
     if (path.isEmpty() || !reader.open(path)) {
@@ -766,8 +774,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         slot.readGameHeader = true;
         if (room.readCells.size() <= games) {
             room.readCells.resize(games + 1);
-            room.readLabels.resize(games + 1);
-            room.readNames.resize(games + 1);
+            room.readGames.resize(size_t(games) + 1);
         }
         StatVector &gameCells = room.readCells[games];
         QByteArrayView cells;
@@ -785,11 +792,8 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
 
         // A game number in its plain form names the same game in every file: its label is
         // worked out once.
-        GameLabel other;
-        const GameLabel *game = &other;
+        const GameLabel *game = nullptr;
         if (plainNumber > 0 && plainNumber <= m_labels.size()) {
-            if (room.gameLabels.size() <= plainNumber)
-                room.gameLabels.resize(m_labels.size() + 1);
             GameLabel &known = room.gameLabels[plainNumber];
             if (!known.set) {
                 known = gameLabel(room.gameNumberText, plainNumber, blocks);
@@ -799,7 +803,9 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         } else {
             const double number = NumText::roundHalfEven(NumText::Val(room.gameNumberText));
             // A number past the list names no game: counted, with an empty label.
-            other = gameLabel(room.gameNumberText, number >= 1 && number <= 1e15 ? qint64(number) : 0, blocks);
+            const GameLabel &other = room.otherLabels.emplace_back(
+                gameLabel(room.gameNumberText, number >= 1 && number <= 1e15 ? qint64(number) : 0, blocks));
+            game = &other;
             if (!other.skipped && number <= 0) {
                 message(QStringLiteral("Bad game number found in ") + rowName + QStringLiteral(" Stats ") + CR
                             + QStringLiteral("Skipping.  To repair make a change in the Game form") + CR
@@ -810,10 +816,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         }
         if (game->skipped)
             continue;
-        if (blocks) {
-            room.readLabels[games] = game->rowLabel;
-            room.readNames[games] = game->rowName;
-        }
+        room.readGames[size_t(games)] = game;
         ++games;
     }
     if (!failure && reader.errorNumber() != 0)
@@ -878,8 +881,10 @@ void Compiler::computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, boo
         room.workGames.resize(gameCount);
     slot.computed = gameCount > 0;
     const StatVector *rawGames = room.readCells.constData();
-    std::vector<PageCompute> shared;
-    std::vector<size_t> sharedPages;
+    std::vector<PageCompute> &shared = room.shared;
+    std::vector<size_t> &sharedPages = room.sharedPages;
+    shared.clear();
+    sharedPages.clear();
     for (size_t n = 0; n < m_pages.size(); ++n) {
         const Page &page = *m_pages[n];
         room.pageFromWork[n] = false;
@@ -928,12 +933,12 @@ void Compiler::writePlayer(PlayerSlot &slot, ReadRoom &room, size_t pageNumber, 
             const float *points = room.pagePoints[source].constData();
             for (int g = 0; g < slot.games; ++g) {
                 games[g][259] = points[g];
-                w.writeStatRow(room.readLabels[g], room.readNames[g], games[g]);
+                w.writeStatRow(room.readGames[size_t(g)]->rowLabel, room.readGames[size_t(g)]->rowName, games[g]);
             }
         } else {
             const QVector<StatVector> &games = room.pageGames[source];
             for (int g = 0; g < slot.games; ++g)
-                w.writeStatRow(room.readLabels[g], room.readNames[g], games[g]);
+                w.writeStatRow(room.readGames[size_t(g)]->rowLabel, room.readGames[size_t(g)]->rowName, games[g]);
         }
     }
     // A file that failed part way ends the report before his totals.
