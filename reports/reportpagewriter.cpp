@@ -513,31 +513,68 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     return sum == 0;
 }
 
+// A cell that is not a whole number from 0 to 999: written out, or for a value that is not a
+// number or infinite, the general formatter's text kept to a cell's room.
+char *ReportPageWriter::writeOtherCell(char *p, const Column &column, float value) const
+{
+    if (std::isfinite(value)) {
+        p += writeCell(p, value, column.kind);
+    } else {
+        QByteArray cell;
+        appendCell(cell, value, column.code, m_percentFactor);
+        const qsizetype n = std::min<qsizetype>(cell.size(), MaxCell);
+        std::memcpy(p, cell.constData(), size_t(n));
+        p += n;
+    }
+    *p++ = '\t';
+    return p;
+}
+
 char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
 {
-    for (const Column &column : m_columns) {
-        const float value = values[size_t(column.code)];
-        // A whole number from 0 to 999 (-0 included) is looked up. The value is first held
-        // to -1 to 1000, not a number going to -1, so that it converts safely.
-        const int whole = int(std::min(1000.0f, std::max(-1.0f, value)));
-        if (unsigned(whole) < unsigned(SmallCells::Count) && float(whole) == value) {
-            // Each cell has room for eight bytes: the whole entry is copied, its length kept.
-            const SmallCells::Cell &cell = static_cast<const SmallCells::Cell *>(column.smallCells)[whole];
-            std::memcpy(p, cell.text, 8);
-            p += cell.length;
+    // A whole number from 0 to 999 (-0 included) is looked up in the column's table. Each cell
+    // there has room for eight bytes: the whole entry is copied, its length kept.
+    auto small = [](char *at, const Column &column, int whole) {
+        const SmallCells::Cell &cell = static_cast<const SmallCells::Cell *>(column.smallCells)[whole];
+        std::memcpy(at, cell.text, 8);
+        return at + cell.length;
+    };
+    const Column *c = m_columns.data();
+    const Column *const end = c + m_columns.size();
+#if defined(__SSE2__)
+    // Four cells at a time: their values converted to whole numbers together, and those that
+    // convert back to themselves and lie from 0 to 999 looked up. Not a number and a value past
+    // the whole numbers' range convert to the lowest whole number, so they fail both tests.
+    const __m128i belowZero = _mm_set1_epi32(-1), count = _mm_set1_epi32(SmallCells::Count);
+    for (; end - c >= 4; c += 4) {
+        const __m128 v = _mm_setr_ps(values[size_t(c[0].code)], values[size_t(c[1].code)],
+                                     values[size_t(c[2].code)], values[size_t(c[3].code)]);
+        const __m128i whole = _mm_cvttps_epi32(v);
+        const __m128i inRange = _mm_and_si128(_mm_cmpgt_epi32(whole, belowZero), _mm_cmplt_epi32(whole, count));
+        const __m128 same = _mm_cmpeq_ps(_mm_cvtepi32_ps(whole), v);
+        const int looked = _mm_movemask_ps(_mm_and_ps(same, _mm_castsi128_ps(inRange)));
+        alignas(16) std::int32_t w[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(w), whole);
+        if (looked == 0xF) {
+            p = small(p, c[0], w[0]);
+            p = small(p, c[1], w[1]);
+            p = small(p, c[2], w[2]);
+            p = small(p, c[3], w[3]);
             continue;
         }
-        if (std::isfinite(value)) {
-            p += writeCell(p, value, column.kind);
-        } else {
-            // Not a number or infinite: the general formatter's text, kept to a cell's room.
-            QByteArray cell;
-            appendCell(cell, value, column.code, m_percentFactor);
-            const qsizetype n = std::min<qsizetype>(cell.size(), MaxCell);
-            std::memcpy(p, cell.constData(), size_t(n));
-            p += n;
-        }
-        *p++ = '\t';
+        for (int k = 0; k < 4; ++k)
+            p = looked & (1 << k) ? small(p, c[k], w[k]) : writeOtherCell(p, c[k], values[size_t(c[k].code)]);
+    }
+#endif
+    for (; c < end; ++c) {
+        const float value = values[size_t(c->code)];
+        // The value is first held to -1 to 1000, not a number going to -1, so that it converts
+        // safely.
+        const int whole = int(std::min(1000.0f, std::max(-1.0f, value)));
+        if (unsigned(whole) < unsigned(SmallCells::Count) && float(whole) == value)
+            p = small(p, *c, whole);
+        else
+            p = writeOtherCell(p, *c, value);
     }
     return p;
 }

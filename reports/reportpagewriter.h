@@ -97,6 +97,7 @@ private:
 
     // The shown cells of a stat row at `p`, each ended by a TAB; gives the end.
     char *writeCells(char *p, const StatVector &values) const;
+    char *writeOtherCell(char *p, const Column &column, float value) const;
     // A stat row into the file's bytes, its name's bytes given.
     void writeRowBytes(QByteArrayView encodedName, const StatVector &values);
     // The name part of a label: without its leading blanks.

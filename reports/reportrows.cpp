@@ -152,7 +152,18 @@ bool readByteCells(QLatin1StringView line, StatVector &game)
     int cell = 0;
     while (cell <= 144) {
         if (pos + 16 <= n) {
-            const int zeros = std::min(zeroCells(s + pos), 145 - cell);
+            int zeros = zeroCells(s + pos);
+#if defined(__SSE2__)
+            // Eight zeros among cells 1 to 144, most of a stored line, stored at once.
+            if (zeros == 8 && cell >= 1 && cell + 8 <= 145) {
+                _mm_storeu_ps(game.data() + cell, _mm_setzero_ps());
+                _mm_storeu_ps(game.data() + cell + 4, _mm_setzero_ps());
+                cell += 8;
+                pos += 16;
+                continue;
+            }
+#endif
+            zeros = std::min(zeros, 145 - cell);
             if (zeros > 0) {
                 for (int k = 0; k < zeros; ++k, ++cell)
                     game[size_t(cell == 0 ? 199 : cell)] = 0;
