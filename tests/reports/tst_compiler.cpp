@@ -680,6 +680,52 @@ private slots:
         }
     }
 
+    // A row of many cells, small whole numbers next to every other kind of value, writes each
+    // cell as the cell alone does, into the file's bytes and into a summary's lines alike.
+    void rowsOfManyCellsAgreeCellByCell()
+    {
+        const float inf = std::numeric_limits<float>::infinity();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const QList<float> values{0,    -0.0f, 1,    7,     999,  1000, -1,      0.5f,   -0.5f, 998.75f,
+                                  2.5f, 12345, 1e10f, -1e10f, 3e9f, nan,  inf,     -inf,   42,    0.01f,
+                                  300,  -7,    999.5f, 16,   4096, 1e-9f, 2147483648.0f, 65};
+        QList<int> codes{2, 5, 9, 14, 45, 101, 130, 199, 205, 212, 226, 240, 250};
+        StatHead head;
+        for (int code : codes)
+            head.setOn(code, true);
+        // The row's cells in display order.
+        QList<int> order;
+        for (int position = 1; position <= 260; ++position) {
+            if (codes.contains(DefaultStatOrder().at(position)))
+                order << DefaultStatOrder().at(position);
+        }
+        QCOMPARE(order.size(), codes.size());
+        for (int factor : {1, 100}) {
+            QStringList lines;
+            ByteChunks bytes;
+            ReportPageWriter toLines(nullptr, &lines), toBytes(&bytes);
+            toLines.setPage(head, DefaultStatOrder(), factor, false);
+            toBytes.setPage(head, DefaultStatOrder(), factor, false);
+            // Every value comes to every place in the row, so that each meets each other kind.
+            for (int shift = 0; shift < values.size(); ++shift) {
+                StatVector cells{};
+                QStringList expected{QStringLiteral("Row")};
+                for (int k = 0; k < order.size(); ++k) {
+                    const float v = values[(shift + k) % values.size()];
+                    cells[size_t(order[k])] = v;
+                    expected << ReportPageWriter::rowCell(v, order[k], factor);
+                }
+                lines.clear();
+                QVERIFY(toLines.writeStatRow(QStringLiteral("Row"), cells));
+                QCOMPARE(lines.size(), 1);
+                QCOMPARE(lines.first(), expected.join(QLatin1Char('\t')) + QLatin1Char('\t'));
+                bytes.reset();
+                QVERIFY(toBytes.writeStatRow(QStringLiteral("Row"), QByteArrayView("Row"), cells));
+                QCOMPARE(QString::fromLatin1(bytes.joined()), expected.join(QLatin1Char('\t')) + "\t\r\n");
+            }
+        }
+    }
+
     void zeroRule_data()
     {
         QTest::addColumn<QList<float>>("values"); // codes 1, 2 and 3
