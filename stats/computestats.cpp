@@ -371,6 +371,12 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             }
         });
     }
+    struct LastScore {
+        bool set = false;
+        std::array<float, ScoringCount> values;
+        float points = 0;
+    };
+    std::vector<LastScore> lastScores(static_cast<size_t>(pageCount));
     for (qsizetype g = 0; g < count; ++g) {
         StatVector &game = work[g];
         game = games[g];
@@ -388,12 +394,28 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
                 if (pages[p].filterBypass != FilterBypassAll)
                     filterScoring(*pages[p].headings, pageGame);
             } else {
+                // A game's points come from its scoring codes alone: a page that counts the same
+                // values as in its game before (most often none but zeros) has the same points.
+                // Only values far inside single range are remembered: their points are always
+                // stored, where others may leave the points before them.
+                std::array<float, ScoringCount> values;
+                bool plain = true;
                 for (size_t i = 0; i < ScoringCount; ++i) {
-                    const size_t code = size_t(ScoringCodes[i]);
-                    scoring[code] = counted[size_t(p)][i] ? game[code] : 0.0f;
+                    values[i] = counted[size_t(p)][i] ? game[size_t(ScoringCodes[i])] : 0.0f;
+                    plain = plain && std::fabs(values[i]) < 1e30f;
+                }
+                LastScore &last = lastScores[size_t(p)];
+                if (plain && last.set && std::memcmp(values.data(), last.values.data(), sizeof values) == 0) {
+                    scoring[259] = last.points;
+                } else {
+                    for (size_t i = 0; i < ScoringCount; ++i)
+                        scoring[size_t(ScoringCodes[i])] = values[i];
+                    scoreGame(pageGame, pat);
+                    last = {plain, values, scoring[259]};
                 }
             }
-            scoreGame(pageGame, pat);
+            if (ownCopy)
+                scoreGame(pageGame, pat);
             if (pointsOnly)
                 pages[p].points[g] = pageGame[259];
             const double total = double(points[size_t(p)]) + double(pageGame[259]);
