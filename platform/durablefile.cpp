@@ -1,5 +1,6 @@
 #include "platform/durablefile.h"
 
+#include "platform/orderedjobs.h"
 #include "platform/runerror.h"
 
 #include <QFile>
@@ -19,6 +20,18 @@ constexpr qsizetype BufferSize = 1 << 16;
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+// Removes a file whose data takes a while to free: ext4 frees a large file's blocks as its last
+// name goes, a good part of a small report's compile. The name goes at once; the data goes when
+// the descriptor held on it closes, on a kept thread when one is idle.
+void removeLarge(const QString &path)
+{
+    const QByteArray name = encoded(path);
+    const int held = ::open(name.constData(), O_PATH | O_CLOEXEC | O_NOFOLLOW);
+    ::unlink(name.constData());
+    if (held >= 0 && !RunOnIdleWorker([held] { ::close(held); }))
+        ::close(held);
 }
 
 // The folder of a path, with its trailing "/".
@@ -255,7 +268,7 @@ bool DurableFile::commit()
         return false;
     }
     if (!aside.isEmpty())
-        ::unlink(encoded(aside).constData());
+        removeLarge(aside);
     m_temporary.clear();
     m_finished = false;
     if (m_sync == Sync::Yes) {

@@ -64,6 +64,18 @@ public:
         std::thread([this, first = std::move(both)]() mutable { serve(std::move(first)); }).detach();
     }
 
+    // `task` on a waiting thread; false, and nothing done, when no thread waits.
+    bool runIfIdle(std::function<void()> task)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_idle == 0)
+            return false;
+        --m_idle;
+        m_tasks.push_back(Task{std::move(task), [] {}});
+        m_wake.notify_one();
+        return true;
+    }
+
 private:
     struct Task {
         std::function<void()> work, then;
@@ -96,6 +108,11 @@ private:
 };
 
 } // namespace
+
+bool RunOnIdleWorker(std::function<void()> task)
+{
+    return WorkerPool::instance().runIfIdle(std::move(task));
+}
 
 OrderedJobs::OrderedJobs(int count, int slotCount, int threadCount, Work work)
     : m_count(std::max(count, 0)), m_slots(std::max(slotCount, 1)), m_work(std::move(work)),

@@ -1,6 +1,7 @@
 #include "faultsweep.h"
 #include "platform/durablefile.h"
 #include "platform/filenames.h"
+#include "platform/orderedjobs.h"
 #include "platform/textfile.h"
 #include "testfiles.h"
 
@@ -193,6 +194,38 @@ private slots:
         QVERIFY(!lost.status().ok());
         QCOMPARE(readBytes(path), QByteArray("new"));
         QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+    }
+
+    // The old file's data is let go on a kept thread when one is idle: its name is gone as the
+    // commit returns, and no descriptor of it stays open.
+    void oldFileLetGoOnAKeptThread()
+    {
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+        };
+        // Leaves a kept thread idle.
+        {
+            OrderedJobs jobs(4, 2, 1, [](int, int, int) {});
+            for (int job = 0; job < 4; ++job) {
+                jobs.take(job);
+                jobs.release(job);
+            }
+        }
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/team.sts");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(1 << 20, 'o')) == 1 << 20);
+        }
+        const qsizetype before = openDescriptors();
+        DurableFile out;
+        QVERIFY(out.open(path, DurableFile::Sync::No));
+        QVERIFY(out.write("new"));
+        QVERIFY(out.commit());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("team.sts")});
+        QCOMPARE(readBytes(path), QByteArray("new"));
+        QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), before, 5000);
     }
 
     // The new file keeps the old one's permissions.
