@@ -376,6 +376,7 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
         }
     }
     m_shownRuns.clear();
+    m_shownFours.clear();
     for (int code = 1; code <= 257; ++code) {
         if (!headings.isOn(code))
             continue;
@@ -383,6 +384,9 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
             ++m_shownRuns.back().end;
         else
             m_shownRuns.push_back({code, code + 1});
+        if (m_shownFours.empty() || m_shownFours.back().first != code / 4 * 4)
+            m_shownFours.push_back({{0, 0, 0, 0}, code / 4 * 4});
+        m_shownFours.back().shown[code % 4] = -1;
     }
 }
 
@@ -418,6 +422,7 @@ void ReportPageWriter::setPageFrom(const ReportPageWriter &other)
     m_hideZero = other.m_hideZero;
     m_columns = other.m_columns;
     m_shownRuns = other.m_shownRuns;
+    m_shownFours = other.m_shownFours;
     m_headerValid = other.m_headerValid;
     m_headerCells = other.m_headerCells;
     m_headerAbbreviated = other.m_headerAbbreviated;
@@ -464,24 +469,14 @@ bool ReportPageWriter::hidden(const StatVector &values) const
     std::uint32_t bits = 0;
     int high = 0;
 #if defined(__SSE2__)
-    // Four codes at a time; a run's last few codes are read with the codes after them (the
-    // vector has room past code 257), which a mask then drops.
-    static const std::int32_t tailMasks[4][4] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
+    // Four codes at a time, those not shown masked off (the vector has room past code 257).
     const __m128i belowOne = _mm_set1_epi32(std::bit_cast<std::int32_t>(1.0f) - 1);
     __m128i allBits = _mm_setzero_si128(), highs = _mm_setzero_si128();
-    for (const CodeRun &run : m_shownRuns) {
-        int code = run.first;
-        for (; code + 4 <= run.end; code += 4) {
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + code));
-            allBits = _mm_or_si128(allBits, b);
-            highs = _mm_or_si128(highs, _mm_cmpgt_epi32(b, belowOne));
-        }
-        if (code < run.end) {
-            const __m128i mask = _mm_loadu_si128(reinterpret_cast<const __m128i *>(tailMasks[run.end - code]));
-            const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(v + code)), mask);
-            allBits = _mm_or_si128(allBits, b);
-            highs = _mm_or_si128(highs, _mm_cmpgt_epi32(b, belowOne));
-        }
+    for (const CodeFour &four : m_shownFours) {
+        const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i *>(four.shown));
+        const __m128i b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(v + four.first)), mask);
+        allBits = _mm_or_si128(allBits, b);
+        highs = _mm_or_si128(highs, _mm_cmpgt_epi32(b, belowOne));
     }
     allBits = _mm_or_si128(allBits, _mm_shuffle_epi32(allBits, _MM_SHUFFLE(1, 0, 3, 2)));
     allBits = _mm_or_si128(allBits, _mm_shuffle_epi32(allBits, _MM_SHUFFLE(2, 3, 0, 1)));

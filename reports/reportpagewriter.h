@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cstdint>
 #include <vector>
 
 class ByteChunks;
@@ -92,6 +93,13 @@ private:
         int first, end; // codes first to end - 1
     };
     std::vector<CodeRun> m_shownRuns; // shown codes 1 to 257 in code order, as runs of neighbours, for the zero rule
+    // The same codes by fours: the first code of each four that holds a shown one, and which of
+    // the four are shown (all bits set for a shown code).
+    struct CodeFour {
+        alignas(16) std::int32_t shown[4];
+        int first;
+    };
+    std::vector<CodeFour> m_shownFours;
     int m_percentFactor = 1;
     bool m_hideZero = false;
 
