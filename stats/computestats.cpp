@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Stores a result in single precision; one beyond its range is dropped.
@@ -197,7 +201,7 @@ void addIntoTotals(const StatVector &game, StatVector &totals)
     std::uint32_t large = 0;
     for (int code = 0; code < 200; ++code) {
         sums[code] = t[code] + g[code];
-        large |= std::uint32_t((std::bit_cast<std::uint32_t>(sums[code]) & 0x7fffffffu) >= 0x7e800000u);
+        large |= std::uint32_t(!(std::fabs(sums[code]) < 0x1p126f));
     }
     if (!large) {
         sums[0] = t[0];
@@ -281,8 +285,21 @@ std::uint32_t unsteady(float v)
 bool steadyEntries(const StatVector &v)
 {
     std::uint32_t bad = unsteady(v[199]) | unsteady(v[258]);
+#if defined(__SSE2__)
+    // Codes 1 to 144 four at a time, as values: each 0 (or -0), or from 2^-10 to 2^24, which a
+    // negative value or one that is not a number is not.
+    const __m128 zero = _mm_setzero_ps(), low = _mm_set1_ps(0x1p-10f), high = _mm_set1_ps(0x1p24f);
+    __m128 steady = _mm_cmpeq_ps(zero, zero);
+    for (int code = 1; code <= 144; code += 4) {
+        const __m128 x = _mm_loadu_ps(v.data() + code);
+        const __m128 inRange = _mm_and_ps(_mm_cmpge_ps(x, low), _mm_cmple_ps(x, high));
+        steady = _mm_and_ps(steady, _mm_or_ps(_mm_cmpeq_ps(x, zero), inRange));
+    }
+    bad |= std::uint32_t(_mm_movemask_ps(steady) != 0xF);
+#else
     for (int code = 1; code <= 144; ++code)
         bad |= unsteady(v[size_t(code)]);
+#endif
     return bad == 0;
 }
 
@@ -371,12 +388,23 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             }
         });
     }
+    // By page: the codes it counts, and its points in the game before with the values read
+    // from those codes then.
     struct LastScore {
+        int count = 0;
+        std::array<int, ScoringCount> codes;
         bool set = false;
         std::array<float, ScoringCount> values;
         float points = 0;
     };
     std::vector<LastScore> lastScores(static_cast<size_t>(pageCount));
+    for (int p = 0; p < pageCount; ++p) {
+        LastScore &last = lastScores[size_t(p)];
+        for (size_t i = 0; i < ScoringCount; ++i) {
+            if (counted[size_t(p)][i])
+                last.codes[size_t(last.count++)] = ScoringCodes[i];
+        }
+    }
     for (qsizetype g = 0; g < count; ++g) {
         StatVector &game = work[g];
         game = games[g];
@@ -398,20 +426,25 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
                 // values as in its game before (most often none but zeros) has the same points.
                 // Only values far inside single range are remembered: their points are always
                 // stored, where others may leave the points before them.
+                LastScore &last = lastScores[size_t(p)];
                 std::array<float, ScoringCount> values;
                 bool plain = true;
-                for (size_t i = 0; i < ScoringCount; ++i) {
-                    values[i] = counted[size_t(p)][i] ? game[size_t(ScoringCodes[i])] : 0.0f;
-                    plain = plain && std::fabs(values[i]) < 1e30f;
+                for (int i = 0; i < last.count; ++i) {
+                    values[size_t(i)] = game[size_t(last.codes[size_t(i)])];
+                    plain = plain && std::fabs(values[size_t(i)]) < 1e30f;
                 }
-                LastScore &last = lastScores[size_t(p)];
-                if (plain && last.set && std::memcmp(values.data(), last.values.data(), sizeof values) == 0) {
+                const size_t valueBytes = size_t(last.count) * sizeof(float);
+                if (plain && last.set && std::memcmp(values.data(), last.values.data(), valueBytes) == 0) {
                     scoring[259] = last.points;
                 } else {
-                    for (size_t i = 0; i < ScoringCount; ++i)
-                        scoring[size_t(ScoringCodes[i])] = values[i];
+                    for (size_t i = 0; i < ScoringCount; ++i) {
+                        const size_t code = size_t(ScoringCodes[i]);
+                        scoring[code] = counted[size_t(p)][i] ? game[code] : 0.0f;
+                    }
                     scoreGame(pageGame, pat);
-                    last = {plain, values, scoring[259]};
+                    last.set = plain;
+                    std::memcpy(last.values.data(), values.data(), valueBytes);
+                    last.points = scoring[259];
                 }
             }
             if (ownCopy)
