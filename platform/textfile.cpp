@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -109,7 +110,24 @@ qsizetype EncodeInto(char *out, QStringView text)
 // ---- TextFileReader
 
 TextFileReader::TextFileReader() = default;
-TextFileReader::~TextFileReader() = default;
+TextFileReader::~TextFileReader()
+{
+    close();
+}
+
+namespace {
+
+int openForReading(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+} // namespace
 
 bool TextFileReader::open(const QString &path)
 {
@@ -117,15 +135,26 @@ bool TextFileReader::open(const QString &path)
     m_status = {};
     m_warning.clear();
     m_lineNumber = 0;
-    // The name as given opens without a look at the folder; only a miss looks for it in
-    // another letter case.
-    m_file.setFileName(path);
-    if (m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return true;
-    const QString real = FileNames::findPath(path);
-    m_file.setFileName(real);
-    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(FileNames::errorNumber(QFileDevice::OpenError, real, false));
+    // Straight from the descriptor: a file device asks the file system about the file on its
+    // open and on every read, which costs more than the read itself for a small file. The name
+    // as given opens without a look at the folder; only a miss looks for it in another letter
+    // case.
+    m_path = path;
+    m_fd = path.isEmpty() ? -1 : openForReading(path);
+    if (m_fd < 0) {
+        const QString real = FileNames::findPath(path);
+        m_path = real;
+        m_fd = real.isEmpty() ? -1 : openForReading(real);
+        if (m_fd < 0)
+            return fail(FileNames::errorNumber(QFileDevice::OpenError, real, false));
+    }
+    // The first bytes are read at once: a folder under the name cannot be read, and is no file
+    // to open. Another failure shows again on the first read.
+    if (readChunk() < 0 && errno == EISDIR) {
+        const QString folder = m_path;
+        close();
+        return fail(FileNames::errorNumber(QFileDevice::OpenError, folder, false));
+    }
     return true;
 }
 
@@ -137,7 +166,9 @@ void TextFileReader::openOrThrow(const QString &path)
 
 void TextFileReader::close()
 {
-    m_file.close();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     m_buffer.clear();
     m_pos = 0;
     m_bufferStart = 0;
@@ -146,8 +177,24 @@ void TextFileReader::close()
 
 bool TextFileReader::fail(int number)
 {
-    m_status = FileStatus::failure(number, m_file.fileName());
+    m_status = FileStatus::failure(number, m_path);
     return false;
+}
+
+qint64 TextFileReader::readChunk()
+{
+    m_buffer.resize(ChunkSize);
+    qint64 n = -1;
+    errno = EBADF;
+    if (m_fd >= 0) {
+        do
+            n = ::read(m_fd, m_buffer.data(), size_t(ChunkSize));
+        while (n < 0 && errno == EINTR);
+    }
+    const int error = errno;
+    m_buffer.resize(std::max<qint64>(n, 0));
+    errno = error;
+    return n;
 }
 
 bool TextFileReader::fill()
@@ -155,29 +202,22 @@ bool TextFileReader::fill()
     m_bufferStart += m_buffer.size();
     m_pos = 0;
     m_nextCr = m_nextLf = -1;
-    m_buffer.resize(ChunkSize);
-    // Straight from the descriptor: the device's own read asks the file system about the file
-    // on every call, which costs more than the read itself for a small file.
-    qint64 n = 0;
-    const int fd = m_file.isOpen() ? m_file.handle() : -1;
-    if (fd >= 0) {
-        do
-            n = ::read(fd, m_buffer.data(), size_t(ChunkSize));
-        while (n < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        m_buffer.clear();
+        return false;
     }
-    m_buffer.resize(std::max<qint64>(n, 0));
+    const qint64 n = readChunk();
     if (n < 0)
-        fail(FileNames::errorNumber(QFileDevice::ReadError, m_file.fileName(), false));
+        fail(FileNames::errorNumber(QFileDevice::ReadError, m_path, false));
     return n > 0;
 }
 
 bool TextFileReader::seek(qint64 offset)
 {
-    const int fd = m_file.isOpen() ? m_file.handle() : -1;
-    if (fd < 0)
+    if (m_fd < 0)
         return m_status.ok() ? fail(RunError::BadFileName) : false;
-    if (offset < 0 || ::lseek(fd, off_t(offset), SEEK_SET) != off_t(offset))
-        return fail(FileNames::errorNumber(QFileDevice::PositionError, m_file.fileName(), false));
+    if (offset < 0 || ::lseek(m_fd, off_t(offset), SEEK_SET) != off_t(offset))
+        return fail(FileNames::errorNumber(QFileDevice::PositionError, m_path, false));
     m_buffer.clear();
     m_pos = 0;
     m_bufferStart = offset;
@@ -188,8 +228,7 @@ bool TextFileReader::seek(qint64 offset)
 TextFileReader::Stamp TextFileReader::stamp() const
 {
     struct stat info;
-    const int fd = m_file.isOpen() ? m_file.handle() : -1;
-    if (fd < 0 || ::fstat(fd, &info) != 0)
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
         return {};
     const auto nanoseconds = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
     return {qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), nanoseconds(info.st_mtim),
@@ -233,7 +272,7 @@ qsizetype TextFileReader::lineEndInBuffer()
 bool TextFileReader::readLineBytes(QByteArrayView &line)
 {
     line = QByteArrayView();
-    if (!m_file.isOpen())
+    if (m_fd < 0)
         return m_status.ok() ? fail(RunError::BadFileName) : false;
     if (atEnd())
         return m_status.ok() ? fail(RunError::InputPastEnd) : false;
@@ -298,7 +337,7 @@ bool TextFileReader::readLineBytes(QByteArrayView &line)
     ++m_lineNumber;
     if (cut)
         m_warning = QStringLiteral("%1: line %2 is longer than %3 characters and was cut short")
-                        .arg(m_file.fileName())
+                        .arg(m_path)
                         .arg(m_lineNumber)
                         .arg(MaxLineLength);
     line = bytes;

@@ -32,9 +32,9 @@ public:
     bool open(const QString &path);
     void openOrThrow(const QString &path);
     void close();
-    bool isOpen() const { return m_file.isOpen(); }
+    bool isOpen() const { return m_fd >= 0; }
     // The path actually opened, in its real letter case.
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
 
     // True when no line is left (also when the file is not open).
     bool atEnd();
@@ -76,11 +76,15 @@ public:
 
 private:
     bool fill();
+    // The next bytes into the buffer, which then holds only them; the count, 0 at the end, or
+    // -1 with errno set.
+    qint64 readChunk();
     bool fail(int number);
     // Where the line at m_pos ends in the buffer: its CR or LF, or the buffer's end.
     qsizetype lineEndInBuffer();
 
-    QFile m_file;
+    int m_fd = -1;
+    QString m_path;
     QByteArray m_buffer;
     QByteArray m_longLine; // a line that does not lie whole in the buffer
     qsizetype m_pos = 0;
