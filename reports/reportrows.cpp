@@ -8,6 +8,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -86,6 +87,25 @@ qsizetype firstCell(View line)
     dropField();
     if (!line.mid(pos).trimmed().isEmpty())
         dropField();
+    return pos;
+}
+
+// The same for a line of bytes, the bars found by memchr.
+qsizetype firstCell(QLatin1StringView line)
+{
+    const char *const s = line.data();
+    const qsizetype n = line.size();
+    auto afterBar = [&](qsizetype from) -> qsizetype {
+        const void *bar = from < n ? std::memchr(s + from, '|', size_t(n - from)) : nullptr;
+        return bar ? static_cast<const char *>(bar) - s + 1 : n;
+    };
+    const qsizetype pos = afterBar(0);
+    // Blanks as trimmed() takes them: space, tab, line ends, form feed, vertical tab.
+    for (qsizetype i = pos; i < n; ++i) {
+        const char c = s[i];
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return afterBar(pos);
+    }
     return pos;
 }
 

@@ -606,6 +606,24 @@ private slots:
         QCOMPARE(fromBytes, fromText);
     }
 
+    // The position fields before the cells are skipped alike as text and as bytes, whatever
+    // follows the first bar: blanks alone, a second position, a cell, or no bar at all.
+    void lineHeadsReadAlike()
+    {
+        const QStringList lines{"",         "QB",       "|",          "QB|",         "QB| \t ",     "QB|\v\f\r",
+                                "QB|DB",    "QB|DB|",   "QB|DB|7|8",  "QB| 7|8|",    "QB||5|6|",    "|DB|3|",
+                                "QB|x \t|2", "QB|  DB |4|", "QB|\t9|", "QB|DB|" + QStringList(145, "1").join('|') + "|"};
+        for (const QString &line : lines) {
+            StatVector fromText{}, fromBytes{};
+            fromText.fill(3);
+            fromBytes.fill(3);
+            const bool text = ReadGameCells(QStringView(line), fromText);
+            const bool bytes = ReadGameCells(QByteArrayView(line.toLatin1()), fromBytes);
+            QVERIFY2(text == bytes, qPrintable(line));
+            QVERIFY2(fromBytes == fromText, qPrintable(line));
+        }
+    }
+
     void cells_data()
     {
         QTest::addColumn<float>("value");
