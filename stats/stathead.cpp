@@ -141,10 +141,11 @@ void StatHead::clear()
             cell.clear();
 }
 
-QString StatHead::text(int code, int column) const
+const QString &StatHead::text(int code, int column) const
 {
+    static const QString none;
     if (code < 0 || code > StatBound || column < 0 || column >= Columns)
-        return QString();
+        return none;
     return m_rows[size_t(code)][size_t(column)];
 }
 

@@ -72,11 +72,11 @@ public:
     // Empties every entry.
     void clear();
 
-    QString text(int code, int column) const;
+    const QString &text(int code, int column) const;
     void setText(int code, int column, const QString &text);
 
-    QString shortHeading(int code) const { return text(code, ShortColumn); }
-    QString longHeading(int code) const { return text(code, LongColumn); }
+    const QString &shortHeading(int code) const { return text(code, ShortColumn); }
+    const QString &longHeading(int code) const { return text(code, LongColumn); }
     // Whether the statistic is shown: column 2 is exactly "ON".
     bool isOn(int code) const { return text(code, MarkColumn) == QLatin1String("ON"); }
     // Puts "ON" into column 2, or empties it.
