@@ -60,31 +60,42 @@ int writeShortFixed(char *text, float value, int decimals, bool leadingZero)
                 return -1;
         }
     }
-    std::int64_t digits = std::int64_t(std::nearbyint(scaled)); // seven digits
+    // Rounded half to even as in the default rounding mode: below 2^52, adding 2^52 leaves no
+    // fraction, and taking it away again gives the rounded value exactly.
+    std::int64_t digits = std::int64_t((scaled + 0x1p52) - 0x1p52); // seven digits
     if (digits >= 10000000) {
         digits /= 10;
         ++e;
     }
     // The seven digits kept to `decimals` places, half away from zero on the first digit left.
+    // Each power of ten is its own case, so that the divisions are by constants.
     const int kept = e + 1 + decimals;
     std::int64_t n = 0;
-    if (kept >= 7) {
-        n = digits * Whole[kept - 7];
-    } else if (kept >= 0) {
-        const std::int64_t drop = Whole[7 - kept];
-        n = digits / drop + (digits % drop >= drop / 2 ? 1 : 0);
+    auto keep = [&]<std::int64_t Drop>() { return digits / Drop + (digits % Drop >= Drop / 2 ? 1 : 0); };
+    switch (kept) {
+    case 0: n = keep.operator()<10000000>(); break;
+    case 1: n = keep.operator()<1000000>(); break;
+    case 2: n = keep.operator()<100000>(); break;
+    case 3: n = keep.operator()<10000>(); break;
+    case 4: n = keep.operator()<1000>(); break;
+    case 5: n = keep.operator()<100>(); break;
+    case 6: n = keep.operator()<10>(); break;
+    default:
+        if (kept >= 7)
+            n = digits * Whole[kept - 7];
+        break;
     }
     int at = 0;
     if (n != 0 && value < 0)
         text[at++] = '-';
-    const std::int64_t whole = n / Whole[decimals];
+    const std::int64_t whole = decimals == 0 ? n : decimals == 1 ? n / 10 : n / 100;
     if (whole != 0)
         at = int(std::to_chars(text + at, text + 12, whole).ptr - text);
     else if (leadingZero)
         text[at++] = '0';
     if (decimals > 0) {
         text[at++] = '.';
-        std::int64_t fraction = n % Whole[decimals];
+        std::int64_t fraction = decimals == 1 ? n % 10 : n % 100;
         for (int i = decimals - 1; i >= 0; --i) {
             text[at + i] = char('0' + fraction % 10);
             fraction /= 10;
