@@ -271,6 +271,13 @@ private:
         QString gameNumberText;
         std::vector<SlotPage> pages;
     };
+    // Where a page's game rows come from: the writer, the games' figures and, for figures
+    // shared with other pages, the page's own points.
+    struct PageRows {
+        ReportPageWriter *writer;
+        StatVector *games;
+        const float *points;
+    };
     // Room a worker reads and works in, kept from player to player. Codes other than those of
     // a game line stay 0 in the read cells.
     struct ReadRoom {
@@ -288,6 +295,7 @@ private:
         ComputeOptions compute;        // the compile's, its extra-point values settled
         std::vector<PageCompute> shared; // computePages' room
         std::vector<size_t> sharedPages;
+        std::vector<PageRows> pageRows; // writePlayerPages' room
     };
 
     // The game number text after a game line's bar becomes `text`; gives the number when the
@@ -308,7 +316,11 @@ private:
     // writes nothing but his slot.
     void readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const;
     void computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, bool gameFigures) const;
+    // One page's heading and game rows, and with `complete` his totals there.
     void writePlayer(PlayerSlot &slot, ReadRoom &room, size_t page, bool complete) const;
+    // Every page of a player read to his file's end.
+    void writePlayerPages(PlayerSlot &slot, ReadRoom &room) const;
+    void writePlayerTotals(PlayerSlot &slot, size_t page) const;
     // The player's messages, lines and totals into the report.
     PassEnd takePlayer(PlayerSlot &slot);
     QString messageText(const Message &m) const
@@ -833,8 +845,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         return;
     }
     computePages(slot, room, games, blocks);
-    for (size_t n = 0; n < m_pages.size(); ++n)
-        writePlayer(slot, room, n, true);
+    writePlayerPages(slot, room);
 }
 
 Compiler::GameLabel Compiler::gameLabel(const QString &numberText, qint64 number, bool blocks) const
@@ -922,8 +933,6 @@ void Compiler::writePlayer(PlayerSlot &slot, ReadRoom &room, size_t pageNumber, 
 {
     const bool blocks = !m_team && !m_league;
     const Page &page = *m_pages[pageNumber];
-    const SlotPage &source = slot.pages[size_t(page.computeSource)];
-    const StatVector &total = source.total;
     ReportPageWriter &w = *slot.pages[pageNumber].writer;
     if (blocks) {
         writePlayerHeading(w, page, slot.rowName, slot.roster.number);
@@ -942,9 +951,47 @@ void Compiler::writePlayer(PlayerSlot &slot, ReadRoom &room, size_t pageNumber, 
         }
     }
     // A file that failed part way ends the report before his totals.
-    if (!complete)
-        return;
+    if (complete)
+        writePlayerTotals(slot, pageNumber);
+}
 
+void Compiler::writePlayerPages(PlayerSlot &slot, ReadRoom &room) const
+{
+    if (m_team || m_league) {
+        for (size_t n = 0; n < m_pages.size(); ++n)
+            writePlayerTotals(slot, n);
+        return;
+    }
+    // Game by game, each game's row on every page in turn, while its figures are at hand.
+    std::vector<PageRows> &rows = room.pageRows;
+    rows.clear();
+    for (size_t n = 0; n < m_pages.size(); ++n) {
+        const Page &page = *m_pages[n];
+        ReportPageWriter &w = *slot.pages[n].writer;
+        writePlayerHeading(w, page, slot.rowName, slot.roster.number);
+        const size_t source = size_t(page.computeSource);
+        const bool fromWork = room.pageFromWork[source];
+        rows.push_back({&w, fromWork ? room.workGames.data() : room.pageGames[source].data(),
+                        fromWork ? room.pagePoints[source].constData() : nullptr});
+    }
+    for (int g = 0; g < slot.games; ++g) {
+        const GameLabel &game = *room.readGames[size_t(g)];
+        for (const PageRows &page : rows) {
+            StatVector &figures = page.games[g];
+            if (page.points)
+                figures[259] = page.points[g];
+            page.writer->writeStatRow(game.rowLabel, game.rowName, figures);
+        }
+    }
+    for (size_t n = 0; n < m_pages.size(); ++n)
+        writePlayerTotals(slot, n);
+}
+
+void Compiler::writePlayerTotals(PlayerSlot &slot, size_t pageNumber) const
+{
+    const Page &page = *m_pages[pageNumber];
+    const StatVector &total = slot.pages[size_t(page.computeSource)].total;
+    ReportPageWriter &w = *slot.pages[pageNumber].writer;
     if (m_team) {
         if (amongOthers(slot.roster))
             return; // counted among the Others
