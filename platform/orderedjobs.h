@@ -17,11 +17,6 @@
 // waits; with no threads it runs every job. A job that throws
 // throws again from take(). A job also learns which worker runs it, for room that stays with
 // the worker: 0 to threadCount - 1 on the threads, threadCount on the taker's own thread.
-// Runs `task` on a kept worker thread that waits idle and says whether one took it; with none
-// idle it does nothing, and the caller does the task itself. For small work that need not hold
-// up the caller, such as letting go of a large file's data.
-bool RunOnIdleWorker(std::function<void()> task);
-
 class OrderedJobs {
 public:
     using Work = std::function<void(int job, int slot, int worker)>;
@@ -60,3 +55,8 @@ private:
     int m_threads = 0;     // workers asked of the thread pool
     int m_workersDone = 0; // of them, those that returned (under the mutex)
 };
+
+// Runs `task` on a kept worker thread that waits idle and says whether one took it; with none
+// idle it does nothing, and the caller does the task itself. For small work that need not hold
+// up the caller, such as letting go of a large file's data.
+bool RunOnIdleWorker(std::function<void()> task);
