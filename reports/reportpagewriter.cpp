@@ -105,6 +105,45 @@ int writeShortFixed(char *text, float value, int decimals, bool leadingZero)
     return at;
 }
 
+// writeFixed for a value well clear of a tie at its last kept place, the usual fraction: the
+// value times 10^decimals is exact in double precision, and rounding it to seven significant
+// digits first moves it by at most 5 * 10^(e + decimals - 7), e the value's power of ten. Below
+// 10^(5 - decimals) that is at most 0.05, so a product more than 0.05 away from a half rounds
+// to the same whole number either way. Gives -1 for any other value.
+int writeRoundedFraction(char *text, float value, int decimals, bool leadingZero)
+{
+    static constexpr double Scale[] = {1, 10, 100};
+    static constexpr double Below[] = {1e5, 1e4, 1e3};
+    if (decimals < 0 || decimals > 2)
+        return -1;
+    const double size = std::fabs(double(value));
+    if (!(size < Below[decimals]))
+        return -1;
+    const double scaled = size * Scale[decimals]; // below 10^5, so its whole part fits
+    const std::uint32_t below = std::uint32_t(scaled);
+    const double fraction = scaled - double(below);
+    if (std::fabs(fraction - 0.5) <= 0.05)
+        return -1;
+    const std::uint32_t n = below + (fraction > 0.5 ? 1u : 0u);
+    int at = 0;
+    if (n != 0 && value < 0)
+        text[at++] = '-';
+    const std::uint32_t whole = decimals == 0 ? n : decimals == 1 ? n / 10 : n / 100;
+    if (whole != 0)
+        at = int(std::to_chars(text + at, text + 12, whole).ptr - text);
+    else if (leadingZero)
+        text[at++] = '0';
+    if (decimals == 1) {
+        text[at++] = '.';
+        text[at++] = char('0' + n % 10);
+    } else if (decimals == 2) {
+        text[at++] = '.';
+        text[at++] = char('0' + n / 10 % 10);
+        text[at++] = char('0' + n % 10);
+    }
+    return at;
+}
+
 // Writes a finite value's cell into `text` (MaxCell bytes of room) and gives its length.
 int writeFixed(char *text, float value, int decimals, bool leadingZero)
 {
@@ -135,6 +174,8 @@ int writeFixed(char *text, float value, int decimals, bool leadingZero)
         }
         return n;
     }
+    if (const int n = writeRoundedFraction(text, value, decimals, leadingZero); n >= 0)
+        return n;
     if (const int n = writeShortFixed(text, value, decimals, leadingZero); n >= 0)
         return n;
     char digits[16] = {};

@@ -661,6 +661,13 @@ private slots:
         // Ties at the seventh digit, the edges of each power of ten, and values of every size.
         values << 1234567.5f << 2345678.5f << 0.015625f << 0.0234375f << 9999999.5f << 999999.94f << 0.00999999f
                << 0.01f << 0.0100001f << 99.995f << 9.9999995f;
+        // Near the halves of the last kept place, where the seven digits decide the rounding.
+        for (int i = -20000; i <= 20000; i += 7) {
+            for (const float tie : {float(i) * 0.1f + 0.05f, float(i) * 0.01f + 0.005f, float(i) * 10.0f + 0.5f}) {
+                values << tie << std::nextafter(tie, 0.0f) << std::nextafter(tie, 2 * tie);
+                values << tie + tie * 2e-7f << tie - tie * 2e-7f << tie + 0.0002f << tie - 0.0002f;
+            }
+        }
         QRandomGenerator random(20261215);
         for (int i = 0; i < 20000; ++i) {
             const float mantissa = float(random.bounded(2.0)) - 1.0f;
