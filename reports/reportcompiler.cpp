@@ -283,6 +283,7 @@ private:
     struct ReadRoom {
         bool set = false;
         QVector<StatVector> readCells;
+        QVector<bool> readSteady; // by game: whether every cell read is steady
         std::vector<const GameLabel *> readGames; // each read game's label, in gameLabels or otherLabels
         std::deque<GameLabel> otherLabels; // of the player being read: games not named in their plain form
         QVector<StatVector> workGames;
@@ -786,6 +787,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         slot.readGameHeader = true;
         if (room.readCells.size() <= games) {
             room.readCells.resize(games + 1);
+            room.readSteady.resize(games + 1);
             room.readGames.resize(size_t(games) + 1);
         }
         StatVector &gameCells = room.readCells[games];
@@ -796,9 +798,11 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         }
         // A whole line sets every cell; a short one is read again over zeros, so that none is
         // left from an earlier line.
-        if (!ReadGameCells(cells, gameCells)) {
+        // The codes no cell sets stay 0, so a game whose cells are steady is steady throughout.
+        bool &steady = room.readSteady[games];
+        if (!ReadGameCells(cells, gameCells, steady)) {
             gameCells.fill(0);
-            ReadGameCells(cells, gameCells);
+            ReadGameCells(cells, gameCells, steady);
             slot.dataProblem = true;
         }
 
@@ -921,8 +925,8 @@ void Compiler::computePages(PlayerSlot &slot, ReadRoom &room, int gameCount, boo
     }
     // The pages worked out together share the games' figures but for their points.
     const bool fromWork = ComputeGamesForPages(m_pages.front()->percentFactor, slot.maxGames, shared.data(),
-                                               int(shared.size()), rawGames, gameCount, room.workGames.data(),
-                                               gameFigures, room.compute);
+                                               int(shared.size()), rawGames, room.readSteady.constData(), gameCount,
+                                               room.workGames.data(), gameFigures, room.compute);
     for (const size_t n : sharedPages)
         room.pageFromWork[n] = fromWork;
 }

@@ -163,7 +163,8 @@ int zeroCells(const char *s)
 
 // readCells for a line of plain ASCII bytes: the same values, with runs of "0|" cells (most of
 // a stored line) taken sixteen bytes at a time and other plain cells read as their bar is found.
-bool readByteCells(QLatin1StringView line, StatVector &game)
+// `unsteady` gains 1 for a cell that is not steady (see unsteadyFigure).
+bool readByteCells(QLatin1StringView line, StatVector &game, unsigned &unsteady)
 {
     qsizetype pos = firstCell(line);
     const qsizetype n = line.size();
@@ -194,6 +195,7 @@ bool readByteCells(QLatin1StringView line, StatVector &game)
         float value = 0;
         const bool barred = readCell(line, s, pos, value);
         game[size_t(cell == 0 ? 199 : cell)] = value;
+        unsteady |= unsteadyFigure(value);
         if (!barred)
             return false;
         ++cell;
@@ -203,15 +205,31 @@ bool readByteCells(QLatin1StringView line, StatVector &game)
 
 } // namespace
 
-bool ReadGameCells(QByteArrayView line, StatVector &game)
+bool ReadGameCells(QByteArrayView line, StatVector &game, bool &steady)
 {
     // Stored lines are ASCII but for a name's letters: read as they are, else as text.
     unsigned char high = 0;
     for (const char c : line)
         high |= static_cast<unsigned char>(c);
-    if (high & 0x80)
-        return ReadGameCells(QStringView(Cp1252::decode(line.data(), line.size())), game);
-    return readByteCells(QLatin1StringView(line.data(), line.size()), game);
+    unsigned unsteady = 0;
+    bool whole = false;
+    if (high & 0x80) {
+        whole = ReadGameCells(QStringView(Cp1252::decode(line.data(), line.size())), game);
+        // Every cell such a line may have set, looked at once it is read.
+        for (int code = 1; code <= 144; ++code)
+            unsteady |= unsteadyFigure(game[size_t(code)]);
+        unsteady |= unsteadyFigure(game[199]);
+    } else {
+        whole = readByteCells(QLatin1StringView(line.data(), line.size()), game, unsteady);
+    }
+    steady = unsteady == 0;
+    return whole;
+}
+
+bool ReadGameCells(QByteArrayView line, StatVector &game)
+{
+    bool steady = false;
+    return ReadGameCells(line, game, steady);
 }
 
 void GatherStats(StatVector &into, const StatVector &player)

@@ -16,6 +16,8 @@
 bool ReadGameCells(QStringView line, StatVector &game);
 // The same, from the line's bytes as stored.
 bool ReadGameCells(QByteArrayView line, StatVector &game);
+// The same, with `steady` set to whether every cell read is steady (see unsteadyFigure).
+bool ReadGameCells(QByteArrayView line, StatVector &game, bool &steady);
 
 // The number a text begins with, as the stat files hold them; the common plain forms are read
 // without building a string.

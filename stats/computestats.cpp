@@ -271,36 +271,39 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
 
 namespace {
 
-// Whether figures keep the divisors of the derived statistics growing and in range: each 0,
-// or from 2^-10 to 2^24. Read from the bits, so the loop has no branch: a negative figure or
-// one that is not a number falls outside the range as an unsigned value.
-std::uint32_t unsteady(float v)
-{
-    constexpr std::uint32_t low = std::bit_cast<std::uint32_t>(0x1p-10f);
-    constexpr std::uint32_t high = std::bit_cast<std::uint32_t>(0x1p24f);
-    const std::uint32_t u = std::bit_cast<std::uint32_t>(v);
-    return std::uint32_t((u & 0x7fffffffu) != 0) & std::uint32_t(u - low > high - low);
-}
-
+// Whether every figure that is summed (codes 1 to 199) and the games count is steady (see
+// unsteadyFigure).
 bool steadyEntries(const StatVector &v)
 {
-    std::uint32_t bad = unsteady(v[199]) | unsteady(v[258]);
+    std::uint32_t bad = unsteadyFigure(v[199]) | unsteadyFigure(v[258]);
 #if defined(__SSE2__)
-    // Codes 1 to 144 four at a time, as values: each 0 (or -0), or from 2^-10 to 2^24, which a
-    // negative value or one that is not a number is not.
+    // Codes 1 to 198 four at a time, as values: each 0 (or -0), or from 2^-10 to 2^24, which a
+    // negative value or one that is not a number is not. The last four take 196 to 199.
     const __m128 zero = _mm_setzero_ps(), low = _mm_set1_ps(0x1p-10f), high = _mm_set1_ps(0x1p24f);
     __m128 steady = _mm_cmpeq_ps(zero, zero);
-    for (int code = 1; code <= 144; code += 4) {
-        const __m128 x = _mm_loadu_ps(v.data() + code);
+    for (int code = 1; code <= 196; code += 4) {
+        const __m128 x = _mm_loadu_ps(v.data() + std::min(code, 196));
         const __m128 inRange = _mm_and_ps(_mm_cmpge_ps(x, low), _mm_cmple_ps(x, high));
         steady = _mm_and_ps(steady, _mm_or_ps(_mm_cmpeq_ps(x, zero), inRange));
     }
     bad |= std::uint32_t(_mm_movemask_ps(steady) != 0xF);
 #else
-    for (int code = 1; code <= 144; ++code)
-        bad |= unsteady(v[size_t(code)]);
+    for (int code = 1; code <= 198; ++code)
+        bad |= unsteadyFigure(v[size_t(code)]);
 #endif
     return bad == 0;
+}
+
+// addIntoTotals for steady games into steady totals: such sums stay far inside single range
+// (each figure at most 2^24), where the plain sum is the checked one.
+void addSteadyIntoTotals(const StatVector &game, StatVector &totals)
+{
+    const ExtremeTotals extremes(totals);
+    float *__restrict t = totals.data();
+    const float *__restrict g = game.data();
+    for (int code = 1; code < 200; ++code)
+        t[code] += g[code];
+    extremes.putRight(totals, game);
 }
 
 } // namespace
@@ -332,7 +335,7 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
             filterScoring(headings, game);
         scoreGame(game, pat);
         totalYards(game, options);
-        addIntoTotals(game, totals);
+        addSteadyIntoTotals(game, totals);
         DerivedStats::computeRunningSums(totals);
         store(totals, 259, at(totals, 259) + at(game, 259));
         store(totals, 260, at(totals, 260) + at(game, 260));
@@ -342,8 +345,8 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
 }
 
 bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
-                          const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
-                          ComputeOptions &options, Asker *prompts)
+                          const StatVector *games, const bool *steadyGames, qsizetype count, StatVector *work,
+                          bool gameFigures, ComputeOptions &options, Asker *prompts)
 {
     if (pageCount <= 0)
         return false;
@@ -352,7 +355,7 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
     for (int p = 1; p < pageCount && shared; ++p)
         shared = *pages[p].totals == start && pages[p].headings->gamesCode == pages[0].headings->gamesCode;
     for (qsizetype g = 0; g < count && shared; ++g)
-        shared = steadyEntries(games[g]);
+        shared = steadyGames ? steadyGames[g] : steadyEntries(games[g]);
     if (!shared) {
         for (int p = 0; p < pageCount; ++p) {
             StatVector *run = gameFigures ? pages[p].games : work;
@@ -455,7 +458,7 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
             if (!std::isnan(total) && std::fabs(total) <= double(FLT_MAX))
                 points[size_t(p)] = float(total);
         }
-        addIntoTotals(game, sum);
+        addSteadyIntoTotals(game, sum);
         DerivedStats::computeRunningSums(sum);
         store(sum, 260, at(sum, 260) + at(game, 260));
     }

@@ -92,7 +92,7 @@ ExtraPointValues SettleExtraPointValues(ComputeOptions &options, Asker *prompts 
                                         const ExtraPointSettled &settled = {});
 
 // ComputeStats(3, …) over `count` games in turn into `totals`. Where every entry figure of the
-// games and the totals (codes 1 to 144, 199, and the totals' games count) is 0 or from 2^-10
+// games and the totals (codes 1 to 199, and the totals' games count) is 0 or from 2^-10
 // to 2^24, as typed stats are, the totals' derived statistics are worked out once after the
 // last game, which gives the same figures. With `gameFigures` false the games' own derived
 // statistics are not wanted: of them only the net yards are worked out, for the total
@@ -122,7 +122,9 @@ struct PageCompute {
 // the scoring it does not show left out: the same figures. The scoring codes a page leaves out
 // are codes it does not show, so with `points` given every page's shown figures of a game are
 // those of the one worked out in `work` but its points (see PageCompute::points). Returns whether
-// the pages so take their games from `work`.
+// the pages so take their games from `work`. `steadyGames`, when given, says for each game
+// whether every figure of it that ComputeGames looks at is steady (see unsteadyFigure), as its
+// reader found them; without it the games are looked at here.
 bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageCompute *pages, int pageCount,
-                          const StatVector *games, qsizetype count, StatVector *work, bool gameFigures,
-                          ComputeOptions &options, Asker *prompts = nullptr);
+                          const StatVector *games, const bool *steadyGames, qsizetype count, StatVector *work,
+                          bool gameFigures, ComputeOptions &options, Asker *prompts = nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 #include <iterator>
 
@@ -10,6 +12,18 @@ constexpr int StatBound = 261;
 // One value per stat code, in single precision: a game's figures, a report's running
 // totals or the grouped Others row.
 using StatVector = std::array<float, StatBound + 1>;
+
+// Whether a figure keeps the derived statistics' divisors growing and in range, as typed stats
+// do: 0 (or -0), or from 2^-10 to 2^24. 0 when it does, 1 when not. Read from the bits, so a
+// loop over figures has no branch: a negative figure or one that is not a number falls outside
+// the range as an unsigned value.
+inline unsigned unsteadyFigure(float v)
+{
+    constexpr std::uint32_t low = std::bit_cast<std::uint32_t>(0x1p-10f);
+    constexpr std::uint32_t high = std::bit_cast<std::uint32_t>(0x1p24f);
+    const std::uint32_t u = std::bit_cast<std::uint32_t>(v);
+    return unsigned((u & 0x7fffffffu) != 0) & unsigned(u - low > high - low);
+}
 
 // The codes whose total keeps the longest game value, and those that keep the shortest
 // non-zero one; every other code up to 199 sums.

@@ -624,6 +624,45 @@ private slots:
         }
     }
 
+    // A line read as bytes tells whether its figures are steady: every cell 0, -0 or from 2^-10
+    // to 2^24, one odd cell among zeros or among plain figures, a line with a letter beyond
+    // ASCII read as text, and a line cut short.
+    void steadyLines()
+    {
+        const struct {
+            const char *cell;
+            bool steady;
+        } cases[] = {{"0", true},         {"-0", true},        {"7", true},          {"16777216", true},
+                     {"0.5", true},       {"0.0009765625", true}, {"-3", false},       {"0.0009", false},
+                     {"16777218", false}, {"999999999", false}, {"1e9", false},       {"-0.5", false}};
+        for (const auto &c : cases) {
+            for (int at : {0, 8, 144}) {
+                for (const bool plain : {false, true}) {
+                    QStringList cells(145, QStringLiteral("0"));
+                    if (plain) {
+                        for (int k = 0; k < 145; k += 3)
+                            cells[k] = QString::number(k % 40);
+                    }
+                    cells[at] = QString::fromLatin1(c.cell);
+                    for (const QString head : {QStringLiteral("QB||"), QStringLiteral("QB|D\u00c9|")}) {
+                        const QString line = head + cells.join(QLatin1Char('|')) + QLatin1Char('|');
+                        StatVector game{};
+                        bool steady = !c.steady;
+                        QVERIFY(ReadGameCells(QByteArrayView(Cp1252::encode(line)), game, steady));
+                        QVERIFY2(steady == c.steady, qPrintable(line));
+                    }
+                }
+            }
+        }
+        StatVector game{};
+        bool steady = false;
+        const QString cut = QStringLiteral("QB||") + QStringList(100, QStringLiteral("4")).join(QLatin1Char('|'));
+        QVERIFY(!ReadGameCells(QByteArrayView(cut.toLatin1()), game, steady));
+        QVERIFY(steady);
+        QVERIFY(!ReadGameCells(QByteArrayView((cut + QStringLiteral("|-1")).toLatin1()), game, steady));
+        QVERIFY(!steady);
+    }
+
     void cells_data()
     {
         QTest::addColumn<float>("value");

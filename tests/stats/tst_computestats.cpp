@@ -6,7 +6,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QVector>
+#include <cfloat>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -471,15 +473,20 @@ private slots:
     {
         QTest::addColumn<bool>("steady");
         QTest::addColumn<bool>("gameFigures");
-        QTest::newRow("steady, totals") << true << false;
-        QTest::newRow("steady, games") << true << true;
-        QTest::newRow("a negative figure, totals") << false << false;
-        QTest::newRow("a negative figure, games") << false << true;
+        QTest::addColumn<bool>("readerSays");
+        for (const bool reader : {false, true}) {
+            const QByteArray how = reader ? ", steadiness from the reader" : "";
+            QTest::newRow("steady, totals" + how) << true << false << reader;
+            QTest::newRow("steady, games" + how) << true << true << reader;
+            QTest::newRow("a negative figure, totals" + how) << false << false << reader;
+            QTest::newRow("a negative figure, games" + how) << false << true << reader;
+        }
     }
     void pagesShareOnePass()
     {
         QFETCH(bool, steady);
         QFETCH(bool, gameFigures);
+        QFETCH(bool, readerSays);
         QRandomGenerator random(11);
         QVector<StatVector> games(9);
         for (StatVector &game : games) {
@@ -520,8 +527,18 @@ private slots:
         const QVector<StatVector> raw = games;
         QVector<StatVector> work(games.size());
         double maxGames = 0;
-        ComputeGamesForPages(100, maxGames, pages.data(), Pages, games.constData(), games.size(), work.data(),
-                             gameFigures, options);
+        std::unique_ptr<bool[]> steadyGames;
+        if (readerSays) {
+            steadyGames = std::make_unique<bool[]>(size_t(games.size()));
+            for (qsizetype g = 0; g < games.size(); ++g) {
+                unsigned bad = unsteadyFigure(games[g][258]);
+                for (int code = 1; code <= 199; ++code)
+                    bad |= unsteadyFigure(games[g][size_t(code)]);
+                steadyGames[size_t(g)] = bad == 0;
+            }
+        }
+        ComputeGamesForPages(100, maxGames, pages.data(), Pages, games.constData(), steadyGames.get(), games.size(),
+                             work.data(), gameFigures, options);
         QCOMPARE(games, raw);
         for (int p = 0; p < Pages; ++p) {
             for (int code = 0; code <= StatBound; ++code) {
@@ -542,7 +559,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("gameFigures");
-        for (const char *kind : {"whole", "fractions", "divisor back to 0", "beyond range", "none"}) {
+        for (const char *kind : {"whole", "fractions", "divisor back to 0", "beyond range", "past the typed codes", "none"}) {
             QTest::newRow(QByteArray(kind) + " with game figures") << QString::fromLatin1(kind) << true;
             QTest::newRow(QByteArray(kind) + " totals only") << QString::fromLatin1(kind) << false;
         }
@@ -573,6 +590,9 @@ private slots:
         }
         if (kind == QLatin1String("beyond range"))
             games[5][7] = 3e7f;
+        // Summed codes no line types: their sum leaves single range, so the total keeps its last.
+        if (kind == QLatin1String("past the typed codes"))
+            games[2][150] = games[6][150] = FLT_MAX;
 
         StatHead heads;
         heads.setOn(16, true);
