@@ -203,17 +203,32 @@ bool readByteCells(QLatin1StringView line, StatVector &game, unsigned &unsteady)
     return true;
 }
 
+// Whether any byte of the line is beyond ASCII: sixteen bytes at a time.
+bool anyHighByte(QByteArrayView line)
+{
+    const char *s = line.data();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    unsigned high = 0;
+#if defined(__SSE2__)
+    __m128i bytes = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16)
+        bytes = _mm_or_si128(bytes, _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i)));
+    high = unsigned(_mm_movemask_epi8(bytes));
+#endif
+    for (; i < n; ++i)
+        high |= static_cast<unsigned char>(s[i]) & 0x80u;
+    return high != 0;
+}
+
 } // namespace
 
 bool ReadGameCells(QByteArrayView line, StatVector &game, bool &steady)
 {
     // Stored lines are ASCII but for a name's letters: read as they are, else as text.
-    unsigned char high = 0;
-    for (const char c : line)
-        high |= static_cast<unsigned char>(c);
     unsigned unsteady = 0;
     bool whole = false;
-    if (high & 0x80) {
+    if (anyHighByte(line)) {
         whole = ReadGameCells(QStringView(Cp1252::decode(line.data(), line.size())), game);
         // Every cell such a line may have set, looked at once it is read.
         for (int code = 1; code <= 144; ++code)

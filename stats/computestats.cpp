@@ -298,11 +298,15 @@ bool steadyEntries(const StatVector &v)
 // (each figure at most 2^24), where the plain sum is the checked one.
 void addSteadyIntoTotals(const StatVector &game, StatVector &totals)
 {
+    // Code 0 is no stat: it runs with the others for an even loop and is put back.
     const ExtremeTotals extremes(totals);
     float *__restrict t = totals.data();
     const float *__restrict g = game.data();
-    for (int code = 1; code < 200; ++code)
+    const float code0 = t[0];
+#pragma GCC unroll 8
+    for (int code = 0; code < 200; ++code)
         t[code] += g[code];
+    t[0] = code0;
     extremes.putRight(totals, game);
 }
 
