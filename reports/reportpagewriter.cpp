@@ -382,12 +382,12 @@ ReportPageWriter::ReportPageWriter(ByteChunks *chunks) : m_chunks(chunks) {}
 namespace {
 
 // The cells of the whole numbers 0 to 999, most cells of a report, with their TAB: as the
-// other codes write them, and as the one-decimal codes do (with ".0").
+// other codes write them, and as the one-decimal codes do (with ".0"). A cell is eight bytes,
+// its text (six at most) and its length in the last.
 struct SmallCells {
     static constexpr int Count = 1000;
     struct Cell {
         char text[8];
-        int length;
     };
     Cell plain[Count], oneDecimal[Count];
     static const SmallCells &instance()
@@ -402,10 +402,10 @@ struct SmallCells {
             const int d = int(std::to_chars(digits, digits + 4, n).ptr - digits);
             std::memcpy(plain[n].text, digits, size_t(d));
             plain[n].text[d] = '\t';
-            plain[n].length = d + 1;
+            plain[n].text[7] = char(d + 1);
             std::memcpy(oneDecimal[n].text, digits, size_t(d));
             std::memcpy(oneDecimal[n].text + d, ".0\t", 3);
-            oneDecimal[n].length = d + 3;
+            oneDecimal[n].text[7] = char(d + 3);
         }
     }
 };
@@ -579,12 +579,12 @@ char *ReportPageWriter::writeOtherCell(char *p, const Column &column, float valu
 
 char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
 {
-    // A whole number from 0 to 999 (-0 included) is looked up in the column's table. Each cell
-    // there has room for eight bytes: the whole entry is copied, its length kept.
+    // A whole number from 0 to 999 (-0 included) is looked up in the column's table. The whole
+    // eight bytes of its cell are copied; the row goes on after its text.
     auto small = [](char *at, const Column &column, int whole) {
         const SmallCells::Cell &cell = static_cast<const SmallCells::Cell *>(column.smallCells)[whole];
         std::memcpy(at, cell.text, 8);
-        return at + cell.length;
+        return at + cell.text[7];
     };
     const Column *c = m_columns.data();
     const Column *const end = c + m_columns.size();

@@ -22,7 +22,7 @@ namespace {
 // Stores a result in single precision; one beyond its range is dropped.
 void store(StatVector &v, int code, double value)
 {
-    if (std::isnan(value) || std::fabs(value) > double(FLT_MAX))
+    if (!(std::fabs(value) <= double(FLT_MAX))) // not a number fails this too
         return;
     v[size_t(code)] = float(value);
 }

@@ -12,7 +12,7 @@ namespace {
 // leaving the code as it was.
 void store(StatVector &v, int code, double value)
 {
-    if (std::isnan(value) || std::fabs(value) > double(FLT_MAX))
+    if (!(std::fabs(value) <= double(FLT_MAX))) // not a number fails this too
         return;
     v[size_t(code)] = float(value);
 }
