@@ -427,6 +427,16 @@ void ReportPageWriter::setPage(const StatHead &headings, const StatOrder &order,
             m_columns.push_back({code, kind, kind == OneDecimal ? small.oneDecimal : small.plain});
         }
     }
+    m_zeroFours.clear();
+    for (size_t first = 0; first + 4 <= m_columns.size(); first += 4) {
+        ZeroFour four{{}, 0};
+        for (size_t k = first; k < first + 4; ++k) {
+            const SmallCells::Cell &zero = static_cast<const SmallCells::Cell *>(m_columns[k].smallCells)[0];
+            std::memcpy(four.text + four.length, zero.text, size_t(zero.text[7]));
+            four.length += zero.text[7];
+        }
+        m_zeroFours.push_back(four);
+    }
     m_shownRuns.clear();
     m_shownFours.clear();
     for (int code = 1; code <= 257; ++code) {
@@ -473,6 +483,7 @@ void ReportPageWriter::setPageFrom(const ReportPageWriter &other)
     m_percentFactor = other.m_percentFactor;
     m_hideZero = other.m_hideZero;
     m_columns = other.m_columns;
+    m_zeroFours = other.m_zeroFours;
     m_shownRuns = other.m_shownRuns;
     m_shownFours = other.m_shownFours;
     m_headerValid = other.m_headerValid;
@@ -592,10 +603,17 @@ char *ReportPageWriter::writeCells(char *p, const StatVector &values) const
     // Four cells at a time: their values converted to whole numbers together, and those that
     // convert back to themselves and lie from 0 to 999 looked up. Not a number and a value past
     // the whole numbers' range convert to the lowest whole number, so they fail both tests.
+    // Most rows are mostly zeros: four zero cells (-0 among them) are written in one piece.
     const __m128i belowZero = _mm_set1_epi32(-1), count = _mm_set1_epi32(SmallCells::Count);
-    for (; end - c >= 4; c += 4) {
+    const ZeroFour *zeros = m_zeroFours.data();
+    for (; end - c >= 4; c += 4, ++zeros) {
         const __m128 v = _mm_setr_ps(values[size_t(c[0].code)], values[size_t(c[1].code)],
                                      values[size_t(c[2].code)], values[size_t(c[3].code)]);
+        if (_mm_movemask_ps(_mm_cmpeq_ps(v, _mm_setzero_ps())) == 0xF) {
+            std::memcpy(p, zeros->text, 16);
+            p += zeros->length;
+            continue;
+        }
         const __m128i whole = _mm_cvttps_epi32(v);
         const __m128i inRange = _mm_and_si128(_mm_cmpgt_epi32(whole, belowZero), _mm_cmplt_epi32(whole, count));
         const __m128 same = _mm_cmpeq_ps(_mm_cvtepi32_ps(whole), v);

@@ -89,6 +89,12 @@ private:
         const void *smallCells; // the texts of its whole numbers 0 to 999 (see the source)
     };
     std::vector<Column> m_columns; // the shown codes in display order
+    // By four columns from the first: their four cells of 0 together, for a row's zeros.
+    struct ZeroFour {
+        char text[16];
+        int length;
+    };
+    std::vector<ZeroFour> m_zeroFours;
     struct CodeRun {
         int first, end; // codes first to end - 1
     };

@@ -11,6 +11,7 @@
 #include "team/teamfile.h"
 #include "testapp.h"
 
+#include <functional>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -644,7 +645,7 @@ private slots:
                             cells[k] = QString::number(k % 40);
                     }
                     cells[at] = QString::fromLatin1(c.cell);
-                    for (const QString head : {QStringLiteral("QB||"), QStringLiteral("QB|D\u00c9|")}) {
+                    for (const QString &head : {QStringLiteral("QB||"), QStringLiteral("QB|D\u00c9|")}) {
                         const QString line = head + cells.join(QLatin1Char('|')) + QLatin1Char('|');
                         StatVector game{};
                         bool steady = !c.steady;
@@ -770,12 +771,11 @@ private slots:
             ReportPageWriter toLines(nullptr, &lines), toBytes(&bytes);
             toLines.setPage(head, DefaultStatOrder(), factor, false);
             toBytes.setPage(head, DefaultStatOrder(), factor, false);
-            // Every value comes to every place in the row, so that each meets each other kind.
-            for (int shift = 0; shift < values.size(); ++shift) {
+            auto check = [&](const std::function<float(int)> &valueAt) {
                 StatVector cells{};
                 QStringList expected{QStringLiteral("Row")};
                 for (int k = 0; k < order.size(); ++k) {
-                    const float v = values[(shift + k) % values.size()];
+                    const float v = valueAt(k);
                     cells[size_t(order[k])] = v;
                     expected << ReportPageWriter::rowCell(v, order[k], factor);
                 }
@@ -786,6 +786,16 @@ private slots:
                 bytes.reset();
                 QVERIFY(toBytes.writeStatRow(QStringLiteral("Row"), QByteArrayView("Row"), cells));
                 QCOMPARE(QString::fromLatin1(bytes.joined()), expected.join(QLatin1Char('\t')) + "\t\r\n");
+            };
+            // Every value comes to every place in the row, so that each meets each other kind.
+            for (int shift = 0; shift < values.size() && !QTest::currentTestFailed(); ++shift)
+                check([&](int k) { return values[(shift + k) % values.size()]; });
+            // Rows of zeros and -0, each with one other value somewhere or none.
+            for (int pattern = 0; pattern < 1 << 13 && !QTest::currentTestFailed(); pattern += 29) {
+                const int other = pattern % 15; // 13 and 14: none
+                check([&](int k) {
+                    return k == other ? values[pattern % values.size()] : pattern & (1 << k) ? -0.0f : 0.0f;
+                });
             }
         }
     }
