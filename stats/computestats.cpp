@@ -421,10 +421,17 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
         else
             DerivedStats::computeNetYards(game);
         totalYards(game, options);
+        const bool ownCopy = gameFigures && !pointsOnly;
+        // Most games score nothing: with every scoring code 0 (or -0), each page's points are 0.
+        std::uint32_t scored = 0;
+        for (const int code : ScoringCodes)
+            scored |= std::bit_cast<std::uint32_t>(game[size_t(code)]);
+        const bool scoreless = !ownCopy && (scored & 0x7fffffffu) == 0;
         for (int p = 0; p < pageCount; ++p) {
-            const bool ownCopy = gameFigures && !pointsOnly;
             StatVector &pageGame = ownCopy ? pages[p].games[g] : scoring;
-            if (ownCopy) {
+            if (scoreless) {
+                scoring[259] = 0;
+            } else if (ownCopy) {
                 pageGame = game;
                 if (pages[p].filterBypass != FilterBypassAll)
                     filterScoring(*pages[p].headings, pageGame);

@@ -497,6 +497,12 @@ private slots:
         }
         if (!steady)
             games[4][1] = -3;
+        // Games that score nothing, one with a -0 among its scoring codes, beside games that score.
+        for (int g : {0, 2, 5}) {
+            for (int code : {16, 39, 63, 68, 110, 74, 75, 76, 77, 78, 113, 83, 17, 40})
+                games[g][size_t(code)] = 0;
+        }
+        games[2][83] = -0.0f;
 
         StatHead touchdowns, kicking, none;
         for (int code : {16, 39, 63})
