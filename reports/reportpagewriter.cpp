@@ -105,8 +105,8 @@ int writeShortFixed(char *text, float value, int decimals, bool leadingZero)
     return at;
 }
 
-// writeFixed for a value well clear of a tie at its last kept place, the usual fraction: the
-// value times 10^decimals is exact in double precision, and rounding it to seven significant
+// writeFixed for a value well clear of a tie at its last kept place, as whole numbers and the
+// usual fractions are: the value times 10^decimals is exact in double precision, and rounding it to seven significant
 // digits first moves it by at most 5 * 10^(e + decimals - 7), e the value's power of ten. Below
 // 10^(5 - decimals) that is at most 0.05, so a product more than 0.05 away from a half rounds
 // to the same whole number either way. Gives -1 for any other value.
@@ -575,7 +575,12 @@ bool ReportPageWriter::hidden(const StatVector &values) const
 // number or infinite, the general formatter's text kept to a cell's room.
 char *ReportPageWriter::writeOtherCell(char *p, const Column &column, float value) const
 {
-    if (std::isfinite(value)) {
+    // Most such cells are fractions well clear of a tie, or whole numbers of four or five digits.
+    const bool fractionCell = column.kind == TwoDecimalsIfFractional && isFractional(value);
+    const int decimals = column.kind == OneDecimal ? 1 : fractionCell ? 2 : 0;
+    if (const int n = writeRoundedFraction(p, value, decimals, !fractionCell); n >= 0) {
+        p += n;
+    } else if (std::isfinite(value)) {
         p += writeCell(p, value, column.kind);
     } else {
         QByteArray cell;

@@ -701,6 +701,8 @@ private slots:
         // Ties at the seventh digit, the edges of each power of ten, and values of every size.
         values << 1234567.5f << 2345678.5f << 0.015625f << 0.0234375f << 9999999.5f << 999999.94f << 0.00999999f
                << 0.01f << 0.0100001f << 99.995f << 9.9999995f;
+        // Whole numbers past the small cells' table, up to and past the short ways' bounds.
+        values << 1000 << 1001 << -1000 << 9999 << 10000 << 65535 << 99999 << 100000 << -99999 << 999999 << 1e6f;
         // Near the halves of the last kept place, where the seven digits decide the rounding.
         for (int i = -20000; i <= 20000; i += 7) {
             for (const float tie : {float(i) * 0.1f + 0.05f, float(i) * 0.01f + 0.005f, float(i) * 10.0f + 0.5f}) {
