@@ -210,6 +210,18 @@ private:
     // first page writes straight into the output; later ones collect their lines until the
     // roster has been read, so each stat file is read once however many pages there are.
     // Players' rows are made apart (see PlayerSlot) and taken in here in roster order.
+    // Lines written alike on many blocks, as text and encoded (ReportPageWriter::writeEncodedLines).
+    struct EncodedLines {
+        QStringList lines;
+        QByteArray bytes;
+        void set(const QStringList &text)
+        {
+            lines = text;
+            bytes.clear();
+            for (const QString &line : text)
+                AppendEncodedLine(bytes, line);
+        }
+    };
     struct Page {
         QString marker; // the ":next:" line of a split report's section
         StatHead headings;
@@ -220,6 +232,7 @@ private:
         QStringList lines; // a later page's lines (league summary)
         ByteChunks bytes; // a later page's lines, encoded (report page file)
         std::optional<ReportPageWriter> writer;
+        EncodedLines blockTail; // a player's block heading after his name: the title and ":end:"
         StatVector teamTotal{};
         OthersGroup others;
     };
@@ -283,6 +296,7 @@ private:
     struct ReadRoom {
         bool set = false;
         QVector<StatVector> readCells;
+        EncodedLines heading; // the player's block heading
         QVector<bool> readSteady; // by game: whether every cell read is steady
         std::vector<const GameLabel *> readGames; // each read game's label, in gameLabels or otherLabels
         std::deque<GameLabel> otherLabels; // of the player being read: games not named in their plain form
@@ -306,8 +320,9 @@ private:
     bool buildHeadings();
     void addPage(const QString &marker);
     void writeTeamHeading(Page &page);
-    void writePlayerHeading(ReportPageWriter &w, const Page &page, const QString &rowName,
-                            const QString &number) const;
+    // A player's block heading lines up to the page's own: the subject, then his name.
+    void setPlayerHeading(EncodedLines &heading, const QString &rowName, const QString &number) const;
+    void writePlayerHeading(ReportPageWriter &w, const Page &page, const EncodedLines &heading) const;
     bool chosen(int line) const;
     PassEnd rosterPass(const QString &progressText);
     // A slot's writers: into rows of its own, or with `direct` (no threads) straight into the
@@ -559,10 +574,8 @@ void Compiler::writeTeamHeading(Page &page)
     w.writeHeaderRow(fixed, m_options.ticked(ReportOptions::Abbreviated));
 }
 
-void Compiler::writePlayerHeading(ReportPageWriter &w, const Page &page, const QString &rowName,
-                                  const QString &number) const
+void Compiler::setPlayerHeading(EncodedLines &lines, const QString &rowName, const QString &number) const
 {
-    w.writeLine(m_subject);
     QString heading;
     heading.reserve(m_blockHeading.size() + rowName.size() + number.size() + m_blockFilter.size() + 3);
     heading += m_blockHeading;
@@ -573,10 +586,13 @@ void Compiler::writePlayerHeading(ReportPageWriter &w, const Page &page, const Q
         heading += QLatin1Char(' ');
     }
     heading += m_blockFilter;
-    w.writeLine(heading);
-    if (!page.title.isEmpty())
-        w.writeLine(page.title);
-    w.writeLine(QStringLiteral(":end:"));
+    lines.set({m_subject, heading});
+}
+
+void Compiler::writePlayerHeading(ReportPageWriter &w, const Page &page, const EncodedLines &heading) const
+{
+    w.writeEncodedLines(heading.lines, heading.bytes);
+    w.writeEncodedLines(page.blockTail.lines, page.blockTail.bytes);
     w.writeHeaderRow(m_blockCells, m_options.ticked(ReportOptions::Abbreviated));
 }
 
@@ -621,8 +637,14 @@ PassEnd Compiler::rosterPass(const QString &progressText)
         m_blockCells << QStringLiteral("Type");
     // Every player's writers of a page take its columns and header row from the page's own.
     if (!m_team && !m_league) {
-        for (const auto &page : m_pages)
+        for (const auto &page : m_pages) {
             page->writer->prepareHeaderRow(m_blockCells, m_options.ticked(ReportOptions::Abbreviated));
+            QStringList tail;
+            if (!page->title.isEmpty())
+                tail << page->title;
+            tail << QStringLiteral(":end:");
+            page->blockTail.set(tail);
+        }
     }
     // Threads pay for their start only when there is a fair amount to read: a thousand games
     // in all. A job reads a run of players, so that the threads hand over work some
@@ -939,7 +961,8 @@ void Compiler::writePlayer(PlayerSlot &slot, ReadRoom &room, size_t pageNumber, 
     const Page &page = *m_pages[pageNumber];
     ReportPageWriter &w = *slot.pages[pageNumber].writer;
     if (blocks) {
-        writePlayerHeading(w, page, slot.rowName, slot.roster.number);
+        setPlayerHeading(room.heading, slot.rowName, slot.roster.number);
+        writePlayerHeading(w, page, room.heading);
         const size_t source = size_t(page.computeSource);
         if (room.pageFromWork[source]) {
             StatVector *games = room.workGames.data();
@@ -969,10 +992,11 @@ void Compiler::writePlayerPages(PlayerSlot &slot, ReadRoom &room) const
     // Game by game, each game's row on every page in turn, while its figures are at hand.
     std::vector<PageRows> &rows = room.pageRows;
     rows.clear();
+    setPlayerHeading(room.heading, slot.rowName, slot.roster.number);
     for (size_t n = 0; n < m_pages.size(); ++n) {
         const Page &page = *m_pages[n];
         ReportPageWriter &w = *slot.pages[n].writer;
-        writePlayerHeading(w, page, slot.rowName, slot.roster.number);
+        writePlayerHeading(w, page, room.heading);
         const size_t source = size_t(page.computeSource);
         const bool fromWork = room.pageFromWork[source];
         rows.push_back({&w, fromWork ? room.workGames.data() : room.pageGames[source].data(),

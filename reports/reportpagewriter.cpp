@@ -477,6 +477,16 @@ void ReportPageWriter::writeEncodedLine(const QString &line, QByteArrayView enco
         m_chunks->append(encoded);
 }
 
+void ReportPageWriter::writeEncodedLines(const QStringList &lines, QByteArrayView encoded)
+{
+    if (m_file)
+        m_file->writeEncoded(encoded);
+    else if (m_lines)
+        m_lines->append(lines);
+    else if (m_chunks)
+        m_chunks->append(encoded);
+}
+
 void ReportPageWriter::setPageFrom(const ReportPageWriter &other)
 {
     m_headings = other.m_headings;

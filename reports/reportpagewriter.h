@@ -56,6 +56,9 @@ public:
     int shownCount() const { return int(m_columns.size()); }
 
     void writeLine(const QString &line);
+    // Lines written alike on many blocks: as text, and `encoded` as the file takes them, each
+    // with its line end (see AppendEncodedLine).
+    void writeEncodedLines(const QStringList &lines, QByteArrayView encoded);
     // The header row: the fixed cells, then one heading per shown stat (the short ones when
     // `abbreviated`), each ended by a TAB.
     void writeHeaderRow(const QStringList &fixedCells, bool abbreviated);
