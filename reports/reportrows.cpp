@@ -8,6 +8,7 @@
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -161,6 +162,29 @@ int zeroCells(const char *s)
 #endif
 }
 
+// plainCell for a cell at s that has 16 bytes to read, its digits found all at once: "-"? and
+// one to nine digits right up to its bar. Gives the bar's place, or -1 for any other cell.
+int digitsCell(const char *s, float &value)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                        _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+    const unsigned digits = unsigned(_mm_movemask_epi8(digit));
+    const int first = s[0] == '-' ? 1 : 0;
+    const int count = std::countr_zero(~digits >> first);
+    if (count < 1 || count > 9 || s[first + count] != '|')
+        return -1;
+    std::int32_t whole = 0;
+    for (int i = first; i < first + count; ++i)
+        whole = whole * 10 + (s[i] - '0');
+    value = float(first ? -double(whole) : double(whole));
+    return first + count;
+#else
+    return int(plainCell(s, 0, 16, value));
+#endif
+}
+
 // readCells for a line of plain ASCII bytes: the same values, with runs of "0|" cells (most of
 // a stored line) taken sixteen bytes at a time and other plain cells read as their bar is found.
 // `unsteady` gains 1 for a cell that is not steady (see unsteadyFigure).
@@ -189,6 +213,14 @@ bool readByteCells(QLatin1StringView line, StatVector &game, unsigned &unsteady)
                 for (int k = 0; k < zeros; ++k, ++cell)
                     game[size_t(cell == 0 ? 199 : cell)] = 0;
                 pos += 2 * qsizetype(zeros);
+                continue;
+            }
+            float value = 0;
+            if (const int bar = digitsCell(s + pos, value); bar >= 0) {
+                game[size_t(cell == 0 ? 199 : cell)] = value;
+                unsteady |= unsteadyFigure(value);
+                pos += bar + 1;
+                ++cell;
                 continue;
             }
         }
