@@ -35,18 +35,24 @@ void quotient(StatVector &v, int code, double num, double den, double factor = 1
 }
 
 // The plain sums of the rushing, receiving and penalty lines; every other derived code is
-// worked out from these and the entry codes.
+// worked out from these and the entry codes. Those a later game's per-game averages read of
+// the totals have a function of their own.
+void sum200(StatVector &v) { store(v, 200, sum(v, {199, 1, 2, 3, 4})); }
+void sum213(StatVector &v) { store(v, 213, sum(v, {18, 19, 20, 21, 22})); }
+void sum215(StatVector &v) { store(v, 215, sum(v, {23, 24, 25, 26, 27})); }
+void sum256(StatVector &v) { store(v, 256, sum(v, {125, 126, 127, 128, 129, 130})); }
+
 void rushingSums(StatVector &v)
 {
-    store(v, 200, sum(v, {199, 1, 2, 3, 4}));
+    sum200(v);
     store(v, 202, sum(v, {5, 6, 7, 8, 9}));
     store(v, 204, sum(v, {10, 11, 12, 13, 14}));
 }
 
 void receivingSums(StatVector &v)
 {
-    store(v, 213, sum(v, {18, 19, 20, 21, 22}));
-    store(v, 215, sum(v, {23, 24, 25, 26, 27}));
+    sum213(v);
+    sum215(v);
     store(v, 217, sum(v, {28, 29, 30, 31, 32}));
     store(v, 219, sum(v, {33, 34, 35, 36, 37}));
 }
@@ -54,7 +60,7 @@ void receivingSums(StatVector &v)
 void penaltySums(StatVector &v)
 {
     store(v, 255, sum(v, {119, 120, 121, 122, 123, 124}));
-    store(v, 256, sum(v, {125, 126, 127, 128, 129, 130}));
+    sum256(v);
 }
 
 void netRushingYards(StatVector &v) { store(v, 211, at(v, 202) - at(v, 204)); }
@@ -153,7 +159,8 @@ void DerivedStats::computeNetYards(StatVector &game)
 
 void DerivedStats::computeRunningSums(StatVector &totals)
 {
-    rushingSums(totals);
-    receivingSums(totals);
-    penaltySums(totals);
+    sum200(totals);
+    sum213(totals);
+    sum215(totals);
+    sum256(totals);
 }

@@ -27,7 +27,7 @@ public:
     // Of the game form, the net rushing and receiving yards (211, 226) and the sums they come
     // from (200 to 204, 213 to 219) alone, for a game whose other figures are not wanted.
     static void computeNetYards(StatVector &game);
-    // Of the totals form, the plain sums (200, 202, 204, 213 to 219, 255, 256): all that the
-    // game form of a later game reads of the totals' derived codes.
+    // Of the totals form, the plain sums that the game form of a later game reads (200, 213,
+    // 215, 256): all it reads of the totals' derived codes. computeTotals makes the others.
     static void computeRunningSums(StatVector &totals);
 };
