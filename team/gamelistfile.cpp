@@ -1,5 +1,6 @@
 #include "team/gamelistfile.h"
 
+#include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -169,6 +171,27 @@ GameListEntry GameListEntry::fromHeader(const QString &header, int fields)
     return entry;
 }
 
+GameListEntry GameListEntry::fromHeaderBytes(QByteArrayView header, int fields)
+{
+    // The bar is the same byte in the file's encoding as in the text, and no other byte
+    // stands for it.
+    GameListEntry entry(FirstFields{fields});
+    const char *const s = header.data();
+    const qsizetype size = header.size();
+    qsizetype from = 0;
+    for (int n = 0; n < std::min(fields, HeaderFieldCount) && from <= size; ++n) {
+        const void *hit = from < size ? std::memchr(s + from, '|', size_t(size - from)) : nullptr;
+        if (!hit) {
+            entry.m_fields[n] = Cp1252::decode(s + from, size - from);
+            break;
+        }
+        const qsizetype bar = static_cast<const char *>(hit) - s;
+        entry.m_fields[n] = Cp1252::decode(s + from, bar - from);
+        from = bar + 1;
+    }
+    return entry;
+}
+
 QString GameListEntry::notesFromLine(const QString &line)
 {
     QString text = line;
@@ -223,22 +246,28 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
 {
     list = GameList();
     if (!complete) {
-        // Only the headers are kept: the notes are decoded in case the file ends inside their
-        // entry, the line-ups not at all.
+        // Only the headers' first fields are decoded. The header and notes lines are kept as
+        // bytes, in case the file ends inside their entry; the line-ups are not kept at all.
         TextFileReader reader;
         if (!reader.open(m_path))
             return {reader.errorNumber(), reader.errorString()};
-        QString header, notes;
-        QByteArrayView lineup;
+        QByteArray header, notes;
+        QByteArrayView line;
         qsizetype count = 0;
         for (; !reader.atEnd(); ++count) {
             const qsizetype part = count % EntryLines;
-            const bool read = part == 0 ? reader.readLine(header) : part == 1 ? reader.readLine(notes)
-                                                                               : reader.readLineBytes(lineup);
-            if (!read)
+            if (!reader.readLineBytes(line))
                 break;
-            if (part == EntryLines - 1)
-                list.entries.append(GameListEntry::fromHeader(header, GameListEntry::LastGameField));
+            // Kept in the same room from entry to entry.
+            if (part == 0) {
+                header.resize(0);
+                header.append(line);
+            } else if (part == 1) {
+                notes.resize(0);
+                notes.append(line);
+            } else {
+                list.entries.append(GameListEntry::fromHeaderBytes(header, GameListEntry::LastGameField));
+            }
         }
         if (reader.errorNumber() != 0) {
             const FileStatus failed{reader.errorNumber(), reader.errorString()};
@@ -247,7 +276,8 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
         }
         if (const qsizetype rest = count % EntryLines; rest > 0) {
             list.cutShort = true;
-            list.cutEntry = GameListEntry::fromLines(header, rest > 1 ? notes : QString(), QString());
+            list.cutEntry = GameListEntry::fromLines(Cp1252::decode(header), rest > 1 ? Cp1252::decode(notes) : QString(),
+                                                     QString());
         }
         return {};
     }

@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(GameListEntry::splitLineup(line), keys);
     }
 
+    // The heads read fields with bytes beyond ASCII (the euro sign among them) and a cut entry's
+    // notes as the whole read does.
+    void headsReadHighBytesAsTheWholeList()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hawks.gam"));
+        writeBytes(path, entryBytes(1, "Caf\xe9 \x80\x8d") + entryBytes(2, "Bears") + headerBytes(3, "Li\x9fons")
+                             + "\r\nMud\x80<CF>\r\n");
+        GameList list, heads;
+        QVERIFY(GameListFile(path).read(list).ok());
+        QVERIFY(GameListFile(path).readGameHeads(heads).ok());
+        QCOMPARE(list.entries.first().opponent(), QStringLiteral("Caf\u00e9 \u20ac\u008d"));
+        QCOMPARE(heads.entries.size(), list.entries.size());
+        for (qsizetype i = 0; i < list.entries.size(); ++i) {
+            for (int n = 1; n <= GameListEntry::LastGameField; ++n)
+                QCOMPARE(heads.entries[i].field(n), list.entries[i].field(n));
+        }
+        QVERIFY(heads.cutShort);
+        QCOMPARE(heads.cutEntry.lines(), list.cutEntry.lines());
+        QCOMPARE(heads.cutEntry.notes, QStringLiteral("Mud\u20ac\r\n"));
+    }
+
     void cutShortListIsCompletedInPlace_data()
     {
         QTest::addColumn<QByteArray>("tail");
