@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -783,16 +784,21 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     int games = 0;
     int failure = 0;
     QByteArrayView numberLine;
+    qsizetype numberBar = -1; // where the number line's bar is, or -1
     auto nextLine = [&]() {
-        if (reader.readLineBytes(numberLine))
+        if (reader.readLineBytes(numberLine)) {
+            const void *bar =
+                numberLine.isEmpty() ? nullptr : std::memchr(numberLine.data(), '|', size_t(numberLine.size()));
+            numberBar = bar ? static_cast<const char *>(bar) - numberLine.data() : -1;
             return true;
+        }
         failure = reader.errorNumber();
         return false;
     };
     while (!failure && !reader.atEnd()) {
         if (!nextLine())
             break;
-        if (!numberLine.contains('|')) {
+        if (numberBar < 0) {
             slot.messages.push_back(namingGame(
                 QStringLiteral("Bad data order found in ") + rowName + QStringLiteral(" Stats before game "),
                 Mb::OKCancel, QStringLiteral("Warning"),
@@ -800,12 +806,11 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
                     + QStringLiteral("to resave player's stats")));
             bool found = false;
             while (!found && nextLine())
-                found = numberLine.contains('|');
+                found = numberBar >= 0;
             if (!found)
                 break;
         }
-        const qint64 plainNumber =
-            setGameNumberText(room.gameNumberText, numberLine.sliced(numberLine.indexOf('|') + 1));
+        const qint64 plainNumber = setGameNumberText(room.gameNumberText, numberLine.sliced(numberBar + 1));
         slot.readGameHeader = true;
         if (room.readCells.size() <= games) {
             room.readCells.resize(games + 1);
