@@ -106,10 +106,11 @@ int writeShortFixed(char *text, float value, int decimals, bool leadingZero)
 }
 
 // writeFixed for a value well clear of a tie at its last kept place, as whole numbers and the
-// usual fractions are: the value times 10^decimals is exact in double precision, and rounding it to seven significant
-// digits first moves it by at most 5 * 10^(e + decimals - 7), e the value's power of ten. Below
-// 10^(5 - decimals) that is at most 0.05, so a product more than 0.05 away from a half rounds
-// to the same whole number either way. Gives -1 for any other value.
+// usual fractions are. The value times 10^decimals is exact in double precision, and rounding
+// the value to seven significant digits first moves that product by at most
+// 5 * 10^(e + decimals - 7), e the value's power of ten: below 10^(5 - decimals), at most 0.005.
+// So a product more than 0.05 away from a half rounds to the same whole number either way.
+// Gives -1 for any other value.
 int writeRoundedFraction(char *text, float value, int decimals, bool leadingZero)
 {
     static constexpr double Scale[] = {1, 10, 100};

@@ -276,8 +276,8 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
         }
         if (const qsizetype rest = count % EntryLines; rest > 0) {
             list.cutShort = true;
-            list.cutEntry = GameListEntry::fromLines(Cp1252::decode(header), rest > 1 ? Cp1252::decode(notes) : QString(),
-                                                     QString());
+            const QString notesText = rest > 1 ? Cp1252::decode(notes) : QString();
+            list.cutEntry = GameListEntry::fromLines(Cp1252::decode(header), notesText, QString());
         }
         return {};
     }

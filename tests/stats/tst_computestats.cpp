@@ -565,7 +565,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("gameFigures");
-        for (const char *kind : {"whole", "fractions", "divisor back to 0", "beyond range", "past the typed codes", "none"}) {
+        for (const char *kind :
+             {"whole", "fractions", "divisor back to 0", "beyond range", "past the typed codes", "none"}) {
             QTest::newRow(QByteArray(kind) + " with game figures") << QString::fromLatin1(kind) << true;
             QTest::newRow(QByteArray(kind) + " totals only") << QString::fromLatin1(kind) << false;
         }
