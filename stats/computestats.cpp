@@ -281,7 +281,7 @@ bool steadyEntries(const StatVector &v)
     // negative value or one that is not a number is not. The last four take 196 to 199.
     const __m128 zero = _mm_setzero_ps(), low = _mm_set1_ps(0x1p-10f), high = _mm_set1_ps(0x1p24f);
     __m128 steady = _mm_cmpeq_ps(zero, zero);
-    for (int code = 1; code <= 196; code += 4) {
+    for (int code = 1; code <= 197; code += 4) {
         const __m128 x = _mm_loadu_ps(v.data() + std::min(code, 196));
         const __m128 inRange = _mm_and_ps(_mm_cmpge_ps(x, low), _mm_cmple_ps(x, high));
         steady = _mm_and_ps(steady, _mm_or_ps(_mm_cmpeq_ps(x, zero), inRange));

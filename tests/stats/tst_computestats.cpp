@@ -566,7 +566,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("gameFigures");
         for (const char *kind :
-             {"whole", "fractions", "divisor back to 0", "beyond range", "past the typed codes", "none"}) {
+             {"whole", "fractions", "divisor back to 0", "beyond range", "past the typed codes",
+              "the last code before 199", "none"}) {
             QTest::newRow(QByteArray(kind) + " with game figures") << QString::fromLatin1(kind) << true;
             QTest::newRow(QByteArray(kind) + " totals only") << QString::fromLatin1(kind) << false;
         }
@@ -600,6 +601,8 @@ private slots:
         // Summed codes no line types: their sum leaves single range, so the total keeps its last.
         if (kind == QLatin1String("past the typed codes"))
             games[2][150] = games[6][150] = FLT_MAX;
+        if (kind == QLatin1String("the last code before 199"))
+            games[3][198] = games[8][198] = FLT_MAX;
 
         StatHead heads;
         heads.setOn(16, true);
