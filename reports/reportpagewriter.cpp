@@ -34,6 +34,31 @@ void appendAscii(QByteArray &out, const QString &text) { out += text.toLatin1();
 // The longest cell writeFixed makes: 39 digits, a sign, the point and two decimals.
 constexpr int MaxCell = 48;
 
+// A value kept to `decimals` places (0 to 2) as the whole number `n`, its last `decimals`
+// digits after the point: a sign for a negative value that does not round to 0, and a 0 before
+// the point, when wanted, for one below 1. Gives the cell's length.
+template <typename Whole>
+int writeKept(char *text, Whole n, bool negative, int decimals, bool leadingZero)
+{
+    int at = 0;
+    if (n != 0 && negative)
+        text[at++] = '-';
+    const Whole whole = decimals == 0 ? n : decimals == 1 ? n / 10 : n / 100;
+    if (whole != 0)
+        at = int(std::to_chars(text + at, text + 12, whole).ptr - text);
+    else if (leadingZero)
+        text[at++] = '0';
+    if (decimals == 1) {
+        text[at++] = '.';
+        text[at++] = char('0' + n % 10);
+    } else if (decimals == 2) {
+        text[at++] = '.';
+        text[at++] = char('0' + n / 10 % 10);
+        text[at++] = char('0' + n % 10);
+    }
+    return at;
+}
+
 // writeFixed for a value from 0.01 up to 10^7, the most common fractions, in whole numbers:
 // the value times 10^(6 - e) (e its power of ten) is exact in double precision for these,
 // so its seven significant digits are that product rounded half to even, as the general
@@ -85,24 +110,7 @@ int writeShortFixed(char *text, float value, int decimals, bool leadingZero)
             n = digits * Whole[kept - 7];
         break;
     }
-    int at = 0;
-    if (n != 0 && value < 0)
-        text[at++] = '-';
-    const std::int64_t whole = decimals == 0 ? n : decimals == 1 ? n / 10 : n / 100;
-    if (whole != 0)
-        at = int(std::to_chars(text + at, text + 12, whole).ptr - text);
-    else if (leadingZero)
-        text[at++] = '0';
-    if (decimals > 0) {
-        text[at++] = '.';
-        std::int64_t fraction = decimals == 1 ? n % 10 : n % 100;
-        for (int i = decimals - 1; i >= 0; --i) {
-            text[at + i] = char('0' + fraction % 10);
-            fraction /= 10;
-        }
-        at += decimals;
-    }
-    return at;
+    return writeKept(text, n, value < 0, decimals, leadingZero);
 }
 
 // writeFixed for a value well clear of a tie at its last kept place, as whole numbers and the
@@ -126,23 +134,7 @@ int writeRoundedFraction(char *text, float value, int decimals, bool leadingZero
     if (std::fabs(fraction - 0.5) <= 0.05)
         return -1;
     const std::uint32_t n = below + (fraction > 0.5 ? 1u : 0u);
-    int at = 0;
-    if (n != 0 && value < 0)
-        text[at++] = '-';
-    const std::uint32_t whole = decimals == 0 ? n : decimals == 1 ? n / 10 : n / 100;
-    if (whole != 0)
-        at = int(std::to_chars(text + at, text + 12, whole).ptr - text);
-    else if (leadingZero)
-        text[at++] = '0';
-    if (decimals == 1) {
-        text[at++] = '.';
-        text[at++] = char('0' + n % 10);
-    } else if (decimals == 2) {
-        text[at++] = '.';
-        text[at++] = char('0' + n / 10 % 10);
-        text[at++] = char('0' + n % 10);
-    }
-    return at;
+    return writeKept(text, n, value < 0, decimals, leadingZero);
 }
 
 // Writes a finite value's cell into `text` (MaxCell bytes of room) and gives its length.

@@ -196,7 +196,8 @@ bool readByteCells(QLatin1StringView line, StatVector &game, unsigned &unsteady)
 
     int cell = 0;
     while (cell <= 144) {
-        if (pos + 16 <= n) {
+        const bool roomy = pos + 16 <= n; // room for the sixteen-byte reads
+        if (roomy) {
             int zeros = zeroCells(s + pos);
 #if defined(__SSE2__)
             // Eight zeros among cells 1 to 144, most of a stored line, stored at once.
@@ -215,17 +216,14 @@ bool readByteCells(QLatin1StringView line, StatVector &game, unsigned &unsteady)
                 pos += 2 * qsizetype(zeros);
                 continue;
             }
-            float value = 0;
-            if (const int bar = digitsCell(s + pos, value); bar >= 0) {
-                game[size_t(cell == 0 ? 199 : cell)] = value;
-                unsteady |= unsteadyFigure(value);
-                pos += bar + 1;
-                ++cell;
-                continue;
-            }
         }
         float value = 0;
-        const bool barred = readCell(line, s, pos, value);
+        const int bar = roomy ? digitsCell(s + pos, value) : -1;
+        bool barred = true;
+        if (bar >= 0)
+            pos += bar + 1;
+        else
+            barred = readCell(line, s, pos, value);
         game[size_t(cell == 0 ? 199 : cell)] = value;
         unsteady |= unsteadyFigure(value);
         if (!barred)

@@ -155,19 +155,35 @@ GameListEntry GameListEntry::fromLines(const QString &header, const QString &not
     return entry;
 }
 
+namespace {
+
+// The first `count` fields of a header line `size` long into `fields`, split at its bars:
+// `barFrom(from)` gives the place of the next bar from `from`, or -1; `text(from, length)` the
+// text of a field.
+template <typename BarFrom, typename Text>
+void splitHeader(QStringList &fields, int count, qsizetype size, BarFrom barFrom, Text text)
+{
+    qsizetype from = 0;
+    for (int n = 0; n < count && from <= size; ++n) {
+        const qsizetype bar = barFrom(from);
+        if (bar < 0) {
+            fields[n] = text(from, size - from);
+            break;
+        }
+        fields[n] = text(from, bar - from);
+        from = bar + 1;
+    }
+}
+
+} // namespace
+
 GameListEntry GameListEntry::fromHeader(const QString &header, int fields)
 {
     GameListEntry entry(FirstFields{fields});
-    qsizetype from = 0;
-    for (int n = 0; n < std::min(fields, HeaderFieldCount) && from <= header.size(); ++n) {
-        const qsizetype bar = header.indexOf(QLatin1Char('|'), from);
-        if (bar < 0) {
-            entry.m_fields[n] = header.mid(from);
-            break;
-        }
-        entry.m_fields[n] = header.mid(from, bar - from);
-        from = bar + 1;
-    }
+    splitHeader(
+        entry.m_fields, std::min(fields, HeaderFieldCount), header.size(),
+        [&](qsizetype from) { return header.indexOf(QLatin1Char('|'), from); },
+        [&](qsizetype from, qsizetype length) { return header.mid(from, length); });
     return entry;
 }
 
@@ -178,17 +194,13 @@ GameListEntry GameListEntry::fromHeaderBytes(QByteArrayView header, int fields)
     GameListEntry entry(FirstFields{fields});
     const char *const s = header.data();
     const qsizetype size = header.size();
-    qsizetype from = 0;
-    for (int n = 0; n < std::min(fields, HeaderFieldCount) && from <= size; ++n) {
-        const void *hit = from < size ? std::memchr(s + from, '|', size_t(size - from)) : nullptr;
-        if (!hit) {
-            entry.m_fields[n] = Cp1252::decode(s + from, size - from);
-            break;
-        }
-        const qsizetype bar = static_cast<const char *>(hit) - s;
-        entry.m_fields[n] = Cp1252::decode(s + from, bar - from);
-        from = bar + 1;
-    }
+    splitHeader(
+        entry.m_fields, std::min(fields, HeaderFieldCount), size,
+        [&](qsizetype from) -> qsizetype {
+            const void *bar = from < size ? std::memchr(s + from, '|', size_t(size - from)) : nullptr;
+            return bar ? static_cast<const char *>(bar) - s : -1;
+        },
+        [&](qsizetype from, qsizetype length) { return Cp1252::decode(s + from, length); });
     return entry;
 }
 
