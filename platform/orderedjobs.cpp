@@ -49,19 +49,32 @@ public:
         return *pool;
     }
 
-    // Runs `task` on a waiting thread, or on a new one; `then` runs once the thread is counted
-    // as waiting again, so that whoever waits for it finds the thread free for the next task.
-    void run(std::function<void()> task, std::function<void()> then)
+    struct Task {
+        std::function<void()> work, then;
+    };
+
+    // Runs each task on a waiting thread, or on a new one; a task's `then` runs once its thread
+    // is counted as waiting again, so that whoever waits for it finds the thread free for the
+    // next task. Waking a thread costs the waker tens of microseconds on a virtual machine, so
+    // the caller wakes one thread, after letting go of the lock, and each woken thread wakes the
+    // next while tasks wait: the caller goes on with its own work at once.
+    void run(std::vector<Task> tasks)
     {
-        Task both{std::move(task), std::move(then)};
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_idle > 0) {
-            --m_idle; // that thread is spoken for
-            m_tasks.push_back(std::move(both));
-            m_wake.notify_one();
-            return;
+        int given = 0;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            for (Task &task : tasks) {
+                if (m_idle > 0) {
+                    --m_idle; // that thread is spoken for
+                    m_tasks.push_back(std::move(task));
+                    ++given;
+                } else {
+                    std::thread([this, first = std::move(task)]() mutable { serve(std::move(first)); }).detach();
+                }
+            }
         }
-        std::thread([this, first = std::move(both)]() mutable { serve(std::move(first)); }).detach();
+        if (given > 0)
+            m_wake.notify_one();
     }
 
     // `task` on a waiting thread; false, and nothing done, when no thread waits.
@@ -77,10 +90,6 @@ public:
     }
 
 private:
-    struct Task {
-        std::function<void()> work, then;
-    };
-
     void serve(Task task)
     {
         for (;;) {
@@ -98,6 +107,10 @@ private:
             }
             task = std::move(m_tasks.front());
             m_tasks.pop_front();
+            const bool more = !m_tasks.empty();
+            lock.unlock();
+            if (more)
+                m_wake.notify_one();
         }
     }
 
@@ -121,14 +134,16 @@ OrderedJobs::OrderedJobs(int count, int slotCount, int threadCount, Work work)
     for (std::atomic<int> &job : m_finished)
         job.store(-1);
     m_threads = std::clamp(threadCount, 0, m_count);
+    std::vector<WorkerPool::Task> tasks;
     for (int t = 0; t < m_threads; ++t) {
-        WorkerPool::instance().run([this, t] { runWorker(t); },
-                                   [this] {
-                                       const std::lock_guard<std::mutex> lock(m_mutex);
-                                       ++m_workersDone;
-                                       m_done.notify_all();
-                                   });
+        tasks.push_back({[this, t] { runWorker(t); },
+                         [this] {
+                             const std::lock_guard<std::mutex> lock(m_mutex);
+                             ++m_workersDone;
+                             m_done.notify_all();
+                         }});
     }
+    WorkerPool::instance().run(std::move(tasks));
 }
 
 OrderedJobs::~OrderedJobs()
@@ -163,15 +178,18 @@ void OrderedJobs::runClaimed(std::unique_lock<std::mutex> &lock, int job, int wo
 
 void OrderedJobs::runWorker(int worker)
 {
+    // Once every job is begun there is nothing left for this worker: it goes back to the pool
+    // then, rather than wait to be stopped.
+    auto noneLeft = [this] { return m_next.load(std::memory_order_relaxed) >= m_count; };
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        if (!m_stop && !canBegin() && m_next < m_count) {
+        if (!m_stop && !canBegin() && !noneLeft()) {
             lock.unlock();
-            lookAWhile([this] { return m_stop.load(std::memory_order_relaxed) || canBegin(); });
+            lookAWhile([&] { return m_stop.load(std::memory_order_relaxed) || canBegin() || noneLeft(); });
             lock.lock();
         }
-        m_wake.wait(lock, [this] { return m_stop || canBegin(); });
-        if (m_stop)
+        m_wake.wait(lock, [&] { return m_stop || canBegin() || noneLeft(); });
+        if (m_stop || noneLeft())
             return;
         runClaimed(lock, m_next++, worker);
     }

@@ -14,7 +14,8 @@
 // taken last: take(j) waits for job j and gives its slot, which stays the caller's until
 // release(j). A taker that would wait runs the next job no thread has begun itself (the one it
 // waits for, or a later one within the free slots), so the calling thread works rather than
-// waits; with no threads it runs every job. A job that throws
+// waits; with no threads it runs every job. A thread goes back to the pool as soon as every
+// job is begun. A job that throws
 // throws again from take(). A job also learns which worker runs it, for room that stays with
 // the worker: 0 to threadCount - 1 on the threads, threadCount on the taker's own thread.
 class OrderedJobs {
@@ -58,5 +59,5 @@ private:
 
 // Runs `task` on a kept worker thread that waits idle and says whether one took it; with none
 // idle it does nothing, and the caller does the task itself. For small work that need not hold
-// up the caller, such as letting go of a large file's data.
+// up the caller, such as letting go of a large file's data or of a finished pass's memory.
 bool RunOnIdleWorker(std::function<void()> task);

@@ -17,6 +17,8 @@
 #include "team/gamelistfile.h"
 #include "team/playerstatfile.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -658,10 +660,20 @@ PassEnd Compiler::rosterPass(const QString &progressText)
     const int batch = threads ? std::clamp(total / (threads * 16), 1, 16) : 1;
     const int jobCount = (total + batch - 1) / batch;
     const int slotCount = std::max(1, 3 * threads);
-    std::vector<std::vector<std::unique_ptr<PlayerSlot>>> read(static_cast<size_t>(slotCount));
-    // One room a worker thread, and one for this thread, which reads a player itself when no
-    // thread has begun him yet.
-    std::vector<ReadRoom> rooms(static_cast<size_t>(threads + 1));
+    // The slots, and one room a worker thread and one for this thread, which reads a player
+    // itself when no thread has begun him yet. Letting go of them all (a few thousand pieces
+    // of memory) is left to a thread the jobs no longer need, once they have stopped, so the
+    // report goes on at once.
+    struct PassRoom {
+        std::vector<std::vector<std::unique_ptr<PlayerSlot>>> read;
+        std::vector<ReadRoom> rooms;
+    };
+    auto room = std::make_shared<PassRoom>();
+    room->read.resize(size_t(slotCount));
+    room->rooms.resize(size_t(threads + 1));
+    std::vector<std::vector<std::unique_ptr<PlayerSlot>>> &read = room->read;
+    std::vector<ReadRoom> &rooms = room->rooms;
+    const auto letGo = qScopeGuard([&room] { RunOnIdleWorker([held = std::move(room)] {}); });
     OrderedJobs jobs(jobCount, slotCount, threads, [&](int job, int slot, int worker) {
         ReadRoom &room = rooms[size_t(worker)];
         if (!room.set) {

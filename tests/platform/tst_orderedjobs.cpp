@@ -100,6 +100,43 @@ private slots:
         QVERIFY(!threadGaveUp);
     }
 
+    // Once every job is begun, a thread with nothing left goes back to the pool at once rather
+    // than wait for the jobs to be dropped, so it can take other work (as letting go of a
+    // report's memory) while the taker still takes the last jobs.
+    void threadsFreeOnceEveryJobIsBegun()
+    {
+        // Every thread waiting in the pool from before is kept busy until the end.
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        auto holdUntilOpen = [&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            opened.wait(lock, [&] { return open; });
+        };
+        while (RunOnIdleWorker(holdUntilOpen)) {
+        }
+        std::atomic<int> ran{0};
+        bool freed = false;
+        {
+            OrderedJobs jobs(4, 4, 2, [&](int, int, int) { ++ran; });
+            for (int job = 0; job < 4; ++job)
+                jobs.take(job);
+            // The jobs are taken but not released, and the OrderedJobs stands.
+            for (int tries = 0; tries < 2000 && !freed; ++tries) {
+                freed = RunOnIdleWorker(holdUntilOpen);
+                if (!freed)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+        QCOMPARE(ran.load(), 4);
+        QVERIFY(freed);
+    }
+
     // A job's exception reaches the taker; stopping with jobs left waits only for those running.
     void failuresAndEarlyStops()
     {
