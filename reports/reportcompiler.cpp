@@ -668,12 +668,12 @@ PassEnd Compiler::rosterPass(const QString &progressText)
         std::vector<std::vector<std::unique_ptr<PlayerSlot>>> read;
         std::vector<ReadRoom> rooms;
     };
-    auto room = std::make_shared<PassRoom>();
-    room->read.resize(size_t(slotCount));
-    room->rooms.resize(size_t(threads + 1));
-    std::vector<std::vector<std::unique_ptr<PlayerSlot>>> &read = room->read;
-    std::vector<ReadRoom> &rooms = room->rooms;
-    const auto letGo = qScopeGuard([&room] { RunOnIdleWorker([held = std::move(room)] {}); });
+    auto passRoom = std::make_shared<PassRoom>();
+    passRoom->read.resize(size_t(slotCount));
+    passRoom->rooms.resize(size_t(threads + 1));
+    std::vector<std::vector<std::unique_ptr<PlayerSlot>>> &read = passRoom->read;
+    std::vector<ReadRoom> &rooms = passRoom->rooms;
+    const auto letGo = qScopeGuard([&passRoom] { RunOnIdleWorker([held = std::move(passRoom)] {}); });
     OrderedJobs jobs(jobCount, slotCount, threads, [&](int job, int slot, int worker) {
         ReadRoom &room = rooms[size_t(worker)];
         if (!room.set) {
