@@ -12,6 +12,7 @@
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
+#include "team/saveteam.h"
 #include "team/teamfiles.h"
 #include "team/teamimportport.h"
 #include "team/teamstate.h"
@@ -405,13 +406,10 @@ void frmImport::importAll()
         if (!LiveTeamWindow(m_app))
             return;
         if (team.flags.PlayerEditedFlag == QLatin1String("Y")) {
-            // A name already on the team was refused and the run goes on; any other save that
-            // stored nothing has shown its own message and ends it.
-            const QString name = trimBlanks(w->txtName.Text()).toUpper();
-            bool taken = false;
-            for (int line = 1; line <= std::min(team.lines.TeamLineCount, team.lines.limit()); ++line)
-                taken = taken || trimBlanks(team.lines.PlayerNames.at(line)).toUpper() == name;
-            if (!taken)
+            // A name the save refuses as taken (an empty one, from an empty line of a roster,
+            // included) was refused and the run goes on; any other save that stored nothing has
+            // shown its own message and ends it.
+            if (!PlayerNameTaken(team.lines, w->txtName.Text(), 0))
                 return;
         } else if (team.flags.TeamChangedFlag == QLatin1String("Y")) {
             return; // the team file was not written

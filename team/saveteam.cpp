@@ -334,3 +334,8 @@ void SavePlayerRecord(App &app)
         FocusIfShown(w->cmdAddPlayer);
     SetGeneralStatusLine(app, QStringLiteral("<alt><A>dd to add new player. <alt><G>ames to add game data. <ctrl><q> to Exit"));
 }
+
+bool PlayerNameTaken(const TeamLines &lines, const QString &name, int ownLine)
+{
+    return nameTaken(lines, name, ownLine);
+}

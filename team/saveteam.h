@@ -1,6 +1,8 @@
 #pragma once
 
 class App;
+class QString;
+struct TeamLines;
 
 // Writes the team arrays to the team file and the career file, keeping the previous copies as
 // ".bak" and ".CAK". Success and failure are reported on the team window's status line.
@@ -11,3 +13,8 @@ void SaveTeamFile(App &app);
 // written; callers call SaveTeamFile next. PlayerEditedFlag still "Y" afterwards means that
 // nothing was stored.
 void SavePlayerRecord(App &app);
+
+// Whether `name` may not go into team line `ownLine` (0 for a new line): it is empty, or another
+// line, the team's own line 1 included, holds it in any letter case. The save refuses such a
+// name with its duplicate message.
+bool PlayerNameTaken(const TeamLines &lines, const QString &name, int ownLine);

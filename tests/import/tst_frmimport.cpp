@@ -208,6 +208,27 @@ private slots:
         QVERIFY(!t.prompts().messages().contains(QStringLiteral("No Changes to Save")));
     }
 
+    // An empty line of a roster is an entry with no name, which the save refuses as a duplicate;
+    // the run goes on with the players after it, and a name already on the team is refused too.
+    void importAllGoesOnPastAnEmptyLineAndATakenName()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\n\r\nP1\t7\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
+        QCOMPARE(d.lstNewPlayers.ListCount(), 5);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  5 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        d.cmdImport_Click(2);
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann", "Ben", "Cal"}));
+        for (const char *name : {"Ann", "Ben", "Cal"})
+            QVERIFY2(!storedLine(t, name).isEmpty(), name);
+        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 2);
+    }
+
     // With the game window open every save would be refused: Import All says so before its
     // question and changes nothing, neither the team window nor the list nor the team file.
     void importAllWithTheGameWindowOpenChangesNothing()
