@@ -539,8 +539,12 @@ void frmGames::StartNewGame()
 
     txtRunsScored.setText(QString());
     txtRunsGiven[0]->setText(QString());
-    for (int box = 3; box <= 18; ++box)
+    // The final scores start at nothing, so they count nothing of the emptied boxes yet: in
+    // game mode a box's first points then add to them in full.
+    for (int box = 3; box <= 18; ++box) {
         txtRunsGiven[box]->setText(QString());
+        txtRunsGiven[box]->setTag(QString());
+    }
     txtRunsScored.setText(QStringLiteral("0"));
     txtNotes.setText(QString());
     txtTeam.setText(QString());

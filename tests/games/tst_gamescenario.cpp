@@ -136,6 +136,29 @@ private slots:
         QCOMPARE(prompts.pending(), 0);
     }
 
+    // A new game added while another was shown starts its game-mode score from nothing: the
+    // shown game's period scores are not taken off the new game's first points.
+    void gameModeScoreOfANewGameAfterAShownOne()
+    {
+        GameFixture f;
+        ScriptedPrompts &prompts = f.t.prompts();
+        frmGames *w = &f.openGames();
+        w->lstGames.setListIndex(0);
+        QCOMPARE(w->txtRunsGiven[4]->Text(), QStringLiteral("7"));
+        QCOMPARE(w->txtRunsGiven[6]->Text(), QStringLiteral("0"));
+        w->cmdSaveGame.userClick();
+        QCOMPARE(w->lblGameNumber.Text(), QStringLiteral("4"));
+        prompts.answerMsg(Answer::OK, QStringLiteral("It's recommended that you turn on the Uniform Number display"));
+        w->GrpGameMode.userClick();
+        QVERIFY(w->GrpGameMode.Value());
+        w->txtRunsGiven[4]->userType(QStringLiteral("6"));
+        QCOMPARE(w->txtRunsScored.Text(), QStringLiteral("6"));
+        w->txtRunsGiven[3]->userType(QStringLiteral("3"));
+        QCOMPARE(w->txtRunsGiven[0]->Text(), QStringLiteral("3"));
+        w->txtRunsGiven[8]->userType(QStringLiteral("7"));
+        QCOMPARE(w->txtRunsScored.Text(), QStringLiteral("13"));
+    }
+
     // Three players entered for a new game: one by typed totals, two by increments with the
     // game log on, one entry taken back with Undo; saved, the team closed and opened again.
     void enterWithTheLogAndUndo()
