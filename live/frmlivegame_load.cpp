@@ -164,15 +164,19 @@ void frmLiveGame::Form_Load()
             txtLocation_KeyPress(0, enter);
         });
         // The two changes of possession only set the display: the direction buttons they press
-        // must not walk a kickoff's spot, so both spots come back as they stood.
+        // must not walk a kickoff's spot, so both spots come back as they stood, and with them
+        // the gain between them, which the walked spot changed.
         const QString fromText = txtLocation[0]->Text(), fromTag = txtLocation[0]->Tag();
         const QString toText = txtLocation[1]->Text(), toTag = txtLocation[1]->Tag();
+        const QString gain = txtYards.Text();
         PassOver([this] { HScroll2SwapTeams.setValue(1); });
         PassOver([this] { HScroll2SwapTeams.setValue(1); });
         txtLocation[0]->setTextQuiet(fromText);
         txtLocation[0]->setTag(fromTag);
         txtLocation[1]->setTextQuiet(toText);
         txtLocation[1]->setTag(toTag);
+        if (txtYards.Text() != gain)
+            txtYards.setText(gain);
         placeImageAt(imgSpot, spotToFieldPosition(fromText, fieldLength()));
         placeImageAt(imgBall, spotToFieldPosition(toText, fieldLength()));
         txtDown.setText(down);

@@ -78,6 +78,43 @@ private slots:
         QVERIFY(l.games->GrpGameMode.Value());
     }
 
+    // Reopened, the yards box holds the gain between the saved spots, as it did when the
+    // worksheet closed: the display's changes of possession leave it alone, and the next play
+    // is not logged with yards it never made.
+    void reopenedYardsAreTheSavedSpotsGain_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("gain");
+        QTest::newRow("on the opponent's 35, no gain yet") << 1 << "35 R" << "35 R" << " 0";
+        QTest::newRow("a gain of 5 attacking left") << 0 << "30 L" << "25 L" << " 5";
+        QTest::newRow("in our own half") << 1 << "20 L" << "32 L" << " 12";
+    }
+    void reopenedYardsAreTheSavedSpotsGain()
+    {
+        QFETCH(int, direction);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, gain);
+        LiveFixture l;
+        QString yards;
+        {
+            frmLiveGame &w = l.open(2);
+            w.grpPlayType[0]->setValue(true);
+            w.grpDirection[size_t(direction)]->setValue(true);
+            enterSpot(w, 0, from);
+            enterSpot(w, 1, to);
+            yards = w.txtYards.Text();
+            QCOMPARE(yards, gain);
+            l.closeWorksheet();
+        }
+        frmLiveGame &w = l.open(2);
+        QCOMPARE(w.txtLocation[0]->Text(), QString(from).replace(' ', ':'));
+        QCOMPARE(w.txtLocation[1]->Text(), QString(to).replace(' ', ':'));
+        QCOMPARE(w.txtYards.Text(), yards);
+    }
+
     void firstGameShowsTheSetUpTip()
     {
         LiveFixture l;
