@@ -540,7 +540,8 @@ DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &rawI
     const double toGo = val(state.toGo) - val(in.yards);
     state.toGo = NumText::Str(toGo);
     const QString &word = play.playTypeWord;
-    if ((toGo <= 0 || holds("1st Down")) && !countsNoFirstDown(word)) {
+    // An intercepted pass gains its team nothing, however far it flew.
+    if ((toGo <= 0 || holds("1st Down")) && !countsNoFirstDown(word) && !holds("Intercepted")) {
         state.firstDowns[0] = bare(val(state.firstDowns[0]) + 1);
         result.firstDown = true;
     }
@@ -845,7 +846,7 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
         takeFromPeriod(team * 5 + quarter, points);
     }
 
-    if ((val(head.toGo) - yards <= 0 || has("1st Down")) && !countsNoFirstDown(word))
+    if ((val(head.toGo) - yards <= 0 || has("1st Down")) && !countsNoFirstDown(word) && !intercepted)
         state.firstDowns[column] = lessNotBelowZero(state.firstDowns[column].trimmed(), 1);
     if (kind != 10 && (has("Fumble/Lost") || intercepted))
         state.turnovers[column] = lessNotBelowZero(state.turnovers[column].trimmed(), 1);

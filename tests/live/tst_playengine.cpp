@@ -950,6 +950,9 @@ private slots:
         QTest::newRow("kickoff") << 3 << QStringList{"Kicked"} << "1st" << "10" << "60" << ",-60,5,0,1";
         QTest::newRow("lost fumble") << 0 << QStringList{"Fumble/Lost"} << "2nd" << "7" << "2" << "2nd, 5,5,1,1";
         QTest::newRow("interception") << 1 << QStringList{"Intercepted"} << "3rd" << "7" << "0" << "3rd, 7,5,1,1";
+        // Caught by the defence past the line to gain: a turnover, and no first down.
+        QTest::newRow("interception past the line to gain") << 1 << QStringList{"Intercepted"} << "3rd" << "6"
+                                                            << "10" << "3rd,-4,5,1,1";
         QTest::newRow("missed field goal") << 4 << QStringList{"Missed"} << "4th" << "6" << "0" << "4th, 6,5,0,1";
         QTest::newRow("good field goal on fourth") << 4 << QStringList{"Good"} << "4th" << "6" << "0" << "1st, 6,5,0,0";
     }
@@ -972,6 +975,34 @@ private slots:
                            QString::number(a.changePossession)})
                   .join(','),
               "after");
+    }
+
+    // Taken back, an interception past the line to gain returns the turnover and leaves the
+    // passing team's first downs as they were.
+    void undoOfAnInterceptionPastTheLineToGain()
+    {
+        LiveGameState state = secondQuarter();
+        state.down = QStringLiteral("3rd");
+        state.toGo = QStringLiteral("6");
+        state.ballFrom = QStringLiteral("30:L");
+        state.ballTo = QStringLiteral("40:L");
+        const LiveGameState before = state;
+        SubmitInput in = entry(1, {"Intercepted"});
+        in.yards = QStringLiteral("10");
+        in.ballCarrier = QStringLiteral("80 Rice");
+        in.tacklers[2] = QStringLiteral("21 Cole");
+        in.turnoverCaption = QStringLiteral("Intercepted");
+        const PlaySubmission p = submitPlay(state, in);
+        const DownAdvance advance = advanceDownAndDistance(state, in, p);
+        QVERIFY(advance.changePossession);
+        QCOMPARE(state.firstDowns, before.firstDowns);
+        swapColumns(state);
+        const UndoResult undone = undoEntry(state, in.kickedPatPoints, in.runPassPatPoints);
+        QCOMPARE(undone.kind, UndoResult::Kind::Play);
+        QVERIFY(undone.swapBack);
+        swapColumns(state);
+        QCOMPARE(state.firstDowns, before.firstDowns);
+        QCOMPARE(state.turnovers, before.turnovers);
     }
 
     void nextDown_data()
