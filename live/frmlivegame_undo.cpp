@@ -74,6 +74,8 @@ void frmLiveGame::undoLastEntry()
             kick(3, true);
         else if (word == QLatin1String("Kickoff"))
             kick(3, false);
+        else if (word == QLatin1String("Extra Point"))
+            press(5);
 
         txtDown.setText(state.down);
         txtToGo.setText(state.toGo);

@@ -864,6 +864,8 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     const double down = val(head.down);
     if (down == 1 || down == 2 || down == 3 || down == 4)
         state.down = QLatin1String(downs[int(down) - 1]);
+    else if (head.down.trimmed() == QLatin1String("pat"))
+        state.down = QStringLiteral("pat"); // a try taken back is to be tried again
     const double toGo = val(head.toGo);
     if (toGo >= 1 && toGo <= 99)
         state.toGo = bare(toGo);

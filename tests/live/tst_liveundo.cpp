@@ -66,9 +66,15 @@ private slots:
         QVERIFY(firstLine(w.txtHistory[0]->Text()).startsWith(QStringLiteral("#Plays:")));
 
         undo(l, w, QStringLiteral("Extra Point: yards = 2.5 >3 Kicker"));
-        QStringList now = shown(w);
-        // The try's line gives no down to go back to ("pat" is none); the rest is as before the try.
-        QCOMPARE(now.mid(0, 25) + now.mid(26), beforeTry.mid(0, 25) + beforeTry.mid(26));
+        // Back to the try: "pat" and Extra Pt pressed, so the try taken again leads to the kickoff.
+        QCOMPARE(shown(w), beforeTry);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QVERIFY(w.grpPlayType[ExtraPt]->Value());
+        describe(w, ExtraPt, {QStringLiteral("Good")}, QStringLiteral("0"), QStringLiteral("3 Kicker"));
+        submit(w);
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        undo(l, w, QStringLiteral("Extra Point: yards = 2.5 >3 Kicker"));
+        QCOMPARE(shown(w), beforeTry);
 
         undo(l, w, QStringLiteral("Pass: yards = 55 >80 Rice"));
         QCOMPARE(shown(w), beforeTouchdown);

@@ -778,8 +778,7 @@ private slots:
         QCOMPARE(periodValues(state), periodValues(before));
         QCOMPARE(state.timeOuts, before.timeOuts);
         QCOMPARE(state.toGo, before.toGo);
-        if (before.down != QLatin1String("pat"))
-            QCOMPARE(state.down, before.down);
+        QCOMPARE(state.down, before.down);
         if (!advance.changePossession || !p.driveRow.isEmpty()) {
             QCOMPARE(state.drivePlays, before.drivePlays);
             QCOMPARE(state.driveYards, before.driveYards);
