@@ -73,7 +73,17 @@ FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &r, bool
 QWidget *QtPrompts::dialogParent() const
 {
     QWidget *active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : m_parent.data();
+    if (active && active->isVisible()) {
+        // A dialog goes away soon: the window it came up over is the one to remember.
+        QWidget *owner = active;
+        while (owner->isWindow() && owner->windowType() == Qt::Dialog && owner->parentWidget())
+            owner = owner->parentWidget()->window();
+        m_lastOwner = owner;
+        return active;
+    }
+    if (m_lastOwner && m_lastOwner->isVisible())
+        return m_lastOwner.data();
+    return m_parent.data();
 }
 
 int QtPrompts::showMessage(const QString &text, int style, const QString &title)

@@ -97,9 +97,12 @@ protected:
 
 private:
     // The window in front (a dialog or the live worksheet, a window of its own), so that the
-    // box comes up over it and leaves it in front; the main window when none is active.
+    // box comes up over it and leaves it in front. Just after a dialog closes no window may be
+    // active yet: the window the last box came up over serves then, while it is shown, so the
+    // next box does not raise the main window over it; else the main window.
     QWidget *dialogParent() const;
     QPointer<QWidget> m_parent;
+    mutable QPointer<QWidget> m_lastOwner;
 };
 
 // Plays back queued answers and records everything shown. A prompt that nobody scripted, or

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QTimer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -105,6 +106,37 @@ private slots:
         QCOMPARE(ok->text(), caption);
         QCOMPARE(printerDialogButtonText(PrinterDialogUse(use)), caption);
         dialog.reject();
+    }
+
+    // A box comes up over the window in front, a window of its own beside the main window
+    // included; in the moment after a box closes, when no window is active yet, the next box
+    // still comes up over that window and does not raise the main window over it.
+    void boxesStayOverTheWindowInFront()
+    {
+        QWidget main, sheet;
+        main.resize(400, 300);
+        sheet.resize(300, 200);
+        main.show();
+        sheet.show();
+        sheet.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QtPrompts prompts(&main);
+        QList<QWidget *> owners;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                owners << box->parentWidget();
+                box->accept();
+            }
+        });
+        poll.start(10);
+        prompts.msgBox(QStringLiteral("File Saved"));
+        QApplication::setActiveWindow(nullptr);
+        prompts.msgBox(QStringLiteral("Game Worksheet Cleared."));
+        sheet.hide();
+        QApplication::setActiveWindow(nullptr);
+        prompts.msgBox(QStringLiteral("Closed"));
+        QCOMPARE(owners, (QList<QWidget *>{&sheet, &sheet, &main}));
     }
 
     // The real colour dialog's title bar says what is being set; with no title it keeps its own.
