@@ -144,10 +144,14 @@ void frmLiveGame::choiceList_LostFocus(ComboBox &list)
 
 // An added formation or defense is a new row of an open analysis: it is counted again after the
 // editing as after any choice.
+// The editing of a list's entries runs in a window of its own, which takes the focus from the
+// dropped list without the list's leaving it: the list is closed afterwards as leaving it would.
 void frmLiveGame::cmbFormation_Click()
 {
-    if (cmbFormation.Text() == addEntry)
+    if (cmbFormation.Text() == addEntry) {
         mnuOptions_Click(6);
+        choiceList_LostFocus(cmbFormation);
+    }
     if (pctStats[0]->Visible())
         GridPlayCount();
     parkFocus();
@@ -158,6 +162,7 @@ void frmLiveGame::cmbDefense_Click()
     if (cmbDefense.Text() == addEntry) {
         mnuOptions_Click(7);
         cmbDefense.setText(QStringLiteral("Defense"));
+        choiceList_LostFocus(cmbDefense);
     }
     if (pctStats[0]->Visible())
         GridPlayCount();

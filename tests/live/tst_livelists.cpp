@@ -251,9 +251,14 @@ private slots:
         QCOMPARE(entries(w.cmbFormation), defaults + QStringList{Add});
         QCOMPARE(w.cmbFormation.Text(), QStringLiteral("Formation"));
 
-        // Chosen in the list, "Add.." opens the same editing; the list then shows its placeholder.
+        // Chosen in the dropped list, "Add.." opens the same editing; the list then shows its
+        // placeholder and is closed again, the editor having taken the focus from it.
+        const int closedHeight = w.cmbDefense.Height();
+        w.cmbDefense_GotFocus();
+        QVERIFY(w.cmbDefense.Height() > closedHeight + 50);
         inEditor(l, editor, QStringLiteral("dive, sweep\r\n\tnickel\r\n"));
         w.cmbDefense.userChoose(w.cmbDefense.ListCount() - 1);
+        QCOMPARE(w.cmbDefense.Height(), closedHeight + 50);
         QVERIFY(editor.seen);
         QCOMPARE(editor.caption, l.path(QStringLiteral("defense.dat")));
         QCOMPARE(entries(w.cmbDefense), QStringList({"dive, sweep", "nickel", Add}));
