@@ -388,6 +388,9 @@ void LineupView::buildControls()
         pctLineUp[std::size_t(place.index)] = std::move(icon);
     }
     pctLineUp[11]->setEnabled(false);
+    // The bench's picture shows over the bench while a drag is there; the drop still goes to
+    // the bench under it.
+    pctLineUp[11]->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     pctLineUp[9]->setEnabled(false);
 
     pctInningBar->setName(QStringLiteral("pctInningBar"));

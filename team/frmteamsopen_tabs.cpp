@@ -283,9 +283,10 @@ void frmTeamsOpen::buildTabs()
     CopyLayout->setForeColor(Qt::red);
     CopyLayout->setBackColor(Qt::white);
     CopyLayout->setVisible(false);
-    lblBench = std::make_unique<Label>(field, QStringLiteral("Bench"));
+    // The bench: a clear drop target over the bench corner of the field; its picture shows
+    // only while a drag is over it.
+    lblBench = std::make_unique<Label>(field);
     lblBench->Move(105, 4395, 1095, 735);
-    lblBench->setVisible(false);
     for (int k = 0; k < 2; ++k) {
         lblPlenk[k] = std::make_unique<Label>(field, QStringLiteral("Brindlecap Software"));
         lblPlenk[k]->setFontBold(true);

@@ -14,6 +14,8 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -149,6 +151,33 @@ private slots:
         f.w->lblTabs_Click(1);
         for (int p = 1; p <= 17; ++p)
             QCOMPARE(f.st().lines.FieldLineups[1][std::size_t(p)], 0);
+    }
+
+    // A box's drag let go over the bench corner of the shown field: the widget the pointer is
+    // over there takes the drop, and the box empties.
+    void boxDroppedOverTheBenchEmpties()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 7);
+        QCOMPARE(f.box(7).Caption(), QStringLiteral("7 Alpha Able"));
+        QWidget *field = f.w->lblBench->widget()->parentWidget();
+        const QRect bench(f.w->lblBench->widget()->pos(), f.w->lblBench->widget()->size());
+        QWidget *under = field->childAt(bench.center());
+        QVERIFY(under);
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-brindlecap-lineup"), "box:7");
+        const QPoint at = under->mapFrom(field, bench.center());
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &enter);
+        // The bench's picture now shows over it; the pointer is over the bench all the same.
+        QVERIFY(f.view->pctLineUp[11]->Visible());
+        under = field->childAt(bench.center());
+        QVERIFY(under);
+        QDropEvent drop(QPointF(under->mapFrom(field, bench.center())), Qt::MoveAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(under, &drop);
+        QCOMPARE(f.box(7).Caption(), QString());
+        QCOMPARE(f.box(7).Tag(), QStringLiteral("N"));
     }
 
     void switchingKeepsEachLayout()
