@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -252,6 +253,10 @@ void frmPlanner::wireControls()
     mnuExit->onClick = press(0);
     for (int k = 1; k <= 3; ++k)
         mnuCopyPaste[std::size_t(k)]->onClick = guarded([this, k] { table->mnuCopyPaste_Click(k); });
+    // A command chosen in the menu runs right after the menu closes, before queued events.
+    connect(mnuedit->submenu(), &QMenu::aboutToShow, this, [this] { table->keepEditMenuTarget(); });
+    connect(mnuedit->submenu(), &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { table->forgetEditMenuTarget(); }); });
     mnuSort->onClick = guarded([this] { table->mnuSort_Click(); });
     mnuSortD->onClick = guarded([this] { table->mnuSortD_Click(); });
     mnuMove[0]->onClick = guarded([this] { table->mnuMove_Click(0); });

@@ -160,6 +160,10 @@ void PlannerCellEditor::cmbSelect_Click()
 
 void PlannerCellEditor::cmbSelect_KeyDown(int &keyCode, int shift)
 {
+    // Copy, cut and paste act on the list's text part, as in any of the window's text boxes;
+    // a paste reaches the cell through the list's change.
+    if ((shift & ShiftMask::Ctrl) && (keyCode == 'C' || keyCode == 'X' || keyCode == 'V'))
+        return;
     const int caret = cmbSelect.SelStart();
     txtStatGrid_KeyDown(keyCode, shift);
     if (keyCode == KeyCode::Left || keyCode == KeyCode::Right)

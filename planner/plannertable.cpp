@@ -229,11 +229,57 @@ void PlannerTableCommands::mnuDeleteRow_Click()
     grid.setTopRow(top - 1);
 }
 
+void PlannerTableCommands::keepEditMenuTarget()
+{
+    m_menuTarget = QApplication::focusWidget();
+    if (m_menuTarget && m_menuTarget->window() != m_host.sheetPanel().window())
+        m_menuTarget = nullptr;
+    m_menuAnchor = m_menuPosition = 0;
+    if (QLineEdit *edit = lineEditOf(m_menuTarget)) {
+        const int start = edit->selectionStart();
+        const int length = int(edit->selectedText().size());
+        const bool caretAtStart = start >= 0 && edit->cursorPosition() == start;
+        m_menuAnchor = start < 0 ? edit->cursorPosition() : caretAtStart ? start + length : start;
+        m_menuPosition = start < 0 ? edit->cursorPosition() : caretAtStart ? start : start + length;
+    } else if (auto *lines = qobject_cast<QPlainTextEdit *>(m_menuTarget.data())) {
+        m_menuAnchor = lines->textCursor().anchor();
+        m_menuPosition = lines->textCursor().position();
+    } else if (auto *rich = qobject_cast<QTextEdit *>(m_menuTarget.data())) {
+        m_menuAnchor = rich->textCursor().anchor();
+        m_menuPosition = rich->textCursor().position();
+    }
+}
+
+void PlannerTableCommands::forgetEditMenuTarget()
+{
+    m_menuTarget = nullptr;
+}
+
 void PlannerTableCommands::mnuCopyPaste_Click(int index)
 {
     if (index < 1 || index > 3)
         return;
     QWidget *focus = QApplication::focusWidget();
+    // Chosen in the menu: the box focused when it opened, its selection put back.
+    if (QWidget *kept = m_menuTarget.data(); kept && kept->isVisible()) {
+        focus = kept;
+        if (QLineEdit *edit = lineEditOf(kept)) {
+            edit->setSelection(m_menuAnchor, m_menuPosition - m_menuAnchor);
+        } else {
+            auto select = [&](auto *box) {
+                QTextCursor cursor = box->textCursor();
+                cursor.setPosition(m_menuAnchor);
+                cursor.setPosition(m_menuPosition, QTextCursor::KeepAnchor);
+                box->setTextCursor(cursor);
+            };
+            if (auto *lines = qobject_cast<QPlainTextEdit *>(kept))
+                select(lines);
+            else if (auto *rich = qobject_cast<QTextEdit *>(kept))
+                select(rich);
+        }
+        kept->setFocus(Qt::OtherFocusReason);
+    }
+    m_menuTarget = nullptr;
     // Only the planner's own boxes: its menu does not reach into other windows.
     if (focus && focus->window() != m_host.sheetPanel().window())
         focus = nullptr;

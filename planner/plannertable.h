@@ -2,6 +2,8 @@
 
 #include "planner/plandocument.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class GridView;
@@ -35,6 +37,11 @@ public:
     void mnuDeleteRow_Click();
     // 1 Copy, 2 Cut, 3 Paste, for the planner's text box that has the focus.
     void mnuCopyPaste_Click(int index);
+    // The Edit menu opening: the focused box and its selection are kept, for opening the menu
+    // takes the focus and the selection from it. `forgetEditMenuTarget` drops them again once
+    // the menu has closed, so that the keys act on the box focused then.
+    void keepEditMenuTarget();
+    void forgetEditMenuTarget();
     void mnuAutoNumber_Click();
     // The practice plan's start and end times chained from the first start and the minutes, on
     // the current grid. The current cell stays where it is.
@@ -61,4 +68,6 @@ public:
 private:
     PlannerHost &m_host;
     bool m_sorting = false;
+    QPointer<QWidget> m_menuTarget;
+    int m_menuAnchor = 0, m_menuPosition = 0; // the kept selection, from its anchor to the caret
 };

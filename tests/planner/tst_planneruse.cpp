@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
@@ -389,6 +391,39 @@ private slots:
         u.press(2);
         QCOMPARE(u.grid(1).rows(), 2);
         QCOMPARE(u.grid(1).textMatrix(1, 6), QStringLiteral("Bring cones  and sleds"));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // Copy and paste with the keys in a cell's list, and with the Edit menu, which takes the
+    // focus and the selection from the box as it opens: both act on the text the user selected.
+    void copyAndPasteByKeyAndByMenu()
+    {
+        Use u;
+        u.click(1, 6);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        u.ed().cmbSelect.setText(QStringLiteral("Bring cones"));
+        QCOMPARE(u.cell(1, 6), QStringLiteral("Bring cones"));
+        text->setSelection(6, 5);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cones"));
+        text->setSelection(0, 5);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(u.cell(1, 6), QStringLiteral("cones cones"));
+
+        // The menu: opened, it leaves the box without its selection; Copy still copies it.
+        text->setSelection(0, 5);
+        QMenu *edit = u.w->mnuedit->submenu();
+        edit->popup(u.w->mapToGlobal(QPoint(10, 10)));
+        text->deselect();
+        edit->hide();
+        u.w->mnuCopyPaste[2]->userClick();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cones"));
+        QCOMPARE(u.cell(1, 6), QStringLiteral(" cones"));
+        QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
     }
 
