@@ -367,10 +367,15 @@ void ListBox::userSelectionChanged()
 {
     if (m_multiSelect == SingleSelect) {
         // Qt may take the highlight off the item (a click beside the items, Ctrl with a
-        // click); the list keeps its selection. A selection moving to another item is
-        // followed by the move of the current item, which does the rest.
-        if (m_listIndex >= 0 && m_list->selectedItems().isEmpty() && m_list->currentRow() == m_listIndex)
-            showSelection();
+        // click), or put it on the item pressed after the click's handler put the selection
+        // back where it was (a game that may not be left yet); the list keeps its selection.
+        // A selection moving to another item is followed by the move of the current item,
+        // which does the rest.
+        if (m_listIndex >= 0 && m_list->currentRow() == m_listIndex) {
+            const QList<QListWidgetItem *> selected = m_list->selectedItems();
+            if (selected.size() != 1 || m_list->row(selected.first()) != m_listIndex)
+                showSelection();
+        }
         return;
     }
     raise(onClick);

@@ -3,6 +3,7 @@
 
 #include "shell/mainmenu.h"
 
+#include <QListWidget>
 #include <QTest>
 
 class TestGameWindow : public QObject {
@@ -203,6 +204,34 @@ private slots:
         f.team().flags.PlayerStatsChangedFlag = QStringLiteral("N");
         w.mnuReturn_Click();
         QVERIFY(!LiveGameWindow(f.t.app()));
+    }
+
+    // A click on another game while a player's stats are unsaved is refused, and the list
+    // shows the open game selected again, not the game clicked.
+    void clickOnAnotherGameWithUnsavedStatsKeepsTheOpenOneSelected()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        Mainmenu &main = f.t.app().mainmenu();
+        main.show();
+        w.subWindow()->show();
+        w.lstGames.setListIndex(2);
+        QCOMPARE(w.CurrentGameNumber, 3);
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+        auto *list = qobject_cast<QListWidget *>(w.lstGames.widget());
+        QVERIFY(list);
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualItemRect(list->item(1));
+        QVERIFY(!item.isEmpty());
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QCoreApplication::processEvents();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(w.CurrentGameNumber, 3);
+        QCOMPARE(w.lstGames.ListIndex(), 2);
+        QCOMPARE(list->currentRow(), 2);
+        QVERIFY(list->item(2)->isSelected());
+        QVERIFY(!list->item(1)->isSelected());
     }
 
     // View > Game Number rounds halves to even and selects nothing for any other answer.
