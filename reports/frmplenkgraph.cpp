@@ -744,11 +744,17 @@ QImage frmPlenkGraph::chartPicture(int width, int height, bool colour) const
     return colour ? image : image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
 }
 
+// The chart draws its texts as rich text: the report's names and headings are shown as typed.
+static QString chartText(const QString &plain)
+{
+    return plain.toHtmlEscaped();
+}
+
 QChart *frmPlenkGraph::makeChart(bool colour) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(Xgraph.titles[0]);
+    chart->setTitle(chartText(Xgraph.titles[0]));
     chart->setTitleFont(titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]));
     if (!colour)
         chart->setBackgroundBrush(Qt::white);
@@ -763,7 +769,7 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
     if (isPie(Xgraph.type)) {
         auto *series = new QPieSeries;
         for (int k = 0; k < points.size(); ++k) {
-            QPieSlice *slice = series->append(points[k].label, std::max(points[k].value, 0.0));
+            QPieSlice *slice = series->append(chartText(points[k].label), std::max(points[k].value, 0.0));
             slice->setBrush(brushOf(k, colour));
             slice->setPen(outline);
             slice->setLabelVisible(labels);
@@ -771,7 +777,7 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
         chart->addSeries(series);
         const QList<QLegendMarker *> markers = chart->legend()->markers(series);
         for (int k = 0; k < markers.size() && k < points.size(); ++k) {
-            markers[k]->setLabel(points[k].legend);
+            markers[k]->setLabel(chartText(points[k].legend));
             markers[k]->setVisible(!points[k].legend.isEmpty());
         }
         chart->legend()->setVisible(anyLegend);
@@ -779,15 +785,17 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
         return chart;
     }
 
-    const QStringList categories = distinctLabels(points);
+    QStringList categories = distinctLabels(points);
+    for (QString &category : categories)
+        category = chartText(category);
     auto *axisX = new QBarCategoryAxis;
     axisX->append(categories);
-    axisX->setTitleText(Xgraph.titles[2]);
+    axisX->setTitleText(chartText(Xgraph.titles[2]));
     axisX->setTitleFont(otherFont);
     axisX->setLabelsVisible(labels);
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
     auto *axisY = new QValueAxis;
-    axisY->setTitleText(Xgraph.titles[1]);
+    axisY->setTitleText(chartText(Xgraph.titles[1]));
     axisY->setTitleFont(otherFont);
     axisY->setGridLineVisible((Xgraph.gridLines & 1) != 0);
     double low = 0, high = 0;
@@ -806,7 +814,7 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
         // One set per point, so that each bar has its own colour and legend entry.
         auto *series = new QStackedBarSeries;
         for (int k = 0; k < points.size(); ++k) {
-            auto *set = new QBarSet(points[k].legend);
+            auto *set = new QBarSet(chartText(points[k].legend));
             for (int c = 0; c < points.size(); ++c)
                 *set << (c == k ? points[k].value : 0.0);
             set->setBrush(brushOf(k, colour));
@@ -842,7 +850,7 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
             if (points[k].legend.isEmpty())
                 continue;
             auto *mark = new QScatterSeries;
-            mark->setName(points[k].legend);
+            mark->setName(chartText(points[k].legend));
             mark->append(k, points[k].value);
             mark->setMarkerSize(9);
             mark->setBrush(brushOf(k, colour));

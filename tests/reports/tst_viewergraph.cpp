@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QTest>
 
 using namespace viewerfixture;
@@ -265,6 +267,30 @@ private slots:
         QCOMPARE(s.grid().selStartCol(), entry + 1);
         QCOMPARE(s.grid().selEndCol(), entry + 1);
         QCOMPARE(w.Xgraph.titles[1], w.cmbSort[0]->Text());
+    }
+
+    // Names and titles with the marks of rich text are drawn as typed, in every chart type.
+    void textsAreDrawnAsTyped()
+    {
+        GraphSetup s;
+        frmPlenkGraph &w = s.graph();
+        const QString typed = QStringLiteral("<b>Bold & \"Q\"</b>");
+        for (int type = 0; type < w.cmbSort[1]->ListCount(); ++type) {
+            w.cmbSort[1]->setListIndex(type);
+            for (int title = 0; title < 3; ++title)
+                w.txtChartTitle[size_t(title)]->setText(typed + QString::number(title));
+            w.Command1.userClick();
+            QStringList drawn;
+            for (QGraphicsItem *item : w.XgraphView->scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                    drawn << text->toPlainText();
+            const bool pie = w.cmbSort[1]->Text().contains(QLatin1String("Pie"));
+            QVERIFY2(drawn.contains(typed + QStringLiteral("0")), qPrintable(drawn.join(QLatin1Char('|'))));
+            if (!pie) {
+                QVERIFY2(drawn.contains(typed + QStringLiteral("1")), qPrintable(drawn.join(QLatin1Char('|'))));
+                QVERIFY2(drawn.contains(typed + QStringLiteral("2")), qPrintable(drawn.join(QLatin1Char('|'))));
+            }
+        }
     }
 
     void longTitleIsTrimmedForTheChart()
