@@ -595,6 +595,7 @@ private:
     bool assistantPress(int index);
     // Cycle `cycle` (1 to 5) of page `page`; false when the window went away.
     bool assistantCycle(int page, int cycle);
+    bool m_spinnerShownBeforeHelp = false; // the header's spinner, as the spinner page found it
     bool assistantPause();
     bool m_assistantBusy = false;
     std::vector<int> m_assistantPresses;

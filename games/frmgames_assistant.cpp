@@ -210,7 +210,20 @@ bool frmGames::assistantCycle(int page, int cycle)
     case 11: blinks = {&cmbGameType}; break;
     case 12: blinks = {&cmbField, &cmbWeather}; break;
     case 14: blinks = {txtRunsGiven[0].get()}; break;
-    case 15: blinks = {vscrollRunsGiven[0].get()}; break;
+    case 15:
+        // The spinner shows beside a number box of the header; one not shown yet blinks on
+        // beside the score box and is hidden again after.
+        if (cycle == 1)
+            m_spinnerShownBeforeHelp = vscrollRunsGiven[0]->Visible();
+        if (!m_spinnerShownBeforeHelp) {
+            placeSpinner(0);
+            if (!assistantPause())
+                return false;
+            vscrollRunsGiven[0]->setVisible(false);
+            return true;
+        }
+        blinks = {vscrollRunsGiven[0].get()};
+        break;
     default:
         // Past the last page: the second stat page, which hides the assistant.
         imgToolbar_Click(1);

@@ -110,7 +110,6 @@ private slots:
         row(12, {"cmbField", "cmbWeather"}, 750, "The Field and Weather boxes are input the same as Game Type");
         row(13, {}, 750, "The average and hit fields change from game values");
         row(14, {"txtRunsGiven(0)"}, 750, "Enter the opposing team's score.");
-        row(15, {"vscrollRunsGiven(0)"}, 750, "Click the scroll bars to increment numeric values by +/- 1.");
         row(16, {}, 750, "Pressing <enter> after each entry when adding or editing data");
     }
     void eachPage()
@@ -138,6 +137,35 @@ private slots:
         QCOMPARE(w.AssistantPage(), page + 1);
         QCOMPARE(w.lblStatus.Caption(), NextItem + NumText::Str(page));
         QVERIFY(w.pctStat[6]->Visible());
+    }
+
+    // Page 15 blinks the header's spinner where it steps a number box: one not yet shown
+    // blinks beside the score box and is hidden again; one shown blinks and stays.
+    void spinnerPage_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("hidden") << false;
+        QTest::newRow("beside a box") << true;
+    }
+    void spinnerPage()
+    {
+        QFETCH(bool, shownBefore);
+        GameFixture f;
+        frmGames &w = startAssistant(f);
+        ScrollBar &spinner = *w.vscrollRunsGiven[0];
+        if (shownBefore)
+            w.txtRunsGiven_GotFocus(5);
+        QCOMPARE(spinner.Visible(), shownBefore);
+        const TextBox &box = *w.txtRunsGiven[shownBefore ? 5 : 0];
+        ClockProbe probe(f.t, [&] { return shownOf(w, {"vscrollRunsGiven(0)"}); });
+        const qint64 before = f.t.clock().pausedMs();
+        showPage(w, 15);
+        QCOMPARE(f.t.clock().pausedMs() - before, 750);
+        QVERIFY(probe.looks.contains(shownBefore ? QStringLiteral("0") : QStringLiteral("1")));
+        QCOMPARE(spinner.Top(), box.Top());
+        QCOMPARE(spinner.Left(), box.Left() + box.Width() - spinner.Width());
+        QCOMPARE(spinner.Visible(), shownBefore);
+        QVERIFY(w.txtHelp->Text().startsWith(QStringLiteral("Click the scroll bars to increment numeric values")));
     }
 
     // Pages 5 to 7 open the list of players to add, close it again and show the game list.
