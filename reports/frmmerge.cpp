@@ -13,8 +13,9 @@ namespace {
 constexpr int BarWidth = 6600, BarHeight = 540; // twips
 } // namespace
 
+// Owned by the main window, so the window manager keeps the bar above the frame it sits on.
 frmMerge::frmMerge(App &app)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(&app.mainmenu(), Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       lblMerge(this, QStringLiteral("Merged Teams:")),
       cmdMergeClose(this, QStringLiteral("&Close")),
       m_app(app)

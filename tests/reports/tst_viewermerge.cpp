@@ -184,6 +184,9 @@ private slots:
         QCOMPARE(bar->cmbMerge[0]->Text(), QStringLiteral("Lake Eagles:09-02-2026"));
         QCOMPARE(bar->frameGeometry().left(), main.frameGeometry().left());
         QCOMPARE(bar->frameGeometry().bottom(), main.frameGeometry().bottom());
+        // A window of its own that stays above the main window it covers.
+        QVERIFY(bar->isWindow());
+        QCOMPARE(bar->windowHandle()->transientParent(), main.windowHandle());
         QDir().mkpath(TEST_BUILD_DIR "/screenshots");
         QVERIFY(bar->grab().save(TEST_BUILD_DIR "/screenshots/mergebar.png"));
 
