@@ -19,8 +19,14 @@ export XDG_RUNTIME_DIR="$home/run"
 # display, so the keyring's unlock prompt cannot show.
 unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION
 unset DISPLAY WAYLAND_DISPLAY
+# The daemon goes on setting up after --unlock returns: an unlocked session waits (at most ten
+# seconds) until the login keyring it makes is on disk.
+wait=
+[ "$BRINDLE_KEYRING_SESSION" = unlocked ] &&
+  wait='n=0; while [ ! -s "$XDG_DATA_HOME/keyrings/login.keyring" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
+'
 dbus-run-session -- sh -c "$start"' >/dev/null || exit 1
-exec "$@"' sh "$@"
+'"$wait"'exec "$@"' sh "$@"
 status=$?
 rm -rf "$home"
 exit $status
