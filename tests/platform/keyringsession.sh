@@ -19,14 +19,15 @@ export XDG_RUNTIME_DIR="$home/run"
 # display, so the keyring's unlock prompt cannot show.
 unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION
 unset DISPLAY WAYLAND_DISPLAY
-# The daemon goes on setting up after --unlock returns: an unlocked session waits (at most ten
-# seconds) until the login keyring it makes is on disk.
-wait=
-[ "$BRINDLE_KEYRING_SESSION" = unlocked ] &&
-  wait='n=0; while [ ! -s "$XDG_DATA_HOME/keyrings/login.keyring" ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done
-'
+# The daemon goes on setting up after it returns: the command starts (within ten seconds) once
+# the daemon owns the Secret Service's name on the bus and, unlocked, has made its login keyring;
+# a command that came first would have the bus start a second, locked daemon.
+ready='dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q "boolean true"'
+[ "$BRINDLE_KEYRING_SESSION" = unlocked ] && ready="$ready"' && [ -s "$XDG_DATA_HOME/keyrings/login.keyring" ]'
 dbus-run-session -- sh -c "$start"' >/dev/null || exit 1
-'"$wait"'exec "$@"' sh "$@"
+n=0; until '"$ready"' || [ $n -ge 100 ]; do sleep 0.1; n=$((n+1)); done
+exec "$@"' sh "$@"
 status=$?
 rm -rf "$home"
 exit $status
