@@ -15,6 +15,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 class Mainmenu;
 
@@ -82,10 +83,27 @@ public:
     {
         if (W *w = existing<W>())
             return *w;
-        W *w = new W(*this);
-        m_windows[std::type_index(typeid(W))] = w;
+        const std::type_index type(typeid(W));
+        m_building.push_back(type);
+        W *w = nullptr;
+        try {
+            w = new W(*this);
+        } catch (...) {
+            m_building.pop_back();
+            throw;
+        }
+        m_building.pop_back();
+        m_windows[type] = w;
         onWindowCreated(w);
         return *w;
+    }
+    // Called by a window that window() is making, as soon as it stands in the frame: a window
+    // loads inside its constructor, and what its loading lets happen (a box's event loop, an
+    // activation that presses the ribbon) then finds this window rather than making a second.
+    void adoptWindowBeingMade(QWidget *w)
+    {
+        if (!m_building.empty() && !m_windows[m_building.back()])
+            m_windows[m_building.back()] = w;
     }
     // The window of type W if it is open, else nullptr. Never creates it.
     template <class W> W *existing() const
@@ -118,5 +136,7 @@ private:
     AppEnvironment m_env;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_records;
     std::unordered_map<std::type_index, QPointer<QWidget>> m_windows;
+    // The types of the windows window() is making, innermost last.
+    std::vector<std::type_index> m_building;
     std::unordered_map<std::type_index, std::function<void *(App &)>> m_services;
 };

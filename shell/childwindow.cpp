@@ -79,6 +79,7 @@ void runClosingSteps(App &app, QCloseEvent *event, const std::function<void(int 
 QMdiSubWindow *attach(App &app, QWidget *window, std::function<void()> activated, Activation activation)
 {
     QMdiArea *area = app.mainmenu().mdiArea();
+    app.adoptWindowBeingMade(window);
     QMdiSubWindow *sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->installEventFilter(new FirstPlacement(sub));

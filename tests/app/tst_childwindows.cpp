@@ -90,6 +90,51 @@ private slots:
         QVERIFY(QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
     }
 
+    // A team without games opens its game window with questions whose event loops let the
+    // window's activation press the frame's Game switch: that finds the window being loaded, so
+    // one game window opens, asks once, and goes with the team.
+    void gameWindowOfATeamWithoutGamesOpensOnce()
+    {
+        TestApp t;
+        openSample(t);
+        QVERIFY(QFile::remove(t.dataFolder() + QStringLiteral("sample.gam")));
+        t.prompts().whileShown = [] {
+            for (int k = 0; k < 5; ++k) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+            }
+        };
+        const auto gameWindows = [] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            int n = 0;
+            for (QWidget *w : QApplication::allWidgets())
+                n += qobject_cast<frmGames *>(w) ? 1 : 0;
+            return n;
+        };
+
+        Mainmenu &frame = t.app().mainmenu();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+        QPointer<frmTeamsOpen> team = t.app().existing<frmTeamsOpen>();
+        QVERIFY(team);
+        team->cmdNewGame->userClick();
+        QTest::qWait(50);
+
+        QCOMPARE(gameWindows(), 1);
+        QVERIFY(LiveGameWindow(t.app()));
+        int asked = 0;
+        for (const auto &shown : t.prompts().shown())
+            asked += shown.title == QLatin1String("Before You Start") ? 1 : 0;
+        QCOMPARE(asked, 1);
+
+        team->cmdTeamClose.userClick();
+        QTRY_VERIFY(!TeamIsOpen(t.app()));
+        QTest::qWait(50);
+        QCOMPARE(gameWindows(), 0);
+    }
+
     // The keys of the child windows' menus with the game window and a stat viewer open side by
     // side: Ctrl+X cuts in a box, and each window's Exit key, Ctrl+Shift+X, closes that window alone.
     void exitKeysCloseTheirOwnWindow()
