@@ -723,6 +723,12 @@ void frmLiveGame::txtYards_KeyPress(int &keyAscii)
     if (keyAscii != KeyCode::Return)
         return;
     keyAscii = 0;
+    // Enter typed in the box ends the entry: the keypad opened for it goes, or Submit would end
+    // the entry a second time and walk the ball as far again.
+    if (KeypadTarget == &txtYards) {
+        KeypadTarget = nullptr;
+        pctKeybrd.setVisible(false);
+    }
     walkTo(wholeYards(txtYards.Text()));
     parkFocus();
 }

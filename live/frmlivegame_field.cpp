@@ -33,6 +33,11 @@ void frmLiveGame::txtLocation_KeyPress(int index, int &keyAscii)
     if (keyAscii != KeyCode::Return)
         return;
     keyAscii = 0;
+    // Enter ends the entry: a keypad still open for this box goes, or Submit would end it again.
+    if (KeypadTarget == txtLocation[size_t(index)].get() && pctKeybrd.Visible()) {
+        KeypadTarget = nullptr;
+        pctKeybrd.setVisible(false);
+    }
     commitSpot(index);
 }
 

@@ -525,6 +525,26 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A spot typed on the keyboard into a box the keypad stands beside, and ended by the box's
+    // Enter, is committed and the keypad opened for it goes, so the Submit that follows does not
+    // commit it again.
+    void typedSpotClosesTheKeypad()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        QVERIFY(w.tabletMode());
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("30 L"));
+        QTest::mouseClick(w.txtLocation[1]->widget(), Qt::LeftButton);
+        QVERIFY(w.pctKeybrd.Visible());
+        w.txtLocation[1]->setText(QString());
+        QTest::keyClicks(w.txtLocation[1]->widget(), QStringLiteral("35 R"));
+        QTest::keyClick(w.txtLocation[1]->widget(), Qt::Key_Return);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("35:R"));
+        QVERIFY(!w.pctKeybrd.Visible());
+        l.closeWorksheet();
+    }
+
     // An end-zone press puts TO on that goal line, on either field size.
     void endZones_data()
     {

@@ -340,10 +340,12 @@ private slots:
     }
 
     // Yards typed on the keypad in tablet mode move the ball as far as the play logs them, whether
-    // the entry ends by Enter, by its second digit or by the Submit that follows one digit.
+    // the entry ends by Enter, by its second digit or by the Submit that follows one digit; yards
+    // typed on the keyboard into the box the keypad stands beside, and ended by the box's Enter,
+    // move it once.
     void keypadYardsMoveTheBall_data()
     {
-        QTest::addColumn<QString>("keys"); // "-" and "+" the sign keys, "\r" Enter
+        QTest::addColumn<QString>("keys"); // "-" and "+" the sign keys, "\r" Enter; "k..." typed
         QTest::addColumn<QString>("yards");
         QTest::addColumn<QString>("nextSpot");
         QTest::addColumn<QString>("down");
@@ -353,6 +355,7 @@ private slots:
         QTest::newRow("a loss") << "-3\r" << "-3" << "27:L" << "2nd" << "13";
         QTest::newRow("one digit, then Submit") << "4" << "4" << "34:L" << "2nd" << "6";
         QTest::newRow("a loss of one digit, then Submit") << "-2" << "-2" << "28:L" << "2nd" << "12";
+        QTest::newRow("typed into the box and Enter") << "k20" << "20" << "50:L" << "1st" << "10";
     }
     void keypadYardsMoveTheBall()
     {
@@ -370,6 +373,11 @@ private slots:
         w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
         QTest::mouseClick(w.txtYards.widget(), Qt::LeftButton);
         QVERIFY(w.pctKeybrd.Visible());
+        if (keys.startsWith(QLatin1Char('k'))) {
+            QTest::keyClicks(w.txtYards.widget(), keys.mid(1));
+            QTest::keyClick(w.txtYards.widget(), Qt::Key_Return);
+            keys.clear();
+        }
         for (const QChar key : keys) {
             const int code = key == QLatin1Char('-') ? 1 : key == QLatin1Char('+') ? 0 : key == QLatin1Char('\r') ? 13 : key.unicode();
             QWidget *button = w.cmdKeys[code]->widget();
