@@ -1,5 +1,7 @@
 #include "team/saveteam.h"
 
+#include "platform/cp1252.h"
+
 #include "platform/durablefile.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
@@ -204,7 +206,10 @@ void SavePlayerRecord(App &app)
 
     const int remembered = w->lstPlayers.ListIndex();
     bool added = false;
-    w->txtName.setText(subField(trimBlanks(w->txtName.Text())));
+    // The name as the team file (Windows-1252) keeps it, so that the roster shows and compares
+    // what is stored: letters the file cannot hold would otherwise come back as "?" at the next
+    // open, and two names could come back as one.
+    w->txtName.setText(Cp1252::decode(Cp1252::encode(subField(trimBlanks(w->txtName.Text())))));
     w->txtNumber.setText(trimBlanks(w->txtNumber.Text()));
     QString name = w->txtName.Text();
 
@@ -337,5 +342,6 @@ void SavePlayerRecord(App &app)
 
 bool PlayerNameTaken(const TeamLines &lines, const QString &name, int ownLine)
 {
-    return nameTaken(lines, name, ownLine);
+    // Compared as the file will keep it, as the save compares it.
+    return nameTaken(lines, Cp1252::decode(Cp1252::encode(name)), ownLine);
 }

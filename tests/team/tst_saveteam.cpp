@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("play with blank") << "Play: Sweep" << "play: Sweep" << "";
         QTest::newRow("play mixed case") << "pLaY:Dive Left" << "play: Dive Left" << "";
         QTest::newRow("play without colon") << "Playmaker" << "Playmaker" << "To track stats for plays";
+        // The team file holds Windows-1252: the name is shown as it is kept.
+        QTest::newRow("letters the file holds") << QString::fromUtf8("Renée Muñoz") << QString::fromUtf8("Renée Muñoz") << "";
+        QTest::newRow("letters it cannot hold") << QString::fromUtf8("Łukasz Żak") << "?ukasz ?ak" << "";
     }
     void pseudoPlayerNames()
     {
@@ -111,6 +114,21 @@ private slots:
         QCOMPARE(team(t).lines.TeamLineCount, 5);
         QCOMPARE(w.lstPlayers.ListCount(), 3);
         QVERIFY(!QFile::exists(t.dataFolder() + "lions.14"));
+    }
+
+    // Two names that differ only in letters the file cannot hold would be kept as one.
+    void namesKeptAlikeAreDuplicates()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openLions(t);
+        enterNewPlayer(w, QString::fromUtf8("Łee Ray"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <?ee Ray>"));
+        SavePlayerRecord(t.app());
+        enterNewPlayer(w, QString::fromUtf8("Śee Ray"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        SavePlayerRecord(t.app());
+        QCOMPARE(team(t).lines.TeamLineCount, 6);
+        QCOMPARE(t.prompts().pending(), 0);
     }
 
     void secondOpponentIsADuplicate()
