@@ -106,15 +106,21 @@ private slots:
     void threadsFreeOnceEveryJobIsBegun()
     {
         // Every thread waiting in the pool from before is kept busy until the end.
+        // The holders use this test's locals: it ends only once every one of them has left.
         std::mutex mutex;
         std::condition_variable opened;
         bool open = false;
+        int held = 0;
+        std::atomic<int> left{0};
         auto holdUntilOpen = [&] {
-            std::unique_lock<std::mutex> lock(mutex);
-            opened.wait(lock, [&] { return open; });
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                opened.wait(lock, [&] { return open; });
+            }
+            ++left; // the holder's last touch of the test's locals
         };
-        while (RunOnIdleWorker(holdUntilOpen)) {
-        }
+        while (RunOnIdleWorker(holdUntilOpen))
+            ++held;
         std::atomic<int> ran{0};
         bool freed = false;
         {
@@ -124,6 +130,7 @@ private slots:
             // The jobs are taken but not released, and the OrderedJobs stands.
             for (int tries = 0; tries < 2000 && !freed; ++tries) {
                 freed = RunOnIdleWorker(holdUntilOpen);
+                held += freed ? 1 : 0;
                 if (!freed)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
@@ -133,6 +140,8 @@ private slots:
             open = true;
         }
         opened.notify_all();
+        while (left.load() < held)
+            std::this_thread::yield();
         QCOMPARE(ran.load(), 4);
         QVERIFY(freed);
     }
