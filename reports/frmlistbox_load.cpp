@@ -109,6 +109,8 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
             throw RunError(file.errorNumber());
 
         if (!pageFile) {
+            // A new report comes up on its first page, whichever page of the last one was shown.
+            lblTabs[1]->setTag(QStringLiteral("0"));
             for (int k = 0; k < 4; ++k) {
                 lblTabs[k]->setCaption(QString());
                 lblTabs[k]->setVisible(false);
