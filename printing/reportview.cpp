@@ -48,7 +48,7 @@ ReportView ViewerReportView(App &app, frmListbox &viewer)
     for (std::size_t k = 0; k < 4; ++k)
         view.tabCaptions[k] = viewer.lblTabs[k]->Caption();
     view.shownPageIndex = std::clamp(storedInt(NumText::Val(viewer.lblTabs[1]->Tag())), 0, 3);
-    view.reportFileName = viewer.Tag();
+    view.reportFileName = viewer.reportNameShown();
     view.landscape = viewer.mnuPortraitLandscape->Checked();
     view.leaderRows = viewer.mnuPrint[2]->Checked();
     QPointer<frmListbox> live(&viewer);

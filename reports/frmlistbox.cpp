@@ -575,6 +575,14 @@ QString frmListbox::reportNameAsked() const
     return isPageFile(name) ? QFileInfo(name).fileName() : name;
 }
 
+QString frmListbox::reportNameShown() const
+{
+    const QString name = ReportFileName();
+    if (!isPageFile(name))
+        return m_tag;
+    return FileNames::join(m_team.DataFolder, QFileInfo(name).fileName()) + m_tag.mid(name.size());
+}
+
 bool frmListbox::ReportEdited() const
 {
     return m_tag.endsWith(QLatin1String("(edited)"));

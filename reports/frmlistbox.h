@@ -156,6 +156,9 @@ public:
     bool isPageFile(const QString &path) const;
     // The report's name as the save question shows it: a page file's private folder left out.
     QString reportNameAsked() const;
+    // The report's name as a printed header shows it, the edited mark kept: a page file named in
+    // the team's folder, not in this viewer's private folder.
+    QString reportNameShown() const;
     // The heading box that the heading alignment shows.
     TextBox &currentHeadingBox();
     // Writes the status line; a mouse-move tip only while hover help is on.

@@ -6,6 +6,7 @@
 #include "printing/dialogs/frmcareer.h"
 #include "printing/pagesetupdialog.h"
 #include "printing/printingservice.h"
+#include "printing/reportview.h"
 #include "reports/reportoptions.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
@@ -266,6 +267,38 @@ private slots:
         QCOMPARE(QList<int>({flags[0], flags[1], flags[2], flags[3]}), QList<int>({0, 0, 0, 1}));
         QVERIFY(!f.t.app().existing<frmCareer>());
         QVERIFY(QFile::exists(f.t.dataFolder() + QStringLiteral("playbook.inf")));
+    }
+
+    // Begun with another page of the report in front, the first player's report is printed from
+    // its first page, headed as that page, as every later player's is.
+    void multiplePlayersStartOnTheFirstPage()
+    {
+        Fixture f;
+        f.viewer->lblTabs_Click(3);
+        QCOMPARE(f.viewer->lblTabs[1]->Tag(), QStringLiteral("3"));
+        answerPlayers(f.t, {"Ben Adams", "TEAM"}, {1, 0, 0, 0}, true);
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(f.printing.presses, QStringList({"Offensive|Offensive heading|Ben Adams|0|M|",
+                                                  "Offensive|Offensive heading|TEAM|0|M|"}));
+    }
+
+    // The "File Name" header names a report shown from the viewer's own page files as the page
+    // in the team's folder, the edited mark left to the header; a stored report by its own path.
+    void fileNameHeaderNamesThePage()
+    {
+        Fixture f;
+        QCOMPARE(ViewerReportView(f.t.app(), *f.viewer).reportFileName, f.t.dataFolder() + QStringLiteral("PAGE1"));
+        f.viewer->lblTabs_Click(2);
+        f.viewer->MarkReportEdited();
+        QCOMPARE(ViewerReportView(f.t.app(), *f.viewer).reportFileName,
+                 f.t.dataFolder() + QStringLiteral("PAGE3 (edited)"));
+        QFile plain(f.t.dataFolder() + QStringLiteral("plain.sts"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("TEAM\r\nPlain heading\r\n:end:\r\nPlayer\tStat\t\r\nBen Adams\t 1\t\r\n");
+        plain.close();
+        f.t.prompts().setLenient(true);
+        f.viewer->LoadReportIntoViewer(f.t.dataFolder(), QStringLiteral("plain.sts"));
+        QCOMPARE(ViewerReportView(f.t.app(), *f.viewer).reportFileName, f.t.dataFolder() + QStringLiteral("plain.sts"));
     }
 
     // The saved choice comes back: names still on the roster are ticked, others passed over.
