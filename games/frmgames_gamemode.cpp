@@ -171,6 +171,12 @@ void frmGames::cmdNimbulate_Click()
         }
         flags.GameChangedFlag = QStringLiteral("Y");
         cmdSaveGame_Click();
+        // A press on "Save Player" ends the player's entry and leaves the game itself to the
+        // next press: without it the new game would be neither saved nor selected.
+        if (lstGames.ListIndex() < 0 && cmdSaveGame.Caption() == QLatin1String("&Save Game")) {
+            flags.GameChangedFlag = QStringLiteral("Y");
+            cmdSaveGame_Click();
+        }
     }
 
     if (cmdNimbulate->Caption() == Nimbulate) {

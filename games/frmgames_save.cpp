@@ -225,11 +225,13 @@ bool rewriteGameEntry(frmGames &w, App &app, TeamState &team, GameListEntry &ent
     if (!writeWithOneRetry(app, failure, [&] { return file.replace(n, entry, &completed); }))
         return false;
     listCompletedEntry(w, completed, list.cutEntry.opponent());
+    // The item is replaced in place: the open game stays selected in the list.
     const int index = n - 1;
+    const QString item = QString::number(n) + QStringLiteral(": ") + storedOpponent(entry);
     if (index < w.lstGames.ListCount())
-        w.lstGames.RemoveItem(index);
-    if (index <= w.lstGames.ListCount())
-        w.lstGames.AddItem(QString::number(n) + QStringLiteral(": ") + storedOpponent(entry), index);
+        w.lstGames.setList(index, item);
+    else if (index == w.lstGames.ListCount())
+        w.lstGames.AddItem(item);
     return true;
 }
 

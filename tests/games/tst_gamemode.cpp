@@ -175,6 +175,54 @@ private slots:
         QVERIFY(!worksheet(f).isOpen());
     }
 
+    // Nimbulate on a new game with its line-up chosen saves it, selects it in the game list and
+    // starts live scoring on it.
+    void liveScoringOfANewGame()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        const int games = w.lstGames.ListCount();
+        f.t.prompts().setLenient(true);
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+        w.txtTeam.setText(QStringLiteral("Eastwood"));
+        QVERIFY(w.lstAddPlayers.Visible());
+        w.lstAddPlayers.userDblClick(0);
+        w.lstAddPlayers.userDblClick(0);
+        QCOMPARE(w.lstOrder.ListCount(), 2);
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Save Player"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        w.cmdNimbulate->userClick();
+        QCOMPARE(f.t.prompts().unscripted(), QStringList());
+        QCOMPARE(w.lstGames.ListCount(), games + 1);
+        QCOMPARE(w.lstGames.ListIndex(), games);
+        QCOMPARE(w.lstOrder.ListCount(), 2);
+        QVERIFY(w.GrpGameMode.Value());
+        QVERIFY(worksheetWindow(f));
+    }
+
+    // With the selected game's header changed and numbers not shown, Nimbulate's reload asks to
+    // save first; the game saved, live scoring starts on it.
+    void liveScoringOfAChangedGame()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(false);
+        w.lstGames.userClick(0);
+        QCOMPARE(w.lstGames.ListIndex(), 0);
+        f.t.prompts().setLenient(true);
+        w.txtNotes.setText(QStringLiteral("Rain in the second half"));
+        QVERIFY(f.team().flags.GameChangedFlag != QLatin1String("N"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        w.cmdNimbulate->userClick();
+        // The sample's first game does not add up; that is only said.
+        QCOMPARE(f.t.prompts().unscripted().size(), 1);
+        QVERIFY(f.t.prompts().unscripted().first().startsWith(QLatin1String("The total calculated points")));
+        QCOMPARE(w.lstGames.ListIndex(), 0);
+        QVERIFY(w.GrpGameMode.Value());
+        QVERIFY(worksheetWindow(f));
+    }
+
     void liveScoringNeedsAGame()
     {
         GameFixture f;
