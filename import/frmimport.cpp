@@ -216,6 +216,12 @@ void frmImport::cmdBrowse_Click()
     m_stem = name.left(dot);
 
     if (teamSource()) {
+        // Only a team file lists players: the lines of another file are no players, and an
+        // entry of them would import the fields still shown from the last player.
+        if (!name.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive)) {
+            problem(path);
+            return;
+        }
         const OtherTeamFile::PlayerList list = OtherTeamFile::listPlayers(path);
         for (const QString &entry : list.names)
             lstNewPlayers.AddItem(entry);

@@ -2,6 +2,7 @@
 
 #include "import/frmimport.h"
 #include "platform/gridmodel.h"
+#include "shell/frmcmndlg.h"
 #include "shell/mainmenu.h"
 #include "team/teamstate.h"
 #include "testmain.h"
@@ -105,6 +106,31 @@ private slots:
         QVERIFY2(seasons.at(0).startsWith("2026\t3\t4\t"), qPrintable(career.at(5)));
         QVERIFY(seasons.at(1).startsWith("2024\t1\t2\t"));
         QVERIFY(seasons.at(2).startsWith("2025\t5\t6\t"));
+    }
+
+    // Under the team-file source only a team file lists players: another file of that team is
+    // refused, and nothing of the player shown before can be imported through it.
+    void otherFilesOfATeamListNoPlayers()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.userClick(0);
+        QVERIFY(QFile::exists(other + QStringLiteral("lions.CAR")));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + other + "lions.CAR");
+        // All files listed ("*"), then the career file picked.
+        t.app().record<FileDialogScript>().steps.push_back([other](frmCmnDlg &dlg) {
+            dlg.dirOpenList.setPath(other.chopped(1));
+            dlg.txtOpenFile.setText(QStringLiteral("*"));
+            dlg.cmdOpenOK.userClick();
+            dlg.txtOpenFile.setText(QStringLiteral("lions.CAR"));
+            dlg.cmdOpenOK.userClick();
+        });
+        d.cmdBrowse_Click();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 0);
+        QCOMPARE(t.prompts().pending(), 0);
     }
 
     // Into a team just made by New Team: what Import All saved is what the team shows after it
