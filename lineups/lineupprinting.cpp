@@ -101,9 +101,15 @@ LineupFieldView LineupView::storedFieldView(const LineupNotesRead &notes, int la
     metrics.captionWidth = [&](const QString &caption) {
         return double(pixelsToTwips(metricsOfFont.horizontalAdvance(caption)) + padding);
     };
+    // As the tab shows it: a box without a player shows its position's name on the layout's side.
+    std::array<QString, LineupPositions> captions = lineupCaptions(m_team.lines, layout);
+    const LineupSide placing = placingSide(side);
+    for (int i = 0; i < LineupPositions; ++i) {
+        if (captions[std::size_t(i)].trimmed().isEmpty())
+            captions[std::size_t(i)] = lineupPosition(placing, i).name;
+    }
     LineupFieldView view =
-        lineupFieldView(layout, side, notes.blocks[std::size_t(layout)].note, lineupCaptions(m_team.lines, layout),
-                        metrics);
+        lineupFieldView(layout, side, notes.blocks[std::size_t(layout)].note, captions, metrics);
     view.layoutCaption = currentLayoutCaption(layout);
     view.fieldWidth = m_window.Image1->Width();
     view.fieldHeight = m_window.Image1->Height();

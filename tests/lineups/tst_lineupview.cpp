@@ -461,6 +461,8 @@ private slots:
         QCOMPARE(f.printer->documentsEnded(), 1);
         QVERIFY(f.printed().contains(QStringLiteral("7 Alpha Able")));
         QVERIFY(f.printed().contains(QStringLiteral("Lions vs ")));
+        // Boxes without a player print their position's name, as the tab shows them.
+        QVERIFY(f.printed().contains(lineupPosition(LineupSide::Offence, 5).name.trimmed()));
         // The window shows the first chosen layout; the stored layouts are as they were.
         QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
         QVERIFY(!f.w->CopyLayout->Visible());
