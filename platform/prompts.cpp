@@ -57,8 +57,10 @@ FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &r, bool
     QString start = r.folder;
     if (!r.fileName.isEmpty())
         start = start.isEmpty() ? r.fileName : QDir(start).filePath(r.fileName);
+    const QFileDialog::Options options =
+        save && r.callerAsksToReplace ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
     const QString path = save
-        ? QFileDialog::getSaveFileName(parent, titleOr(r.title), start, filter, &selected)
+        ? QFileDialog::getSaveFileName(parent, titleOr(r.title), start, filter, &selected, options)
         : QFileDialog::getOpenFileName(parent, titleOr(r.title), start, filter, &selected);
     FileDialogResult result;
     result.cancelled = path.isEmpty();

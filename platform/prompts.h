@@ -29,6 +29,9 @@ struct FileDialogRequest {
     QString folder;
     QString fileName;
     int filterIndex = 1;
+    // A save dialog whose caller asks its own question about a file that is there already:
+    // the dialog does not ask first, so one decision takes one answer.
+    bool callerAsksToReplace = false;
 };
 
 // What a font dialog returns.

@@ -419,6 +419,7 @@ void backupOnce(App &app)
         where.filter = TeamFilter;
         where.folder = start;
         where.fileName = team.name;
+        where.callerAsksToReplace = true;
         const FileDialogResult chosen = app.prompts().saveFile(where);
         if (chosen.cancelled || chosen.path.isEmpty())
             return;
@@ -502,6 +503,7 @@ void restoreOnce(App &app)
     where.filter = TeamFilter;
     where.folder = dataFolderOf(app);
     where.fileName = team.name;
+    where.callerAsksToReplace = true;
     const FileDialogResult chosen = app.prompts().saveFile(where);
     if (chosen.cancelled || chosen.path.isEmpty())
         return;

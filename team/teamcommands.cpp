@@ -84,6 +84,7 @@ void menuNew_Click(App &app)
         request.title = QStringLiteral("Create a New Team File (do not rename files here)");
         request.filter = QStringLiteral("Team Files (*.tm)|*.tm");
         request.folder = team.DataFolder;
+        request.callerAsksToReplace = true;
         const FileDialogResult chosen = app.prompts().saveFile(request);
         if (chosen.cancelled) {
             team.TeamFileName = keptName;

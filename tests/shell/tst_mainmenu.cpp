@@ -403,6 +403,8 @@ private slots:
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0].text, QStringLiteral("Open an Existing Team File or Archive (do not rename files here)"));
         QCOMPARE(shown[1].text, QStringLiteral("Create a New Team File (do not rename files here)"));
+        // New Team asks its own question about a team that is there already; the dialog does not.
+        QVERIFY(shown[1].dialog.callerAsksToReplace);
         QVERIFY(!m.GroupPush3D1[0]->Value());
         QVERIFY(!m.GroupPush3D1[3]->Value());
     }
