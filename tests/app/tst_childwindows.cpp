@@ -24,6 +24,22 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+namespace {
+
+// Every question waits in an event loop of its own, as a real box does, so queued activations
+// and deferred deletions run while it is up.
+void letBoxesRunEvents(TestApp &t)
+{
+    t.prompts().whileShown = [] {
+        for (int k = 0; k < 5; ++k) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    };
+}
+
+} // namespace
+
 // The child windows of the frame together, as a user works with them: the team window, the
 // game window and a stat viewer open at once.
 class TestChildWindows : public QObject {
@@ -44,12 +60,7 @@ private slots:
         QFETCH(bool, edited);
         TestApp t;
         openSample(t);
-        t.prompts().whileShown = [] {
-            for (int k = 0; k < 5; ++k) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QCoreApplication::processEvents();
-            }
-        };
+        letBoxesRunEvents(t);
 
         Mainmenu &frame = t.app().mainmenu();
         frame.show();
@@ -98,12 +109,7 @@ private slots:
         TestApp t;
         openSample(t);
         QVERIFY(QFile::remove(t.dataFolder() + QStringLiteral("sample.gam")));
-        t.prompts().whileShown = [] {
-            for (int k = 0; k < 5; ++k) {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                QCoreApplication::processEvents();
-            }
-        };
+        letBoxesRunEvents(t);
         const auto gameWindows = [] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             int n = 0;
