@@ -2,7 +2,9 @@
 
 #include "platform/runerror.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QTimerEvent>
 #include <algorithm>
 
 namespace {
@@ -10,12 +12,31 @@ namespace {
 {
     throw RunError(ControlError::InvalidPropertyValue, QStringLiteral("Invalid property value"));
 }
+
+// An arrow held down steps again and again until the mouse is let go. A step whose handler
+// shows a box loses that release to the box: the repeat then stops at its next turn, rather
+// than stepping (and showing the box) for ever.
+class SteppingBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (repeatAction() != SliderNoAction
+            && (QApplication::activeModalWidget() || !(QApplication::mouseButtons() & Qt::LeftButton))) {
+            setRepeatAction(SliderNoAction);
+            return;
+        }
+        QScrollBar::timerEvent(event);
+    }
+};
 } // namespace
 
 // Qt's bar runs from low to high only; a range given high to low is shown negated, so that
 // the upper arrow still moves towards Min.
 ScrollBar::ScrollBar(QWidget *parent, Qt::Orientation orientation)
-    : Control(new QScrollBar(orientation, parent)), m_bar(static_cast<QScrollBar *>(widget()))
+    : Control(new SteppingBar(orientation, parent)), m_bar(static_cast<QScrollBar *>(widget()))
 {
     // A drag reports its value when the thumb is let go.
     m_bar->setTracking(false);

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 // The number of the RunError the call raises, 0 when it raises none.
@@ -945,6 +947,47 @@ private slots:
         spinner.setMin(5);
         spinner.setMax(10);
         QCOMPARE(seen, QList<int>{5});
+    }
+
+    // An arrow held down steps on until the mouse is let go; a step whose handler shows a box
+    // loses that release to the box, and the stepping then stops instead of showing it for ever.
+    void heldArrowStopsWhenAStepShowsABox()
+    {
+        Host host;
+        ScrollBar bar(&host.window);
+        bar.setMin(0);
+        bar.setMax(100);
+        bar.Move(0, 0, 300, 3000);
+        QVERIFY(host.show());
+        QWidget *arrows = bar.widget();
+        const QPoint downArrow(arrows->width() / 2, arrows->height() - arrows->width() / 2);
+
+        // Held without a box: several steps.
+        int steps = 0;
+        bar.onChange = [&] { ++steps; };
+        QTest::mousePress(arrows, Qt::LeftButton, {}, downArrow);
+        QTest::qWait(900);
+        QTest::mouseRelease(arrows, Qt::LeftButton, {}, downArrow);
+        QVERIFY2(steps > 2, qPrintable(QString::number(steps)));
+
+        // The first step shows a box, closed by a click on it: one step, and no more after it.
+        steps = 0;
+        int boxes = 0;
+        bar.onChange = [&] {
+            ++steps;
+            QDialog box(&host.window);
+            box.setModal(true);
+            ++boxes;
+            QTimer::singleShot(800, &box, [&box] {
+                QTest::mouseClick(&box, Qt::LeftButton);
+                box.accept();
+            });
+            box.exec();
+        };
+        QTest::mousePress(arrows, Qt::LeftButton, {}, downArrow);
+        QTest::qWait(1200);
+        QCOMPARE(boxes, 1);
+        QCOMPARE(steps, 1);
     }
 
     void tabStrip()
