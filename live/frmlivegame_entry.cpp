@@ -597,6 +597,10 @@ void frmLiveGame::lstPlayResults_Click()
                 autoStopClock();
                 setDefenceCaptions(QString());
                 TextBox &to = *txtLocation[1];
+                // A spot still being typed on the keypad is confirmed, with the side its key
+                // chose, when the entry completes; a first digit must not confirm it early.
+                const bool spotBeingTyped = pctKeybrd.Visible()
+                    && (KeypadTarget == txtLocation[0].get() || KeypadTarget == &to);
                 if (!pctKeybrd.Visible()) {
                     const double n = NumText::Val(to.Text());
                     if (attackLeft())
@@ -604,8 +608,10 @@ void frmLiveGame::lstPlayResults_Click()
                     else if (n > 0 && n < 100)
                         to.setText(QStringLiteral("0:R"));
                 }
-                int enter = KeyCode::Return;
-                txtLocation_KeyPress(1, enter);
+                if (!spotBeingTyped) {
+                    int enter = KeyCode::Return;
+                    txtLocation_KeyPress(1, enter);
+                }
             }
         });
         if (endWalk)

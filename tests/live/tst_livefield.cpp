@@ -545,6 +545,30 @@ private slots:
         l.closeWorksheet();
     }
 
+    // The goal line typed on the keypad while the offence attacks left is a gain to the goal:
+    // Gain, 1st Down and TouchDown, as a tap in that end zone gives.
+    void keypadGoalLineAttackingLeft()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        QVERIFY(w.tabletMode());
+        attack(w, true);
+        enterSpot(w, 0, QStringLiteral("42 R"));
+        enterSpot(w, 1, QStringLiteral("42 R"));
+        QTest::mouseClick(w.txtLocation[1]->widget(), Qt::LeftButton);
+        QVERIFY(w.pctKeybrd.Visible());
+        for (const int key : {0, int('0'), 13})
+            w.cmdKeys[key]->userClick();
+        QStringList selected;
+        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+            if (w.lstPlayResults.Selected(i))
+                selected << w.lstPlayResults.List(i);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("0:L"));
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("58"));
+        QCOMPARE(selected, (QStringList{"Gain", "1st Down", "TouchDown"}));
+        l.closeWorksheet();
+    }
+
     // An end-zone press puts TO on that goal line, on either field size.
     void endZones_data()
     {
