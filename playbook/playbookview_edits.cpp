@@ -297,7 +297,6 @@ void PlaybookView::Combo2_Click(int index)
             cmdSave_Click(2);
         Combo2[0]->setListIndexQuiet(-1);
         lblSteps->setCaption(QStringLiteral("1"));
-        PassOver([this] { cmdSave[0]->SetFocus(); });
     }
     if (chkQuiz[0]->Tag().isEmpty() && !animationRunning() && !skipping() && playSelected()) {
         const int play = Combo2[2]->ItemData(Combo2[2]->ListIndex());
@@ -309,6 +308,9 @@ void PlaybookView::Combo2_Click(int index)
     }
     if (index != 2)
         return;
+    // The focus leaves the list only once the chosen play is loaded: losing it puts the list
+    // back on the loaded play.
+    PassOver([this] { cmdSave[0]->SetFocus(); });
     Combo2[0]->Clear();
     const int steps = std::clamp(storedInt(NumText::Val(lblSteps->Caption())), 1, int(MaxPlayNumber));
     for (int n = 1; n <= steps; ++n)

@@ -140,6 +140,25 @@ private slots:
         QVERIFY(f.symbol(1).Visible());
     }
 
+    // The user's click gives the play list the focus; the choice moves it on to the editor's
+    // buttons, and the chosen play, not the one shown before, is loaded.
+    void choosingAPlayInTheFocusedListLoadsIt()
+    {
+        PlaybookFixture f;
+        QWidget *window = f.view->Combo2[2]->widget()->window();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        f.view->Combo2[2]->SetFocus();
+        QTRY_VERIFY(f.view->Combo2[2]->widget()->hasFocus());
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set"));
+        f.view->Combo2[2]->userChoose(1);
+        QCOMPARE(f.view->Combo2[2]->ListIndex(), 1);
+        QCOMPARE(f.view->Combo2[2]->Tag(), QStringLiteral("1"));
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("blitz"));
+        QVERIFY(!f.view->Combo2[2]->widget()->hasFocus());
+    }
+
     void choosingAPlayAsksAboutUnsavedEdits_data()
     {
         QTest::addColumn<int>("answer");
