@@ -80,6 +80,10 @@ void PlaybookShown::takePlayView()
 void PlaybookShown::selectPlay(int index)
 {
     playIndex = index;
+    // The play's settings first: a new play's settings line follows its first step, where
+    // reading that step alone stops.
+    stepIndex = -1;
+    loadSelected();
     stepIndex = 0;
     loadSelected();
     // A play always has its first step in the list.

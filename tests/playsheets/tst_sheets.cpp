@@ -221,6 +221,33 @@ private slots:
         QCOMPARE(polled, polls);
     }
 
+    // A new play's settings line follows its first step line. Each frame still takes its own
+    // play's settings (steps, captions, line styles, view), not those of the frame before: the
+    // sheets come out as they do from a file with every settings line first.
+    void settingsAfterTheFirstStep()
+    {
+        Job settingsFirst;
+        settingsFirst.run(PlaySheetMode::Plays, {true, true, true}, QStringLiteral("5"));
+
+        Job stepFirst;
+        QFile file(stepFirst.file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        file.close();
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (lines[i].startsWith("-1:")) {
+                lines.swapItemsAt(i, i + 1);
+                ++i;
+            }
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join('\n'));
+        file.close();
+        stepFirst.request.shown.selectPlay(0);
+        stepFirst.run(PlaySheetMode::Plays, {true, true, true}, QStringLiteral("5"));
+        QCOMPARE(stepFirst.printer.log(), settingsFirst.printer.log());
+    }
+
     void printerFailure_data()
     {
         QTest::addColumn<bool>("noPrinter");
