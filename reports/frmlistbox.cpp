@@ -903,17 +903,36 @@ void frmListbox::placeGridAndTabs(int H)
 
 bool frmListbox::offerSaveOnClose()
 {
-    if (!ReportEdited())
-        return true;
-    const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to Save Changes to ") + reportNameAsked(), Mb::YesNoCancel);
-    if (answer == Answer::Cancel)
-        return false;
-    if (answer == Answer::Yes) {
-        guardedRun(m_app, [this] { mnuSave_Click(1); });
-        // A save that did not go through keeps the window, and its edits, on screen.
-        return !ReportEdited();
+    return settleReportEdits();
+}
+
+bool frmListbox::settleReportEdits()
+{
+    for (;;) {
+        if (ReportEdited()) {
+            const int answer =
+                m_app.prompts().msgBox(QStringLiteral("Ok to Save Changes to ") + reportNameAsked(), Mb::YesNoCancel);
+            if (answer == Answer::Cancel)
+                return false;
+            if (answer == Answer::Yes) {
+                guardedRun(m_app, [this] { mnuSave_Click(1); });
+                // A save that did not go through keeps the report, and its edits, on screen.
+                if (ReportEdited())
+                    return false;
+            } else {
+                m_tag = ReportFileName();
+            }
+        }
+        if (m_editedPages.empty())
+            return true;
+        // The next page with edits comes up, marked edited, and is asked about in turn.
+        const int page = m_editedPages.front();
+        lblTabs_Click(page - 1);
+        if (!ReportEdited()) {
+            // The page could not be shown: its edits cannot be offered.
+            m_editedPages.erase(m_editedPages.begin());
+        }
     }
-    return true;
 }
 
 void frmListbox::Form_Unload(int &cancel)

@@ -150,6 +150,10 @@ public:
     bool ReportEdited() const;
     // Adds the edited mark unless the tag already ends with it.
     void MarkReportEdited();
+    // Before another report replaces this one or the window closes: offers to save the page on
+    // screen and every page left with unsaved edits through its tab, each shown in turn. False
+    // when the user cancelled or a save did not go through (the edits stay).
+    bool settleReportEdits();
     // The folder of the page files, ending in "/"; "" when it could not be made.
     QString pageFolder() const;
     // Whether a path names one of this viewer's page files.
@@ -475,6 +479,10 @@ private:
     App &m_app;
     TeamState &m_team;
     QString m_tag;
+    // The pages (1 to 4) whose page files hold edits not yet saved, left through their tabs.
+    std::vector<int> m_editedPages;
+    // The subject of the report shown, for the player list after a cancelled switch.
+    QString m_subjectShown;
 };
 
 // The stat viewer while it is open, else nullptr.

@@ -246,6 +246,8 @@ void frmListbox::mnuClearTable_Click(int index)
         for (int r = grid.selStartRow(); r <= grid.selEndRow(); ++r)
             for (int c = grid.selStartCol(); c <= grid.selEndCol(); ++c)
                 grid.setTextMatrix(r, c, QString());
+        // Cleared cells are an edit like any other: Save writes them and closing asks.
+        MarkReportEdited();
     } else if (index == 1) {
         if (m_app.prompts().msgBox(QStringLiteral("Are you sure you want to clear all the data in the table ? \r\rThis "
                                                   "is great for making data entry sheets for keeping stats during "
@@ -259,6 +261,7 @@ void frmListbox::mnuClearTable_Click(int index)
         for (int r = 1; r < grid.rows(); ++r)
             for (int c = 1; c < grid.cols(); ++c)
                 grid.setTextMatrix(r, c, QString());
+        MarkReportEdited();
     }
 }
 

@@ -70,6 +70,12 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         return;
     }
     const bool pageFile = isPageFile(FileNames::join(folder, fileName));
+    // Another report replaces the pages: their edits are offered first, and Cancel keeps them.
+    if (!pageFile) {
+        if (!settleReportEdits())
+            return;
+        m_editedPages.clear();
+    }
     const bool teamOpen = !m_team.TeamFileName.isEmpty();
     GridModel &grid = GridStats.model();
     ReportPages report;
@@ -127,6 +133,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         const QString caption = lblTabs[0]->Caption();
         ShowProgress(m_app, 0, 0, QStringLiteral("Loading data: ") + caption);
         cmbPlayers.setTextQuiet(page.subject);
+        m_subjectShown = page.subject;
         QString heading;
         for (const QString &line : page.headingLines)
             heading += line + QStringLiteral("\r\n");

@@ -62,7 +62,7 @@ void frmListbox::mnuOpen_Click(int index)
         m_team.TeamFileName = teamFileName;
 
         // Cancel at the save question keeps the report on screen with its edits.
-        if (!NewStatReport())
+        if (!settleReportEdits() || !NewStatReport())
             return;
         LoadReportIntoViewer(shell.WorkFolder, fileName);
         SetGeneralStatusLine(m_app,

@@ -9,6 +9,7 @@
 #include "shell/ports.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <QPointer>
 
 void frmListbox::lblTabs_Click(int index)
@@ -33,8 +34,12 @@ void frmListbox::lblTabs_Click(int index)
         PassOver([&] {
             const QString page = ReportFileName();
             if (ReportEdited() && isPageFile(page)) {
-                if (writeReportFile(SaveFormat::Page, page, false))
+                if (writeReportFile(SaveFormat::Page, page, false)) {
                     m_tag = page;
+                    const int left = previous.toInt() + 1;
+                    if (std::find(m_editedPages.begin(), m_editedPages.end(), left) == m_editedPages.end())
+                        m_editedPages.push_back(left);
+                }
             } else {
                 SaveStatReport(SaveReportMode::Save);
             }
@@ -52,6 +57,12 @@ void frmListbox::lblTabs_Click(int index)
             PassOver([&] { fillGamesBack(); });
     }
     m_tag = folder + name;
+    // A page left with unsaved edits is still unsaved when the user comes back to it.
+    const auto edited = std::find(m_editedPages.begin(), m_editedPages.end(), index + 1);
+    if (edited != m_editedPages.end()) {
+        m_editedPages.erase(edited);
+        MarkReportEdited();
+    }
 }
 
 void frmListbox::fillGamesBack()
@@ -97,6 +108,11 @@ void frmListbox::cmbPlayers_Click()
     options.dialogResult.clear();
     LeavePlayerAnalyzer(m_app);
     QString subject = cmbPlayers.Text() == QLatin1String("Select Player") ? QStringLiteral("TEAM") : cmbPlayers.Text();
+    // Cancel at a save question keeps the report, and the player list names its subject again.
+    if (!settleReportEdits()) {
+        cmbPlayers.setTextQuiet(m_subjectShown);
+        return;
+    }
     if (ReportsPort *reports = m_app.service<ReportsPort>())
         reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
 }

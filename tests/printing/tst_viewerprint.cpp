@@ -297,6 +297,7 @@ private slots:
         plain.write("TEAM\r\nPlain heading\r\n:end:\r\nPlayer\tStat\t\r\nBen Adams\t 1\t\r\n");
         plain.close();
         f.t.prompts().setLenient(true);
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to Save Changes to PAGE3"));
         f.viewer->LoadReportIntoViewer(f.t.dataFolder(), QStringLiteral("plain.sts"));
         QCOMPARE(ViewerReportView(f.t.app(), *f.viewer).reportFileName, f.t.dataFolder() + QStringLiteral("plain.sts"));
     }

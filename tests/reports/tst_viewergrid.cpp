@@ -222,7 +222,8 @@ private slots:
                 QCOMPARE(g.textMatrix(r, c), inBlock ? QString() : before[size_t(r)][c]);
             }
         }
-        QCOMPARE(v.w->Tag(), tag);
+        // Cleared cells are an edit to save; Cancel leaves the report as it was.
+        QCOMPARE(v.w->Tag(), answer == Answer::OK ? tag + QStringLiteral(" (edited)") : tag);
     }
 
     void clearingAllCellsKeepsHeadingsAndNames_data()
@@ -243,6 +244,7 @@ private slots:
         v.t.prompts().answerMsg(Answer::Cancel, "clear all the data");
         v.w->mnuClearTable_Click(1);
         QCOMPARE(g.textMatrix(4, 2), QStringLiteral(" 40"));
+        QCOMPARE(v.w->Tag(), tag);
 
         v.t.prompts().answerMsg(Answer::OK, "Are you sure you want to clear all the data in the table ? \r\rThis is "
                                             "great for making data entry sheets for keeping stats during games.");
@@ -257,7 +259,7 @@ private slots:
         QCOMPARE(g.selEndRow(), g.rows() - 1);
         QCOMPARE(g.selStartCol(), 1);
         QCOMPARE(g.selEndCol(), g.cols() - 1);
-        QCOMPARE(v.w->Tag(), tag);
+        QCOMPARE(v.w->Tag(), tag + QStringLiteral(" (edited)"));
     }
 
     void theSwitches()

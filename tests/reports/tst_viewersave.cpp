@@ -304,6 +304,36 @@ private slots:
         QVERIFY(closeViewer(t));
         QVERIFY(readBytes(t.dataFolder() + "kept.sts").contains("\t 66\t"));
     }
+
+    // Cleared cells are an edit. Left on their page through another tab, they are still offered
+    // at the close: the page comes back on screen and is asked about; Cancel keeps the window
+    // there, Yes saves the cleared page under the user's name.
+    void closingAsksAboutPagesLeftThroughTheirTabs()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "fourpage.sts");
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to clear all the data in the table ?");
+        w.mnuClearTable[1]->userClick();
+        QVERIFY(w.ReportEdited());
+        w.lblTabs[1]->userClick();
+        QVERIFY(!w.ReportEdited());
+
+        t.prompts().answerMsg(Answer::Cancel, "Ok to Save Changes to PAGE1");
+        QVERIFY(!closeViewer(t));
+        QCOMPARE(w.lblTabs[1]->Tag(), QStringLiteral("0"));
+        QVERIFY(w.ReportEdited());
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0), QStringLiteral("Ben Adams"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 1), QString());
+
+        t.prompts().answerMsg(Answer::Yes, "Ok to Save Changes to PAGE1");
+        answerFileDialog(t, t.dataFolder(), "cleared.sts");
+        QVERIFY(closeViewer(t));
+        QCOMPARE(t.prompts().pending(), 0);
+        const QByteArray saved = readBytes(t.dataFolder() + "cleared.sts");
+        QVERIFY(saved.contains("Ben Adams\t\t"));
+        QVERIFY(!saved.contains("Carl Boyd"));
+    }
 };
 
 #include "testmain.h"

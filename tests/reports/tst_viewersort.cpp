@@ -299,6 +299,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Stat Viewer: Minimum Rush Attempts = 10"));
 
         // A page without an "AB" column: the minimum changes nothing.
+        t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to Save Changes to "));
         loadReport(t, w, "onepage.sts");
         g.setCol(2);
         w.GridStats_DblClick();

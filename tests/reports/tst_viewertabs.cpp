@@ -42,10 +42,11 @@ private slots:
         QCOMPARE(t.app().record<ShellState>().WorkFolder, t.dataFolder());
         QVERIFY(readBytes(pages + "PAGE1").contains("Ben Adams\t 99\t"));
 
+        // Back on the page, its edits are still unsaved.
         w.mnuViewPage_Click(1);
         QCOMPARE(g.textMatrix(1, 1), QStringLiteral(" 99"));
         QCOMPARE(w.txtHeadings.Text(), QStringLiteral("Rush=Rushing attempts"));
-        QCOMPARE(w.Tag(), pages + "PAGE1");
+        QCOMPARE(w.Tag(), pages + "PAGE1 (edited)");
     }
 
     void thePageOnScreenUneditedIsNotReloaded()
@@ -118,6 +119,33 @@ private slots:
         w.cmbPlayers_Click();
         QCOMPARE(filter.cmbReports.ListIndex(), 2);
         QCOMPARE(captions.size(), 1);
+    }
+
+    // Another player chosen over an edited report asks first: Cancel keeps the report and its
+    // edits, and the list names its player again; No goes on to the chosen player's report.
+    void anotherPlayerOverEditsAsks()
+    {
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        frmListbox &w = openViewer(t);
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        w.cmbPlayers.userChoose(1);
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to clear all the data in the table ?");
+        w.mnuClearTable[1]->userClick();
+
+        t.prompts().answerMsg(Answer::Cancel, "Ok to Save Changes to PAGE1");
+        w.cmbPlayers.userChoose(2);
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        QVERIFY(w.ReportEdited());
+        QCOMPARE(w.GridStats.model().textMatrix(1, 1), QString());
+
+        t.prompts().answerMsg(Answer::No, "Ok to Save Changes to PAGE1");
+        w.cmbPlayers.userChoose(2);
+        QCOMPARE(w.cmbPlayers.Text(), w.cmbPlayers.List(2));
+        QVERIFY(!w.ReportEdited());
+        QVERIFY(!w.GridStats.model().textMatrix(1, 1).isEmpty());
+        QCOMPARE(t.prompts().pending(), 0);
     }
 
     void statKeyMenuShowsAndHidesTheKey()
