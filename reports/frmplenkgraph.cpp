@@ -792,7 +792,10 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
     axisX->append(categories);
     axisX->setTitleText(chartText(Xgraph.titles[2]));
     axisX->setTitleFont(otherFont);
-    axisX->setLabelsVisible(labels);
+    // Without labels the names are drawn clear rather than left out: an axis with no labels
+    // cuts its title down to an ellipsis.
+    if (!labels)
+        axisX->setLabelsBrush(Qt::transparent);
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
     auto *axisY = new QValueAxis;
     axisY->setTitleText(chartText(Xgraph.titles[1]));
