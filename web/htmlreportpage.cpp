@@ -167,7 +167,7 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
 {
     RowLink out;
     const HtmlLinkMode mode = m_options.linkMode;
-    if (label.isEmpty() || !m_links.linksOn || mode == HtmlLinkMode::None)
+    if (label.isEmpty() || !m_links.linksOn)
         return out;
     const QString base = esc(run.PageBaseName.trimmed());
     const QString ext = esc(run.PageExtension);
@@ -177,10 +177,13 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
         if (k < 0)
             return out;
         const auto listed = m_chosenByName.constFind(leftTrimmed(m_links.playerNames[k]));
+        // A player not chosen stays off the site unless all players show, links or none.
         if (listed != m_chosenByName.constEnd() && !listed.value()) {
             out.leaveOut = !m_options.showAllPlayers;
             return out;
         }
+        if (mode == HtmlLinkMode::None)
+            return out;
         const QString key = k < m_links.playerKeys.size() ? m_links.playerKeys[k].trimmed() : QString();
         // A key from the team file names a page only when it stays in the page's folder.
         if (!isPlainPageKey(key))
@@ -194,7 +197,7 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
                    QStringLiteral("\">");
         return out;
     }
-    if (!m_links.gameSummary)
+    if (!m_links.gameSummary || mode == HtmlLinkMode::None)
         return out;
     // The game's number on a player's game report: the label's first word.
     qsizetype end = 0;

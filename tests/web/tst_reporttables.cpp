@@ -73,10 +73,20 @@ private slots:
         QCOMPARE(out.count(QLatin1String("<a href=\"index")), link.startsWith(QLatin1String("<a")) ? 1 : 0);
     }
 
-    // "Al Smith" is listed and not chosen: left out, or without a link when all players show.
+    // "Al Smith" is listed and not chosen: left out, or without a link when all players show;
+    // a site without links leaves him out too.
+    void playerLeftOut_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("pages") << int(HtmlLinkMode::MultiPage);
+        QTest::newRow("bookmarks") << int(HtmlLinkMode::Bookmark);
+        QTest::newRow("no links") << int(HtmlLinkMode::None);
+    }
     void playerLeftOut()
     {
+        QFETCH(int, mode);
         Site site;
+        site.options.linkMode = HtmlLinkMode(mode);
         QVERIFY(!site.page({QStringLiteral("Al Smith")}).contains(QLatin1String("Al Smith")));
         site.options.showAllPlayers = true;
         const QString shown = site.page({QStringLiteral("Al Smith")});
