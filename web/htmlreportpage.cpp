@@ -16,6 +16,21 @@ QString leftTrimmed(const QString &text)
     return text.mid(i);
 }
 
+// The end tags, innermost first, of every element a run of opening tags starts. A paragraph
+// closes its own: formatting left open in one would carry into every later one in a browser.
+QString endTagsOf(const QString &opening)
+{
+    QString out;
+    for (qsizetype at = opening.indexOf(QLatin1Char('<')); at >= 0; at = opening.indexOf(QLatin1Char('<'), at + 1)) {
+        qsizetype end = at + 1;
+        while (end < opening.size() && opening[end].isLetter())
+            ++end;
+        if (end > at + 1)
+            out.prepend(QStringLiteral("</") + opening.mid(at + 1, end - at - 1) + QLatin1Char('>'));
+    }
+    return out;
+}
+
 // The cells escaped and joined, `between` in place of each TAB.
 QString joinedCells(const QStringList &cells, qsizetype count, const QString &between)
 {
@@ -117,6 +132,8 @@ void HtmlReportPageWriter::headingBlock(const WebReportPage &page, const WebExpo
     const QString prefix = esc(run.AnchorPrefix.trimmed());
     const QString paragraphStart = QStringLiteral("<p align=center><font color=") + m_labelFore2 +
                                    QStringLiteral("><a name=\"") + prefix;
+    const QString paragraphEnd =
+        endTagsOf(QStringLiteral("<font color=") + m_labelFore2 + QStringLiteral("><a name")) + QStringLiteral("</p>");
     int tableRow = 0;
     const QStringList lines = boxLines(page.headingText);
     for (const QString &line : lines) {
@@ -140,11 +157,10 @@ void HtmlReportPageWriter::headingBlock(const WebReportPage &page, const WebExpo
             if (tableRow == 3)
                 out << QStringLiteral("</TR>") << QStringLiteral("</TABLE>");
         } else if (tableRow > 3) {
-            out << paragraphStart + counter + QStringLiteral("\">") + esc(line) + QStringLiteral("</p>");
+            out << paragraphStart + counter + QStringLiteral("\">") + esc(line) + paragraphEnd;
         } else {
             // Every page keeps its title line, and every line stays a paragraph of its own.
-            out << paragraphStart + QLatin1Char(':') + counter + QStringLiteral("\">") + esc(line) +
-                       QStringLiteral("</p>");
+            out << paragraphStart + QLatin1Char(':') + counter + QStringLiteral("\">") + esc(line) + paragraphEnd;
         }
     }
 }
@@ -298,10 +314,10 @@ void HtmlReportPageWriter::write(const WebReportPage &page, WebExportRun &run, Q
     out << QStringLiteral("</TABLE>");
 
     if (o.statDescriptions == 1) {
-        const QString keyStart =
-            QStringLiteral("<p align=center><font color=") + m_labelFore2 + QStringLiteral("><font size=\"1\">");
+        const QString keyFonts = QStringLiteral("<font color=") + m_labelFore2 + QStringLiteral("><font size=\"1\">");
+        const QString keyEnd = endTagsOf(keyFonts) + QStringLiteral("</p>");
         for (const QString &line : boxLines(page.keyText))
-            out << keyStart + esc(line) + QStringLiteral("</font></p>");
+            out << QStringLiteral("<p align=center>") + keyFonts + esc(line) + keyEnd;
         out << DivCenter;
     }
 }

@@ -180,17 +180,18 @@ private slots:
         QTest::addColumn<int>("counter");
         QTest::addColumn<QString>("headings");
         QTest::addColumn<QStringList>("paragraphs");
-        QTest::newRow("first page") << "TEAM" << 1 << "Title\r\nSub\r\n"
-                                    << QStringList{"<a name=\":1\">Title</p>", "<a name=\":1\">Sub</p>"};
-        QTest::newRow("later page") << "TEAM" << 2 << "Title\r\nSub\r\n"
-                                    << QStringList{"<a name=\":2\">Title</p>", "<a name=\":2\">Sub</p>"};
+        // Each paragraph closes what it opened, the label style's tags too.
+        const auto p = [](const char *anchor, const char *text) {
+            return QStringLiteral("<a name=\"%1\">%2</a></small></strong></font></p>")
+                .arg(QLatin1String(anchor), QLatin1String(text));
+        };
+        QTest::newRow("first page") << "TEAM" << 1 << "Title\r\nSub\r\n" << QStringList{p(":1", "Title"), p(":1", "Sub")};
+        QTest::newRow("later page") << "TEAM" << 2 << "Title\r\nSub\r\n" << QStringList{p(":2", "Title"), p(":2", "Sub")};
         QTest::newRow("later page, empty line") << "Al" << 3 << "Title\r\n\r\nSub\r\n"
-                                                << QStringList{"<a name=\":3\">Title</p>", "<a name=\":3\"></p>",
-                                                               "<a name=\":3\">Sub</p>"};
-        QTest::newRow("plan") << "Game Plan" << 2 << "Title\r\nSub\r\n"
-                              << QStringList{"<a name=\":2\">Title</p>", "<a name=\":2\">Sub</p>"};
+                                                << QStringList{p(":3", "Title"), p(":3", ""), p(":3", "Sub")};
+        QTest::newRow("plan") << "Game Plan" << 2 << "Title\r\nSub\r\n" << QStringList{p(":2", "Title"), p(":2", "Sub")};
         QTest::newRow("score table") << "TEAM" << 1 << "Title\r\nR\tH\tE\r\n1\t2\t3\r\n4\t5\t6\r\nAfter\r\n"
-                                     << QStringList{"<a name=\":1\">Title</p>", "<a name=\"1\">After</p>"};
+                                     << QStringList{p(":1", "Title"), p("1", "After")};
     }
     void headings()
     {

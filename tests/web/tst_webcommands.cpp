@@ -194,7 +194,7 @@ private slots:
             QVERIFY(lines.size() >= 2);
             for (const QString &line : lines) {
                 const QString paragraph = QStringLiteral("<a name=\":%1\">").arg(i + 1) +
-                                          ReportExport::htmlEscaped(line) + QStringLiteral("</p>\r\n");
+                                          ReportExport::htmlEscaped(line) + QStringLiteral("</a>");
                 QVERIFY2(page.contains(paragraph), qPrintable(paragraph));
             }
         }

@@ -150,8 +150,8 @@ private slots:
         const QByteArray page = readBytes(dir.filePath("stats.htm"));
         QVERIFY(page.contains("<TABLE ID=TAB0 "));
         QVERIFY(page.contains("<TABLE ID=TAB2 "));
-        QVERIFY(page.contains("<a name=\":2\">Defense Stats for Hawks</p>"));
-        QVERIFY(page.contains("<a name=\":2\">Tackles</p>"));
+        QVERIFY(page.contains("<a name=\":2\">Defense Stats for Hawks</a>"));
+        QVERIFY(page.contains("<a name=\":2\">Tackles</a>"));
         QVERIFY(!page.contains(": TEAM"));
 
         // Unticked, or a report without tabs: the page on screen alone, counted 1, table TAB0.
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(result.lastPageWritten, 1);
         const QByteArray one = readBytes(dir.filePath("stats.htm"));
         QVERIFY(one.contains("<TABLE ID=TAB0 "));
-        QVERIFY(one.contains("<a name=\":1\">Defense Stats for Hawks</p>"));
+        QVERIFY(one.contains("<a name=\":1\">Defense Stats for Hawks</a>"));
         QVERIFY(!one.contains("TAB2"));
     }
 
