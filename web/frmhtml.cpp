@@ -486,7 +486,9 @@ void frmHTML::fillSamples()
     }
     const QString text = viewer->txtStats[2]->Text();
     const qsizetype stats = text.indexOf(QLatin1String("Stats"));
-    lblFont.setCaption((stats >= 0 ? text.left(stats + 5) : text.left(29)) + QStringLiteral(" ..."));
+    // The sample shows the heading as written: an "&" in a name is no access key here.
+    QString sample = (stats >= 0 ? text.left(stats + 5) : text.left(29)) + QStringLiteral(" ...");
+    lblFont.setCaption(sample.replace(QLatin1Char('&'), QStringLiteral("&&")));
     const GridModel &shown = viewer->GridStats.model();
     int width = 0;
     for (int c = 0; c < 10 && c < shown.cols(); ++c) {

@@ -238,6 +238,12 @@ private slots:
         options.fileName = QStringLiteral("kept.htm");
         writeOptions(t.launchFolder() + QStringLiteral("html.dat"), options);
         QCOMPARE(t.app().window<frmHTML>().txtFileName.Text(), QStringLiteral("kept.htm"));
+        t.app().window<frmHTML>().unload();
+
+        // An "&" in the heading shows as itself in the sample.
+        viewer->txtStats[2]->setText(QStringLiteral("Hawks & Co Stats for Marcus Bell\r\n"));
+        QCOMPARE(Control::shownCaption(t.app().window<frmHTML>().lblFont.Caption()),
+                 QStringLiteral("Hawks & Co Stats ..."));
     }
 
     // The back link's target is picked in the program's own file dialog, from the work folder.
