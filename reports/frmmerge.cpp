@@ -8,6 +8,10 @@
 #include "shell/reportrunerror.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int BarWidth = 6600, BarHeight = 540; // twips
@@ -53,9 +57,21 @@ QStringList frmMerge::mergedTeams() const
 
 void frmMerge::showAtMainWindow()
 {
-    const QRect main = m_app.mainmenu().frameGeometry();
-    move(main.left(), main.top() + main.height() - frameGeometry().height());
+    placeAtMainWindow();
     show();
+    placeAtMainWindow();
+    // The window manager puts its frame round the bar once it shows: placed again with it.
+    QTimer::singleShot(100, this, [this] { placeAtMainWindow(); });
+}
+
+void frmMerge::placeAtMainWindow()
+{
+    const QWidget &mainWindow = m_app.mainmenu();
+    const QRect main = mainWindow.frameGeometry();
+    int bottom = main.bottom();
+    if (const QScreen *screen = mainWindow.screen())
+        bottom = std::min(bottom, screen->availableGeometry().bottom());
+    move(main.left(), bottom + 1 - frameGeometry().height());
 }
 
 void frmMerge::cmdMergeClose_Click()

@@ -38,6 +38,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Puts the bar's bottom edge, title bar and frame included, on the main window's bottom,
+    // within the screen.
+    void placeAtMainWindow();
     friend frmMerge *LiveMergeBar(App &app);
     App &m_app;
     // Closed, and gone once the events come round.

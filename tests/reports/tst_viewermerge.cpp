@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 
 using namespace viewerfixture;
@@ -189,6 +190,11 @@ private slots:
         QCOMPARE(bar->windowHandle()->transientParent(), main.windowHandle());
         QDir().mkpath(TEST_BUILD_DIR "/screenshots");
         QVERIFY(bar->grab().save(TEST_BUILD_DIR "/screenshots/mergebar.png"));
+        // A main window reaching below the screen: the bar stays on it.
+        const QRect screen = main.screen()->availableGeometry();
+        main.move(40, screen.bottom() - 300);
+        bar->showAtMainWindow();
+        QCOMPARE(bar->frameGeometry().bottom(), screen.bottom());
 
         w.setStatus(QString());
         bar->cmdMergeClose.userClick();
