@@ -36,6 +36,11 @@ void copyLeagueFile(App &app, const QString &dataFolder, const QString &name)
                            QStringLiteral("Warning"));
             continue;
         }
+        // A league file already in that folder is replaced only when the user says so.
+        if (FileNames::existsNoCase(target, name)
+            && prompts.msgBox(FileNames::find(target, name) + QStringLiteral(" already exists \r\rOK to Replace"),
+                              Mb::OKCancel) != Answer::OK)
+            continue;
         const FileStatus copied = FileNames::copyNoCase(dataFolder, name, target, name);
         if (copied)
             return;

@@ -143,6 +143,27 @@ private slots:
         QCOMPARE(w.lblStatus.Caption(), QString());
     }
 
+    // A league file already in the chosen folder is replaced only after OK; Cancel asks for
+    // another folder and leaves the old file.
+    void anOldFileInTheFolderIsReplacedOnlyAfterOk()
+    {
+        GameFixture f;
+        useLeagueCompile(f);
+        frmGames &w = openGame(f, 1);
+        QTemporaryDir stick, second;
+        const QString old = stick.filePath(QStringLiteral("SAMPLE.LEA"));
+        writeFile(old, "the organiser's file");
+        writeFile(second.filePath(QStringLiteral("sample.lea")), "another one");
+        f.t.prompts().answerFolder(stick.path());
+        f.t.prompts().answerMsg(Answer::Cancel, old + QStringLiteral(" already exists \r\rOK to Replace"));
+        f.t.prompts().answerFolder(second.path());
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral(" already exists"));
+        w.mnuLeagueA[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(readBytes(old), QByteArray("the organiser's file"));
+        QCOMPARE(readBytes(second.filePath(QStringLiteral("sample.lea"))), LeagueCompile::League);
+    }
+
     // A copy that fails is reported and the folder asked for again; Cancel ends the command.
     void failedCopyAsksAgain()
     {
