@@ -176,7 +176,10 @@ void GameTotalsReport(App &app, frmGames &games, int index)
     options.homeAwayEnabled = {true, true};
     options.enabled[ReportOptions::ShowGameTypes] = true;
     options.enabled[ReportOptions::OpponentStats] = false;
-    if (ShowStatFilter(app, QStringLiteral("Stat Filter for Multi Game Summary")) == QLatin1String("cancel")) {
+    const QString answer = ShowStatFilter(app, QStringLiteral("Stat Filter for Multi Game Summary"));
+    // The summary alone has no player numbers: the other reports' filters offer them again.
+    options.enabled[ReportOptions::ShowNumbers] = true;
+    if (answer == QLatin1String("cancel")) {
         options.dialogResult = QStringLiteral("Ok");
         return;
     }
@@ -268,7 +271,9 @@ void GameScheduleReport(App &app, frmGames &games)
     options.homeAway = {1, 1};
 
     const int notes = prompts.msgBox(QStringLiteral("Do you want to include Game notes?"), Mb::YesNoCancel);
-    if (ShowStatFilter(app, app.window<frmSorttype>().Caption()) == QLatin1String("cancel")) {
+    const QString answer = ShowStatFilter(app, app.window<frmSorttype>().Caption());
+    options.enabled[ReportOptions::ShowNumbers] = true;
+    if (answer == QLatin1String("cancel")) {
         options.gameTypes = QStringLiteral("ALL");
         return;
     }

@@ -222,6 +222,15 @@ private slots:
         QCOMPARE(w.txtTeam.Text(), QStringLiteral("Southport"));
         QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Compiling Game Stats Please wait..."));
         QVERIFY(!f.t.app().existing<frmStatus>() || !f.t.app().existing<frmStatus>()->isVisible());
+
+        // The summary's filter greys player numbers out; the box score's offers them again.
+        bool numbersOffered = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&numbersOffered](frmSorttype &d) {
+            numbersOffered = d.chkStats[ReportOptions::ShowNumbers]->Enabled();
+            d.cmdCancel.userClick();
+        });
+        w.mnuPrintGame[1]->userClick();
+        QVERIFY(numbersOffered);
     }
 
     // The schedule over the six games, with notes and every type, and with one type, away games
