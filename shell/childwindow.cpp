@@ -162,6 +162,11 @@ void showMaximized(QWidget *window)
     outer(window)->showMaximized();
 }
 
+void showNormal(QWidget *window)
+{
+    outer(window)->showNormal();
+}
+
 bool isMinimized(const QWidget *window)
 {
     return outer(window)->isMinimized();

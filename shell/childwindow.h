@@ -74,6 +74,7 @@ void show(QWidget *window);
 // A minimized window goes back to its normal size; any other is left as it is.
 void restore(QWidget *window);
 void showMaximized(QWidget *window);
+void showNormal(QWidget *window);
 bool isMinimized(const QWidget *window);
 // Runs the window's own closing steps by closing its frame. True when the window is gone or
 // going (also when its close is already under way); false when it refused to close.
@@ -145,6 +146,12 @@ public:
     {
         if (W *w = window())
             ChildWindow::restore(w);
+    }
+    void showNormal() override
+    {
+        show();
+        if (W *w = window())
+            ChildWindow::showNormal(w);
     }
     bool close() override { return ChildWindow::close<W>(*app); }
     QSize designSize() const override

@@ -935,7 +935,7 @@ void Mainmenu::menuChangeWindow_Click(int index)
     guardedRun(m_app, [&] {
         switch (index) {
         case 1:
-            port<TeamWindowPort>(m_app).show();
+            port<TeamWindowPort>(m_app).showNormal();
             break;
         case 2:
             port<GameWindowPort>(m_app).show();

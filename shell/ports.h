@@ -80,6 +80,8 @@ class WorkingWindowPort : public WindowPort {
 public:
     // Shows the window maximized inside the frame.
     virtual void showMaximized() = 0;
+    // Brings the window to the front at its normal size, from minimized or maximized.
+    virtual void showNormal() = 0;
     virtual void setStatusLine(const QString &text) = 0;
     // The size the window is designed for, in twips (its frame's title bar and its own menu
     // bar not counted); empty when it has none. The main window opens large enough for it.

@@ -40,6 +40,7 @@ public:
     bool isMinimized() const override { return false; }
     void show() override { calls << QStringLiteral("show planner"); }
     void showMaximized() override { show(); }
+    void showNormal() override { show(); }
     void restore() override {}
     bool close() override { return true; }
     void setStatusLine(const QString &) override {}

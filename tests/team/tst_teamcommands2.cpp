@@ -94,6 +94,7 @@ public:
     bool isMinimized() const override { return false; }
     void show() override { throw RunError(7); }
     void showMaximized() override { show(); }
+    void showNormal() override { show(); }
     void restore() override {}
     bool close() override { return true; }
     void setStatusLine(const QString &) override {}

@@ -276,6 +276,25 @@ private slots:
         QVERIFY(!QFile::exists(t.launchFolder() + "fonts.dat"));
     }
 
+    // Window > Team Form brings the team window back at its normal size, from minimized and
+    // from maximized.
+    void teamFormEntryShowsTheWindowNormal()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        main.menuChangeWindow[1]->setVisible(true);
+        w.subWindow()->showMinimized();
+        main.menuChangeWindow[1]->userClick();
+        QVERIFY(!w.subWindow()->isMinimized());
+        QVERIFY(!w.subWindow()->isMaximized());
+        w.subWindow()->showMaximized();
+        main.menuChangeWindow[1]->userClick();
+        QVERIFY(!w.subWindow()->isMaximized());
+        QVERIFY(w.subWindow()->isVisible());
+    }
+
     void closingCancelledAtTheSaveQuestionKeepsTheTeam()
     {
         TestApp t;
