@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QShortcut>
 
@@ -106,7 +107,7 @@ void frmCalc::Form_Load()
     const QString sign = Calculator::decimalSignFor(QLocale());
     m_calc.load(sign);
     cmdDecimal.setCaption(sign);
-    lblReadout.setCaption(m_app.record<CalculatorState>().display);
+    showReadout();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
@@ -130,10 +131,27 @@ void frmCalc::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void frmCalc::showReadout()
+{
+    const QString text = m_app.record<CalculatorState>().display;
+    QWidget *shown = lblReadout.widget();
+    const int room = shown->contentsRect().width() - 4;
+    double size = 9.75;
+    for (;;) {
+        QFont font = shown->font();
+        font.setPointSizeF(size);
+        if (size <= 6 || QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+        size -= 0.75;
+    }
+    lblReadout.setFontSize(size);
+    lblReadout.setCaption(text);
+}
+
 template <class F> void frmCalc::key(F &&action)
 {
     guardedRun(m_app, action);
-    lblReadout.setCaption(m_app.record<CalculatorState>().display);
+    showReadout();
     if (pctKeyTrap.widget()->isVisible())
         pctKeyTrap.SetFocus();
 }

@@ -54,6 +54,8 @@ protected:
 private:
     // Runs one key under the error guard, then shows the display and takes the focus back.
     template <class F> void key(F &&action);
+    // Shows the display, its type made smaller as far as needed for the whole number to fit.
+    void showReadout();
 
     App &m_app;
     Calculator m_calc;

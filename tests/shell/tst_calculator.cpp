@@ -7,6 +7,7 @@
 #include <QDir>
 #include <algorithm>
 #include <QPointer>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -213,6 +214,26 @@ private slots:
         QCOMPARE(display(*calc), QStringLiteral(".3"));
         calc->pctKeyTrap.userType(QStringLiteral("\x1b" "4="));
         QCOMPARE(display(*calc), QStringLiteral("4"));
+    }
+
+    // The longest results fit the display whole: its type gets smaller for them, and back.
+    void longResultsFitTheDisplay()
+    {
+        TestApp t;
+        auto &calc = t.app().window<frmCalc>();
+        calc.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calc));
+        const auto fits = [&calc] {
+            const QWidget *shown = calc.lblReadout.widget();
+            return QFontMetrics(shown->font()).horizontalAdvance(calc.lblReadout.Caption())
+                   <= shown->contentsRect().width();
+        };
+        calc.pctKeyTrap.userType(QStringLiteral("123456789*987654321="));
+        QCOMPARE(display(calc), QStringLiteral("1.21932631112635E+17"));
+        QVERIFY(fits());
+        QVERIFY(calc.lblReadout.widget()->font().pointSizeF() < 9.75);
+        calc.pctKeyTrap.userType(QStringLiteral("\x1b" "12="));
+        QCOMPARE(calc.lblReadout.widget()->font().pointSizeF(), 9.75);
     }
 
     void looksRight()
