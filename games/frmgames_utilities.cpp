@@ -12,6 +12,8 @@
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 
+#include <QFileInfo>
+
 #include <exception>
 
 // The Utilities menu's tools and switches, the Help menu, and the Games menu's Print Form and
@@ -73,9 +75,14 @@ void frmGames::mnuGameType_Click(int index)
                 GrpGameMode.setValue(on);
             break;
         }
-        case 10:
-            m_app.launcher().openDocument(gameLogFile());
+        case 10: {
+            // A game without a log yet gets an empty one, so that the editor has a file to open.
+            const QString log = gameLogFile();
+            if (CurrentGameNumber >= 1 && !QFileInfo::exists(log))
+                TextFileWriter().writeLines(log, {});
+            m_app.launcher().openDocument(log);
             break;
+        }
         default:
             break;
         }

@@ -9,6 +9,7 @@
 #include "shell/printer.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -185,6 +186,8 @@ private slots:
         QCOMPARE(f.t.launcher().requests.size(), 1);
         QCOMPARE(f.t.launcher().requests[0].kind, QStringLiteral("document"));
         QCOMPARE(f.t.launcher().requests[0].target, f.path("sample.g" + QString::number(game)));
+        // A game without a log yet gets an empty one to edit.
+        QCOMPARE(QFileInfo::exists(f.path("sample.g" + QString::number(game))), game >= 1);
         // A program that does not start is not reported.
         QVERIFY(f.t.prompts().shown().isEmpty());
     }
