@@ -90,7 +90,7 @@ frmVista::frmVista(App &app)
 
     step(pctWin7, QStringLiteral("1. Click to Open the Program Folder"), 540);
     step(pctWin7, QStringLiteral("2. Right-click an empty spot in it and choose Properties"), 900);
-    step(pctWin7, QStringLiteral("3. On the Permissions tab let yourself create and delete files, press OK.  Then ReStart"), 1260);
+    step(pctWin7, QStringLiteral("3. On the Permissions tab allow changes to files, press OK, then ReStart"), 1260);
     step(pctWin7, QStringLiteral("4. Run Brindlecap, open the sample team and create a report."), 1620);
     step(pctWin7, QStringLiteral("( If the folder does not open see below )"), 2340);
     step(pctWin7, QStringLiteral("Still need help ?"), 5160);

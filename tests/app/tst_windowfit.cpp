@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -91,6 +92,24 @@ private slots:
     // The first game window over a maximized team window and stat viewer: at a roomy frame it
     // opens normal at 300, 300 twips; at the old design size it stays maximized, in a frame
     // grown just enough for it. Either way it is drawn whole.
+    // Every line of the permission steps shows whole in its label.
+    void permissionStepsShowWhole()
+    {
+        TestApp t;
+        frmVista &vista = t.app().window<frmVista>();
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        int checked = 0;
+        for (const QLabel *label : vista.findChildren<QLabel *>()) {
+            if (!label->wordWrap() || label->text().isEmpty())
+                continue;
+            ++checked;
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+        }
+        QVERIFY(checked >= 8);
+        vista.close();
+    }
+
     void gameOpensWholeOverMaximizedWindows_data()
     {
         QTest::addColumn<bool>("designSize");
