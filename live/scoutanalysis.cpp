@@ -423,7 +423,8 @@ private:
             add(r, d, C::SackCount, 1);
         if (holds("TouchDown"))
             add(r, d, C::PointCount, 6);
-        if (holds("Field Goal"))
+        // A field goal scores only when it was good; a miss or a block is an attempt alone.
+        if (holds("Field Goal") && holds(":Good:"))
             add(r, d, C::PointCount, 3);
         if (NumText::Val(cellOf(row, BlitzColumn)) > 0)
             add(r, d, C::BlitzCount, 1);

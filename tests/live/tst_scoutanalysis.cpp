@@ -300,8 +300,9 @@ private slots:
             << QStringList{rush("2.5"), rush("2.5")} << QStringList{"dive|100%|2|4|0|0", "Totals|100%|2|4|0|0"};
         QTest::newRow("plays: points") << "Plays" << "Totals"
             << QStringList{rush("5", ", :TouchDown:"), "HT|pat-|3|Rush|3|22 Cole rush, :Extra Point:|dive|I|4-3| |22",
-                           "HT|4-|8|Field Goal|30|7 Kick Field Goal from 30, Good| | | | |7"}
-            << QStringList{"dive|67%|2|8|0|8", "Field Goal|33%|1|30|0|3", "Totals|100%|3|38|0|11"};
+                           "HT|4-|8|Field Goal|30|7 Kick Field Goal for 30 yards, :Good:| | | | |7",
+                           "HT|4-|8|Field Goal|40|7 Kick Field Goal for 40 yards, :Attempted:Missed:| | | | |7"}
+            << QStringList{"dive|50%|2|8|0|8", "Field Goal|50%|2|70|0|3", "Totals|100%|4|78|0|11"};
         QTest::newRow("kicking: a fake punt is not counted") << "Kicking" << "Totals"
             << QStringList{"HT|4-|5|Punt|5|9 Leg Punt Fake, run| | | | |9",
                            "HT|4-|8|Punt|35|9 Leg Punt for 35| | | | |9"}
