@@ -676,7 +676,9 @@ PlayCredits PlayCreditTable::creditsFor(const PlayLine &line, int mode, const Po
     else if (t == QLatin1String("Fumble Return"))
         b.defenceReturn(108);
     else if (t == QLatin1String("Penalty O"))
-        b.penalty(119, 125, line.yards);
+        // The live worksheet logs the yards the offence lost (-10); the player's penalty yards
+        // are the penalty's size.
+        b.penalty(119, 125, std::abs(line.yards));
     else if (t == QLatin1String("Penalty D >Penalty on"))
         b.penalty(120, 126, line.defensiveYards);
     return b.out;

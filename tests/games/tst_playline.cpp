@@ -359,6 +359,8 @@ private slots:
             "66 Al Roe: +131 1 +119 1 +125 5");
         row("penalty name in other case", "1 & 10 >Penalty O: yards = 5 >66 Al Roe:Play:Dive:holding", 0, d,
             "66 Al Roe: +119 1 +125 5");
+        row("offensive penalty as the worksheet logs it", "1 & 10 >Penalty O: yards = -10 >66 Al Roe:Play:Dive:Holding",
+            0, d, "66 Al Roe: +131 1 +119 1 +125 10");
         // An unnamed kind would match every penalty.
         row("unnamed penalty kind", "1 & 10 >Penalty O: yards = 5 >66 Al Roe:Play:Dive:Holding", 0,
             namesWith(19, QString()), "66 Al Roe: +131 1 +119 1 +125 5");
