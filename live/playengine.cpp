@@ -429,6 +429,9 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
     if ((word == QLatin1String("Rush") || word == QLatin1String("Pass")) && holds("Extra Point")) {
         score += in.runPassPatPoints;
         p.driveSummary = scoringDrive();
+    } else if ((word == QLatin1String("Rush") || word == QLatin1String("Pass")) && p.conversionTryMark == 1) {
+        // A run or pass try that failed still ends the touchdown's drive, as a missed kick does.
+        p.driveSummary = scoringDrive();
     }
     state.score[0] = QString::number(score);
     p.offenceScoreAfter = score;

@@ -627,6 +627,19 @@ private slots:
         QCOMPARE(p.driveSummary, QStringLiteral(" Scoring Drive: 3 plays, 25 yards, Top 1:15"));
         QCOMPARE(p.conversionTryMark, 1);
 
+        // A run or pass try that fails closes the drive too, counted as one of its plays.
+        for (const int type : {0, 1}) {
+            LiveGameState failed = secondQuarter();
+            failed.down = "pat";
+            SubmitInput stopped = entry(type, {type == 0 ? "No Gain" : "Incomplete"});
+            stopped.yards = "0";
+            const PlaySubmission q = submitPlay(failed, stopped);
+            QCOMPARE(failed.score[0], QStringLiteral("7"));
+            QCOMPARE(q.driveSummary, QStringLiteral(" Scoring Drive: 4 plays, 25 yards, Top 1:15"));
+            QCOMPARE(q.driveRow.value(9), QStringLiteral("TD"));
+            QVERIFY(!q.driveLogLine.isEmpty());
+        }
+
         LiveGameState next = secondQuarter();
         next.pointsByPeriod[1] = " 6";
         SubmitInput td = entry(1, {"Complete", "TouchDown"});
