@@ -57,8 +57,20 @@ QString RunErrorTitle(int errNumber)
     return QStringLiteral("Warning ! Error # ") + NumText::Str(errNumber) + QStringLiteral(" encountered during execution");
 }
 
+namespace {
+struct RunErrorCount {
+    int reported = 0;
+};
+} // namespace
+
+int RunErrorsReported(App &app)
+{
+    return app.record<RunErrorCount>().reported;
+}
+
 void ReportRunError(App &app, int errNumber)
 {
+    ++app.record<RunErrorCount>().reported;
     // Files are closed by their owners as soon as they are done with them, so there are no
     // open files left to close here.
     if (errNumber == ModelessWhileModal)

@@ -21,6 +21,10 @@ QString RunErrorTitle(int errNumber);
 // user has pressed OK; never raises.
 void ReportRunError(App &app, int errNumber);
 
+// How many errors have been reported so far: a series of steps (a print of many reports) stops
+// at the first of its steps that reported one, rather than reporting it again for each.
+int RunErrorsReported(App &app);
+
 // Runs a window handler's step: a failure is reported, never passed on. A RunError reports its
 // own number, running out of memory 7, any other exception 51 (an internal error). Returns the
 // number reported, 0 when the step ran through.

@@ -258,6 +258,9 @@ private:
         const int count = dialog.cmbPlayers.ListCount();
         const int selected = int(choice.players.size());
         ClearCancelRequest(*app);
+        // The report shown gives way to the players': its edits are offered once, first.
+        if (!viewer->settleReportEdits())
+            return;
         int n = 0;
         for (int k = 0; k < count && viewer && dialogAlive; ++k) {
             if (dialog.cmbPlayers.Selected(k)) {
@@ -278,6 +281,9 @@ private:
                     return;
                 viewer->cmbPlayers.setTextQuiet(entry);
                 viewer->cmbPlayers_Click();
+                // A print that failed (no printer, a full disk) ends the series: the same box
+                // is not shown again for every player.
+                const int errors = RunErrorsReported(*app);
                 if (viewer && choice.reports[C::Offensive] == 1)
                     pressPrint();
                 if (viewer && choice.reports[C::Defensive] == 1)
@@ -285,6 +291,10 @@ private:
                 if (viewer && choice.reports[C::Turnovers] == 1)
                     printPage(*viewer, KickReturnPages);
                 sendOutHeldPage();
+                if (RunErrorsReported(*app) != errors) {
+                    ShowProgress(*app, 101, 0, QStringLiteral("Aborted"));
+                    return;
+                }
             }
             if (viewer)
                 viewer->lblTabs[1]->setTag(QStringLiteral("0"));
@@ -295,7 +305,8 @@ private:
     {
         QPointer<frmListbox> viewer(&shown);
         SeriesPrint series(*app, shown, 0);
-        for (int k = 0; k < 4 && viewer; ++k) {
+        const int errors = RunErrorsReported(*app);
+        for (int k = 0; k < 4 && viewer && RunErrorsReported(*app) == errors; ++k) {
             if (!viewer->lblTabs[size_t(k)]->Visible())
                 continue;
             viewer->lblTabs_Click(k);

@@ -11,6 +11,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
+#include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 
 #include <QFile>
@@ -40,6 +41,8 @@ class RecordingPrinting : public PrintingPort {
 public:
     App *app = nullptr;
     QStringList presses;
+    // Each press fails as a missing printer does: the print button reports it.
+    bool failing = false;
 
     void runEditCommand(EditCommand command) override
     {
@@ -56,6 +59,8 @@ public:
                                QString::number(PageBreakStatReports(*app)), v->chkBreak.Tag(),
                                v->mnuPrint[2]->Checked() ? QStringLiteral("L") : QString()}
                        .join(QLatin1Char('|'));
+        if (failing)
+            ReportRunError(*app, RunError::PrinterError);
     }
     int pageBreakStatReports() override { return PageBreakStatReports(*app); }
     void setPageBreakStatReports(int value) override { SetPageBreakStatReports(*app, value); }
@@ -267,6 +272,47 @@ private slots:
         QCOMPARE(QList<int>({flags[0], flags[1], flags[2], flags[3]}), QList<int>({0, 0, 0, 1}));
         QVERIFY(!f.t.app().existing<frmCareer>());
         QVERIFY(QFile::exists(f.t.dataFolder() + QStringLiteral("playbook.inf")));
+    }
+
+    // A print that fails ends the series at its first report: the error is shown once, and the
+    // page break and its notice are put back.
+    void aFailedPrintEndsTheSeries()
+    {
+        for (const bool players : {false, true}) {
+            Fixture f({"Offensive", "Defensive", "Kick Returns", "Penalties"});
+            f.printing.failing = true;
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Printer Error"));
+            if (players) {
+                answerPlayers(f.t, {"Ben Adams", "TEAM"}, {1, 0, 0, 0}, true);
+                f.viewer->mnuPrint[4]->userClick();
+            } else {
+                f.viewer->mnuPrint[5]->userClick();
+            }
+            QCOMPARE(f.printing.presses.size(), 1);
+            QCOMPARE(f.t.prompts().pending(), 0);
+            QCOMPARE(PageBreakStatReports(f.t.app()), 1);
+            QCOMPARE(f.viewer->chkBreak.Tag(), QString());
+        }
+    }
+
+    // An edited report is offered for saving once, before the first player's report replaces it.
+    void multiplePlayersOfferTheEditsFirst()
+    {
+        Fixture f;
+        f.viewer->MarkReportEdited();
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to Save Changes to "));
+        answerPlayers(f.t, {"Ben Adams", "TEAM"}, {1, 0, 0, 0}, true);
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.printing.presses.size(), 2);
+
+        f.viewer->MarkReportEdited();
+        f.printing.presses.clear();
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to Save Changes to "));
+        answerPlayers(f.t, {"Ben Adams", "TEAM"}, {1, 0, 0, 0}, true);
+        f.viewer->mnuPrint[4]->userClick();
+        QVERIFY(f.printing.presses.isEmpty());
+        QVERIFY(f.viewer->ReportEdited());
     }
 
     // Begun with another page of the report in front, the first player's report is printed from
