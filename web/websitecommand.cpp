@@ -181,6 +181,14 @@ void MakeWebsite(App &app, frmListbox &shown)
             optionsDialog->unload();
         return;
     }
+    // The players' and games' reports replace the one shown: its edits are offered once, first.
+    if (!viewer->settleReportEdits()) {
+        putBack();
+        UnloadCareerDialog(app);
+        if (optionsDialog)
+            optionsDialog->unload();
+        return;
+    }
     filter.flags[ReportOptions::Kickoff] = 1;
 
     WebSitePlanRequest request;

@@ -138,6 +138,28 @@ private slots:
         QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
     }
 
+    // An edited report is offered for saving before the players' reports replace it; Cancel
+    // makes no site and keeps the edits.
+    void websiteOffersTheShownEditsFirst()
+    {
+        SampleViewer v;
+        const QString folder = v.t.dataFolder() + QStringLiteral("site/");
+        QDir().mkpath(folder);
+        v.exportAs(folder + QStringLiteral("index.htm"), [](frmHTML &d) { d.chkHyperLink[0]->setValue(true); });
+        v.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+            for (int j = 0; j < d.cmbPlayers.ListCount(); ++j)
+                d.cmbPlayers.setSelected(j, true);
+            d.cmdOk[0]->userClick();
+        });
+        v.viewer->MarkReportEdited();
+        v.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to Save Changes to "));
+        v.viewer->mnuWebsite_Click(1);
+        QCOMPARE(v.t.prompts().pending(), 0);
+        QVERIFY(v.t.app().record<WebFilesMade>().files.isEmpty());
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+        QVERIFY(v.viewer->ReportEdited());
+    }
+
     // Make HTML Files of the sample's team report: every tab one after another, the viewer on
     // the last, the status line, the options kept in html.dat, and a page that parses.
     void makeHtmlFilesOfTheSampleReport()
