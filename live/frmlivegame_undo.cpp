@@ -76,6 +76,15 @@ void frmLiveGame::undoLastEntry()
             kick(3, false);
         else if (word == QLatin1String("Extra Point"))
             press(5);
+        else if (word == QLatin1String("Int Return") || word == QLatin1String("Fumble Return")) {
+            // The return to enter again, as the turnover left it: Other, its result, its returner.
+            const bool interception = word == QLatin1String("Int Return");
+            press(7);
+            PassOver([&] { lstPlayResults.setSelected(interception ? 9 : 2, true); });
+            txtBallCarrier.setText(undone.returner);
+            cmbPlay[size_t(offenceTeam())]->setText(interception ? QStringLiteral("Interception Return")
+                                                                  : QStringLiteral("Fumble Return"));
+        }
 
         txtDown.setText(state.down);
         txtToGo.setText(state.toGo);

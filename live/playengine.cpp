@@ -902,5 +902,25 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
             r.restoreSpots = true;
         }
     }
+    // A return's line holds no spots: it began where the turnover it follows ended, the TO spot
+    // of the play now newest in the logs.
+    if (!r.restoreSpots && (word == QLatin1String("Int Return") || word == QLatin1String("Fumble Return"))) {
+        const QString turnover = findUndoEntry(state).entryLine;
+        const qsizetype to = turnover.toUpper().indexOf(QLatin1String(":TO:"));
+        if (to >= 0) {
+            const QStringList spot = turnover.mid(to + 4).split(QLatin1Char(':'));
+            const QString yard = spot.value(0), side = spot.value(1);
+            if (val(yard) >= 0 && val(yard) <= 50 && !yard.trimmed().isEmpty()) {
+                state.ballFrom = yard + QLatin1Char(' ') + side;
+                state.ballTo = state.ballFrom;
+                r.restoreSpots = true;
+            }
+        }
+        const qsizetype carrierAt = rest.indexOf(QLatin1String(" >"));
+        if (carrierAt >= 0) {
+            const QString after = rest.mid(carrierAt + 2);
+            r.returner = after.left(after.indexOf(QLatin1Char(':'))).trimmed();
+        }
+    }
     return r;
 }

@@ -99,6 +99,7 @@ struct UndoResult {
     bool swapBack = false;             // that team no longer has the ball: the caller swaps the teams
     QString playTypeWord;
     bool restoreSpots = false;         // ballFrom and ballTo hold the play's FROM spot, to be committed
+    QString returner;                  // an interception or fumble return's returner, to enter again
 };
 // Removes the entry's lines (with the markers above them) from both logs and its rows from the
 // event grid, and takes back what the entry added: the counts of the team whose play it was, in

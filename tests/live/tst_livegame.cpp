@@ -75,6 +75,48 @@ class TestLiveGame : public QObject {
 private slots:
     void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+    // An interception's return undone: the return to enter again as the interception left it,
+    // from the spot where the ball was intercepted, with Other, its result and the returner.
+    void interceptionReturnUndone()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        s.type(1);
+        s.ball(QStringLiteral("40:R"));
+        s.result(QStringLiteral("Intercepted"));
+        s.carrier(QStringLiteral("80"));
+        s.tackler(QStringLiteral("22"), 2);
+        s.submit();
+        QVERIFY(w.grpPlayType[7]->Value());
+        const QStringList spots{w.txtLocation[0]->Text(), w.txtLocation[1]->Text()};
+        const int score = s.score(0);
+
+        s.ball(QStringLiteral("0:R"));
+        s.result(QStringLiteral("TouchDown"));
+        s.submit();
+        QCOMPARE(s.score(0), score + 6);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+
+        s.undo();
+        QCOMPARE(s.score(0), score);
+        QCOMPARE((QStringList{w.txtLocation[0]->Text(), w.txtLocation[1]->Text()}), spots);
+        QVERIFY(w.grpPlayType[7]->Value());
+        QVERIFY(!w.grpPlayType[5]->Value());
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("22 Darnell Ortiz"));
+        closeGame(l, w);
+    }
+
     void wholeGame()
     {
         LiveFixture l;
