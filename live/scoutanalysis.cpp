@@ -283,7 +283,8 @@ private:
                 }
             }
             if (kindIs("Players")) {
-                if (kickOrReturnCall(label) || kickOrReturnType())
+                // The label is the player here: a turnover's return is known by its type.
+                if (kickOrReturnCall(label) || kickOrReturnType() || isOneOf(type, {"Int Return", "Fumble Return"}))
                     return std::nullopt;
             } else {
                 yards = std::abs(yards);

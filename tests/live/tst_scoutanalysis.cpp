@@ -274,6 +274,11 @@ private slots:
             << QStringList{"HT|1-|10|Rush|3|44 Fox rush|dive|I|4-3| |44",
                            "HT|1-|10|Rush|1|22 Cole rush|dive|I|4-3| |22", "HT|2-|9|Rush|2|44 Fox rush|dive|I|4-3| |44"}
             << QStringList{"44|67%|2|5|0|0", "22 Cole|33%|1|1|0|0", "Totals|100%|3|6|0|0"};
+        QTest::newRow("players: a turnover's return is no play of the returner") << "Players" << "Totals"
+            << QStringList{"HT|1-|10|Rush|3|22 Cole rush|dive|I|4-3| |22",
+                           "HT|1-|10|Fumble Return|5|52 Lyons Fumble Return for 5 yards| | | | |52",
+                           "HT|1-|10|Int Return|20|24 Lee Int Return for 20 yards| | | | |24"}
+            << QStringList{"22 Cole|100%|1|3|0|0", "Totals|100%|1|3|0|0"};
         QTest::newRow("players: number 0 is the blank entry, filed by type") << "Players" << "Totals"
             << QStringList{"HT|1-|10|Rush|3|rush for 3 yards|dive|I|4-3| |0"}
             << QStringList{"Rush|100%|1|3|0|0", "Totals|100%|1|3|0|0"};
