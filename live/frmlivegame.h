@@ -446,6 +446,9 @@ public:
     Controls<MenuItem, 4> mnuPrint1; // 0 posted, 1 unposted, 2 opponent's log; 3 a rule
     Controls<MenuItem, 2> mnuPrintPlaybyPlay, mnuPrintScout;
     void mnuView1_Click(int index);
+    // The event grid, when it shows in the log column, made the view there: the logs behind it
+    // hidden, its title and menu check set.
+    void showEventsAsTheView();
     void lblDriveHistory_DblClick();
     void mnuPlaybyPlayClip_Click();
     void mnuPrint1_Click(int index);

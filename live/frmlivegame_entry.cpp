@@ -321,6 +321,7 @@ void frmLiveGame::clearPlayType()
             GridEvents->setHeightTwips(std::max(0, grpPlayType[7]->Top() + grpPlayType[7]->Height() - top));
             GridEvents->setVisible(true);
             GridEvents->raise();
+            showEventsAsTheView();
             scrollEventsToEnd(2);
         } else if (displaced == QLatin1String("Scout") && cmdScout.BackColor() == StoppedClock) {
             cmdScout.userClick();
@@ -348,6 +349,7 @@ void frmLiveGame::setUpPlayType(int index)
         GridEvents->setWidthTwips(lstPlayResults.Width());
         GridEvents->setTopTwips(top);
         GridEvents->setHeightTwips(std::max(0, txtStatus.Top() + txtStatus.Height() - top));
+        showEventsAsTheView();
         scrollEventsToEnd(2.5);
     });
     PassOver([this] {

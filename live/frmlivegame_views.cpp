@@ -80,6 +80,17 @@ void frmLiveGame::mnuView1_Click(int index)
     PassOver([this] { txtStatus.setVisible(false); });
 }
 
+void frmLiveGame::showEventsAsTheView()
+{
+    if (GridEvents->isHidden() || (mnuView1[3]->Checked() && !txtHistory[0]->Visible() && !txtHistory[1]->Visible()
+                                   && !txtHistory[2]->Visible()))
+        return;
+    for (int i = 0; i < 4; ++i)
+        mnuView1[size_t(i)]->setChecked(i == 3);
+    showOnly(*this, 3);
+    lblDriveHistory.setCaption(viewTitle(3, ownTeamName(), opponentTeamName()));
+}
+
 void frmLiveGame::lblDriveHistory_DblClick()
 {
     for (int i = 0; i < 4; ++i)

@@ -103,6 +103,14 @@ private slots:
         QCOMPARE(w.lblDriveHistory.Caption(), QStringLiteral("Posted Stat Log for ") + own);
         w.mnuView1_Click(2);
         QCOMPARE(w.lblDriveHistory.Caption(), QStringLiteral("Stat Log for ") + opponent);
+        // The events shown over the field and put back: the play by play is the view again,
+        // under its own title.
+        w.cmdStats.userClick();
+        w.cmdStats.userClick();
+        QCOMPARE(shownView(w), 3);
+        QCOMPARE(checkedView(w), 3);
+        QCOMPARE(w.lblDriveHistory.Caption(), QStringLiteral("Play by Play"));
+        w.mnuView1_Click(2);
 
         // Nothing shown: a double click takes every mark off and changes nothing else.
         w.txtHistory[1]->setVisible(false);
