@@ -92,11 +92,10 @@ void PlaybookView::printPlaySheets()
     // it where it is.
     const bool keepField = playDirty();
     if (!keepField && result.shown.playIndex >= 0 && result.shown.playIndex != Combo2[2]->ListIndex()) {
-        // The program's own selection: nothing is asked.
+        // Chosen as the Play list chooses it, the play's settings and steps loaded; with nothing
+        // unsaved, nothing is asked.
         ++m_codeSelecting;
-        cmdSave[0]->setTag(QStringLiteral("skip"));
         PassOver([&] { Combo2[2]->setListIndex(result.shown.playIndex); });
-        cmdSave[0]->setTag(QString());
         --m_codeSelecting;
     }
     if (!keepField && result.shown.stepIndex >= 0 && result.shown.stepIndex < Combo2[0]->ListCount())

@@ -717,6 +717,31 @@ private slots:
         QVERIFY(!f.t.app().existing<frmCareer>());
     }
 
+    // After a sheet of another play than the one shown, the tab shows the printed play with its
+    // own steps and settings, and a save there keeps them.
+    void printedPlayComesUpWithItsOwnSettings()
+    {
+        PlaybookFixture f;
+        f.t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        f.view->Combo2[2]->userChoose(1);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("blitz"));
+        QCOMPARE(f.stepItems(), QStringList({"1"}));
+        f.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+            d.optPlays[0]->setValue(true);
+            for (int i = 0; i < d.lstLineup.ListCount(); ++i)
+                d.lstLineup.setSelected(i, d.lstLineup.List(i) == QLatin1String("Sweep"));
+            d.cmdOk[0]->userClick();
+        });
+        f.view->printPlaySheets();
+        QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Sweep"));
+        QCOMPARE(f.stepItems(), QStringList({"1", "2"}));
+        QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("2"));
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("set"));
+        const QStringList settings = f.line(QStringLiteral("-1:0:3"));
+        f.view->cmdSave_Click(0);
+        QCOMPARE(f.line(QStringLiteral("-1:0:3")), settings);
+    }
+
     // Closing the team window writes a playbook of several plays back in the list's order.
     void closingWritesThePlayListBack()
     {
