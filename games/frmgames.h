@@ -432,6 +432,8 @@ private:
     int shownPage() const;
     // The cell the entry box of `page` stands on, -1 for none.
     int entryCell(int page) const;
+    // The cell the pointer last marked on `page` (where its spinner stands), -1 for none.
+    int spinnerCell(int page) const;
     void txtAtBats_Change(int page);
     void txtAtBats_MouseMove(int page);
     // The running totals that depend on `cell`.

@@ -150,15 +150,25 @@ int frmGames::shownPage() const
     return page >= 0 && page <= 6 ? page : 0;
 }
 
-int frmGames::entryCell(int page) const
+namespace {
+int cellOfTag(const QString &text)
 {
-    if (page < 0 || page > 4)
-        return -1;
-    const QString tag = txtAtBats[size_t(page)]->Tag().trimmed();
+    const QString tag = text.trimmed();
     if (tag.isEmpty() || !tag.at(0).isDigit())
         return -1;
     const int cell = storedInt(NumText::Val(tag));
     return cell >= 0 && cell <= 144 ? cell : -1;
+}
+} // namespace
+
+int frmGames::entryCell(int page) const
+{
+    return page >= 0 && page <= 4 ? cellOfTag(txtAtBats[size_t(page)]->Tag()) : -1;
+}
+
+int frmGames::spinnerCell(int page) const
+{
+    return page >= 0 && page <= 4 ? cellOfTag(VScroll2[size_t(page)]->Tag()) : -1;
 }
 
 // --- layout ---
@@ -439,21 +449,24 @@ private:
 };
 
 // A double click on a text box, which raises no event of its own.
+// The hook says whether it took the double click; when it did, the box does not go on to
+// select the word under the pointer, which would have the next key typed replace what the
+// hook put there.
 class DoubleClickHook : public QObject {
 public:
-    DoubleClickHook(QObject *parent, std::function<void()> hook) : QObject(parent), m_hook(std::move(hook)) {}
+    DoubleClickHook(QObject *parent, std::function<bool()> hook) : QObject(parent), m_hook(std::move(hook)) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonDblClick &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            m_hook();
+            return m_hook();
         return false;
     }
 
 private:
-    std::function<void()> m_hook;
+    std::function<bool()> m_hook;
 };
 
 } // namespace
@@ -483,8 +496,12 @@ void frmGames::wirePages()
         box.onKeyPress = [this, a, p](int &key) { guardedRun(*a, [&] { txtAtBats_KeyPress(p, key); }); };
         box.onMouseMove = [this, p](int, int, int, int) { txtAtBats_MouseMove(p); };
         box.onKeyUp = [this, a, p](int &key, int shift) { guardedRun(*a, [&] { txtAtBats_KeyUp(p, key, shift); }); };
-        box.widget()->installEventFilter(
-            new DoubleClickHook(box.widget(), guardedHandler(m_app, [this, p] { txtAtBats_DblClick(p); })));
+        box.widget()->installEventFilter(new DoubleClickHook(box.widget(), [this, a, p] {
+            // While a stat name is renamed the double click selects a word of it, as in any box.
+            const bool increment = !undoHoldsName();
+            guardedRun(*a, [&] { txtAtBats_DblClick(p); });
+            return increment;
+        }));
         ScrollBar &spinner = *VScroll2[size_t(p)];
         spinner.onChange = guardedHandler(m_app, [this, p] { VScroll2_Change(p); });
     }
@@ -634,8 +651,11 @@ void frmGames::lblAtbats_Click(int cell)
     if (!c.Enabled())
         return;
     undoLeaveName();
-    undoNoteCell(cell);
     const int page = pageOfCell(cell);
+    // The record is kept for the cell the pointer last marked, so moving on with Enter leaves
+    // undo on the cell just typed.
+    const int marked = spinnerCell(page);
+    undoNoteCell(marked >= 0 ? marked : cell);
     if (shownPage() != page)
         imgToolbar_Click(page);
     TextBox &box = *txtAtBats[size_t(page)];
@@ -998,7 +1018,8 @@ void frmGames::txtAtBats_Change(int page)
     const int cell = entryCell(page);
     if (cell < 0)
         return;
-    undoNoteCell(cell);
+    const int marked = spinnerCell(page);
+    undoNoteCell(marked >= 0 ? marked : cell);
     if (box.Text().contains(QLatin1Char('+')))
         txtAtBats_MouseMove(page);
     else

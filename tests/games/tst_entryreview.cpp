@@ -136,6 +136,28 @@ private slots:
         QCOMPARE(w.lblUserDef[6]->Caption(), QStringLiteral("Holding"));
     }
 
+    // A total typed over the cell the pointer marked and taken with Enter: the box has moved on
+    // to the next cell, and undo still puts back the cell that was typed.
+    void typedTotalUndoneAfterEnter()
+    {
+        GameFixture f;
+        frmGames &w = showOrtiz(f);
+        w.imgToolbar_Click(1);
+        w.lblAtbats[41]->setCaption(QStringLiteral("2"));
+        w.lblAtbats[42]->setCaption(QStringLiteral("5"));
+        Label &passes = *w.lblAtbats[41];
+        passes.onMouseMove(0, 0, 10, 10);
+        passes.userClick();
+        QWidget *box = w.txtAtBats[1]->widget();
+        QTest::keyClicks(box, QStringLiteral("18"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(passes.Caption(), QStringLiteral("18"));
+        QCOMPARE(w.txtAtBats[1]->Tag(), QStringLiteral("42"));
+        w.GrpUndo->userClick();
+        QCOMPARE(passes.Caption(), QStringLiteral("2"));
+        QCOMPARE(w.lblAtbats[42]->Caption(), QStringLiteral("5"));
+    }
+
     // A double click on the box starts an increment unless a name's record is held, also when
     // the box itself still stands on a cell.
     void doubleClickOnTheBox_data()

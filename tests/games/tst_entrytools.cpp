@@ -354,8 +354,16 @@ private slots:
 
         w.lblAtbats_Click(45);
         QCOMPARE(w.txtAtBats[1]->Text(), cell(w, 45));
-        QTest::mouseDClick(w.txtAtBats[1]->widget(), Qt::LeftButton);
+        w.lblAtbats[45]->setCaption(QStringLiteral("18"));
+        w.lblAtbats_Click(45);
+        QWidget *box = w.txtAtBats[1]->widget();
+        QTest::mouseDClick(box, Qt::LeftButton);
         QCOMPARE(w.txtAtBats[1]->Text(), QStringLiteral("+ "));
+        // The digits typed next are the increment; they do not replace the "+".
+        QTest::keyClicks(box, QStringLiteral("2"));
+        QVERIFY(w.txtAtBats[1]->Text().contains(QLatin1Char('+')));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(cell(w, 45), QStringLiteral("20"));
     }
 
     // Game-mode scoring also enters increments.
