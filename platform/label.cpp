@@ -26,7 +26,11 @@ void Label::setCaption(const QString &caption)
 void Label::setCaptionQuiet(const QString &caption)
 {
     m_caption = caption;
-    m_label->setText(shownCaption(caption));
+    // A caption breaks its line at a carriage return, alone or before a line feed.
+    QString shown = shownCaption(caption);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_label->setText(shown);
     fit();
 }
 

@@ -19,8 +19,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QPointer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -332,8 +334,13 @@ private slots:
         m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
         m.GroupEdit3D1[1]->setValue(true);
         QCOMPARE(team.CopyLayout->Visible(), !asked.isEmpty());
-        if (!asked.isEmpty())
+        if (!asked.isEmpty()) {
             QCOMPARE(team.CopyLayout->Caption(), asked);
+            // Shown with its line break where the caption has one.
+            const auto *shown = qobject_cast<QLabel *>(team.CopyLayout->widget());
+            QVERIFY(shown);
+            QCOMPARE(shown->text().split(QLatin1Char('\n')).size(), asked.count(QLatin1Char('\r')) + 1);
+        }
     }
 
     // The printer set-up and Print Form send a held page out and clear every sign of it.
