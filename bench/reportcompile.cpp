@@ -31,9 +31,10 @@ struct Size {
     int games;
 };
 
-// One timed task of one size; nullopt when it failed.
+// One timed task of one size; nullopt when it failed or was not asked for.
 struct Figure {
     std::optional<double> ms;
+    bool skipped = false;
     double floorMs = 0;
     qint64 bytes = 0;
 };
@@ -80,7 +81,10 @@ Figure compile(const CompileRequest &base, const QString &subject, const QString
     return f;
 }
 
-QString msText(const std::optional<double> &ms) { return ms ? QString::number(*ms, 'f', 1) : QStringLiteral("failed"); }
+QString msText(const Figure &f)
+{
+    return f.ms ? QString::number(*f.ms, 'f', 1) : f.skipped ? QStringLiteral("-") : QStringLiteral("failed");
+}
 
 QString ratioText(const Figure &f)
 {
@@ -124,7 +128,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     QVector<Size> sizes;
     QStringList args = QCoreApplication::arguments().mid(1);
-    // --only= times the named tasks alone, for a profiler's sake; the others show "failed".
+    // --only= times the named tasks alone, for a profiler's sake; the others show "-".
     QStringList only{QStringLiteral("ALL"), QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), QStringLiteral("OPEN")};
     if (!args.isEmpty() && args.first().startsWith(QLatin1String("--only="))) {
         only = args.takeFirst().mid(7).toUpper().split(QLatin1Char(','));
@@ -174,6 +178,7 @@ int main(int argc, char **argv)
         const Figure compileFloor = rawRead(generator.compileFiles());
         Figure skipped = compileFloor;
         skipped.ms.reset();
+        skipped.skipped = true;
         row.all = row.team = row.league = skipped;
         if (only.contains(QLatin1String("ALL")))
             row.all = compile(request, QStringLiteral("ALL"), QStringLiteral("reg"), compileFloor);
@@ -190,8 +195,10 @@ int main(int argc, char **argv)
         row.open.floorMs = openFloor.ms.value_or(0);
         if (only.contains(QLatin1String("OPEN")))
             row.open.ms = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
-        else
+        else {
             row.open.ms.reset();
+            row.open.skipped = true;
+        }
         rows.append(row);
     }
 
@@ -216,9 +223,9 @@ int main(int argc, char **argv)
         print(cell(QString::number(r.size.players), 7) + cell(QString::number(r.size.games), 6)
               + cell(QString::number(double(r.all.bytes) / 1e6, 'f', 2), 7)
               + cell(QString::number(r.generateMs, 'f', 0), 9) + cell(QString::number(r.all.floorMs, 'f', 1), 9)
-              + cell(msText(r.all.ms), 10) + cell(ratioText(r.all), 7) + cell(growthText(r.all, p ? &p->all : nullptr), 7)
-              + cell(msText(r.team.ms), 10) + cell(ratioText(r.team), 7)
-              + cell(growthText(r.team, p ? &p->team : nullptr), 7) + cell(msText(r.league.ms), 10)
+              + cell(msText(r.all), 10) + cell(ratioText(r.all), 7) + cell(growthText(r.all, p ? &p->all : nullptr), 7)
+              + cell(msText(r.team), 10) + cell(ratioText(r.team), 7)
+              + cell(growthText(r.team, p ? &p->team : nullptr), 7) + cell(msText(r.league), 10)
               + cell(ratioText(r.league), 7) + cell(growthText(r.league, p ? &p->league : nullptr), 7));
     }
     print(QString());
@@ -232,7 +239,7 @@ int main(int argc, char **argv)
         const Row *p = previousOf(i);
         print(cell(QString::number(r.size.players), 7) + cell(QString::number(r.size.games), 6)
               + cell(QString::number(double(r.open.bytes) / 1e6, 'f', 2), 7)
-              + cell(QString::number(r.open.floorMs, 'f', 1), 9) + cell(msText(r.open.ms), 10)
+              + cell(QString::number(r.open.floorMs, 'f', 1), 9) + cell(msText(r.open), 10)
               + cell(ratioText(r.open), 7) + cell(growthText(r.open, p ? &p->open : nullptr), 7));
     }
     return 0;
