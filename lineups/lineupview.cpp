@@ -784,6 +784,10 @@ void LineupView::txtPositionNotes_DblClick()
         for (auto &label : m_window.lblOrder)
             label->setVisible(false);
         m_window.panelSituations[1]->setHeight(qMax(1590, height - 1800));
+        // The tall box lies over the panel's label and career icon, and takes the clicks there.
+        txtPositionNotes->widget()->raise();
+        for (auto &arrow : imgEnlargeNote)
+            arrow->widget()->raise();
     } else {
         m_window.Picture2.setVisible(true);
         m_window.VScrollG.setVisible(true);
@@ -1245,6 +1249,14 @@ void LineupView::pctLineUp_Click(int index)
 void LineupView::reapplySymbolChoice()
 {
     pctLineUp_Click(pctLineUp[4]->Visible() ? 5 : 4);
+}
+
+void LineupView::showSymbolsForPlaybook()
+{
+    pctLineUp_Click(5);
+    m_symbolsOn = false;
+    pctLineUp[5]->setVisible(true);
+    pctLineUp[4]->setVisible(false);
 }
 
 void LineupView::pctLineUp_MouseMove(int index)

@@ -110,6 +110,7 @@ public:
     void pctLineUp_MouseMove(int index);
     void Picture1_MouseMove();
     void reapplySymbolChoice() override;
+    void showSymbolsForPlaybook() override;
 
     // The icon tips' texts (an icon without one gives "").
     static QString toolIconTip(int index);

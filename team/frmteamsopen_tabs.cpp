@@ -511,8 +511,8 @@ void frmTeamsOpen::lblTabs_Click(int index)
         panelSituations[0]->widget()->raise();
         for (int k = 0; k <= 2; ++k)
             main.menuOpenSituation[k]->setEnabled(true);
-        if (!main.menuLineup[6]->Checked())
-            pctLineUp_Click(5);
+        if (!main.menuLineup[6]->Checked() && m_lineupView)
+            m_lineupView->showSymbolsForPlaybook();
         // The picture the playbook's options "End Zone" and "Rotate 90" choose.
         showFieldPicture(m_playbookView ? m_playbookView->fieldPictureName() : playbookFieldPicture(false, false));
         for (auto &box : lblFieldPosition)

@@ -33,6 +33,9 @@ public:
     virtual void leaveLayout() = 0;
     // Entering the Line Up tab applies the last choice of symbols again (tool icon 4 or 5).
     virtual void reapplySymbolChoice() = 0;
+    // Entering the Playbook tab with the symbols off: they show for the plays, while the icons
+    // keep the Line Up tab's choice, which that tab applies again on its return.
+    virtual void showSymbolsForPlaybook() = 0;
     // The tab now shown (1 Roster, 2 Line Up, 3 Playbook): the icons of the field tabs show
     // only there.
     virtual void tabShown(int index) = 0;

@@ -391,11 +391,22 @@ private slots:
     void noteAreaToggles()
     {
         LineupFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
         QVERIFY(f.w->lstPlayers.Visible());
         f.view->imgEnlargeNote_Click(0);
         QVERIFY(!f.w->lstPlayers.Visible());
         QVERIFY(f.view->txtPositionNotes->Height() > 700);
         QVERIFY(f.view->imgEnlargeNote[1]->Visible() && !f.view->imgEnlargeNote[0]->Visible());
+        // What the tall box covers is under it: a click on the label or the career icon's
+        // place lands in the note.
+        QWidget *note = f.view->txtPositionNotes->widget();
+        for (QWidget *under : {f.view->Label9->widget(), f.view->pctLineUp[13]->widget()}) {
+            QWidget *top = note->window();
+            const QPoint at = under->mapTo(top, under->rect().center());
+            QVERIFY(note->geometry().contains(note->parentWidget()->mapFrom(top, at)));
+            QWidget *hit = top->childAt(at);
+            QVERIFY(hit == note || note->isAncestorOf(hit));
+        }
         // Going to the Roster tab makes the note small first.
         f.w->lblTabs_Click(1);
         QVERIFY(f.w->lstPlayers.Visible());

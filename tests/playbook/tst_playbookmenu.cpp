@@ -414,6 +414,35 @@ private slots:
         QCOMPARE(shownSymbols(), 17);
     }
 
+    // The plays' symbols stand on the Playbook tab only: back on the Line Up tab, with its
+    // symbols left off, none of them covers the line-up and the icons still offer them on.
+    void playSymbolsLeaveTheLineUpTab()
+    {
+        MenuFixture f(QStringLiteral("viewbook.sit"), false);
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        auto shownPlaySymbols = [&f] {
+            int shown = 0;
+            for (int s = 1; s <= 11; ++s)
+                shown += f.view->imgInfielder[std::size_t(s)]->Visible() ? 1 : 0;
+            return shown;
+        };
+        f.w->lblTabs[2]->userClick();
+        QCOMPARE(shownPlaySymbols(), 0);
+        f.w->lblTabs[3]->userClick();
+        QVERIFY(shownPlaySymbols() > 0);
+        f.w->lblTabs[2]->userClick();
+        QCOMPARE(shownPlaySymbols(), 0);
+        QVERIFY(!f.main().menuLineup[6]->Checked());
+        QVERIFY(lineup->pctLineUp[5]->Visible() && !lineup->pctLineUp[4]->Visible());
+        // Turned on by the user, they stay on across a visit to the playbook.
+        lineup->pctLineUp[5]->userClick();
+        f.w->lblTabs[3]->userClick();
+        f.w->lblTabs[2]->userClick();
+        QVERIFY(f.main().menuLineup[6]->Checked());
+        QVERIFY(shownPlaySymbols() > 0);
+    }
+
     void theMenusFindTheTeamWindowOpenNow()
     {
         MenuFixture f;
