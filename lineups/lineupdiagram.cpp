@@ -122,8 +122,10 @@ LineupFieldView lineupFieldView(int layout, const QString &side, const QString &
         }
         box.symbolVisible = !box.caption.trimmed().isEmpty();
     }
+    // The quarterback's box stands below his symbol, scaled with the field like every other
+    // box, so his name stays beside him on a window of any size.
     if (placing == LineupSide::Offence)
-        view.boxes[11].top = OffenceQuarterbackTop;
+        view.boxes[11].top = OffenceQuarterbackTop * metrics.fieldScaleY;
     return view;
 }
 

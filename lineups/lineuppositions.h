@@ -18,7 +18,7 @@ struct LineupPosition {
 inline constexpr int LineupPositions = 17;
 // Boxes from this index on are placed by their right edge.
 inline constexpr int FirstRightPlacedPosition = 11;
-// The offence quarterback box's Top at every size (twips, not scaled).
+// The offence quarterback box's Top at the design size (twips), below his symbol.
 inline constexpr int OffenceQuarterbackTop = 2700;
 
 // The facts of box `index` (0 to 16) on `side`.

@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(offence.boxes[0].symbolTop, 3722.5);
         QCOMPARE(offence.boxes[12].left, (1545 - 600) * 2.0); // by its right edge, less its own width
         QCOMPARE(offence.boxes[12].symbolLeft, 3400.0);
-        QCOMPARE(offence.boxes[11].top, 2700.0); // the quarterback box at every size
+        QCOMPARE(offence.boxes[11].top, 2700 * 1.5); // the quarterback box below his symbol
         QCOMPARE(offence.boxes[11].symbolTop, 2475 * 1.5);
         QVERIFY(offence.boxes[12].symbolVisible);
         QVERIFY(!offence.boxes[0].symbolVisible);
