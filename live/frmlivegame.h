@@ -414,7 +414,9 @@ public:
     void cmbPlayType_LostFocus(int index);
     void cmbPlayType_Click(int index);
     void gridCodes_Click();
-    void gridCodes_DblClick();
+    // Sorts the analysis rows by the column `pressed` (the one double-clicked), by the current
+    // column when -1.
+    void gridCodes_DblClick(int pressed = -1);
     // Counts the event grid's plays into the analysis grid under the selectors and the calls.
     void GridPlayCount();
     void FitAnalysisGridColumns();

@@ -104,7 +104,7 @@ void frmLiveGame::wireScouting()
     lblDriveHistory.onDblClick = quiet([this] { lblDriveHistory_DblClick(); });
     GridModel &codes = gridCodes->model();
     codes.onClick = quiet([this] { gridCodes_Click(); });
-    codes.onDblClick = quiet([this] { gridCodes_DblClick(); });
+    codes.onDblClick = quiet([this, &codes] { gridCodes_DblClick(codes.mouseCol()); });
     GridModel &events = GridEvents->model();
     events.onClick = [this] { GridEvents_Click(); };
     events.onDblClick = [this] { GridEvents_DblClick(); };
@@ -252,7 +252,9 @@ void frmLiveGame::cmbPlayType_GotFocus(int index)
     ComboBox &selector = *cmbPlayType[size_t(index)];
     SelectorClosedHeight[size_t(index)] = selector.Height();
     selector.widget()->raise();
-    selector.setHeight((selector.ListCount() + 1) * SelectorClosedHeight[size_t(index)]);
+    // Its text line and its whole list, whatever the height of the list's rows and frame.
+    selector.setHeight(std::max((selector.ListCount() + 1) * SelectorClosedHeight[size_t(index)],
+                                selector.wholeListHeight()));
 }
 
 void frmLiveGame::cmbPlayType_LostFocus(int index)
@@ -349,12 +351,13 @@ void frmLiveGame::gridCodes_Click()
     PassOver([&] { grid.setSelEndCol(grid.cols() - 1); });
 }
 
-void frmLiveGame::gridCodes_DblClick()
+void frmLiveGame::gridCodes_DblClick(int pressed)
 {
     const WaitPointer wait;
     GridModel &grid = gridCodes->model();
     const int fixedCols = grid.fixedCols(), fixedRows = grid.fixedRows(), leftCol = grid.leftCol();
-    const int column = grid.col();
+    // The column double-clicked, the fixed name column too; the current one otherwise.
+    const int column = pressed >= 0 && pressed < grid.cols() ? pressed : grid.col();
     PassOver([&] { grid.setFixedCols(0); });
     QList<QStringList> table = gridRows(grid);
     QCoreApplication::processEvents();

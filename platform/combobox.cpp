@@ -1,6 +1,7 @@
 #include "platform/combobox.h"
 
 #include "platform/runerror.h"
+#include "platform/twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -54,6 +55,15 @@ public:
     QListView *list;
     // Up (-1) or Down (+1) in the edit part.
     std::function<void(int step)> stepped;
+
+    // The height, in pixels, at which the edit part and every item of the list show.
+    int wholeListHeight() const
+    {
+        const int rows = store->count();
+        const int row = rows > 0 ? std::max(list->sizeHintForRow(0), list->fontMetrics().height())
+                                 : list->fontMetrics().height();
+        return edit->sizeHint().height() + std::max(1, rows) * row + 2 * list->frameWidth();
+    }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override { return edit->inputMethodQuery(query); }
 
@@ -465,4 +475,11 @@ void ComboBox::userDropDown()
         return;
     m_combo->showPopup();
     m_combo->hidePopup();
+}
+
+int ComboBox::wholeListHeight() const
+{
+    if (m_style != SimpleCombo)
+        return Height();
+    return pixelsToTwips(static_cast<const SimpleComboWidget *>(widget())->wholeListHeight());
 }

@@ -31,6 +31,9 @@ public:
     ~ComboBox() override;
 
     int Style() const { return m_style; }
+    // A SimpleCombo: the height (twips) at which its edit part and its whole list show. Others:
+    // their height.
+    int wholeListHeight() const;
 
     int AddItem(const QString &text, int index = -1);
     void RemoveItem(int index);

@@ -650,7 +650,10 @@ bool GridModel::setTopRow(int row)
 
 bool GridModel::userPress(int row, int col, bool extend)
 {
-    if (row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+    const bool inside = row >= 0 && row < m_rows && col >= 0 && col < m_cols;
+    m_pressRow = inside ? row : -1;
+    m_pressCol = inside ? col : -1;
+    if (!inside)
         return false;
     const bool fixedRow = row < m_fixedRows;
     const bool fixedCol = col < m_fixedCols;

@@ -191,6 +191,10 @@ public:
     // row's cell selects its column, a fixed column's cell its row, the fixed corner every
     // selectable cell. With `extend` the selection spans from the current cell instead.
     bool userPress(int row, int col, bool extend = false);
+    // The cell of the last press, fixed or not; -1 before any and after a press beside the
+    // cells (the view passes such a press as row and column -1).
+    int mouseRow() const { return m_pressRow; }
+    int mouseCol() const { return m_pressCol; }
     // The pointer dragged on to a cell after userPress: spans the selection to it.
     bool userDrag(int row, int col);
     // A key went down: raises KeyDown, then, unless the handler cleared the code, moves the
@@ -255,6 +259,7 @@ private:
     std::vector<int> m_colWidth, m_colAlign, m_fixedAlign, m_rowHeight;
     int m_rows = 0, m_cols = 0, m_fixedRows = 0, m_fixedCols = 0;
     int m_row = 0, m_col = 0;
+    int m_pressRow = -1, m_pressCol = -1;
     int m_selStartRow = 0, m_selEndRow = 0, m_selStartCol = 0, m_selEndCol = 0;
     int m_leftCol = 0, m_topRow = 0;
     int m_fillStyle = FillSingle;

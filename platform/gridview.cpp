@@ -669,8 +669,9 @@ void GridView::pointerPressed(QPoint pos, Qt::MouseButton button, Qt::MouseButto
         m_afterDoubleClick = false;
         m_table->setFocus(Qt::MouseFocusReason);
         int r, c;
-        if (cellAt(pos, r, c))
-            m_model->userPress(r, c, shift & GridModel::ShiftMask);
+        if (!cellAt(pos, r, c))
+            r = c = -1;
+        m_model->userPress(r, c, shift & GridModel::ShiftMask);
     }
     m_model->raiseMouseDown(buttonCode(button), shift, pixelsToTwips(pos.x()), pixelsToTwips(pos.y()));
 }
@@ -684,8 +685,9 @@ void GridView::pointerDoubleClicked(QPoint pos, Qt::MouseButton button, Qt::Mous
     m_leftPressed = true;
     m_afterDoubleClick = true;
     int r, c;
-    if (cellAt(pos, r, c))
-        m_model->userPress(r, c, shiftState(mods) & GridModel::ShiftMask);
+    if (!cellAt(pos, r, c))
+        r = c = -1;
+    m_model->userPress(r, c, shiftState(mods) & GridModel::ShiftMask);
     m_model->raiseDblClick();
 }
 

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -224,6 +225,33 @@ private:
     QPrintDialog &m_dialog;
 };
 
+// Every print here prints its whole document: the dialog's choices of pages, a selection or
+// the current page are taken away as it shows, which its options alone do not do.
+class WholeDocumentOnShow : public QObject {
+public:
+    explicit WholeDocumentOnShow(QPrintDialog &dialog) : QObject(&dialog), m_dialog(dialog)
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::Show) {
+            for (const char *name : {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"}) {
+                if (auto *choice = m_dialog.findChild<QWidget *>(QLatin1String(name)))
+                    choice->setEnabled(false);
+            }
+            if (auto *all = m_dialog.findChild<QRadioButton *>(QStringLiteral("printAll")))
+                all->setChecked(true);
+        }
+        return false;
+    }
+
+private:
+    QPrintDialog &m_dialog;
+};
+
 } // namespace
 
 QString printerDialogButtonText(PrinterDialogUse use)
@@ -239,6 +267,10 @@ void QtPrompts::captionPrinterDialog(QPrintDialog &dialog, PrinterDialogUse use)
         if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
             ok->setText(printerDialogButtonText(use));
     }
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    new WholeDocumentOnShow(dialog);
 }
 
 bool QtPrompts::printerSetup(QPrinter *printer, PrinterDialogUse use)

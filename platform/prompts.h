@@ -80,7 +80,8 @@ public:
     // A filter of the program's own form, "Text (*.txt)|*.txt|All (*.*)|*.*", in Qt's form,
     // "Text (*.txt);;All (*)"; `selected` gets entry `index` (from 1).
     static QString qtFilter(const QString &filter, int index, QString *selected);
-    // Gives the print dialog's OK button the caption of `use`.
+    // Gives the print dialog's OK button the caption of `use`, and takes away its choice of
+    // pages: every print prints its whole document.
     static void captionPrinterDialog(QPrintDialog &dialog, PrinterDialogUse use);
 
     explicit QtPrompts(QWidget *parent = nullptr) : m_parent(parent) {}

@@ -1,9 +1,11 @@
 #include "liveplays.h"
 #include "texteditorplay.h"
 
+#include "platform/gridview.h"
 #include "platform/mediaplayer.h"
 #include "live/frmmediaplayer.h"
 
+#include <QListView>
 #include <QTest>
 
 // The worksheet's stats panel: the Scout and Events buttons, the analysis selectors and grid,
@@ -171,9 +173,28 @@ private slots:
         w.cmdScout.userClick();
         ComboBox &kind = *w.cmbPlayType[1];
         const int closed = kind.Height();
+        const double font = kind.FontSize();
         w.cmbPlayType_GotFocus(1);
-        QCOMPARE(kind.Height(), 9 * closed);
+        QVERIFY(kind.Height() >= 9 * closed);
         w.cmbPlayType_LostFocus(1);
+        // Every entry shows whole in the open list, none scrolled away or cut, also in the
+        // larger type a larger worksheet gives them.
+        for (int index : {1, 2, 3, 1}) {
+            ComboBox &selector = *w.cmbPlayType[size_t(index)];
+            if (index == 1 && selector.FontSize() < 16)
+                selector.setFontSize(16);
+            w.cmbPlayType_GotFocus(index);
+            auto *list = selector.widget()->findChild<QListView *>();
+            QVERIFY(list && list->isVisibleTo(selector.widget()));
+            QVERIFY(selector.ListCount() > 1);
+            for (int i = 0; i < selector.ListCount(); ++i) {
+                const QRect item = list->visualRect(list->model()->index(i, 0));
+                QVERIFY2(list->viewport()->rect().contains(item), qPrintable(selector.List(i)));
+            }
+            w.cmbPlayType_LostFocus(index);
+        }
+        kind.setFontSize(font);
+        kind.setHeight(closed);
         QCOMPARE(kind.Height(), closed);
 
         choose(w, 1, QStringLiteral("Plays"));
@@ -270,8 +291,15 @@ private slots:
         QCOMPARE(grid.selStartRow(), 1);
         QCOMPARE(grid.selEndRow(), grid.rows() - 1);
 
-        grid.setCol(0);
-        w.gridCodes_DblClick();
+        // A double click on a name in the fixed first column sorts by the names.
+        GridView &view = *w.gridCodes;
+        view.sync();
+        const QRect cell = view.cellRectTwips(2, 0);
+        const QPoint at(twipsToPixels(cell.x()) + twipsToPixels(cell.width()) / 2,
+                        twipsToPixels(cell.y()) + twipsToPixels(cell.height()) / 2);
+        QWidget *under = view.childAt(at);
+        QVERIFY(under);
+        QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&view, at));
         const QStringList names = analysisColumn(w, 0);
         QStringList rising = names;
         std::stable_sort(rising.begin(), rising.end(),

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QPrintDialog>
+#include <QRadioButton>
+#include <QTimer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -106,6 +108,19 @@ private slots:
         QCOMPARE(ok->text(), caption);
         QCOMPARE(printerDialogButtonText(PrinterDialogUse(use)), caption);
         dialog.reject();
+
+        // No page range or selection is offered: every print prints its whole document.
+        QPrintDialog shown(&printer);
+        QtPrompts::captionPrinterDialog(shown, PrinterDialogUse(use));
+        bool offered = true;
+        QTimer::singleShot(0, &shown, [&] {
+            const auto *range = shown.findChild<QRadioButton *>(QStringLiteral("printRange"));
+            const auto *selection = shown.findChild<QRadioButton *>(QStringLiteral("printSelection"));
+            offered = !range || !selection || range->isEnabled() || selection->isEnabled();
+            shown.reject();
+        });
+        shown.exec();
+        QVERIFY(!offered);
     }
 
     // A box comes up over the window in front, a window of its own beside the main window
