@@ -21,19 +21,35 @@ public:
     }
 
     // The line grows a character at a time and is finished after a blank once it is wider than
-    // the wrap width, the blank kept at its end; the rest of the text goes on the next line.
+    // the wrap width, the blank kept at its end; the rest of the text goes on the next line. A
+    // word that would run past the right margin goes on the next line, and a word wider than
+    // the whole text width is broken at the margin, so no text is lost off the paper.
     void printText(const QString &text)
     {
+        const auto widthOf = [this](const QString &t) {
+            double width = 0;
+            PassOver([&] { width = m_surface.TextWidth(t); });
+            return width;
+        };
         QString line;
         for (const QChar c : text) {
             line += c;
-            if (c != QLatin1Char(' '))
+            if (c == QLatin1Char(' ')) {
+                if (widthOf(line) > m_geometry.wrapWidth()) {
+                    printLine(line);
+                    line.clear();
+                }
                 continue;
-            double width = 0;
-            PassOver([&] { width = m_surface.TextWidth(line); });
-            if (width > m_geometry.wrapWidth()) {
-                printLine(line);
-                line.clear();
+            }
+            if (line.size() < 2 || widthOf(line) <= m_geometry.width)
+                continue;
+            if (const qsizetype blank = line.lastIndexOf(QLatin1Char(' ')); blank >= 0) {
+                printLine(line.left(blank + 1));
+                line = line.mid(blank + 1);
+            }
+            if (line.size() >= 2 && widthOf(line) > m_geometry.width) {
+                printLine(line.chopped(1));
+                line = c;
             }
         }
         printLine(line);

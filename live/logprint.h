@@ -43,7 +43,8 @@ struct LogPrintGeometry {
 // Prints the lines (as logPrintLines gives them, none holding a line break) in the layout's
 // font and alignment, one document a page: a full page ends its document and the rest goes out
 // as a new one; the last page is ended too. A line is broken after the first blank at which it,
-// that blank included, is wider than the wrap width; a word is never split. A page always takes
+// that blank included, is wider than the wrap width; a word that would run past the right margin
+// starts the next line, and one wider than the text width is split there. A page always takes
 // at least one line, a line never starts left of the printable area, and a line that would
 // reach below the printable area goes on the next page. A printer failure skips the step it hit
 // and the print goes on; the first failure is kept for the caller to report.

@@ -97,7 +97,14 @@ private slots:
         QTest::newRow("long first word") << "aaaaaaaaaaaaaa b" << QStringList{"aaaaaaaaaaaaaa ", "b"};
         QTest::newRow("several wraps") << "aaaa bbbbbb cccc dddddd eeee"
                                        << QStringList{"aaaa bbbbbb ", "cccc dddddd ", "eeee"};
-        QTest::newRow("no blank: printed whole") << QString(60, QLatin1Char('x')) << QStringList{QString(60, 'x')};
+        // Nothing runs off the paper: a word past the right margin starts the next line, and
+        // a word wider than the text width is split at the margin.
+        QTest::newRow("no blank: split at the margin")
+            << QString(70, QLatin1Char('x')) << QStringList{QString(30, 'x'), QString(30, 'x'), QString(10, 'x')};
+        QTest::newRow("a word past the margin") << "aaaa " + QString(28, QLatin1Char('b')) + " c"
+                                                << QStringList{"aaaa ", QString(28, 'b') + " ", "c"};
+        QTest::newRow("fields joined by colons") << "Play:Kickoff:From:35:L:To:20:R:Kicked:"
+                                                 << QStringList{"Play:Kickoff:From:35:L:To:20:R", ":Kicked:"};
     }
     void wraps()
     {
@@ -112,28 +119,32 @@ private slots:
     }
 
     // Right: the end at the right margin; centred: the middle between the margins. A line wider
-    // than the text width starts at the printable area's edge, not off the paper.
+    // than the text width (9,360 twips, 93 characters) is split there, each part aligned.
     void alignment_data()
     {
         QTest::addColumn<int>("alignment");
         QTest::addColumn<int>("length");
-        QTest::addColumn<double>("x");
-        QTest::newRow("left") << int(LogPrintLayout::AlignLeft) << 3 << 1200.0;
-        QTest::newRow("right") << int(LogPrintLayout::AlignRight) << 3 << 10260.0;
-        QTest::newRow("centred") << int(LogPrintLayout::AlignCenter) << 3 << 5730.0;
-        QTest::newRow("right, wider than the text") << int(LogPrintLayout::AlignRight) << 120 << 0.0;
-        QTest::newRow("centred, wider than the text") << int(LogPrintLayout::AlignCenter) << 120 << 0.0;
-        QTest::newRow("centred, wider but on the paper") << int(LogPrintLayout::AlignCenter) << 100 << 880.0;
+        QTest::addColumn<QList<double>>("xs");
+        QTest::newRow("left") << int(LogPrintLayout::AlignLeft) << 3 << QList<double>{1200};
+        QTest::newRow("right") << int(LogPrintLayout::AlignRight) << 3 << QList<double>{10260};
+        QTest::newRow("centred") << int(LogPrintLayout::AlignCenter) << 3 << QList<double>{5730};
+        QTest::newRow("right, wider than the text") << int(LogPrintLayout::AlignRight) << 120
+                                                    << QList<double>{1260, 10260 - 2400};
+        QTest::newRow("centred, wider than the text") << int(LogPrintLayout::AlignCenter) << 120
+                                                      << QList<double>{1230, 5880 - 1350};
     }
     void alignment()
     {
         QFETCH(int, alignment);
         QFETCH(int, length);
-        QFETCH(double, x);
+        QFETCH(QList<double>, xs);
         RecorderSurface surface;
         const QString line(length, QLatin1Char('a'));
         printLog(surface, {line}, layout(1, 1, 1, 1, alignment));
-        QCOMPARE(surface.pages().first().lines, QStringList{text(x, 1200, line)});
+        QStringList expected;
+        for (int i = 0; i < xs.size(); ++i)
+            expected << text(xs[i], 1200 + 240 * i, line.mid(93 * i, 93));
+        QCOMPARE(surface.pages().first().lines, expected);
     }
 
     // Paper 4150 high, half-inch margins: lines start at 480 and the limit is 4150 - 720 - 500;
