@@ -1208,17 +1208,23 @@ void frmTeamsOpen::cmdTeamClose_Click()
     CloseTeam(m_app);
 }
 
+// Enter on Add or Save while the assistant shows presses the button, as its step tells the
+// user to; the button's own command moves the assistant on. Only moving the assistant on left
+// the shown player in the boxes, and the next save wrote the new player's entries over him.
 void frmTeamsOpen::cmdAddPlayer_KeyPress(int &keyAscii)
 {
     if (keyAscii == KeyCode::Return && txtHelp.Visible()) {
-        cmdHelpNext_Click(1);
         keyAscii = 0;
+        cmdAddPlayer_Click();
     }
 }
 
 void frmTeamsOpen::cmdSavePlayer_KeyPress(int &keyAscii)
 {
-    cmdAddPlayer_KeyPress(keyAscii);
+    if (keyAscii == KeyCode::Return && txtHelp.Visible()) {
+        keyAscii = 0;
+        cmdSavePlayer_Click();
+    }
 }
 
 void frmTeamsOpen::cmdAddPlayer_MouseMove()

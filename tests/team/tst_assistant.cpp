@@ -358,23 +358,32 @@ private slots:
         QCOMPARE(firstLine(w.txtHelp.Text()), QStringLiteral("Enter/Edit the year of the season"));
         QVERIFY(hasFocus(w.txtTeamYear));
 
+        // Enter on Add, as the step says, adds: the shown player leaves the boxes.
         showStep(w, 19);
-        w.cmdAddPlayer.userClick();
+        const QStringList before = roster(w);
+        QVERIFY(hasFocus(w.cmdAddPlayer));
+        w.cmdAddPlayer.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCOMPARE(firstLine(w.txtHelp.Text()), QStringLiteral("Enter player's name"));
         QVERIFY(hasFocus(w.txtName));
+        QCOMPARE(w.txtName.Text(), QString());
         w.txtName.userType(QStringLiteral("Charlie Cole\r"));
         QCOMPARE(w.txtName.Text(), QStringLiteral("Charlie Cole"));
         QCOMPARE(firstLine(w.txtHelp.Text()), QStringLiteral("Enter player's mailing address"));
         QVERIFY(hasFocus(w.txtAddress));
 
+        // Enter on Save saves him as a new player; everyone before stays.
         showStep(w, 27);
         QVERIFY(hasFocus(w.cmdSavePlayer));
-        int enter = 13;
-        w.cmdSavePlayer_KeyPress(enter);
-        QCOMPARE(enter, 0);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Charlie Cole>"));
+        w.cmdSavePlayer.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QCOMPARE(firstLine(w.txtHelp.Text()), QStringLiteral("Congratulations!"));
         QVERIFY(hasFocus(w.cmdAddPlayer));
         QCOMPARE(w.cmdHelpNext[1]->Tag(), QStringLiteral(" 19"));
+        const QStringList after = roster(w);
+        QCOMPARE(after.size(), before.size() + 1);
+        for (const QString &name : before)
+            QVERIFY(after.contains(name));
+        QVERIFY(after.filter(QStringLiteral("Charlie Cole")).size() == 1);
     }
 
     void tips()
