@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/fontnames.h"
+
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,6 +13,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QFontDatabase>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QPrinter>
@@ -169,7 +172,19 @@ QString QtPrompts::chooseFolder(const QString &title, const QString &startFolder
 
 std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
 {
-    QFont f(initial.name);
+    // The dialog lists installed families only: a layout font name that is not installed comes
+    // up as the face drawn for it, and kept unchanged it goes back under its own name.
+    QString shown = initial.name;
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(initial.name, Qt::CaseInsensitive)) {
+        for (const QString &standIn : FontNames::standIns(initial.name)) {
+            if (installed.contains(standIn, Qt::CaseInsensitive)) {
+                shown = standIn;
+                break;
+            }
+        }
+    }
+    QFont f(shown);
     f.setPointSizeF(initial.size);
     f.setBold(initial.bold);
     f.setItalic(initial.italic);
@@ -180,8 +195,11 @@ std::optional<FontChoice> QtPrompts::chooseFont(const FontChoice &initial)
     if (!ok)
         return std::nullopt;
     FontChoice c;
-    c.name = chosen.family();
-    c.size = chosen.pointSizeF();
+    c.name = chosen.family().compare(shown, Qt::CaseInsensitive) == 0 ? initial.name : chosen.family();
+    // The dialog shows whole sizes: a size it rounded and the user left stays as it was.
+    c.size = qAbs(chosen.pointSizeF() - initial.size) < 0.5 + 1e-9 && qRound(chosen.pointSizeF()) == qRound(initial.size)
+                 ? initial.size
+                 : chosen.pointSizeF();
     c.bold = chosen.bold();
     c.italic = chosen.italic();
     c.underline = chosen.underline();

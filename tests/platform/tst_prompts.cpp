@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTimer>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QTimer>
@@ -177,6 +179,38 @@ private slots:
         QtPrompts prompts;
         QVERIFY(!prompts.chooseColor(Qt::red, title));
         QCOMPARE(shown, expected);
+    }
+
+    // A layout font that is not installed comes up as the face drawn for it, bold and italic
+    // kept; OK without a change gives back the font as it was, under its own name.
+    void fontDialogStartsFromTheFontShown()
+    {
+        const QStringList installed = QFontDatabase::families();
+        if (installed.contains(QStringLiteral("Arial"), Qt::CaseInsensitive) ||
+            !installed.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive))
+            QSKIP("needs Liberation Sans installed and Arial not");
+        QFont shown;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+                shown = dialog->currentFont();
+                dialog->accept();
+            }
+        });
+        poll.start(10);
+        FontChoice initial;
+        initial.name = QStringLiteral("Arial");
+        initial.size = 13.5;
+        initial.bold = true;
+        initial.italic = true;
+        QtPrompts prompts;
+        const std::optional<FontChoice> chosen = prompts.chooseFont(initial);
+        QCOMPARE(shown.family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(shown.bold() && shown.italic());
+        QVERIFY(chosen);
+        QCOMPARE(chosen->name, QStringLiteral("Arial"));
+        QVERIFY(chosen->bold && chosen->italic);
+        QCOMPARE(chosen->size, 13.5);
     }
 };
 
