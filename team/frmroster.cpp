@@ -452,11 +452,17 @@ void frmRoster::cmdLabels_Click(int index)
             txtLabels[k]->setText(defaults[k]);
         return;
     }
-    // Cancel leaves the sample as it was.
-    if (const std::optional<FontChoice> chosen = m_app.prompts().chooseFont(labelFont)) {
-        labelFont = *chosen;
-        applyLabelFont();
-    }
+    // Cancel leaves the sample as it was. The font dialog has no colour of its own: the labels'
+    // colour is asked next, and Cancel there cancels the whole choice.
+    std::optional<FontChoice> chosen = m_app.prompts().chooseFont(labelFont);
+    if (!chosen)
+        return;
+    const std::optional<QColor> colour = m_app.prompts().chooseColor(labelFont.color);
+    if (!colour)
+        return;
+    chosen->color = *colour;
+    labelFont = *chosen;
+    applyLabelFont();
 }
 
 void frmRoster::VScroll6_Change(int index)

@@ -593,8 +593,13 @@ private slots:
             chosen.name = QStringLiteral("Courier");
             chosen.size = 12;
             chosen.strikeout = true;
-            chosen.color = QColor(0, 128, 0);
+            // The colour is asked after the font; Cancel there keeps the font as it was.
             t.prompts().answerFont(chosen);
+            t.prompts().answerColor(std::nullopt);
+            d.cmdLabels_Click(1);
+            QCOMPARE(d.labelFont.name, QStringLiteral("Arial"));
+            t.prompts().answerFont(chosen);
+            t.prompts().answerColor(QColor(0, 128, 0));
             d.cmdLabels_Click(1);
             QCOMPARE(d.labelFont.name, QStringLiteral("Courier"));
             QVERIFY(d.lblFont.widget()->font().strikeOut());
