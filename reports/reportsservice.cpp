@@ -28,12 +28,25 @@ QString withSlash(QString folder)
     return folder;
 }
 
+// The options that only one kind of report has: the team report's Others row and opponents,
+// the player reports' opponent names and game types.
+void enableForSubject(ReportOptions &options, const QString &subject)
+{
+    const bool team = subject == QLatin1String("TEAM");
+    options.enabled[ReportOptions::TrimOpponents] = !team;
+    options.enabled[ReportOptions::ShowGameTypes] = !team;
+    options.enabled[ReportOptions::GroupCut] = team;
+    options.enabled[ReportOptions::OpponentStats] = team;
+}
+
 } // namespace
 
-QString ReportsService::showStatFilter(const QString &caption, int nameColumnWidth)
+QString ReportsService::showStatFilter(const QString &subject, int nameColumnWidth)
 {
-    const QString result = ShowStatFilter(*app, caption);
     ReportOptions &options = StatFilterOptions(*app);
+    // The dialog comes up with the options of the report it is chosen for.
+    enableForSubject(options, subject);
+    const QString result = ShowStatFilter(*app, QStringLiteral("Stat Filter for ") + subject);
     // Each named report remembers the viewer's name column.
     options.nameColumnWidth = QString::number(nameColumnWidth);
     // The user has just chosen the filter for the report the ribbon compiles next: the compile
@@ -87,11 +100,7 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
 
         // The options that depend on the subject.
         HideStatFilter(a);
-        const bool team = subject == QLatin1String("TEAM");
-        options.enabled[ReportOptions::TrimOpponents] = !team;
-        options.enabled[ReportOptions::ShowGameTypes] = !team;
-        options.enabled[ReportOptions::GroupCut] = team;
-        options.enabled[ReportOptions::OpponentStats] = team;
+        enableForSubject(options, subject);
         options.homeAwayEnabled = {true, true};
         if (mode == QLatin1String("LEAGUE")) {
             options.filterAsked.clear();

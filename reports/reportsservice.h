@@ -10,7 +10,7 @@ class ReportsService : public ReportsPort {
 public:
     App *app = nullptr;
 
-    QString showStatFilter(const QString &caption, int nameColumnWidth) override;
+    QString showStatFilter(const QString &subject, int nameColumnWidth) override;
     void hideStatFilter() override;
     bool closeStatFilter() override;
     void CompileStats(QString &subject, const QString &mode, const QString &filter) override;

@@ -619,7 +619,7 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
                 }
             }
             const QString result =
-                reports.showStatFilter(QStringLiteral("Stat Filter for ") + subject, viewer.nameColumnWidth());
+                reports.showStatFilter(subject, viewer.nameColumnWidth());
             viewer.show();
             if (result != QLatin1String("cancel"))
                 reports.CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));

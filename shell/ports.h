@@ -144,9 +144,10 @@ public:
 class ReportsPort {
 public:
     virtual ~ReportsPort() = default;
-    // Shows the stat filter dialog modally with the caption; returns its result
-    // ("cancel" when cancelled, "Ok" otherwise).
-    virtual QString showStatFilter(const QString &caption, int nameColumnWidth) = 0;
+    // Shows the stat filter dialog modally for the report of `subject` (a player's name or
+    // "TEAM"), with its caption and the options that report has; returns its result ("cancel"
+    // when cancelled, "Ok" otherwise).
+    virtual QString showStatFilter(const QString &subject, int nameColumnWidth) = 0;
     virtual void hideStatFilter() = 0;
     virtual bool closeStatFilter() = 0;
     virtual void CompileStats(QString &subject, const QString &mode, const QString &filter) = 0;

@@ -330,10 +330,20 @@ private slots:
         frmListbox &viewer = openViewer(t);
         viewer.cmbPlayers.setTextQuiet(selected);
         QString shownCaption;
+        bool teamOptions = false, playerOptions = false;
         t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
             shownCaption = d.Caption();
+            teamOptions = d.chkStats[ReportOptions::GroupCut]->Enabled() &&
+                          d.chkStats[ReportOptions::OpponentStats]->Enabled();
+            playerOptions = d.chkStats[ReportOptions::TrimOpponents]->Enabled() &&
+                            d.chkStats[ReportOptions::ShowGameTypes]->Enabled();
             (result == QLatin1String("Ok") ? d.cmdOk : d.cmdCancel).userClick();
         });
+        // The dialog was last prepared for the other kind of report.
+        const bool team = caption.endsWith(QLatin1String("TEAM"));
+        ReportOptions &options = StatFilterOptions(t.app());
+        options.enabled[ReportOptions::GroupCut] = options.enabled[ReportOptions::OpponentStats] = !team;
+        options.enabled[ReportOptions::TrimOpponents] = options.enabled[ReportOptions::ShowGameTypes] = team;
         // The filter just chosen is the report's: the compile does not ask for it again.
         int askedAgain = 0;
         t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
@@ -343,6 +353,9 @@ private slots:
         Mainmenu &m = t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Filter]->userClick();
         QCOMPARE(shownCaption, caption);
+        // It comes up with the options of the report it is for.
+        QCOMPARE(teamOptions, team);
+        QCOMPARE(playerOptions, !team);
         QCOMPARE(askedAgain, 0);
         t.app().record<StatFilterScript>().steps.clear();
         QCOMPARE(inFront(t), LiveViewer(t.app()));
