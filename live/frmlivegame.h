@@ -328,6 +328,7 @@ public:
     void lstPenalty_Click();
     void txtYards_Change();
     void txtYards_KeyPress(int &keyAscii);
+    void txtYards_LostFocus();
     void txtYards_Click();
     // Walks the TO spot by whole yards, forward for a gain, one spinner step a yard.
     void walkTo(int yards);

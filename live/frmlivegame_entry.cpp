@@ -80,6 +80,7 @@ void frmLiveGame::wireEntry()
     txtYards.onChange = quiet([this] { txtYards_Change(); });
     txtYards.onKeyPress = [this](int &k) { PassOver([&] { txtYards_KeyPress(k); }); };
     txtYards.onClick = quiet([this] { txtYards_Click(); });
+    txtYards.onLostFocus = quiet([this] { txtYards_LostFocus(); });
     txtYards.onGotFocus = quiet([this] { txtYards.setSelStart(0), txtYards.setSelLength(int(txtYards.Text().size())); });
     txtYAC.onGotFocus = quiet([this] { txtYAC.setSelStart(0), txtYAC.setSelLength(int(txtYAC.Text().size())); });
     txtToGo.onGotFocus = quiet([this] { txtToGo.setSelStart(0), txtToGo.setSelLength(int(txtToGo.Text().size())); });
@@ -739,6 +740,21 @@ void frmLiveGame::txtYards_KeyPress(int &keyAscii)
     }
     walkTo(wholeYards(txtYards.Text()));
     parkFocus();
+}
+
+void frmLiveGame::txtYards_LostFocus()
+{
+    // Yards typed and left without Enter (a Tab, a click on Submit) walk the ball too, so the play
+    // never logs one gain with the spot of another. An entry on the keypad ends there.
+    if (KeypadTarget == &txtYards)
+        return;
+    const SpotGain between = spotGain(1, txtLocation[0]->Text(), txtLocation[1]->Text(), txtLocation[0]->Tag(),
+                                      txtLocation[1]->Tag(), attackLeft(), fieldLength());
+    if (!between.computed)
+        return;
+    const int typed = wholeYards(txtYards.Text());
+    if (typed != between.gain)
+        walkTo(typed - between.gain);
 }
 
 void frmLiveGame::walkTo(int yards)

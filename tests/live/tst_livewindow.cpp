@@ -397,6 +397,42 @@ private slots:
         closeGame(l, w);
     }
 
+    // Yards typed into the box and left without Enter, by a click on Submit or by Tab, move the
+    // ball as far as the play logs them.
+    void typedYardsLeftWithoutEnterMoveTheBall_data()
+    {
+        QTest::addColumn<bool>("tab");
+        QTest::newRow("a click on Submit") << false;
+        QTest::newRow("Tab, then Submit") << true;
+    }
+    void typedYardsLeftWithoutEnterMoveTheBall()
+    {
+        QFETCH(bool, tab);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->userClick();
+        QVERIFY(!w.tabletMode());
+        QApplication::setActiveWindow(&w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        w.grpPlayType[Run]->userClick();
+        w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+        QTest::mouseClick(w.txtYards.widget(), Qt::LeftButton);
+        QTRY_VERIFY(w.txtYards.widget()->hasFocus());
+        QTest::keyClicks(w.txtYards.widget(), QStringLiteral("6"));
+        if (tab) {
+            QTest::keyClick(w.txtYards.widget(), Qt::Key_Tab);
+            QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("36:L"));
+        }
+        const int rows = w.GridEvents->model().rows();
+        QTest::mouseClick(widgetUnder(w, *w.cmdSubmit[1]), Qt::LeftButton);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+        QCOMPARE(gridRow(w, rows).value(10), QStringLiteral("6"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("36:L"));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("4"));
+        closeGame(l, w);
+    }
+
     // A dropped list closes on Esc as on leaving it: the focus goes back to the clock button.
     void escapeClosesADroppedList_data()
     {
