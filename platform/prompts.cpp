@@ -219,56 +219,52 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor &initial, const QStrin
 
 namespace {
 
+// Runs a step of the dialog's each time it shows, once the dialog has set itself up for the
+// showing. The step put on last runs first.
+class OnShow : public QObject {
+public:
+    OnShow(QDialog &dialog, std::function<void()> step) : QObject(&dialog), m_dialog(dialog), m_step(std::move(step))
+    {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_dialog && event->type() == QEvent::Show)
+            m_step();
+        return false;
+    }
+
+private:
+    QDialog &m_dialog;
+    std::function<void()> m_step;
+};
+
 // Chooses the printer dialog's "Print to File (PDF)" entry as the dialog is shown: it fills its
 // list and chooses from it just before its show event. The file entry is the list's last;
 // choosing it keeps the file name shown.
-class FileEntryOnShow : public QObject {
-public:
-    explicit FileEntryOnShow(QPrintDialog &dialog) : QObject(&dialog), m_dialog(dialog)
-    {
-        dialog.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_dialog && event->type() == QEvent::Show) {
-            if (auto *printers = m_dialog.findChild<QComboBox *>(QStringLiteral("printers")); printers && printers->count() > 0)
-                printers->setCurrentIndex(printers->count() - 1);
-        }
-        return false;
-    }
-
-private:
-    QPrintDialog &m_dialog;
-};
+void chooseFileEntryOnShow(QPrintDialog &dialog)
+{
+    new OnShow(dialog, [&dialog] {
+        if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers")); printers && printers->count() > 0)
+            printers->setCurrentIndex(printers->count() - 1);
+    });
+}
 
 // Every print here prints its whole document: the dialog's choices of pages, a selection or
 // the current page are taken away as it shows, which its options alone do not do.
-class WholeDocumentOnShow : public QObject {
-public:
-    explicit WholeDocumentOnShow(QPrintDialog &dialog) : QObject(&dialog), m_dialog(dialog)
-    {
-        dialog.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == &m_dialog && event->type() == QEvent::Show) {
-            for (const char *name : {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"}) {
-                if (auto *choice = m_dialog.findChild<QWidget *>(QLatin1String(name)))
-                    choice->setEnabled(false);
-            }
-            if (auto *all = m_dialog.findChild<QRadioButton *>(QStringLiteral("printAll")))
-                all->setChecked(true);
+void offerWholeDocumentOnShow(QPrintDialog &dialog)
+{
+    new OnShow(dialog, [&dialog] {
+        for (const char *name : {"printRange", "pagesRadioButton", "printSelection", "printCurrentPage"}) {
+            if (auto *choice = dialog.findChild<QWidget *>(QLatin1String(name)))
+                choice->setEnabled(false);
         }
-        return false;
-    }
-
-private:
-    QPrintDialog &m_dialog;
-};
+        if (auto *all = dialog.findChild<QRadioButton *>(QStringLiteral("printAll")))
+            all->setChecked(true);
+    });
+}
 
 } // namespace
 
@@ -288,7 +284,7 @@ void QtPrompts::captionPrinterDialog(QPrintDialog &dialog, PrinterDialogUse use)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    new WholeDocumentOnShow(dialog);
+    offerWholeDocumentOnShow(dialog);
 }
 
 bool QtPrompts::printerSetup(QPrinter *printer, PrinterDialogUse use)
@@ -304,7 +300,7 @@ bool QtPrompts::printerSetup(QPrinter *printer, PrinterDialogUse use)
     QPrintDialog dialog(printer, dialogParent());
     captionPrinterDialog(dialog, use);
     if (toFile)
-        new FileEntryOnShow(dialog);
+        chooseFileEntryOnShow(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (toFile && !accepted) {
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -4,16 +4,37 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QMessageBox>
-#include <QTimer>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
-#include <QRadioButton>
-#include <QTimer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Answers each modal dialog of kind D that comes up while it lives, as the user would.
+template <class D> class AnswerModal {
+public:
+    explicit AnswerModal(std::function<void(D &)> answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [answer = std::move(answer)] {
+            if (auto *dialog = qobject_cast<D *>(QApplication::activeModalWidget()))
+                answer(*dialog);
+        });
+        m_poll.start(10);
+    }
+
+private:
+    QTimer m_poll;
+};
+
+} // namespace
 
 class TestPrompts : public QObject {
     Q_OBJECT
@@ -139,14 +160,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&sheet));
         QtPrompts prompts(&main);
         QList<QWidget *> owners;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                owners << box->parentWidget();
-                box->accept();
-            }
+        const AnswerModal<QMessageBox> answer([&](QMessageBox &box) {
+            owners << box.parentWidget();
+            box.accept();
         });
-        poll.start(10);
         prompts.msgBox(QStringLiteral("File Saved"));
         QApplication::setActiveWindow(nullptr);
         prompts.msgBox(QStringLiteral("Game Worksheet Cleared."));
@@ -168,14 +185,10 @@ private slots:
         QFETCH(QString, title);
         const QString expected = title.isEmpty() ? QColorDialog().windowTitle() : title;
         QString shown;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
-                shown = dialog->windowTitle();
-                dialog->reject();
-            }
+        const AnswerModal<QColorDialog> answer([&](QColorDialog &dialog) {
+            shown = dialog.windowTitle();
+            dialog.reject();
         });
-        poll.start(10);
         QtPrompts prompts;
         QVERIFY(!prompts.chooseColor(Qt::red, title));
         QCOMPARE(shown, expected);
@@ -190,14 +203,10 @@ private slots:
             !installed.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive))
             QSKIP("needs Liberation Sans installed and Arial not");
         QFont shown;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
-                shown = dialog->currentFont();
-                dialog->accept();
-            }
+        const AnswerModal<QFontDialog> answer([&](QFontDialog &dialog) {
+            shown = dialog.currentFont();
+            dialog.accept();
         });
-        poll.start(10);
         FontChoice initial;
         initial.name = QStringLiteral("Arial");
         initial.size = 13.5;
