@@ -329,6 +329,8 @@ public:
     void txtYards_Change();
     void txtYards_KeyPress(int &keyAscii);
     void txtYards_LostFocus();
+    // Yards typed into the box and not yet walked: the ball is walked to them.
+    void settleTypedYards();
     void txtYards_Click();
     // Walks the TO spot by whole yards, forward for a gain, one spinner step a yard.
     void walkTo(int yards);
@@ -407,6 +409,7 @@ public:
     GridView *gridCodes = nullptr;     // the analysis grid on pctStats(0)
     // The team the analysis counts; kept apart from the selectors' heights.
     QString AnalysedTeamAbbrev;
+    bool m_yardsTyped = false; // keys typed into the yards box since the spots last wrote it
     std::array<int, 6> SelectorClosedHeight{};
     void wireScouting();
     void cmdScout_Click();

@@ -729,9 +729,12 @@ void frmLiveGame::txtYards_Change()
 
 void frmLiveGame::txtYards_KeyPress(int &keyAscii)
 {
-    if (keyAscii != KeyCode::Return)
+    if (keyAscii != KeyCode::Return) {
+        m_yardsTyped = true;
         return;
+    }
     keyAscii = 0;
+    m_yardsTyped = false;
     // Enter typed in the box ends the entry: the keypad opened for it goes, or Submit would end
     // the entry a second time and walk the ball as far again.
     if (KeypadTarget == &txtYards) {
@@ -744,10 +747,19 @@ void frmLiveGame::txtYards_KeyPress(int &keyAscii)
 
 void frmLiveGame::txtYards_LostFocus()
 {
-    // Yards typed and left without Enter (a Tab, a click on Submit) walk the ball too, so the play
-    // never logs one gain with the spot of another. An entry on the keypad ends there.
-    if (KeypadTarget == &txtYards)
+    // An entry on the open keypad ends there.
+    if (pctKeybrd.Visible() && KeypadTarget == &txtYards)
         return;
+    settleTypedYards();
+}
+
+void frmLiveGame::settleTypedYards()
+{
+    // Yards typed and left without Enter (a Tab, a click on Submit, the keypad closed) walk the
+    // ball too, so the play never logs one gain with the spot of another.
+    if (!m_yardsTyped)
+        return;
+    m_yardsTyped = false;
     const SpotGain between = spotGain(1, txtLocation[0]->Text(), txtLocation[1]->Text(), txtLocation[0]->Tag(),
                                       txtLocation[1]->Tag(), attackLeft(), fieldLength());
     if (!between.computed)

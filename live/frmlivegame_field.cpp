@@ -62,6 +62,7 @@ void frmLiveGame::txtLocation_Change(int index)
     txtLocation[0]->setTag(gain.fromSide);
     txtLocation[1]->setTag(gain.toSide);
     txtYards.setText(gainText(gain.gain));
+    m_yardsTyped = false;
 }
 
 void frmLiveGame::txtLocation_DblClick(int index)

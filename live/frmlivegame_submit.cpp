@@ -62,6 +62,7 @@ void frmLiveGame::submitPlay()
     if (pctKeybrd.Visible() && KeypadTarget)
         cmdKeys_Click(13);
     pctKeybrd.setVisible(false);
+    settleTypedYards();
 
     const QString tag = lstPlayResults.Tag();
     if (tag.trimmed() == QLatin1String(":") || tag.trimmed().isEmpty()) {

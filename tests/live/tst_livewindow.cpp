@@ -397,37 +397,64 @@ private slots:
         closeGame(l, w);
     }
 
-    // Yards typed into the box and left without Enter, by a click on Submit or by Tab, move the
-    // ball as far as the play logs them.
+    // Yards typed into the box and left without Enter move the ball as far as the play logs
+    // them: by a click on Submit, by Tab, by closing the tablet keypad beside the box, and after
+    // an earlier play entered on the keypad.
     void typedYardsLeftWithoutEnterMoveTheBall_data()
     {
-        QTest::addColumn<bool>("tab");
-        QTest::newRow("a click on Submit") << false;
-        QTest::newRow("Tab, then Submit") << true;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a click on Submit") << "submit";
+        QTest::newRow("Tab, then Submit") << "tab";
+        QTest::newRow("the keypad closed") << "keypad closed";
+        QTest::newRow("after a play on the keypad") << "after keypad";
     }
     void typedYardsLeftWithoutEnterMoveTheBall()
     {
-        QFETCH(bool, tab);
+        QFETCH(QString, how);
         LiveFixture l;
         frmLiveGame &w = openGame(l);
-        w.mnuTabletMode[1]->userClick();
-        QVERIFY(!w.tabletMode());
         QApplication::setActiveWindow(&w);
-        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
-        w.grpPlayType[Run]->userClick();
+        QString from = QStringLiteral("30:L");
+        if (how == QLatin1String("after keypad")) {
+            situation(w, QStringLiteral("1st"), QStringLiteral("10"), from, from);
+            w.grpPlayType[Run]->userClick();
+            w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+            QTest::mouseClick(w.txtYards.widget(), Qt::LeftButton);
+            QTest::mouseClick(w.cmdKeys['3']->widget(), Qt::LeftButton);
+            QTest::mouseClick(w.cmdKeys[13]->widget(), Qt::LeftButton);
+            QTest::mouseClick(widgetUnder(w, *w.cmdSubmit[1]), Qt::LeftButton);
+            QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("33:L"));
+            from = QStringLiteral("33:L");
+        }
+        if (how != QLatin1String("keypad closed")) {
+            w.mnuTabletMode[1]->userClick();
+            QVERIFY(!w.tabletMode());
+        }
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), from, from);
+        if (!w.grpPlayType[Run]->Value())
+            w.grpPlayType[Run]->userClick();
         w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
         QTest::mouseClick(w.txtYards.widget(), Qt::LeftButton);
+        if (how == QLatin1String("keypad closed")) {
+            QVERIFY(w.pctKeybrd.Visible());
+            w.txtYards.SetFocus();
+        }
         QTRY_VERIFY(w.txtYards.widget()->hasFocus());
         QTest::keyClicks(w.txtYards.widget(), QStringLiteral("6"));
-        if (tab) {
+        const QString to = QString::number(from.section(QLatin1Char(':'), 0, 0).toInt() + 6) + QStringLiteral(":L");
+        if (how == QLatin1String("tab")) {
             QTest::keyClick(w.txtYards.widget(), Qt::Key_Tab);
-            QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("36:L"));
+            QCOMPARE(w.txtLocation[1]->Text(), to);
+        }
+        if (how == QLatin1String("keypad closed")) {
+            QTest::mouseClick(w.cmdKeys[2]->widget(), Qt::LeftButton);
+            QVERIFY(!w.pctKeybrd.Visible());
         }
         const int rows = w.GridEvents->model().rows();
         QTest::mouseClick(widgetUnder(w, *w.cmdSubmit[1]), Qt::LeftButton);
         QCOMPARE(w.GridEvents->model().rows(), rows + 1);
         QCOMPARE(gridRow(w, rows).value(10), QStringLiteral("6"));
-        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("36:L"));
+        QCOMPARE(w.txtLocation[0]->Text(), to);
         QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
         QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("4"));
         closeGame(l, w);
