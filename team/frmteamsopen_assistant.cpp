@@ -69,6 +69,14 @@ void frmTeamsOpen::buildAssistant()
         cmdHelpNext[k]->Move(lefts[k], 3285, widths[k], 375);
         cmdHelpNext[k]->setVisible(false);
         cmdHelpNext[k]->onClick = [this, k] { guardedRun(m_app, [&] { cmdHelpNext_Click(k); }); };
+        // The focus stands on Next through the tour's first steps: Enter presses the button it
+        // stands on.
+        cmdHelpNext[k]->onKeyPress = [this, k](int &key) {
+            if (key != KeyCode::Return)
+                return;
+            key = 0;
+            guardedRun(m_app, [&] { cmdHelpNext_Click(k); });
+        };
     }
     // The help box lies over the notes box, the buttons over both.
     txtHelp.widget()->raise();

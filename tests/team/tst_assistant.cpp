@@ -352,6 +352,13 @@ private slots:
         frmTeamsOpen &w = openTeam(t);
         QVERIFY(showWindow(t, w));
         w.cmdHelp_Click();
+        // Through the first steps the focus stands on Next, and Enter presses it.
+        showStep(w, 3);
+        QVERIFY(hasFocus(*w.cmdHelpNext[1]));
+        const QString third = w.txtHelp.Text();
+        w.cmdHelpNext[1]->userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QVERIFY(w.txtHelp.Text() != third);
+        QCOMPARE(w.cmdHelpNext[1]->Tag().trimmed(), QStringLiteral("5"));
         showStep(w, 16);
         QVERIFY(hasFocus(w.txtTeam));
         w.txtTeam.userType(QStringLiteral("\r"));
