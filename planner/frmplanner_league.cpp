@@ -287,6 +287,11 @@ bool frmPlanner::GenerateSchedule()
         grid.setCol(LeagueSchedule::DateColumn);
         grid.select(1, LeagueSchedule::DateColumn, 1, LeagueSchedule::DateColumn);
         StatGrid_Click();
+        // The open options panel stays over the grid and the editor just placed on it.
+        if (panelSchedule->Visible()) {
+            panelSchedule->widget()->raise();
+            editor->VScroll1UpDown.setVisible(false);
+        }
     }
     m_app.prompts().msgBox(result.message);
     if (cut > 0)

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "planner/plannercelleditor.h"
+#include "shell/mainmenu.h"
 #include "team/teamstate.h"
 #include "web/frmhtml.h"
 #include "web/frmwebpagesmade.h"
@@ -182,6 +183,30 @@ private slots:
         w.lblTabs[1]->userClick();
         w.lblLastCompiledOn->onMouseMove(0, 0, 1, 1);
         QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("Date standing were last compiled.  Double click to clear"));
+    }
+
+    // A schedule made while the options panel is open leaves the panel over the grid: game 1's
+    // editor lies beneath it and the row spinner stays hidden.
+    void scheduleMadeUnderTheOpenOptions()
+    {
+        PlannerFixture f;
+        frmPlanner &w = leagueWithTeams(f);
+        Mainmenu &main = f.t.app().mainmenu();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        press(w, 2);
+        QVERIFY(w.panelSchedule->Visible());
+        w.txtSchedule[1]->setText(QStringLiteral("09/12/26"));
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for  4 Teams was Created Successfully."));
+        press(w, 1);
+        QCOMPARE(f.prompts().pending(), 0);
+        QVERIFY(w.panelSchedule->Visible());
+        QVERIFY(!w.editor->VScroll1UpDown.Visible());
+        QWidget *option = w.optNumberGames[0]->widget();
+        QWidget *top = option->window();
+        const QPoint at = option->mapTo(top, QPoint(10, option->height() / 2));
+        QWidget *hit = top->childAt(at);
+        QVERIFY(hit && (hit == option || option->isAncestorOf(hit)));
     }
 
     // Refused schedules change nothing and mark nothing; rounds mode stops at its limit.
