@@ -75,6 +75,10 @@ void frmLiveGame::wireEntry()
     const auto quiet = [](auto step) { return [step] { PassOver(step); }; };
     for (int i = 0; i < 8; ++i)
         grpPlayType[size_t(i)]->onMouseMove = [this, i](int, int, int, int) { grpPlayType_MouseMove(i); };
+    // A press is on the button under the pointer, also when no move reached it first (the pointer
+    // already stood there, or jumped onto it): the user's click up then clears the panel.
+    for (int i = 0; i < 8; ++i)
+        grpPlayType[size_t(i)]->onMouseDown = [this, i](int, int, int, int) { grpPlayType_MouseMove(i); };
     lstPlayResults.onClick = quiet([this] { lstPlayResults_Click(); });
     lstPenalty.onClick = quiet([this] { lstPenalty_Click(); });
     txtYards.onChange = quiet([this] { txtYards_Change(); });

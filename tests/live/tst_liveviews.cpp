@@ -69,6 +69,29 @@ private slots:
 
     // The worksheet opens on the play by play; double clicks on the label step through the
     // opponent's, the posted and the unposted logs and back, each with its title.
+    // After a kick return the next play's Run is pressed by the program; the user's click that
+    // brings it up, with no move of the pointer over the button before, clears the entry panel:
+    // the results list goes and the events stand alone under their title.
+    void playTypeClickedUpAfterAReturnClearsThePanel()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("35:L"), QStringLiteral("35:L"));
+        describe(w, 3, {QStringLiteral("Return")}, QStringLiteral("60"), QStringLiteral("9 Player"));
+        submit(w);
+        QVERIFY(w.grpPlayType[0]->Value());
+        QVERIFY(w.lstPlayResults.Visible());
+        QTest::mouseClick(w.grpPlayType[0]->widget(), Qt::LeftButton);
+        QVERIFY(!w.grpPlayType[0]->Value());
+        QVERIFY(!w.lstPlayResults.Visible());
+        QVERIFY(!w.txtStatus.Visible());
+        QCOMPARE(w.lblDriveHistory.Top(), w.panelField.Top() + w.panelField.Height());
+        QVERIFY(w.GridEvents->isVisible());
+        closeGame(l, w);
+    }
+
     void viewsStepRound()
     {
         LiveFixture l;
