@@ -9,6 +9,7 @@
 #include <QFocusEvent>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -88,9 +89,18 @@ Qt::Key keyForCharacter(int character)
 // Marks a control's own widget, for isControlWidget.
 const char *const ControlProperty = "brindleControl";
 
-bool isFocusPause(Qt::FocusReason reason)
+// The focus leaving `widget` only for a moment: the window losing activation, a popup of the
+// control itself, or a press on something of its window that takes no focus (a label, a
+// picture, the frame's title), which Qt hands to the window's frame and the frame straight
+// back to the control that had it.
+bool isFocusPause(const QWidget *widget, Qt::FocusReason reason)
 {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return true;
+    if (reason != Qt::MouseFocusReason)
+        return false;
+    const auto *frame = qobject_cast<const QMdiSubWindow *>(QApplication::focusWidget());
+    return frame && frame->isAncestorOf(widget);
 }
 } // namespace
 
@@ -470,10 +480,21 @@ bool Control::handleEvent(QWidget *source, QEvent *event)
             break;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool in = event->type() == QEvent::FocusIn;
-        // The window losing activation, or a popup of the control itself, only pauses the
-        // focus; it comes back to the same control without a hook.
-        if (!in && isFocusPause(reason)) {
+        // A pause of the focus ends with it back on the same control, without a hook.
+        if (!in && isFocusPause(m_widget, reason)) {
             m_focusPaused = true;
+            if (reason == Qt::MouseFocusReason) {
+                // Should the frame hand the focus to another control, this one lost it after all.
+                QMetaObject::invokeMethod(
+                    m_widget,
+                    [this, alive] {
+                        if (*alive && m_focusPaused && !m_widget->hasFocus()) {
+                            m_focusPaused = false;
+                            raise(onLostFocus);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         }
         if (m_focusPaused) {

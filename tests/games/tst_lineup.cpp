@@ -393,6 +393,29 @@ private slots:
         QVERIFY(w.lstGames.Visible() && w.VScrollG.Visible());
     }
 
+    // The picture's arrow adds the player picked in the list, not the first one: a press on
+    // the picture leaves the focus, and so the pick, where they are.
+    void arrowAddsThePickedPlayer()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        showGame(f, w, 1, {QStringLiteral("Marcus Bell")}, {QStringLiteral("Kevin Shaw"), QStringLiteral("Andre Lyons")});
+        w.mnuAddPlayer_Click();
+        QVERIFY(w.lstAddPlayers.Visible());
+        w.lstAddPlayers.SetFocus();
+        QTRY_VERIFY(w.lstAddPlayers.widget()->hasFocus());
+        w.lstAddPlayers.userClick(1);
+        QCOMPARE(w.lstAddPlayers.Text(), QStringLiteral("Andre Lyons"));
+
+        const QPoint arrow(twipsToPixels(2590 - frmGames::Image5StripLeft), twipsToPixels(700 - frmGames::Image5StripTop));
+        QTest::mouseClick(w.Image5->widget(), Qt::LeftButton, Qt::NoModifier, arrow);
+
+        QCOMPARE(w.lstOrder.ListCount(), 2);
+        QCOMPARE(w.lstOrder.Text(), QStringLiteral("Andre Lyons"));
+        QCOMPARE(w.lstAddPlayers.ListCount(), 1);
+        QCOMPARE(w.lstAddPlayers.List(0), QStringLiteral("Kevin Shaw"));
+    }
+
     void addRefused_data()
     {
         QTest::addColumn<QStringList>("addable");
