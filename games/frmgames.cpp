@@ -555,8 +555,13 @@ void frmGames::readUserStatNames()
         lblWeather.setCaption(lines[0]);
     for (int k = 0; k < 21 && k + 1 < lines.size(); ++k)
         lblUserDef[k]->setCaption(lines[k + 1]);
-    if (!found || lines.size() < 22)
-        m_app.prompts().msgBox(QStringLiteral("Created a new defaults file for User Definable Stats.") + m_team.DataFolder +
+    if (found && lines.size() >= 22)
+        return;
+    // Made now, as the message says, so that the stat filter finds the names while this window
+    // is still open.
+    if (!writeUserStatNames())
+        return;
+    m_app.prompts().msgBox(QStringLiteral("Created a new defaults file for User Definable Stats.") + m_team.DataFolder +
                                    name + QStringLiteral("\r\rYou can change any of the stat headings in red to your own "
                                                          "user defined stats by just clicking on the stat heading"),
                                Mb::OK, QStringLiteral("Creating User Defined Stats"));
@@ -569,7 +574,12 @@ bool frmGames::writeUserStatNames()
         lines << name->Caption();
     const QString name = m_team.TeamStem + QStringLiteral(".def");
     TextFileWriter writer;
-    return writer.writeLines(FileNames::findPath(m_team.DataFolder + name), lines);
+    if (writer.writeLines(FileNames::findPath(m_team.DataFolder + name), lines))
+        return true;
+    m_app.prompts().msgBox(QStringLiteral("An error occured saving your user defined stats.  Changes made will not "
+                                          "be saved.  Please check the disk for write permissions and try again"),
+                           Mb::OK);
+    return false;
 }
 
 void frmGames::readPositionLists()
@@ -718,10 +728,7 @@ void frmGames::Form_Unload(int &cancel)
         team->setEditLock(QString());
 
     m_team.TeamStem = stemOf(m_team.TeamFileName);
-    if (!writeUserStatNames())
-        m_app.prompts().msgBox(QStringLiteral("An error occured saving your user defined stats.  Changes made will not "
-                                              "be saved.  Please check the disk for write permissions and try again"),
-                               Mb::OK);
+    writeUserStatNames();
     if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
         team->show();
 }

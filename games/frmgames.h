@@ -216,6 +216,7 @@ private:
     void wireFrame();
     void readGameList();
     void readUserStatNames();
+    // Writes the .def; a failure is told to the user.
     bool writeUserStatNames();
     void readPositionLists();
     void placeWindow();

@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate"}));
     }
 
-    // A short .def: the message; the names read stand, the rest keep their defaults; closing
-    // writes all 22 lines.
+    // A short .def: the message, and the file made whole at once; the names read stand, the
+    // rest keep their defaults; closing writes all 22 lines.
     void userStatNamesFile()
     {
         GameFixture f;
@@ -175,6 +175,11 @@ private slots:
         QCOMPARE(w.lblWeather.Caption(), QStringLiteral("Wind"));
         QCOMPARE(w.lblUserDef[8]->Caption(), QStringLiteral("Name8"));
         QCOMPARE(w.lblUserDef[9]->Caption(), QStringLiteral("Clipping"));
+        // The file the message names stands from then on, for the stat filter to read.
+        const QStringList made = QString::fromLatin1(readBytes(f.path(QStringLiteral("sample.def")))).split(QStringLiteral("\r\n"));
+        QCOMPARE(made.size(), 23);
+        QCOMPARE(made[9], QStringLiteral("Name8"));
+        QCOMPARE(made[10], QStringLiteral("Clipping"));
         w.lblUserDef[20]->setCaption(QStringLiteral("Pancakes"));
 
         QVERIFY(f.t.app().service<GameWindowPort>()->close());
