@@ -208,7 +208,8 @@ void frmGames::buildFrame()
     txtRunsGiven[17]->Move(10140, 940, 560, 300);
     txtRunsGiven[18]->Move(10140, 1540, 560, 300);
     vscrollRunsGiven[0] = std::make_unique<ScrollBar>(panel);
-    vscrollRunsGiven[0]->Move(0, 0, 240, 300);
+    // Narrow enough to leave the middle of a period box, where a click puts the cursor, free.
+    vscrollRunsGiven[0]->Move(0, 0, 180, 300);
     vscrollRunsGiven[0]->setVisible(false);
 
     // The heading, page title and tabs above the pages; the position boxes under them.

@@ -274,6 +274,29 @@ private slots:
             QCOMPARE(w.lblDate.Caption(), QStringLiteral("Tuesday"));
     }
 
+    // Going along the opponent's row with the mouse, a click in the middle of each box puts the
+    // cursor there: the spinner that follows the mouse leaves the middle of the box free.
+    void clicksAlongThePeriodRow()
+    {
+        GameFixture f;
+        frmGames &w = openShownWithTeams(f);
+        QWidget *panel = w.txtRunsGiven[3]->widget()->parentWidget();
+        for (int box : {3, 5, 7, 9, 15, 17}) {
+            QWidget *target = w.txtRunsGiven[box]->widget();
+            const QPoint middle = target->geometry().center();
+            // In from the left, over the box before it.
+            for (int x = middle.x() - twipsToPixels(500); x <= middle.x(); x += 4) {
+                QWidget *over = panel->childAt(x, middle.y());
+                over = over ? over : panel;
+                QTest::mouseMove(over, over->mapFrom(panel, QPoint(x, middle.y())));
+            }
+            QWidget *under = panel->childAt(middle);
+            QVERIFY2(under == target || target->isAncestorOf(under), qPrintable(QString::number(box)));
+            QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(panel, middle));
+            QVERIFY2(target->hasFocus(), qPrintable(QString::number(box)));
+        }
+    }
+
     // The bar serves the box the mouse passed over, the arrow keys the box with the focus;
     // leaving a box hides the bar.
     void spinnerAndArrowsServeDifferentBoxes()
