@@ -156,7 +156,8 @@ void frmListbox::MergeLeagueStats()
             if (title.isEmpty())
                 return;
             currentHeadingBox().setText(title + QStringLiteral("\r\nPlayer Stats:"));
-            buildHeadings();
+            // The standings take the form chosen in the filter just shown.
+            run.percentFactor = buildHeadings();
             LoadStatOrder(tables.order, m_app.launchFolder());
             tables.head.setText(LeagueMerge::ExcludedCode, StatHead::MarkColumn, QStringLiteral("off"));
             const QString heading =
@@ -183,8 +184,16 @@ void frmListbox::MergeLeagueStats()
             TextFileWriter::writeLinesOrThrow(pagePath(run.pages, 2), totals);
             TextFileWriter::writeLinesOrThrow(pagePath(run.pages, 3), {});
             TextFileWriter::writeLinesOrThrow(pagePath(run.pages, 4), standings);
-        } else if (ReportFileName() != pagePath(run.pages, 1)) {
-            lblTabs_Click(0);
+        } else {
+            // More teams keep the form of the standings written so far, whatever the filter
+            // now says, so that the column sorts as one; with no row yet the filter's holds.
+            QStringList written;
+            TextFileReader reader;
+            const int factor =
+                reader.readAll(pagePath(run.pages, 4), written) ? LeagueMerge::standingsPercentFactor(written) : 0;
+            run.percentFactor = factor != 0 ? factor : buildHeadings();
+            if (ReportFileName() != pagePath(run.pages, 1))
+                lblTabs_Click(0);
         }
 
         m_tag = pagePath(run.pages, 1) + QStringLiteral(" (edited)");

@@ -235,6 +235,20 @@ bool LeagueMerge::standingsRow(const QString &recordLine, int percentFactor, QSt
     return true;
 }
 
+int LeagueMerge::standingsPercentFactor(const QStringList &pageLines)
+{
+    // The rows follow the page's heading row; Winning% is the sixth cell.
+    const qsizetype heading = pageLines.indexOf(standingsHeadingRow());
+    if (heading < 0)
+        return 0;
+    for (qsizetype k = heading + 1; k < pageLines.size(); ++k) {
+        const QStringList cells = pageLines[k].split(Tab);
+        if (cells.size() > 5 && !cells[5].trimmed().isEmpty())
+            return cells[5].contains(QLatin1Char('.')) ? 1 : 100;
+    }
+    return 0;
+}
+
 QString LeagueMerge::rowName(const QString &plainRow)
 {
     const qsizetype tab = plainRow.indexOf(Tab);

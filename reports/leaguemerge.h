@@ -61,6 +61,9 @@ public:
     // 1), points scored and given, their ratio and the averages, each followed by TAB. False
     // (error 6) when a count is beyond single precision.
     static bool standingsRow(const QString &recordLine, int percentFactor, QString &row);
+    // The percent factor the rows of a standings page were written with (1 for the ".000"
+    // form, 100 for the whole number), from the page's lines; 0 while it has no row yet.
+    static int standingsPercentFactor(const QStringList &pageLines);
 
     // The merged row of a decoded summary row: its name, its team cell, then the value of each
     // shown code with its leading blank, each followed by TAB. A row whose team cell is

@@ -265,6 +265,46 @@ private slots:
         QCOMPARE(w.mergedTeams().size(), 2);
     }
 
+    // The standings' Winning% takes the form chosen in the merge's own filter, and more teams
+    // keep the form already written, whatever the filter says then: the column sorts as one.
+    void standingsTakeThePercentFormChosen()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        t.copyFixture(Leagues + "eagles.lea");
+        pickStats(t, {199, 1, 95, 228});
+        StatFilterOptions(t.app()).setFlag(ReportOptions::Percentages, 1);
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) {
+            d.chkStats[ReportOptions::Percentages]->userClick(); // off
+            d.cmdOk.userClick();
+        });
+        p.answerInput("Fall League", "Enter Title for Stats Merge");
+        answerFileDialog(t, t.dataFolder(), "hawks.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File ");
+        cancelFileDialog(t);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        const QString pages = w.pageFolder();
+        QVERIFY(linesOf(readBytes(pages + "PAGE4")).value(5).startsWith("Riverside Hawks\t2024\t5\t3\t0\t0.625\t"));
+
+        // Ticked again meanwhile (another report's filter).
+        StatFilterOptions(t.app()).setFlag(ReportOptions::Percentages, 1);
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::No, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        answerFileDialog(t, t.dataFolder(), "eagles.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File ");
+        cancelFileDialog(t);
+        w.mnuOpen_Click(3);
+        QCOMPARE(p.pending(), 0);
+        QVERIFY(StatFilterOptions(t.app()).ticked(ReportOptions::Percentages));
+        QVERIFY(linesOf(readBytes(pages + "PAGE4")).value(6).startsWith("Lake Eagles\t2024\t4\t4\t2\t0.500\t"));
+    }
+
     void anotherReportIsKeptOrCleared()
     {
         TestApp t;
