@@ -169,6 +169,9 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         m_lastEnd = result.written ? CompileEnd::Written
                     : result.cancelled ? CompileEnd::Cancelled
                                        : CompileEnd::Failed;
+        // A league summary goes to its file, not the viewer: the compile's "Please wait" goes.
+        if (league && viewer)
+            viewer->setStatusLine(QString());
         // Only a report this compile wrote goes into the viewer.
         if (result.written && !league && viewer) {
             const int slash = result.path.lastIndexOf(QLatin1Char('/'));

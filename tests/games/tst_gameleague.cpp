@@ -1,6 +1,7 @@
 #include "gamefixture.h"
 
 #include "platform/numtext.h"
+#include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportsservice.h"
 #include "shell/frmstatus.h"
@@ -110,6 +111,25 @@ private slots:
         QCOMPARE(f.t.prompts().shown().last().title, QStringLiteral("League File Information"));
         QCOMPARE(compile.calls, QStringList{"TEAM|LEAGUE|none"});
         QCOMPARE(w.lblStatus.Caption(), QString());
+    }
+
+    // Made by the real compile with the viewer open: the viewer says nothing is still being
+    // compiled once the file is made.
+    void viewerNotLeftWaiting()
+    {
+        GameFixture f;
+        frmGames &w = openGame(f, 1);
+        f.t.app().service<ViewerPort>()->show();
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral(" Created league file ") + f.folder() +
+                                                QStringLiteral("sample.lea"));
+        w.mnuLeagueA[1]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(QFile::exists(f.path(QStringLiteral("sample.lea"))));
+        QVERIFY2(!viewer->panelStatus.Caption().contains(QStringLiteral("Please wait")),
+                 qPrintable(viewer->panelStatus.Caption()));
     }
 
     // A and B ask for a folder and copy the file there, the same bytes; the data folder itself
