@@ -500,9 +500,16 @@ void PlaybookView::writeSettings(const PlaySettings &settings)
 
 SymbolPlaceTable PlaybookView::fieldPlaces() const
 {
+    // A symbol stands on whole twips, its place as loaded between them on a field of another
+    // size than the design's: a coordinate nobody moved keeps the place as loaded, or every
+    // save would shift it by the rounding.
     SymbolPlaceTable places;
-    for (int s = 0; s <= MaxSymbol; ++s)
-        places[s] = {float(imgInfielder[std::size_t(s)]->Left()), float(imgInfielder[std::size_t(s)]->Top())};
+    for (int s = 0; s <= MaxSymbol; ++s) {
+        const PictureBox &symbol = *imgInfielder[std::size_t(s)];
+        const auto &loaded = m_window.SymbolPlaces[std::size_t(s)];
+        places[s] = {symbol.Left() == qRound(loaded[1]) ? loaded[1] : float(symbol.Left()),
+                     symbol.Top() == qRound(loaded[2]) ? loaded[2] : float(symbol.Top())};
+    }
     return places;
 }
 

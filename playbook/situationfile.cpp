@@ -66,7 +66,9 @@ constexpr double CoordinateLimit = 1e9;
 
 int fieldUnits(float place, float scale)
 {
-    const double units = scale != 0 ? std::floor(double(place) / double(scale)) : 0.0;
+    // A place made from field units (units times the scale, in single precision) gives those
+    // units back, not one less for the product's last bit.
+    const double units = scale != 0 ? std::floor(double(place) / double(scale) + 1e-3) : 0.0;
     if (!std::isfinite(units))
         return 0;
     return int(std::clamp(units, -CoordinateLimit, CoordinateLimit));

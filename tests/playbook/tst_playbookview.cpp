@@ -280,6 +280,32 @@ private slots:
         QCOMPARE(f.w->SymbolPlaces[5][1], float(f.fieldUnits(moved).x() * f.w->FieldScaleX));
     }
 
+    // On a field of another size than the design's (a maximized window), the places of the
+    // symbols nobody moved survive the load and the save, and a move is still carried on.
+    void placesSurviveAnotherFieldSize()
+    {
+        PlaybookFixture f;
+        QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(19000), twipsToPixels(14000))));
+        f.w->subWindow()->resize(twipsToPixels(13700), twipsToPixels(9900));
+        f.w->Form_Resize();
+        QVERIFY(std::fabs(f.w->FieldScaleX - 1.0f) > 0.05f);
+        f.view->chkQuiz[2]->setValueQuiet(CheckBox::Checked);
+        const QStringList before[2] = {f.line(QStringLiteral("0:0:3")), f.line(QStringLiteral("1:0:3"))};
+
+        const QPoint moved = f.shown({3300, 2730});
+        f.dragTo(5, moved.x(), f.symbol(5).Top());
+        f.view->cmdSave_Click(0);
+
+        const QStringList after[2] = {f.line(QStringLiteral("0:0:3")), f.line(QStringLiteral("1:0:3"))};
+        for (int step = 0; step < 2; ++step) {
+            QCOMPARE(PlaybookFixture::stored(after[step], 5), QPoint(f.fieldUnits(moved).x(), 2730));
+            for (int s = 0; s <= 32; ++s) {
+                if (s != 5)
+                    QCOMPARE(PlaybookFixture::stored(after[step], s), PlaybookFixture::stored(before[step], s));
+            }
+        }
+    }
+
     void newPlayChain()
     {
         PlaybookFixture f;
