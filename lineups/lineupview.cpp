@@ -777,6 +777,8 @@ void LineupView::txtPositionNotes_DblClick()
     const int height = pixelsToTwips(m_window.height());
     if (txtPositionNotes->Height() < 700) {
         txtPositionNotes->setHeight(qMax(510, height - 2500));
+        m_hiddenByNote = {m_window.Picture2.Visible(), m_window.VScrollG.Visible(), m_window.lstPlayers.Visible(),
+                          m_window.panelListPlayer.Visible()};
         m_window.lstPlayers.setVisible(false);
         m_window.panelListPlayer.setVisible(false);
         m_window.VScrollG.setVisible(false);
@@ -789,10 +791,11 @@ void LineupView::txtPositionNotes_DblClick()
         for (auto &arrow : imgEnlargeNote)
             arrow->widget()->raise();
     } else {
-        m_window.Picture2.setVisible(true);
-        m_window.VScrollG.setVisible(true);
-        m_window.lstPlayers.setVisible(true);
-        m_window.panelListPlayer.setVisible(true);
+        // Only what the tall box hid comes back: the tab keeps the roster's counter hidden.
+        m_window.Picture2.setVisible(m_hiddenByNote[0]);
+        m_window.VScrollG.setVisible(m_hiddenByNote[1]);
+        m_window.lstPlayers.setVisible(m_hiddenByNote[2]);
+        m_window.panelListPlayer.setVisible(m_hiddenByNote[3]);
         if (m_window.fieldLayoutShown()) {
             for (auto &label : m_window.lblOrder)
                 label->setVisible(true);

@@ -175,6 +175,8 @@ private:
     bool m_watchingFieldIcons = false;
     void watchFieldIcons();
     bool m_notesFailureTold = false; // one report of an unusable notes file per team window
+    // The roster controls the enlarged note box hid, shown again when it is made small.
+    std::array<bool, 4> m_hiddenByNote{};
     // Which of the symbol icons 4 and 5 was left shown (symbols on: icon 4).
     bool m_symbolsOn = false;
     bool m_animating = false;

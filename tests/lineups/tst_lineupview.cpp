@@ -407,9 +407,18 @@ private slots:
             QWidget *hit = top->childAt(at);
             QVERIFY(hit == note || note->isAncestorOf(hit));
         }
+        // Made small, it gives back what it hid, and only that: the roster's counter box, which
+        // the tab hides, stays off the position abbreviations.
+        QVERIFY(!f.w->Picture2.Visible());
+        f.view->imgEnlargeNote_Click(1);
+        QCOMPARE(f.view->txtPositionNotes->Height(), 510);
+        QVERIFY(f.w->lstPlayers.Visible());
+        QVERIFY(!f.w->Picture2.Visible());
         // Going to the Roster tab makes the note small first.
+        f.view->imgEnlargeNote_Click(0);
         f.w->lblTabs_Click(1);
         QVERIFY(f.w->lstPlayers.Visible());
+        QVERIFY(f.w->Picture2.Visible());
         QCOMPARE(f.view->txtPositionNotes->Height(), 510);
     }
 
