@@ -294,7 +294,9 @@ void PlannerCellEditor::txtStatGrid_Change()
 
     const int c = g.col();
     const int r = g.row();
-    g.setTextMatrix(r, c, PlanSheet::cleanCellText(text));
+    const QString cleaned = PlanSheet::cleanCellText(text);
+    const bool edited = g.textMatrix(r, c) != cleaned;
+    g.setTextMatrix(r, c, cleaned);
 
     PlanType type;
     if (planType(type)) {
@@ -307,7 +309,8 @@ void PlannerCellEditor::txtStatGrid_Change()
                 m_host.setStatusLine(QStringLiteral("Double click the Games Back column to recalculate"));
             break;
         case PlanType::TryoutDraft:
-            if (m_host.currentSheet() == 3)
+            // The editor placed on a cell changes nothing to mirror.
+            if (m_host.currentSheet() == 3 && edited)
                 draftMirror(r, c);
             break;
         case PlanType::TeamSchedule:
@@ -346,7 +349,10 @@ void PlannerCellEditor::practiceFollowUp(int row, int column)
 
 void PlannerCellEditor::draftMirror(int row, int column)
 {
-    if (row < 1)
+    // Team and Rating stand at the same places on both sheets; "#" is each sheet's own row
+    // number, and the name is the key.
+    constexpr int TeamColumn = 2, RatingColumn = 3;
+    if (row < 1 || column < TeamColumn || column > RatingColumn)
         return;
     GridModel &draft = grid();
     GridModel &ratings = m_host.statGrid(2).model();

@@ -340,6 +340,16 @@ private slots:
         QCOMPARE(ratings.textMatrix(1, 3), QStringLiteral("88"));
         QCOMPARE(ratings.textMatrix(2, 3), QString());
         QCOMPARE(ratings.textMatrix(3, 3), QStringLiteral("88"));
+        // Each sheet keeps its own "#"; the editor merely placed on a cell mirrors nothing.
+        ratings.setTextMatrix(1, 0, QStringLiteral("2"));
+        ratings.setTextMatrix(1, 2, QStringLiteral("Reds"));
+        draft.click(1, 0);
+        draft.ed.txtStatGrid.setText(QStringLiteral("1"));
+        draft.click(1, 2);
+        QCOMPARE(ratings.textMatrix(1, 0), QStringLiteral("2"));
+        QCOMPARE(ratings.textMatrix(1, 2), QStringLiteral("Reds"));
+        draft.ed.txtStatGrid.setText(QStringLiteral("Blues"));
+        QCOMPARE(ratings.textMatrix(1, 2), QStringLiteral("Blues"));
     }
 
     // The arrows, Enter and Down: moving, adding and numbering rows, carrying dates.
