@@ -12,6 +12,7 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QRect>
 #include <QFontMetrics>
 #include <QWidget>
@@ -88,7 +89,10 @@ void PlannerCellEditor::attachGrid(GridView &g)
 {
     m_grids.emplace_back(&g);
     GridModel &m = g.model();
-    m.onClick = [this] { m_host.StatGrid_Click(); };
+    m.onClick = [this] {
+        m_host.StatGrid_Click();
+        m_placedByClick.start();
+    };
     m.onMouseMove = [this, &g](int b, int s, double x, double y) { StatGrid_MouseMove(g, b, s, x, y); };
     m.onKeyDown = [this](int &k, int s) { StatGrid_KeyDown(k, s); };
     m.onKeyPress = [this](int &k) { StatGrid_KeyPress(k); };
@@ -477,6 +481,12 @@ void PlannerCellEditor::txtStatGrid_KeyPress(int &keyAscii)
 void PlannerCellEditor::txtStatGrid_MouseDown(int button, int shift, int x, int y)
 {
     grid().raiseMouseDown(button, shift, x, y);
+    // A double click on a cell sorts by its column, as one on the heading does.
+    const bool secondHalf = button == MouseButton::Left && m_placedByClick.isValid() &&
+                            m_placedByClick.elapsed() <= QApplication::doubleClickInterval();
+    m_placedByClick.invalidate();
+    if (secondHalf)
+        m_host.StatGrid_DblClick();
 }
 
 // ---------------------------------------------------------------- the grid's own events

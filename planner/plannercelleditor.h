@@ -4,6 +4,7 @@
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <vector>
@@ -97,4 +98,7 @@ private:
     PlannerHost &m_host;
     // The grids whose hooks call this editor, released when it goes.
     std::vector<QPointer<GridView>> m_grids;
+    // Since a click on a grid put the editor over its cell: a press on the editor within the
+    // double-click time is that double click's second half.
+    QElapsedTimer m_placedByClick;
 };

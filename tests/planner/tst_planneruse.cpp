@@ -450,6 +450,37 @@ private slots:
         QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
     }
 
+    // A double click anywhere in a column sorts by it: its second click lands on the editor
+    // that its first click put over the cell.
+    void doubleClickOnACellSorts()
+    {
+        Use u;
+        u.g().setRows(4);
+        for (int r = 1; r <= 3; ++r)
+            u.g().setTextMatrix(r, 6, QStringList{"cones", "agility", "bags"}.at(r - 1));
+        u.prompts().onFailure = nullptr;
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QRect cell = view.cellRectTwips(2, 6);
+        QVERIFY(!cell.isNull());
+        const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+        QWidget *port = view.findChild<QAbstractItemView *>()->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, port->mapFrom(&view, inView));
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        QWidget *editor = u.ed().txtStatGrid.widget();
+        const QPoint onEditor = editor->mapFromGlobal(view.mapToGlobal(inView));
+        QVERIFY(editor->rect().contains(onEditor));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, onEditor);
+        // "Sort Ascending" puts the highest first.
+        QCOMPARE((QStringList{u.cell(1, 6), u.cell(2, 6), u.cell(3, 6)}), (QStringList{"cones", "bags", "agility"}));
+
+        // A click on the editor later is a click, not half of a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        u.g().setTextMatrix(1, 6, QStringLiteral("ab"));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+        QCOMPARE(u.cell(1, 6), QStringLiteral("ab"));
+    }
+
     // Pick lists through the window: a missing list made with its defaults in the launch
     // folder, Quick Add, Edit List in the text editor, Copy Above.
     void pickLists()
