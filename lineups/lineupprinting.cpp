@@ -52,11 +52,18 @@ PrintFont printFontOf(const Label &box)
 
 } // namespace
 
+void LineupView::showPrintIcon()
+{
+    // The print icon is the Line Up tab's: run from the start panel over another tab, it stays
+    // off that tab's buttons.
+    pctLineUp[0]->setVisible(m_window.fieldLayoutShown());
+    pctLineUp[1]->setVisible(false);
+}
+
 void LineupView::endLineupPrintRun()
 {
     ShowProgress(m_app, 101, 0, QStringLiteral("Complete"));
-    pctLineUp[0]->setVisible(true);
-    pctLineUp[1]->setVisible(false);
+    showPrintIcon();
     UnloadLineupDialog(m_app);
 }
 
@@ -244,8 +251,7 @@ void LineupView::runLineupCards(frmLineup &dialog)
         viewer->showStatKey(false);
         viewer->show();
     }
-    pctLineUp[0]->setVisible(true);
-    pctLineUp[1]->setVisible(false);
+    showPrintIcon();
     if (frmLineup *open = m_app.existing<frmLineup>())
         open->hide();
 }

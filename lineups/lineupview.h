@@ -134,6 +134,7 @@ public:
     // Tool icon 0: the line-up printing dialog, then the cards or diagrams it asks for.
     void runLineupPrinting();
     // The common end of that command: progress box hidden, icon 0 back, the dialog unloaded.
+    void showPrintIcon();
     void endLineupPrintRun();
     // Layout n as stored (players, and the side and note `notes` read) on the field as the tab
     // would show it.

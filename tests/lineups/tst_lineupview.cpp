@@ -508,6 +508,27 @@ private slots:
         QVERIFY(f.view->pctLineUp[0]->Visible());
     }
 
+    // Run from the start panel over the Roster tab, the print leaves the Line Up tab's icon
+    // off the roster's buttons, cancelled or done.
+    void printRunOverTheRosterTab()
+    {
+        LineupFixture f;
+        f.w->lblTabs_Click(1);
+        QVERIFY(!f.view->pctLineUp[0]->Visible());
+        f.onDialog([](frmLineup &d) { d.cmdOk[1]->userClick(); });
+        f.w->runCommand(QStringLiteral("scorebook"));
+        QVERIFY(!f.t.app().existing<frmLineup>() || !f.t.app().existing<frmLineup>()->isVisible());
+        QVERIFY(!f.view->pctLineUp[0]->Visible());
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[0]->userClick();
+            d.cmdOk[0]->userClick();
+        });
+        f.w->runCommand(QStringLiteral("scorebook"));
+        QVERIFY(!f.view->pctLineUp[0]->Visible());
+        f.w->lblTabs_Click(2);
+        QVERIFY(f.view->pctLineUp[0]->Visible());
+    }
+
     // The diagram type "With Notes" lists players; each one chosen is a diagram of the layout
     // shown, and the window keeps showing it.
     void diagramsWithNotes()
