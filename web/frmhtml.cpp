@@ -205,6 +205,12 @@ void frmHTML::build()
         g.setFontSize(6.75);
         g.setFontBold(true);
         g.setGridLines(false);
+        // Until the viewer's columns come, the ten sample cells share the grid's width, each
+        // row as high as the grid leaves it, so that every cell shows and takes a click.
+        for (int c = 0; c < 10; ++c)
+            g.setColWidth(c, 285);
+        for (int r = 0; r < g.rows(); ++r)
+            g.setRowHeight(r, 240);
         Grid1[k]->setGeometryTwips(SampleLeft, gridTops[k], 3000, k == 0 ? 2 * 240 + 60 : 240 + 60);
     }
     Image1.Move(390, 1290, 300, 300);

@@ -115,6 +115,36 @@ private slots:
         QCOMPARE(d.options().stat, HtmlOptions().stat);
     }
 
+    // Without the stat viewer, on the first load or after it, every cell of both samples
+    // shows, so that a click can pick the first column or the others.
+    void samplesShowEveryCell_data()
+    {
+        QTest::addColumn<bool>("firstLoad");
+        QTest::newRow("first load") << true;
+        QTest::newRow("options stored") << false;
+    }
+    void samplesShowEveryCell()
+    {
+        QFETCH(bool, firstLoad);
+        TestApp t;
+        if (firstLoad)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Setting the Initial HTML properties."));
+        else
+            writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        d.show();
+        for (int k = 0; k < 2; ++k) {
+            GridView &grid = *d.Grid1[k];
+            grid.sync();
+            const QRect area(0, 0, grid.widthTwips(), grid.heightTwips());
+            for (int r = 0; r < grid.model().rows(); ++r)
+                for (int c = 0; c < 10; ++c) {
+                    const QRect cell = grid.cellRectTwips(r, c);
+                    QVERIFY2(!cell.isNull() && area.contains(cell), qPrintable(QStringLiteral("%1 %2 %3").arg(k).arg(r).arg(c)));
+                }
+        }
+    }
+
     // The colour buttons open the colour dialog titled with what is being set; OK takes the
     // colour into that element, Cancel changes nothing.
     void colorDialogSaysWhatIsSet_data()
