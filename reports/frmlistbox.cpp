@@ -177,8 +177,10 @@ void frmListbox::buildControls()
     cmbFonts[0] = std::make_unique<ComboBox>(bar);
     cmbFonts[0]->setSorted(true);
     cmbFonts[0]->Move(next(2200), 90, 2200, 300);
+    cmbFonts[0]->setToolTipText(QStringLiteral("Change the Current Font"));
     cmbFonts[1] = std::make_unique<ComboBox>(bar);
     cmbFonts[1]->Move(next(700), 90, 700, 300);
+    cmbFonts[1]->setToolTipText(QStringLiteral("Font Size"));
     Image2.Move(0, 0, x, 60);
 
     auto button = [&](RibbonButton &b, const QString &caption, const QString &tip) {
@@ -195,7 +197,7 @@ void frmListbox::buildControls()
     button(FontBold3D1, QStringLiteral("B"), QStringLiteral("Bold"));
     button(FontItalic3D1, QStringLiteral("I"), QStringLiteral("Italic"));
     button(FontUnderline3D1, QStringLiteral("U"), QStringLiteral("Underline"));
-    button(AutoAdjust3D1, QStringLiteral("<>"), QStringLiteral("Auto adjust the grid width"));
+    button(AutoAdjust3D1, QStringLiteral("<>"), QStringLiteral("Auto Space Report"));
     button(GridOn3D1, QStringLiteral("#"), QStringLiteral("Toggle Gridlines"));
     button(GroupPushHTML, QStringLiteral("Web"), QStringLiteral("Export to HTML for Webpage"));
     GridOn3D1.setValueQuiet(true);

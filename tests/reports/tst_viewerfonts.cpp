@@ -510,6 +510,28 @@ private slots:
         QCOMPARE(w.panelStatus.Caption(), tip);
     }
 
+    // The tips the pointer brings up over the toolbar's font lists and buttons, hover help or not.
+    void toolbarToolTips_data()
+    {
+        QTest::addColumn<int>("control"); // 0 font list, 1 size list, 2 auto space, 3 grid lines
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("font list") << 0 << "Change the Current Font";
+        QTest::newRow("size list") << 1 << "Font Size";
+        QTest::newRow("auto space") << 2 << "Auto Space Report";
+        QTest::newRow("grid lines") << 3 << "Toggle Gridlines";
+    }
+    void toolbarToolTips()
+    {
+        QFETCH(int, control);
+        QFETCH(QString, tip);
+        TestApp t;
+        t.app().record<ShellState>().session.AutoHelp = false;
+        frmListbox &w = openViewer(t);
+        const Control *controls[] = {w.cmbFonts[0].get(), w.cmbFonts[1].get(), &w.AutoAdjust3D1, &w.GridOn3D1};
+        QCOMPARE(controls[control]->ToolTipText(), tip);
+        QVERIFY(controls[control]->widget()->toolTip().contains(tip));
+    }
+
     void screenshotOfFittedColumns()
     {
         TestApp t;
