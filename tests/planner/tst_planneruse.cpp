@@ -481,6 +481,54 @@ private slots:
         QCOMPARE(u.cell(1, 6), QStringLiteral("ab"));
     }
 
+    // The window system delivers the second press of a double click as a double click alone,
+    // to whatever the first click put over the cell: the text box, or the list of a list column.
+    void doubleClickFromTheWindowSystemSorts_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::addColumn<bool>("onList");
+        // "Sort Ascending" puts the highest first.
+        QTest::newRow("minutes, under the text box")
+            << 1 << QStringList{"30", "45", "10"} << QStringList{"45", "30", "10"} << false;
+        QTest::newRow("notes, under the list")
+            << 6 << QStringList{"cones", "agility", "bags"} << QStringList{"cones", "bags", "agility"} << true;
+    }
+    void doubleClickFromTheWindowSystemSorts()
+    {
+        QFETCH(int, col);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, sorted);
+        QFETCH(bool, onList);
+        Use u;
+        u.g().setRows(4);
+        for (int r = 1; r <= 3; ++r)
+            u.g().setTextMatrix(r, col, texts.at(r - 1));
+        u.prompts().onFailure = nullptr;
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QRect cell = view.cellRectTwips(2, col);
+        QVERIFY(!cell.isNull());
+        const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+        QWidget *port = view.findChild<QAbstractItemView *>()->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, port->mapFrom(&view, inView));
+
+        const QPoint global = view.mapToGlobal(inView);
+        QWidget *top = view.window();
+        QWidget *hit = top->childAt(top->mapFromGlobal(global));
+        QWidget *over = onList ? u.ed().cmbSelect.widget() : u.ed().txtStatGrid.widget();
+        QVERIFY(hit && (hit == over || over->isAncestorOf(hit)));
+        const QPointF local = hit->mapFromGlobal(QPointF(global));
+        QMouseEvent second(QEvent::MouseButtonDblClick, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(hit, &second);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(hit, &release);
+        QCOMPARE((QStringList{u.cell(1, col), u.cell(2, col), u.cell(3, col)}), sorted);
+    }
+
     // Pick lists through the window: a missing list made with its defaults in the launch
     // folder, Quick Add, Edit List in the text editor, Copy Above.
     void pickLists()
