@@ -266,6 +266,14 @@ void PlannerCellEditor::StatGrid_Click()
     }
 
     cmbSelect.setText(txtStatGrid.Text());
+    // A shown list comes up with its whole text selected, as the text box does and as a focused
+    // list box does whose text is set: typing replaces the cell's text, Copy takes it.
+    if (cmbSelect.Visible()) {
+        PassOver([&] {
+            cmbSelect.setSelStart(0);
+            cmbSelect.setSelLength(int(cmbSelect.Text().size()));
+        });
+    }
 
     txtStatGrid.widget()->raise();
     vscrollRunsGiven.widget()->raise();

@@ -427,6 +427,26 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
+    // A click on a cell of a list column brings its text up selected, as the text box of the
+    // other columns does: typing replaces the text and the Copy key copies it.
+    void listCellComesUpSelected()
+    {
+        Use u;
+        u.g().setTextMatrix(1, 4, QStringLiteral("Warmup"));
+        u.click(1, 4);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Warmup"));
+        QTest::keyClicks(text, QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+
     // A real mouse click on a cell of the view puts the editor there with the focus.
     void mouseClickOnTheView()
     {
