@@ -386,6 +386,8 @@ void frmPlanner::layOutControls(int W, int H)
     PassOver([&] { GroupPush3D1[5]->setLeft(W - 550 - M); });
     PassOver([&] { panelPlanner.setWidth(Frame3D1.Width()); });
     PassOver([&] { lblStatusLine.setWidth(W - 4000 - M); });
+    PassOver([&] { frameScheduler->setWidth(panelPlanner.Width() - 325); });
+    PassOver([&] { panelSchedule->setWidth(panelPlanner.Width() - 335); });
     for (int n = 1; n <= 3; ++n) {
         GridView &grid = *StatGrid[std::size_t(n)];
         PassOver([&] {
@@ -395,6 +397,11 @@ void frmPlanner::layOutControls(int W, int H)
         PassOver([&] { txtNotes[std::size_t(n)]->setWidth(panelPlanner.Width() - 300); });
         PassOver([&] { grid.setLeftTwips(txtNotes[1]->Left()); });
     }
+    // The league toolbar and the options panel line up with the sheet's notes and grid.
+    PassOver([&] {
+        panelSchedule->setLeft(txtNotes[1]->Left());
+        frameScheduler->setLeft(txtNotes[1]->Left());
+    });
     PassOver([&] { txtPlannerName.setWidth(panelPlanner.Width() - 1750); });
     GroupPush3D1[5]->setVisible(W >= 7900);
     if (W >= 7165) {
@@ -414,6 +421,8 @@ void frmPlanner::layOutControls(int W, int H)
                 StatGrid[std::size_t(n)]->setHeightTwips(height);
         });
     }
+    // The options panel covers the whole Games grid.
+    PassOver([&] { panelSchedule->setHeight(StatGrid[2]->heightTwips() + 20); });
     PassOver([&] { panelTabs.setTop(panelPlanner.Top() + panelPlanner.Height() - 30); });
     PassOver([&] { lblStatusLine.setTop(panelPlanner.Top() + panelPlanner.Height() + 50); });
     PassOver([&] { HScroll1.setTop(H - HScroll1.Height() - 430 - M); });

@@ -61,6 +61,8 @@ PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
     txtStatGrid.onKeyDown = [this](int &k, int s) { txtStatGrid_KeyDown(k, s); };
     txtStatGrid.onKeyPress = [this](int &k) { txtStatGrid_KeyPress(k); };
     txtStatGrid.onMouseDown = [this](int b, int s, int x, int y) { txtStatGrid_MouseDown(b, s, x, y); };
+    txtStatGrid.onDblClick = [this] { secondClickOnEditor(); };
+    cmbSelect.onDblClick = [this] { secondClickOnEditor(); };
     cmbSelect.onChange = [this] { cmbSelect_Change(); };
     cmbSelect.onClick = [this] { cmbSelect_Click(); };
     cmbSelect.onKeyDown = [this](int &k, int s) { cmbSelect_KeyDown(k, s); };
@@ -264,6 +266,14 @@ void PlannerCellEditor::StatGrid_Click()
     }
 
     cmbSelect.setText(txtStatGrid.Text());
+    // A shown list comes up with its whole text selected, as the text box does and as a focused
+    // list box does whose text is set: typing replaces the cell's text, Copy takes it.
+    if (cmbSelect.Visible()) {
+        PassOver([&] {
+            cmbSelect.setSelStart(0);
+            cmbSelect.setSelLength(int(cmbSelect.Text().size()));
+        });
+    }
 
     txtStatGrid.widget()->raise();
     vscrollRunsGiven.widget()->raise();
@@ -481,9 +491,19 @@ void PlannerCellEditor::txtStatGrid_KeyPress(int &keyAscii)
 void PlannerCellEditor::txtStatGrid_MouseDown(int button, int shift, int x, int y)
 {
     grid().raiseMouseDown(button, shift, x, y);
-    // A double click on a cell sorts by its column, as one on the heading does.
-    const bool secondHalf = button == MouseButton::Left && m_placedByClick.isValid() &&
-                            m_placedByClick.elapsed() <= QApplication::doubleClickInterval();
+    if (button == MouseButton::Left)
+        secondClickOnEditor();
+    else
+        m_placedByClick.invalidate();
+}
+
+// A double click on a cell sorts by its column, as one on the heading does: its second press
+// lands on the text box or the list that the first one put over the cell, and arrives there as
+// a press or, from the window system, as a double click alone.
+void PlannerCellEditor::secondClickOnEditor()
+{
+    const bool secondHalf =
+        m_placedByClick.isValid() && m_placedByClick.elapsed() <= QApplication::doubleClickInterval();
     m_placedByClick.invalidate();
     if (secondHalf)
         m_host.StatGrid_DblClick();

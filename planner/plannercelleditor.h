@@ -52,6 +52,9 @@ public:
     void txtStatGrid_KeyPress(int &keyAscii);
     // A right press on the text box opens the same menu as one on the grid.
     void txtStatGrid_MouseDown(int button, int shift, int x, int y);
+    // A press or double click on the text box or the list that a click on the grid just put
+    // under the pointer: the second half of a double click on the cell.
+    void secondClickOnEditor();
 
     void cmbSelect_Change();
     void cmbSelect_Click();

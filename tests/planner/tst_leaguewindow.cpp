@@ -209,6 +209,31 @@ private slots:
         QVERIFY(hit && (hit == option || option->isAncestorOf(hit)));
     }
 
+    // The schedule options lie over the whole Games grid and the league toolbar runs across
+    // it, at the window's first size and after the user makes the window larger or smaller.
+    void scheduleOptionsCoverTheGrid()
+    {
+        PlannerFixture f;
+        frmPlanner &w = leagueWithTeams(f);
+        Mainmenu &main = f.t.app().mainmenu();
+        main.resize(1200, 900);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        press(w, 2);
+        QVERIFY(w.panelSchedule->Visible());
+        for (const QSize size : {w.size(), QSize(1100, 800), QSize(760, 560)}) {
+            w.resize(size);
+            QCoreApplication::processEvents();
+            const QRect grid = w.StatGrid[2]->geometry();
+            const QRect panel = w.panelSchedule->widget()->geometry();
+            const QRect bar = w.frameScheduler->widget()->geometry();
+            QVERIFY2(panel.contains(grid), qPrintable(QStringLiteral("window %1x%2").arg(size.width()).arg(size.height())));
+            QCOMPARE(panel.left(), grid.left());
+            QCOMPARE(bar.left(), grid.left());
+            QVERIFY(bar.right() >= grid.right());
+        }
+    }
+
     // Refused schedules change nothing and mark nothing; rounds mode stops at its limit.
     void scheduleModes_data()
     {

@@ -427,6 +427,26 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
+    // A click on a cell of a list column brings its text up selected, as the text box of the
+    // other columns does: typing replaces the text and the Copy key copies it.
+    void listCellComesUpSelected()
+    {
+        Use u;
+        u.g().setTextMatrix(1, 4, QStringLiteral("Warmup"));
+        u.click(1, 4);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Warmup"));
+        QTest::keyClicks(text, QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+
     // A real mouse click on a cell of the view puts the editor there with the focus.
     void mouseClickOnTheView()
     {
@@ -479,6 +499,54 @@ private slots:
         u.g().setTextMatrix(1, 6, QStringLiteral("ab"));
         QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
         QCOMPARE(u.cell(1, 6), QStringLiteral("ab"));
+    }
+
+    // The window system delivers the second press of a double click as a double click alone,
+    // to whatever the first click put over the cell: the text box, or the list of a list column.
+    void doubleClickFromTheWindowSystemSorts_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::addColumn<bool>("onList");
+        // "Sort Ascending" puts the highest first.
+        QTest::newRow("minutes, under the text box")
+            << 1 << QStringList{"30", "45", "10"} << QStringList{"45", "30", "10"} << false;
+        QTest::newRow("notes, under the list")
+            << 6 << QStringList{"cones", "agility", "bags"} << QStringList{"cones", "bags", "agility"} << true;
+    }
+    void doubleClickFromTheWindowSystemSorts()
+    {
+        QFETCH(int, col);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, sorted);
+        QFETCH(bool, onList);
+        Use u;
+        u.g().setRows(4);
+        for (int r = 1; r <= 3; ++r)
+            u.g().setTextMatrix(r, col, texts.at(r - 1));
+        u.prompts().onFailure = nullptr;
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QRect cell = view.cellRectTwips(2, col);
+        QVERIFY(!cell.isNull());
+        const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+        QWidget *port = view.findChild<QAbstractItemView *>()->viewport();
+        QTest::mouseClick(port, Qt::LeftButton, {}, port->mapFrom(&view, inView));
+
+        const QPoint global = view.mapToGlobal(inView);
+        QWidget *top = view.window();
+        QWidget *hit = top->childAt(top->mapFromGlobal(global));
+        QWidget *over = onList ? u.ed().cmbSelect.widget() : u.ed().txtStatGrid.widget();
+        QVERIFY(hit && (hit == over || over->isAncestorOf(hit)));
+        const QPointF local = hit->mapFromGlobal(QPointF(global));
+        QMouseEvent second(QEvent::MouseButtonDblClick, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(hit, &second);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(hit, &release);
+        QCOMPARE((QStringList{u.cell(1, col), u.cell(2, col), u.cell(3, col)}), sorted);
     }
 
     // Pick lists through the window: a missing list made with its defaults in the launch
