@@ -47,8 +47,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brindlecap"));
-    QApplication::setApplicationDisplayName(Prompts::programName());
+    NameTheProgram();
 
     AppEnvironment env;
     env.launchFolder = QDir::currentPath();

@@ -12,6 +12,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QFontDatabase>
 #include <QPrintDialog>
@@ -22,11 +24,31 @@
 #include <QScreen>
 #include <QSpacerItem>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QString titleOr(const QString &title)
 {
     return title.isEmpty() ? Prompts::programName() : title;
+}
+
+// The widest a box may be: four fifths of its screen.
+int widestBox(const QWidget &box)
+{
+    const QScreen *screen = box.screen();
+    return screen ? screen->availableGeometry().width() * 4 / 5 : std::numeric_limits<int>::max();
+}
+
+// How wide a box must be for its title bar to show the title whole, at most the widest it
+// may be.
+int titleBarWidth(const QWidget &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
+    return std::min(wanted, widestBox(box));
 }
 
 } // namespace
@@ -127,15 +149,9 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
         box.setDefaultButton(buttons[def].button);
     // A box narrower than its title would cut the title off (an error box's number among it):
     // a spacer widens it so the title bar can show it whole.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-        QFont titleFont = box.font();
-        titleFont.setBold(true);
-        const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
-        const QScreen *screen = box.screen();
-        const int widest = screen ? screen->availableGeometry().width() * 4 / 5 : wanted;
-        grid->addItem(new QSpacerItem(std::min(wanted, widest), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
-    }
     const auto pressed = QMessageBox::StandardButton(box.exec());
     for (const B &b : buttons)
         if (b.button == pressed)
@@ -149,10 +165,22 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
 
 QString QtPrompts::askInput(const QString &prompt, const QString &title, const QString &defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), titleOr(title), normalizeBreaks(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(dialogParent());
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(normalizeBreaks(prompt));
+    box.setTextValue(defaultText);
+    // Qt's box is as narrow as its prompt: its title ("Rename " and the team) was cut off, and
+    // a proposed folder showed only its end. It is made wide enough for both, as far as the
+    // screen allows.
+    // The box keeps itself to its layout's size, so its answer box is the one made wider.
+    if (auto *answer = box.findChild<QLineEdit *>()) {
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        const int frame = margins.left() + margins.right();
+        const int answerWidth = QFontMetrics(answer->font()).horizontalAdvance(defaultText) + 40;
+        answer->setMinimumWidth(std::min(std::max(titleBarWidth(box) - frame, answerWidth), widestBox(box) - frame));
+    }
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 FileDialogResult QtPrompts::openFile(const FileDialogRequest &request)

@@ -13,6 +13,7 @@
 #include "shell/shellstate.h"
 #include "shell/startpanelsettings.h"
 
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -691,6 +692,14 @@ void frmAbout::Command1_Click()
         close();
 }
 
+void frmAbout::closeEvent(QCloseEvent *event)
+{
+    // Closed means gone, though the deletion waits for the event loop: a show before then (the
+    // team close after an open that failed) makes a fresh panel instead of showing this one.
+    ChildWindow::markClosed(m_app, this);
+    QWidget::closeEvent(event);
+}
+
 // --- hints ---
 
 QString frmAbout::commandHint(const QString &command) const
@@ -795,7 +804,7 @@ void ShowMainMenuPanel(App &app, int)
     };
 
     frmAbout *panel = nullptr;
-    if (!step([&] { panel = &app.window<frmAbout>(); }) || !panel)
+    if (!step([&] { panel = &ChildWindow::open<frmAbout>(app); }) || !panel)
         return;
     if (!step([&] {
             panel->lblVersion.setCaption(QStringLiteral(" Ver ") + app.record<ShellState>().ProgramVersion);

@@ -127,6 +127,9 @@ public:
     // The picture every option hint shows.
     static QPixmap hintPicture();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     CommandButton &makePair(std::unique_ptr<CommandButton> *pair, int left, int top, int pictureLeft,
                             const QString &caption, const QPixmap &picture, const QString &hintCommand,

@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int RibbonHeight = 435;
@@ -543,10 +545,13 @@ bool Mainmenu::treatMinimizedMark(int kind)
 
 void Mainmenu::GroupPushForm_Click(int index, bool value)
 {
+    if (!value)
+        m_lastReleasedWindowButton = index;
     QCoreApplication::processEvents();
     WaitPointer wait;
     if (!value)
         return;
+    const int released = std::exchange(m_lastReleasedWindowButton, -1);
     GroupPushForm[index]->setEnabled(false);
     GroupPushForm[index]->setEnabled(true);
 
@@ -580,8 +585,14 @@ void Mainmenu::GroupPushForm_Click(int index, bool value)
                 GroupPushForm[Graph]->setValue(true);
                 refused = true;
             }
-            if (refused)
+            if (refused) {
+                // The window in front stays so, and so does its button: left down, the Game
+                // button took the tips meant for that window, and its next press only brought
+                // it up.
+                if (GroupPushForm[Game]->Value() && released >= 0 && released != Game && GroupPushForm[released]->Visible())
+                    GroupPushForm[released]->setValueQuiet(true);
                 return;
+            }
             lblForm->setCaption(QLatin1String(WindowLabels[Game]));
             port<TeamWindowPort>(m_app).setEditLock(QStringLiteral("N"));
             SetGeneralStatusLine(m_app, QStringLiteral("Loading Game Form please wait ...."));

@@ -173,6 +173,9 @@ protected:
 private:
     void hoverStep(RibbonButton *button, const QString &tip, bool isHelp);
     bool treatMinimizedMark(int kind);
+    // The window button that last came up because another was pressed: the window in front
+    // when a press is refused.
+    int m_lastReleasedWindowButton = -1;
     std::vector<RibbonButton *> ribbonButtons() const;
     MenuItem *separator(QWidget *menu);
     void buildRibbon();

@@ -89,6 +89,11 @@ void SplitTeamPath(const QString &path, QString &folder, QString &fileName)
     fileName = rest;
 }
 
+void NameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("brindlecap"));
+}
+
 void EndProgram(App &app)
 {
     app.record<ProgramRun>().ended = true;

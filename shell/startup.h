@@ -12,6 +12,11 @@ struct ProgramRun {
     bool ended = false;
 };
 
+// Names the program to the window system, before its first window. Only the program's name is
+// given: a display name would be added to every title bar ("Calculator — Brindlecap"), cutting
+// off the captions of small boxes and doubling the main window's "Brindlecap".
+void NameTheProgram();
+
 // Start-up, run once from the permissions window: records the version and the launch folder,
 // loads the main window and the progress box, reads defaults.inf (or takes the defaults and
 // shows the welcome box, whose Cancel ends the program), tests the start-up folder, applies

@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -192,6 +194,43 @@ private slots:
         QtPrompts prompts;
         QVERIFY(!prompts.chooseColor(Qt::red, title));
         QCOMPARE(shown, expected);
+    }
+
+    // The input box is wide enough for its whole title and its whole proposed answer: the
+    // rename's title ("Rename " and the team) and a start-up folder were cut off. OK gives the
+    // answer back, Cancel nothing.
+    void inputBoxShowsTitleAndAnswerWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("rename") << "Rename riversidehawks.tm" << "riversidehawks.tm" << true;
+        QTest::newRow("start-up folder") << "Set startup directory" << "/home/coach/.local/share/brindlecap/teams" << true;
+        QTest::newRow("cancelled") << "Rename sample.tm" << "sample.tm" << false;
+    }
+    void inputBoxShowsTitleAndAnswerWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, proposed);
+        QFETCH(bool, accept);
+        int boxWidth = 0, titleWidth = 0, editWidth = 0, answerWidth = 0;
+        const AnswerModal<QInputDialog> answer([&](QInputDialog &box) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            boxWidth = box.width();
+            titleWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+            const auto *edit = box.findChild<QLineEdit *>();
+            QVERIFY(edit);
+            editWidth = edit->contentsRect().width();
+            answerWidth = QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+            accept ? box.accept() : box.reject();
+        });
+        QtPrompts prompts;
+        const QString got = prompts.inputBox(QStringLiteral("Enter path"), title, proposed);
+        QCOMPARE(got, accept ? proposed : QString());
+        // Beside the title the title bar holds the window's icon and its three buttons.
+        QVERIFY2(boxWidth > titleWidth + 100, qPrintable(QStringLiteral("%1 <= %2 + 100").arg(boxWidth).arg(titleWidth)));
+        QVERIFY2(editWidth > answerWidth, qPrintable(QStringLiteral("%1 <= %2").arg(editWidth).arg(answerWidth)));
     }
 
     // A layout font that is not installed comes up as the face drawn for it, bold and italic

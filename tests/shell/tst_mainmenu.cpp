@@ -275,6 +275,53 @@ private slots:
         QCOMPARE(m.lblForm->Caption(), QStringLiteral("Graph"));
     }
 
+    // Game refused for a team without players leaves the window in front with its own
+    // button down: hover tips reach its status line, and once a player is added the Game
+    // button opens the game window at the next press. Left down, the Game button took the
+    // tips for a window that was not there, and its next press only brought it up.
+    void gameRefusedKeepsTheButtonOfTheWindowInFront_data()
+    {
+        QTest::addColumn<int>("front");
+        QTest::newRow("team window") << int(Mainmenu::Team);
+        QTest::newRow("stat viewer") << int(Mainmenu::Stats);
+    }
+    void gameRefusedKeepsTheButtonOfTheWindowInFront()
+    {
+        QFETCH(int, front);
+        TestApp t;
+        frmTeamsOpen &team = openTeam(t);
+        Mainmenu &m = t.app().mainmenu();
+        if (front == Mainmenu::Stats) {
+            openViewer(t);
+            m.GroupPushForm[Mainmenu::Stats]->userClick();
+        }
+        QVERIFY(m.GroupPushForm[front]->Value());
+        QWidget *const shown = inFront(t);
+        QStringList players;
+        while (team.lstPlayers.ListCount() > 0) {
+            players << team.lstPlayers.List(0);
+            team.lstPlayers.RemoveItem(0);
+        }
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Please Enter players first, <alt><A> or click the <Add> button"));
+        m.GroupPushForm[Mainmenu::Game]->userClick();
+        QVERIFY(!LiveGameWindow(t.app()));
+        QCOMPARE(inFront(t), shown);
+        QVERIFY(m.GroupPushForm[front]->Value());
+        QVERIFY(!m.GroupPushForm[Mainmenu::Game]->Value());
+        if (front == Mainmenu::Team) {
+            m.GroupPush3D1_MouseMove(3);
+            QCOMPARE(team.lblStatusLine.Caption(), QStringLiteral("Create a new team"));
+        }
+
+        for (const QString &name : players)
+            team.lstPlayers.AddItem(name);
+        m.GroupPushForm[Mainmenu::Game]->userClick();
+        frmGames *game = LiveGameWindow(t.app());
+        QVERIFY(game);
+        QCOMPARE(inFront(t), game);
+        QVERIFY(m.GroupPushForm[Mainmenu::Game]->Value());
+    }
+
     void gameShownWithPlayers()
     {
         TestApp t;

@@ -411,6 +411,33 @@ private slots:
         }
     }
 
+    // A previous team that cannot be opened any more: after its message the panel is there
+    // again to choose from, as after any team close. The team window's load had closed it, and
+    // the show that followed found the closing panel, which then went.
+    void failedOpenLeavesThePanelShown_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("open previous team") << 1;
+        QTest::newRow("playbook designer") << 3;
+        QTest::newRow("print depth charts") << 4;
+    }
+    void failedOpenLeavesThePanelShown()
+    {
+        QFETCH(int, index);
+        TestApp t;
+        t.app().record<ShellState>().RecentTeam1 = t.dataFolder() + QStringLiteral("gone.tm");
+        frmAbout &p = showPanel(t);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file "));
+        p.cmdOpenPrevious[index]->userClick();
+        flushDeletes();
+        QCoreApplication::processEvents();
+        QVERIFY(!LiveTeamWindow(t.app()));
+        frmAbout *panel = ChildWindow::live<frmAbout>(t.app());
+        QVERIFY(panel);
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->subWindow() && panel->subWindow()->isVisible());
+    }
+
     void updatesOpenTheSupportPageQuietly()
     {
         TestApp t;

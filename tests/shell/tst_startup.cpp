@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -93,6 +94,16 @@ void openTheWorkingWindows(TestApp &t)
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    // The program names itself without a display name, which the window system would add to
+    // every title: "Calculator" stays "Calculator", and the main window's caption holds
+    // "Brindlecap" once.
+    void titleBarsCarryOnlyTheirCaptions()
+    {
+        NameTheProgram();
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("brindlecap"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
     // --- defaults.inf ---
 
     void writesTwentyLinesByteForByte()
