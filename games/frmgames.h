@@ -379,6 +379,8 @@ public:
     void txtAtBats_KeyPress(int page, int &keyAscii);
     void mnuAddPlayer_Click();
     void cmdAddPlayer_Click() { mnuAddPlayer_Click(); }
+    // Puts the game list back in place of the list of players to add.
+    void showGameList();
     void cmdAddPlayer_GotFocus();
     void mnuRemovePlayer_Click();
     void mnuRemoveAll_Click();

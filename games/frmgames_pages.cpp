@@ -1376,11 +1376,7 @@ void frmGames::mnuAddPlayer_Click()
 {
     guardedRun(m_app, [this] {
         if (cmdAddPlayer.Caption() != AddPlayer) {
-            lstAddPlayers.setVisible(false);
-            lblGameList[0]->setCaption(QStringLiteral("Game List"));
-            cmdAddPlayer.setCaption(AddPlayer);
-            lstGames.setVisible(true);
-            VScrollG.setVisible(true);
+            showGameList();
             if (m_team.flags.GameChangedFlag != QLatin1String("n")) {
                 FocusIfShown(cmdSaveGame);
             } else {
@@ -1400,6 +1396,15 @@ void frmGames::mnuAddPlayer_Click()
         lstGames.setVisible(false);
         VScrollG.setVisible(false);
     });
+}
+
+void frmGames::showGameList()
+{
+    lstAddPlayers.setVisible(false);
+    lblGameList[0]->setCaption(QStringLiteral("Game List"));
+    cmdAddPlayer.setCaption(AddPlayer);
+    lstGames.setVisible(true);
+    VScrollG.setVisible(true);
 }
 
 void frmGames::cmdAddPlayer_GotFocus()

@@ -65,8 +65,12 @@ bool selectGame(App &app, frmGames &games, int index)
         games.lstGames.setListIndexQuiet(-1);
     games.lstGames.setListIndex(index);
     const ChangeFlags &flags = app.record<TeamState>().flags;
-    return games.lstGames.ListIndex() == index && games.CurrentGameNumber == index + 1 && !flags.gameHoldsChanges()
-           && flags.PlayerStatsChangedFlag != QLatin1String("Y");
+    const bool loaded = games.lstGames.ListIndex() == index && games.CurrentGameNumber == index + 1 &&
+                        !flags.gameHoldsChanges() && flags.PlayerStatsChangedFlag != QLatin1String("Y");
+    // A listed game opened ends the adding of players: the window shows the walk's games.
+    if (loaded && games.lstAddPlayers.Visible())
+        games.showGameList();
+    return loaded;
 }
 
 ShownGame shownGame(const frmGames &games)

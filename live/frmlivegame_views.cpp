@@ -42,6 +42,12 @@ void showOnly(frmLiveGame &w, int index)
         w.GridEvents->raise();
     else
         w.txtHistory[size_t(logOfView[index])]->widget()->raise();
+    // The title stands over the scouting analysis too, above a view right under it; the
+    // events anywhere else (over the whole panel, below the results) keep it off their rows.
+    const int gridTop = w.GridEvents->topTwips();
+    const int titleTop = w.lblDriveHistory.Top();
+    if (index < 3 || (gridTop >= titleTop && gridTop <= titleTop + w.lblDriveHistory.Height()))
+        w.lblDriveHistory.widget()->raise();
 }
 
 QString viewTitle(int index, const QString &own, const QString &opponent)

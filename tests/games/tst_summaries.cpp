@@ -429,6 +429,37 @@ private slots:
         }
     }
 
+    // Add Game pressed and nothing typed yet: the walk opens the listed games, and the window
+    // then shows the game list with the last game selected, not the new game's player list.
+    void walkAfterAddGameShowsTheGameList_data()
+    {
+        QTest::addColumn<bool>("schedule");
+        QTest::newRow("summary") << false;
+        QTest::newRow("schedule") << true;
+    }
+    void walkAfterAddGameShowsTheGameList()
+    {
+        QFETCH(bool, schedule);
+        GameFixture f;
+        frmGames &w = openSixGames(f, QStringLiteral("All-Star"));
+        w.lstGames.setListIndex(0);
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.lblGameList[0]->Caption(), QStringLiteral("Select Player"));
+        QVERIFY(w.lstAddPlayers.Visible());
+        if (schedule)
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+        answerFilter(f, {});
+        (schedule ? *w.mnuPrintSchedule : *w.mnuGameTotals[1]).userClick();
+
+        QCOMPARE(reportShown(f), f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
+        QCOMPARE(w.lstGames.ListIndex(), 5);
+        QCOMPARE(w.txtTeam.Text(), QStringLiteral("Southport"));
+        QCOMPARE(w.lblGameList[0]->Caption(), QStringLiteral("Game List"));
+        QVERIFY(w.lstGames.Visible());
+        QVERIFY(!w.lstAddPlayers.Visible());
+        QCOMPARE(w.cmdAddPlayer.Caption(), QStringLiteral("Add &Player"));
+    }
+
     // With the compiler and the viewer in place, Team Stats shows the team's season report, a row
     // per player.
     void teamReportInTheViewer()

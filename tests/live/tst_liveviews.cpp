@@ -143,6 +143,45 @@ private slots:
         closeGame(l, w);
     }
 
+    // With the scouting analysis open, a log chosen from the menu shows over the analysis with
+    // its title above it, where the user reads it and double-clicks it; the event view over the
+    // whole panel keeps the title off its rows.
+    void viewTitleShowsOverTheAnalysis_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("posted") << 0;
+        QTest::newRow("unposted") << 1;
+        QTest::newRow("opponent's") << 2;
+    }
+    void viewTitleShowsOverTheAnalysis()
+    {
+        QFETCH(int, view);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        pressTwoPlays(w);
+        w.cmdScout.userClick();
+        QVERIFY(w.pctStats[0]->Visible());
+        w.mnuView1[size_t(view)]->userClick();
+        QCOMPARE(shownView(w), view);
+
+        QWidget *title = w.lblDriveHistory.widget();
+        QWidget *area = title->parentWidget();
+        const QPoint middle = title->geometry().center();
+        QWidget *atTitle = area->childAt(middle);
+        QVERIFY2(atTitle == title || title->isAncestorOf(atTitle),
+                 qPrintable(atTitle ? atTitle->objectName() : QStringLiteral("nothing")));
+        QTest::mouseDClick(title, Qt::LeftButton);
+        QCOMPARE(shownView(w), view == 0 ? 1 : view == 2 ? 0 : 3);
+
+        w.cmdStats.userClick();
+        w.mnuView1[3]->userClick();
+        QWidget *overRows = area->childAt(middle);
+        QVERIFY(overRows != title);
+        closeGame(l, w);
+    }
+
     // The whole event grid, heading row first, onto the clipboard as text, whichever view shows.
     void playByPlayCopied()
     {
