@@ -463,6 +463,9 @@ private:
     // Where the left button went down on the addable list, for starting a drag.
     int m_dragFromX = 0, m_dragFromY = 0;
     bool m_dragArmed = false;
+    // The addable entry pressed, taken at the first move: the list moves its selection with
+    // the pointer while the button is down, and the drag carries the player pressed.
+    int m_dragIndex = -1;
     // Shows the lost (true) or gained yards of rushing (0) or receiving (1).
     void showYardsLost(int which, bool lost);
     // Moves the selected line-up entry one place up (-1) or down (1); false when it stayed.

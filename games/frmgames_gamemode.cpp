@@ -199,8 +199,13 @@ void frmGames::cmdNimbulate_Click()
     });
     PassOver([&] { worksheet.show(); });
     if (prompts.msgBox(QStringLiteral("OK to end Live Scoring?"), Mb::OKCancel, QStringLiteral("End Live Scoring"))
-        == Answer::OK)
+        == Answer::OK) {
         PassOver([this] { GrpGameMode.setValue(false); });
+        return;
+    }
+    // The box belongs to the main window, which comes forward with it and stays there when it
+    // closes: live scoring goes on, so the worksheet comes back in front.
+    PassOver([&] { worksheet.show(); });
 }
 
 // --- undo ---

@@ -1650,6 +1650,7 @@ void frmGames::lstAddPlayers_MouseDown(int button, int x, int y)
     if (button != MouseButton::Left)
         return;
     m_dragArmed = true;
+    m_dragIndex = -1;
     m_dragFromX = x;
     m_dragFromY = y;
     mouseTip(QStringLiteral("Double Click or Drag Player Over the Player List Box to Add to the Game"));
@@ -1662,10 +1663,18 @@ void frmGames::lstAddPlayers_MouseMove(int button, int x, int y)
         m_dragArmed = false;
         return;
     }
+    if (!m_dragArmed)
+        return;
+    // The press has chosen its entry by now; the moves that follow would choose others.
+    if (m_dragIndex < 0)
+        m_dragIndex = lstAddPlayers.ListIndex();
     const int distance = pixelsToTwips(QApplication::startDragDistance());
-    if (!m_dragArmed || (std::abs(x - m_dragFromX) < distance && std::abs(y - m_dragFromY) < distance))
+    if (std::abs(x - m_dragFromX) < distance && std::abs(y - m_dragFromY) < distance)
         return;
     m_dragArmed = false;
+    if (m_dragIndex < 0 || m_dragIndex >= lstAddPlayers.ListCount())
+        return;
+    lstAddPlayers.setListIndexQuiet(m_dragIndex);
     const QString name = lstAddPlayers.Text();
     if (name.isEmpty())
         return;
@@ -1674,6 +1683,17 @@ void frmGames::lstAddPlayers_MouseMove(int button, int x, int y)
     auto *drag = new QDrag(lstAddPlayers.widget());
     drag->setMimeData(data);
     drag->exec(Qt::MoveAction);
+    // The list still has this move to handle and would choose the entry under it: the
+    // selection the drag left stays: none after a drop, the player pressed after a drag let go
+    // elsewhere.
+    const int left = lstAddPlayers.ListIndex();
+    QMetaObject::invokeMethod(
+        lstAddPlayers.widget(),
+        [this, left] {
+            if (lstAddPlayers.ListIndex() != left && left < lstAddPlayers.ListCount())
+                lstAddPlayers.setListIndexQuiet(left);
+        },
+        Qt::QueuedConnection);
 }
 
 QString frmGames::listTextOf(int line) const

@@ -175,6 +175,39 @@ private slots:
         QVERIFY(!worksheet(f).isOpen());
     }
 
+    // Cancel at the end of live scoring leaves the worksheet in front, also when the main
+    // window took the activation while the question was up (as a window manager hands it on
+    // to the window whose box it is).
+    void endLiveCancelledLeavesTheWorksheetInFront()
+    {
+        GameFixture f;
+        frmGames &w = showPlayer(f);
+        w.lstGames.setListIndexQuiet(-1);
+        w.lstGames.setListIndex(0);
+        w.cmdNimbulate->userClick();
+        QVERIFY(w.GrpGameMode.Value());
+        Mainmenu &main = f.t.app().mainmenu();
+        main.show();
+        frmLiveGame *sheet = worksheetWindow(f);
+        QVERIFY(sheet);
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+
+        bool mainActive = false;
+        f.t.prompts().whileShown = [&] {
+            main.activateWindow();
+            mainActive = QTest::qWaitForWindowActive(&main);
+        };
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to end Live Scoring?"));
+        w.cmdNimbulate->userClick();
+        f.t.prompts().whileShown = nullptr;
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(mainActive);
+        QVERIFY(w.GrpGameMode.Value());
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        QCOMPARE(QApplication::activeWindow(), sheet);
+    }
+
     // Nimbulate on a new game with its line-up chosen saves it, selects it in the game list and
     // starts live scoring on it.
     void liveScoringOfANewGame()

@@ -4,6 +4,7 @@
 
 #include "team/playerstatfile.h"
 
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QListWidget>
@@ -468,6 +469,40 @@ private slots:
         QCOMPARE(w.lstAddPlayers.ListCount(), added ? 1 : 2);
         if (added)
             QCOMPARE(w.lstOrder.Text(), QStringLiteral("Andre Lyons"));
+    }
+
+    // A press on a player and a drag down towards the line-up passes over the players below
+    // him before the drag begins: the drag carries the player pressed, and the list keeps
+    // him, not the one the pointer passed over.
+    void dragCarriesThePlayerPressed()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        showGame(f, w, 1, {QStringLiteral("Marcus Bell")},
+                 {QStringLiteral("Kevin Shaw"), QStringLiteral("Andre Lyons"), QStringLiteral("Tyler Brooks")});
+        w.mnuAddPlayer_Click();
+        QVERIFY(w.lstAddPlayers.Visible());
+        auto *list = static_cast<QListWidget *>(w.lstAddPlayers.widget());
+        QWidget *port = list->viewport();
+        const QRect first = list->visualItemRect(list->item(0));
+        const QRect second = list->visualItemRect(list->item(1));
+        QVERIFY(second.top() - first.bottom() < QApplication::startDragDistance());
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+            QMouseEvent e(type, at, port->mapToGlobal(at), button, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+        };
+        const QPoint pressed(first.center().x(), first.bottom() - 1);
+        send(QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+        QCOMPARE(w.lstAddPlayers.Text(), QStringLiteral("Kevin Shaw"));
+        send(QEvent::MouseMove, QPoint(pressed.x(), pressed.y() + 1), Qt::NoButton);
+        send(QEvent::MouseMove, QPoint(pressed.x(), second.top() + 1), Qt::NoButton);
+        send(QEvent::MouseMove, QPoint(pressed.x(), second.bottom() + QApplication::startDragDistance()), Qt::NoButton);
+
+        auto *drag = list->findChild<QDrag *>();
+        QVERIFY(drag);
+        QCOMPARE(drag->mimeData()->text(), QStringLiteral("Kevin Shaw"));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.lstAddPlayers.Text(), QStringLiteral("Kevin Shaw"));
     }
 
     void addListOpensAndCloses()
