@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -124,16 +125,61 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2, const 
     });
 }
 
+void PainterSurface::fillShape(QPainter &p, const QPainterPath &shape, const QBrush &brush) const
+{
+    const Qt::BrushStyle style = brush.style();
+    if (style == Qt::NoBrush)
+        return;
+    if (style == Qt::SolidPattern) {
+        p.fillPath(shape, brush);
+        return;
+    }
+    // The hatch is drawn as lines of its own: the PDF engine (and with it every printer) sizes a
+    // pattern brush by the printer's dots whatever its transform, so its hairlines stood so close
+    // that a hatched circle printed solid black. The lines lie on one grid for the whole page,
+    // so fills laid over each other show one hatch, as on a screen.
+    const double k = patternScale();
+    const double step = 8 * k;
+    const QRectF b = shape.boundingRect();
+    QPen pen(brush.color(), k);
+    pen.setCapStyle(Qt::FlatCap);
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const auto from = [step](double v) { return std::ceil(v / step) * step; };
+    const bool horizontal = style == Qt::HorPattern || style == Qt::CrossPattern;
+    const bool vertical = style == Qt::VerPattern || style == Qt::CrossPattern;
+    const bool upward = style == Qt::BDiagPattern || style == Qt::DiagCrossPattern;
+    const bool downward = style == Qt::FDiagPattern || style == Qt::DiagCrossPattern;
+    if (horizontal)
+        for (double y = from(b.top()); y <= b.bottom(); y += step)
+            p.drawLine(QPointF(b.left(), y), QPointF(b.right(), y));
+    if (vertical)
+        for (double x = from(b.left()); x <= b.right(); x += step)
+            p.drawLine(QPointF(x, b.top()), QPointF(x, b.bottom()));
+    // Upward lines keep x + y, downward ones x - y, a multiple of the step.
+    if (upward)
+        for (double c = from(b.left() + b.top()); c <= b.right() + b.bottom(); c += step)
+            p.drawLine(QPointF(c - b.top(), b.top()), QPointF(c - b.bottom(), b.bottom()));
+    if (downward)
+        for (double c = from(b.left() - b.bottom()); c <= b.right() - b.top(); c += step)
+            p.drawLine(QPointF(c + b.top(), b.top()), QPointF(c + b.bottom(), b.bottom()));
+    p.restore();
+}
+
 void PainterSurface::drawBox(double x1, double y1, double x2, double y2, const QColor &color, bool filledWithColor)
 {
     const QRectF box = QRectF(QPointF(x1 * pixelsPerTwipX(), y1 * pixelsPerTwipY()),
                               QPointF(x2 * pixelsPerTwipX(), y2 * pixelsPerTwipY()))
                            .normalized();
-    QBrush brush = filledWithColor ? QBrush(color) : QBrush(FillColor(), brushStyle(FillStyle()));
-    brush.setTransform(QTransform::fromScale(patternScale(), patternScale()));
+    const QBrush brush = filledWithColor ? QBrush(color) : QBrush(FillColor(), brushStyle(FillStyle()));
+    QPainterPath shape;
+    shape.addRect(box);
     paint([&](QPainter &p) {
+        fillShape(p, shape, brush);
         preparePen(p, color);
-        p.setBrush(brush);
+        p.setBrush(Qt::NoBrush);
         p.drawRect(box);
     });
 }
@@ -144,18 +190,21 @@ void PainterSurface::drawEllipse(double cx, double cy, double rx, double ry, con
     const double sx = pixelsPerTwipX();
     const double sy = pixelsPerTwipY();
     const QRectF box(QPointF((cx - rx) * sx, (cy - ry) * sy), QPointF((cx + rx) * sx, (cy + ry) * sy));
-    QBrush brush(FillColor(), brushStyle(FillStyle()));
-    brush.setTransform(QTransform::fromScale(patternScale(), patternScale()));
+    const QBrush brush(FillColor(), brushStyle(FillStyle()));
     paint([&](QPainter &p) {
+        if (!span) {
+            QPainterPath shape;
+            shape.addEllipse(box);
+            fillShape(p, shape, brush);
+        }
         preparePen(p, color);
+        p.setBrush(Qt::NoBrush);
         if (span) {
             QPainterPath arc;
             arc.arcMoveTo(box, degrees(*start));
             arc.arcTo(box, degrees(*start), degrees(*span));
-            p.setBrush(Qt::NoBrush);
             p.drawPath(arc);
         } else {
-            p.setBrush(brush);
             p.drawEllipse(box);
         }
     });

@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 
+class QBrush;
 class QPainter;
+class QPainterPath;
 class QPaintDevice;
 
 // The drawing of a print surface on a Qt paint device, shared by the printer and the page
@@ -53,4 +55,6 @@ private:
     // fine printer.
     double patternScale() const;
     void preparePen(QPainter &p, const QColor &color) const;
+    // Fills `shape` (device pixels) with `brush`, its pattern sized by patternScale().
+    void fillShape(QPainter &p, const QPainterPath &shape, const QBrush &brush) const;
 };

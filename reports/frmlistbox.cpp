@@ -22,6 +22,7 @@
 #include "platform/waitpointer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -543,6 +544,22 @@ void frmListbox::wireControls()
 }
 
 // --- events ---
+
+bool frmListbox::event(QEvent *event)
+{
+    // The main window's "Printer Formfeed" has the same Ctrl+E: with both shown the key would be
+    // ambiguous and neither would run. Inside the viewer the key is its own item's: taken here,
+    // before the shortcuts are looked up (the grid keeps every key press for itself).
+    if (event->type() == QEvent::ShortcutOverride && mnuPrint[3] && mnuPrint[3]->Visible() &&
+        mnuPrint[3]->Enabled() &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_E)) {
+        event->accept();
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            mnuPrint[3]->userClick();
+        return true;
+    }
+    return QWidget::event(event);
+}
 
 void frmListbox::closeEvent(QCloseEvent *event)
 {

@@ -216,8 +216,10 @@ frmCareer::frmCareer(App &app)
             static const int order[4][2] = {{1140, 660}, {120, 270}, {1140, 270}, {120, 660}};
             button->Move(order[b.index][0], order[b.index][1], 900, 330);
         } else {
+            // "Clear" is the widest caption: three equal buttons left it cut at its last letter.
+            static const int places[3][2] = {{45, 350}, {410, 350}, {775, 500}};
             const int slot = b.index == 7 ? 0 : b.index == 5 ? 1 : 2;
-            button->Move(45 + slot * 415, 1620, 400, 330);
+            button->Move(places[slot][0], 1620, places[slot][1], 330);
         }
         const int index = b.index;
         button->onClick = [this, index] { cmdClear_Click(index); };

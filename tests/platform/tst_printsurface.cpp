@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -347,6 +348,49 @@ private slots:
         QCOMPARE(pdf.writtenFiles(), (QStringList{path, path}));
         QCOMPARE(pdfPageCount(fileBytes(path)), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+    }
+
+    // A hatched fill keeps its pattern on paper: its lines stand apart as on a screen, so that a
+    // caption drawn over a hatched play symbol stays readable. At the printer's own dot size the
+    // hatch printed solid black.
+    void hatchedFillStaysOpenOnPdf()
+    {
+        if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-v")}) < 0)
+            QSKIP("pdftoppm (poppler-utils) is not installed; ./setup installs it");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("hatch.pdf"));
+        PrinterSurface pdf(path);
+        pdf.setFillStyle(PrintSurface::FillUpwardDiagonal);
+        pdf.setFillColor(QColor(8, 0, 0));
+        // Rings one over another, as a play symbol's blanking disc draws them.
+        for (int r = 2; r <= 720; r += 5)
+            pdf.Circle(3000, 3000, r, QColor(Qt::white));
+        pdf.setFillStyle(PrintSurface::FillSolid);
+        pdf.Line(6000, 2280, 7440, 3720, PrintSurface::LineForm::Box);
+        pdf.EndDoc();
+
+        const QString out = dir.filePath(QStringLiteral("page"));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("96"),
+                                    QStringLiteral("-singlefile"), path, out}),
+                 0);
+        const QImage page(out + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        // Twips to pixels at 96 dots an inch, from the paper's corner (the border is 360 twips).
+        const auto dark = [&](double cx, double cy) {
+            int count = 0, all = 0;
+            const int x0 = int((cx + 360) / 15), y0 = int((cy + 360) / 15);
+            for (int y = y0 - 25; y <= y0 + 25; ++y) {
+                for (int x = x0 - 25; x <= x0 + 25; ++x) {
+                    ++all;
+                    count += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+                }
+            }
+            return double(count) / all;
+        };
+        // The solid box is black throughout; the hatched disc mostly paper.
+        QVERIFY2(dark(6720, 3000) > 0.95, qPrintable(QString::number(dark(6720, 3000))));
+        QVERIFY2(dark(3000, 3000) < 0.4, qPrintable(QString::number(dark(3000, 3000))));
     }
 
     // The documents of one print command go into one file under the name given; a document the

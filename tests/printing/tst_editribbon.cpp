@@ -11,6 +11,7 @@
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportsservice.h"
+#include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
 
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -446,12 +449,18 @@ private slots:
         QTest::newRow("viewer's Printer Formfeed") << 0;
         QTest::newRow("main window's Printer Formfeed") << 1;
         QTest::newRow("viewer closed") << 2;
+        // Both items carry Ctrl+E; in the viewer the key is the viewer's, elsewhere the main
+        // window's.
+        QTest::newRow("Ctrl+E in the viewer's grid") << 3;
+        QTest::newRow("Ctrl+E in the team window") << 4;
     }
     void heldSheetUntilAFormFeed()
     {
         QFETCH(int, way);
         OpenSample s;
         RecorderSurface &recorder = useRecorder(s.t);
+        if (way >= 3)
+            showFrame(s.t);
         SetPageBreakStatReports(s.t.app(), 0);
         StatFilterOptions(s.t.app()).filterAsked = QStringLiteral("Y");
         QString subject = QStringLiteral("TEAM");
@@ -482,8 +491,12 @@ private slots:
             viewer->mnuPrint[3]->userClick();
         else if (way == 1)
             m.mnuEjectPrint_Click();
-        else
+        else if (way == 2)
             QVERIFY(s.t.app().service<ViewerPort>()->close());
+        else if (way == 3)
+            pressFormFeedKey(s.t, viewer, &viewer->GridStats);
+        else
+            pressFormFeedKey(s.t, LiveTeamWindow(s.t.app()), LiveTeamWindow(s.t.app())->lstPlayers.widget());
         QCOMPARE(recorder.documentsEnded(), 2);
         QCOMPARE(recorder.pages().size(), 2);
         QCOMPARE(recorder.log().filter(QStringLiteral("2026 Team Stats for Riverside Hawks")).size(), 2);
@@ -492,6 +505,31 @@ private slots:
         QVERIFY(!m.mnuEjectPrint->Visible());
         if (way != 2)
             QVERIFY(!viewer->mnuPrint[3]->Visible());
+        if (way == 3)
+            QCOMPARE(viewer->panelStatus.Caption(), QStringLiteral("Sending the last page to the printer.  Please wait.."));
+        if (way == 4)
+            QCOMPARE(LiveTeamWindow(s.t.app())->lblStatusLine.Caption(), QStringLiteral("Printing Complete"));
+    }
+
+    static void showFrame(TestApp &t)
+    {
+        Mainmenu &m = t.app().mainmenu();
+        m.show();
+        QApplication::setActiveWindow(&m);
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+    }
+
+    // Ctrl+E pressed with the focus in `where`, a control of child window `window`, in the main
+    // window shown and active.
+    static void pressFormFeedKey(TestApp &t, QWidget *window, QWidget *where)
+    {
+        Mainmenu &m = t.app().mainmenu();
+        ChildWindow::show(window);
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        where->setFocus();
+        QTRY_VERIFY(where->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
     }
 };
 

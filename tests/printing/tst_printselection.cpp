@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<bool>)
@@ -265,6 +267,24 @@ private slots:
         QCOMPARE(selection(d.cmbPlayers), players);
         QCOMPARE(selection(d.lstLineup), plays);
         QCOMPARE(t.prompts().shown().size(), 0);
+    }
+
+    // Every list button shows its whole caption and stands inside its frame.
+    void listButtonCaptionsFit()
+    {
+        TestApp t;
+        frmCareer &d = dialogIn(t);
+        d.panelPlays.setVisible(true);
+        d.panelPlayers.setVisible(true);
+        for (int index : {0, 1, 2, 3, 4, 5, 7}) {
+            auto *button = qobject_cast<QPushButton *>(d.cmdClear[size_t(index)]->widget());
+            QVERIFY(button);
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            QVERIFY2(text + 2 * frame + 2 <= button->width(),
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(button->text()).arg(text).arg(button->width())));
+            QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
+        }
     }
 
     // The sample shows the chosen layout's dividing lines: vertical 0 to 2, horizontal 3 to 5.
