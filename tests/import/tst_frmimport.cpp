@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 // The import dialog over an open team: players from another team's file (with their seasons)
@@ -287,6 +288,29 @@ private slots:
         QVERIFY(!listed[0].startsWith(QLatin1Char(' ')));
         QCOMPARE(readBytes(t.dataFolder() + "tigers.tm"), teamBefore);
         QVERIFY(!w.BulkImport());
+    }
+
+    // Names, headings and paths are the file's own text: an "&" in them shows as itself.
+    void ampersandsShowAsThemselves()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString folder = t.dataFolder() + "R & D/";
+        QDir().mkpath(folder);
+        writeFile(folder + "roster.csv", "Name,No,Home & Away,City\r\nSmith & Sons,4,1 Elm & Oak,Town\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, folder, QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        d.lstNewPlayers.userClick(0);
+        const auto shown = [](Label &label) { return qobject_cast<QLabel *>(label.widget())->text(); };
+        QCOMPARE(shown(*d.lblImport[0]), QStringLiteral("Smith & Sons"));
+        QCOMPARE(shown(*d.lblImportName[2]), QStringLiteral("Home & Away"));
+        QCOMPARE(shown(d.lblOpenFile), folder + QStringLiteral("roster.csv"));
+
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
     }
 
     // A roster saved by a spreadsheet: quoted fields with commas, doubled quotes and a line
