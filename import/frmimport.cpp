@@ -315,7 +315,16 @@ frmImport::ImportResult frmImport::importSelected()
         return ImportResult::LimitReached;
 
     // The team window's own handling of the cleared selection offers to save what it showed.
+    const int shown = w->lstPlayers.ListIndex();
+    const bool edited = shown >= 0 && team.flags.PlayerEditedFlag == QLatin1String("Y");
     w->lstPlayers.setListIndex(-1);
+    if (edited && team.flags.PlayerEditedFlag == QLatin1String("Y")) {
+        // Cancel, or a save that stored nothing: the player shown keeps his edits, and nothing
+        // is imported over them.
+        if (w->lstPlayers.ListIndex() < 0)
+            w->lstPlayers.setListIndexQuiet(shown);
+        return ImportResult::Kept;
+    }
 
     const auto value = [this](int entry) { return lblImport[columnOf(entry)]->Caption(); };
     using namespace DelimitedPlayerFile;

@@ -172,6 +172,36 @@ private slots:
         QCOMPARE(again.txtAddress.Text(), QStringLiteral("9 Oak Ave"));
     }
 
+    // Cancel to the team window's question about the player it shows keeps his edits: nothing
+    // is imported over them, and the entry waits in the dialog.
+    void cancelKeepsTheEditsOfThePlayerShown()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.userClick(0);
+        // The dialog stays open beside the team window, where the user edits the player shown.
+        w.lstPlayers.userClick(0);
+        w.txtPhone.userType(QStringLiteral("555-0100"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to save changes to P1?"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("P1"));
+        QCOMPARE(w.txtPhone.Text(), QStringLiteral("555-0100"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 0);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Alpha Able"));
+        QVERIFY(d.isVisible());
+
+        // Saved first, he stays as edited and the import goes on.
+        t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to save changes to P1?"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+        QVERIFY(storedLine(t, "P1").contains(QStringLiteral("555-0100")));
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
