@@ -76,6 +76,8 @@ void frmImport::build()
     lblFile.Move(120, 870, 450, 255);
     lblOpenFile.Move(600, 840, 5700, 285);
     lblOpenFile.setBorderStyle(1);
+    // The path, the headings and the values are the file's own text: an "&" in them is no key.
+    lblOpenFile.setUseMnemonic(false);
     cmdBrowse.Move(6420, 810, 1260, 345);
     lblSelect.Move(120, 1260, 3000, 255);
     lstNewPlayers.Move(120, 1530, 3000, 4260);
@@ -87,6 +89,8 @@ void frmImport::build()
                                                        ? DelimitedPlayerFile::defaultCaption(k) : QString());
         lblImport[k] = std::make_unique<Label>(fraFields.widget());
         lblImport[k]->setTag(QString::number(k));
+        lblImportName[k]->setUseMnemonic(false);
+        lblImport[k]->setUseMnemonic(false);
         lblImportName[k]->setVisible(false);
         lblImport[k]->setVisible(false);
     }
@@ -311,7 +315,16 @@ frmImport::ImportResult frmImport::importSelected()
         return ImportResult::LimitReached;
 
     // The team window's own handling of the cleared selection offers to save what it showed.
+    const int shown = w->lstPlayers.ListIndex();
+    const bool edited = shown >= 0 && team.flags.PlayerEditedFlag == QLatin1String("Y");
     w->lstPlayers.setListIndex(-1);
+    if (edited && team.flags.PlayerEditedFlag == QLatin1String("Y")) {
+        // Cancel, or a save that stored nothing: the player shown keeps his edits, and nothing
+        // is imported over them.
+        if (w->lstPlayers.ListIndex() < 0)
+            w->lstPlayers.setListIndexQuiet(shown);
+        return ImportResult::Kept;
+    }
 
     const auto value = [this](int entry) { return lblImport[columnOf(entry)]->Caption(); };
     using namespace DelimitedPlayerFile;

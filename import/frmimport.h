@@ -61,7 +61,7 @@ public:
     int columnOf(int entry) const;
 
 private:
-    enum class ImportResult { Imported, LimitReached, NoWindow };
+    enum class ImportResult { Imported, LimitReached, NoWindow, Kept };
     ImportResult importSelected();
     void importAll();
     void fillCareerGrid(frmTeamsOpen &w);

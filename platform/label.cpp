@@ -27,7 +27,7 @@ void Label::setCaptionQuiet(const QString &caption)
 {
     m_caption = caption;
     // A caption breaks its line at a carriage return, alone or before a line feed.
-    QString shown = shownCaption(caption);
+    QString shown = m_useMnemonic ? shownCaption(caption) : caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     m_label->setText(shown);
@@ -52,6 +52,12 @@ void Label::setBorderStyle(int style)
     m_borderStyle = style;
     m_label->setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     fit();
+}
+
+void Label::setUseMnemonic(bool on)
+{
+    m_useMnemonic = on;
+    setCaptionQuiet(m_caption);
 }
 
 void Label::setAutoSize(bool on)

@@ -8,7 +8,8 @@ class QLabel;
 
 // A caption the user cannot edit. Change runs on every real change of the caption made by
 // code; Click and DblClick on the left button (after MouseUp), MouseMove as the pointer moves.
-// An "&" marks the next character as the access key and is not shown ("&&" shows one).
+// An "&" marks the next character as the access key and is not shown ("&&" shows one),
+// unless UseMnemonic is off.
 class Label : public Control {
 public:
     enum Alignments : int { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
@@ -31,6 +32,9 @@ public:
     void setAutoSize(bool on);
     bool WordWrap() const { return m_wordWrap; }
     void setWordWrap(bool on);
+    // Off, every "&" shows as itself: for captions that hold the user's data, not an access key.
+    bool UseMnemonic() const { return m_useMnemonic; }
+    void setUseMnemonic(bool on);
 
     std::function<void()> onChange;
     std::function<void()> onClick;
@@ -54,4 +58,5 @@ private:
     int m_borderStyle = 0;
     bool m_autoSize = false;
     bool m_wordWrap = false;
+    bool m_useMnemonic = true;
 };

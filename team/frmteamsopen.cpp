@@ -955,6 +955,12 @@ void frmTeamsOpen::lstPlayers_Click()
         if (answer == Answer::Cancel)
             return;
         if (answer == Answer::Yes) {
+            // A selection cleared by code (an import) no longer names the player shown: the
+            // save is his, not a new player's that would find his own name taken.
+            const int shownIndex = m_team.CurrentPlayerLine - 3;
+            if (clicked < 0 && shownIndex >= 0 && shownIndex < lstPlayers.ListCount()
+                && m_team.CurrentPlayerLine <= m_team.lines.TeamLineCount)
+                lstPlayers.setListIndexQuiet(shownIndex);
             cmdSavePlayer_Click();
             // A save that stored nothing (refused while the game window is open, a duplicate
             // name, the add declined) acts as Cancel, so the edits are not lost.

@@ -217,6 +217,8 @@ void frmWebPagesMade::build()
     lblFileUploading.Move(3060, 0, 2160, 640);
     lblFileUploading.setAlignment(Label::AlignCenter);
     lblFileUploading.setWordWrap(true);
+    // It names the file being sent: an "&" in the name shows as itself.
+    lblFileUploading.setUseMnemonic(false);
     lblFileUploading.setVisible(false);
     imgGlintwise[0] = std::make_unique<PictureBox>(panelUpload.widget());
     imgGlintwise[0]->Move(InnerWidth - Edge - 300, Edge, 300, 300);

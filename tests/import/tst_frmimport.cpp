@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 // The import dialog over an open team: players from another team's file (with their seasons)
@@ -171,6 +172,36 @@ private slots:
         QCOMPARE(again.txtAddress.Text(), QStringLiteral("9 Oak Ave"));
     }
 
+    // Cancel to the team window's question about the player it shows keeps his edits: nothing
+    // is imported over them, and the entry waits in the dialog.
+    void cancelKeepsTheEditsOfThePlayerShown()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.userClick(0);
+        // The dialog stays open beside the team window, where the user edits the player shown.
+        w.lstPlayers.userClick(0);
+        w.txtPhone.userType(QStringLiteral("555-0100"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to save changes to P1?"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("P1"));
+        QCOMPARE(w.txtPhone.Text(), QStringLiteral("555-0100"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 0);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Alpha Able"));
+        QVERIFY(d.isVisible());
+
+        // Saved first, he stays as edited and the import goes on.
+        t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to save changes to P1?"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+        QVERIFY(storedLine(t, "P1").contains(QStringLiteral("555-0100")));
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
@@ -287,6 +318,29 @@ private slots:
         QVERIFY(!listed[0].startsWith(QLatin1Char(' ')));
         QCOMPARE(readBytes(t.dataFolder() + "tigers.tm"), teamBefore);
         QVERIFY(!w.BulkImport());
+    }
+
+    // Names, headings and paths are the file's own text: an "&" in them shows as itself.
+    void ampersandsShowAsThemselves()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString folder = t.dataFolder() + "R & D/";
+        QDir().mkpath(folder);
+        writeFile(folder + "roster.csv", "Name,No,Home & Away,City\r\nSmith & Sons,4,1 Elm & Oak,Town\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, folder, QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        d.lstNewPlayers.userClick(0);
+        const auto shown = [](Label &label) { return qobject_cast<QLabel *>(label.widget())->text(); };
+        QCOMPARE(shown(*d.lblImport[0]), QStringLiteral("Smith & Sons"));
+        QCOMPARE(shown(*d.lblImportName[2]), QStringLiteral("Home & Away"));
+        QCOMPARE(shown(d.lblOpenFile), folder + QStringLiteral("roster.csv"));
+
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
     }
 
     // A roster saved by a spreadsheet: quoted fields with commas, doubled quotes and a line

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -487,6 +488,23 @@ private slots:
         QCOMPARE(u.t.app().record<ShellState>().WorkFolder, d + QStringLiteral("games"));
         u.close(w);
         QVERIFY(readBytes(u.settings("site0.ini")).contains(NumText::generalDate(u.t.clock().now()).toLatin1()));
+    }
+
+    // The file being sent is named as it is: an "&" in its name is no access key.
+    void uploadingNamesTheFileAsItIs()
+    {
+        Upload u;
+        u.twoSites();
+        QString shown;
+        u.nextActions.push_back([&u, &shown](DrivenFtp &c) {
+            frmWebPagesMade &w = *u.t.app().existing<frmWebPagesMade>();
+            shown = qobject_cast<QLabel *>(w.lblFileUploading.widget())->text();
+            c.complete();
+        });
+        frmWebPagesMade &w = u.withFiles({QStringLiteral("site/R&D.htm")});
+        w.Command1[9]->userClick();
+        QCOMPARE(shown, QStringLiteral("Uploading File \nR&D.htm\n"));
+        u.close(w);
     }
 
     void plainFtpIsTold()
