@@ -37,6 +37,8 @@ public:
     int alignment = AlignCenter;
     int outer = Raised;
     int inner = None;
+    bool mnemonic = true;
+    QString shown() const { return mnemonic ? shownCaption(caption) : caption; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -54,7 +56,7 @@ protected:
                                                                : Qt::AlignHCenter;
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(r.adjusted(2, 0, -2, 0), int(across | Qt::AlignVCenter) | Qt::TextSingleLine,
-                         shownCaption(caption));
+                         shown());
     }
 };
 
@@ -76,6 +78,15 @@ void Panel::setCaption(const QString &caption)
     m_surface->caption = caption;
     m_surface->update();
 }
+
+void Panel::setUseMnemonic(bool on)
+{
+    m_useMnemonic = on;
+    m_surface->mnemonic = on;
+    m_surface->update();
+}
+
+QString Panel::ShownCaption() const { return m_surface->shown(); }
 
 void Panel::setAlignment(int alignment)
 {

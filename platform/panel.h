@@ -25,6 +25,11 @@ public:
     int BevelInner() const { return m_bevelInner; }
     void setBevelOuter(int bevel);
     void setBevelInner(int bevel);
+    // Off, every "&" of the caption shows as itself (a status line's text); on at first, an "&"
+    // marks an access key and is not shown. ShownCaption is the text drawn.
+    bool UseMnemonic() const { return m_useMnemonic; }
+    void setUseMnemonic(bool on);
+    QString ShownCaption() const;
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -39,4 +44,5 @@ private:
     int m_alignment = AlignCenter;
     int m_bevelOuter = Raised;
     int m_bevelInner = None;
+    bool m_useMnemonic = true;
 };

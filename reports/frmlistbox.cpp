@@ -276,6 +276,7 @@ void frmListbox::buildControls()
     panelStatus.Move(StatusLeft, 6700, 10000, StatusHeight);
     panelStatus.setBevelOuter(Panel::Inset);
     panelStatus.setAlignment(Panel::AlignLeft);
+    panelStatus.setUseMnemonic(false); // a status line shows its text as it is
     cmdCancelSort.Move(4000, 3000, 3600, 600);
     cmdCancelSort.setVisible(false);
 }

@@ -253,6 +253,7 @@ void frmPlenkGraph::buildControls()
 
     panelStatus.setBevelOuter(Panel::Inset);
     panelStatus.setAlignment(Panel::AlignLeft);
+    panelStatus.setUseMnemonic(false); // a status line shows its text as it is
     panelStatus.Move(0, WindowHeight - StatusHeight, WindowWidth, StatusHeight);
 
     // The design state.

@@ -85,6 +85,7 @@ frmCmnDlg::frmCmnDlg(App &app)
     cmdFtpSite.setVisible(false);
     lblStatusLine.Move(30, 4020, 6555, 345);
     lblStatusLine.setAlignment(Panel::AlignLeft);
+    lblStatusLine.setUseMnemonic(false); // a status line shows its text as it is
     lblStatusLine.setBevelOuter(Panel::Inset);
     pctFileOpen.setVisible(false);
 

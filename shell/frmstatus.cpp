@@ -75,6 +75,7 @@ frmStatus::frmStatus(App &app)
     PageBreak.onClick = [this] { PageBreak_Click(); };
     lblStatusLine.Move(30, 1920, 4095, 285);
     lblStatusLine.setAlignment(Panel::AlignLeft);
+    lblStatusLine.setUseMnemonic(false); // a status line shows its text as it is
 
     nameControls({NAMED(Picture1), NAMED(Panel3D1), NAMED(lblStatus), NAMED(pctOutsideBar), NAMED(pctBar),
                   NAMED(cmdCancelit), NAMED(lblPercent), NAMED(PageBreak), NAMED(lblStatusLine)});

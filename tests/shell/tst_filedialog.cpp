@@ -332,6 +332,8 @@ private slots:
             QVERIFY(!dlg.filOpenList.Enabled());
             QCOMPARE(items(dlg.filOpenList), QStringList{QStringLiteral("old.tm")});
             QCOMPARE(dlg.lblStatusLine.Caption(), QStringLiteral("Enter a new file name (8 characters or less & NO SPACES)"));
+            // Drawn with its "&", which a status line never takes for an access key.
+            QCOMPARE(dlg.lblStatusLine.ShownCaption(), dlg.lblStatusLine.Caption());
             QVERIFY(!dlg.cmbFileTypes.Enabled());
             dlg.txtOpenFile.setText(typed);
             dlg.cmdOpenOK.userClick();
