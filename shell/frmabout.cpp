@@ -580,6 +580,9 @@ void frmAbout::openPreviousTeam()
 
 void frmAbout::cmdOpenPrevious_Click(int index)
 {
+    // A team that cannot be opened brings a fresh panel up in place of this one, which is then
+    // gone: after the open only what is held here is used.
+    App &app = m_app;
     const QString word = index == 2 || index == 3   ? QStringLiteral("situation")
                          : index == 4 || index == 5 ? QStringLiteral("scorebook")
                                                     : QString();
@@ -594,7 +597,7 @@ void frmAbout::cmdOpenPrevious_Click(int index)
     openPreviousTeam();
     if (word.isEmpty())
         return;
-    if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
+    if (TeamWindowPort *team = app.service<TeamWindowPort>())
         team->runCommand(word);
 }
 
