@@ -673,8 +673,35 @@ void frmLiveGame::moveEvent(QMoveEvent *event)
     // Once the window manager has framed the window its real frame is known: fitted once more.
     if (m_shownOnce && !m_framedFit && frameGeometry() != geometry()) {
         m_framedFit = true;
-        PassOver([this] { fitOnScreen(); });
+        PassOver([this] {
+            const QRect before = geometry();
+            fitOnScreen();
+            followFit(before);
+        });
     }
+}
+
+void frmLiveGame::followFit(const QRect &before)
+{
+    if (!m_settledInner.isValid())
+        return;
+    // What the fit changed is no longer what the settings gave; what the framing changed is.
+    m_settledOuter.translate(geometry().topLeft() - before.topLeft());
+    m_settledOuter.setSize(m_settledOuter.size() + geometry().size() - before.size());
+    m_settledInner = geometry();
+}
+
+QMargins frmLiveGame::frameMargins() const
+{
+    const auto marginsOf = [](const QWidget &w) {
+        const QRect inner = w.geometry(), outer = w.frameGeometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    if (frameGeometry() != geometry())
+        return marginsOf(*this);
+    const QWidget &main = m_app.mainmenu();
+    return main.isVisible() ? marginsOf(main) : QMargins();
 }
 
 void frmLiveGame::closeEvent(QCloseEvent *event)
@@ -692,7 +719,11 @@ void frmLiveGame::showEvent(QShowEvent *event)
     if (m_shownOnce || event->spontaneous())
         return;
     m_shownOnce = true;
-    PassOver([this] { fitOnScreen(); });
+    PassOver([this] {
+        const QRect before = geometry();
+        fitOnScreen();
+        followFit(before);
+    });
     // The load could not park the focus on a window not yet shown; without it the window's first
     // box would take the focus and drop its roster list open.
     PassOver([this] {

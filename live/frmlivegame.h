@@ -472,6 +472,11 @@ public:
 
     // Keeps the whole window, frame included, inside the screen's available area.
     void fitOnScreen();
+    // The frame the window manager puts round the window, the main window's while the window
+    // is not framed yet, none while neither is known.
+    QMargins frameMargins() const;
+    // Moves the settled place and size along with a fit of the window onto the screen.
+    void followFit(const QRect &before);
     // Raises and activates the window when it is shown.
     void comeToFront();
 
@@ -507,6 +512,11 @@ private:
     bool m_resizing = false;
     bool m_shownOnce = false;
     bool m_framedFit = false;
+    // The place and size the settings gave the window (outer, in pixels) and the inner geometry
+    // that came of them. The real frame may become known only later, or never to Qt's cached
+    // geometry: a window nobody moved or resized writes back what it was given, so that it
+    // does not creep at every opening.
+    QRect m_settledOuter, m_settledInner;
     int m_dragging = 0; // 1 the ball, 2 the spot
     double m_firstDownX = 0;
     QPointer<frmMediaPlayer> m_video;

@@ -190,8 +190,13 @@ void frmLiveGame::cmbPlay_GotFocus(int index)
 
 void frmLiveGame::cmbPlay_Click(int index)
 {
-    if (cmbPlay[size_t(index)]->Text() == addEntry)
+    ComboBox &plays = *cmbPlay[size_t(index)];
+    if (plays.Text() == addEntry) {
         mnuOptions_Click(0);
+        // A cancelled editing keeps the list; "Add.." is no play to log for the next one.
+        if (plays.Text() == addEntry)
+            plays.setText(QString());
+    }
     pctKeybrd.setVisible(false);
     PassOver([this] { parkFocus(); });
 }

@@ -112,7 +112,12 @@ void frmLiveGame::Form_Load()
     PassOver([this] {
         if (m_settingsWidth == 0) {
             const QRect main = m_app.mainmenu().frameGeometry();
-            resize(main.width() - (frameGeometry().width() - width()), height());
+            const QMargins frame = frameMargins();
+            resize(main.width() - frame.left() - frame.right(), height());
+            if (m_settledInner.isValid()) {
+                m_settledOuter.setWidth(main.width());
+                m_settledInner = geometry();
+            }
         }
     });
 
@@ -295,8 +300,9 @@ void frmLiveGame::applySettings()
     Label8.setTag(clock);
     Label8.setCaption(QStringLiteral("0"));
     const QRect screen = screenTwips(this);
-    const QSize frame = frameGeometry().size() - size();
-    int width = pixelsToTwips(frameGeometry().width()), height = pixelsToTwips(frameGeometry().height());
+    const QMargins margins = frameMargins();
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    int width = pixelsToTwips(this->width() + frame.width()), height = pixelsToTwips(this->height() + frame.height());
     if (s.width > 7000 && s.width < screen.width())
         width = int(s.width);
     if (s.height > 7000 && s.height < screen.height())
@@ -305,6 +311,8 @@ void frmLiveGame::applySettings()
     int left = s.left > 0 && s.left + s.width < screen.width() ? int(s.left) : screen.width() / 2 - width / 2;
     int top = s.top > 0 && s.top + s.height < screen.height() ? int(s.top) : screen.height() / 2 - height / 2;
     move(twipsToPixels(left), twipsToPixels(top));
+    m_settledOuter = QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    m_settledInner = geometry();
     if (s.windowState == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
     grpPlayType[3]->setTag(acceptedKickoffYardLine(s.kickoffYardLine));
@@ -482,7 +490,13 @@ void frmLiveGame::writeSettingsFile(const QString &clockSetTime)
 {
     WorksheetSettings s;
     s.clockSetTime = clockSetTime;
-    const QRect frame = isMaximized() ? normalGeometry() : frameGeometry();
+    QRect frame = isMaximized() ? normalGeometry() : frameGeometry();
+    if (!isMaximized() && !isMinimized() && m_settledInner.isValid()) {
+        if (size() == m_settledInner.size())
+            frame.setSize(m_settledOuter.size());
+        if (geometry().topLeft() == m_settledInner.topLeft())
+            frame.moveTopLeft(m_settledOuter.topLeft());
+    }
     s.width = pixelsToTwips(frame.width());
     s.height = pixelsToTwips(frame.height());
     s.top = pixelsToTwips(frame.top());

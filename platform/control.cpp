@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <algorithm>
+#include <vector>
 
 // Routes the events of the widget and its watched parts to the control.
 class Control::Watcher : public QObject {
@@ -101,6 +102,18 @@ bool isFocusPause(const QWidget *widget, Qt::FocusReason reason)
         return false;
     const auto *frame = qobject_cast<const QMdiSubWindow *>(QApplication::focusWidget());
     return frame && frame->isAncestorOf(widget);
+}
+
+// A control whose focus paused while its window was inactive or a popup was up.
+struct PausedFocus {
+    Control *control;
+    std::shared_ptr<bool> alive;
+    Qt::FocusReason reason;
+};
+std::vector<PausedFocus> &pausedFocus()
+{
+    static std::vector<PausedFocus> paused;
+    return paused;
 }
 } // namespace
 
@@ -459,6 +472,30 @@ QImage Control::loadPicture(const QString &path)
     return image;
 }
 
+// The pause of another control of this window ends with the focus here: a handler moved the
+// focus while a box held the activation (or a popup was up), so that control lost it after all.
+void Control::endPausesElsewhere(Qt::FocusReason reason)
+{
+    std::vector<PausedFocus> lost;
+    auto &paused = pausedFocus();
+    for (auto it = paused.begin(); it != paused.end();) {
+        Control *other = it->control;
+        if (!*it->alive || !other->m_focusPaused) {
+            it = paused.erase(it);
+        } else if (other != this && it->reason == reason && other->m_widget
+                   && other->m_widget->window() == m_widget->window()) {
+            other->m_focusPaused = false;
+            lost.push_back(*it);
+            it = paused.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PausedFocus &p : lost)
+        if (*p.alive)
+            raise(p.control->onLostFocus);
+}
+
 bool Control::handleEvent(QWidget *source, QEvent *event)
 {
     if (!m_widget)
@@ -483,6 +520,11 @@ bool Control::handleEvent(QWidget *source, QEvent *event)
         // A pause of the focus ends with it back on the same control, without a hook.
         if (!in && isFocusPause(m_widget, reason)) {
             m_focusPaused = true;
+            if (reason != Qt::MouseFocusReason) {
+                auto &paused = pausedFocus();
+                std::erase_if(paused, [this](const PausedFocus &p) { return p.control == this; });
+                paused.push_back({this, m_alive, reason});
+            }
             if (reason == Qt::MouseFocusReason) {
                 // Should the frame hand the focus to another control, this one lost it after all.
                 QMetaObject::invokeMethod(
@@ -496,6 +538,11 @@ bool Control::handleEvent(QWidget *source, QEvent *event)
                     Qt::QueuedConnection);
             }
             break;
+        }
+        if (in) {
+            endPausesElsewhere(reason);
+            if (!*alive)
+                return true;
         }
         if (m_focusPaused) {
             m_focusPaused = false;

@@ -193,6 +193,7 @@ protected:
 private:
     class Watcher;
     bool handleEvent(QWidget *source, QEvent *event);
+    void endPausesElsewhere(Qt::FocusReason reason);
     bool handleKey(QKeyEvent *event);
     bool handleKeyRelease(QKeyEvent *event);
     void handleMouse(QWidget *source, QMouseEvent *event);

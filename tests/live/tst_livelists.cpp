@@ -159,6 +159,37 @@ private slots:
         closeGame(l, w);
     }
 
+    // Chosen in the dropped play list, "Add.." opens the editing; saved or cancelled, it is no
+    // play of its own afterwards, so the play submitted next does not log it as its play.
+    void addEntryIsNoPlay_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("saved") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void addEntryIsNoPlay()
+    {
+        QFETCH(bool, save);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        w.grpPlayType[Run]->userClick();
+        ComboBox &plays = *w.cmbPlay[0];
+        w.cmbPlay_GotFocus(0);
+        Editor editor;
+        inEditor(l, editor, save ? QStringLiteral("dive\r\nsweep\r\n") : QString());
+        plays.userChoose(plays.ListCount() - 1);
+        QVERIFY(editor.seen);
+        QVERIFY(plays.Text() != Add);
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        submit(w);
+        const QString line = firstLine(w.txtHistory[0]->Text());
+        QVERIFY2(line.contains(QStringLiteral("Rush:")), qPrintable(line));
+        QVERIFY2(!line.contains(Add), qPrintable(line));
+        QVERIFY(gridRow(w, w.GridEvents->model().rows() - 1).value(13) != Add);
+        closeGame(l, w);
+    }
+
     // Save As writes the list, "Add.." included, asks before it replaces a file, and its file
     // comes back through Import without the "Add.." line.
     void saveAsAndImport()

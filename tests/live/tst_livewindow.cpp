@@ -498,6 +498,48 @@ private slots:
         closeGame(l, w);
     }
 
+    // "Add Player.." asks in a box of its own; once it closes, the list that was dropped over the
+    // entry panel is closed as on any other choice, although the focus went to the clock button
+    // while the box still held the activation.
+    void addedPlayerClosesTheDroppedList()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->userClick();
+        QVERIFY(!w.tabletMode());
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grpPlayType[Run]->userClick();
+        TextBox &player = w.txtBallCarrier;
+        ComboBox &dropped = *w.cmbTeam[0];
+        const int closed = dropped.Height();
+        QTest::mouseClick(widgetUnder(w, player), Qt::LeftButton);
+        QVERIFY(dropped.Visible());
+        QVERIFY(dropped.Height() > 3 * closed);
+        // The input box is a window of its own: it takes the activation while it is up.
+        QWidget input;
+        input.resize(300, 100);
+        l.prompts().whileShown = [&input] {
+            input.show();
+            input.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&input));
+        };
+        l.prompts().answerInput(QStringLiteral("33 New Guy"), QStringLiteral("Format (## Player Name)"));
+        dropped.userChoose(dropped.ListCount() - 1);
+        l.prompts().whileShown = nullptr;
+        QCOMPARE(l.prompts().pending(), 0);
+        input.hide();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(player.Text(), QStringLiteral("33 New Guy"));
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        QVERIFY(!dropped.Visible());
+        QVERIFY(dropped.Height() <= closed + 50);
+        QVERIFY(w.lstPlayResults.Visible());
+        closeGame(l, w);
+    }
+
     // A new quarter asks two questions; when the main window took the activation meanwhile
     // (as a window manager may hand it on when a box closes), the worksheet comes back in front.
     void inFrontAfterTheQuarterQuestions()

@@ -2,6 +2,7 @@
 
 #include "live/livegamestate.h"
 #include "live/worksheetfile.h"
+#include "shell/mainmenu.h"
 #include "platform/numtext.h"
 
 #include <QDir>
@@ -304,6 +305,33 @@ private slots:
         QVERIFY(!w.mnuAutoPlays->Checked());
         QVERIFY(w.mnuSound->Checked());
         l.closeWorksheet();
+    }
+
+    // The window comes back at the size and place it was closed at, frame and all, however
+    // often it is closed and opened again (its frame, unknown while it opens, is taken to be the
+    // main window's).
+    void keepsItsPlaceAndSize()
+    {
+        LiveFixture l;
+        Mainmenu &main = l.f.t.app().mainmenu();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QRect first;
+        for (int round = 0; round < 3; ++round) {
+            frmLiveGame &w = l.open(1);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCoreApplication::processEvents();
+            QVERIFY(w.frameGeometry() != w.geometry());
+            if (round == 0) {
+                w.resize(w.width() - 40, w.height() - 30);
+                w.move(40, 30);
+                QCoreApplication::processEvents();
+                first = w.frameGeometry();
+            }
+            QCOMPARE(w.frameGeometry(), first);
+            l.closeWorksheet();
+        }
     }
 
     // Delete starts the game's worksheet again at the opening kickoff; the file is gone.
