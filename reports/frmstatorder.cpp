@@ -68,8 +68,9 @@ const Group Groups[12] = {
     {"All", {}, {}, {258, 259, 260}},
 };
 
-// The groups of each column of the dialog, top to bottom.
-const std::initializer_list<int> Columns[4] = {{0, 1}, {2, 3, 4}, {5, 7, 8}, {9, 10, 6, 11}};
+// The groups of each column of the dialog, top to bottom: three columns, so that the dialog
+// fits on a screen 1024 pixels wide.
+const std::initializer_list<int> Columns[3] = {{0, 1, 6, 11}, {2, 3, 4, 9}, {5, 7, 8, 10}};
 
 // Geometry in twips.
 constexpr int Margin = 90;

@@ -33,7 +33,7 @@ class frmStatOrder : public QWidget {
 public:
     static constexpr int BoxCount = 206;
     // The dialog's face, in twips.
-    static constexpr int FormWidth = 18000, FormHeight = 8490;
+    static constexpr int FormWidth = 13440, FormHeight = 10410;
 
     explicit frmStatOrder(App &app);
     ~frmStatOrder() override;

@@ -370,7 +370,8 @@ private slots:
         QCOMPARE(dlg.lblOptStats[79]->Caption(), perGame);
     }
 
-    // The dialog fits a 1280 x 800 screen.
+    // The dialog fits a 1024 x 768 screen with its frame, every group whole inside it and
+    // no group over another.
     void screenshot()
     {
         TestApp t;
@@ -381,8 +382,16 @@ private slots:
         auto &dlg = t.app().window<frmStatOrder>();
         play(dlg, "d203 c204 c205");
         dlg.show();
-        QVERIFY(dlg.width() <= 1260);
-        QVERIFY(dlg.height() <= 740);
+        QVERIFY(dlg.width() <= 1010);
+        QVERIFY(dlg.height() <= 720);
+        const QRect inside = dlg.rect();
+        for (size_t i = 0; i < dlg.fraStats.size(); ++i) {
+            const QRect g = dlg.fraStats[i]->widget()->geometry();
+            QVERIFY2(inside.contains(g), dlg.fraStats[i]->widget()->objectName().toUtf8());
+            for (size_t j = i + 1; j < dlg.fraStats.size(); ++j)
+                QVERIFY(!g.intersects(dlg.fraStats[j]->widget()->geometry()));
+            QVERIFY(g.bottom() < dlg.Command1[0]->widget()->geometry().top());
+        }
         QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
         QVERIFY(dlg.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/frmStatOrder.png")));
     }
