@@ -44,6 +44,8 @@ public:
         frmCareer &dialog = app->window<frmCareer>();
         dialog.panelPlayers.setVisible(false);
         dialog.panelPlays.setVisible(false);
+        // A cancelled series print or web site left the dialog loaded under its own caption.
+        dialog.setWindowTitle(QStringLiteral("Print Career Stats"));
         dialog.showModal();
         CareerSelection choice;
         choice.accepted = dialog.SelectionAnswer() == QLatin1String("0");

@@ -415,6 +415,23 @@ private slots:
         QVERIFY(!f.t.app().existing<frmCareer>());
     }
 
+    // A series print cancelled leaves the dialog loaded under its own caption; the career
+    // report, the next to use it, shows it under the careers caption again.
+    void careerFaceAfterCancelledSeries()
+    {
+        Fixture f;
+        f.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) { d.cmdOk[1]->userClick(); });
+        f.viewer->mnuPrint[4]->userClick();
+        QVERIFY(f.t.app().existing<frmCareer>());
+        QString caption;
+        f.t.app().record<CareerDialogScript>().steps.push_back([&caption](frmCareer &d) {
+            caption = d.windowTitle();
+            d.cmdOk[1]->userClick();
+        });
+        QVERIFY(!f.t.app().service<PrintSelectionPort>()->chooseCareerReport().accepted);
+        QCOMPARE(caption, QStringLiteral("Print Career Stats"));
+    }
+
     void multiplePlayersProgress()
     {
         Fixture f;
