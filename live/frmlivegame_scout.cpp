@@ -297,6 +297,7 @@ void frmLiveGame::GridPlayCount()
     input.offenceAbbrev = lblAbb[0]->Caption();
     input.currentDown = txtDown.Text();
     input.currentToGo = txtToGo.Text();
+    input.kickedPatPoints = patPoints().first;
     for (size_t t = 0; t < 2; ++t) {
         input.playLists[t] = entriesOf(*cmbPlay[t]);
         input.rosterLists[t] = entriesOf(*cmbTeam[t]);

@@ -427,6 +427,9 @@ private:
         // A field goal scores only when it was good; a miss or a block is an attempt alone.
         if (holds("Field Goal") && holds(":Good:"))
             add(r, d, C::PointCount, 3);
+        // A kicked extra point scores what the worksheet's score gave it.
+        if (type == QLatin1String("Extra Point") && holds(":Good:"))
+            add(r, d, C::PointCount, m_in.kickedPatPoints);
         if (NumText::Val(cellOf(row, BlitzColumn)) > 0)
             add(r, d, C::BlitzCount, 1);
     }
