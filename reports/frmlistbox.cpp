@@ -926,7 +926,7 @@ bool frmListbox::offerSaveOnClose()
     return settleReportEdits();
 }
 
-bool frmListbox::settleReportEdits()
+bool frmListbox::settleReportEdits(bool *saved)
 {
     for (;;) {
         if (ReportEdited()) {
@@ -935,6 +935,8 @@ bool frmListbox::settleReportEdits()
             if (answer == Answer::Cancel)
                 return false;
             if (answer == Answer::Yes) {
+                if (saved)
+                    *saved = true;
                 guardedRun(m_app, [this] { mnuSave_Click(1); });
                 // A save that did not go through keeps the report, and its edits, on screen.
                 if (ReportEdited())

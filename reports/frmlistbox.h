@@ -153,7 +153,7 @@ public:
     // Before another report replaces this one or the window closes: offers to save the page on
     // screen and every page left with unsaved edits through its tab, each shown in turn. False
     // when the user cancelled or a save did not go through (the edits stay).
-    bool settleReportEdits();
+    bool settleReportEdits(bool *saved = nullptr);
     // The folder of the page files, ending in "/"; "" when it could not be made.
     QString pageFolder() const;
     // Whether a path names one of this viewer's page files.

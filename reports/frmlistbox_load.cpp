@@ -70,15 +70,28 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         return;
     }
     const bool pageFile = isPageFile(FileNames::join(folder, fileName));
-    // Another report replaces the pages: their edits are offered first, and Cancel keeps them.
+    ReportPages report;
+    bool haveReport = false;
     if (!pageFile) {
-        if (!settleReportEdits())
+        // A report that cannot be read (a plan never saved) replaces nothing: the one on screen
+        // stays, with its edits, rather than giving way to an empty grid.
+        ReportPageFile file;
+        if (!file.read(FileNames::findPath(FileNames::join(folder, fileName)), report, false)) {
+            ReportRunError(m_app, file.errorNumber());
             return;
+        }
+        haveReport = true;
+        // Another report replaces the pages: their edits are offered first, and Cancel keeps them.
+        bool saved = false;
+        if (!settleReportEdits(&saved))
+            return;
+        // What was saved may be the very file to show.
+        if (saved)
+            haveReport = false;
         m_editedPages.clear();
     }
     const bool teamOpen = !m_team.TeamFileName.isEmpty();
     GridModel &grid = GridStats.model();
-    ReportPages report;
     ReportPage page;
     guardedRun(m_app, [&] {
         // A page switch keeps the work folder: the page files' folder is this viewer's own.
@@ -111,7 +124,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         m_tag = FileNames::join(folder, fileName);
 
         ReportPageFile file;
-        if (!file.read(FileNames::findPath(FileNames::join(folder, fileName)), report, pageFile))
+        if (!haveReport && !file.read(FileNames::findPath(FileNames::join(folder, fileName)), report, pageFile))
             throw RunError(file.errorNumber());
 
         if (!pageFile) {

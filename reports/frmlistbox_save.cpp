@@ -205,8 +205,10 @@ bool frmListbox::writeReportFile(SaveFormat format, const QString &path, bool ap
         return false;
     };
     // A grid of one row or one column holds no report and cannot keep its fixed row and column:
-    // say so before anything is written.
-    if (format != SaveFormat::Roster && (grid.rows() < 2 || grid.cols() < 2)) {
+    // say so before anything is written. The viewer's own page store keeps a page of its heading
+    // row alone (a league merge before its first team), or the page's headings would be lost.
+    const bool headingsOnlyPage = format == SaveFormat::Page && isPageFile(path) && grid.rows() == 1;
+    if (format != SaveFormat::Roster && !headingsOnlyPage && (grid.rows() < 2 || grid.cols() < 2)) {
         m_app.prompts().msgBox(QStringLiteral("NO GAME DATA AVAILABLE\r\rSelect <Games> to add/edit game data"));
         return failed();
     }
@@ -245,8 +247,10 @@ bool frmListbox::writeReportFile(SaveFormat format, const QString &path, bool ap
         const GridModel::Quiet quiet(grid);
         for (int c = 0; c < cmbSort.ListCount() && c < grid.cols(); ++c)
             grid.setTextMatrix(0, c, cmbSort.List(c));
-        grid.setFixedRows(1);
-        grid.setFixedCols(1);
+        if (!headingsOnlyPage) {
+            grid.setFixedRows(1);
+            grid.setFixedCols(1);
+        }
     }
 
     ReportExport file;

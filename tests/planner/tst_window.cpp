@@ -457,6 +457,49 @@ private slots:
         QCOMPARE(readBytes(path), readBytes(data("league.pln")));
     }
 
+    // Print of a plan never saved: the loader says the file is not there, and the report the
+    // viewer was showing stays, its edits and name with it, with no save question first.
+    void printOfUnsavedPlanKeepsTheViewersReport_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("report as loaded") << false;
+        QTest::newRow("report edited") << true;
+    }
+    void printOfUnsavedPlanKeepsTheViewersReport()
+    {
+        QFETCH(bool, edited);
+        PlannerFixture f;
+        f.t.copyFixture(data("practice.pln"));
+        f.app().service<ViewerPort>()->show();
+        frmListbox *viewer = LiveViewer(f.app());
+        QVERIFY(viewer);
+        viewer->LoadReportIntoViewer(f.t.dataFolder(), QStringLiteral("practice.pln"));
+        if (edited)
+            viewer->currentHeadingBox().setText(viewer->currentHeadingBox().Text() + QStringLiteral("Late note"));
+        const QString heading = viewer->currentHeadingBox().Text();
+        const QString name = viewer->Tag();
+        const GridModel &grid = viewer->GridStats.model();
+        const int rows = grid.rows(), cols = grid.cols();
+        QCOMPARE(grid.textMatrix(1, 4), QStringLiteral("Stretching"));
+
+        frmPlanner &w = f.open();
+        QVERIFY(w.Tag().endsWith(QLatin1String("untitled.pln")));
+        f.prompts().clearShown();
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("File Not found."));
+        f.press(4);
+        QCOMPARE(f.prompts().pending(), 0);
+        QCOMPARE(f.prompts().shown().size(), 1);
+        QCOMPARE(f.prompts().shown().first().title, QStringLiteral("Warning ! Error #  53 encountered during execution"));
+        QCOMPARE(viewer->currentHeadingBox().Text(), heading);
+        QCOMPARE(viewer->Tag(), name);
+        QCOMPARE(viewer->ReportEdited(), edited);
+        QCOMPARE(grid.rows(), rows);
+        QCOMPARE(grid.cols(), cols);
+        QCOMPARE(grid.textMatrix(1, 4), QStringLiteral("Stretching"));
+        QCOMPARE(viewer->lblTabs[0]->Caption().trimmed(), QStringLiteral("Plan 1"));
+        QVERIFY(!viewer->GridStats.isHidden());
+    }
+
     // Ratings: every player of the players sheet not yet rated is offered and added, the one
     // empty ratings row makes way, a row with ratings in it stays.
     void ratingsOffersMissingPlayers_data()

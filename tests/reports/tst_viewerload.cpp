@@ -176,16 +176,20 @@ private slots:
         QCOMPARE(w.txtHeadings.Text().size(), 15000);
     }
 
-    void missingFileIsReportedAndLeavesTheTabs()
+    // A file that cannot be read is reported and replaces nothing: the report shown stays whole.
+    void missingFileIsReportedAndLeavesTheReport()
     {
         TestApp t;
         frmListbox &w = openViewer(t);
         load(t, w, QStringLiteral("fourpage.sts"));
-        t.prompts().answerMsg(Answer::OK);
+        const QString name = w.Tag(), heading = w.currentHeadingBox().Text(), row = w.GridStats.model().textMatrix(1, 0);
+        QVERIFY(!row.isEmpty());
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("File Not found."));
         w.LoadReportIntoViewer(t.dataFolder(), "gone.sts");
         QCOMPARE(t.prompts().messages().size(), 1);
-        QCOMPARE(w.Tag(), t.dataFolder() + "gone.sts");
-        QCOMPARE(w.GridStats.model().textMatrix(1, 0), QString());
+        QCOMPARE(w.Tag(), name);
+        QCOMPARE(w.currentHeadingBox().Text(), heading);
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0), row);
         QCOMPARE(visibleTabs(w), QStringLiteral("0:Offensive,1:Defensive,3:Penalties"));
     }
 

@@ -410,6 +410,38 @@ private slots:
         QCOMPARE(s.t.prompts().shown().last().title, QStringLiteral("Website Disabled"));
     }
 
+    // A merge cancelled at its file dialog leaves a league report of headings alone; the HTML
+    // button's page keeps every tab's heading lines, with no question or warning on the way.
+    void htmlButtonAfterCancelledMerge()
+    {
+        SampleViewer s;
+        ScriptedPrompts &p = s.t.prompts();
+        p.answerMsg(Answer::OK, QStringLiteral("When merging teams the average for the last # games is set to 3"));
+        p.answerMsg(Answer::Yes, QStringLiteral("Do you want to clear the current stat report ?"));
+        s.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        p.answerInput(QStringLiteral("Fall League"), QStringLiteral("Enter Title for Stats Merge"));
+        cancelFileDialog(s.t);
+        s.viewer->mnuOpen[3]->userClick();
+        QCOMPARE(p.pending(), 0);
+        QCOMPARE(s.visibleTabs(), 3);
+
+        p.clearShown();
+        s.exportAs(QStringLiteral("league.htm"), [](frmHTML &d) { d.chkAllReports.setValue(true); });
+        s.viewer->GroupPushHTML.userClick();
+        QVERIFY(s.script().steps.empty());
+        QCOMPARE(p.messages(), QStringList{});
+        const QString page = readLatin1(s.t.dataFolder() + QStringLiteral("league.htm"));
+        QCOMPARE(page.count(QStringLiteral("Fall League")), 3);
+        QVERIFY(page.contains(QStringLiteral("Player Stats:")));
+        QCOMPARE(s.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
+        // Back on its first tab the report still holds its title and heading row.
+        p.clearShown();
+        s.viewer->lblTabs[0]->userClick();
+        QVERIFY(s.viewer->currentHeadingBox().Text().startsWith(QLatin1String("Fall League\r\nPlayer Stats:")));
+        QCOMPARE(s.viewer->GridStats.model().textMatrix(0, 0), QStringLiteral("Name"));
+        QCOMPARE(p.messages(), QStringList{});
+    }
+
     // Each press of the HTML button makes the page once and leaves the button up.
     void htmlButton()
     {
