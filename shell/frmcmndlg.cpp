@@ -18,6 +18,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -139,6 +141,23 @@ frmCmnDlg::frmCmnDlg(App &app)
                   NAMED(cmdSubDir), NAMED(cmdMergeAll), NAMED(cmdFtpSite), NAMED(lblStatusLine)});
 
     Form_Load();
+}
+
+void frmCmnDlg::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+    // The import's title ("Open a previous team file, comma or tab separated file for
+    // importing a player") was cut in the middle by the window system on a dialog of the
+    // fixed width. The controls keep their places; the panel grows with the dialog.
+    // Measured in the desktop's font, which the title bar uses, not the dialog's small one.
+    QFont titleFont = QGuiApplication::font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(caption) * 6 / 5 + 120;
+    const QScreen *shown = screen();
+    const int widest = shown ? shown->availableGeometry().width() * 4 / 5 : wanted;
+    const int width = std::max(twipsToPixels(DialogWidth), std::min(wanted, widest));
+    setFixedSize(width, twipsToPixels(DialogHeight));
+    pctFileOpen.widget()->resize(width, pctFileOpen.widget()->height());
 }
 
 frmCmnDlg::~frmCmnDlg()

@@ -39,7 +39,8 @@ public:
     void setTag(const QString &tag) { m_tag = tag; }
     bool saveMode() const { return m_tag.contains(QLatin1String("SAVE")); }
     QString Caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    // Widens the dialog, as far as the screen allows, so its title bar shows the caption whole.
+    void setCaption(const QString &caption);
 
     // The Cancel button's colour number, as the request gave it.
     int cancelButtonColor = 0;

@@ -8,6 +8,8 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -341,6 +343,35 @@ private slots:
 
         d.cmdImport[0]->userClick();
         QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
+    }
+
+    // The file dialog that Browse opens is wide enough for its whole title, which the window
+    // system cut in the middle; the dialog still picks the team as before.
+    void browseDialogShowsItsWholeTitle()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        d.optImport[2]->userClick();
+        QString caption;
+        int dialogWidth = 0, titleWidth = 0, panelWidth = 0;
+        t.app().record<FileDialogScript>().steps.push_back([&](frmCmnDlg &dlg) {
+            caption = dlg.Caption();
+            QFont bold = QGuiApplication::font();
+            bold.setBold(true);
+            titleWidth = QFontMetrics(bold).horizontalAdvance(caption);
+            dialogWidth = dlg.width();
+            panelWidth = dlg.pctFileOpen.widget()->width();
+            dlg.dirOpenList.setPath(other.chopped(1));
+            dlg.txtOpenFile.setText(QStringLiteral("lions.tm"));
+            dlg.cmdOpenOK.userClick();
+        });
+        d.cmdBrowse.userClick();
+        QCOMPARE(caption, QStringLiteral("Open a previous team file, comma or tab separated file for importing a player"));
+        QVERIFY2(dialogWidth > titleWidth + 100, qPrintable(QStringLiteral("%1 for %2").arg(dialogWidth).arg(titleWidth)));
+        QCOMPARE(panelWidth, dialogWidth);
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
     }
 
     // A roster saved by a spreadsheet: quoted fields with commas, doubled quotes and a line
