@@ -503,7 +503,10 @@ void frmTeamsOpen::lblTabs_Click(int index)
         Image7[0]->setVisible(false);
         lblOfense->setVisible(false);
         SymbolPlaces.assign(MaxSymbol + 21, {});
-        SymbolLineSettings.assign(MaxSymbol + 21, {});
+        // Coming back keeps the shown play's captions, line styles, colours and widths: the
+        // step shown again reads none of them, so a save would store the play without them.
+        if (!m_playbookVisited)
+            SymbolLineSettings.assign(MaxSymbol + 21, {});
         VScrollG.setVisible(false);
         panelField->setVisible(true);
         panelSituations[0]->setVisible(true);

@@ -140,6 +140,38 @@ private slots:
         QVERIFY(f.symbol(1).Visible());
     }
 
+    // A play whose halfback runs a red dashed line with a block, captioned, shown again after a
+    // visit to the Line Up tab and saved, keeps its symbols' settings in the file.
+    void aSaveAfterComingBackKeepsTheSymbolSettings()
+    {
+        QStringList codes, captions, colours, widths;
+        for (int s = 0; s <= 32; ++s) {
+            codes << (s == 10 ? QStringLiteral("11") : QString());
+            captions << (s == 10 ? QStringLiteral("HB") : QStringLiteral("P%1").arg(s));
+            colours << (s == 10 ? QStringLiteral("255") : QStringLiteral("0"));
+            widths << (s == 10 ? QStringLiteral("2") : QStringLiteral("1"));
+        }
+        const QString settings = QStringLiteral("-1:0:3|2|-1| 0|Sweep| 11| 0|") + codes.join(u'|') + u'|' +
+                                 captions.join(u'|') + u'|' + colours.join(u'|') + u'|' + widths.join(u'|') +
+                                 QStringLiteral("| 0|");
+        // As New writes it: the settings line after the play's first step, so that showing a
+        // later step reads no settings.
+        QByteArray book = readBytes(playbookData(QStringLiteral("viewbook.sit")));
+        const int from = book.indexOf("-1:0:3|");
+        book.remove(from, book.indexOf("\r\n", from) + 2 - from);
+        const int step = book.indexOf("0:0:3|");
+        book.insert(book.indexOf("\r\n", step) + 2, settings.toLatin1() + "\r\n");
+        PlaybookFixture f(book);
+        f.w->lblTabs_Click(2);
+        f.w->lblTabs_Click(3);
+        f.view->cmdSave_Click(0);
+        const QStringList stored = f.line(QStringLiteral("-1:0:3"));
+        QCOMPARE(stored.mid(7, 33), codes);
+        QCOMPARE(stored.mid(40, 33), captions);
+        QCOMPARE(stored.mid(73, 33), colours);
+        QCOMPARE(stored.mid(106, 33), widths);
+    }
+
     // The user's click gives the play list the focus; the choice moves it on to the editor's
     // buttons, and the chosen play, not the one shown before, is loaded.
     void choosingAPlayInTheFocusedListLoadsIt()
