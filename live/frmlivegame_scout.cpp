@@ -11,6 +11,7 @@
 #include "platform/waitpointer.h"
 #include "shell/app.h"
 
+#include <tuple>
 #include <QCoreApplication>
 #include <cmath>
 
@@ -297,7 +298,7 @@ void frmLiveGame::GridPlayCount()
     input.offenceAbbrev = lblAbb[0]->Caption();
     input.currentDown = txtDown.Text();
     input.currentToGo = txtToGo.Text();
-    input.kickedPatPoints = patPoints().first;
+    std::tie(input.kickedPatPoints, input.runPassPatPoints) = patPoints();
     for (size_t t = 0; t < 2; ++t) {
         input.playLists[t] = entriesOf(*cmbPlay[t]);
         input.rosterLists[t] = entriesOf(*cmbTeam[t]);

@@ -393,7 +393,7 @@ private:
         if (type == QLatin1String("Rush")) {
             add(r, d, C::RushCount, 1);
             if (holds("Extra Point"))
-                add(r, d, C::PointCount, 2);
+                add(r, d, C::PointCount, m_in.runPassPatPoints);
             add(r, d, C::RushYards, y);
             raiseTo(r, d, C::LongestRush, y);
             if (holds("TouchDown"))
@@ -406,7 +406,7 @@ private:
             if (holds("Intercepted"))
                 add(passerLabel(event, r), d, C::Interceptions, 1);
             if (holds("Extra Point"))
-                add(r, d, C::PointCount, 2);
+                add(r, d, C::PointCount, m_in.runPassPatPoints);
             add(r, d, C::PassYards, y);
             raiseTo(r, d, C::LongestPass, y);
             if (holds("TouchDown"))

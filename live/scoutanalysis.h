@@ -30,8 +30,10 @@ struct ScoutInput {
     std::array<QStringList, 2> playLists;   // cmbPlay(0), cmbPlay(1) entries, each ending with "Add.."
     std::array<QStringList, 2> rosterLists; // cmbTeam(0), cmbTeam(1) entries, each ending with "Add Player.."
     QStringList formationList, defenseList; // cmbFormation, cmbDefense entries, each ending with "Add.."
-    // The points of a good kicked extra point, as the score counted them (the team window's value).
+    // The points of a good kicked extra point and of a run or pass one, as the score counted them
+    // (the team window's values).
     int kickedPatPoints = 1;
+    int runPassPatPoints = 2;
     // The event grid, row 0 the headings; empty when the grid has no rows at all.
     QList<QStringList> eventRows;
 };

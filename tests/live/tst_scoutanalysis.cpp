@@ -194,6 +194,36 @@ private slots:
                  "Totals|100%|43%|7|64|9.1|2|58|29.0|54|1|1-3|12|12.0|12|0|33|1|1|6|1|14|1|0|0|0|3");
     }
 
+    // The tries score what the team window's extra-point boxes give them, as the score does:
+    // a touchdown with a run try and one with a kicked try, under two leagues' values.
+    void triesScoreTheTeamValues_data()
+    {
+        QTest::addColumn<int>("kicked");
+        QTest::addColumn<int>("runPass");
+        QTest::newRow("kick 1, run or pass 2") << 1 << 2;
+        QTest::newRow("kick 2, run or pass 1") << 2 << 1;
+    }
+    void triesScoreTheTeamValues()
+    {
+        QFETCH(int, kicked);
+        QFETCH(int, runPass);
+        const QStringList rows{
+            "HT|1-|10|Rush|20|22 Cole rush for 20 yards to the Opp:0, :TouchDown:|dive|I|4-3| |22",
+            "HT|pat-|3|Rush|3|22 Cole rush for 3 yards to the Opp:0, :Extra Point:|dive|I|4-3| |22",
+            "HT|1-|10|Rush|30|22 Cole rush for 30 yards to the Opp:0, :TouchDown:|dive|I|4-3| |22",
+            "HT|pat-|3|Extra Point|5|7 Kick Extra Point , :Good:| | | | |7",
+        };
+        ScoutInput in = scoutInput("Plays", "Totals", rows);
+        in.kickedPatPoints = kicked;
+        in.runPassPatPoints = runPass;
+        const ScoutResult result = GridPlayCount(in);
+        QVERIFY(result.counted);
+        const qsizetype pts = result.table[0].indexOf(QStringLiteral("PTS"));
+        QVERIFY(pts > 0);
+        QCOMPARE(result.table.last()[0], QStringLiteral("Totals"));
+        QCOMPARE(result.table.last()[pts], QString::number(12 + kicked + runPass));
+    }
+
     // Attempts per label in the plays report under one filter.
     void filtersChooseTheRows_data()
     {
