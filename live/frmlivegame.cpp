@@ -673,16 +673,14 @@ void frmLiveGame::moveEvent(QMoveEvent *event)
     // Once the window manager has framed the window its real frame is known: fitted once more.
     if (m_shownOnce && !m_framedFit && frameGeometry() != geometry()) {
         m_framedFit = true;
-        PassOver([this] {
-            const QRect before = geometry();
-            fitOnScreen();
-            followFit(before);
-        });
+        PassOver([this] { fitOnScreenSettled(); });
     }
 }
 
-void frmLiveGame::followFit(const QRect &before)
+void frmLiveGame::fitOnScreenSettled()
 {
+    const QRect before = geometry();
+    fitOnScreen();
     if (!m_settledInner.isValid())
         return;
     // What the fit changed is no longer what the settings gave; what the framing changed is.
@@ -719,11 +717,7 @@ void frmLiveGame::showEvent(QShowEvent *event)
     if (m_shownOnce || event->spontaneous())
         return;
     m_shownOnce = true;
-    PassOver([this] {
-        const QRect before = geometry();
-        fitOnScreen();
-        followFit(before);
-    });
+    PassOver([this] { fitOnScreenSettled(); });
     // The load could not park the focus on a window not yet shown; without it the window's first
     // box would take the focus and drop its roster list open.
     PassOver([this] {

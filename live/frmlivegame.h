@@ -475,8 +475,8 @@ public:
     // The frame the window manager puts round the window, the main window's while the window
     // is not framed yet, none while neither is known.
     QMargins frameMargins() const;
-    // Moves the settled place and size along with a fit of the window onto the screen.
-    void followFit(const QRect &before);
+    // Fits the window onto the screen, moving the settled place and size along with the fit.
+    void fitOnScreenSettled();
     // Raises and activates the window when it is shown.
     void comeToFront();
 

@@ -520,11 +520,6 @@ bool Control::handleEvent(QWidget *source, QEvent *event)
         // A pause of the focus ends with it back on the same control, without a hook.
         if (!in && isFocusPause(m_widget, reason)) {
             m_focusPaused = true;
-            if (reason != Qt::MouseFocusReason) {
-                auto &paused = pausedFocus();
-                std::erase_if(paused, [this](const PausedFocus &p) { return p.control == this; });
-                paused.push_back({this, m_alive, reason});
-            }
             if (reason == Qt::MouseFocusReason) {
                 // Should the frame hand the focus to another control, this one lost it after all.
                 QMetaObject::invokeMethod(
@@ -536,6 +531,10 @@ bool Control::handleEvent(QWidget *source, QEvent *event)
                         }
                     },
                     Qt::QueuedConnection);
+            } else {
+                auto &paused = pausedFocus();
+                std::erase_if(paused, [this](const PausedFocus &p) { return p.control == this; });
+                paused.push_back({this, m_alive, reason});
             }
             break;
         }

@@ -1,7 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/dialoglook.h"
 #include "platform/fontnames.h"
-
 
 #include <QApplication>
 #include <QColorDialog>
@@ -25,30 +25,12 @@
 #include <QSpacerItem>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 QString titleOr(const QString &title)
 {
     return title.isEmpty() ? Prompts::programName() : title;
-}
-
-// The widest a box may be: four fifths of its screen.
-int widestBox(const QWidget &box)
-{
-    const QScreen *screen = box.screen();
-    return screen ? screen->availableGeometry().width() * 4 / 5 : std::numeric_limits<int>::max();
-}
-
-// How wide a box must be for its title bar to show the title whole, at most the widest it
-// may be.
-int titleBarWidth(const QWidget &box)
-{
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 6 / 5 + 120;
-    return std::min(wanted, widestBox(box));
 }
 
 } // namespace
@@ -150,7 +132,7 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
     // A box narrower than its title would cut the title off (an error box's number among it):
     // a spacer widens it so the title bar can show it whole.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     const auto pressed = QMessageBox::StandardButton(box.exec());
     for (const B &b : buttons)
@@ -178,7 +160,7 @@ QString QtPrompts::askInput(const QString &prompt, const QString &title, const Q
         const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
         const int frame = margins.left() + margins.right();
         const int answerWidth = QFontMetrics(answer->font()).horizontalAdvance(defaultText) + 40;
-        answer->setMinimumWidth(std::min(std::max(titleBarWidth(box) - frame, answerWidth), widestBox(box) - frame));
+        answer->setMinimumWidth(std::min(std::max(titleBarWidth(box, box.windowTitle()) - frame, answerWidth), widestWindow(box) - frame));
     }
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }

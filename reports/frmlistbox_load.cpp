@@ -80,14 +80,12 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
             ReportRunError(m_app, file.errorNumber());
             return;
         }
-        haveReport = true;
         // Another report replaces the pages: their edits are offered first, and Cancel keeps them.
         bool saved = false;
         if (!settleReportEdits(&saved))
             return;
-        // What was saved may be the very file to show.
-        if (saved)
-            haveReport = false;
+        // What was saved may be the very file to show: read again then.
+        haveReport = !saved;
         m_editedPages.clear();
     }
     const bool teamOpen = !m_team.TeamFileName.isEmpty();

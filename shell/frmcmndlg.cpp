@@ -1,6 +1,7 @@
 #include "shell/frmcmndlg.h"
 
 #include "platform/controlnames.h"
+#include "platform/dialoglook.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -18,8 +19,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -149,13 +148,7 @@ void frmCmnDlg::setCaption(const QString &caption)
     // The import's title ("Open a previous team file, comma or tab separated file for
     // importing a player") was cut in the middle by the window system on a dialog of the
     // fixed width. The controls keep their places; the panel grows with the dialog.
-    // Measured in the desktop's font, which the title bar uses, not the dialog's small one.
-    QFont titleFont = QGuiApplication::font();
-    titleFont.setBold(true);
-    const int wanted = QFontMetrics(titleFont).horizontalAdvance(caption) * 6 / 5 + 120;
-    const QScreen *shown = screen();
-    const int widest = shown ? shown->availableGeometry().width() * 4 / 5 : wanted;
-    const int width = std::max(twipsToPixels(DialogWidth), std::min(wanted, widest));
+    const int width = std::max(twipsToPixels(DialogWidth), titleBarWidth(*this, caption));
     setFixedSize(width, twipsToPixels(DialogHeight));
     pctFileOpen.widget()->resize(width, pctFileOpen.widget()->height());
 }

@@ -6,6 +6,7 @@
 #include "livefixture.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace liveplays {
 
@@ -71,5 +72,48 @@ inline void submit(frmLiveGame &w)
 {
     w.cmdSubmit[1]->userClick();
 }
+
+// A play entered on the panel as the user enters it: the play type's button, the spot typed,
+// the results clicked and the players typed into the roster list that serves each box.
+class PanelEntry {
+public:
+    explicit PanelEntry(frmLiveGame &w) : w(w) {}
+
+    // The play type's button, clicked unless it is down already.
+    void type(int t)
+    {
+        if (!w.grpPlayType[size_t(t)]->Value()) {
+            w.grpPlayType_MouseMove(t);
+            w.grpPlayType[size_t(t)]->userClick();
+        }
+    }
+    void ball(const QString &to) { enterSpot(w, 1, to); }
+    void result(const QString &name, bool on = true)
+    {
+        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+            if (w.lstPlayResults.List(i) == name) {
+                if (w.lstPlayResults.Selected(i) != on)
+                    w.lstPlayResults.userClick(i);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no result ") + name));
+    }
+    // A player typed into the roster list that serves the box, then Enter.
+    void player(TextBox &box, int code, const QString &number)
+    {
+        w.openRosterOver(box, code);
+        const int team = &w.rosterFor(code) == w.cmbTeam[0].get() ? 0 : 1;
+        w.cmbTeam[size_t(team)]->setText(number);
+        int enter = KeyCode::Return;
+        w.cmbTeam_KeyPress(team, enter);
+        w.cmbTeam_LostFocus(team);
+    }
+    void carrier(const QString &number) { player(w.txtBallCarrier, 1, number); }
+    void qb(const QString &number) { player(w.txtQB, 2, number); }
+    void tackler(const QString &number, int box = 0) { player(*w.txtTackle[size_t(box)], box + 3, number); }
+    void submit() { liveplays::submit(w); }
+
+    frmLiveGame &w;
+};
 
 } // namespace liveplays

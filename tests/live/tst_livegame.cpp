@@ -20,42 +20,10 @@ double storedCell(LiveFixture &l, const QString &file, int k)
     return line ? NumText::Val(line->cells.value(k)) : -1;
 }
 
-class Scorer {
+class Scorer : public PanelEntry {
 public:
-    Scorer(LiveFixture &l, frmLiveGame &w) : l(l), w(w) {}
+    Scorer(LiveFixture &l, frmLiveGame &w) : PanelEntry(w), l(l) {}
 
-    // The play type's button, clicked unless it is down already.
-    void type(int t)
-    {
-        if (!w.grpPlayType[size_t(t)]->Value()) {
-            w.grpPlayType_MouseMove(t);
-            w.grpPlayType[size_t(t)]->userClick();
-        }
-    }
-    void ball(const QString &to) { enterSpot(w, 1, to); }
-    void result(const QString &name, bool on = true)
-    {
-        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
-            if (w.lstPlayResults.List(i) == name) {
-                if (w.lstPlayResults.Selected(i) != on)
-                    w.lstPlayResults.userClick(i);
-                return;
-            }
-        QFAIL(qPrintable(QStringLiteral("no result ") + name));
-    }
-    // A player typed into the roster list that serves the box, then Enter.
-    void player(TextBox &box, int code, const QString &number)
-    {
-        w.openRosterOver(box, code);
-        const int team = &w.rosterFor(code) == w.cmbTeam[0].get() ? 0 : 1;
-        w.cmbTeam[size_t(team)]->setText(number);
-        int enter = KeyCode::Return;
-        w.cmbTeam_KeyPress(team, enter);
-        w.cmbTeam_LostFocus(team);
-    }
-    void carrier(const QString &number) { player(w.txtBallCarrier, 1, number); }
-    void tackler(const QString &number, int box = 0) { player(*w.txtTackle[size_t(box)], box + 3, number); }
-    void submit() { w.cmdSubmit[1]->userClick(); }
     void undo()
     {
         l.prompts().answerMsg(Answer::OK);
@@ -65,7 +33,6 @@ public:
     int columnOf(int team) const { return w.offenceTeam() == team ? 0 : 1; }
 
     LiveFixture &l;
-    frmLiveGame &w;
 };
 
 } // namespace

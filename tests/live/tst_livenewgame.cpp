@@ -16,42 +16,7 @@ using namespace liveplays;
 
 namespace {
 
-class Scorer {
-public:
-    explicit Scorer(frmLiveGame &w) : w(w) {}
-    void type(int t)
-    {
-        if (!w.grpPlayType[size_t(t)]->Value()) {
-            w.grpPlayType_MouseMove(t);
-            w.grpPlayType[size_t(t)]->userClick();
-        }
-    }
-    void ball(const QString &to) { enterSpot(w, 1, to); }
-    void result(const QString &name)
-    {
-        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
-            if (w.lstPlayResults.List(i) == name) {
-                if (!w.lstPlayResults.Selected(i))
-                    w.lstPlayResults.userClick(i);
-                return;
-            }
-        QFAIL(qPrintable(QStringLiteral("no result ") + name));
-    }
-    void player(TextBox &box, int code, const QString &number)
-    {
-        w.openRosterOver(box, code);
-        const int team = &w.rosterFor(code) == w.cmbTeam[0].get() ? 0 : 1;
-        w.cmbTeam[size_t(team)]->setText(number);
-        int enter = KeyCode::Return;
-        w.cmbTeam_KeyPress(team, enter);
-        w.cmbTeam_LostFocus(team);
-    }
-    void carrier(const QString &number) { player(w.txtBallCarrier, 1, number); }
-    void qb(const QString &number) { player(w.txtQB, 2, number); }
-    void tackler(const QString &number, int box = 0) { player(*w.txtTackle[size_t(box)], box + 3, number); }
-    void submit() { w.cmdSubmit[1]->userClick(); }
-    frmLiveGame &w;
-};
+using Scorer = PanelEntry;
 
 // The scouting analysis's row that begins with `label`.
 QStringList scoutRow(frmLiveGame &w, const QString &label)
