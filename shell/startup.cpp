@@ -8,9 +8,12 @@
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
+#include "shell/ribbonpictures.h"
 #include "shell/shellstate.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QDir>
 #include <QFileInfo>
 
@@ -92,6 +95,10 @@ void SplitTeamPath(const QString &path, QString &folder, QString &fileName)
 void NameTheProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("brindlecap"));
+    // Every window's title bar shows the program's football, the ribbon's Game picture, rather
+    // than the toolkit's own logo.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setWindowIcon(QIcon(ribbonPicture(QStringLiteral("game"))));
 }
 
 void EndProgram(App &app)

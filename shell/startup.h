@@ -14,7 +14,8 @@ struct ProgramRun {
 
 // Names the program to the window system, before its first window. Only the program's name is
 // given: a display name would be added to every title bar ("Calculator — Brindlecap"), cutting
-// off the captions of small boxes and doubling the main window's "Brindlecap".
+// off the captions of small boxes and doubling the main window's "Brindlecap". The program's
+// icon goes with it, for every window the program opens.
 void NameTheProgram();
 
 // Start-up, run once from the permissions window: records the version and the launch folder,

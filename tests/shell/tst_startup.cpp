@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QWidget>
 #include <QTest>
 
 namespace {
@@ -102,6 +104,10 @@ private slots:
         NameTheProgram();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("brindlecap"));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+        // The program's own picture, not the toolkit's logo, heads every window it opens.
+        QVERIFY(!QGuiApplication::windowIcon().isNull());
+        QWidget window;
+        QCOMPARE(window.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
     }
 
     // --- defaults.inf ---
