@@ -354,6 +354,31 @@ private slots:
         QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("n"));
     }
 
+    // Back at the team window, the record leaves the deleted game out, as the reports do: the
+    // sample's 21-14, 10-17 and 28-3 with the loss deleted read 2-0, 49 points for, 17 against.
+    void deletedGameLeavesTheRecord()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        frmTeamsOpen &team = *LiveTeamWindow(f.t.app());
+        const auto record = [&] {
+            QStringList shown;
+            for (int label = 1; label <= 5; ++label)
+                shown << team.lblTeamStats[size_t(label)]->Caption().trimmed();
+            return shown;
+        };
+        QCOMPARE(record(), (QStringList{"2", "1", "0", "59", "34"}));
+        w.lstGames.setListIndex(1);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 2:Northgate"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can only remove the last entered game from the game list."));
+        f.t.prompts().answerMsg(Answer::OK, OpponentPoints);
+        w.mnuDeleteGame_Click();
+        QCOMPARE(storedLines(f)[3].split(QLatin1Char('|'))[8], QStringLiteral("DELETED"));
+        w.cmdReturn_Click();
+        QVERIFY(!LiveGameWindow(f.t.app()));
+        QCOMPARE(record(), (QStringList{"2", "0", "0", "49", "17"}));
+    }
+
     // The last game with players in its line-up is marked, not removed.
     void marksTheLastGameWithPlayers()
     {
