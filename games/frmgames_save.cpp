@@ -366,6 +366,9 @@ void frmGames::cmdSaveGame_Click()
                     lstAddPlayers.setListIndex(0);
             } else {
                 FocusIfShown(cmdSaveGame);
+                // The button kept the focus through its new caption: its hint follows the
+                // caption, not the "Save Player" one the save left.
+                cmdSaveGame_GotFocus();
             }
             return;
         }
