@@ -15,6 +15,7 @@
 #include "platform/textbox.h"
 
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -23,6 +24,7 @@
 class App;
 class QMdiSubWindow;
 class QMenuBar;
+struct PlayerStatEntry;
 struct TeamState;
 
 // The game window "Game Form" of the open team: the list of the team's games, the open game's
@@ -314,6 +316,9 @@ private:
     // Walks the line-up into the team totals and checks the scores; leaves the totals in the
     // cells and the own score in its box, and returns the counted entries' keys in order.
     QStringList totalLineup(int entries);
+    // Rebuilds the current-season row of roster line `line` from his stored game lines, the
+    // games the game list marks deleted left out, and shows it when the team window shows him.
+    void rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entries);
     // Disables and enables the save button and gives it the focus.
     void settleSaveButton();
     // ---- end save

@@ -18,7 +18,10 @@
 #include "team/teamtext.h"
 #include "platform/waitpointer.h"
 
+#include <QSet>
+
 #include <array>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -198,7 +201,7 @@ bool appendGameEntry(frmGames &w, App &app, TeamState &team, const GameListEntry
 }
 
 // A stored game: its entry written in its place, every other entry kept as it was.
-bool rewriteGameEntry(frmGames &w, App &app, TeamState &team, GameListEntry &entry)
+bool rewriteGameEntry(frmGames &w, App &app, TeamState &team, GameListEntry &entry, bool &wasDeleted)
 {
     w.setStatus(QStringLiteral("Saving Game Totals Against ") + w.txtTeam.Text());
     GameListFile file(gameListPath(team));
@@ -216,6 +219,7 @@ bool rewriteGameEntry(frmGames &w, App &app, TeamState &team, GameListEntry &ent
     }
     if (list.cutShort && stored != n)
         noticeCutEntry(app, team, int(stored));
+    wasDeleted = n <= list.entries.size() && list.entries.at(n - 1).isDeleted();
     if (NumText::Val(w.txtRunsGiven[0]->Text()) == 0) {
         w.txtRunsGiven[0]->setText(QStringLiteral("0"));
         entry.setField(6, QStringLiteral("0"));
@@ -362,6 +366,9 @@ void frmGames::cmdSaveGame_Click()
                     lstAddPlayers.setListIndex(0);
             } else {
                 FocusIfShown(cmdSaveGame);
+                // The button kept the focus through its new caption: its hint follows the
+                // caption, not the "Save Player" one the save left.
+                cmdSaveGame_GotFocus();
             }
             return;
         }
@@ -487,11 +494,28 @@ frmGames::SaveEnd frmGames::saveGameStep()
         flags.PlayerStatsChangedFlag = QStringLiteral("n");
 
         GameListEntry entry = buildEntry(*this, homeAway, quarterbackKey, keys);
-        const bool written = CurrentGameNumber <= GameListCount ? rewriteGameEntry(*this, m_app, m_team, entry)
-                                                                 : appendGameEntry(*this, m_app, m_team, entry);
+        bool wasDeleted = false;
+        const bool written = CurrentGameNumber <= GameListCount
+                                 ? rewriteGameEntry(*this, m_app, m_team, entry, wasDeleted)
+                                 : appendGameEntry(*this, m_app, m_team, entry);
         if (!written) {
             keepUnsaved();
             return SaveEnd::GameNotWritten;
+        }
+        // Deleted or brought back, the game leaves or joins its players' season rows.
+        if (wasDeleted != entry.isDeleted()) {
+            for (const QString &key : keys) {
+                int line = 0;
+                for (int l = 3; l <= m_team.lines.TeamLineCount && line == 0; ++l) {
+                    if (m_team.lines.key(l) == key)
+                        line = l;
+                }
+                PlayerStats stats;
+                if (line > 0 && isNumberKey(key)
+                    && PlayerStatFile(PlayerStatFile::pathFor(m_team.DataFolder, m_team.TeamStem, key)).read(stats))
+                    rebuildSeasonRow(line, stats.entries);
+            }
+            flags.TeamChangedFlag = QStringLiteral("C");
         }
     } catch (const RunError &) {
         keepUnsaved();
@@ -756,7 +780,30 @@ frmGames::SaveEnd frmGames::savePlayerStep()
         retried = true;
     }
 
-    // His season row, from every game line the file now holds.
+    // His season row, from the game lines the file now holds.
+    rebuildSeasonRow(line, written.entries);
+
+    if (lstAddPlayers.Visible()) {
+        cmdAddPlayer.setCaption(QStringLiteral("&Cancel"));
+    } else {
+        cmdAddPlayer.setCaption(QStringLiteral("Add &Player"));
+        lblGameList[0]->setCaption(QStringLiteral("Game List"));
+    }
+    return *answer == Answer::Yes || *answer == Answer::No ? SaveEnd::Saved : SaveEnd::PlayerPending;
+}
+
+void frmGames::rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entries)
+{
+    // A deleted game keeps its place in the list but was not played: the reports leave it
+    // out, and so does the season row.
+    QSet<int> deleted;
+    GameList list;
+    if (GameListFile(gameListPath(m_team)).read(list)) {
+        for (qsizetype i = 0; i < list.entries.size(); ++i) {
+            if (list.entries.at(i).isDeleted())
+                deleted.insert(int(i) + 1);
+        }
+    }
     StatVector game{}, total{};
     ComputeOptions options;
     frmTeamsOpen *team = LiveTeamWindow(m_app);
@@ -765,8 +812,12 @@ frmGames::SaveEnd frmGames::savePlayerStep()
         options.runPassPatPoints = team->runPassExtraPoint();
     }
     const StatHead &headings = seasonHeadings(m_app, *this);
-    for (const PlayerStatEntry &entry : written.entries)
+    for (const PlayerStatEntry &entry : entries) {
+        const double number = whole(entry.number);
+        if (number >= 1 && number <= double(INT_MAX) && deleted.contains(int(number)))
+            continue;
         AddGameStatLine(entry.line, game, total, headings, options);
+    }
     QString row = team ? team->txtTeamYear.Text() : QString();
     for (const int code : SeasonRowCodes)
         row += QLatin1Char('\t') + NumText::Str(total[size_t(code)]);
@@ -777,12 +828,4 @@ frmGames::SaveEnd frmGames::savePlayerStep()
     // The team window shows the new row when it shows this player.
     if (team)
         team->reshowPlayer(m_team.lines.PlayerNames.value(line));
-
-    if (lstAddPlayers.Visible()) {
-        cmdAddPlayer.setCaption(QStringLiteral("&Cancel"));
-    } else {
-        cmdAddPlayer.setCaption(QStringLiteral("Add &Player"));
-        lblGameList[0]->setCaption(QStringLiteral("Game List"));
-    }
-    return *answer == Answer::Yes || *answer == Answer::No ? SaveEnd::Saved : SaveEnd::PlayerPending;
 }

@@ -166,8 +166,9 @@ QString GameExportFile::gameLine(const GameExportHeader &header)
 
 QString GameExportFile::playerLine(const ExportedPlayer &player)
 {
-    // Code 0 is never a figure of its own: the game window keeps its first cell under code 199.
-    QString line = player.number + Bar + player.name + Bar + QLatin1Char('0') + Bar;
+    // The first value is the game window's first cell (carries on 1st down), which the stat
+    // vector holds under code 199: written as a fixed 0 it lost every player's 1st-down carries.
+    QString line = player.number + Bar + player.name + Bar + exportNumber(at(player.stats, 199)) + Bar;
     for (int code = 1; code <= 116; ++code)
         line += exportNumber(at(player.stats, code)) + Bar;
     return line;

@@ -42,7 +42,8 @@ QString exportNumber(float value);
 QString exportNumber(double value);
 
 // The program's own format: "Brindlecap v1.0 export", the game line (24 fields), then one line
-// per player: number, name and the values of stat codes 0 to 116 (code 0 always "0").
+// per player: number, name and the values of stat codes 0 to 116, the first cell (code 199)
+// standing for code 0.
 class GameExportFile {
 public:
     static QString fileName(const QString &teamStem, int gameNumber);

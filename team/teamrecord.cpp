@@ -4,6 +4,9 @@
 
 bool TeamRecord::counts(const GameListEntry &game)
 {
+    // A deleted game stays in the list to keep the later games' numbers, but was not played.
+    if (game.isDeleted())
+        return false;
     if (game.gameType().toUpper().contains(QLatin1String("FORFEIT")))
         return true;
     double carries = 0;

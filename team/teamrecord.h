@@ -8,8 +8,8 @@
 
 // A team's won-lost record over every game of its game list. A game counts when its type holds
 // "FORFEIT" in any letter case, when it has carries on record (team-total cells 0 to 3 add up
-// to more than 0) or when its two scores add up to more than 0; a deleted game counts like any
-// other. Of a counted game, own score above, below or equal to the opponent's is a win, a loss
+// to more than 0) or when its two scores add up to more than 0; a deleted game never counts, as
+// in the reports. Of a counted game, own score above, below or equal to the opponent's is a win, a loss
 // or a tie, and the scores add into the points for and against.
 struct TeamRecord {
     int wins = 0;

@@ -54,7 +54,7 @@ private slots:
                                  "0", "0", "0", "0", "10", "11", "23:40", "24:20"};
         for (int k = 0; k < 16; ++k)
             header.boxes[size_t(k)] = QLatin1String(boxes[k]);
-        // Codes past 116 and code 199 are not part of the line; code 0 is always 0.
+        // Codes past 116 are not part of the line; the first cell, code 199, stands in code 0's place.
         const QList<ExportedPlayer> players{
             player(QStringLiteral("7"), QStringLiteral("Marcus Bell"),
                    {{0, 9}, {1, 3}, {2, 0.5f}, {5, -3}, {10, 7.0f / 3}, {20, 1e7f}, {116, 4}, {117, 8}, {199, 2}}),

@@ -1,4 +1,5 @@
 #include "gamefixture.h"
+#include "games/playername.h"
 
 #include "shell/mainmenu.h"
 
@@ -352,6 +353,66 @@ private slots:
         QCOMPARE(w.cmbGameType.Text(), QStringLiteral("DELETED"));
         QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
         QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("n"));
+    }
+
+    // Back at the team window, the record leaves the deleted game out, as the reports do: the
+    // sample's 21-14, 10-17 and 28-3 with the loss deleted read 2-0, 49 points for, 17 against.
+    void deletedGameLeavesTheRecord()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        frmTeamsOpen &team = *LiveTeamWindow(f.t.app());
+        const auto record = [&] {
+            QStringList shown;
+            for (int label = 1; label <= 5; ++label)
+                shown << team.lblTeamStats[size_t(label)]->Caption().trimmed();
+            return shown;
+        };
+        QCOMPARE(record(), (QStringList{"2", "1", "0", "59", "34"}));
+        w.lstGames.setListIndex(1);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 2:Northgate"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can only remove the last entered game from the game list."));
+        f.t.prompts().answerMsg(Answer::OK, OpponentPoints);
+        w.mnuDeleteGame_Click();
+        QCOMPARE(storedLines(f)[3].split(QLatin1Char('|'))[8], QStringLiteral("DELETED"));
+        w.cmdReturn_Click();
+        QVERIFY(!LiveGameWindow(f.t.app()));
+        QCOMPARE(record(), (QStringList{"2", "0", "0", "49", "17"}));
+    }
+
+    // The players of a deleted game lose it from their current-season row, which the team
+    // window's career grid and the career report show; typed back to "Season", it returns.
+    void deletedGameLeavesTheSeasonRows()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        TeamLines &lines = f.team().lines;
+        const int darnell = RosterLineOfListText(lines, QStringLiteral("Darnell Ortiz"));
+        const auto season = [&] {
+            const QStringList row = lines.CareerLines[1].value(darnell).split(QLatin1Char('\t'));
+            return QStringList{row.value(1).trimmed(), row.value(2).trimmed(), row.value(3).trimmed()};
+        };
+        // A save of his own builds his row from his three games: 62 carries for 282 yards.
+        w.lstOrder.setListIndex(1);
+        w.lblAtbats[1]->setCaption(QStringLiteral("6"));
+        w.SaveGame();
+        QCOMPARE(season(), (QStringList{"3", "62", "282"}));
+
+        // Game 2 gave him 20 carries for 64 yards.
+        w.lstGames.setListIndex(1);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 2:Northgate"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can only remove the last entered game from the game list."));
+        f.t.prompts().answerMsg(Answer::OK, OpponentPoints);
+        w.mnuDeleteGame_Click();
+        QCOMPARE(season(), (QStringList{"2", "42", "218"}));
+        QCOMPARE(f.team().flags.TeamChangedFlag, QStringLiteral("C"));
+
+        w.cmbGameType.setText(QStringLiteral("Season"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        f.t.prompts().answerMsg(Answer::OK, OpponentPoints);
+        w.cmdSaveGame_Click();
+        QCOMPARE(storedLines(f)[3].split(QLatin1Char('|'))[8], QStringLiteral("Season"));
+        QCOMPARE(season(), (QStringList{"3", "62", "282"}));
     }
 
     // The last game with players in its line-up is marked, not removed.

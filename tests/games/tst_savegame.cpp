@@ -129,20 +129,23 @@ private slots:
     }
 
     // "&Save Player": Cancel at the player's question keeps the caption and the change;
-    // Yes stores him and the button turns to the game.
+    // Yes stores him and the button turns to the game, its status hint with it.
     void savePlayerCaption_data()
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("playerFlag");
-        QTest::newRow("cancel") << int(Answer::Cancel) << "&Save Player" << "Y";
-        QTest::newRow("yes") << int(Answer::Yes) << "&Save Game" << "N";
+        QTest::addColumn<QString>("status"); // "" when not looked at
+        QTest::newRow("cancel") << int(Answer::Cancel) << "&Save Player" << "Y" << "";
+        QTest::newRow("yes") << int(Answer::Yes) << "&Save Game" << "N"
+                             << "Select another player or press <Save Game> to save game changes";
     }
     void savePlayerCaption()
     {
         QFETCH(int, answer);
         QFETCH(QString, caption);
         QFETCH(QString, playerFlag);
+        QFETCH(QString, status);
         GameFixture f;
         frmGames &w = openOn(f, 2);
         w.lstOrder.setListIndex(1);
@@ -153,6 +156,8 @@ private slots:
         w.cmdSaveGame.setValue(true);
         QCOMPARE(w.cmdSaveGame.Caption(), caption);
         QCOMPARE(f.team().flags.PlayerStatsChangedFlag, playerFlag);
+        if (!status.isEmpty())
+            QCOMPARE(w.lblStatus.Caption(), status);
         const QStringList stored = linesOf(f.path(QStringLiteral("sample.2")));
         QCOMPARE(PlayerGameLine::split(stored.at(4)).cells.at(5), answer == Answer::Yes ? "40" : "39");
     }

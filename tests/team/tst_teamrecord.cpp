@@ -64,8 +64,9 @@ private slots:
             << Games{{"21", "14", "Season"}, {"7", "10", "Season"}, {"0", "0", "Season"},
                      {"0", "0", "Season", 3}, {"0", "0", "Season Forfeit"}}
             << QStringList{" 1", "1", "2", " 28", " 24"};
-        QTest::newRow("a deleted game still counts") << Games{{"14", "7", "DELETED"}}
-                                                     << QStringList{" 1", "0", "0", " 14", " 7"};
+        QTest::newRow("a deleted game is left out")
+            << Games{{"14", "7", "DELETED"}, {"10", "17", "delete"}, {"21", "14", "Season"}}
+            << QStringList{" 1", "0", "0", " 21", " 14"};
         QTest::newRow("forfeits by the score") << Games{{"1", "0", "Playoffs Forfeit"}, {"0", "1", "season forfeit"}}
                                                << QStringList{" 1", "1", "0", " 1", " 1"};
         QTest::newRow("leading numbers of the scores")
