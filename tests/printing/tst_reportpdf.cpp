@@ -126,6 +126,7 @@ private slots:
     void marginsOnQuarterInchBorder();
     void secondStripCentred();
     void keyRunsOntoNewPage();
+    void keyPageCarriesItsNumber();
     void twoReportsOnHeldSheet();
     void viewerPrintsToTheChosenFile();
     void everySheetCarriesItsPageNumber_data();
@@ -198,6 +199,33 @@ void TestReportPdf::keyRunsOntoNewPage()
     QCOMPARE(find(words, QStringLiteral("Key%1").arg(firstOnSecond - 1)).page, 0);
     const Word top = find(words, QStringLiteral("Key%1").arg(firstOnSecond), 1);
     QVERIFY2(top.y > 36 && top.y < 50, qPrintable(QString::number(top.y)));
+}
+
+void TestReportPdf::keyPageCarriesItsNumber()
+{
+    PdfFixture f;
+    CurrentPageSetup(f.t.app()).HeaderKind = PageSetup::HeaderPageNumber;
+    f.fill(50, {1500, 1000});
+    f.view.keyVisible = true;
+    f.view.key.font.name = QStringLiteral("Arial");
+    f.view.key.font.size = 10;
+    QStringList lines;
+    for (int k = 1; k <= 30; ++k)
+        lines << QStringLiteral("Key%1 meaning").arg(k);
+    f.view.key.text = lines.join(QStringLiteral("\r\n"));
+    PrintReport(f.t.app(), f.view);
+    QCOMPARE(pageCount(f.path), 2);
+    const QList<Word> words = wordsOf(f.path);
+    QCOMPARE(find(words, QStringLiteral("Key30")).page, 1);
+    // The key's second sheet is the report's page 2, its number above the key's rest.
+    const Word page = find(words, QStringLiteral("Page"), 1);
+    QCOMPARE(page.page, 1);
+    bool numbered = false;
+    for (qsizetype k = 0; k + 1 < words.size(); ++k)
+        numbered |= words[k].page == 1 && words[k].text == QLatin1String("Page") && words[k + 1].text == QLatin1String("2");
+    QVERIFY(numbered);
+    QVERIFY(page.y < find(words, QStringLiteral("Key30")).y);
+    QCOMPARE(find(words, QStringLiteral("Page"), 0).page, 0);
 }
 
 void TestReportPdf::twoReportsOnHeldSheet()
