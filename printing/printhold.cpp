@@ -111,6 +111,9 @@ void EjectHeldPage(App &app, EjectCommand command)
     hold.showHeld(false);
     if (command == EjectCommand::MainWindowFormFeed && team)
         team->setStatusLine(QStringLiteral("Printing Complete"));
+    // The viewer's wait text goes once the page is out, as a finished print says it is done.
+    if (command == EjectCommand::ViewerFormFeed && viewer)
+        viewer->setStatus(QStringLiteral("Printing complete"));
 }
 
 bool RunPrinterSetup(App &app, PrinterDialogUse use)

@@ -367,7 +367,15 @@ void ReportJob::startNextStrip()
             m_stop = Stop::FinalStep;
             return;
         }
+        // The report goes on over a fresh sheet: it is the report's next page and, when page
+        // numbers are chosen, says so as a row page does.
         m_nextLineY = m_target->CurrentY() + freshTop();
+        ++m_pageNumber;
+        if (m_headerKind == PageSetup::HeaderPageNumber) {
+            const QString text = QStringLiteral("Page ") + NumText::Str(m_pageNumber);
+            printPageNumberLine(text);
+            m_nextLineY += 2 * m_target->TextHeight(text);
+        }
         return;
     }
     ++m_pageNumber;

@@ -185,7 +185,7 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
     const HtmlLinkMode mode = m_options.linkMode;
     if (label.isEmpty() || !m_links.linksOn)
         return out;
-    const QString base = esc(run.PageBaseName.trimmed());
+    const QString base = esc(linkAddressPart(run.PageBaseName.trimmed()));
     const QString ext = esc(run.PageExtension);
     const bool multi = mode == HtmlLinkMode::MultiPage;
     if (subject.toUpper() == QLatin1String("TEAM") || run.WebsitePass == 2) {
@@ -228,11 +228,12 @@ HtmlReportPageWriter::RowLink HtmlReportPageWriter::rowLink(const QString &label
     // player's own, so that no link points at an anchor the page lacks.
     QString fragment = QStringLiteral("#:1");
     if (!multi && !m_chosenByName.value(QStringLiteral("TEAM"), false))
-        fragment = QLatin1Char('#') + esc(run.AnchorPrefix.trimmed()) + QLatin1Char(':') +
+        fragment = QLatin1Char('#') + esc(linkAddressPart(run.AnchorPrefix.trimmed())) + QLatin1Char(':') +
                    QString::number(run.PageCounter);
     QString target = fragment;
     if (multi)
-        target = (total ? base : base + QLatin1Char('G') + esc(word)) + QLatin1Char('.') + ext + fragment;
+        target = (total ? base : base + QLatin1Char('G') + esc(linkAddressPart(word))) + QLatin1Char('.') + ext +
+                 fragment;
     out.link = QStringLiteral("<a href=\"") + target + QStringLiteral("\">");
     return out;
 }

@@ -138,6 +138,23 @@ QStringList sortScriptLines()
             QStringLiteral("</script>")};
 }
 
+QString linkAddressPart(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == u'%')
+            out += QStringLiteral("%25");
+        else if (c == u'#')
+            out += QStringLiteral("%23");
+        else if (c == u'?')
+            out += QStringLiteral("%3F");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString backLinkLine(const QString &target, const QString &text)
 {
     return QStringLiteral("<p align=\"left\"><a href=\"") + esc(target) + QStringLiteral("\">") + esc(text) +
@@ -155,7 +172,8 @@ QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine)
 QStringList webPageEnd(const HtmlOptions &o, const WebExportRun &run, const QString &creditAddress)
 {
     QStringList out{QStringLiteral("</BODY></HTML>")};
-    out << backLinkLine(run.FilesMadeCount < 2 ? o.backLinkTarget : run.mainPageName(), o.backLinkText);
+    out << backLinkLine(run.FilesMadeCount < 2 ? o.backLinkTarget : linkAddressPart(run.mainPageName()),
+                        o.backLinkText);
     // Only a web address becomes a link; any other setting leaves the credit as text.
     if (ReportExport::isWebAddress(creditAddress))
         out << QStringLiteral("<p align=left> <a href=\"") + esc(creditAddress) +

@@ -61,6 +61,11 @@ QStringList webPageHead(const HtmlOptions &options, const WebPageHeadInfo &info,
 QStringList sortScriptLines();
 // The back link line: target and text escaped.
 QString backLinkLine(const QString &target, const QString &text);
+
+// A page's file name (or an anchor name) as a link's address takes it: "%", "#" and "?" would
+// otherwise read as an escape, the start of the anchor and of a query, and the link would lead
+// nowhere. Only the characters that change what the address means are written as escapes.
+QString linkAddressPart(const QString &name);
 // The section of a game that has no box score (no line-up): the game's line and a note,
 // under the anchor a report's heading would carry, so that links to the game still land.
 QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine);

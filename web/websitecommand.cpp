@@ -279,7 +279,8 @@ void MakeWebsite(App &app, frmListbox &shown)
             if (!site.pageOpen())
                 continue;
             if (step.backLinkTop)
-                site.lines() << backLinkLine(step.backLinkToMain ? run.mainPageName() : options.backLinkTarget,
+                site.lines() << backLinkLine(step.backLinkToMain ? linkAddressPart(run.mainPageName())
+                                                                 : options.backLinkTarget,
                                              options.backLinkText);
             if (step.ruleFirst)
                 site.lines() << QStringLiteral("<hr>");

@@ -505,8 +505,9 @@ private slots:
         QVERIFY(!m.mnuEjectPrint->Visible());
         if (way != 2)
             QVERIFY(!viewer->mnuPrint[3]->Visible());
-        if (way == 3)
-            QCOMPARE(viewer->panelStatus.Caption(), QStringLiteral("Sending the last page to the printer.  Please wait.."));
+        // The viewer's form feed says the page is out; no "Please wait.." is left standing.
+        if (way == 0 || way == 3)
+            QCOMPARE(viewer->panelStatus.Caption(), QStringLiteral("Printing complete"));
         if (way == 4)
             QCOMPARE(LiveTeamWindow(s.t.app())->lblStatusLine.Caption(), QStringLiteral("Printing Complete"));
     }

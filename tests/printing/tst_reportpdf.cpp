@@ -6,6 +6,8 @@
 #include "games/boxscore.h"
 #include "platform/gridmodel.h"
 #include "platform/printersurface.h"
+#include "printing/dialogs/frmpageset.h"
+#include "printing/pagesetupdialog.h"
 #include "printing/pagesetuprecord.h"
 #include "printing/printhold.h"
 #include "printing/reportprint.h"
@@ -124,8 +126,11 @@ private slots:
     void marginsOnQuarterInchBorder();
     void secondStripCentred();
     void keyRunsOntoNewPage();
+    void keyPageCarriesItsNumber();
     void twoReportsOnHeldSheet();
     void viewerPrintsToTheChosenFile();
+    void everySheetCarriesItsPageNumber_data();
+    void everySheetCarriesItsPageNumber();
     void keyEntriesStayWhole_data();
     void keyEntriesStayWhole();
 };
@@ -194,6 +199,33 @@ void TestReportPdf::keyRunsOntoNewPage()
     QCOMPARE(find(words, QStringLiteral("Key%1").arg(firstOnSecond - 1)).page, 0);
     const Word top = find(words, QStringLiteral("Key%1").arg(firstOnSecond), 1);
     QVERIFY2(top.y > 36 && top.y < 50, qPrintable(QString::number(top.y)));
+}
+
+void TestReportPdf::keyPageCarriesItsNumber()
+{
+    PdfFixture f;
+    CurrentPageSetup(f.t.app()).HeaderKind = PageSetup::HeaderPageNumber;
+    f.fill(50, {1500, 1000});
+    f.view.keyVisible = true;
+    f.view.key.font.name = QStringLiteral("Arial");
+    f.view.key.font.size = 10;
+    QStringList lines;
+    for (int k = 1; k <= 30; ++k)
+        lines << QStringLiteral("Key%1 meaning").arg(k);
+    f.view.key.text = lines.join(QStringLiteral("\r\n"));
+    PrintReport(f.t.app(), f.view);
+    QCOMPARE(pageCount(f.path), 2);
+    const QList<Word> words = wordsOf(f.path);
+    QCOMPARE(find(words, QStringLiteral("Key30")).page, 1);
+    // The key's second sheet is the report's page 2, its number above the key's rest.
+    const Word page = find(words, QStringLiteral("Page"), 1);
+    QCOMPARE(page.page, 1);
+    bool numbered = false;
+    for (qsizetype k = 0; k + 1 < words.size(); ++k)
+        numbered |= words[k].page == 1 && words[k].text == QLatin1String("Page") && words[k + 1].text == QLatin1String("2");
+    QVERIFY(numbered);
+    QVERIFY(page.y < find(words, QStringLiteral("Key30")).y);
+    QCOMPARE(find(words, QStringLiteral("Page"), 0).page, 0);
 }
 
 void TestReportPdf::twoReportsOnHeldSheet()
@@ -285,6 +317,55 @@ void TestReportPdf::viewerPrintsToTheChosenFile()
     QCOMPARE(pdf.writtenFiles().last(), chosen);
     QCOMPARE(pageCount(chosen), 4);
     QCOMPARE(files(), (QStringList{QStringLiteral("next.pdf"), QStringLiteral("season.pdf")}));
+}
+
+void TestReportPdf::everySheetCarriesItsPageNumber_data()
+{
+    QTest::addColumn<bool>("paperMiser");
+    // Strips one below the other while they fit; the four-inch margins leave room for one.
+    QTest::newRow("paper saved, a sheet when the next strip does not fit") << true;
+    QTest::newRow("a sheet for every strip") << false;
+}
+
+void TestReportPdf::everySheetCarriesItsPageNumber()
+{
+    QFETCH(bool, paperMiser);
+    GameFixture f;
+    const QString path = f.t.dataFolder() + QStringLiteral("season.pdf");
+    SystemPrinter &system = f.t.app().record<SystemPrinter>();
+    system.surface = std::make_unique<PrinterSurface>(path);
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    f.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+
+    // File > Page Setup: page numbers, tall top and bottom margins, Paper Miser as the row says.
+    f.t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+        d.optHeader[1]->userClick();
+        d.txtMargins[PageSetup::Top]->setText(QStringLiteral("4"));
+        d.txtMargins[PageSetup::Bottom]->setText(QStringLiteral("4"));
+        if ((d.chkPaperMiser.Value() == CheckBox::Checked) != paperMiser)
+            d.chkPaperMiser.userClick();
+        d.cmdOpenOK.userClick();
+    });
+    viewer->mnuPageSetup->userClick();
+    QCOMPARE(CurrentPageSetup(f.t.app()).PaperMiser, paperMiser ? 1 : 0);
+
+    f.t.prompts().answerPrinterSetup(true);
+    viewer->mnuPrint[1]->userClick();
+    const int pages = pageCount(path);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    const QList<Word> words = wordsOf(path);
+    for (int page = 0; page < pages; ++page) {
+        QStringList numbers;
+        for (qsizetype k = 0; k + 1 < words.size(); ++k) {
+            if (words[k].page == page && words[k].text == QLatin1String("Page") && words[k + 1].page == page)
+                numbers << words[k + 1].text;
+        }
+        QCOMPARE(numbers, QStringList{QString::number(page + 1)});
+    }
 }
 
 void TestReportPdf::keyEntriesStayWhole_data()

@@ -102,19 +102,30 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("pages");
-        QTest::newRow("multi-page") << 0 << 0;
-        QTest::newRow("bookmark") << 1 << 1;
-        QTest::newRow("no links") << 2 << 1;
+        QTest::addColumn<QString>("name");
+        const QString plain = QStringLiteral("index.htm");
+        // "#", "?" and "%" mean something in a link's address; "&" in the page's markup.
+        const QString marked = QStringLiteral("hawks #1 & co? 100%.htm");
+        QTest::newRow("multi-page") << 0 << 0 << plain;
+        QTest::newRow("bookmark") << 1 << 1 << plain;
+        QTest::newRow("no links") << 2 << 1 << plain;
+        QTest::newRow("multi-page, marks in the name") << 0 << 0 << marked;
+        QTest::newRow("bookmark, marks in the name") << 1 << 1 << marked;
     }
     void websiteLinksFindTheirPages()
     {
         QFETCH(int, mode);
         QFETCH(int, pages);
+        QFETCH(QString, name);
         SampleViewer v;
         const QString folder = v.t.dataFolder() + QStringLiteral("site/");
         QDir().mkpath(folder);
-        v.exportAs(folder + QStringLiteral("index.htm"),
-                   [mode](frmHTML &d) { d.chkHyperLink[size_t(mode)]->setValue(true); });
+        v.exportAs(folder + name, [mode, name](frmHTML &d) {
+            d.chkHyperLink[size_t(mode)]->setValue(true);
+            // The back link of a lone page is the address typed, written as typed.
+            if (name != QLatin1String("index.htm"))
+                d.txtLink.setText(QStringLiteral("hawks %231 & co%3F 100%25.htm"));
+        });
         v.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
             for (int j = 0; j < d.cmbPlayers.ListCount(); ++j)
                 d.cmbPlayers.setSelected(j, true);
@@ -126,9 +137,11 @@ private slots:
         const QStringList made = v.t.app().record<WebFilesMade>().files;
         const int players = v.t.app().record<TeamState>().lines.TeamLineCount - 2;
         QCOMPARE(made.size(), pages ? pages : players + 1);
-        QCOMPARE(made.value(0), folder + QStringLiteral("index.htm"));
+        QCOMPARE(made.value(0), folder + name);
         QCOMPARE(v.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
         QVERIFY(QFileInfo::exists(v.t.dataFolder() + QStringLiteral("sample.web")));
+        // Every page in the folder chosen, none beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), made.size());
         QProcess check;
         check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), folder});
         QVERIFY(check.waitForFinished(60000));
