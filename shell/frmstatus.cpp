@@ -60,6 +60,7 @@ frmStatus::frmStatus(App &app)
 
     lblStatus.Move(60, 120, 4065, 315);
     lblStatus.setAlignment(Label::AlignCenter);
+    lblStatus.setUseMnemonic(false); // the paths of files being copied show whole
     pctOutsideBar.Move(60, 510, 4065, 435);
     pctOutsideBar.setBevelOuter(Panel::Inset);
     pctBar.Move(30, 30, 135, 375);
