@@ -60,9 +60,45 @@ private slots:
 
         QCOMPARE(confirmShown, (QStringList{"OK to Rename Team lions & cubs.tm", t.dataFolder() + "lions & cubs.tm",
                                             t.dataFolder() + "tigers & co.tm"}));
-        QVERIFY(progressShown.contains("Renaming lions & cubs.tm to " + t.dataFolder() + "tigers & co.tm"));
-        QVERIFY(progressShown.contains("Renaming lions & cubs.tm to tigers & co.tm complete"));
+        QVERIFY(!progressShown.isEmpty());
+        QVERIFY2(progressShown.last().startsWith("Renaming lions & cubs")
+                     && progressShown.last().endsWith("tigers & co.tm complete"),
+                 qPrintable(progressShown.last()));
         QCOMPARE(team(t).TeamFileName, QStringLiteral("tigers & co.tm"));
+    }
+
+    // A path longer than the progress box keeps its start and its end in view, with "…"
+    // between, rather than losing both ends past the box's edges.
+    void aLongPathInTheProgressBoxKeepsBothEnds()
+    {
+        TestApp t;
+        const QString name = QStringLiteral("the riverside high school junior varsity lions.tm");
+        openLions(t, name);
+        t.prompts().answerInput(QStringLiteral("the riverside high school junior varsity tigers"),
+                                QStringLiteral("Enter a New Team Filename"));
+        t.app().record<ConfirmReplaceScript>().steps.push_back(
+            [](frmConfirmReplace &box) { box.Command1[0]->userClick(); });
+        frmStatus &progress = t.app().window<frmStatus>();
+        const auto *label = qobject_cast<const QLabel *>(progress.lblStatus.widget());
+        QStringList captions, shown;
+        bool allFit = true;
+        progress.lblStatus.onChange = [&] {
+            captions << progress.lblStatus.Caption();
+            shown << label->text();
+            allFit = allFit && label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+        };
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Rename Complete!"));
+
+        mnuRename_Click(t.app());
+
+        const QString first = "Renaming " + name + " to " + t.dataFolder()
+                              + "the riverside high school junior varsity tigers.tm";
+        QVERIFY(!captions.isEmpty());
+        QCOMPARE(captions.first(), first);
+        QVERIFY(allFit);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Renaming the")) && shown.first().endsWith("tigers.tm")
+                     && shown.first().contains(QChar(0x2026)),
+                 qPrintable(shown.first()));
     }
 };
 
