@@ -2,6 +2,7 @@
 
 #include "platform/runerror.h"
 
+#include <QEvent>
 #include <QLabel>
 
 Label::Label(QWidget *parent, const QString &caption)
@@ -30,8 +31,38 @@ void Label::setCaptionQuiet(const QString &caption)
     QString shown = m_useMnemonic ? shownCaption(caption) : caption;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_label->setText(shown);
+    m_shown = shown;
+    showText();
     fit();
+}
+
+void Label::showText()
+{
+    if (!m_elideMiddle || m_wordWrap || m_autoSize || m_shown.contains(QLatin1Char('\n'))) {
+        m_label->setText(m_shown);
+        return;
+    }
+    const int room = m_label->contentsRect().width();
+    m_label->setText(m_label->fontMetrics().elidedText(m_shown, Qt::ElideMiddle, room));
+}
+
+void Label::setElideMiddle(bool on)
+{
+    m_elideMiddle = on;
+    showText();
+}
+
+void Label::fontChanged()
+{
+    showText();
+    fit();
+}
+
+bool Label::filterEvent(QWidget *source, QEvent *event)
+{
+    if (source == m_label && event->type() == QEvent::Resize && m_elideMiddle)
+        showText();
+    return false;
 }
 
 void Label::setAlignment(int alignment)
@@ -63,6 +94,7 @@ void Label::setUseMnemonic(bool on)
 void Label::setAutoSize(bool on)
 {
     m_autoSize = on;
+    showText();
     fit();
 }
 
@@ -70,6 +102,7 @@ void Label::setWordWrap(bool on)
 {
     m_wordWrap = on;
     m_label->setWordWrap(on);
+    showText();
     fit();
 }
 

@@ -35,6 +35,10 @@ public:
     // Off, every "&" shows as itself: for captions that hold the user's data, not an access key.
     bool UseMnemonic() const { return m_useMnemonic; }
     void setUseMnemonic(bool on);
+    // On, a one-line caption wider than the label shows its start and end with "…" between,
+    // rather than being cut off at its edges; Caption() keeps the whole text.
+    bool ElideMiddle() const { return m_elideMiddle; }
+    void setElideMiddle(bool on);
 
     std::function<void()> onChange;
     std::function<void()> onClick;
@@ -47,10 +51,12 @@ public:
 protected:
     void mouseClicked() override { raise(onClick); }
     void mouseDoubleClicked() override { raise(onDblClick); }
-    void fontChanged() override { fit(); }
+    void fontChanged() override;
+    bool filterEvent(QWidget *source, QEvent *event) override;
 
 private:
     void fit();
+    void showText();
 
     QLabel *m_label;
     QString m_caption;
@@ -59,4 +65,6 @@ private:
     bool m_autoSize = false;
     bool m_wordWrap = false;
     bool m_useMnemonic = true;
+    bool m_elideMiddle = false;
+    QString m_shown; // the caption as drawn, before any eliding
 };

@@ -434,9 +434,10 @@ void frmCmnDlg::cmdSubDir_Click()
         if (answer.isEmpty())
             return;
         try {
-            // The new folder goes inside the shown one, nowhere else.
+            // The new folder goes inside the shown one, nowhere else: a name with a path in it
+            // is refused as one the file system cannot take.
             if (!FileNames::isPlainFileName(answer))
-                throw RunError(RunError::BadFileName, answer);
+                throw RunError(RunError::PathFileAccess, answer);
             const QString path = FileNames::withSlash(filOpenList.Path()) + answer;
             if (m_app.prompts().msgBox(QStringLiteral("Ok to create a directory called ") + path, Mb::OKCancel,
                                        QStringLiteral("Create a new Sub Directory"))

@@ -60,6 +60,9 @@ frmStatus::frmStatus(App &app)
 
     lblStatus.Move(60, 120, 4065, 315);
     lblStatus.setAlignment(Label::AlignCenter);
+    // The paths of the files being copied: an "&" is theirs, and a long one keeps both ends.
+    lblStatus.setUseMnemonic(false);
+    lblStatus.setElideMiddle(true);
     pctOutsideBar.Move(60, 510, 4065, 435);
     pctOutsideBar.setBevelOuter(Panel::Inset);
     pctBar.Move(30, 30, 135, 375);

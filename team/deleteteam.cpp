@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -33,7 +34,12 @@ QList<FileStatus> removeTeamSet(App &app, const QString &folder, const QString &
     // Listed before anything goes, so every member is found whatever the gaps in the numbers.
     const QList<TeamFamily::Member> members = TeamFamily(folder, stem).members();
     QList<FileStatus> failures;
+    // The chosen file is a member as well: tried once, and named once when it stays.
+    QSet<QString> tried;
     const auto remove = [&](const QString &name) {
+        if (tried.contains(name))
+            return;
+        tried.insert(name);
         SetGeneralStatusLine(app, QStringLiteral("Removing file ") + folder + name);
         const QFileInfo there(folder + name);
         if (!there.exists() && !there.isSymLink())

@@ -120,10 +120,15 @@ frmConfirmReplace::frmConfirmReplace(App &app)
     font.setPointSizeF(8.25);
     setFont(font);
 
-    for (auto &label : lblHeading)
+    // They show team and file names, which may hold an "&" of their own.
+    for (auto &label : lblHeading) {
         label = std::make_unique<Label>(this);
-    for (auto &label : lblPath)
+        label->setUseMnemonic(false);
+    }
+    for (auto &label : lblPath) {
         label = std::make_unique<Label>(this);
+        label->setUseMnemonic(false);
+    }
     Command1[0] = std::make_unique<CommandButton>(this, QStringLiteral("Yes"));
     Command1[1] = std::make_unique<CommandButton>(this, QStringLiteral("No"));
 

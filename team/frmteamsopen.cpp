@@ -433,6 +433,7 @@ void frmTeamsOpen::buildControls()
         buttons[k]->Move(buttonLefts[k], 75, 945, 360);
 
     lblStatusLine.Move(60, DesignHeight - 285 - 600, DesignWidth - 3250, 285);
+    lblStatusLine.setUseMnemonic(false); // a status line shows its text as it is: "a & b.tm Saved"
 
     // Tab order: header, roster, then the player boxes as a user reads them.
     QWidget *order[] = {

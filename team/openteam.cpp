@@ -89,10 +89,15 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     const bool backupCopy = name.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
 
     if (name.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
-        QString archive = name, archiveFolder = dir;
-        const bool goOn = UnarchiveTeam(app, archive, archiveFolder);
+        QString archive = name, archiveFolder = dir, unpackedTeam;
+        const bool goOn = UnarchiveTeam(app, archive, archiveFolder, &unpackedTeam);
         if (name.indexOf(QLatin1Char('.'), 1) > 0)
             name = name.left(name.indexOf(QLatin1Char('.'))) + QStringLiteral(".tm");
+        // An archive renamed since it was written ("lions (1).ar" from a mail) opens the team
+        // it holds, just unpacked, rather than a team of its new name that is not there.
+        if (goOn && !unpackedTeam.isEmpty() && !FileNames::existsNoCase(dir, name)
+            && FileNames::existsNoCase(dir, unpackedTeam))
+            name = unpackedTeam;
         if (!goOn) {
             fileName = name;
             team.TeamFileName = name;

@@ -382,7 +382,7 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder)
     return true;
 }
 
-bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
+bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFile)
 {
     dropSlash(folder);
     if (archiveStem(fileName).isEmpty()) {
@@ -468,8 +468,11 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
         const QString question = QStringLiteral("A team file with the same name already exists in the directory ")
                                  + shown + QStringLiteral("\r\rDo you want to overwrite ") + dir + teamMember;
         if (app.prompts().msgBox(question, Mb::YesNo, QStringLiteral("Replace existing file with Archive version"))
-            != Answer::Yes)
+            != Answer::Yes) {
+            if (teamFile)
+                *teamFile = teamMember;
             return true;
+        }
     }
     const FileStatus placed = unpacked.place();
     if (!placed) {
@@ -478,5 +481,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder)
     }
     ShowProgress(app, 100, 0, QStringLiteral(" complete"));
     leftOut.tell(app, name, teamStem);
+    if (teamFile)
+        *teamFile = teamMember;
     return true;
 }

@@ -35,5 +35,6 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder);
 // does. True when the open may go on with the team file (unpacked, or kept after No, which
 // changes nothing). False when the name has no stem, the archive holds no team file (told),
 // or the archive cannot be read or a member cannot be written (reported by its number; nothing
-// is replaced then).
-bool UnarchiveTeam(App &app, QString &fileName, QString &folder);
+// is replaced then). When true, `teamFile` (if given) receives the name of the archive's team
+// file, which is what an archive renamed since it was written holds.
+bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFile = nullptr);

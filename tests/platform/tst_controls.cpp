@@ -676,6 +676,26 @@ private slots:
         QCOMPARE(box.Text(), typed);
     }
 
+    void labelElidesALongCaptionInItsMiddle()
+    {
+        Host host;
+        Label label(&host.window);
+        label.Move(0, 0, 1500, 300);
+        label.setElideMiddle(true);
+        const QString path = QStringLiteral("Backing up /home/coach/teams/riverside high/lions.12");
+        label.setCaption(path);
+        const auto *shown = static_cast<QLabel *>(label.widget());
+        QCOMPARE(label.Caption(), path);
+        QVERIFY(shown->text().startsWith(QStringLiteral("Back")));
+        QVERIFY(shown->text().endsWith(QStringLiteral(".12")));
+        QVERIFY(shown->text().contains(QChar(0x2026)));
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->contentsRect().width());
+        // Made wide enough on the screen, the label shows the whole caption.
+        host.window.show();
+        label.Move(0, 0, 15000, 300);
+        QCOMPARE(shown->text(), path);
+    }
+
     void labelEvents()
     {
         Host host;

@@ -734,6 +734,37 @@ private slots:
         ShowOpenDialog(t.app(), r);
     }
 
+    // A name that would reach past the shown folder is refused as the file system refuses a
+    // name it cannot take, with that error's own text, and the name is asked again.
+    void newFolderRefusesAPathWithItsOwnText_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a season written with a slash") << "2025/26";
+        QTest::newRow("the folder above") << "../outside";
+        QTest::newRow("dot dot") << "..";
+    }
+    void newFolderRefusesAPathWithItsOwnText()
+    {
+        QFETCH(QString, answer);
+        TestApp t;
+        const QString d = t.dataFolder();
+        auto &p = t.prompts();
+        p.answerInput(answer, QStringLiteral("Enter an 8 character subdirectory name"));
+        p.answerMsg(Answer::OK, QStringLiteral("Path/ Filename access error"));
+        p.answerInput(QString(), QStringLiteral("Enter an 8 character subdirectory name"));
+        FileChooserRequest r = request(d, QStringLiteral("*.tm"));
+        play(t, [&](frmCmnDlg &dlg) {
+            dlg.cmdSubDir.userClick();
+            QCOMPARE(p.shown().size(), 3);
+            QVERIFY2(p.shown().at(1).title.startsWith(QStringLiteral("Warning ! Error #  75")),
+                     qPrintable(p.shown().at(1).title));
+            dlg.cmdOpenCancel.userClick();
+        });
+        ShowOpenDialog(t.app(), r);
+        QCOMPARE(QDir(d).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(!QFileInfo::exists(bare(d + QStringLiteral("../outside"))));
+    }
+
     void newFolderWarnsWhileATeamIsOpen()
     {
         TestApp t;

@@ -318,6 +318,40 @@ private slots:
         QVERIFY(!QFile::exists(t.dataFolder() + "lions.tm"));
     }
 
+    // A renamed archive, opened through File > Open Team, opens the team it holds: the one just
+    // unpacked, or the one kept when the user answers No to replacing it.
+    void aRenamedArchiveOpensTheTeamItHolds_data()
+    {
+        QTest::addColumn<bool>("teamThere");
+        QTest::newRow("unpacked into an empty folder") << false;
+        QTest::newRow("the team there kept after No") << true;
+    }
+    void aRenamedArchiveOpensTheTeamItHolds()
+    {
+        QFETCH(bool, teamThere);
+        TestApp t;
+        startUp(t);
+        t.copyFixture(Golden, QStringLiteral("lions.ar"));
+        QFile::rename(t.dataFolder() + "lions.ar", t.dataFolder() + "lions (1).ar");
+        const QByteArray kept = "Kept|2025||\r\n|||\r\n";
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("lions (1).ar"));
+        if (teamThere) {
+            put(t.dataFolder(), {{"sample.tm", kept}});
+            t.prompts().answerMsg(Answer::No, QStringLiteral("A team file with the same name already exists"));
+        }
+
+        menuOpenFile_Click(t.app());
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("sample.tm"));
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions (1).tm"));
+        if (teamThere)
+            QCOMPARE(readBytes(t.dataFolder() + "sample.tm"), kept);
+        else
+            QCOMPARE(readBytes(t.dataFolder() + "sample.tm"), sampleTeam()["sample.tm"]);
+        QVERIFY(!t.prompts().messages().join('|').contains(QStringLiteral("Problem or cannot locate file")));
+    }
+
     // File > Open Team tells an archive by its extension in any letter case, and unpacks it
     // rather than reading it as a team file.
     void anArchiveInCapitalsIsUnpackedOnOpen()

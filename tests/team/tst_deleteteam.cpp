@@ -194,6 +194,27 @@ private slots:
         QCOMPARE(GeneralStatusLine(t.app()), ReadyText);
     }
 
+    // The chosen team file is one of the family too: when it stays, it is named once.
+    void aTeamFileThatStaysIsNamedOnce_data() { eachWayDeletesTheWholeFamily_data(); }
+    void aTeamFileThatStaysIsNamedOnce()
+    {
+        QFETCH(bool, throughMenu);
+        TestApp t;
+        put(t.dataFolder(), {"sample.tm", "sample.1", "sample.CAR"});
+        if (!setImmutable(t.dataFolder() + "sample.tm", true))
+            QSKIP("this file system or user cannot make a file immutable");
+        struct Release {
+            QString path;
+            ~Release() { setImmutable(path, false); }
+        } release{t.dataFolder() + "sample.tm"};
+
+        deleteSample(t, throughMenu, QStringLiteral("Could not remove file ") + t.dataFolder() + "sample.tm: ");
+
+        QCOMPARE(listing(t.dataFolder()), QStringList{"sample.tm"});
+        const QString text = t.prompts().shown().last().text;
+        QCOMPARE(text.count(QStringLiteral("Could not remove file ")), 1);
+    }
+
     // A team deleted and made again through New Team has nothing of the old one.
     void aTeamMadeAgainStartsEmpty_data() { eachWayDeletesTheWholeFamily_data(); }
     void aTeamMadeAgainStartsEmpty()
