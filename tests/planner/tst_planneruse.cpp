@@ -194,6 +194,67 @@ private slots:
                            {"3\t\t4:30 PM\t4:30 PM\t", "3\t\t4:15 PM\t4:15 PM\t"}}));
     }
 
+    // Reordering or deleting the activities of a practice keeps its start, the first row's, and
+    // the times of every row follow at once: by the row spinner, the Table menu's moves, the
+    // toolbar's delete (Yes) and the menu's delete. Before, a row moved to the top brought its own
+    // start along (the practice began 15 minutes later), and a delete left the old times.
+    void practiceRowsKeepTheStart_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("activities");
+        QTest::addColumn<QStringList>("starts");
+        QTest::addColumn<QStringList>("ends");
+        const QStringList swapped{"Tackling drill", "Stretching", ""};
+        const QStringList swappedStarts{"3:30 PM", "4:15 PM", "4:30 PM"};
+        const QStringList swappedEnds{"4:15 PM", "4:30 PM", "4:30 PM"};
+        QTest::newRow("spinner up") << "spinner up" << 2 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("spinner down") << "spinner down" << 1 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("menu up") << "menu up" << 2 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("menu down") << "menu down" << 1 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("toolbar delete of the first")
+            << "toolbar delete" << 1 << QStringList{"Tackling drill", ""} << QStringList{"3:30 PM", "4:15 PM"}
+            << QStringList{"4:15 PM", "4:15 PM"};
+        QTest::newRow("menu delete of the second")
+            << "menu delete" << 2 << QStringList{"Stretching", ""} << QStringList{"3:30 PM", "3:45 PM"}
+            << QStringList{"3:45 PM", "3:45 PM"};
+    }
+
+    void practiceRowsKeepTheStart()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, row);
+        Use u;
+        frmPlanner &w = *u.w;
+        u.prompts().answerOpen(u.t.copyFixture(data("practice.pln")));
+        u.press(2);
+        u.click(row, 4);
+        if (how == QLatin1String("spinner up"))
+            u.ed().VScroll1UpDown.userStepUp();
+        else if (how == QLatin1String("spinner down"))
+            u.ed().VScroll1UpDown.userStepDown();
+        else if (how == QLatin1String("menu up"))
+            w.mnuMove[0]->userClick();
+        else if (how == QLatin1String("menu down"))
+            w.mnuMove[1]->userClick();
+        else if (how == QLatin1String("menu delete"))
+            w.mnuDeleteRow->userClick();
+        else {
+            u.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete the entire contents of row"));
+            u.press(7);
+        }
+        QCOMPARE(u.t.prompts().pending(), 0);
+        QStringList activities, starts, ends;
+        for (int r = 1; r < u.g().rows(); ++r) {
+            activities << u.cell(r, 4).trimmed();
+            starts << u.cell(r, 2);
+            ends << u.cell(r, 3);
+        }
+        QTEST(activities, "activities");
+        QTEST(starts, "starts");
+        QTEST(ends, "ends");
+    }
+
     // The golden league plan, a score typed in on the Games sheet, keeps its key block.
     void leagueRoundTrip()
     {
