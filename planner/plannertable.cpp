@@ -431,7 +431,9 @@ void PlannerTableCommands::StatGrid_DblClick()
             order.reserve(std::size_t(rows - 1));
             for (int r = 1; r < rows; ++r)
                 order.push_back(keys.cell(r, 1).toInt());
+            const QString start = practiceStart(grid);
             grid.permuteRows(1, order);
+            keepPracticeStart(grid, start);
         }
     }
 

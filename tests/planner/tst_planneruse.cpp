@@ -195,9 +195,10 @@ private slots:
     }
 
     // Reordering or deleting the activities of a practice keeps its start, the first row's, and
-    // the times of every row follow at once: by the row spinner, the Table menu's moves, the
-    // toolbar's delete (Yes) and the menu's delete. Before, a row moved to the top brought its own
-    // start along (the practice began 15 minutes later), and a delete left the old times.
+    // the times of every row follow at once: by the row spinner, the Table menu's moves, a sort,
+    // the toolbar's delete (Yes) and the menu's delete. Before, a row moved to the top brought its
+    // own start along (the practice began 15 minutes later), and a sort or a delete left the old
+    // times.
     void practiceRowsKeepTheStart_data()
     {
         QTest::addColumn<QString>("how");
@@ -212,6 +213,8 @@ private slots:
         QTest::newRow("spinner down") << "spinner down" << 1 << swapped << swappedStarts << swappedEnds;
         QTest::newRow("menu up") << "menu up" << 2 << swapped << swappedStarts << swappedEnds;
         QTest::newRow("menu down") << "menu down" << 1 << swapped << swappedStarts << swappedEnds;
+        // Sorted by its minutes, longest first under "Sort Ascending".
+        QTest::newRow("double click on Min") << "double click" << 1 << swapped << swappedStarts << swappedEnds;
         QTest::newRow("toolbar delete of the first")
             << "toolbar delete" << 1 << QStringList{"Tackling drill", ""} << QStringList{"3:30 PM", "4:15 PM"}
             << QStringList{"4:15 PM", "4:15 PM"};
@@ -228,8 +231,10 @@ private slots:
         frmPlanner &w = *u.w;
         u.prompts().answerOpen(u.t.copyFixture(data("practice.pln")));
         u.press(2);
-        u.click(row, 4);
-        if (how == QLatin1String("spinner up"))
+        u.click(row, how == QLatin1String("double click") ? 1 : 4);
+        if (how == QLatin1String("double click"))
+            u.g().raiseDblClick();
+        else if (how == QLatin1String("spinner up"))
             u.ed().VScroll1UpDown.userStepUp();
         else if (how == QLatin1String("spinner down"))
             u.ed().VScroll1UpDown.userStepDown();
