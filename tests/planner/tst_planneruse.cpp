@@ -640,6 +640,39 @@ private slots:
         QCOMPARE(u.cell(2, 4), QStringLiteral("Cones"));
     }
 
+    // A list command that puts nothing into the cell (Quick Add cancelled or refused, Copy Above
+    // on the first row) leaves the cell's text in the list: Enter then keeps the cell as it was.
+    // Before, the list kept the command's name, and Enter wrote "<Quick Add>" over the activity.
+    void aListCommandThatAddsNothingKeepsTheCell_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("input"); // the Quick Add answer, "" for Cancel
+        QTest::addColumn<int>("confirm");   // the answer to "OK To Add …", 0 when not asked
+        QTest::newRow("quick add cancelled") << 1 << "" << 0;
+        QTest::newRow("quick add refused") << 1 << "Cones" << int(Answer::Cancel);
+        QTest::newRow("copy above on the first row") << 0 << "" << 0;
+    }
+
+    void aListCommandThatAddsNothingKeepsTheCell()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, input);
+        QFETCH(int, confirm);
+        Use u;
+        u.fill(1, {{"1", "30", "12:00 PM", "12:30 PM", "Tackling"}});
+        u.click(1, 4);
+        QVERIFY(u.ed().cmbSelect.Visible());
+        if (entry == 1)
+            u.prompts().answerInput(input, QStringLiteral("Enter Text"));
+        if (confirm != 0)
+            u.prompts().answerMsg(confirm, QStringLiteral("OK To Add ") + input);
+        u.ed().cmbSelect.userChoose(entry);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(u.ed().cmbSelect.Text(), QStringLiteral("Tackling"));
+        u.ed().cmbSelect.userKey(Qt::Key_Return);
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
