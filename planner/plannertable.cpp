@@ -187,7 +187,8 @@ void PlannerTableCommands::mnuMove_Click(int index)
     // Numbering is left to the closing steps below, which keep the grid's fixed rows as they must.
     const PlanRows::MoveResult moved = PlanRows::moveRow(sheet, row, PlanRows::Move(index), false);
     storeChanges(grid, sheet);
-    if (moved.moved)
+    // A heading row moved while the headings are open for editing carries no activity.
+    if (moved.moved && row >= 1)
         keepPracticeStart(grid, start);
     grid.select(moved.row, 0, moved.row, grid.cols() - 1);
     if (moved.moved) {
