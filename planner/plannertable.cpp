@@ -243,7 +243,7 @@ void PlannerTableCommands::mnuDeleteRow_Click()
     const QString start = practiceStart(grid);
     for (int n = 0; n < result.deleted; ++n)
         grid.removeItem(first);
-    if (result.deleted > 0)
+    if (result.deleted > 0 && first >= 1)
         keepPracticeStart(grid, start);
     // A deletion is a change like any other: closing must ask before it is lost.
     if (result.deleted > 0)
