@@ -701,8 +701,6 @@ void frmOrder::printSheet()
     PrintSurface *printer = nullptr;
     try {
         printer = &ThePrinter(m_app);
-        printer->TwipsPerPixelX();
-        printer->TwipsPerPixelY();
     } catch (const RunError &e) {
         ReportRunError(m_app, e.number());
         return;
@@ -728,6 +726,15 @@ void frmOrder::printSheet()
         printer->EndDoc();
     } catch (const RunError &) {
         noPrinterInstructions();
+        return;
+    }
+    // The printer is read once it is chosen: on a computer without a printer of its own the
+    // dialog is where a PDF file is picked, so a printer not set up yet is no reason to refuse.
+    try {
+        printer->TwipsPerPixelX();
+        printer->TwipsPerPixelY();
+    } catch (const RunError &e) {
+        ReportRunError(m_app, e.number());
         return;
     }
 

@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QFontMetrics>
 #include <QStyle>
 
@@ -86,6 +87,15 @@ void PlannerCellEditor::cmbSelect_Click()
     App &app = m_host.app();
     const QString choice = cmbSelect.Text();
     const QString file = cmbSelect.Tag();
+    // A command entry that ends without putting anything into the cell (Quick Add cancelled or
+    // refused, Copy Above on the first row, Browse cancelled, Help) leaves the cell's own text in
+    // the list, so that the next Enter does not write the command's name over the cell.
+    const bool command = choice == SelectLists::QuickAdd || choice == SelectLists::CopyAbove ||
+                         choice == SelectLists::Browse || choice == SelectLists::Help;
+    const auto showCellText = qScopeGuard([&] {
+        if (command && cmbSelect.Text() == choice)
+            cmbSelect.setTextQuiet(txtStatGrid.Text());
+    });
     try {
         if (choice == SelectLists::EditList) {
             const SelectLists::EditorText loaded = SelectLists::editorText(app.launchFolder(), file);

@@ -148,6 +148,26 @@ void PlannerTableCommands::attachGrid(GridView &grid)
     model.onMouseDown = [this](int button, int shift, double x, double y) { StatGrid_MouseDown(button, shift, x, y); };
 }
 
+// A practice starts at the time in its first row's StartTime. What the user does to the rows
+// (a move, a delete) keeps that start in row 1, whatever row comes to stand there, and lets the
+// times of every row follow.
+QString PlannerTableCommands::practiceStart(const GridModel &grid) const
+{
+    if (m_host.planTypeIndex() != int(PlanType::Practice) || grid.rows() <= 1 ||
+        grid.cols() <= PlanTimes::EndColumn)
+        return QString();
+    return grid.textMatrix(1, PlanTimes::StartColumn);
+}
+
+void PlannerTableCommands::keepPracticeStart(GridModel &grid, const QString &start)
+{
+    if (start.trimmed().isEmpty() || grid.rows() <= 1)
+        return;
+    if (grid.textMatrix(1, PlanTimes::StartColumn) != start)
+        grid.setTextMatrix(1, PlanTimes::StartColumn, start);
+    RecalcPlanTimes();
+}
+
 // ---------------------------------------------------------------- row moves and the scroll
 
 void PlannerTableCommands::mnuMove_Click(int index)
@@ -162,10 +182,14 @@ void PlannerTableCommands::mnuMove_Click(int index)
     // A row moves whole, column 0 included.
     grid.setFixedCols(0);
     const int row = grid.selStartRow();
+    const QString start = practiceStart(grid);
     PlanSheet sheet = PlanGrid::sheetFromGrid(grid);
     // Numbering is left to the closing steps below, which keep the grid's fixed rows as they must.
     const PlanRows::MoveResult moved = PlanRows::moveRow(sheet, row, PlanRows::Move(index), false);
     storeChanges(grid, sheet);
+    // A heading row moved while the headings are open for editing carries no activity.
+    if (moved.moved && row >= 1)
+        keepPracticeStart(grid, start);
     grid.select(moved.row, 0, moved.row, grid.cols() - 1);
     if (moved.moved) {
         const int top = grid.topRow();
@@ -216,8 +240,11 @@ void PlannerTableCommands::mnuDeleteRow_Click()
         m_host.app().prompts().msgBox(result.message, Mb::OK);
         return;
     }
+    const QString start = practiceStart(grid);
     for (int n = 0; n < result.deleted; ++n)
         grid.removeItem(first);
+    if (result.deleted > 0 && first >= 1)
+        keepPracticeStart(grid, start);
     // A deletion is a change like any other: closing must ask before it is lost.
     if (result.deleted > 0)
         m_host.markPlanEdited();
@@ -405,7 +432,9 @@ void PlannerTableCommands::StatGrid_DblClick()
             order.reserve(std::size_t(rows - 1));
             for (int r = 1; r < rows; ++r)
                 order.push_back(keys.cell(r, 1).toInt());
+            const QString start = practiceStart(grid);
             grid.permuteRows(1, order);
+            keepPracticeStart(grid, start);
         }
     }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class GridModel;
 class GridView;
 class PlannerHost;
 
@@ -66,6 +67,11 @@ public:
     std::function<void(PlanSheet &)> gamesBack;
 
 private:
+    // A practice plan's row 1 start time, "" on other plans; and putting it back in row 1 after
+    // the rows changed, with the times of the chain following.
+    QString practiceStart(const GridModel &grid) const;
+    void keepPracticeStart(GridModel &grid, const QString &start);
+
     PlannerHost &m_host;
     bool m_sorting = false;
     QPointer<QWidget> m_menuTarget;

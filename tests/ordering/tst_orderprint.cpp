@@ -186,15 +186,30 @@ private slots:
         w.unload();
     }
 
-    // Without any printer the error report says so, and the form stays.
+    // A printer not set up yet (a computer without a printer of its own, where the dialog is
+    // where a PDF file is chosen) still gets the printer dialog: Cancel gives the mailing
+    // instructions; a printer still unusable after OK is reported, and the form stays. Before,
+    // Print reported "Printer Error" at once and the dialog never came.
+    void noPrinterInstalled_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("dialog cancelled") << false;
+        QTest::newRow("dialog confirmed, still no printer") << true;
+    }
     void noPrinterInstalled()
     {
+        QFETCH(bool, ok);
         OrderFixture f;
         frmOrder &w = f.filled();
         f.printer->setNoPrinter(true);
-        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Printer Error"));
+        f.t.prompts().answerPrinterSetup(ok);
+        f.t.prompts().answerMsg(Answer::OK, ok ? QStringLiteral("Printer Error")
+                                               : QStringLiteral("Please copy the information"));
         w.cmdPrint.userClick();
-        QCOMPARE(f.t.prompts().shown().last().title, RunErrorTitle(482));
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.prompts().shown().last().title,
+                 ok ? RunErrorTitle(482) : QStringLiteral("No Printer Mailing Instructions"));
+        QVERIFY(f.printer->log().isEmpty());
         w.unload();
     }
 

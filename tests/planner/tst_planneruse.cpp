@@ -194,6 +194,72 @@ private slots:
                            {"3\t\t4:30 PM\t4:30 PM\t", "3\t\t4:15 PM\t4:15 PM\t"}}));
     }
 
+    // Reordering or deleting the activities of a practice keeps its start, the first row's, and
+    // the times of every row follow at once: by the row spinner, the Table menu's moves, a sort,
+    // the toolbar's delete (Yes) and the menu's delete. Before, a row moved to the top brought its
+    // own start along (the practice began 15 minutes later), and a sort or a delete left the old
+    // times.
+    void practiceRowsKeepTheStart_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("activities");
+        QTest::addColumn<QStringList>("starts");
+        QTest::addColumn<QStringList>("ends");
+        const QStringList swapped{"Tackling drill", "Stretching", ""};
+        const QStringList swappedStarts{"3:30 PM", "4:15 PM", "4:30 PM"};
+        const QStringList swappedEnds{"4:15 PM", "4:30 PM", "4:30 PM"};
+        QTest::newRow("spinner up") << "spinner up" << 2 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("spinner down") << "spinner down" << 1 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("menu up") << "menu up" << 2 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("menu down") << "menu down" << 1 << swapped << swappedStarts << swappedEnds;
+        // Sorted by its minutes, longest first under "Sort Ascending".
+        QTest::newRow("double click on Min") << "double click" << 1 << swapped << swappedStarts << swappedEnds;
+        QTest::newRow("toolbar delete of the first")
+            << "toolbar delete" << 1 << QStringList{"Tackling drill", ""} << QStringList{"3:30 PM", "4:15 PM"}
+            << QStringList{"4:15 PM", "4:15 PM"};
+        QTest::newRow("menu delete of the second")
+            << "menu delete" << 2 << QStringList{"Stretching", ""} << QStringList{"3:30 PM", "3:45 PM"}
+            << QStringList{"3:45 PM", "3:45 PM"};
+    }
+
+    void practiceRowsKeepTheStart()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, row);
+        Use u;
+        frmPlanner &w = *u.w;
+        u.prompts().answerOpen(u.t.copyFixture(data("practice.pln")));
+        u.press(2);
+        u.click(row, how == QLatin1String("double click") ? 1 : 4);
+        if (how == QLatin1String("double click"))
+            u.g().raiseDblClick();
+        else if (how == QLatin1String("spinner up"))
+            u.ed().VScroll1UpDown.userStepUp();
+        else if (how == QLatin1String("spinner down"))
+            u.ed().VScroll1UpDown.userStepDown();
+        else if (how == QLatin1String("menu up"))
+            w.mnuMove[0]->userClick();
+        else if (how == QLatin1String("menu down"))
+            w.mnuMove[1]->userClick();
+        else if (how == QLatin1String("menu delete"))
+            w.mnuDeleteRow->userClick();
+        else {
+            u.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete the entire contents of row"));
+            u.press(7);
+        }
+        QCOMPARE(u.t.prompts().pending(), 0);
+        QStringList activities, starts, ends;
+        for (int r = 1; r < u.g().rows(); ++r) {
+            activities << u.cell(r, 4).trimmed();
+            starts << u.cell(r, 2);
+            ends << u.cell(r, 3);
+        }
+        QTEST(activities, "activities");
+        QTEST(starts, "starts");
+        QTEST(ends, "ends");
+    }
+
     // The golden league plan, a score typed in on the Games sheet, keeps its key block.
     void leagueRoundTrip()
     {
@@ -572,6 +638,39 @@ private slots:
         u.click(2, 4);
         u.ed().cmbSelect.userChoose(0);
         QCOMPARE(u.cell(2, 4), QStringLiteral("Cones"));
+    }
+
+    // A list command that puts nothing into the cell (Quick Add cancelled or refused, Copy Above
+    // on the first row) leaves the cell's text in the list: Enter then keeps the cell as it was.
+    // Before, the list kept the command's name, and Enter wrote "<Quick Add>" over the activity.
+    void aListCommandThatAddsNothingKeepsTheCell_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("input"); // the Quick Add answer, "" for Cancel
+        QTest::addColumn<int>("confirm");   // the answer to "OK To Add …", 0 when not asked
+        QTest::newRow("quick add cancelled") << 1 << "" << 0;
+        QTest::newRow("quick add refused") << 1 << "Cones" << int(Answer::Cancel);
+        QTest::newRow("copy above on the first row") << 0 << "" << 0;
+    }
+
+    void aListCommandThatAddsNothingKeepsTheCell()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, input);
+        QFETCH(int, confirm);
+        Use u;
+        u.fill(1, {{"1", "30", "12:00 PM", "12:30 PM", "Tackling"}});
+        u.click(1, 4);
+        QVERIFY(u.ed().cmbSelect.Visible());
+        if (entry == 1)
+            u.prompts().answerInput(input, QStringLiteral("Enter Text"));
+        if (confirm != 0)
+            u.prompts().answerMsg(confirm, QStringLiteral("OK To Add ") + input);
+        u.ed().cmbSelect.userChoose(entry);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(u.ed().cmbSelect.Text(), QStringLiteral("Tackling"));
+        u.ed().cmbSelect.userKey(Qt::Key_Return);
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
     }
 
     // Browse on a league's team file column puts the chosen path into the cell.

@@ -232,9 +232,9 @@ private slots:
         f.host.mnuMove_Click(0);
         f.host.RecalcPlanTimes();
         QCOMPARE(f.column(1), QStringLiteral("45|30| |10"));
-        // The first row starts at its own start cell, which came along with it.
-        QCOMPARE(f.column(2), QStringLiteral("12:30 PM|1:15 PM|1:45 PM|1:45 PM"));
-        QCOMPARE(f.column(3), QStringLiteral("1:15 PM|1:45 PM|1:45 PM|1:55 PM"));
+        // The practice still starts when it did: the first row's start stays in the first row.
+        QCOMPARE(f.column(2), QStringLiteral("12:00 PM|12:45 PM|1:15 PM|1:15 PM"));
+        QCOMPARE(f.column(3), QStringLiteral("12:45 PM|1:15 PM|1:15 PM|1:25 PM"));
     }
 
     void theScrollBarShowsItsColumnFirst()
