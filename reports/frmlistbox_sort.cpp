@@ -162,7 +162,12 @@ void frmListbox::GridStats_DblClick()
 
     const int C = grid.col();
     const QString H = grid.textMatrix(0, C);
-    cmbSort.setTextQuiet(H);
+    // The list shows the heading; its entry is the sorted column's own, also where another
+    // column bears the same heading.
+    if (C >= 0 && C < cmbSort.ListCount() && cmbSort.List(C) == H)
+        cmbSort.setListIndexQuiet(C);
+    else
+        cmbSort.setTextQuiet(H);
 
     ViewerSortOptions options;
     options.ascendingChecked = mnuSortD->Checked();

@@ -528,13 +528,22 @@ void frmPlenkGraph::columnChoice()
     frmListbox *viewer = LiveViewer(m_app);
     if (viewer) {
         GridModel &grid = viewer->GridStats.model();
-        // A heading the grid no longer shows leaves column 0.
-        int column = 0;
-        for (int c = 1; c < grid.cols(); ++c) {
+        auto names = [&](int c) {
             const QString heading = grid.textMatrix(0, c);
-            if (heading == text || heading == QLatin1Char('*') + text) {
-                column = c;
-                break;
+            return heading == text || heading == QLatin1Char('*') + text;
+        };
+        // Entry k is the heading of column k + 1, so of two columns with one heading (the
+        // rushing and the receiving "Yards") the entry chosen is the column charted. Where the
+        // grid has changed since the list was filled, the first column of that heading is
+        // taken, and a heading the grid no longer shows leaves column 0.
+        int column = box.ListIndex() + 1;
+        if (column >= grid.cols() || !names(column)) {
+            column = 0;
+            for (int c = 1; c < grid.cols(); ++c) {
+                if (names(c)) {
+                    column = c;
+                    break;
+                }
             }
         }
         grid.setSelStartCol(column);
@@ -885,7 +894,20 @@ void ShowGraphViewer(App &app, const QString &column)
         return;
     }
     const QPointer<frmPlenkGraph> alive(w);
-    PassOver([&] { w->cmbSort[0]->setText(column); });
+    PassOver([&] {
+        // The viewer's sort list names the column it is sorted by: where that heading is
+        // repeated, the entry of that very column is chosen, not the first of its name.
+        ComboBox &box = *w->cmbSort[0];
+        if (const frmListbox *viewer = LiveViewer(app)) {
+            const int sorted = viewer->cmbSort.ListIndex();
+            if (sorted >= 1 && viewer->cmbSort.Text() == column && sorted - 1 < box.ListCount() &&
+                box.List(sorted - 1) == column) {
+                box.setListIndex(sorted - 1);
+                return;
+            }
+        }
+        box.setText(column);
+    });
     if (!alive || ChildWindow::isClosed(app, w))
         return;
     PassOver([&] {

@@ -269,6 +269,44 @@ private slots:
         QCOMPARE(w.Xgraph.titles[1], w.cmbSort[0]->Text());
     }
 
+    // A report repeats headings (the rushing and the receiving "Long"): the entry chosen in the
+    // column list, or the column the viewer is sorted by when the graph opens, is the column
+    // charted and sorted, not the first column of that heading.
+    void repeatedHeadingsChartTheirOwnColumn_data()
+    {
+        QTest::addColumn<bool>("fromViewer"); // sorted in the viewer, then its Table menu's Graph
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("list entry, second Long") << false << 3 << "Carl Boyd:600|Dan Cole:500|Ben Adams:400";
+        QTest::newRow("list entry, second Yds") << false << 4 << "Dan Cole:900|Carl Boyd:800|Ben Adams:700";
+        QTest::newRow("viewer sorted, second Long") << true << 3 << "Carl Boyd:600|Dan Cole:500|Ben Adams:400";
+        QTest::newRow("viewer sorted, second Yds") << true << 4 << "Dan Cole:900|Carl Boyd:800|Ben Adams:700";
+    }
+    void repeatedHeadingsChartTheirOwnColumn()
+    {
+        QFETCH(bool, fromViewer);
+        QFETCH(int, column);
+        QFETCH(QString, points);
+        GraphSetup s(QStringLiteral("repeated.sts"));
+        frmPlenkGraph *w = nullptr;
+        if (fromViewer) {
+            s.viewer->cmbSort.userChoose(column);
+            s.viewer->mnuGraph->onClick();
+            w = LiveGraph(s.t.app());
+            QVERIFY(w);
+        } else {
+            w = &s.graph();
+            w->cmbSort[0]->userChoose(column - 1);
+        }
+        QCOMPARE(pointsOf(w->Xgraph.points), points);
+        QCOMPARE(s.grid().selStartCol(), column);
+        QCOMPARE(s.viewer->cmbSort.ListIndex(), column);
+        const QString heading = s.viewer->cmbSort.List(column);
+        QCOMPARE(s.grid().textMatrix(0, column), QLatin1Char('*') + heading);
+        QCOMPARE(s.grid().textMatrix(0, column - 2), heading); // the namesake stays unsorted
+        QCOMPARE(w->Xgraph.titles[0], QStringLiteral("2024 Team Stats (*") + heading + QLatin1Char(')'));
+    }
+
     // Names and titles with the marks of rich text are drawn as typed, in every chart type.
     void textsAreDrawnAsTyped()
     {
