@@ -284,6 +284,8 @@ void frmListbox::mnuMarkColumn_Click()
 void frmListbox::mnuTotalRow_Click()
 {
     mnuTotalRow->setChecked(!mnuTotalRow->Checked());
+    // Chosen by the user: no longer the league merge's setting to undo.
+    mnuTotalRow->setTag(QString());
     if (mnuTotalRow->Checked())
         m_app.prompts().msgBox(
             QStringLiteral("Sort by any column and if the Team Totals or Player Totals line will sort as well"));
