@@ -126,10 +126,16 @@ void frmListbox::SaveStatReport(SaveReportMode mode)
         writeReportFile(format, path, append);
         return;
     }
+    // A page of the viewer's own store keeps what was saved of it: coming back to its tab shows
+    // the page as saved, not as it was before the edits.
+    const QString storePage = isPageFile(ReportFileName()) ? ReportFileName() : QString();
     // The report is named after its new file, unsaved until the write went through.
     m_tag = path + QStringLiteral(" (edited)");
-    if (writeReportFile(SaveFormat::Page, path, false))
+    if (writeReportFile(SaveFormat::Page, path, false)) {
         m_tag = path;
+        if (!storePage.isEmpty() && QDir::cleanPath(storePage) != QDir::cleanPath(path))
+            writeReportFile(SaveFormat::Page, storePage, false);
+    }
 }
 
 bool frmListbox::chooseSaveName(SaveFormat format, const QString &defaultName, const QString &pattern, QString &path,
