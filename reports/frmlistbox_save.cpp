@@ -219,6 +219,9 @@ bool frmListbox::writeReportFile(SaveFormat format, const QString &path, bool ap
         return failed();
     }
 
+    // A heading the user pasted over keeps its new text; only a sort's "*" comes off.
+    if (format != SaveFormat::Roster)
+        PassOver([&] { unmarkSortHeadings(); });
     const ExportPage page = pageOnScreen(*this);
     QStringList lines;
     switch (format) {
