@@ -15,6 +15,7 @@
 #include "shell/shellstate.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QMdiSubWindow>
@@ -726,7 +727,7 @@ bool frmPlenkGraph::chartShown() const
 
 void frmPlenkGraph::drawChart()
 {
-    QChart *chart = makeChart(true);
+    QChart *chart = makeChart(true, XgraphView->width());
     QChart *old = XgraphView->chart();
     XgraphView->setChart(chart);
     delete old;
@@ -741,7 +742,7 @@ QImage frmPlenkGraph::chartPicture(int width, int height, bool colour) const
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QGraphicsScene scene;
-    QChart *chart = makeChart(colour);
+    QChart *chart = makeChart(colour, width);
     scene.addItem(chart);
     chart->setGeometry(QRectF(0, 0, width, height));
     if (chart->layout())
@@ -760,7 +761,7 @@ static QString chartText(const QString &plain)
     return plain.toHtmlEscaped();
 }
 
-QChart *frmPlenkGraph::makeChart(bool colour) const
+QChart *frmPlenkGraph::makeChart(bool colour, int width) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -806,6 +807,15 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
     // cuts its title down to an ellipsis.
     if (!labels)
         axisX->setLabelsBrush(Qt::transparent);
+    // Names wider than a point's share of the chart would be cut to "...": they stand upright.
+    if (!points.isEmpty()) {
+        const QFontMetricsF metrics(axisX->labelsFont());
+        double widest = 0;
+        for (const GraphPoint &p : points)
+            widest = std::max(widest, metrics.horizontalAdvance(p.label));
+        if (widest > 0.7 * width / double(points.size()))
+            axisX->setLabelsAngle(-90);
+    }
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
     auto *axisY = new QValueAxis;
     axisY->setTitleText(chartText(Xgraph.titles[1]));

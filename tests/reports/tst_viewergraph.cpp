@@ -11,8 +11,11 @@
 #include "testapp.h"
 #include "viewerfixture.h"
 
+#include <QAbstractAxis>
+#include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGraphicsScene>
@@ -305,6 +308,43 @@ private slots:
         QCOMPARE(s.grid().textMatrix(0, column), QLatin1Char('*') + heading);
         QCOMPARE(s.grid().textMatrix(0, column - 2), heading); // the namesake stays unsorted
         QCOMPARE(w->Xgraph.titles[0], QStringLiteral("2024 Team Stats (*") + heading + QLatin1Char(')'));
+    }
+
+    // Names too wide for their share of the chart stand upright rather than being cut to "...";
+    // names that fit stay level. So in the bar, line and area charts alike.
+    void namesStandUprightWhenTheyDoNotFit_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("five short names, bars") << 5 << 3 << "P" << 0;
+        QTest::newRow("sixteen long names, bars") << 16 << 3 << "Player Number " << -90;
+        QTest::newRow("sixteen long names, line") << 16 << 4 << "Player Number " << -90;
+        QTest::newRow("sixteen long names, area") << 16 << 5 << "Player Number " << -90;
+    }
+    void namesStandUprightWhenTheyDoNotFit()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(int, angle);
+        GraphSetup s;
+        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+        for (int r = 1; r <= rows; ++r)
+            lines << QStringLiteral("%1%2\t %3\t").arg(name).arg(r).arg(400 + r);
+        QFile file(s.t.dataFolder() + "many.sts");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.close();
+        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "many.sts");
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        w.cmbSort[1]->setListIndex(type);
+        QCOMPARE(w.Xgraph.points.size(), rows);
+        const QList<QAbstractAxis *> axes = w.XgraphView->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(int(axes.first()->labelsAngle()), angle);
     }
 
     // Names and titles with the marks of rich text are drawn as typed, in every chart type.
