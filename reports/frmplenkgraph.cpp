@@ -800,6 +800,10 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
     for (QString &category : categories)
         category = chartText(category);
     auto *axisX = new QBarCategoryAxis;
+    // With no point charted the axis still has a place, so its title stands under it rather
+    // than in the chart's corner.
+    if (categories.isEmpty())
+        categories << QStringLiteral(" ");
     axisX->append(categories);
     axisX->setTitleText(chartText(Xgraph.titles[2]));
     axisX->setTitleFont(otherFont);

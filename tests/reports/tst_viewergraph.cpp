@@ -347,6 +347,34 @@ private slots:
         QCOMPARE(int(axes.first()->labelsAngle()), angle);
     }
 
+    // A chart with no point (a single row chosen, or every row grouped) keeps its axis
+    // titles beside and under the empty plot, not in the chart's top corner.
+    void anEmptyChartKeepsItsAxisTitlesInPlace()
+    {
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        s.grid().select(1, 2, 1, 2); // a single row charts none
+        w.Chart3D1.setValue(true);
+        QVERIFY(w.Xgraph.points.isEmpty());
+        w.resize(640, 420);
+        w.XgraphView->resize(600, 340);
+        QCoreApplication::processEvents();
+        QChart *chart = w.XgraphView->chart();
+        const QRectF plot = chart->plotArea();
+        QVERIFY(!plot.isEmpty());
+        bool found = false;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (!text || text->toPlainText() != QLatin1String("Player") || !text->isVisible())
+                continue;
+            found = true;
+            const QRectF at = text->mapRectToScene(text->boundingRect());
+            QVERIFY2(at.top() >= plot.bottom(), qPrintable(QStringLiteral("%1 over %2").arg(at.top()).arg(plot.bottom())));
+        }
+        QVERIFY(found);
+    }
+
     // Names and titles with the marks of rich text are drawn as typed, in every chart type.
     void textsAreDrawnAsTyped()
     {
