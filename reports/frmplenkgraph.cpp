@@ -761,12 +761,38 @@ static QString chartText(const QString &plain)
     return plain.toHtmlEscaped();
 }
 
+// A title wider than the chart is broken into lines at its blanks rather than cut to "...".
+static QString titleLines(const QString &title, const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font);
+    if (width <= 0 || metrics.horizontalAdvance(title) <= width)
+        return chartText(title);
+    // Broken into lines the title is rich text, in which blanks in a row would run together.
+    auto asLine = [](const QString &text) {
+        return chartText(text).replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
+    };
+    QStringList lines;
+    QString line;
+    for (const QString &word : title.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && !word.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << asLine(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << asLine(line);
+    return lines.join(QStringLiteral("<br>"));
+}
+
 QChart *frmPlenkGraph::makeChart(bool colour, int width) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(chartText(Xgraph.titles[0]));
-    chart->setTitleFont(titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]));
+    const QFont mainFont = titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]);
+    chart->setTitle(titleLines(Xgraph.titles[0], mainFont, 0.9 * width));
+    chart->setTitleFont(mainFont);
     if (!colour)
         chart->setBackgroundBrush(Qt::white);
     const QFont otherFont = titleFont(Xgraph.fontFamily[OtherTitles], Xgraph.fontPercent[OtherTitles]);

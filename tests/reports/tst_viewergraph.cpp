@@ -375,6 +375,35 @@ private slots:
         QVERIFY(found);
     }
 
+    // A chart title wider than the chart (a player report's heading, the large size) is broken
+    // into lines at its blanks and drawn whole, not cut to "..."; a title that fits is one line.
+    void aLongTitleIsDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("fits") << "Rushing & Passing" << false;
+        QTest::newRow("too wide") << "2026 Riverside Hawks Stats for Marcus Bell #7  (ALL) (Passes Thrown)" << true;
+    }
+    void aLongTitleIsDrawnWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, broken);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.resize(640, 420);
+        QCoreApplication::processEvents();
+        w.optsize[2]->userClick(); // Large
+        w.txtChartTitle[0]->setText(title);
+        w.Command1.userClick();
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QChar(0xA0), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+        QVERIFY2(drawn.contains(title), qPrintable(drawn.join(QLatin1Char('|'))));
+        QCOMPARE(w.XgraphView->chart()->title().contains(QLatin1String("<br>")), broken);
+    }
+
     // Names and titles with the marks of rich text are drawn as typed, in every chart type.
     void textsAreDrawnAsTyped()
     {
