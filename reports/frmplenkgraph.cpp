@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -393,6 +394,23 @@ void frmPlenkGraph::Form_Unload()
         return;
     ChildWindow::markClosed(m_app, this);
     PassOver([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
+    // The user comes back to the stat viewer the chart was drawn from, not to whichever window
+    // was opened first; a viewer that is closing itself is left to close.
+    // The child area makes its own choice once this frame is gone, so the viewer comes after it.
+    if (frmListbox *viewer = LiveViewer(m_app)) {
+        QPointer<frmListbox> back(viewer);
+        App *app = &m_app;
+        auto bringBack = [back, app] {
+            QTimer::singleShot(0, back.data(), [back, app] {
+                if (back && !ChildWindow::isClosed(*app, back.data()))
+                    PassOver([&] { ChildWindow::show(back.data()); });
+            });
+        };
+        if (QMdiSubWindow *sub = subWindow())
+            QObject::connect(sub, &QObject::destroyed, viewer, bringBack);
+        else
+            bringBack();
+    }
 }
 
 void frmPlenkGraph::Form_Activate()

@@ -605,6 +605,45 @@ private slots:
         QVERIFY(!LiveGraph(s.t.app()));
     }
 
+    // Closing the graph, by its Exit button or its close box, brings back the stat viewer the
+    // chart came from, not the window opened first (the team window).
+    void closingBringsTheViewerBack_data()
+    {
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closingBringsTheViewerBack()
+    {
+        QFETCH(bool, exitButton);
+        TestApp t;
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1024, 740);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Another window first, as the team window is.
+        QMdiSubWindow *first = ChildWindow::attach(t.app(), new QWidget);
+        first->show();
+        openTeam(t);
+        frmListbox &viewer = openViewer(t);
+        loadReport(t, viewer, QStringLiteral("graph.sts"), GraphFixtures);
+        ShowGraphViewer(t.app(), QStringLiteral("Stats"));
+        frmPlenkGraph *w = LiveGraph(t.app());
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(main.mdiArea()->activeSubWindow(), w->subWindow());
+        if (exitButton)
+            w->GroupEdit3D1[0]->userClick();
+        else
+            w->subWindow()->close();
+        // The frame goes as the event loop deletes it; the child area then makes its choice.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!LiveGraph(t.app()));
+        QCOMPARE(main.mdiArea()->activeSubWindow(), viewer.subWindow());
+    }
+
     // Opened over a viewer that fills a small main window, the graph window comes up where it
     // can be seen, not pushed into the frame's far corner.
     void opensInView()
