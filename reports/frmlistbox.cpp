@@ -997,8 +997,10 @@ void frmListbox::Form_Unload(int &cancel)
         }
     });
     PassOver([&] { SetGeneralStatusLine(m_app, QString()); });
+    // The league merge ticks the totals row's sort for its own pages and marks that it did:
+    // the user's setting comes back, so later reports keep their totals rows at the bottom.
     if (mnuTotalRow->Tag() == QLatin1String("1")) {
-        mnuTotalRow->setChecked(true);
+        mnuTotalRow->setChecked(false);
         mnuTotalRow->setTag(QString());
     }
     writeSettings();

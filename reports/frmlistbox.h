@@ -318,6 +318,8 @@ private:
     FontTarget fontTarget() const;
     // The grid's font as it is drawn and measured.
     QFont gridFont() const;
+    // Every row as high as the grid's font needs, never lower than a row starts.
+    void fitRowsToFont();
     // Bold (0), italic (1) or underline (2) of the target.
     void applyStyle(int style, bool on);
     // Lights one toolbar button and puts out the others given.

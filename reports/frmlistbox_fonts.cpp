@@ -37,6 +37,17 @@ QFont frmListbox::gridFont() const
     return font;
 }
 
+// A larger font than the grid's rows are made for would be cut at the top and bottom, and
+// overlap the next row: the rows grow with it, and shrink again with a smaller one.
+void frmListbox::fitRowsToFont()
+{
+    GridModel &grid = GridStats.model();
+    const QFontMetricsF metrics(gridFont());
+    const int needed = std::max(GridModel::DefaultRowHeight, int(std::ceil(metrics.height() * TwipsPerPixel)));
+    for (int r = 0; r < grid.rows(); ++r)
+        grid.setRowHeight(r, needed);
+}
+
 // --- column fitting ---
 
 void frmListbox::AutoSizeStatGrid(int column)
@@ -153,6 +164,7 @@ void frmListbox::cmbFonts_Click(int index)
             case FontTarget::Grid:
                 if (!grid.setFontSize(size))
                     throw RunError(GridModel::InvalidPropertyValue);
+                fitRowsToFont();
                 grid.setRowHeight(0, grid.rowHeight(1));
                 // A new size needs new widths.
                 AutoAdjust3D1.setValue(true);
@@ -296,6 +308,7 @@ void frmListbox::mnuChangeFonts_Click()
             grid.setFontBold(f.bold);
             grid.setFontItalic(f.italic);
             grid.setFontUnderline(f.underline);
+            fitRowsToFont();
             // The grid draws no strikethrough; the choice is offered again next time.
             m_gridStrikeout = f.strikeout;
             m_gridColor = f.color;

@@ -252,6 +252,8 @@ void frmListbox::finishLoad()
     if (grid.rows() > 1 && grid.cols() > 1) {
         grid.setFixedCols(mnuFixedNames->Checked() ? 1 : 0);
         grid.setFixedRows(mnuFixedHeadings->Checked() ? 1 : 0);
+        // Rows made for the grid's font, also one chosen for an earlier report.
+        fitRowsToFont();
         grid.setRowHeight(0, grid.rowHeight(1));
     }
     const bool teamOpen = !m_team.TeamFileName.isEmpty();

@@ -381,6 +381,7 @@ void frmListbox::finishMerge()
     GridModel &grid = GridStats.model();
     if (grid.rows() > 1)
         grid.setFixedRows(1);
+    fitRowsToFont();
     if (m_app.record<ReportOptions>().ticked(ReportOptions::AutoAdjust))
         AutoSizeStatGrid(0);
     txtHeadings.setVisible(false);

@@ -126,10 +126,16 @@ void frmListbox::SaveStatReport(SaveReportMode mode)
         writeReportFile(format, path, append);
         return;
     }
+    // A page of the viewer's own store keeps what was saved of it: coming back to its tab shows
+    // the page as saved, not as it was before the edits.
+    const QString storePage = isPageFile(ReportFileName()) ? ReportFileName() : QString();
     // The report is named after its new file, unsaved until the write went through.
     m_tag = path + QStringLiteral(" (edited)");
-    if (writeReportFile(SaveFormat::Page, path, false))
+    if (writeReportFile(SaveFormat::Page, path, false)) {
         m_tag = path;
+        if (!storePage.isEmpty() && QDir::cleanPath(storePage) != QDir::cleanPath(path))
+            writeReportFile(SaveFormat::Page, storePage, false);
+    }
 }
 
 bool frmListbox::chooseSaveName(SaveFormat format, const QString &defaultName, const QString &pattern, QString &path,
@@ -213,6 +219,9 @@ bool frmListbox::writeReportFile(SaveFormat format, const QString &path, bool ap
         return failed();
     }
 
+    // A heading the user pasted over keeps its new text; only a sort's "*" comes off.
+    if (format != SaveFormat::Roster)
+        PassOver([&] { unmarkSortHeadings(); });
     const ExportPage page = pageOnScreen(*this);
     QStringList lines;
     switch (format) {

@@ -162,7 +162,12 @@ void frmListbox::GridStats_DblClick()
 
     const int C = grid.col();
     const QString H = grid.textMatrix(0, C);
-    cmbSort.setTextQuiet(H);
+    // The list shows the heading; its entry is the sorted column's own, also where another
+    // column bears the same heading.
+    if (C >= 0 && C < cmbSort.ListCount() && cmbSort.List(C) == H)
+        cmbSort.setListIndexQuiet(C);
+    else
+        cmbSort.setTextQuiet(H);
 
     ViewerSortOptions options;
     options.ascendingChecked = mnuSortD->Checked();
@@ -279,6 +284,8 @@ void frmListbox::mnuMarkColumn_Click()
 void frmListbox::mnuTotalRow_Click()
 {
     mnuTotalRow->setChecked(!mnuTotalRow->Checked());
+    // Chosen by the user: no longer the league merge's setting to undo.
+    mnuTotalRow->setTag(QString());
     if (mnuTotalRow->Checked())
         m_app.prompts().msgBox(
             QStringLiteral("Sort by any column and if the Team Totals or Player Totals line will sort as well"));

@@ -15,11 +15,13 @@
 #include "shell/shellstate.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -392,6 +394,23 @@ void frmPlenkGraph::Form_Unload()
         return;
     ChildWindow::markClosed(m_app, this);
     PassOver([&] { m_app.mainmenu().menuChangeWindow[7]->setVisible(false); });
+    // The user comes back to the stat viewer the chart was drawn from, not to whichever window
+    // was opened first; a viewer that is closing itself is left to close.
+    // The child area makes its own choice once this frame is gone, so the viewer comes after it.
+    if (frmListbox *viewer = LiveViewer(m_app)) {
+        QPointer<frmListbox> back(viewer);
+        App *app = &m_app;
+        auto bringBack = [back, app] {
+            QTimer::singleShot(0, back.data(), [back, app] {
+                if (back && !ChildWindow::isClosed(*app, back.data()))
+                    PassOver([&] { ChildWindow::show(back.data()); });
+            });
+        };
+        if (QMdiSubWindow *sub = subWindow())
+            QObject::connect(sub, &QObject::destroyed, viewer, bringBack);
+        else
+            bringBack();
+    }
 }
 
 void frmPlenkGraph::Form_Activate()
@@ -528,13 +547,22 @@ void frmPlenkGraph::columnChoice()
     frmListbox *viewer = LiveViewer(m_app);
     if (viewer) {
         GridModel &grid = viewer->GridStats.model();
-        // A heading the grid no longer shows leaves column 0.
-        int column = 0;
-        for (int c = 1; c < grid.cols(); ++c) {
+        auto names = [&](int c) {
             const QString heading = grid.textMatrix(0, c);
-            if (heading == text || heading == QLatin1Char('*') + text) {
-                column = c;
-                break;
+            return heading == text || heading == QLatin1Char('*') + text;
+        };
+        // Entry k is the heading of column k + 1, so of two columns with one heading (the
+        // rushing and the receiving "Yards") the entry chosen is the column charted. Where the
+        // grid has changed since the list was filled, the first column of that heading is
+        // taken, and a heading the grid no longer shows leaves column 0.
+        int column = box.ListIndex() + 1;
+        if (column >= grid.cols() || !names(column)) {
+            column = 0;
+            for (int c = 1; c < grid.cols(); ++c) {
+                if (names(c)) {
+                    column = c;
+                    break;
+                }
             }
         }
         grid.setSelStartCol(column);
@@ -717,7 +745,7 @@ bool frmPlenkGraph::chartShown() const
 
 void frmPlenkGraph::drawChart()
 {
-    QChart *chart = makeChart(true);
+    QChart *chart = makeChart(true, XgraphView->width());
     QChart *old = XgraphView->chart();
     XgraphView->setChart(chart);
     delete old;
@@ -732,7 +760,7 @@ QImage frmPlenkGraph::chartPicture(int width, int height, bool colour) const
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QGraphicsScene scene;
-    QChart *chart = makeChart(colour);
+    QChart *chart = makeChart(colour, width);
     scene.addItem(chart);
     chart->setGeometry(QRectF(0, 0, width, height));
     if (chart->layout())
@@ -751,12 +779,38 @@ static QString chartText(const QString &plain)
     return plain.toHtmlEscaped();
 }
 
-QChart *frmPlenkGraph::makeChart(bool colour) const
+// A title wider than the chart is broken into lines at its blanks rather than cut to "...".
+static QString titleLines(const QString &title, const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font);
+    if (width <= 0 || metrics.horizontalAdvance(title) <= width)
+        return chartText(title);
+    // Broken into lines the title is rich text, in which blanks in a row would run together.
+    auto asLine = [](const QString &text) {
+        return chartText(text).replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"));
+    };
+    QStringList lines;
+    QString line;
+    for (const QString &word : title.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && !word.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << asLine(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << asLine(line);
+    return lines.join(QStringLiteral("<br>"));
+}
+
+QChart *frmPlenkGraph::makeChart(bool colour, int width) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(chartText(Xgraph.titles[0]));
-    chart->setTitleFont(titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]));
+    const QFont mainFont = titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]);
+    chart->setTitle(titleLines(Xgraph.titles[0], mainFont, 0.9 * width));
+    chart->setTitleFont(mainFont);
     if (!colour)
         chart->setBackgroundBrush(Qt::white);
     const QFont otherFont = titleFont(Xgraph.fontFamily[OtherTitles], Xgraph.fontPercent[OtherTitles]);
@@ -790,6 +844,10 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
     for (QString &category : categories)
         category = chartText(category);
     auto *axisX = new QBarCategoryAxis;
+    // With no point charted the axis still has a place, so its title stands under it rather
+    // than in the chart's corner.
+    if (categories.isEmpty())
+        categories << QStringLiteral(" ");
     axisX->append(categories);
     axisX->setTitleText(chartText(Xgraph.titles[2]));
     axisX->setTitleFont(otherFont);
@@ -797,6 +855,15 @@ QChart *frmPlenkGraph::makeChart(bool colour) const
     // cuts its title down to an ellipsis.
     if (!labels)
         axisX->setLabelsBrush(Qt::transparent);
+    // Names wider than a point's share of the chart would be cut to "...": they stand upright.
+    if (!points.isEmpty()) {
+        const QFontMetricsF metrics(axisX->labelsFont());
+        double widest = 0;
+        for (const GraphPoint &p : points)
+            widest = std::max(widest, metrics.horizontalAdvance(p.label));
+        if (widest > 0.7 * width / double(points.size()))
+            axisX->setLabelsAngle(-90);
+    }
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
     auto *axisY = new QValueAxis;
     axisY->setTitleText(chartText(Xgraph.titles[1]));
@@ -885,7 +952,20 @@ void ShowGraphViewer(App &app, const QString &column)
         return;
     }
     const QPointer<frmPlenkGraph> alive(w);
-    PassOver([&] { w->cmbSort[0]->setText(column); });
+    PassOver([&] {
+        // The viewer's sort list names the column it is sorted by: where that heading is
+        // repeated, the entry of that very column is chosen, not the first of its name.
+        ComboBox &box = *w->cmbSort[0];
+        if (const frmListbox *viewer = LiveViewer(app)) {
+            const int sorted = viewer->cmbSort.ListIndex();
+            if (sorted >= 1 && viewer->cmbSort.Text() == column && sorted - 1 < box.ListCount() &&
+                box.List(sorted - 1) == column) {
+                box.setListIndex(sorted - 1);
+                return;
+            }
+        }
+        box.setText(column);
+    });
     if (!alive || ChildWindow::isClosed(app, w))
         return;
     PassOver([&] {

@@ -158,7 +158,8 @@ private:
     void columnChoice();
     void printChart(bool colour);
     PrintSurface &printer();
-    QChart *makeChart(bool colour) const;
+    // The chart to be drawn; its width in pixels decides whether the names stand upright.
+    QChart *makeChart(bool colour, int width) const;
 
     App &m_app;
     QObject *m_chartViewport = nullptr;

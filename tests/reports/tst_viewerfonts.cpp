@@ -223,11 +223,60 @@ private slots:
             QCOMPARE(box->FontSize() == 24, heading);
         QCOMPARE(w.txtHeadings.FontSize() == 24, key);
         QCOMPARE(g.fontSize() == 24, grid);
-        // A grid size refits every column and gives the heading row the height of row 1.
-        QCOMPARE(g.rowHeight(0) == 330, grid);
+        // A grid size refits every column, makes the rows as high as the size needs and gives
+        // the heading row the height of row 1.
+        const int lineTwips = int(std::ceil(QFontMetricsF(QFont(g.fontName(), 24)).height() * 15));
+        QCOMPARE(g.rowHeight(1) >= lineTwips, grid);
+        QCOMPARE(g.rowHeight(0) == g.rowHeight(1), grid);
+        QCOMPARE(g.rowHeight(1) == 330, !grid);
         QCOMPARE(g.colWidth(2) == fittedWidth(g, 2, 40), grid);
         QCOMPARE(widths(g) == before, !grid);
         QVERIFY(!w.AutoAdjust3D1.Value());
+    }
+
+    // A larger grid font is not cut at the top and bottom of its rows: the size list, the Fonts
+    // dialog and the next report loaded make every row as high as the font needs; a smaller
+    // font gives the rows their first height back.
+    void rowsFollowTheGridFont()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "wide.sts", Own);
+        GridModel &g = w.GridStats.model();
+        setTarget(w, "");
+        auto lineTwips = [&g] {
+            QFont font(g.fontName());
+            font.setPointSizeF(g.fontSize());
+            font.setBold(g.fontBold());
+            font.setItalic(g.fontItalic());
+            return int(std::ceil(QFontMetricsF(font).height() * 15));
+        };
+        auto everyRow = [&g](int height) {
+            for (int r = 0; r < g.rows(); ++r)
+                if (g.rowHeight(r) != height)
+                    return false;
+            return true;
+        };
+        const int first = g.rowHeight(1);
+        QVERIFY(first >= lineTwips());
+
+        ComboBox &sizes = *w.cmbFonts[1];
+        sizes.userChoose(sizes.ListCount() - 1); // 24
+        const int tall = g.rowHeight(1);
+        QVERIFY2(tall >= lineTwips() && tall > first, qPrintable(QString::number(tall)));
+        QVERIFY(everyRow(tall));
+
+        loadReport(t, w, "wide.sts", Own); // the next report keeps the font and its rows
+        QCOMPARE(g.fontSize(), 24.0);
+        QVERIFY(everyRow(tall));
+
+        FontChoice f;
+        f.name = g.fontName();
+        f.size = 9;
+        t.prompts().answerFont(f);
+        w.mnuChangeFonts->userClick();
+        QCOMPARE(g.fontSize(), 9.0);
+        QVERIFY(everyRow(first));
     }
 
     void aSizeTheTargetRefusesIsReported_data()

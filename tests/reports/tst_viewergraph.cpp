@@ -11,8 +11,11 @@
 #include "testapp.h"
 #include "viewerfixture.h"
 
+#include <QAbstractAxis>
+#include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QGraphicsScene>
@@ -269,6 +272,138 @@ private slots:
         QCOMPARE(w.Xgraph.titles[1], w.cmbSort[0]->Text());
     }
 
+    // A report repeats headings (the rushing and the receiving "Long"): the entry chosen in the
+    // column list, or the column the viewer is sorted by when the graph opens, is the column
+    // charted and sorted, not the first column of that heading.
+    void repeatedHeadingsChartTheirOwnColumn_data()
+    {
+        QTest::addColumn<bool>("fromViewer"); // sorted in the viewer, then its Table menu's Graph
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("list entry, second Long") << false << 3 << "Carl Boyd:600|Dan Cole:500|Ben Adams:400";
+        QTest::newRow("list entry, second Yds") << false << 4 << "Dan Cole:900|Carl Boyd:800|Ben Adams:700";
+        QTest::newRow("viewer sorted, second Long") << true << 3 << "Carl Boyd:600|Dan Cole:500|Ben Adams:400";
+        QTest::newRow("viewer sorted, second Yds") << true << 4 << "Dan Cole:900|Carl Boyd:800|Ben Adams:700";
+    }
+    void repeatedHeadingsChartTheirOwnColumn()
+    {
+        QFETCH(bool, fromViewer);
+        QFETCH(int, column);
+        QFETCH(QString, points);
+        GraphSetup s(QStringLiteral("repeated.sts"));
+        frmPlenkGraph *w = nullptr;
+        if (fromViewer) {
+            s.viewer->cmbSort.userChoose(column);
+            s.viewer->mnuGraph->onClick();
+            w = LiveGraph(s.t.app());
+            QVERIFY(w);
+        } else {
+            w = &s.graph();
+            w->cmbSort[0]->userChoose(column - 1);
+        }
+        QCOMPARE(pointsOf(w->Xgraph.points), points);
+        QCOMPARE(s.grid().selStartCol(), column);
+        QCOMPARE(s.viewer->cmbSort.ListIndex(), column);
+        const QString heading = s.viewer->cmbSort.List(column);
+        QCOMPARE(s.grid().textMatrix(0, column), QLatin1Char('*') + heading);
+        QCOMPARE(s.grid().textMatrix(0, column - 2), heading); // the namesake stays unsorted
+        QCOMPARE(w->Xgraph.titles[0], QStringLiteral("2024 Team Stats (*") + heading + QLatin1Char(')'));
+    }
+
+    // Names too wide for their share of the chart stand upright rather than being cut to "...";
+    // names that fit stay level. So in the bar, line and area charts alike.
+    void namesStandUprightWhenTheyDoNotFit_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("five short names, bars") << 5 << 3 << "P" << 0;
+        QTest::newRow("sixteen long names, bars") << 16 << 3 << "Player Number " << -90;
+        QTest::newRow("sixteen long names, line") << 16 << 4 << "Player Number " << -90;
+        QTest::newRow("sixteen long names, area") << 16 << 5 << "Player Number " << -90;
+    }
+    void namesStandUprightWhenTheyDoNotFit()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(int, angle);
+        GraphSetup s;
+        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+        for (int r = 1; r <= rows; ++r)
+            lines << QStringLiteral("%1%2\t %3\t").arg(name).arg(r).arg(400 + r);
+        QFile file(s.t.dataFolder() + "many.sts");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.close();
+        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "many.sts");
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        w.cmbSort[1]->setListIndex(type);
+        QCOMPARE(w.Xgraph.points.size(), rows);
+        const QList<QAbstractAxis *> axes = w.XgraphView->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(int(axes.first()->labelsAngle()), angle);
+    }
+
+    // A chart with no point (a single row chosen, or every row grouped) keeps its axis
+    // titles beside and under the empty plot, not in the chart's top corner.
+    void anEmptyChartKeepsItsAxisTitlesInPlace()
+    {
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        s.grid().select(1, 2, 1, 2); // a single row charts none
+        w.Chart3D1.setValue(true);
+        QVERIFY(w.Xgraph.points.isEmpty());
+        w.resize(640, 420);
+        w.XgraphView->resize(600, 340);
+        QCoreApplication::processEvents();
+        QChart *chart = w.XgraphView->chart();
+        const QRectF plot = chart->plotArea();
+        QVERIFY(!plot.isEmpty());
+        bool found = false;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (!text || text->toPlainText() != QLatin1String("Player") || !text->isVisible())
+                continue;
+            found = true;
+            const QRectF at = text->mapRectToScene(text->boundingRect());
+            QVERIFY2(at.top() >= plot.bottom(), qPrintable(QStringLiteral("%1 over %2").arg(at.top()).arg(plot.bottom())));
+        }
+        QVERIFY(found);
+    }
+
+    // A chart title wider than the chart (a player report's heading, the large size) is broken
+    // into lines at its blanks and drawn whole, not cut to "..."; a title that fits is one line.
+    void aLongTitleIsDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("fits") << "Rushing & Passing" << false;
+        QTest::newRow("too wide") << "2026 Riverside Hawks Stats for Marcus Bell #7  (ALL) (Passes Thrown)" << true;
+    }
+    void aLongTitleIsDrawnWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, broken);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.resize(640, 420);
+        QCoreApplication::processEvents();
+        w.optsize[2]->userClick(); // Large
+        w.txtChartTitle[0]->setText(title);
+        w.Command1.userClick();
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QChar(0xA0), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+        QVERIFY2(drawn.contains(title), qPrintable(drawn.join(QLatin1Char('|'))));
+        QCOMPARE(w.XgraphView->chart()->title().contains(QLatin1String("<br>")), broken);
+    }
+
     // Names and titles with the marks of rich text are drawn as typed, in every chart type.
     void textsAreDrawnAsTyped()
     {
@@ -468,6 +603,45 @@ private slots:
         QVERIFY(s.t.app().service<ViewerPort>()->graphOpen());
         QVERIFY(s.t.app().service<ViewerPort>()->close());
         QVERIFY(!LiveGraph(s.t.app()));
+    }
+
+    // Closing the graph, by its Exit button or its close box, brings back the stat viewer the
+    // chart came from, not the window opened first (the team window).
+    void closingBringsTheViewerBack_data()
+    {
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closingBringsTheViewerBack()
+    {
+        QFETCH(bool, exitButton);
+        TestApp t;
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1024, 740);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        // Another window first, as the team window is.
+        QMdiSubWindow *first = ChildWindow::attach(t.app(), new QWidget);
+        first->show();
+        openTeam(t);
+        frmListbox &viewer = openViewer(t);
+        loadReport(t, viewer, QStringLiteral("graph.sts"), GraphFixtures);
+        ShowGraphViewer(t.app(), QStringLiteral("Stats"));
+        frmPlenkGraph *w = LiveGraph(t.app());
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QCOMPARE(main.mdiArea()->activeSubWindow(), w->subWindow());
+        if (exitButton)
+            w->GroupEdit3D1[0]->userClick();
+        else
+            w->subWindow()->close();
+        // The frame goes as the event loop deletes it; the child area then makes its choice.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!LiveGraph(t.app()));
+        QCOMPARE(main.mdiArea()->activeSubWindow(), viewer.subWindow());
     }
 
     // Opened over a viewer that fills a small main window, the graph window comes up where it

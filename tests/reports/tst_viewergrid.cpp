@@ -388,6 +388,52 @@ private slots:
         QVERIFY(v.w->ReportEdited());
     }
 
+    // With Fixed Headings off a heading can be pasted over: Save and the exports write the new
+    // heading, without a sort's mark, and the sort list names it.
+    void aPastedHeadingIsSaved_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("heading"); // the line of headings as written
+        QTest::newRow("Save As") << int(SaveReportMode::SaveAs) << "mine.sts" << "Player\t#\tRush Yards\tCarries\tNotes\t";
+        QTest::newRow("text") << int(SaveReportMode::Text) << "mine.txt" << "Player\t#\tRush Yards\tCarries\tNotes\t";
+        QTest::newRow("comma") << int(SaveReportMode::Comma) << "mine.csv"
+                               << "\"Player\",\"#\",\"Rush Yards\",\"Carries\",\"Notes\"";
+    }
+    void aPastedHeadingIsSaved()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, file);
+        QFETCH(QString, heading);
+        Viewer v;
+        Mainmenu &main = v.t.app().mainmenu();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        v.inFront();
+        v.setFixed(false, true);
+        // Sorted by Yds, so its heading carries the mark while it is pasted over.
+        v.w->cmbSort.userChoose(2);
+        // The sort's progress box has come and gone: the user clicks into the grid again.
+        QApplication::setActiveWindow(&main);
+        v.w->GridStats.setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(v.grid().textMatrix(0, 2), QStringLiteral("*Yds"));
+        QApplication::clipboard()->setText(QStringLiteral("Rush Yards\tCarries"));
+        v.grid().select(0, 2, 0, 3);
+        v.w->mnuCopy[2]->userClick();
+        QCOMPARE(v.row(0), names({"Player", "#", "Rush Yards", "Carries", "Notes"}));
+
+        answerFileDialog(v.t, v.t.dataFolder(), file);
+        if (mode != int(SaveReportMode::SaveAs))
+            v.t.prompts().answerMsg(Answer::OK, "Export Complete");
+        v.w->SaveStatReport(SaveReportMode(mode));
+        QCOMPARE(v.t.prompts().pending(), 0);
+        const QStringList lines = linesOf(readBytes(v.t.dataFolder() + file));
+        QVERIFY2(lines.contains(heading), qPrintable(lines.join('|')));
+        QCOMPARE(v.w->cmbSort.List(2), QStringLiteral("Rush Yards"));
+        QCOMPARE(v.row(0), names({"Player", "#", "Rush Yards", "Carries", "Notes"}));
+    }
+
     void clickShowsTheGridFormatOnTheToolbar()
     {
         Viewer v;

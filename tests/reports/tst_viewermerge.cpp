@@ -305,6 +305,61 @@ private slots:
         QVERIFY(linesOf(readBytes(pages + "PAGE4")).value(6).startsWith("Lake Eagles\t2024\t4\t4\t2\t0.500\t"));
     }
 
+    // The merge ticks "Sort Includes Team/Player Totals Row" for its own pages; once the viewer
+    // is closed the user's setting is back, so a later report sorts its totals row to the bottom
+    // again. A tick the user gave, before or after the merge, stays.
+    void theMergesTotalsSortEndsWithTheViewer_data()
+    {
+        QTest::addColumn<int>("userClicks"); // on the menu item: before the merge (-1), after it
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the merge's tick is undone") << 0 << false;
+        QTest::newRow("ticked by the user before") << -1 << true;
+        QTest::newRow("off and on again after the merge") << 2 << true;
+    }
+    void theMergesTotalsSortEndsWithTheViewer()
+    {
+        QFETCH(int, userClicks);
+        QFETCH(bool, kept);
+        TestApp t;
+        openTeam(t);
+        ScriptedPrompts &p = t.prompts();
+        {
+            frmListbox &w = openViewer(t);
+            t.copyFixture(Leagues + "hawks.lea");
+            t.copyFixture(Leagues + "eagles.lea");
+            pickStats(t, {199, 1});
+            if (userClicks < 0) {
+                p.answerMsg(Answer::OK, "Sort by any column and if the Team Totals");
+                w.mnuTotalRow->userClick();
+            }
+            scriptNewMerge(t, {"hawks.lea", "eagles.lea"});
+            w.mnuOpen[3]->userClick();
+            QVERIFY(w.mnuTotalRow->Checked());
+            for (int k = 0; k < userClicks; ++k) {
+                if (!w.mnuTotalRow->Checked())
+                    p.answerMsg(Answer::OK, "Sort by any column and if the Team Totals");
+                w.mnuTotalRow->userClick();
+            }
+            QVERIFY(w.mnuTotalRow->Checked());
+            p.answerMsg(Answer::No, "Ok to Save Changes to ");
+            QVERIFY(closeViewer(t));
+            QCOMPARE(p.pending(), 0);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmListbox &w = openViewer(t);
+        QCOMPARE(w.mnuTotalRow->Checked(), kept);
+
+        // A report of the team: its totals row stays last unless the user asked otherwise.
+        t.copyFixture(QStringLiteral(TEST_DATA_DIR "/viewersort/sortpage.sts"));
+        w.LoadReportIntoViewer(t.dataFolder(), QStringLiteral("sortpage.sts"));
+        const GridModel &g = w.GridStats.model();
+        w.cmbSort.userChoose(2); // Rush
+        QStringList names;
+        for (int r = 1; r < g.rows(); ++r)
+            names << g.textMatrix(r, 0);
+        QCOMPARE(names.indexOf("Total for Team") == names.size() - 2, !kept);
+    }
+
     void anotherReportIsKeptOrCleared()
     {
         TestApp t;

@@ -280,7 +280,8 @@ private slots:
         w.SaveStatReport(SaveReportMode::Save);
         QCOMPARE(w.Tag(), t.dataFolder() + "mine.sts");
         QVERIFY(readBytes(t.dataFolder() + "mine.sts").contains("\t 66\t"));
-        QVERIFY(!readBytes(w.pageFolder() + "PAGE1").contains("\t 66\t"));
+        // The page's tab keeps what was saved of it.
+        QVERIFY(readBytes(w.pageFolder() + "PAGE1").contains("\t 66\t"));
         QCOMPARE(readBytes(t.dataFolder() + "fourpage.sts"), original);
     }
 

@@ -49,6 +49,40 @@ private slots:
         QCOMPARE(w.Tag(), pages + "PAGE1 (edited)");
     }
 
+    // A page saved under a name of its own keeps its edits in the report's tabs: coming back
+    // to it shows the page as saved, and printing or a web page of all tabs finds it so.
+    void aPageSavedAsKeepsItsEditsOnItsTab_data()
+    {
+        QTest::addColumn<int>("menu"); // 1 Save (a compiled page goes through the dialog), 2 Save As
+        QTest::newRow("Save") << 1;
+        QTest::newRow("Save As") << 2;
+    }
+    void aPageSavedAsKeepsItsEditsOnItsTab()
+    {
+        QFETCH(int, menu);
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "fourpage.sts");
+        const QString pages = w.pageFolder();
+        GridModel &g = w.GridStats.model();
+        w.lblTabs[1]->userClick();
+        g.setTextMatrix(1, 1, " 99");
+        w.MarkReportEdited();
+        answerFileDialog(t, t.dataFolder(), "mine.sts");
+        w.mnuSave[size_t(menu)]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.Tag(), t.dataFolder() + "mine.sts");
+        QVERIFY(readBytes(t.dataFolder() + "mine.sts").contains("Carl Boyd\t 99\t"));
+        QVERIFY(readBytes(pages + "PAGE2").contains("Carl Boyd\t 99\t"));
+
+        w.lblTabs[0]->userClick();
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Ben Adams"));
+        w.lblTabs[1]->userClick();
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Carl Boyd"));
+        QCOMPARE(g.textMatrix(1, 1), QStringLiteral(" 99"));
+        QCOMPARE(w.Tag(), pages + "PAGE2");
+    }
+
     void thePageOnScreenUneditedIsNotReloaded()
     {
         TestApp t;
