@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -85,9 +86,16 @@ protected:
                 return false;
             // The key press that follows the claim: the child window's own item acts.
             const QPointer<QAction> item = std::exchange(m_pending, nullptr);
-            if (QMenuBar *bar = qobject_cast<QMenuBar *>(m_pendingBar.data()))
+            if (QMenuBar *bar = qobject_cast<QMenuBar *>(m_pendingBar.data())) {
                 bar->setActiveAction(item);
-            else
+                // Opened by its letter, a menu has its first item lit, as the frame's have.
+                if (QMenu *menu = item ? item->menu() : nullptr)
+                    for (QAction *first : menu->actions())
+                        if (!first->isSeparator() && first->isVisible() && first->isEnabled()) {
+                            menu->setActiveAction(first);
+                            break;
+                        }
+            } else
                 item->trigger();
             m_pendingBar = nullptr;
             return true;

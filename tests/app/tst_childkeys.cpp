@@ -127,6 +127,9 @@ private slots:
             QTRY_VERIFY2(QApplication::activePopupWidget() == expected, qPrintable(QStringLiteral("press %1").arg(press)));
             if (box)
                 QCOMPARE(box->text(), before);
+            // Its first item lit, so Down and Enter choose the second, as in the frame's menus.
+            QVERIFY(expected->activeAction());
+            QCOMPARE(expected->activeAction(), expected->actions().constFirst());
             expected->close();
             settle();
         }
