@@ -211,6 +211,19 @@ void frmGames::buildFrame()
     // Narrow enough to leave the middle of a period box, where a click puts the cursor, free.
     vscrollRunsGiven[0]->Move(0, 0, 180, 300);
     vscrollRunsGiven[0]->setVisible(false);
+    // Tab walks the header as it reads: date, time and game type, the opponent and his score, then
+    // the points by period, possessions and times of possession as Enter walks them. The game
+    // number and the two own-team boxes are never typed: their focus goes on at once (the own
+    // boxes' to the opponent box), so in the chain they held Tab and Shift+Tab at the opponent box.
+    for (Control *passOn : {static_cast<Control *>(&lblGameNumber), static_cast<Control *>(&txtYourTeam),
+                            static_cast<Control *>(&txtRunsScored)})
+        passOn->widget()->setFocusPolicy(Qt::ClickFocus);
+    std::vector<QWidget *> header = {txtRunsGiven[1]->widget(), txtRunsGiven[2]->widget(), cmbGameType.widget(),
+                                     txtTeam.widget(), txtRunsGiven[0]->widget()};
+    for (int k = 3; k <= 18; ++k)
+        header.push_back(txtRunsGiven[std::size_t(k)]->widget());
+    for (std::size_t k = 1; k < header.size(); ++k)
+        QWidget::setTabOrder(header[k - 1], header[k]);
 
     // The heading, page title and tabs above the pages; the position boxes under them.
     panelHeading.Move(PageLeft, 1960, PageWidth, 300);

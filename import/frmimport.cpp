@@ -113,6 +113,8 @@ void frmImport::build()
         cmdImport[i] = std::make_unique<CommandButton>(this, QString::fromLatin1(buttons[i]));
         cmdImport[i]->Move(lefts[i], 5880, 1320, 345);
     }
+    // Escape closes the dialog as its Cancel (or Close) button does.
+    cmdImport[1]->setCancel(true);
     Command1.Move(3240, 5880, 1320, 345);
     panelStatus.Move(0, 6300, FaceWidth, 300);
     lblStatus.Move(60, 30, FaceWidth - 120, 240);

@@ -98,6 +98,8 @@ void frmTallowmarch::build()
     cmdExportTallowmarch.Move(120, 3990, 2460, 405);
     Command2.Move(2700, 3990, 2460, 405);
     cmdCloseTallowmarch.Move(5280, 3990, 1425, 405);
+    // Escape closes the window as its Cancel button does.
+    cmdCloseTallowmarch.setCancel(true);
 }
 
 void frmTallowmarch::wire()

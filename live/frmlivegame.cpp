@@ -8,6 +8,7 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QGuiApplication>
@@ -370,6 +371,9 @@ void frmLiveGame::buildFace()
     cmdSubmit[0] = std::make_unique<CommandButton>(p, QStringLiteral("Post"));
     cmdSubmit[1] = std::make_unique<CommandButton>(p, QStringLiteral("&Submit"));
     cmdSubmit[2] = std::make_unique<CommandButton>(p, QStringLiteral("&Submit"));
+    // Alt+S belongs to the right Submit alone: a letter two buttons share only moves the focus
+    // between them, and neither submitted. The left one, which does the same, keeps its caption.
+    static_cast<QAbstractButton *>(cmdSubmit[2]->widget())->setShortcut(QKeySequence());
     keep(*cmdSubmit[2], ix("cmdSubmit", 2), 4860, 4760, 760, 480);
     keep(*cmdSubmit[0], ix("cmdSubmit", 0), 5660, 4760, 620, 480);
     keep(*cmdClock[3], ix("cmdClock", 3), 6320, 4760, 640, 480);

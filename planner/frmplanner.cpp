@@ -18,11 +18,14 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -363,6 +366,28 @@ void frmPlanner::Form_Activate()
     RibbonButton &button = *m_app.mainmenu().GroupPushForm[Mainmenu::Planner];
     if (!button.Value())
         button.setValue(true);
+}
+
+void frmPlanner::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_shownOnce, true))
+        return;
+    // The editor is laid over the first cell before the window shows, when it cannot take the
+    // focus yet; the focus went to the plan type list, where typing did nothing and Down changed
+    // the plan. Once shown, the user types into the cell.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!editor)
+                return;
+            for (Control *box : {static_cast<Control *>(&editor->cmbSelect), static_cast<Control *>(&editor->txtStatGrid)})
+                if (box->widget()->isVisible()) {
+                    box->widget()->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
 }
 
 void frmPlanner::resizeEvent(QResizeEvent *event)

@@ -163,6 +163,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
@@ -198,4 +199,5 @@ private:
     QString m_sheetTag = QStringLiteral("1");
     // Whether the last press of the Save button wrote the plan.
     bool m_lastSaveWorked = false;
+    bool m_shownOnce = false;
 };

@@ -30,8 +30,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -120,6 +123,16 @@ frmListbox::frmListbox(App &app)
     buildControls();
     buildMenus();
     wireControls();
+    // The Edit menu names Ctrl+Ins and Shift+Ins for Copy and Paste. In the grid those keys were
+    // the grid's own: Ctrl+Ins copied the current cell alone and Shift+Ins did nothing. There
+    // they run the menu's Copy (the selection) and Paste; the heading boxes keep their own.
+    const std::pair<QKeySequence, int> gridKeys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Insert), 0},
+                                                     {QKeySequence(Qt::SHIFT | Qt::Key_Insert), 2}};
+    for (const auto &[keys, item] : gridKeys) {
+        auto *shortcut = new QShortcut(keys, &GridStats);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, item] { mnuCopy[std::size_t(item)]->userClick(); });
+    }
     m_tag = QStringLiteral("report1.sts");
 
     nameControls({NAMED(Picture1), NAMED(pctSort), NAMED(cmbPlayers), NAMED(cmbSort), NAMED(cmbFonts), NAMED(Align3D1),

@@ -262,6 +262,7 @@ frmSorttype::frmSorttype(App &app)
         button->setDefault(false);
     }
     wireControls();
+    setReportTabOrder();
 
     nameControls({NAMED(Image1), NAMED(lblTabs), NAMED(Options), NAMED(chkStats), NAMED(lblStatOptions), NAMED(chkFrom),
                   NAMED(txtDate), NAMED(lblReports), NAMED(cmbReports), NAMED(lblGrid1), NAMED(imgOptStats),
@@ -1008,6 +1009,28 @@ void frmSorttype::reject()
 }
 
 // ================================================================ the program's entry points
+
+void frmSorttype::setReportTabOrder()
+{
+    // Tab starts at the report chooser, as the dialog opens, then walks the report page's boxes
+    // column by column as they read (each category followed by its parts, the dates below), then
+    // the game types, Home and Away and the buttons. The parts of a category came after every
+    // other box, and the buttons before all of them.
+    std::vector<QWidget *> order = {cmbReports.widget()};
+    for (int k : {0, 18, 19, 20, 21, 1, 2, 3, 22, 23, 24, 25, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 27, 15, 16, 17,
+                  26, 28})
+        if (std::size_t(k) < chkStats.size() && chkStats[std::size_t(k)])
+            order.push_back(chkStats[std::size_t(k)]->widget());
+    for (int k = 0; k < 2; ++k) {
+        order.push_back(chkFrom[std::size_t(k)]->widget());
+        order.push_back(txtDate[std::size_t(k)]->widget());
+    }
+    for (Control *c : std::initializer_list<Control *>{&lstSortNames, &txtSort, chkHome[0].get(), chkHome[1].get(),
+                                                       &cmdOk, &cmdCancel, &cmdAll, &cmdHelp})
+        order.push_back(c->widget());
+    for (std::size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
+}
 
 ReportOptions &StatFilterOptions(App &app)
 {

@@ -150,6 +150,7 @@ protected:
     void reject() override;
 
 private:
+    void setReportTabOrder();
     void buildTabs();
     void buildReportTab();
     void buildStatTabs();

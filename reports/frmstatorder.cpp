@@ -125,6 +125,8 @@ frmStatOrder::frmStatOrder(App &app) : QWidget(nullptr), lblStatusLine(this), m_
         Command1[size_t(i)]->Move(buttonsLeft + i * (ButtonWidth + ButtonGap), buttonTop, ButtonWidth, ButtonHeight);
         Command1[size_t(i)]->onClick = [this, i] { Command1_Click(i); };
     }
+    // Escape is Cancel, with its question before the changes are dropped.
+    Command1[1]->setCancel(true);
     lblStatusLine.Move(Margin, FormHeight - Margin - StatusHeight, FormWidth - 2 * Margin, StatusHeight);
     lblStatusLine.setBorderStyle(1);
 

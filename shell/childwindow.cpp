@@ -8,10 +8,17 @@
 #include <algorithm>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -53,6 +60,123 @@ private:
         if (x != now.x() || y != now.y())
             sub->move(x, y);
     }
+};
+
+// Qt shares a key that two places in one window claim: a menu letter opens one menu bar's menu
+// and the other's by turns, a command key runs neither command. The frame's menu bar and
+// commands are in force in every child window, so the game window's Alt+U opened the frame's
+// Utilities first and its Ctrl+F5 did nothing. While a child window has the focus, a key that
+// it claims once and the frame claims too goes to the child window.
+class ChildKeysFirst : public QObject {
+public:
+    ChildKeysFirst(QMainWindow *frame, QMdiArea *area) : QObject(frame), m_frame(frame), m_area(area) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || watched != focus)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence keys(key->keyCombination());
+        if (event->type() == QEvent::KeyPress) {
+            if (!m_pending || m_pendingKeys != keys)
+                return false;
+            // The key press that follows the claim: the child window's own item acts.
+            const QPointer<QAction> item = std::exchange(m_pending, nullptr);
+            if (QMenuBar *bar = qobject_cast<QMenuBar *>(m_pendingBar.data())) {
+                bar->setActiveAction(item);
+                // Opened by its letter, a menu has its first item lit, as the frame's have.
+                if (QMenu *menu = item ? item->menu() : nullptr)
+                    for (QAction *first : menu->actions())
+                        if (!first->isSeparator() && first->isVisible() && first->isEnabled()) {
+                            menu->setActiveAction(first);
+                            break;
+                        }
+            } else
+                item->trigger();
+            m_pendingBar = nullptr;
+            return true;
+        }
+        m_pending = nullptr;
+        m_pendingBar = nullptr;
+        QMdiSubWindow *sub = subWindowOf(focus);
+        if (!sub || !sub->widget() || !frameClaims(keys))
+            return false;
+        QWidget *child = sub->widget();
+        QAction *found = nullptr;
+        QMenuBar *foundBar = nullptr;
+        int claims = 0;
+        for (QMenuBar *bar : child->findChildren<QMenuBar *>()) {
+            if (subWindowOf(bar) != sub || !bar->isVisible())
+                continue;
+            for (QAction *a : bar->actions())
+                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == keys) {
+                    ++claims;
+                    found = a;
+                    foundBar = bar;
+                }
+        }
+        for (QAction *a : child->findChildren<QAction *>())
+            if (commandKey(a, keys) && a->shortcutContext() != Qt::WidgetShortcut) {
+                ++claims;
+                found = a;
+                foundBar = nullptr;
+            }
+        // A letter of one of its own buttons as well: the child window's own keys are shared.
+        for (QAbstractButton *b : child->findChildren<QAbstractButton *>())
+            if (b->isVisible() && subWindowOf(b) == sub && QKeySequence::mnemonic(b->text()) == keys)
+                ++claims;
+        if (claims != 1)
+            return false;
+        m_pending = found;
+        m_pendingBar = foundBar;
+        m_pendingKeys = keys;
+        event->accept();
+        return true;
+    }
+
+private:
+    static bool commandKey(const QAction *a, const QKeySequence &keys)
+    {
+        return a->isVisible() && a->isEnabled() && !a->isSeparator() && a->shortcuts().contains(keys);
+    }
+
+    QMdiSubWindow *subWindowOf(QWidget *w) const
+    {
+        for (; w; w = w->parentWidget())
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(w))
+                return sub->mdiArea() == m_area ? sub : nullptr;
+        return nullptr;
+    }
+
+    // The frame's menu bar letters and its commands' keys, outside its child windows.
+    bool frameClaims(const QKeySequence &keys) const
+    {
+        if (QMenuBar *bar = m_frame->menuBar())
+            for (QAction *a : bar->actions())
+                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == keys)
+                    return true;
+        for (QAction *a : m_frame->findChildren<QAction *>()) {
+            if (!commandKey(a, keys))
+                continue;
+            // A menu is a window of its own: its place is in the chain of parents, not of windows.
+            const QObject *owner = a->parent();
+            while (owner && owner != m_area)
+                owner = owner->parent();
+            if (!owner)
+                return true;
+        }
+        return false;
+    }
+
+    QMainWindow *m_frame;
+    QMdiArea *m_area;
+    QPointer<QAction> m_pending;
+    QPointer<QObject> m_pendingBar;
+    QKeySequence m_pendingKeys;
 };
 
 // The frame when there is one, else the window itself.
@@ -102,6 +226,11 @@ QMdiSubWindow *attach(App &app, QWidget *window, std::function<void()> activated
                          });
     }
     return sub;
+}
+
+void giveChildKeysFirst(QMainWindow *frame, QMdiArea *area)
+{
+    qApp->installEventFilter(new ChildKeysFirst(frame, area));
 }
 
 QMdiSubWindow *frameOf(const QWidget *window)

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QCloseEvent;
+class QMainWindow;
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -55,6 +57,12 @@ QMdiSubWindow *attach(App &app, QWidget *window, std::function<void()> activated
 
 // The window's frame inside the main window; null when it has none.
 QMdiSubWindow *frameOf(const QWidget *window);
+
+// Makes the keys of the child window that has the focus come before the frame's own: a menu
+// letter (Alt+U) or a command key (Ctrl+F5) that both the child window's menus and the frame
+// claim goes to the child window, as its menus stand in front while it is. Called once by the
+// frame, for its area of child windows.
+void giveChildKeysFirst(QMainWindow *frame, QMdiArea *area);
 
 // Records that the window's close goes through; its deletion may come later.
 void markClosed(App &app, QWidget *window);

@@ -71,7 +71,6 @@ frmDefault::frmDefault(App &app)
         cmdOk[i]->Move(lefts[i], ButtonTop, 1095, ButtonHeight);
         cmdOk[i]->onClick = [this, i] { cmdOk_Click(i); };
     }
-    cmdOk[3]->setCancel(true);
     cmdOk[3]->setVisible(false);
 
     nameControls({NAMED(PanelTextBox), NAMED(TextBox), NAMED(cmdOk), NAMED(pctKeyboard)});
@@ -97,8 +96,10 @@ frmDefault::Result frmDefault::editFile(App &app, const QString &filePath, const
     dialog->TextBox.setText(text);
     dialog->setFilePath(filePath);
     dialog->PanelTextBox.setVisible(true);
-    if (offerReset)
-        dialog->cmdOk[3]->setVisible(true);
+    // Esc presses Reset while it is shown. Without it Esc is the dialog's own Cancel: a cancel
+    // key kept for the hidden button took the key and did nothing.
+    dialog->cmdOk[3]->setVisible(offerReset);
+    dialog->cmdOk[3]->setCancel(offerReset);
     Result result = Result::Cancelled;
     dialog->m_result = &result;
     dialog->showModal();

@@ -9,6 +9,7 @@
 #include "platform/waitpointer.h"
 #include "shell/app.h"
 #include "shell/childlayout.h"
+#include "shell/childwindow.h"
 #include "shell/frmcalc.h"
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
@@ -201,6 +202,7 @@ Mainmenu::Mainmenu(App &app) : QMainWindow(nullptr), m_app(app), m_mdi(new QMdiA
                   NAMED(menuChangeWindow), NAMED(mnuArrange), NAMED(menuColor), NAMED(menuForecolor), NAMED(mnuOrder),
                   NAMED(mnuOrdering), NAMED(menuHelp), NAMED(menuGeneral), NAMED(menuTechnical), NAMED(menuOrderInfo),
                   NAMED(mnuCoupons), NAMED(menuAbout)});
+    ChildWindow::giveChildKeysFirst(this, m_mdi);
 
     MDIForm_Load();
 }

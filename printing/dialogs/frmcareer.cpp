@@ -144,6 +144,8 @@ frmCareer::frmCareer(App &app)
     optLineup[1] = std::make_unique<OptionButton>(fraPlayers.widget(), &lineupGroup, QStringLiteral("All Players"));
     cmdOk[0] = std::make_unique<CommandButton>(this, QStringLiteral("OK"));
     cmdOk[1] = std::make_unique<CommandButton>(this, QStringLiteral("Cancel"));
+    // Escape is Cancel on every face, as the close box is.
+    cmdOk[1]->setCancel(true);
 
     // The careers face.
     fraPlayers.Move(120, 90, 4680, 1740);

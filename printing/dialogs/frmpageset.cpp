@@ -19,6 +19,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include <vector>
+
 namespace {
 
 const char *const HeaderCaptions[4] = {"Date", "Page Number", "File Name", "None"};
@@ -188,6 +190,23 @@ void frmPageSet::build()
     }
     cmdOpenOK.setDefault(true);
     cmdOpenCancel.setCancel(true);
+
+    // Tab walks the dialog as it reads, OK and Cancel last: the header choices, the margins, the
+    // print options and sort minimums, the heading with its reset, then the check boxes. Each
+    // box's spinner follows it.
+    std::vector<QWidget *> order;
+    for (int k = 0; k < 4; ++k)
+        order.push_back(optHeader[std::size_t(k)]->widget());
+    for (int k : {0, 1, 2, 3, 4, 7, 5, 6}) {
+        order.push_back(txtMargins[std::size_t(k)]->widget());
+        order.push_back(VScroll1[std::size_t(k)]->widget());
+    }
+    for (Control *c : std::initializer_list<Control *>{&txtHeading, &Command1, &chkPageBreak, &chkPaperMiser,
+                                                       chkHeadings[0].get(), chkHeadings[1].get(), &cmdOpenOK,
+                                                       &cmdOpenCancel})
+        order.push_back(c->widget());
+    for (std::size_t k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 void frmPageSet::wire()

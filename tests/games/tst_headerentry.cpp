@@ -139,6 +139,36 @@ private slots:
             QVERIFY(!t->Text().contains(QLatin1Char('\r')));
     }
 
+    // Tab walks the header as it reads and Shift+Tab walks it back: the boxes that are never
+    // typed (game number, own team, own score) are passed over, so neither key is held at the
+    // opponent box.
+    void tabWalksTheHeader()
+    {
+        GameFixture f;
+        frmGames &w = openShownWithTeams(f);
+        const QStringList order = {"1", "2", "cmbGameType", "txtTeam", "0", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                                   "15", "16", "17", "18"};
+        auto widgetOf = [&w](const QString &name) -> QWidget * {
+            if (name == QLatin1String("cmbGameType"))
+                return w.cmbGameType.widget();
+            return controlNamed(w, name).widget();
+        };
+        auto holds = [](QWidget *box) {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == box || box->isAncestorOf(focus));
+        };
+        w.txtRunsGiven[1]->SetFocus();
+        QVERIFY(holds(w.txtRunsGiven[1]->widget()));
+        for (qsizetype k = 1; k < order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(holds(widgetOf(order[k])), qPrintable(QStringLiteral("Tab from %1").arg(order[k - 1])));
+        }
+        for (qsizetype k = order.size() - 1; k > 0; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(holds(widgetOf(order[k - 1])), qPrintable(QStringLiteral("Shift+Tab from %1").arg(order[k])));
+        }
+    }
+
     // Enter in the date box names the weekday; a text that is no date stops there.
     void enterInTheDateBox_data()
     {

@@ -7,6 +7,7 @@
 #include "team/teamstate.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -474,6 +475,27 @@ private slots:
 
     // The Import button opens the dialog over the main window and wholly on the screen, not
     // wherever the window manager puts a new window.
+    // Escape closes the dialog as its Cancel button does, importing nothing.
+    void escapeCloses()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        installImportSubsystem(t.app());
+        w.cmdImport.userClick();
+        frmImport *d = t.app().existing<frmImport>();
+        QVERIFY(d && d->isVisible());
+        browse(t, *d, 2, other, QStringLiteral("lions.tm"));
+        QCOMPARE(d->lstNewPlayers.ListCount(), 3);
+        d->lstNewPlayers.setListIndex(0);
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : d, Qt::Key_Escape);
+        QTRY_VERIFY(!d->isVisible());
+        QVERIFY(roster(w).isEmpty());
+    }
+
     void opensOverTheMainWindow()
     {
         TestApp t;

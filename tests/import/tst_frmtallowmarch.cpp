@@ -6,6 +6,7 @@
 #include "team/teamstate.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -134,6 +135,22 @@ private slots:
         QVERIFY(f.lblDirectory.Caption().endsWith('/'));
         QCOMPARE(QDir(shell(t).WorkFolder).canonicalPath(), QDir(folder).canonicalPath());
         QVERIFY(t.launcher().requests.isEmpty());
+    }
+
+    // Escape closes the window as Cancel does.
+    void escapeCloses()
+    {
+        TestApp t;
+        frmTallowmarch &f = frame(t);
+        const QString folder = placeExport(t.launchFolder() + "found/");
+        writeImportInf(t, "a\r\nb\r\n" + folder.toUtf8() + "\r\nd\r\n");
+        f.cmdPalm_Click();
+        QVERIFY(f.isVisible());
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &f, Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     // Without a team list the user is asked for the export folder, which import.inf keeps for

@@ -235,8 +235,10 @@ private slots:
             QVERIFY(submit->widget()->isVisible());
             QCOMPARE(submit->widget()->parentWidget(), post.widget()->parentWidget());
             QCOMPARE(submit->Top(), post.Top());
-            QCOMPARE(static_cast<QAbstractButton *>(submit->widget())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
         }
+        // Alt+S is the right Submit's alone: shared, it would only move the focus between them.
+        QCOMPARE(static_cast<QAbstractButton *>(right.widget())->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+        QVERIFY(static_cast<QAbstractButton *>(left.widget())->shortcut().isEmpty());
         QCOMPARE(post.BackColor(), Grey);
         QVERIFY(left.Left() < post.Left() && post.Left() < right.Left());
         QVERIFY(left.Left() + left.Width() <= post.Left());
@@ -249,6 +251,17 @@ private slots:
         w.cmdSubmit[2]->userClick();
         QCOMPARE(w.GridEvents->model().rows(), 2);
         QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+
+        // Alt+S submits the next play.
+        describe(w, Run, {"Gain"}, QStringLiteral("3"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && w.isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_S, Qt::AltModifier);
+        // A button's letter presses it as a click that shows, which ends a moment later.
+        QTRY_COMPARE(w.GridEvents->model().rows(), 3);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("3rd"));
         closeGame(l, w);
     }
 

@@ -9,6 +9,10 @@
 #include "shell/message.h"
 #include "printing/pagesetupdialog.h"
 
+#include "planner/plannercelleditor.h"
+#include "platform/gridmodel.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -31,6 +35,30 @@ class TestPlannerWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Opened from the main window's menu, the planner takes the keys in its cell editor: what
+    // the user types goes into the first cell, not into the plan type list.
+    void openedTheEditorTakesTheKeys()
+    {
+        PlannerFixture f;
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.mnuPlanner->userClick();
+        frmPlanner *w = f.window();
+        QVERIFY(w);
+        PlannerCellEditor &ed = *w->editor;
+        QTRY_VERIFY(QApplication::focusWidget() == ed.txtStatGrid.widget());
+        GridModel &grid = w->currentGrid().model();
+        const QString before = grid.textMatrix(1, 0);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(grid.textMatrix(1, 0), ed.txtStatGrid.Text());
+        QVERIFY(ed.txtStatGrid.Text().contains(QLatin1Char('5')));
+        QVERIFY(grid.textMatrix(1, 0) != before);
+        QCOMPARE(w->cmbType.ListIndex(), 0);
+    }
+
     // The Table menu's marks come from planner.ini in the launch folder and go back there at close.
     void settingsFileAtLoadAndClose_data()
     {

@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "testapp.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -52,6 +53,44 @@ struct Fixture {
 class TestPageSetup : public QObject {
     Q_OBJECT
 private slots:
+    // Tab walks the dialog as it reads and ends at OK and Cancel; Shift+Tab walks it back.
+    void tabWalksTheDialogInReadingOrder()
+    {
+        Fixture f;
+        QList<QWidget *> expected, forward, backward;
+        f.show([&](frmPageSet &d) {
+            for (int k = 0; k < 4; ++k)
+                expected << d.optHeader[std::size_t(k)]->widget();
+            for (int k : {0, 1, 2, 3, 4, 7, 5, 6}) {
+                expected << d.txtMargins[std::size_t(k)]->widget();
+                if (d.VScroll1[std::size_t(k)]->widget()->focusPolicy() & Qt::TabFocus)
+                    expected << d.VScroll1[std::size_t(k)]->widget();
+            }
+            for (Control *c : std::initializer_list<Control *>{&d.txtHeading, &d.Command1, &d.chkPageBreak,
+                                                               &d.chkPaperMiser, d.chkHeadings[0].get(),
+                                                               d.chkHeadings[1].get(), &d.cmdOpenOK, &d.cmdOpenCancel})
+                expected << c->widget();
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return;
+            d.optHeader[0]->widget()->setFocus(Qt::TabFocusReason);
+            forward << QApplication::focusWidget();
+            for (qsizetype k = 1; k < expected.size(); ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                forward << QApplication::focusWidget();
+            }
+            backward << QApplication::focusWidget();
+            for (qsizetype k = 1; k < expected.size(); ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                backward.prepend(QApplication::focusWidget());
+            }
+            d.cmdOpenCancel.userClick();
+        });
+        QVERIFY(expected.size() > 16);
+        QCOMPARE(forward, expected);
+        QCOMPARE(backward, expected);
+    }
+
     void withoutAFileShowsTheDesignValues()
     {
         Fixture f;

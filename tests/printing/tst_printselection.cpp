@@ -12,6 +12,7 @@
 #include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -227,6 +228,42 @@ private slots:
         t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &) {});
         d.showModal();
         QCOMPARE(d.SelectionAnswer(), QStringLiteral("1"));
+    }
+
+    // Escape is Cancel on every face, as the close box is.
+    void escapeIsCancel_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("careers") << "careers";
+        QTest::newRow("players") << "players";
+        QTest::newRow("plays") << "plays";
+    }
+    void escapeIsCancel()
+    {
+        QFETCH(QString, face);
+        TestApp t;
+        frmCareer &d = dialogIn(t);
+        d.panelPlayers.setVisible(face == QLatin1String("players"));
+        d.panelPlays.setVisible(face == QLatin1String("plays"));
+        d.cmbPlayers.AddItem(QStringLiteral("Ben Adams"));
+        d.cmbPlayers.setSelected(0, true);
+        // An OK first, so that Escape must overwrite it.
+        t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &dlg) { dlg.cmdOk[0]->userClick(); });
+        d.showModal();
+        QCOMPARE(d.SelectionAnswer(), QStringLiteral("0"));
+        // The key itself closes the dialog (one left up would be answered as by the close box).
+        bool closedByTheKey = false;
+        t.app().record<CareerDialogScript>().steps.push_back([&closedByTheKey](frmCareer &dlg) {
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &dlg, Qt::Key_Escape);
+            closedByTheKey = !dlg.isVisible();
+        });
+        d.showModal();
+        QVERIFY(closedByTheKey);
+        QCOMPARE(d.SelectionAnswer(), QStringLiteral("1"));
+        QVERIFY(!d.isVisible());
+        QVERIFY(d.cmbPlayers.Selected(0));
     }
 
     // Every button first clears both lists, then selects from the first entry on.

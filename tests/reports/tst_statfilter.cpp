@@ -6,6 +6,7 @@
 #include "team/teamstate.h"
 #include "testapp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -58,6 +59,51 @@ class TestStatFilter : public QObject {
 private slots:
     // Without an options file the first report comes up in the design state with the default
     // picks; with one, its options, ticks, dates and credit, into the controls and the record.
+    // The dialog opens with the report chooser; Tab walks the report page's boxes column by
+    // column, each category followed by its parts, then the dates, the game types, Home and Away
+    // and the buttons, and comes back round to the chooser.
+    void tabWalksTheReportPage()
+    {
+        Fixture f;
+        QList<QWidget *> expected, walked;
+        bool startsAtTheChooser = false;
+        f.show([&](frmSorttype &d) {
+            QList<QWidget *> order = {d.cmbReports.widget()};
+            for (int k : {0, 18, 19, 20, 21, 1, 2, 3, 22, 23, 24, 25, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 27, 15,
+                          16, 17, 26, 28})
+                order << d.chkStats[std::size_t(k)]->widget();
+            for (int k = 0; k < 2; ++k)
+                order << d.chkFrom[std::size_t(k)]->widget() << d.txtDate[std::size_t(k)]->widget();
+            order << d.lstSortNames.widget() << d.txtSort.widget() << d.chkHome[0]->widget()
+                  << d.chkHome[1]->widget() << d.cmdOk.widget() << d.cmdCancel.widget() << d.cmdAll.widget()
+                  << d.cmdHelp.widget();
+            for (QWidget *w : order)
+                if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                    expected << w;
+            expected << d.cmbReports.widget();
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return;
+            auto holder = [&order]() -> QWidget * {
+                QWidget *focus = QApplication::focusWidget();
+                for (QWidget *w : order)
+                    if (focus && (focus == w || w->isAncestorOf(focus)))
+                        return w;
+                return focus;
+            };
+            startsAtTheChooser = holder() == d.cmbReports.widget();
+            walked << holder();
+            for (qsizetype k = 1; k < expected.size(); ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walked << holder();
+            }
+            d.cmdCancel.userClick();
+        });
+        QVERIFY(startsAtTheChooser);
+        QVERIFY(expected.size() > 20);
+        QCOMPARE(walked, expected);
+    }
+
     void loadsFirstReport()
     {
         {

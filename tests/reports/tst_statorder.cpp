@@ -8,6 +8,7 @@
 #include "team/teamstate.h"
 #include "testapp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -254,6 +255,36 @@ private slots:
         t.app().record<StatOrderScript>().steps.push_back([](frmStatOrder &dlg) { play(dlg, "d100"); });
         ShowStatOrder(t.app());
         ShowStatOrder(t.app());
+        QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
+        QVERIFY(!t.app().existing<frmStatOrder>());
+    }
+
+    // Escape is Cancel: the same question, and the file stays as it was.
+    void escapeIsCancel()
+    {
+        TestApp t;
+        withLaunchFolder(t);
+        QVERIFY(QFile::copy(fixture("reversed.inf"), t.launchFolder() + OrderFile));
+        const QByteArray before = readBytes(t.launchFolder() + OrderFile);
+
+        t.prompts().answerMsg(Answer::Cancel, "Are you sure you want to exit without saving changes ?");
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to exit without saving changes ?");
+        t.app().record<StatOrderScript>().steps.push_back([](frmStatOrder &dlg) {
+            play(dlg, "d203 c204");
+            dlg.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            auto escape = [&dlg] {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &dlg, Qt::Key_Escape);
+            };
+            escape();
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(dlg.positionOf(204), 2);
+            escape();
+            QVERIFY(!dlg.isVisible());
+        });
+        ShowStatOrder(t.app());
+        QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
         QVERIFY(!t.app().existing<frmStatOrder>());
     }

@@ -307,6 +307,34 @@ private slots:
         QVERIFY(!v.w->ReportEdited());
     }
 
+    // Ctrl+Ins and Shift+Ins, which the Edit menu names, copy the grid's selection and paste
+    // into it as the menu's Copy and Paste do.
+    void copyAndPasteKeysInTheGrid()
+    {
+        Viewer v;
+        Mainmenu &main = v.t.app().mainmenu();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        v.inFront();
+        v.w->GridStats.setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == &v.w->GridStats ||
+                                                    v.w->GridStats.isAncestorOf(QApplication::focusWidget())));
+        GridModel &g = v.grid();
+        g.select(2, 1, 3, 2);
+        v.t.prompts().answerMsg(Answer::OK,
+                                "To copy names or headings set Fixed Names and Fixed Headings off. See [Table] menu");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(v.t.prompts().pending(), 0);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral(" 2\t 20\n 3\t 30"));
+
+        QApplication::clipboard()->setText(QStringLiteral("a\tb"));
+        g.select(2, 2, 2, 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(v.row(2), names({"P2", " 2", "a", "b", "n2"}));
+        QVERIFY(v.w->ReportEdited());
+    }
+
     void copyingTheTableTakesEveryCell()
     {
         Viewer v;

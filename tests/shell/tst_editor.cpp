@@ -229,14 +229,23 @@ private slots:
         QCOMPARE(text, QString::fromLatin1(Headings));
         QCOMPARE(readBytes(path), Headings + "Att,Attempts\r\n");
 
-        // Without Reset, Esc ends the dialog as Cancel does.
+        // Without Reset, Esc in the active dialog ends it as Cancel does.
+        active = false;
+        bool closedByTheKey = false;
         QTimer::singleShot(0, [&] {
             frmDefault *dialog = t.app().existing<frmDefault>();
             resetShown = dialog->cmdOk[3]->Visible();
+            dialog->activateWindow();
+            active = QTest::qWaitForWindowActive(dialog);
             QTest::keyClick(dialog->TextBox.widget(), Qt::Key_Escape);
+            closedByTheKey = !dialog->isVisible();
+            if (!closedByTheKey)
+                dialog->cmdOk[2]->userClick();
         });
         frmDefault::editFile(t.app(), path, QStringLiteral("gone"));
         QVERIFY(!t.app().existing<frmDefault>());
+        QVERIFY(active);
+        QVERIFY(closedByTheKey);
         QVERIFY(!resetShown);
         QCOMPARE(readBytes(path), Headings + "Att,Attempts\r\n");
     }
