@@ -231,7 +231,8 @@ LineupDiagramGrid LineupDiagramGrid::of(const PrintSurface &surface, const Lineu
     const double borderY = (surface.Height() - surface.ScaleHeight()) / 2;
     grid.printAreaLeft = request.marginLeft * 1440 - borderX;
     grid.printAreaWidth = surface.Width() - (request.marginLeft + request.marginRight) * 1440;
-    // The top margin is not taken off the height: the cells keep the proportions they always had.
+    // The top margin is not taken off the height: the cells keep the proportions they always had,
+    // and keepAbove() shrinks them when a large top margin would push the last row off the page.
     grid.printAreaHeight = surface.Height() - request.marginBottom * 1440 - 800;
     grid.printAreaTop = request.marginTop * 1440 - borderY + 0.05 * grid.printAreaHeight;
     grid.diagramWidth = std::min(grid.printAreaWidth / grid.columns - 0.05 * grid.printAreaWidth,
@@ -255,6 +256,26 @@ LineupDiagramCell LineupDiagramGrid::cell(int column, int row, double pageTop) c
             diagramWidth, diagramHeight};
 }
 
+void LineupDiagramGrid::keepAbove(double pageTop, double bottom)
+{
+    const LineupDiagramCell last = cell(0, rows - 1, pageTop);
+    if (last.top + last.height <= bottom || printAreaHeight <= 0)
+        return;
+    // The last row's bottom lies printAreaHeight * reach below pageTop while the cells' height
+    // follows the rows; when the width holds the cells smaller, they end higher still.
+    const double proportion = 5235.0 / 6445;
+    const double reach = double(rows - 1) / rows + 0.01 + proportion * (1.0 / rows - 0.05);
+    printAreaHeight = std::max(0.0, (bottom - pageTop) / reach);
+    diagramWidth = std::max(0.0, std::min(diagramWidth, printAreaHeight / rows - 0.05 * printAreaHeight));
+    diagramHeight = diagramWidth * proportion;
+    if (columns == 1)
+        columnOffset = printAreaWidth / 2 - diagramWidth / 2;
+    else if (columns == 2)
+        columnOffset = printAreaWidth / 4 - diagramWidth / 2;
+    else if (rows == 3)
+        columnOffset = printAreaWidth / 6 - diagramWidth / 2;
+}
+
 LineupDiagramResult PrintLineupDiagrams(PrintSurface &surface, const LineupDiagramRequest &request)
 {
     LineupDiagramResult result;
@@ -273,7 +294,11 @@ LineupDiagramResult PrintLineupDiagrams(PrintSurface &surface, const LineupDiagr
     // A document a page on a printer; one file with every page on a file.
     PrintSurface::Command command(surface);
     try {
-        const LineupDiagramGrid grid = LineupDiagramGrid::of(surface, request);
+        LineupDiagramGrid grid = LineupDiagramGrid::of(surface, request);
+        surface.setFont(request.drawing.positionFont);
+        // The last row ends on the bottom margin at the lowest.
+        grid.keepAbove(grid.printAreaTop + 1.5 * surface.TextHeight(heading),
+                       surface.Height() - request.marginBottom * 1440 - (surface.Height() - surface.ScaleHeight()) / 2);
         const int majorCount = request.topToBottom ? grid.columns : grid.rows;
         const int minorCount = request.topToBottom ? grid.rows : grid.columns;
         for (int copy = 1; copy <= copies; ++copy) {

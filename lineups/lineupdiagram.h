@@ -140,6 +140,9 @@ struct LineupDiagramGrid {
     static std::pair<int, int> columnsAndRows(const QString &numberUpTag);
     // The cell in column and row once the heading step has moved the top to `pageTop`.
     LineupDiagramCell cell(int column, int row, double pageTop) const;
+    // Shrinks the rows, when the last one drawn from `pageTop` would pass `bottom`, so that it
+    // ends on it; a grid that fits is left as it is.
+    void keepAbove(double pageTop, double bottom);
 };
 
 struct LineupDiagramResult {

@@ -6,6 +6,9 @@
 #include "lineups/lineupview.h"
 #include "platform/recordersurface.h"
 #include "platform/ribbonbutton.h"
+#include "printing/dialogs/frmpageset.h"
+#include "printing/pagesetup.h"
+#include "printing/pagesetupdialog.h"
 #include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
 #include "shell/frmstatus.h"
@@ -16,6 +19,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -506,6 +510,56 @@ private slots:
         QCOMPARE(f.t.prompts().pending(), 0);
         QVERIFY(!f.t.app().existing<frmLineup>());
         QVERIFY(f.view->pctLineUp[0]->Visible());
+    }
+
+    // Six diagrams two across and three down on A4 with a 2" top margin: the third row is drawn
+    // smaller so that it ends above the bottom margin instead of running off the sheet.
+    void diagramsKeepAboveTheBottomMargin()
+    {
+        LineupFixture f;
+        auto a4 = std::make_unique<RecorderSurface>(11906, 16838, 240);
+        f.printer = a4.get();
+        f.t.app().record<SystemPrinter>().surface = std::move(a4);
+        f.t.app().record<PageSetupScript>().steps.push_back([](frmPageSet &d) {
+            d.txtMargins[PageSetup::Top]->setText(QStringLiteral("2"));
+            d.cmdOpenOK.userClick();
+        });
+        ShowPageSetup(f.t.app());
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[1]->userClick();
+            d.cmdClear[0]->userClick();
+            for (int row = 0; row < 6; ++row)
+                d.lstLineup.setSelected(row, true);
+            d.optNumberUp[5]->userClick();
+            d.cmdOk[0]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        // The left edges of the six outlines, each running down from its top to its bottom.
+        const QRegularExpression edge(QStringLiteral("^LINE ([-\\d.]+),([-\\d.]+) \\1,([-\\d.]+) width=10 #010000$"));
+        QList<double> tops, bottoms;
+        double lowest = 0;
+        for (const QString &line : f.printer->pages().first().lines) {
+            const QRegularExpressionMatch m = edge.match(line);
+            if (m.hasMatch() && m.captured(2).toDouble() < m.captured(3).toDouble()) {
+                tops << m.captured(2).toDouble();
+                bottoms << m.captured(3).toDouble();
+            }
+            // Every point drawn on the page, lines and texts alike.
+            if (line.startsWith(QStringLiteral("LINE ")) || line.startsWith(QStringLiteral("TEXT "))) {
+                const QString points = line.section(QLatin1Char(' '), 1, line.startsWith(QStringLiteral("LINE ")) ? 2 : 1);
+                for (const QString &point : points.split(QLatin1Char(' ')))
+                    lowest = std::max(lowest, point.section(QLatin1Char(','), 1, 1).toDouble());
+            }
+        }
+        QCOMPARE(tops.size(), 6);
+        // The bottom margin's line, from the printable area's top: 16838 - 720 - 240.
+        const double bottomMargin = 16838 - 720 - 240;
+        QVERIFY2(bottoms.last() <= bottomMargin + 0.01, qPrintable(QString::number(bottoms.last())));
+        QVERIFY2(lowest <= bottomMargin + 0.01, qPrintable(QString::number(lowest)));
+        // The rows still start below the top margin and do not overlap.
+        QVERIFY(tops.first() >= 2 * 1440 - 240);
+        QVERIFY(bottoms[1] < tops[2] && bottoms[3] < tops[4]);
     }
 
     // Run from the start panel over the Roster tab, the print leaves the Line Up tab's icon
