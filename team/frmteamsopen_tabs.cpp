@@ -271,6 +271,7 @@ void frmTeamsOpen::buildTabs()
         const DesignBox &d = DesignBoxes[p];
         auto box = std::make_unique<Label>(field, QLatin1String(d.caption));
         box->setBackColor(Qt::white);
+        box->setUseMnemonic(false); // a player's name shows as typed: "Smith & Sons"
         applyFont(*box, positionFont);
         box->setAutoSize(true);
         box->Move(d.byRightEdge ? d.x - box->Width() : d.x, d.top);

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
@@ -36,14 +37,14 @@ struct LineupFixture {
     LineupView *view = nullptr;
     RecorderSurface *printer = nullptr;
 
-    explicit LineupFixture(bool showTab = true)
+    explicit LineupFixture(bool showTab = true, const QList<PlayerLine> &players = {Alpha, Bravo, Charlie})
     {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
         auto recorder = std::make_unique<RecorderSurface>();
         printer = recorder.get();
         t.app().record<SystemPrinter>().surface = std::move(recorder);
         installLineupSubsystem(t.app());
-        w = &putLions(t, {Alpha, Bravo, Charlie}, {.header = true});
+        w = &putLions(t, players, {.header = true});
         writeFile(t.dataFolder() + QStringLiteral("lions.opp"), crlf({"Bears", "Tigers"}));
         view = dynamic_cast<LineupView *>(w->lineupView());
         if (showTab)
@@ -510,6 +511,30 @@ private slots:
         QCOMPARE(f.t.prompts().pending(), 0);
         QVERIFY(!f.t.app().existing<frmLineup>());
         QVERIFY(f.view->pctLineUp[0]->Visible());
+    }
+
+    // A player's name is shown in his position box as typed: an "&" in it is no access key.
+    void namesShownWholeInTheBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one ampersand") << "Smith & Sons";
+        QTest::newRow("two in a row") << "R&&B Jones";
+        QTest::newRow("none") << "Alpha Able";
+    }
+    void namesShownWholeInTheBoxes()
+    {
+        QFETCH(QString, name);
+        LineupFixture f(true, {PlayerLine(name, QStringLiteral("1"), QString(), QStringLiteral("~~QB~7"))});
+        f.dropPlayer(0, 11);
+        const QLabel *shown = qobject_cast<const QLabel *>(f.box(11).widget());
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 ") + name);
+        QCOMPARE(shown->text(), QStringLiteral("7 ") + name);
+        // The box is as wide as the whole name it shows.
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->contentsRect().width());
+        // Kept so after a switch to another layout and back.
+        f.view->selectLayout(2);
+        f.view->selectLayout(1);
+        QCOMPARE(shown->text(), QStringLiteral("7 ") + name);
     }
 
     // Six diagrams two across and three down on A4 with a 2" top margin: the third row is drawn
