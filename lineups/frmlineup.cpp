@@ -681,12 +681,21 @@ void frmLineup::readOpponents()
 {
     const TeamState &st = m_app.record<TeamState>();
     // The dialog's own choice of list; the game window's list stays as that window set it.
+    const QString shared = QStringLiteral("opponent.dat");
     const QString name = m_app.record<ShellState>().session.OpponentListPerTeam == QLatin1String("0")
-                             ? QStringLiteral("opponent.dat")
+                             ? shared
                              : st.TeamStem + QStringLiteral(".opp");
     QStringList lines;
-    TextFileReader reader;
-    const bool whole = !st.DataFolder.isEmpty() && reader.readAll(FileNames::join(st.DataFolder, name), lines);
+    const auto read = [&](const QString &file) {
+        lines.clear();
+        TextFileReader reader;
+        return !st.DataFolder.isEmpty() && reader.readAll(FileNames::join(st.DataFolder, file), lines);
+    };
+    // Without a list of the team's own, the opponents come from the folder's list, which the
+    // game window fills as games are entered; the hint shows only when there is neither.
+    bool whole = read(name);
+    if (!whole && name != shared)
+        whole = read(shared);
     for (const QString &line : lines)
         cmbOpponents.AddItem(line.trimmed());
     if (!whole)

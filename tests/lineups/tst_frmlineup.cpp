@@ -529,6 +529,26 @@ private slots:
         QCOMPARE(files, QStringList({"lineup.inf", "lions.opp", "opponent.dat"}));
     }
 
+    // Opponents in the folder's list, which the game window fills as games are entered, and no
+    // list of the team's own: the dialog offers them, instead of the hint to enter games first.
+    void opponentsOfTheGamesWithoutATeamList_data()
+    {
+        QTest::addColumn<QString>("perTeam");
+        QTest::newRow("the team's own list chosen") << "Label1";
+        QTest::newRow("the shared list chosen") << "0";
+    }
+    void opponentsOfTheGamesWithoutATeamList()
+    {
+        QFETCH(QString, perTeam);
+        Fixture f(false);
+        writeFile(f.t.dataFolder() + QStringLiteral("opponent.dat"), crlf({"Eagles", "Bears"}));
+        f.t.app().record<ShellState>().session.OpponentListPerTeam = perTeam;
+        frmLineup &d = f.dialog();
+        QCOMPARE(itemsOf(d.cmbOpponents), (QStringList{"Eagles", "Bears"}));
+        QCOMPARE(f.t.prompts().shown().size(), 0);
+        QVERIFY(!QFile::exists(f.t.dataFolder() + QStringLiteral("lions.opp")));
+    }
+
     void noOpponentList()
     {
         Fixture f(false);
