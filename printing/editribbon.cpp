@@ -12,6 +12,7 @@
 #include "shell/app.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
+#include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
 #include "team/teamlineupview.h"
 #include "team/teamplaybookview.h"
@@ -122,21 +123,34 @@ void printStatViewer(App &app)
         viewer->setStatusLine(QStringLiteral("Printing Stat Report"));
     if (frmListbox *viewer = LiveViewer(app))
         viewer->setFocus();
-    // Hover help would write over the job's status texts while it runs.
+    // Hover help would write over the job's status texts while it runs. With no team open the
+    // button's own press would ask for a team, so it is switched quietly then.
     struct HelpOffWhilePrinting {
         RibbonButton &help;
+        bool &autoHelp;
+        const bool quiet;
         const bool wasOn = help.Value();
-        HelpOffWhilePrinting(RibbonButton &button) : help(button)
+        HelpOffWhilePrinting(RibbonButton &button, bool &setting, bool noTeam)
+            : help(button), autoHelp(setting), quiet(noTeam)
         {
             if (wasOn)
-                help.setValue(false);
+                set(false);
         }
         ~HelpOffWhilePrinting()
         {
             if (wasOn)
-                help.setValue(true);
+                set(true);
         }
-    } helpOff(*main.Help3D1);
+        void set(bool on)
+        {
+            if (!quiet) {
+                help.setValue(on);
+                return;
+            }
+            help.setValueQuiet(on);
+            autoHelp = on;
+        }
+    } helpOff(*main.Help3D1, app.record<ShellState>().session.AutoHelp, !main.teamShown());
     PrintStatReport(app);
     main.GroupPushForm[Mainmenu::Stats]->setEnabled(true);
 }
@@ -168,6 +182,16 @@ void print(App &app)
             planner->printDocument();
     }
     // The graphics viewer prints its chart from its own buttons.
+}
+
+// A plan is worked on with no team open: the planner's print moves it to the stat viewer, and
+// the viewer prints it from there. The other commands wait for a team.
+bool printsWithoutTeam(App &app, EditCommand command)
+{
+    if (command != EditCommand::Print && command != EditCommand::PrintPreview)
+        return false;
+    Mainmenu &main = app.mainmenu();
+    return main.GroupPushForm[Mainmenu::Planner]->Value() || main.GroupPushForm[Mainmenu::Stats]->Value();
 }
 
 } // namespace
@@ -210,7 +234,7 @@ void RunEditCommand(App &app, EditCommand command)
         PrintHold &hold;
         ~PreviewEnds() { hold.setPreviewRequested(false); }
     } previewEnds{hold};
-    if (!app.mainmenu().teamShown())
+    if (!app.mainmenu().teamShown() && !printsWithoutTeam(app, command))
         return;
     switch (command) {
     case EditCommand::Copy:

@@ -10,8 +10,8 @@ class QWidget;
 // game window and the stat filter as pictures of the window, the team window and the planner
 // to their own print commands. Copy, cut and paste act on the control that has the focus; copy
 // takes the stat viewer's grid selection itself and starts the line-up field's layout copy.
-// Nothing runs while no team is open. A run-time error ends the command and reaches the
-// caller, which reports it.
+// Without a team open only the planner's and the stat viewer's print and preview run. A
+// run-time error ends the command and reaches the caller, which reports it.
 void RunEditCommand(App &app, EditCommand command);
 
 // Prints a picture of the window on the program's printer, as large as it shows on screen

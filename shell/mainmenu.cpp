@@ -19,6 +19,7 @@
 #include "shell/startup.h"
 
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -279,6 +280,18 @@ void Mainmenu::buildRibbon()
     }
     Help3D1->onClick = [this](bool v) { Help3D1_Click(v); };
     Help3D1->onMouseMove = [this](int, int, int, int) { Help3D1_MouseMove(); };
+    // A click on the planner's button while it is down lets the button up, which brings nothing
+    // forward; with the planner minimised the user asked for it back, so the button goes down
+    // again and shows it. This runs after the button's own click handling.
+    if (auto *plannerButton = qobject_cast<QAbstractButton *>(GroupPushForm[Planner]->widget())) {
+        QObject::connect(plannerButton, &QAbstractButton::clicked, plannerButton, [this] {
+            if (GroupPushForm[Planner]->Value())
+                return;
+            PlannerPort *planner = m_app.service<PlannerPort>();
+            if (planner && planner->isOpen() && planner->isMinimized())
+                GroupPushForm[Planner]->setValue(true);
+        });
+    }
 }
 
 MenuItem *Mainmenu::separator(QWidget *menu)

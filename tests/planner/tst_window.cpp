@@ -8,6 +8,9 @@
 #include "shell/mainmenu.h"
 #include "shell/message.h"
 #include "printing/pagesetupdialog.h"
+#include "printing/dialogs/frmprintpreview.h"
+#include "platform/recordersurface.h"
+#include "shell/printer.h"
 
 #include "planner/plannercelleditor.h"
 #include "platform/gridmodel.h"
@@ -483,6 +486,69 @@ private slots:
         QCOMPARE(viewer->lblTabs[2]->Caption().trimmed(), QStringLiteral("Standings"));
         QVERIFY(w.isEdited());
         QCOMPARE(readBytes(path), readBytes(data("league.pln")));
+    }
+
+    // With no team open, the main window's Print moves the planner's plan to the stat viewer,
+    // and the viewer's Print, the ribbon's Print and its Print Preview then put it on paper or
+    // in the preview.
+    void planPrintsWithoutATeam_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("viewer's Print") << QStringLiteral("menu");
+        QTest::newRow("ribbon's Print") << QStringLiteral("print");
+        QTest::newRow("ribbon's Print Preview") << QStringLiteral("preview");
+    }
+    void planPrintsWithoutATeam()
+    {
+        QFETCH(QString, how);
+        PlannerFixture f;
+        bool previewed = false;
+        auto *recorder = new RecorderSurface;
+        f.app().record<SystemPrinter>().surface.reset(recorder);
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        QVERIFY(!main.teamShown());
+        main.mnuPlanner->userClick();
+        frmPlanner *w = f.window();
+        QVERIFY(w);
+        f.prompts().answerOpen(f.t.copyFixture(data("league.pln")));
+        f.press(2);
+        QVERIFY(main.GroupPushForm[Mainmenu::Planner]->Value());
+
+        main.GroupEdit3D1[0]->userClick();
+        frmListbox *viewer = LiveViewer(f.app());
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->lblTabs[0]->Caption().trimmed(), QStringLiteral("Teams"));
+        QVERIFY(recorder->log().isEmpty());
+
+        QApplication::setActiveWindow(viewer->window());
+        viewer->activateWindow();
+        QTRY_VERIFY(main.GroupPushForm[Mainmenu::Stats]->Value());
+        f.prompts().clearShown();
+        if (how == QLatin1String("menu")) {
+            f.prompts().answerPrinterSetup(true);
+            viewer->mnuPrint[1]->userClick();
+        } else if (how == QLatin1String("print")) {
+            main.GroupEdit3D1[0]->userClick();
+        } else {
+            QVERIFY(main.GroupEdit3D1[4]->Enabled());
+            f.app().record<PreviewScript>().steps.push_back([&](frmPrintPreview &p) {
+                previewed = p.isVisible();
+                p.Command1[1]->userClick();
+            });
+            main.GroupEdit3D1[4]->userClick();
+        }
+        QCOMPARE(f.prompts().messages(), QStringList());
+        QVERIFY(main.Help3D1->Value());
+        if (how == QLatin1String("preview")) {
+            QVERIFY(previewed);
+        } else {
+            QVERIFY(!recorder->pages().isEmpty());
+            QVERIFY2(recorder->log().join(QLatin1Char('\n')).contains(QLatin1String("Eagles")),
+                     qPrintable(recorder->log().join(QLatin1Char('\n'))));
+        }
     }
 
     // Print of a plan never saved: the loader says the file is not there, and the report the

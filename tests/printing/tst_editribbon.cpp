@@ -96,16 +96,25 @@ QList<double> pictureBox(const QString &line)
 class TestEditRibbon : public QObject {
     Q_OBJECT
 private slots:
-    // Without a team no button does anything, and each springs back up.
+    // Without a team no button does anything, and each springs back up; only a plan is printed
+    // (the planner's print moves it to the stat viewer, which prints it).
     void noTeamDoesNothing_data()
     {
         QTest::addColumn<int>("button");
-        for (int k = 0; k <= 4; ++k)
-            QTest::newRow(qPrintable(QString::number(k))) << k;
+        QTest::addColumn<int>("front");
+        QTest::addColumn<int>("planned");
+        for (int k = 1; k <= 3; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("%1, planner").arg(k))) << k << int(Mainmenu::Planner) << 0;
+        QTest::newRow("print, planner") << 0 << int(Mainmenu::Planner) << 1;
+        QTest::newRow("preview, planner") << 4 << int(Mainmenu::Planner) << 1;
+        QTest::newRow("print, stat filter") << 0 << int(Mainmenu::Filter) << 0;
+        QTest::newRow("preview, stat filter") << 4 << int(Mainmenu::Filter) << 0;
     }
     void noTeamDoesNothing()
     {
         QFETCH(int, button);
+        QFETCH(int, front);
+        QFETCH(int, planned);
         TestApp t;
         RecorderSurface &recorder = useRecorder(t);
         QLineEdit box(QStringLiteral("keep this"));
@@ -115,15 +124,17 @@ private slots:
         box.selectAll();
         QApplication::clipboard()->setText(QStringLiteral("clipboard"));
         Mainmenu &m = t.app().mainmenu();
-        m.GroupPushForm[Mainmenu::Planner]->setValueQuiet(true);
+        t.app().provide<PlannerPort>([](App &a) -> PlannerPort & { return a.record<LoggedPlanner>(); });
+        m.GroupPushForm[std::size_t(front)]->setValueQuiet(true);
 
         m.GroupEdit3D1[std::size_t(button)]->setValue(true);
         QVERIFY(!m.GroupEdit3D1[std::size_t(button)]->Value());
         QVERIFY(recorder.log().isEmpty());
-        QVERIFY(!plannerCalls(t).contains(QStringLiteral("planner print")));
+        QCOMPARE(plannerCalls(t).count(QStringLiteral("planner print")), planned);
         QCOMPARE(box.text(), QStringLiteral("keep this"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard"));
-        QVERIFY(!t.app().existing<frmPrintPreview>());
+        if (frmPrintPreview *preview = t.app().existing<frmPrintPreview>())
+            QVERIFY(planned && !preview->isVisible());
     }
 
     // A press from code runs its command once, before the press returns, and leaves the button

@@ -581,6 +581,38 @@ private slots:
         QCOMPARE(ChildWindow::live<frmPlanner>(t.app()), planner);
     }
 
+    // The ribbon's planner button brings a minimised planner back, as the Utilities item does,
+    // with or without a team open.
+    void plannerButtonBringsBackTheMinimisedPlanner_data()
+    {
+        QTest::addColumn<bool>("team");
+        QTest::newRow("no team open") << false;
+        QTest::newRow("team open") << true;
+    }
+    void plannerButtonBringsBackTheMinimisedPlanner()
+    {
+        QFETCH(bool, team);
+        TestApp t;
+        installPlannerSubsystem(t.app());
+        if (team)
+            openTeam(t);
+        Mainmenu &m = t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Planner]->userClick();
+        frmPlanner *planner = ChildWindow::live<frmPlanner>(t.app());
+        QVERIFY(planner);
+        QCOMPARE(inFront(t), planner);
+        ChildWindow::frameOf(planner)->showMinimized();
+        // The user comes back to it later, the minimising long done.
+        QCoreApplication::processEvents();
+        QVERIFY(ChildWindow::isMinimized(planner));
+
+        m.GroupPushForm[Mainmenu::Planner]->userClick();
+        QVERIFY(!ChildWindow::isMinimized(planner));
+        QCOMPARE(inFront(t), planner);
+        QVERIFY(m.GroupPushForm[Mainmenu::Planner]->Value());
+        QCOMPARE(m.lblForm->Caption(), QStringLiteral("Planner"));
+    }
+
 private:
     static void writeBytesTo(const QString &path)
     {
