@@ -14,6 +14,7 @@
 #include "platform/scrollbar.h"
 #include "platform/textbox.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -317,8 +318,8 @@ private:
     // cells and the own score in its box, and returns the counted entries' keys in order.
     QStringList totalLineup(int entries);
     // Rebuilds the current-season row of roster line `line` from his stored game lines, the
-    // games the game list marks deleted left out, and shows it when the team window shows him.
-    void rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entries);
+    // `deleted` game numbers left out, and shows it when the team window shows him.
+    void rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entries, const QSet<int> &deleted);
     // Disables and enables the save button and gives it the focus.
     void settleSaveButton();
     // ---- end save

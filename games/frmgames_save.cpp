@@ -200,6 +200,21 @@ bool appendGameEntry(frmGames &w, App &app, TeamState &team, const GameListEntry
     return true;
 }
 
+// The numbers of the games the game list marks deleted. Such a game keeps its place in the list
+// but was not played: the reports leave it out, and so do the players' season rows.
+QSet<int> deletedGameNumbers(const TeamState &team)
+{
+    QSet<int> deleted;
+    GameList list;
+    if (GameListFile(gameListPath(team)).readGameHeads(list)) {
+        for (qsizetype i = 0; i < list.entries.size(); ++i) {
+            if (list.entries.at(i).isDeleted())
+                deleted.insert(int(i) + 1);
+        }
+    }
+    return deleted;
+}
+
 // A stored game: its entry written in its place, every other entry kept as it was.
 bool rewriteGameEntry(frmGames &w, App &app, TeamState &team, GameListEntry &entry, bool &wasDeleted)
 {
@@ -504,16 +519,13 @@ frmGames::SaveEnd frmGames::saveGameStep()
         }
         // Deleted or brought back, the game leaves or joins its players' season rows.
         if (wasDeleted != entry.isDeleted()) {
+            const QSet<int> deleted = deletedGameNumbers(m_team);
             for (const QString &key : keys) {
-                int line = 0;
-                for (int l = 3; l <= m_team.lines.TeamLineCount && line == 0; ++l) {
-                    if (m_team.lines.key(l) == key)
-                        line = l;
-                }
+                const int line = RosterLineOfKey(m_team.lines, key);
                 PlayerStats stats;
                 if (line > 0 && isNumberKey(key)
                     && PlayerStatFile(PlayerStatFile::pathFor(m_team.DataFolder, m_team.TeamStem, key)).read(stats))
-                    rebuildSeasonRow(line, stats.entries);
+                    rebuildSeasonRow(line, stats.entries, deleted);
             }
             flags.TeamChangedFlag = QStringLiteral("C");
         }
@@ -781,7 +793,7 @@ frmGames::SaveEnd frmGames::savePlayerStep()
     }
 
     // His season row, from the game lines the file now holds.
-    rebuildSeasonRow(line, written.entries);
+    rebuildSeasonRow(line, written.entries, deletedGameNumbers(m_team));
 
     if (lstAddPlayers.Visible()) {
         cmdAddPlayer.setCaption(QStringLiteral("&Cancel"));
@@ -792,18 +804,8 @@ frmGames::SaveEnd frmGames::savePlayerStep()
     return *answer == Answer::Yes || *answer == Answer::No ? SaveEnd::Saved : SaveEnd::PlayerPending;
 }
 
-void frmGames::rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entries)
+void frmGames::rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entries, const QSet<int> &deleted)
 {
-    // A deleted game keeps its place in the list but was not played: the reports leave it
-    // out, and so does the season row.
-    QSet<int> deleted;
-    GameList list;
-    if (GameListFile(gameListPath(m_team)).read(list)) {
-        for (qsizetype i = 0; i < list.entries.size(); ++i) {
-            if (list.entries.at(i).isDeleted())
-                deleted.insert(int(i) + 1);
-        }
-    }
     StatVector game{}, total{};
     ComputeOptions options;
     frmTeamsOpen *team = LiveTeamWindow(m_app);

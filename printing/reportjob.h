@@ -58,6 +58,9 @@ private:
     void startNextStrip();
     // Ends a row page: a new page on the printer, or the preview page shown.
     bool endPage();
+    // Counts the sheet just begun as the report's next page and, with the Page Number header,
+    // prints its number at the top and moves the next line below it.
+    void numberNextPage();
     void printPageNumberLine(const QString &text);
     void setPrintFont();
     void setPageEndFont();

@@ -83,12 +83,7 @@ void ReportJob::pageLoop()
                 return;
             }
             m_nextLineY = m_setup.marginTwips(PageSetup::Top) + m_target->CurrentY() - m_borderY;
-            ++m_pageNumber;
-            if (m_headerKind == PageSetup::HeaderPageNumber) {
-                const QString text = QStringLiteral("Page ") + NumText::Str(m_pageNumber);
-                printPageNumberLine(text);
-                m_nextLineY += 2 * m_target->TextHeight(text);
-            }
+            numberNextPage();
         } else if (m_stripLast + 1 <= grid.cols() - 1) {
             startNextStrip();
             if (m_stop != Stop::None)
@@ -101,6 +96,16 @@ void ReportJob::pageLoop()
             return;
         }
     }
+}
+
+void ReportJob::numberNextPage()
+{
+    ++m_pageNumber;
+    if (m_headerKind != PageSetup::HeaderPageNumber)
+        return;
+    const QString text = QStringLiteral("Page ") + NumText::Str(m_pageNumber);
+    printPageNumberLine(text);
+    m_nextLineY += 2 * m_target->TextHeight(text);
 }
 
 void ReportJob::printPageNumberLine(const QString &text)
@@ -370,12 +375,7 @@ void ReportJob::startNextStrip()
         // The report goes on over a fresh sheet: it is the report's next page and, when page
         // numbers are chosen, says so as a row page does.
         m_nextLineY = m_target->CurrentY() + freshTop();
-        ++m_pageNumber;
-        if (m_headerKind == PageSetup::HeaderPageNumber) {
-            const QString text = QStringLiteral("Page ") + NumText::Str(m_pageNumber);
-            printPageNumberLine(text);
-            m_nextLineY += 2 * m_target->TextHeight(text);
-        }
+        numberNextPage();
         return;
     }
     ++m_pageNumber;

@@ -58,13 +58,9 @@ void ReportJob::printTextBlock(const QString &text)
             }
             m_nextLineY = m_setup.marginTwips(PageSetup::Top) - m_borderY;
             // The text goes on over the report's next page, numbered as every other one.
-            ++m_pageNumber;
-            if (m_headerKind == PageSetup::HeaderPageNumber) {
+            if (m_headerKind == PageSetup::HeaderPageNumber)
                 setPageEndFont();
-                const QString number = QStringLiteral("Page ") + NumText::Str(m_pageNumber);
-                printPageNumberLine(number);
-                m_nextLineY += 2 * m_target->TextHeight(number);
-            }
+            numberNextPage();
             // A new document starts in the printer's default font.
             setKeyFont();
         }

@@ -113,7 +113,7 @@ protected:
             if (subWindowOf(bar) != sub || !bar->isVisible())
                 continue;
             for (QAction *a : bar->actions())
-                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == keys) {
+                if (letterKey(a, keys)) {
                     ++claims;
                     found = a;
                     foundBar = bar;
@@ -139,6 +139,11 @@ protected:
     }
 
 private:
+    // A menu bar item that the keys open by its letter.
+    static bool letterKey(const QAction *a, const QKeySequence &keys)
+    {
+        return a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == keys;
+    }
     static bool commandKey(const QAction *a, const QKeySequence &keys)
     {
         return a->isVisible() && a->isEnabled() && !a->isSeparator() && a->shortcuts().contains(keys);
@@ -157,7 +162,7 @@ private:
     {
         if (QMenuBar *bar = m_frame->menuBar())
             for (QAction *a : bar->actions())
-                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == keys)
+                if (letterKey(a, keys))
                     return true;
         for (QAction *a : m_frame->findChildren<QAction *>()) {
             if (!commandKey(a, keys))
