@@ -63,8 +63,9 @@ void frmPlanner::cmbType_Click()
         const PlanLayout &layout = planLayout(*type);
         const PlanDocument fresh = layOutPlan(*type, m_app.clock().today(), workFolder());
         txtPlannerName.setText(fresh.title);
-        if (*type == PlanType::League)
-            mnuLeague->setVisible(true);
+        // The League menu belongs to league plans: its "Auto Create Schedule" laid the league's
+        // options over a practice or a draft left on screen after a league.
+        mnuLeague->setVisible(*type == PlanType::League);
         leagueKey = LeagueKey();
         leagueKey.schedule[0] = leagueKey.schedule[3] = QStringLiteral("1");
         showLeagueKey();

@@ -468,6 +468,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(missing));
     }
 
+    // The League menu stands over a league plan alone: a practice or a draft plan that follows
+    // a league, chosen in the type box or opened from its file, shows none, so its "Auto Create
+    // Schedule" no longer lays the league's schedule options over the plan.
+    void leagueMenuOnlyOverALeague_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("practice chosen") << "0";
+        QTest::newRow("team schedule chosen") << "1";
+        QTest::newRow("draft chosen") << "3";
+        QTest::newRow("practice opened") << "practice.pln";
+    }
+    void leagueMenuOnlyOverALeague()
+    {
+        QFETCH(QString, next);
+        PlannerFixture f;
+        frmPlanner &w = f.open();
+        f.prompts().answerOpen(f.t.copyFixture(QStringLiteral(TEST_DATA_DIR "/league.pln")));
+        f.press(2);
+        QCOMPARE(w.cmbType.ListIndex(), 2);
+        QVERIFY(w.mnuLeague->Visible());
+        w.mnuSchedule->userClick();
+        QVERIFY(w.panelSchedule->Visible());
+
+        if (next.endsWith(QLatin1String(".pln"))) {
+            f.prompts().answerOpen(f.t.copyFixture(QStringLiteral(TEST_DATA_DIR "/") + next));
+            f.press(2);
+        } else {
+            w.cmbType.setListIndex(next.toInt());
+        }
+        QCOMPARE(f.prompts().pending(), 0);
+        QVERIFY(w.cmbType.ListIndex() != 2);
+        QVERIFY(!w.mnuLeague->Visible());
+        QVERIFY(!w.panelSchedule->Visible());
+
+        // A league again brings the menu back.
+        w.cmbType.setListIndex(2);
+        QVERIFY(w.mnuLeague->Visible());
+        w.mnuSchedule->userClick();
+        QVERIFY(w.panelSchedule->Visible());
+    }
+
     // "Calculate Ratings" on a tryout plan's Ratings sheet.
     void draftRatingsFromTheMenu()
     {
