@@ -498,8 +498,8 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("headings");
-        QTest::newRow("league") << int(PlanType::League) << QStringList{">First</p>", ">Second</p>"};
-        QTest::newRow("other") << int(PlanType::Other) << QStringList{">Other: Second</p>"};
+        QTest::newRow("league") << int(PlanType::League) << QStringList{">First</a>", ">Second</a>"};
+        QTest::newRow("other") << int(PlanType::Other) << QStringList{">Other: Second</a>"};
     }
     void notesBecomeHeadings()
     {
@@ -514,7 +514,8 @@ private slots:
         QStringList found;
         for (const QString &line : LeagueWebPage::leaguePageLines(request))
             if (line.startsWith(QLatin1String("<p align=center>")))
-                found << line.mid(line.indexOf(QLatin1String("\" 2\">")) + 4);
+                found << line.mid(line.indexOf(QLatin1String("\" 2\">")) + 4).section(QLatin1String("</a>"), 0, 0) +
+                             QLatin1String("</a>");
         QCOMPARE(found, headings);
     }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -391,6 +392,49 @@ private slots:
         // The lowest sheet written stays in front; the dialog's own file name is back.
         QCOMPARE(w.currentSheetTag(), QStringLiteral("1"));
         QVERIFY(w.isEdited());
+    }
+
+    // Each heading made from a sheet's notes closes the tags it opens. Left open, every later
+    // heading, and the form and the links under the tables, came out a size smaller in a
+    // browser than the one above it.
+    void webPageHeadingsCloseTheirTags()
+    {
+        PlannerFixture f;
+        settleUploadWindow(f.t);
+        f.app().record<TeamState>().DataFolder = f.t.dataFolder();
+        QVERIFY(f.app().settings().SaveSetting("Brindlecap", "Web", "FormMailService", "https://forms.example/m").ok());
+        frmPlanner &w = leagueWithTeams(f);
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule"));
+        press(w, 1);
+        w.txtNotes[2]->setText(QStringLiteral("Spring League & Friends\r\nWeek 1"));
+        w.txtEmailAddress->setText(QStringLiteral("scores@example.com"));
+        for (int n = 1; n <= 3; ++n)
+            w.chkHtml[std::size_t(n)]->userClick();
+        f.prompts().answerMsg(Answer::OK, FirstHtmlOptions);
+        f.app().record<HtmlOptionsScript>().steps.push_back([](frmHTML &d) { d.Command1[0]->userClick(); });
+        f.app().record<UploadWindowScript>().steps.push_back([](frmWebPagesMade &) {});
+        press(w, 4);
+        QCOMPARE(f.prompts().pending(), 0);
+
+        const QString html = QString::fromLatin1(readBytes(f.launchFolder() + QStringLiteral("untitled.htm")));
+        const QRegularExpression opening(QStringLiteral("<([A-Za-z]+)")), closing(QStringLiteral("</([A-Za-z]+)>"));
+        QStringList texts;
+        for (const QString &line : html.split(QStringLiteral("\r\n"))) {
+            if (!line.startsWith(QLatin1String("<p align=center><font")))
+                continue;
+            QStringList opened, closed;
+            for (const QRegularExpressionMatch &m : opening.globalMatch(line))
+                opened << m.captured(1).toLower();
+            for (const QRegularExpressionMatch &m : closing.globalMatch(line))
+                closed << m.captured(1).toLower();
+            opened.sort();
+            closed.sort();
+            QVERIFY2(opened.contains(QStringLiteral("font")) && opened == closed, qPrintable(line));
+            QVERIFY(line.endsWith(QLatin1String("</font></p>")));
+            texts << line.section(QStringLiteral("\" 2\">"), 1).section(QLatin1Char('<'), 0, 0);
+        }
+        QCOMPARE(texts, (QStringList{"Standings", "Spring League &amp; Friends", "Week 1", "Teams"}));
+        QVERIFY(html.contains(QStringLiteral("<input type=\"submit\" value=\"Submit Scores\">")));
     }
 
     // An existing page: Yes replaces it, No appends the new document, Cancel leaves it alone.
