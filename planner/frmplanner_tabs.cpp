@@ -180,7 +180,18 @@ void frmPlanner::rebuildCombined()
         for (int c = 0; c < cols; ++c)
             combined.setTextMatrix(r, c, c < cells.size() ? cells.at(c) : QString());
     };
+    // A row with nothing in it but its number is no practice and no game: copied, it stood in
+    // the schedule as a "Practice" without a date (the empty row a practice sheet starts with,
+    // or the one left after the last game).
+    auto emptyRow = [](const GridModel &sheet, int r) {
+        for (int c = 1; c < sheet.cols(); ++c)
+            if (!sheet.textMatrix(r, c).trimmed().isEmpty())
+                return false;
+        return true;
+    };
     for (int r = practice.rows() - 1; r >= 1; --r) {
+        if (emptyRow(practice, r))
+            continue;
         QStringList cells;
         for (int c = 0; c < practice.cols(); ++c) {
             if (c == practice.cols() - 1)
@@ -192,6 +203,8 @@ void frmPlanner::rebuildCombined()
         append(cells);
     }
     for (int r = games.rows() - 1; r >= 1; --r) {
+        if (emptyRow(games, r))
+            continue;
         QStringList cells;
         for (int c = 0; c < games.cols(); ++c) {
             const QString text = games.textMatrix(r, c);

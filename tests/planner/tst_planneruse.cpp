@@ -437,6 +437,65 @@ private slots:
         QCOMPARE(u.cell(1, 1), longName);
     }
 
+    // Rows with nothing in them are left out of the combined schedule: the practice sheet's
+    // own empty row when no practice was typed, the row Down adds under the last game, a row of
+    // blanks. Before, each stood in the schedule as a "Practice" (or an empty game) with no date.
+    void combinedLeavesEmptyRowsOut_data()
+    {
+        QTest::addColumn<bool>("gameTyped");
+        QTest::addColumn<bool>("practiceTyped");
+        QTest::addColumn<QString>("blanks"); // typed into the practice row's notes
+        QTest::newRow("no practice") << true << false << "";
+        QTest::newRow("one practice") << true << true << "";
+        QTest::newRow("practice notes of blanks") << true << false << "   ";
+        QTest::newRow("nothing at all") << false << false << "";
+    }
+    void combinedLeavesEmptyRowsOut()
+    {
+        QFETCH(bool, gameTyped);
+        QFETCH(bool, practiceTyped);
+        QFETCH(QString, blanks);
+        Use u(1);
+        if (gameTyped) {
+            u.click(1, 5);
+            u.ed().txtStatGrid.userType(QStringLiteral("Reds & Co"));
+            u.click(1, 6);
+            u.ed().txtStatGrid.userType(QStringLiteral("Blues"));
+        } else {
+            // The date the new sheet starts with is taken out again.
+            u.click(1, 1);
+            u.ed().txtStatGrid.setText(QString());
+        }
+        u.ed().txtStatGrid.userKey(Qt::Key_Down);
+        QCOMPARE(u.g().rows(), 3);
+        u.clickTab(2);
+        if (practiceTyped) {
+            u.click(1, 1);
+            u.ed().txtStatGrid.userType(QStringLiteral("09/10/26"));
+            u.click(1, 5);
+            u.ed().txtStatGrid.userType(QStringLiteral("Pads"));
+        } else if (!blanks.isEmpty()) {
+            u.click(1, 5);
+            u.ed().txtStatGrid.userType(blanks);
+        }
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to recreate the combined schedule?"));
+        u.clickTab(3);
+        QCOMPARE(u.prompts().pending(), 0);
+        QStringList homes;
+        for (int r = 1; r < u.g().rows(); ++r)
+            homes << u.cell(r, 5);
+        homes.sort();
+        QStringList want;
+        if (practiceTyped)
+            want << QStringLiteral("Practice");
+        if (gameTyped)
+            want << QStringLiteral("Reds & Co");
+        QCOMPARE(homes, want);
+        // The cell editor stays usable on the sheet, even one left with its headings alone.
+        u.w->StatGrid_Click();
+        QVERIFY(u.ed().txtStatGrid.Visible());
+    }
+
     // Paste through the Edit menu into a cell's list: a TAB or line break never parts the cell, and
     // the plan saved and read back keeps its rows.
     void pasteKeepsTheCellWhole()

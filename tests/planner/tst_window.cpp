@@ -650,14 +650,14 @@ private slots:
         QCOMPARE(f.grid(3).rows(), 2);
         f.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to recreate the combined schedule?"));
         w.lblTabs[3]->userClick();
-        QCOMPARE(f.grid(3).rows(), 4);
+        // The empty practice row is no practice: the game and the one practice alone.
+        QCOMPARE(f.grid(3).rows(), 3);
         QList<QStringList> rows;
-        for (int r = 1; r < 4; ++r)
+        for (int r = 1; r < 3; ++r)
             rows << f.row(3, r).mid(1);
         // The sort by date belongs to the Table commands; the rows themselves are these.
         QVERIFY(rows.contains(QStringList({"09/12/26", "Sat", "1:00 PM", "Field", "Reds", " ", " "})));
         QVERIFY(rows.contains(QStringList({"09/10/26", "Thu", "4:00 PM", "Gym", "Practice", " ", " Pads"})));
-        QVERIFY(rows.contains(QStringList({"", "", "", "", "Practice", " ", " "})));
         QCOMPARE(f.grid(3).fixedRows(), 1);
         QVERIFY(!w.isEdited());
     }
