@@ -315,7 +315,9 @@ private slots:
         // Leading by wins alone made the lower row -.5.
         QTest::newRow("5-2 above 5-1") << QStringList{"5-2", "5-1"} << QStringList{" .5", " 0"};
         QTest::newRow("equal records: upper leads") << QStringList{"3-1", "3-1"} << QStringList{" 0", " 0"};
-        QTest::newRow("blank row") << QStringList{"5-1", "-", "2-4"} << QStringList{" 0", " 2", " 3"};
+        // A row with nothing in it is no team: no games back of its own.
+        QTest::newRow("blank row") << QStringList{"5-1", "-", "2-4"} << QStringList{" 0", "", " 3"};
+        QTest::newRow("blank row above") << QStringList{"-", "1-3", "3-1"} << QStringList{"", " 2", " 0"};
         QTest::newRow("no wins") << QStringList{"0-2", "0-3"} << QStringList{" 0", " .5"};
         QTest::newRow("texts") << QStringList{"6 won-1", "W-L"} << QStringList{" 0", " 2.5"};
     }

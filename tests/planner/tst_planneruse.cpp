@@ -437,6 +437,33 @@ private slots:
         QCOMPARE(u.cell(1, 1), longName);
     }
 
+    // Standings typed by hand, with the empty row Down leaves under the last team: a double
+    // click on "Games Back" ranks the teams and leaves the empty row at the bottom without a
+    // value. Before, it got the leader's games back (2 here) and was sorted in among the teams.
+    void typedStandingsKeepTheEmptyRowLast()
+    {
+        Use u(2);
+        u.clickTab(3);
+        const QList<QStringList> teams{{"Owls & Co", "1", "5"}, {"Hawks", "5", "1"}, {"O'Neil \"Bulls\"", "3", "3"}};
+        for (int i = 0; i < teams.size(); ++i) {
+            for (int c = 0; c < 3; ++c) {
+                u.click(i + 1, c + 1);
+                u.ed().txtStatGrid.userType(teams[i][c]);
+            }
+            u.ed().txtStatGrid.userKey(Qt::Key_Down);
+        }
+        QCOMPARE(u.g().rows(), 5);
+        u.click(1, 5);
+        u.g().raiseDblClick();
+        QStringList order, back;
+        for (int r = 1; r < u.g().rows(); ++r) {
+            order << u.cell(r, 1);
+            back << u.cell(r, 5);
+        }
+        QCOMPARE(order, (QStringList{"Hawks", "O'Neil \"Bulls\"", "Owls & Co", ""}));
+        QCOMPARE(back, (QStringList{" 0", " 2", " 4", ""}));
+    }
+
     // Rows with nothing in them are left out of the combined schedule: the practice sheet's
     // own empty row when no practice was typed, the row Down adds under the last game, a row of
     // blanks. Before, each stood in the schedule as a "Practice" (or an empty game) with no date.
