@@ -227,7 +227,7 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout)
     }
 }
 
-std::optional<QString> listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
+QString listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
 {
     const QChar sep = separator(source);
     const QStringList fields = splitRecord(line, sep).fields;
@@ -235,12 +235,12 @@ std::optional<QString> listLabel(const QString &line, Source source, bool nameHa
     const qsizetype p1 = source == Source::Comma && nameHasComma ? 2 : 1;
     if (fields.size() <= p1)
         return fields.join(sep).trimmed();
-    // The label runs to the next separator, one further when the name stands in column 1.
+    // The label runs to the next separator, one further when the name stands in column 1. A
+    // short line (a name and a number alone) has none there: its label runs to its end, so
+    // a roster of fewer columns lists every player instead of stopping at the first one.
     const qsizetype p2 = p1 + 1 + (layout.column[NameEntry] == 1 ? 1 : 0);
-    if (fields.size() <= p2)
-        return std::nullopt;
     QString label = fields.mid(0, p2).join(sep);
-    if (nameHasComma)
+    if (nameHasComma && fields.size() >= p2)
         label.chop(2);
     return label.trimmed();
 }
@@ -296,12 +296,7 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
             continue;
         }
         first = false;
-        const auto label = listLabel(line, source, nameHasComma, layout);
-        if (!label) {
-            listing.failed = true;
-            break;
-        }
-        listing.labels.append(*label);
+        listing.labels.append(listLabel(line, source, nameHasComma, layout));
     }
     listing.warning = reader.warning();
     return listing;

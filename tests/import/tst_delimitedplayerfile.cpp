@@ -139,16 +139,20 @@ private slots:
         QTest::addColumn<Source>("source");
         QTest::addColumn<bool>("nameHasComma");
         QTest::addColumn<int>("nameColumn");
-        QTest::addColumn<QString>("label"); // "<fails>" when the listing stops there
+        QTest::addColumn<QString>("label");
 
         QTest::newRow("name and number") << "Smith,12,1 Main St" << Source::Comma << false << 0 << "Smith,12";
         QTest::newRow("two-part name, one digit") << "Smith,John,2,WR" << Source::Comma << true << 0 << "Smith,John";
         QTest::newRow("two-part name, two digits")
             << "Smith,John,12,WR" << Source::Comma << true << 0 << "Smith,John,";
-        QTest::newRow("one separator") << "Smith,12" << Source::Comma << false << 0 << "<fails>";
+        // A line that ends before the label's separator is listed to its end.
+        QTest::newRow("name and number alone") << "Smith,12" << Source::Comma << false << 0 << "Smith,12";
+        QTest::newRow("name and an empty number") << "Smith," << Source::Comma << false << 0 << "Smith,";
+        QTest::newRow("TAB, name and number alone") << "Lee\t9" << Source::Tab << false << 0 << "Lee\t9";
         QTest::newRow("no separator, trimmed") << "  Smith  " << Source::Comma << false << 0 << "Smith";
         QTest::newRow("empty line") << "" << Source::Comma << false << 0 << "";
-        QTest::newRow("two-part name, two commas") << "a,b,c" << Source::Comma << true << 0 << "<fails>";
+        QTest::newRow("two-part name and a number alone")
+            << "Smith,John,7" << Source::Comma << true << 0 << "Smith,John";
         QTest::newRow("two-part name, one comma") << " Smith,John " << Source::Comma << true << 0 << "Smith,John";
         QTest::newRow("quoted comma") << "\"Smith, John\",2,WR" << Source::Comma << false << 0 << "Smith, John,2";
         QTest::newRow("quoted line alone") << "\"Smith, John\"" << Source::Comma << false << 0 << "Smith, John";
@@ -156,7 +160,10 @@ private slots:
                                                << "Smith,John";
         QTest::newRow("TAB") << "Lee\t9\tRB" << Source::Tab << false << 0 << "Lee\t9";
         QTest::newRow("name in column 1") << "12,Smith,WR,x" << Source::Comma << false << 1 << "12,Smith,WR";
-        QTest::newRow("name in column 1, too few") << "12,Smith,WR" << Source::Comma << false << 1 << "<fails>";
+        QTest::newRow("name in column 1, short line") << "12,Smith,WR" << Source::Comma << false << 1
+                                                     << "12,Smith,WR";
+        QTest::newRow("name in column 1, two-part name, short line")
+            << "12,Smith,John" << Source::Comma << true << 1 << "12,Smith,John";
     }
     void listLabels()
     {
@@ -167,7 +174,7 @@ private slots:
         QFETCH(QString, label);
         Layout layout = Layout::standard();
         layout.column[NameEntry] = nameColumn;
-        QCOMPARE(listLabel(line, source, nameHasComma, layout).value_or("<fails>"), label);
+        QCOMPARE(listLabel(line, source, nameHasComma, layout), label);
     }
 
     void playerLines_data()
@@ -273,24 +280,23 @@ private slots:
         QCOMPARE(fieldValue(values, layout, NumberEntry), QString()); // the Not Used column is empty
     }
 
-    void listingStops_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("header");
-        QTest::addColumn<QStringList>("labels");
-        QTest::newRow("only its heading line") << "headingonly.csv" << true << QStringList{};
-        QTest::newRow("a line with one comma") << "onecomma.csv" << false << QStringList{"Smith,12"};
-    }
     void listingStops()
     {
-        QFETCH(QString, file);
-        QFETCH(bool, header);
-        QFETCH(QStringList, labels);
         Layout layout = Layout::standard();
-        const Listing listing = listPlayers(dataFile(file.toLatin1()), Source::Comma, header, false, layout);
+        const Listing listing = listPlayers(dataFile("headingonly.csv"), Source::Comma, true, false, layout);
         QVERIFY(listing.status.ok());
         QVERIFY(listing.failed);
-        QCOMPARE(listing.labels, labels);
+        QCOMPARE(listing.labels, QStringList{});
+    }
+
+    // A player line with a name and a number alone lists as well as the longer ones around it.
+    void shortLinesAreListed()
+    {
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile("onecomma.csv"), Source::Comma, false, false, layout);
+        QVERIFY(listing.status.ok());
+        QVERIFY(!listing.failed);
+        QCOMPARE(listing.labels, (QStringList{"Smith,12", "Jones,7", "Lee,9"}));
     }
 
     void missingFile()

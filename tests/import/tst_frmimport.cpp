@@ -205,6 +205,44 @@ private slots:
         QVERIFY(storedLine(t, "P1").contains(QStringLiteral("555-0100")));
     }
 
+    // A roster of a name and a number a line (a spreadsheet's two columns), or one whose lines
+    // stop short, lists every player and imports each with his number.
+    void rosterOfShortLinesImportsWhole_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("names and numbers") << 0 << true << QByteArray("Name,No\r\nAnn Lee,1\r\nBen Fox,2\r\n");
+        QTest::newRow("one line short") << 0 << false << QByteArray("Ann Lee,1,QB\r\nBen Fox,2\r\nCal Orr,3,RB\r\n");
+        QTest::newRow("TAB, names and numbers") << 1 << false << QByteArray("Ann Lee\t1\r\nBen Fox\t2\r\n");
+    }
+    void rosterOfShortLinesImportsWhole()
+    {
+        QFETCH(int, source);
+        QFETCH(bool, header);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(header ? CheckBox::Checked : CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QVERIFY2(t.prompts().messages().filter(QStringLiteral("Problem")).isEmpty(),
+                 qPrintable(t.prompts().messages().join('\n')));
+        QCOMPARE(d.cmdImport[1]->Caption(), QStringLiteral("Close"));
+        const int count = d.lstNewPlayers.ListCount();
+        QVERIFY(count >= 2);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(count));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w).size(), count);
+        QCOMPARE(storedLine(t, "Ann Lee").section('|', 3).section('~', 3), QStringLiteral("1"));
+        QCOMPARE(storedLine(t, "Ben Fox").section('|', 3).section('~', 3), QStringLiteral("2"));
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
