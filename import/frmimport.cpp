@@ -187,8 +187,6 @@ void frmImport::optImport_Click(int index)
 
 void frmImport::cmdBrowse_Click()
 {
-    m_layout.resetColumns();
-    showCaptions();
     FileChooserRequest request;
     request.Pattern = optImport[0]->Value() ? QStringLiteral("*.csv")
                       : optImport[1]->Value() ? QStringLiteral("*.txt") : QStringLiteral("*.tm");
@@ -196,8 +194,12 @@ void frmImport::cmdBrowse_Click()
     request.Folder = lblOpenFile.Tag();
     request.ButtonColor = m_app.record<ShellState>().ColorOption2;
     ShowOpenDialog(m_app, request);
+    // A cancelled Browse keeps the file shown as it was read, its heading line's columns too:
+    // the entries listed still import their values into the right fields.
     if (request.Cancelled != 0)
         return;
+    m_layout.resetColumns();
+    showCaptions();
     lstNewPlayers.Clear();
     WaitPointer wait;
     if (request.FileName.isEmpty())

@@ -205,6 +205,32 @@ private slots:
         QVERIFY(storedLine(t, "P1").contains(QStringLiteral("555-0100")));
     }
 
+    // Cancelling Browse leaves the file shown as it was read: its entries still take each value
+    // from the column its heading line named.
+    void cancelledBrowseKeepsTheHeadingColumns()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", "Name,Pos,No\r\nAl One,QB,12\r\nBo Two,RB,22\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+
+        cancelFileDialog(t);
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lblOpenFile.Caption(), t.dataFolder() + "roster.csv");
+        d.lstNewPlayers.userClick(0);
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Al One"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("12"));
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("QB"));
+        QCOMPARE(w.txtAddress.Text(), QString());
+    }
+
     // A roster of a name and a number a line (a spreadsheet's two columns), or one whose lines
     // stop short, lists every player and imports each with his number.
     void rosterOfShortLinesImportsWhole_data()
