@@ -308,7 +308,7 @@ void frmImport::cmdImport_Click(int index)
     }
 }
 
-frmImport::ImportResult frmImport::importSelected()
+frmImport::ImportResult frmImport::importSelected(bool askAboutNewPlayer)
 {
     frmTeamsOpen *w = LiveTeamWindow(m_app);
     const int k = lstNewPlayers.ListIndex();
@@ -317,6 +317,16 @@ frmImport::ImportResult frmImport::importSelected()
     TeamState &team = m_app.record<TeamState>();
     if (team.lines.TeamLineCount - 2 >= PlayerLimit)
         return ImportResult::LimitReached;
+
+    // A new player typed in the team window (or imported and not yet saved) is on no roster
+    // entry, so clearing the selection would ask nothing: ask as the team window's Add does.
+    // Cancel, or a save that stored nothing, keeps him and imports nothing over him.
+    if (askAboutNewPlayer && w->lstPlayers.ListIndex() < 0 && team.flags.PlayerEditedFlag == QLatin1String("Y")) {
+        if (!w->settlePlayerEdits())
+            return ImportResult::Kept;
+        if (team.lines.TeamLineCount - 2 >= PlayerLimit)
+            return ImportResult::LimitReached;
+    }
 
     // The team window's own handling of the cleared selection offers to save what it showed.
     const int shown = w->lstPlayers.ListIndex();
@@ -417,7 +427,9 @@ void frmImport::importAll()
     for (int i = 0; i < count && i < lstNewPlayers.ListCount(); ++i) {
         lstNewPlayers.setListIndexQuiet(-1);
         lstNewPlayers.setListIndex(i);
-        const ImportResult result = importSelected();
+        // Only the first entry can meet a player the user left unsaved: after a name the save
+        // refused, the refused entry is in the boxes and the next one replaces it.
+        const ImportResult result = importSelected(i == 0);
         if (result == ImportResult::LimitReached) {
             // Every further entry would meet the limit again: one message ends the run.
             m_app.prompts().msgBox(LimitMessage);

@@ -62,7 +62,8 @@ public:
 
 private:
     enum class ImportResult { Imported, LimitReached, NoWindow, Kept };
-    ImportResult importSelected();
+    // With `askAboutNewPlayer`, an unsaved new player in the team window is asked about first.
+    ImportResult importSelected(bool askAboutNewPlayer = true);
     void importAll();
     void fillCareerGrid(frmTeamsOpen &w);
     void showCaptions();

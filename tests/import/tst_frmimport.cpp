@@ -205,6 +205,55 @@ private slots:
         QVERIFY(storedLine(t, "P1").contains(QStringLiteral("555-0100")));
     }
 
+    // A new player typed in the team window while the dialog is open is on no roster entry:
+    // the import asks as the team window's Add does. Cancel keeps him, with nothing imported
+    // over him; OK saves him first.
+    void importAsksAboutANewPlayerTypedInTheTeamWindow()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("New Guy"));
+        w.txtNumber.userType(QStringLiteral("55"));
+        QCOMPARE(w.lstPlayers.ListIndex(), -1);
+
+        d.lstNewPlayers.userClick(1);
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("New Guy"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("55"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Bravo Baker"));
+        QVERIFY(d.isVisible());
+
+        d.lstNewPlayers.userClick(1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <New Guy>"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(storedLine(t, "New Guy").contains(QStringLiteral("~55")));
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("12"));
+
+        // Import All asks the same about him before its first entry.
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Bravo Baker>"));
+        w.cmdImport.userClick();
+        QVERIFY(d.isVisible());
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("Kept Guy"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Kept Guy"));
+        QVERIFY(!w.BulkImport());
+    }
+
     // Cancelling Browse leaves the file shown as it was read: its entries still take each value
     // from the column its heading line named.
     void cancelledBrowseKeepsTheHeadingColumns()
