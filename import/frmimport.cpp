@@ -427,6 +427,10 @@ void frmImport::importAll()
     for (int i = 0; i < count && i < lstNewPlayers.ListCount(); ++i) {
         lstNewPlayers.setListIndexQuiet(-1);
         lstNewPlayers.setListIndex(i);
+        // A blank line of a roster (or a spreadsheet's empty row of separators) is no player:
+        // saved, it would only be refused as "already on the team".
+        if (trimBlanks(lblImport[columnOf(DelimitedPlayerFile::NameEntry)]->Caption()).isEmpty())
+            continue;
         // Only the first entry can meet a player the user left unsaved: after a name the save
         // refused, the refused entry is in the boxes and the next one replaces it.
         const ImportResult result = importSelected(i == 0);

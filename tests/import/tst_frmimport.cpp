@@ -381,25 +381,40 @@ private slots:
         QVERIFY(!t.prompts().messages().contains(QStringLiteral("No Changes to Save")));
     }
 
-    // An empty line of a roster is an entry with no name, which the save refuses as a duplicate;
-    // the run goes on with the players after it, and a name already on the team is refused too.
+    // An empty line of a roster, or a spreadsheet's row of separators alone, is no player: Import
+    // All passes over it without a word. A name already on the team is refused by the save, and
+    // the run goes on with the players after both.
+    void importAllGoesOnPastAnEmptyLineAndATakenName_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("TAB, empty line") << 1 << QByteArray("Ann\t1\t\r\n\r\nP1\t7\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
+        QTest::newRow("commas, empty row")
+            << 0 << QByteArray("Ann,1,\r\n,,,,,,\r\nP1,7,\r\nBen,2,\r\n  ,,QB\r\nCal,3,\r\n");
+    }
     void importAllGoesOnPastAnEmptyLineAndATakenName()
     {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 1);
-        writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\n\r\nP1\t7\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
         frmImport &d = showDialog(t, w);
-        browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
-        QCOMPARE(d.lstNewPlayers.ListCount(), 5);
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  5 players ?"));
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        const int count = d.lstNewPlayers.ListCount();
+        QCOMPARE(count, source == 0 ? 6 : 5);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(count));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
-        d.cmdImport_Click(2);
+        d.cmdImport[2]->userClick();
         QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(roster(w), (QStringList{"P1", "Ann", "Ben", "Cal"}));
-        for (const char *name : {"Ann", "Ben", "Cal"})
-            QVERIFY2(!storedLine(t, name).isEmpty(), name);
-        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 2);
+        for (const char *player : {"Ann", "Ben", "Cal"})
+            QVERIFY2(!storedLine(t, player).isEmpty(), player);
+        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 1);
     }
 
     // With the game window open every save would be refused: Import All says so before its
