@@ -118,6 +118,15 @@ void frmImport::build()
     Command1.Move(3240, 5880, 1320, 345);
     panelStatus.Move(0, 6300, FaceWidth, 300);
     lblStatus.Move(60, 30, FaceWidth - 120, 240);
+
+    // Tab goes as the dialog reads: the sources, their options, Browse, the list, then the
+    // buttons along the foot from the left, Cancel last.
+    QWidget *chain[] = {optImport[0]->widget(), optImport[1]->widget(), optImport[2]->widget(),
+                        chkName.widget(),       chkskip1.widget(),      cmdBrowse.widget(),
+                        lstNewPlayers.widget(), cmdImport[0]->widget(), cmdImport[2]->widget(),
+                        Command1.widget(),      cmdImport[1]->widget()};
+    for (size_t k = 1; k < std::size(chain); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
 void frmImport::wire()

@@ -624,6 +624,43 @@ private slots:
         QVERIFY(roster(w).isEmpty());
     }
 
+    // Tab walks the dialog as it reads, top to bottom and left to right: the sources, the two
+    // options, Browse, the player list, then the buttons along the foot with Cancel last; the
+    // arrow keys choose a player and Space on Import Player imports him.
+    void tabWalksTheDialogInOrder()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        installImportSubsystem(t.app());
+        w.cmdImport.userClick();
+        frmImport *d = t.app().existing<frmImport>();
+        QVERIFY(d && d->isVisible());
+        browse(t, *d, 2, other, QStringLiteral("lions.tm"));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->optImport[0]->widget()->setFocus();
+        Control *chain[] = {d->optImport[0].get(), d->optImport[1].get(), d->optImport[2].get(), &d->chkName, &d->chkskip1, &d->cmdBrowse, &d->lstNewPlayers,
+                            d->cmdImport[0].get(), d->cmdImport[2].get(), &d->Command1, d->cmdImport[1].get()};
+        QStringList walked;
+        for (Control *control : chain) {
+            QWidget *focus = QApplication::focusWidget();
+            walked << (focus ? focus->objectName() : QStringLiteral("(none)"));
+            QVERIFY2(focus == control->widget(), qPrintable(walked.join(", ") + " expected " + control->name()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), d->optImport[0]->widget());
+
+        d->lstNewPlayers.widget()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(d->lstNewPlayers.ListIndex(), 1);
+        QCOMPARE(d->lblImport[0]->Caption(), QStringLiteral("Bravo Baker"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
+    }
+
     void opensOverTheMainWindow()
     {
         TestApp t;
