@@ -512,4 +512,8 @@ void installImportSubsystem(App &app)
         dialog.show();
         dialog.raise();
     };
+    app.record<TeamImportPort>().close = [](App &a) {
+        if (frmImport *dialog = a.existing<frmImport>())
+            dialog->close();
+    };
 }

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 // The import dialog over an open team: players from another team's file (with their seasons)
@@ -659,6 +660,23 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
+    }
+
+    // The dialog imports into the open team: closing the team (Exit Team) closes it too, so no
+    // Import All is asked about later with nowhere to go.
+    void closesWithTheTeam()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        QVERIFY(d.isVisible());
+        const QPointer<frmImport> dialog(&d);
+        w.cmdTeamClose.userClick();
+        QVERIFY(!team(t).teamOpen);
+        QVERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(t.prompts().messages().filter(QStringLiteral("OK to import")).isEmpty());
     }
 
     void opensOverTheMainWindow()
