@@ -207,7 +207,9 @@ void frmImport::cmdBrowse_Click()
     // the entries listed still import their values into the right fields.
     if (request.Cancelled != 0)
         return;
-    m_layout.resetColumns();
+    // The new file's own headings name the rows, or the design captions when it has none: an
+    // earlier file's headings would name a team file's address "Pos".
+    m_layout = DelimitedPlayerFile::Layout::standard();
     showCaptions();
     lstNewPlayers.Clear();
     WaitPointer wait;

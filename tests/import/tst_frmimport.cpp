@@ -475,6 +475,28 @@ private slots:
         QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
     }
 
+    // Each file Browse reads names the rows by its own headings: a team file browsed after a
+    // roster with a heading line shows the design captions, not that roster's headings.
+    void browseShowsEachFilesOwnCaptions()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        writeFile(t.dataFolder() + "roster.csv", "Name,No,Pos,Height\r\nAl One,1,QB,6-1\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lblImportName[2]->Caption(), QStringLiteral("Pos"));
+        QCOMPARE(d.lblImportName[3]->Caption(), QStringLiteral("Height"));
+
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.userClick(0);
+        for (int k : {0, 1, 2, 3, 7, 12})
+            QCOMPARE(d.lblImportName[k]->Caption(), DelimitedPlayerFile::defaultCaption(k));
+        QCOMPARE(d.lblImport[2]->Caption(), QStringLiteral("12 Elm St"));
+    }
+
     // The file dialog that Browse opens is wide enough for its whole title, which the window
     // system cut in the middle; the dialog still picks the team as before.
     void browseDialogShowsItsWholeTitle()
