@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 namespace DelimitedPlayerFile {
@@ -95,8 +96,9 @@ SplitRecord splitRecord(const QString &record, QChar sep)
     return out;
 }
 
-// Reads a delimited file record by record. The encoding is found first: UTF-8 when the file
-// begins with its byte-order mark, or when it holds bytes above 127 that all read as UTF-8
+// Reads a delimited file record by record. The encoding is found first: UTF-16 when the file
+// begins with its byte-order mark (a spreadsheet's "Unicode Text", TAB-separated); UTF-8 when
+// it begins with its mark, or when it holds bytes above 127 that all read as UTF-8
 // (spreadsheets save so by default); Windows-1252 otherwise. A quoted field broken over lines
 // is joined into one record.
 class RecordReader {
@@ -105,13 +107,22 @@ public:
     {
         if (!m_reader.open(path))
             return false;
+        QByteArrayView first;
+        if (!m_reader.atEnd() && m_reader.readLineBytes(first)) {
+            if (first.startsWith("\xFF\xFE"))
+                return readUtf16(QStringDecoder::Utf16LE);
+            if (first.startsWith("\xFE\xFF"))
+                return readUtf16(QStringDecoder::Utf16BE);
+        }
+        if (!m_reader.seek(0))
+            return false;
         m_utf8 = detectUtf8();
         if (!m_reader.seek(0))
             return false;
         m_first = true;
         return true;
     }
-    bool atEnd() { return m_reader.atEnd(); }
+    bool atEnd() { return m_utf16 ? m_next >= m_lines.size() : m_reader.atEnd(); }
     bool readRecord(QString &record)
     {
         if (!readLine(record))
@@ -127,7 +138,10 @@ public:
         return true;
     }
     void setSeparator(QChar sep) { m_sep = sep; }
-    FileStatus status() const { return FileStatus{m_reader.errorNumber(), m_reader.errorString()}; }
+    FileStatus status() const
+    {
+        return m_failure.ok() ? FileStatus{m_reader.errorNumber(), m_reader.errorString()} : m_failure;
+    }
     QString warning() const { return m_reader.warningString(); }
 
 private:
@@ -157,8 +171,37 @@ private:
         }
         return high;
     }
+    // The whole file, decoded at once: its lines end in two-byte characters, which the byte
+    // reader would cut in the middle. Lines end as the byte reader ends them.
+    bool readUtf16(QStringDecoder::Encoding encoding)
+    {
+        QFile file(m_reader.path());
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_failure = FileStatus::failure(57, m_reader.path());
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        QStringDecoder decoder(encoding);
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+        if (text.endsWith(QChar('\n')))
+            text.chop(1);
+        m_lines = text.isEmpty() ? QStringList() : text.split(QChar('\n'));
+        m_next = 0;
+        m_utf16 = true;
+        return true;
+    }
     bool readLine(QString &line)
     {
+        if (m_utf16) {
+            if (m_next >= m_lines.size()) {
+                line.clear();
+                m_failure = FileStatus::failure(62, m_reader.path());
+                return false;
+            }
+            line = m_lines.at(m_next++);
+            return true;
+        }
         QByteArrayView bytes;
         if (!m_reader.readLineBytes(bytes)) {
             line.clear();
@@ -175,6 +218,10 @@ private:
     QChar m_sep = QChar(',');
     bool m_utf8 = false;
     bool m_first = true;
+    bool m_utf16 = false;
+    QStringList m_lines; // a UTF-16 file's lines
+    qsizetype m_next = 0;
+    FileStatus m_failure;
 };
 
 } // namespace

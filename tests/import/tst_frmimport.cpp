@@ -565,35 +565,57 @@ private slots:
     // Names from a UTF-8 file (as spreadsheets save by default), with or without its
     // byte-order mark, arrive as written and are stored in the team's code page; a
     // Windows-1252 file reads as before.
+    static QByteArray utf16(const QString &text, bool littleEndian)
+    {
+        QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (QChar c : text) {
+            const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+            bytes.append(littleEndian ? low : high);
+            bytes.append(littleEndian ? high : low);
+        }
+        return bytes;
+    }
+
     void fileEncodings_data()
     {
+        QTest::addColumn<int>("source");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("UTF-8") << QByteArray("Luis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
+        QTest::newRow("UTF-8") << 0 << QByteArray("Luis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
         QTest::newRow("UTF-8 with mark")
-            << QByteArray("\xEF\xBB\xBFLuis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
-        QTest::newRow("Windows-1252") << QByteArray("Luis Pe\xF1" "a,7,\r\nZo\xEB M\xFCller,8,\r\n");
+            << 0 << QByteArray("\xEF\xBB\xBFLuis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
+        QTest::newRow("Windows-1252") << 0 << QByteArray("Luis Pe\xF1" "a,7,\r\nZo\xEB M\xFCller,8,\r\n");
+        // A spreadsheet's "Unicode Text": UTF-16 with its mark, TAB-separated.
+        const QString lines = QString::fromUtf8("Luis Pe\xC3\xB1" "a\t7\tQB\r\nZo\xC3\xAB M\xC3\xBCller\t8\tRB\r\n");
+        QTest::newRow("UTF-16, little-endian") << 1 << utf16(lines, true);
+        QTest::newRow("UTF-16, big-endian") << 1 << utf16(lines, false);
+        QTest::newRow("UTF-16, LF line ends, no last line end") << 1 << utf16(lines.chopped(2).replace("\r\n", "\n"), true);
     }
     void fileEncodings()
     {
+        QFETCH(int, source);
         QFETCH(QByteArray, file);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 0);
-        writeFile(t.dataFolder() + "roster.csv", file);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, file);
         frmImport &d = showDialog(t, w);
-        d.optImport[0]->setValue(true);
+        d.optImport[source]->userClick();
         d.chkskip1.setValue(CheckBox::Unchecked);
-        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
-        d.cmdBrowse_Click();
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
         QCOMPARE(d.lstNewPlayers.ListCount(), 2);
-        QCOMPARE(d.lstNewPlayers.List(0), QString::fromUtf8("Luis Pe\xC3\xB1" "a,7"));
+        QCOMPARE(d.lstNewPlayers.List(0), QString::fromUtf8("Luis Pe\xC3\xB1" "a") + (source == 0 ? "," : "\t") + "7");
         t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
-        d.cmdImport_Click(2);
+        d.cmdImport[2]->userClick();
         QCOMPARE(roster(w), (QStringList{QString::fromUtf8("Luis Pe\xC3\xB1" "a"),
                                          QString::fromUtf8("Zo\xC3\xAB M\xC3\xBCller")}));
         const QByteArray stored = readBytes(t.dataFolder() + "tigers.tm");
         QVERIFY2(stored.contains("\r\nLuis Pe\xF1" "a|"), stored.constData());
         QVERIFY(stored.contains("\r\nZo\xEB M\xFCller|"));
         QVERIFY(!stored.contains("\xC3"));
+        QVERIFY(!stored.contains('\0'));
+        if (source == 1)
+            QVERIFY2(stored.contains("|RB~~~~~~~~~|~~~8\r\n"), stored.constData());
     }
 
     void sampleFormatAsksBeforeReplacing_data()
