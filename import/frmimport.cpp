@@ -136,6 +136,10 @@ void frmImport::wire()
         cmdImport[i]->onClick = [this, i] { guardedRun(m_app, [this, i] { cmdImport_Click(i); }); };
     }
     cmdBrowse.onClick = [this] { guardedRun(m_app, [this] { cmdBrowse_Click(); }); };
+    // The options say how the file is read: changed once a roster is listed, they read it
+    // again, so that the list, the headings and the lines each entry reads agree.
+    chkskip1.onClick = [this] { guardedRun(m_app, [this] { relistDelimited(); }); };
+    chkName.onClick = [this] { guardedRun(m_app, [this] { relistDelimited(); }); };
     lstNewPlayers.onClick = [this] { guardedRun(m_app, [this] { lstNewPlayers_Click(); }); };
     lstNewPlayers.onDblClick = [this] { guardedRun(m_app, [this] { lstNewPlayers_DblClick(); }); };
     Command1.onClick = [this] { guardedRun(m_app, [this] { Command1_Click(); }); };
@@ -212,6 +216,7 @@ void frmImport::cmdBrowse_Click()
     m_layout = DelimitedPlayerFile::Layout::standard();
     showCaptions();
     lstNewPlayers.Clear();
+    m_listedDelimited.reset();
     WaitPointer wait;
     if (request.FileName.isEmpty())
         return;
@@ -248,19 +253,39 @@ void frmImport::cmdBrowse_Click()
             problem(path);
             return;
         }
-    } else {
-        const DelimitedPlayerFile::Listing listing =
-            DelimitedPlayerFile::listPlayers(path, delimitedSource(), chkskip1.Value() == CheckBox::Checked,
-                                             chkName.Value() == CheckBox::Checked, m_layout);
-        showCaptions();
-        for (const QString &label : listing.labels)
-            lstNewPlayers.AddItem(label);
-        if (!listing.status || listing.failed) {
-            problem(path);
-            return;
-        }
+    } else if (!listDelimited(path)) {
+        return;
     }
     cmdImport[1]->setCaption(QStringLiteral("Close"));
+}
+
+bool frmImport::listDelimited(const QString &path)
+{
+    m_listedDelimited = delimitedSource();
+    const DelimitedPlayerFile::Listing listing =
+        DelimitedPlayerFile::listPlayers(path, delimitedSource(), chkskip1.Value() == CheckBox::Checked,
+                                         chkName.Value() == CheckBox::Checked, m_layout);
+    showCaptions();
+    for (const QString &label : listing.labels)
+        lstNewPlayers.AddItem(label);
+    if (!listing.status || listing.failed) {
+        problem(path);
+        return false;
+    }
+    return true;
+}
+
+void frmImport::relistDelimited()
+{
+    // Only the comma or TAB file listed under the source still chosen: a team file, or a file
+    // listed under the other separator, waits for the next Browse.
+    const QString path = lblOpenFile.Caption();
+    if (path.isEmpty() || teamSource() || m_listedDelimited != delimitedSource())
+        return;
+    WaitPointer wait;
+    m_layout = DelimitedPlayerFile::Layout::standard();
+    lstNewPlayers.Clear();
+    listDelimited(path);
 }
 
 void frmImport::lstNewPlayers_Click()

@@ -475,6 +475,55 @@ private slots:
         QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
     }
 
+    // Ticking "Header in 1st Line" (or "Name contains ,") once a roster is listed reads it
+    // again: the heading line leaves the list, its columns take effect, and each entry reads
+    // its own line.
+    void changedOptionsReadTheListedFileAgain()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.txt", "Name\tPos\tNo\r\nAl One\tQB\t12\r\nBo Two\tRB\t22\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[1]->userClick();
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.txt"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+
+        d.chkskip1.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Al One\tQB"));
+        QCOMPARE(d.lblImportName[1]->Caption(), QStringLiteral("Pos"));
+        d.lstNewPlayers.userClick(1);
+        QCOMPARE(d.lblImport[0]->Caption(), QStringLiteral("Bo Two"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Al One", "Bo Two"}));
+        QCOMPARE(storedLine(t, "Al One").section('|', 3), QStringLiteral("~~QB~12"));
+        QCOMPARE(storedLine(t, "Bo Two").section('|', 3), QStringLiteral("~~RB~22"));
+
+        // Cleared again, the heading line is an entry once more.
+        w.cmdImport.userClick();
+        d.chkskip1.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Name\tPos"));
+
+        // "Name contains ," relists a comma-separated "Last,First" roster by its two-part names.
+        writeFile(t.dataFolder() + "lastfirst.csv", "Lee,Ann,17,QB\r\nOrr,Cal,19,RB\r\n");
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("lastfirst.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Orr,Cal"));
+        d.chkName.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Orr,Cal,"));
+        d.lstNewPlayers.userClick(1);
+        QCOMPARE(d.lblImport[0]->Caption(), QStringLiteral("Orr,Cal"));
+        QCOMPARE(d.lblImport[1]->Caption(), QStringLiteral("19"));
+    }
+
     // Each file Browse reads names the rows by its own headings: a team file browsed after a
     // roster with a heading line shows the design captions, not that roster's headings.
     void browseShowsEachFilesOwnCaptions()
