@@ -128,7 +128,7 @@ public:
         if (!readLine(record))
             return false;
         QString line;
-        for (int n = 1; n < MaxLinesInRecord && !m_reader.atEnd(); ++n) {
+        for (int n = 1; n < MaxLinesInRecord && !atEnd(); ++n) {
             if (!splitRecord(record, m_sep).openQuote)
                 break;
             if (!readLine(line))

@@ -299,6 +299,30 @@ private slots:
         QCOMPARE(listing.labels, (QStringList{"Smith,12", "Jones,7", "Lee,9"}));
     }
 
+    // A UTF-16 file reads record by record as any other: a quoted value broken over lines is
+    // one record, and one whose quote never closes ends with the file.
+    void utf16Records()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("roster.txt");
+        const QString text = QStringLiteral("Lee\t4\t\"one\r\ntwo\"\r\nOrr\t5\t\"open\r\n");
+        QByteArray bytes("\xFF\xFE");
+        for (QChar c : text)
+            bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(path, Source::Tab, false, false, layout);
+        QVERIFY2(listing.status.ok(), qPrintable(listing.status.text));
+        QCOMPARE(listing.labels, (QStringList{"Lee\t4", "Orr\t5"}));
+        const auto first = readPlayerLine(*playerLine(path, 0, false, Source::Tab), Source::Tab, false, layout);
+        QCOMPARE(first[2], QStringLiteral("one<CF>two"));
+        const auto second = readPlayerLine(*playerLine(path, 1, false, Source::Tab), Source::Tab, false, layout);
+        QCOMPARE(second[2], QStringLiteral("open"));
+    }
+
     void missingFile()
     {
         Layout layout = Layout::standard();
