@@ -460,6 +460,7 @@ void frmImport::importAll()
         }
     } bulkEnd{w};
 
+    bool first = true;
     for (int i = 0; i < count && i < lstNewPlayers.ListCount(); ++i) {
         lstNewPlayers.setListIndexQuiet(-1);
         lstNewPlayers.setListIndex(i);
@@ -467,9 +468,10 @@ void frmImport::importAll()
         // saved, it would only be refused as "already on the team".
         if (trimBlanks(lblImport[columnOf(DelimitedPlayerFile::NameEntry)]->Caption()).isEmpty())
             continue;
-        // Only the first entry can meet a player the user left unsaved: after a name the save
-        // refused, the refused entry is in the boxes and the next one replaces it.
-        const ImportResult result = importSelected(i == 0);
+        // Only the first player imported can meet one the user left unsaved: after a name the
+        // save refused, the refused entry is in the boxes and the next one replaces it.
+        const ImportResult result = importSelected(first);
+        first = false;
         if (result == ImportResult::LimitReached) {
             // Every further entry would meet the limit again: one message ends the run.
             m_app.prompts().msgBox(LimitMessage);

@@ -255,6 +255,29 @@ private slots:
         QVERIFY(!w.BulkImport());
     }
 
+    // A roster that begins with a blank line: Import All passes over it and still asks about
+    // the new player typed in the team window before its first player.
+    void importAllAsksAboutANewPlayerPastABlankFirstLine()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "\r\nAnn Lee,1,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("Kept Guy"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Kept Guy"));
+        QCOMPARE(roster(w), QStringList{QStringLiteral("P1")});
+    }
+
     // Cancelling Browse leaves the file shown as it was read: its entries still take each value
     // from the column its heading line named.
     void cancelledBrowseKeepsTheHeadingColumns()
