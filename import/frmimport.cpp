@@ -18,6 +18,8 @@
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString ImportedMark = QStringLiteral("     ");
@@ -465,8 +467,10 @@ void frmImport::importAll()
         lstNewPlayers.setListIndexQuiet(-1);
         lstNewPlayers.setListIndex(i);
         // A blank line of a roster (or a spreadsheet's empty row of separators) is no player:
-        // saved, it would only be refused as "already on the team".
-        if (trimBlanks(lblImport[columnOf(DelimitedPlayerFile::NameEntry)]->Caption()).isEmpty())
+        // saved, it would only be refused as "already on the team". A line with values but no
+        // name still goes to the save, which says why it is refused.
+        if (std::all_of(lblImport.begin(), lblImport.end(),
+                        [](const auto &value) { return trimBlanks(value->Caption()).isEmpty(); }))
             continue;
         // Only the first player imported can meet one the user left unsaved: after a name the
         // save refused, the refused entry is in the boxes and the next one replaces it.

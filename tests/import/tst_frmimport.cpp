@@ -414,7 +414,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("TAB, empty line") << 1 << QByteArray("Ann\t1\t\r\n\r\nP1\t7\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
         QTest::newRow("commas, empty row")
-            << 0 << QByteArray("Ann,1,\r\n,,,,,,\r\nP1,7,\r\nBen,2,\r\n  ,,QB\r\nCal,3,\r\n");
+            << 0 << QByteArray("Ann,1,\r\n,,,,,,\r\nP1,7,\r\nBen,2,\r\n  , ,\r\nCal,3,\r\n");
     }
     void importAllGoesOnPastAnEmptyLineAndATakenName()
     {
@@ -439,6 +439,25 @@ private slots:
         for (const char *player : {"Ann", "Ben", "Cal"})
             QVERIFY2(!storedLine(t, player).isEmpty(), player);
         QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 1);
+    }
+
+    // A line with values but no name is no blank line: the save still refuses it and says so,
+    // so a roster whose name column was not found does not import nothing without a word.
+    void importAllReportsALineWithoutAName()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "Ann,1,\r\n,7,QB\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann"}));
     }
 
     // With the game window open every save would be refused: Import All says so before its
