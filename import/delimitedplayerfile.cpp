@@ -127,17 +127,34 @@ public:
     {
         if (!readLine(record))
             return false;
-        QString line;
+        if (!splitRecord(record, m_sep).openQuote)
+            return true;
+        // A quoted value broken over lines runs to its closing quote. One that does not close
+        // by the file's end, or within MaxLinesInRecord lines, was a stray quote: its line is a
+        // record of its own, and the players below it are read as theirs.
+        const qint64 after = mark();
+        QString joined = record, line;
         for (int n = 1; n < MaxLinesInRecord && !atEnd(); ++n) {
-            if (!splitRecord(record, m_sep).openQuote)
-                break;
             if (!readLine(line))
                 return false;
-            record += QStringLiteral("\r\n") + line;
+            joined += QStringLiteral("\r\n") + line;
+            if (!splitRecord(joined, m_sep).openQuote) {
+                record = joined;
+                return true;
+            }
         }
-        return true;
+        return rewind(after);
     }
     void setSeparator(QChar sep) { m_sep = sep; }
+    // Where the next line begins, and reading on from there.
+    qint64 mark() { return m_utf16 ? qint64(m_next) : m_reader.position(); }
+    bool rewind(qint64 where)
+    {
+        if (!m_utf16)
+            return m_reader.seek(where);
+        m_next = qsizetype(where);
+        return true;
+    }
     FileStatus status() const
     {
         return m_failure.ok() ? FileStatus{m_reader.errorNumber(), m_reader.errorString()} : m_failure;

@@ -299,6 +299,47 @@ private slots:
         QCOMPARE(listing.labels, (QStringList{"Smith,12", "Jones,7", "Lee,9"}));
     }
 
+    // A quote that opens a value and never closes is a stray: its line is one player, and the
+    // players below it are listed and read as their own lines, not swallowed into his value.
+    void strayQuote_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("to the end of the file")
+            << QByteArray("Name,No\r\n\"Open quote,5\r\nNext Guy,6\r\nLast Guy,7\r\n")
+            << QStringList{"Open quote,5", "Next Guy,6", "Last Guy,7"} << "Last Guy,7";
+        QByteArray many("Name,No\r\n\"Open quote,5\r\n");
+        QStringList labels{"Open quote,5"};
+        for (int i = 1; i <= 60; ++i) {
+            many += "P" + QByteArray::number(i) + "," + QByteArray::number(i) + (i == 55 ? "\"" : "") + "\r\n";
+            labels << QStringLiteral("P%1,%2").arg(i).arg(i) + (i == 55 ? "\"" : "");
+        }
+        QTest::newRow("closing only past fifty lines") << many << labels << "P60,60";
+        QTest::newRow("a quoted line break is still one value")
+            << QByteArray("Name,No,Notes\r\nLee,4,\"one\r\ntwo\"\r\nOrr,5,\r\n") << QStringList{"Lee,4", "Orr,5"}
+            << "Orr,5,";
+    }
+    void strayQuote()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, lastLine);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("roster.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(path, Source::Comma, true, false, layout);
+        QVERIFY(listing.status.ok());
+        QVERIFY(!listing.failed);
+        QCOMPARE(listing.labels, labels);
+        QCOMPARE(playerLine(path, int(labels.size()) - 1, true).value_or("<none>"), lastLine);
+        QVERIFY(!playerLine(path, int(labels.size()), true));
+    }
+
     // A UTF-16 file reads record by record as any other: a quoted value broken over lines is
     // one record, and one whose quote never closes ends with the file.
     void utf16Records()
