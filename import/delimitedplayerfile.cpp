@@ -296,7 +296,9 @@ QString listLabel(const QString &line, Source source, bool nameHasComma, const L
     const QChar sep = separator(source);
     const QStringList fields = splitRecord(line, sep).fields;
     // The separator after the name: after its second part for a comma-separated two-part name.
-    const qsizetype p1 = source == Source::Comma && nameHasComma ? 2 : 1;
+    // "Name contains ," is about commas: in a TAB-separated file a comma separates nothing.
+    nameHasComma = nameHasComma && source == Source::Comma;
+    const qsizetype p1 = nameHasComma ? 2 : 1;
     if (fields.size() <= p1)
         return fields.join(sep).trimmed();
     // The label runs to the next separator, one further when the name stands in column 1. A
@@ -314,6 +316,7 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
 {
     const QChar sep = separator(source);
     const QStringList fields = splitRecord(line, sep).fields;
+    nameHasComma = nameHasComma && source == Source::Comma;
     std::array<QString, EntryCount> values;
     qsizetype next = 0;
     for (int k = 0; k < EntryCount && next < fields.size(); ++k) {

@@ -159,6 +159,9 @@ private slots:
         QTest::newRow("quoted, two-part name") << "\"Smith\",\"John\",\"2\",WR" << Source::Comma << true << 0
                                                << "Smith,John";
         QTest::newRow("TAB") << "Lee\t9\tRB" << Source::Tab << false << 0 << "Lee\t9";
+        // "Name contains ," is about commas: a TAB-separated line lists as without it.
+        QTest::newRow("TAB, name contains a comma") << "Lee, Ann\t7\tQB" << Source::Tab << true << 0
+                                                    << "Lee, Ann\t7";
         QTest::newRow("name in column 1") << "12,Smith,WR,x" << Source::Comma << false << 1 << "12,Smith,WR";
         QTest::newRow("name in column 1, short line") << "12,Smith,WR" << Source::Comma << false << 1
                                                      << "12,Smith,WR";
@@ -204,6 +207,8 @@ private slots:
             << "Smith" << Source::Comma << true << QStringList{"Smith"};
         QTest::newRow("TAB keeps commas") << "Smith, John\t2" << Source::Tab << false
                                           << QStringList{"Smith, John", "2"};
+        QTest::newRow("TAB, name contains a comma") << "Smith, John\t2\tWR" << Source::Tab << true
+                                                    << QStringList{"Smith, John", "2", "WR"};
         QStringList many;
         for (int i = 0; i < EntryCount; ++i)
             many.append(QString::number(i));

@@ -566,6 +566,28 @@ private slots:
         QCOMPARE(d.lblImport[1]->Caption(), QStringLiteral("19"));
     }
 
+    // A TAB-separated roster whose names hold a comma reads the same with "Name contains ,"
+    // ticked: the comma separates nothing there, so no value moves into the name.
+    void tabRosterWithCommasInNames()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.txt", "Lee, Ann\t7\t1 Elm St\r\nOrr, Cal\t9\t2 Oak Ave\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[1]->userClick();
+        d.chkName.userClick();
+        QCOMPARE(d.chkName.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.txt"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Lee, Ann\t7"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Lee, Ann", "Orr, Cal"}));
+        QCOMPARE(storedLine(t, "Orr, Cal").section('|', 2, 2).section('~', 0, 0), QStringLiteral("2 Oak Ave"));
+        QCOMPARE(storedLine(t, "Orr, Cal").section('|', 3).section('~', 3), QStringLiteral("9"));
+    }
+
     // Each file Browse reads names the rows by its own headings: a team file browsed after a
     // roster with a heading line shows the design captions, not that roster's headings.
     void browseShowsEachFilesOwnCaptions()
