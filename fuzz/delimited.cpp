@@ -18,12 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Layout layout = Layout::standard();
             applyHeadingLine(lines.first(), source, layout);
             for (const QString &line : std::as_const(lines)) {
-                if (!listLabel(line, source, nameHasComma, layout))
-                    break;
+                (void)listLabel(line, source, nameHasComma, layout);
                 const auto values = readPlayerLine(line, source, nameHasComma, layout);
                 for (int entry = 0; entry < EntryCount; ++entry)
                     fieldValue(values, layout, entry);
             }
+            // The whole file as Browse lists it, its encoding found (UTF-16 included).
+            Layout listed = Layout::standard();
+            const Listing listing = listPlayers(path, source, true, nameHasComma, listed);
+            for (int k = 0; k < listing.labels.size() && k < 20; ++k)
+                (void)playerLine(path, k, true, source);
         }
     return 0;
 }

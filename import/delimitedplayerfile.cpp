@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 #include "platform/textfile.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 namespace DelimitedPlayerFile {
@@ -95,8 +96,9 @@ SplitRecord splitRecord(const QString &record, QChar sep)
     return out;
 }
 
-// Reads a delimited file record by record. The encoding is found first: UTF-8 when the file
-// begins with its byte-order mark, or when it holds bytes above 127 that all read as UTF-8
+// Reads a delimited file record by record. The encoding is found first: UTF-16 when the file
+// begins with its byte-order mark (a spreadsheet's "Unicode Text", TAB-separated); UTF-8 when
+// it begins with its mark, or when it holds bytes above 127 that all read as UTF-8
 // (spreadsheets save so by default); Windows-1252 otherwise. A quoted field broken over lines
 // is joined into one record.
 class RecordReader {
@@ -105,29 +107,58 @@ public:
     {
         if (!m_reader.open(path))
             return false;
+        QByteArrayView first;
+        if (!m_reader.atEnd() && m_reader.readLineBytes(first)) {
+            if (first.startsWith("\xFF\xFE"))
+                return readUtf16(QStringDecoder::Utf16LE);
+            if (first.startsWith("\xFE\xFF"))
+                return readUtf16(QStringDecoder::Utf16BE);
+        }
+        if (!m_reader.seek(0))
+            return false;
         m_utf8 = detectUtf8();
         if (!m_reader.seek(0))
             return false;
         m_first = true;
         return true;
     }
-    bool atEnd() { return m_reader.atEnd(); }
+    bool atEnd() { return m_utf16 ? m_next >= m_lines.size() : m_reader.atEnd(); }
     bool readRecord(QString &record)
     {
         if (!readLine(record))
             return false;
-        QString line;
-        for (int n = 1; n < MaxLinesInRecord && !m_reader.atEnd(); ++n) {
-            if (!splitRecord(record, m_sep).openQuote)
-                break;
+        if (!splitRecord(record, m_sep).openQuote)
+            return true;
+        // A quoted value broken over lines runs to its closing quote. One that does not close
+        // by the file's end, or within MaxLinesInRecord lines, was a stray quote: its line is a
+        // record of its own, and the players below it are read as theirs.
+        const qint64 after = mark();
+        QString joined = record, line;
+        for (int n = 1; n < MaxLinesInRecord && !atEnd(); ++n) {
             if (!readLine(line))
                 return false;
-            record += QStringLiteral("\r\n") + line;
+            joined += QStringLiteral("\r\n") + line;
+            if (!splitRecord(joined, m_sep).openQuote) {
+                record = joined;
+                return true;
+            }
         }
-        return true;
+        return rewind(after);
     }
     void setSeparator(QChar sep) { m_sep = sep; }
-    FileStatus status() const { return FileStatus{m_reader.errorNumber(), m_reader.errorString()}; }
+    // Where the next line begins, and reading on from there.
+    qint64 mark() { return m_utf16 ? qint64(m_next) : m_reader.position(); }
+    bool rewind(qint64 where)
+    {
+        if (!m_utf16)
+            return m_reader.seek(where);
+        m_next = qsizetype(where);
+        return true;
+    }
+    FileStatus status() const
+    {
+        return m_failure.ok() ? FileStatus{m_reader.errorNumber(), m_reader.errorString()} : m_failure;
+    }
     QString warning() const { return m_reader.warningString(); }
 
 private:
@@ -157,8 +188,37 @@ private:
         }
         return high;
     }
+    // The whole file, decoded at once: its lines end in two-byte characters, which the byte
+    // reader would cut in the middle. Lines end as the byte reader ends them.
+    bool readUtf16(QStringDecoder::Encoding encoding)
+    {
+        QFile file(m_reader.path());
+        if (!file.open(QIODevice::ReadOnly)) {
+            m_failure = FileStatus::failure(57, m_reader.path());
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        QStringDecoder decoder(encoding);
+        QString text = decoder.decode(QByteArrayView(bytes).sliced(2));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+        if (text.endsWith(QChar('\n')))
+            text.chop(1);
+        m_lines = text.isEmpty() ? QStringList() : text.split(QChar('\n'));
+        m_next = 0;
+        m_utf16 = true;
+        return true;
+    }
     bool readLine(QString &line)
     {
+        if (m_utf16) {
+            if (m_next >= m_lines.size()) {
+                line.clear();
+                m_failure = FileStatus::failure(62, m_reader.path());
+                return false;
+            }
+            line = m_lines.at(m_next++);
+            return true;
+        }
         QByteArrayView bytes;
         if (!m_reader.readLineBytes(bytes)) {
             line.clear();
@@ -175,6 +235,10 @@ private:
     QChar m_sep = QChar(',');
     bool m_utf8 = false;
     bool m_first = true;
+    bool m_utf16 = false;
+    QStringList m_lines; // a UTF-16 file's lines
+    qsizetype m_next = 0;
+    FileStatus m_failure;
 };
 
 } // namespace
@@ -227,20 +291,22 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout)
     }
 }
 
-std::optional<QString> listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
+QString listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
 {
     const QChar sep = separator(source);
     const QStringList fields = splitRecord(line, sep).fields;
     // The separator after the name: after its second part for a comma-separated two-part name.
-    const qsizetype p1 = source == Source::Comma && nameHasComma ? 2 : 1;
+    // "Name contains ," is about commas: in a TAB-separated file a comma separates nothing.
+    nameHasComma = nameHasComma && source == Source::Comma;
+    const qsizetype p1 = nameHasComma ? 2 : 1;
     if (fields.size() <= p1)
         return fields.join(sep).trimmed();
-    // The label runs to the next separator, one further when the name stands in column 1.
+    // The label runs to the next separator, one further when the name stands in column 1. A
+    // short line (a name and a number alone) has none there: its label runs to its end, so
+    // a roster of fewer columns lists every player instead of stopping at the first one.
     const qsizetype p2 = p1 + 1 + (layout.column[NameEntry] == 1 ? 1 : 0);
-    if (fields.size() <= p2)
-        return std::nullopt;
     QString label = fields.mid(0, p2).join(sep);
-    if (nameHasComma)
+    if (nameHasComma && fields.size() >= p2)
         label.chop(2);
     return label.trimmed();
 }
@@ -250,6 +316,7 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
 {
     const QChar sep = separator(source);
     const QStringList fields = splitRecord(line, sep).fields;
+    nameHasComma = nameHasComma && source == Source::Comma;
     std::array<QString, EntryCount> values;
     qsizetype next = 0;
     for (int k = 0; k < EntryCount && next < fields.size(); ++k) {
@@ -296,12 +363,7 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
             continue;
         }
         first = false;
-        const auto label = listLabel(line, source, nameHasComma, layout);
-        if (!label) {
-            listing.failed = true;
-            break;
-        }
-        listing.labels.append(*label);
+        listing.labels.append(listLabel(line, source, nameHasComma, layout));
     }
     listing.warning = reader.warning();
     return listing;

@@ -60,9 +60,9 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout);
 std::optional<int> headingEntry(const QString &heading);
 
 // The text a player line shows in the dialog's list: the name, as far as the layout's name
-// column and "Name contains ," reach. None when the line has a separator for the name but none
-// after it: the listing stops there.
-std::optional<QString> listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout);
+// column and "Name contains ," reach, and the value after it; a line that ends before that is
+// listed to its end.
+QString listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout);
 
 // The values of one player line for entries 0 to 16, in column order: each up to the next
 // separator, the rest of the line for the last value found; missing values are empty. With
@@ -77,8 +77,7 @@ QString fieldValue(const std::array<QString, EntryCount> &values, const Layout &
 // for each player line.
 struct Listing {
     QStringList labels;
-    // The listing stopped at a player line that could not be labelled, or there was no player
-    // line after the heading line; `labels` holds those listed before.
+    // There was no player line after the heading line.
     bool failed = false;
     FileStatus status; // the file could not be read
     QString warning;   // a line was too long and cut short

@@ -18,6 +18,8 @@
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString ImportedMark = QStringLiteral("     ");
@@ -118,6 +120,15 @@ void frmImport::build()
     Command1.Move(3240, 5880, 1320, 345);
     panelStatus.Move(0, 6300, FaceWidth, 300);
     lblStatus.Move(60, 30, FaceWidth - 120, 240);
+
+    // Tab goes as the dialog reads: the sources, their options, Browse, the list, then the
+    // buttons along the foot from the left, Cancel last.
+    QWidget *chain[] = {optImport[0]->widget(), optImport[1]->widget(), optImport[2]->widget(),
+                        chkName.widget(),       chkskip1.widget(),      cmdBrowse.widget(),
+                        lstNewPlayers.widget(), cmdImport[0]->widget(), cmdImport[2]->widget(),
+                        Command1.widget(),      cmdImport[1]->widget()};
+    for (size_t k = 1; k < std::size(chain); ++k)
+        QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
 void frmImport::wire()
@@ -127,6 +138,10 @@ void frmImport::wire()
         cmdImport[i]->onClick = [this, i] { guardedRun(m_app, [this, i] { cmdImport_Click(i); }); };
     }
     cmdBrowse.onClick = [this] { guardedRun(m_app, [this] { cmdBrowse_Click(); }); };
+    // The options say how the file is read: changed once a roster is listed, they read it
+    // again, so that the list, the headings and the lines each entry reads agree.
+    chkskip1.onClick = [this] { guardedRun(m_app, [this] { relistDelimited(); }); };
+    chkName.onClick = [this] { guardedRun(m_app, [this] { relistDelimited(); }); };
     lstNewPlayers.onClick = [this] { guardedRun(m_app, [this] { lstNewPlayers_Click(); }); };
     lstNewPlayers.onDblClick = [this] { guardedRun(m_app, [this] { lstNewPlayers_DblClick(); }); };
     Command1.onClick = [this] { guardedRun(m_app, [this] { Command1_Click(); }); };
@@ -187,8 +202,6 @@ void frmImport::optImport_Click(int index)
 
 void frmImport::cmdBrowse_Click()
 {
-    m_layout.resetColumns();
-    showCaptions();
     FileChooserRequest request;
     request.Pattern = optImport[0]->Value() ? QStringLiteral("*.csv")
                       : optImport[1]->Value() ? QStringLiteral("*.txt") : QStringLiteral("*.tm");
@@ -196,9 +209,16 @@ void frmImport::cmdBrowse_Click()
     request.Folder = lblOpenFile.Tag();
     request.ButtonColor = m_app.record<ShellState>().ColorOption2;
     ShowOpenDialog(m_app, request);
+    // A cancelled Browse keeps the file shown as it was read, its heading line's columns too:
+    // the entries listed still import their values into the right fields.
     if (request.Cancelled != 0)
         return;
+    // The new file's own headings name the rows, or the design captions when it has none: an
+    // earlier file's headings would name a team file's address "Pos".
+    m_layout = DelimitedPlayerFile::Layout::standard();
+    showCaptions();
     lstNewPlayers.Clear();
+    m_listedDelimited.reset();
     WaitPointer wait;
     if (request.FileName.isEmpty())
         return;
@@ -235,19 +255,39 @@ void frmImport::cmdBrowse_Click()
             problem(path);
             return;
         }
-    } else {
-        const DelimitedPlayerFile::Listing listing =
-            DelimitedPlayerFile::listPlayers(path, delimitedSource(), chkskip1.Value() == CheckBox::Checked,
-                                             chkName.Value() == CheckBox::Checked, m_layout);
-        showCaptions();
-        for (const QString &label : listing.labels)
-            lstNewPlayers.AddItem(label);
-        if (!listing.status || listing.failed) {
-            problem(path);
-            return;
-        }
+    } else if (!listDelimited(path)) {
+        return;
     }
     cmdImport[1]->setCaption(QStringLiteral("Close"));
+}
+
+bool frmImport::listDelimited(const QString &path)
+{
+    m_listedDelimited = delimitedSource();
+    const DelimitedPlayerFile::Listing listing =
+        DelimitedPlayerFile::listPlayers(path, delimitedSource(), chkskip1.Value() == CheckBox::Checked,
+                                         chkName.Value() == CheckBox::Checked, m_layout);
+    showCaptions();
+    for (const QString &label : listing.labels)
+        lstNewPlayers.AddItem(label);
+    if (!listing.status || listing.failed) {
+        problem(path);
+        return false;
+    }
+    return true;
+}
+
+void frmImport::relistDelimited()
+{
+    // Only the comma or TAB file listed under the source still chosen: a team file, or a file
+    // listed under the other separator, waits for the next Browse.
+    const QString path = lblOpenFile.Caption();
+    if (path.isEmpty() || teamSource() || m_listedDelimited != delimitedSource())
+        return;
+    WaitPointer wait;
+    m_layout = DelimitedPlayerFile::Layout::standard();
+    lstNewPlayers.Clear();
+    listDelimited(path);
 }
 
 void frmImport::lstNewPlayers_Click()
@@ -306,7 +346,7 @@ void frmImport::cmdImport_Click(int index)
     }
 }
 
-frmImport::ImportResult frmImport::importSelected()
+frmImport::ImportResult frmImport::importSelected(bool askAboutNewPlayer)
 {
     frmTeamsOpen *w = LiveTeamWindow(m_app);
     const int k = lstNewPlayers.ListIndex();
@@ -315,6 +355,16 @@ frmImport::ImportResult frmImport::importSelected()
     TeamState &team = m_app.record<TeamState>();
     if (team.lines.TeamLineCount - 2 >= PlayerLimit)
         return ImportResult::LimitReached;
+
+    // A new player typed in the team window (or imported and not yet saved) is on no roster
+    // entry, so clearing the selection would ask nothing: ask as the team window's Add does.
+    // Cancel, or a save that stored nothing, keeps him and imports nothing over him.
+    if (askAboutNewPlayer && w->lstPlayers.ListIndex() < 0 && team.flags.PlayerEditedFlag == QLatin1String("Y")) {
+        if (!w->settlePlayerEdits())
+            return ImportResult::Kept;
+        if (team.lines.TeamLineCount - 2 >= PlayerLimit)
+            return ImportResult::LimitReached;
+    }
 
     // The team window's own handling of the cleared selection offers to save what it showed.
     const int shown = w->lstPlayers.ListIndex();
@@ -412,10 +462,20 @@ void frmImport::importAll()
         }
     } bulkEnd{w};
 
+    bool first = true;
     for (int i = 0; i < count && i < lstNewPlayers.ListCount(); ++i) {
         lstNewPlayers.setListIndexQuiet(-1);
         lstNewPlayers.setListIndex(i);
-        const ImportResult result = importSelected();
+        // A blank line of a roster (or a spreadsheet's empty row of separators) is no player:
+        // saved, it would only be refused as "already on the team". A line with values but no
+        // name still goes to the save, which says why it is refused.
+        if (std::all_of(lblImport.begin(), lblImport.end(),
+                        [](const auto &value) { return trimBlanks(value->Caption()).isEmpty(); }))
+            continue;
+        // Only the first player imported can meet one the user left unsaved: after a name the
+        // save refused, the refused entry is in the boxes and the next one replaces it.
+        const ImportResult result = importSelected(first);
+        first = false;
         if (result == ImportResult::LimitReached) {
             // Every further entry would meet the limit again: one message ends the run.
             m_app.prompts().msgBox(LimitMessage);
@@ -484,5 +544,9 @@ void installImportSubsystem(App &app)
             PlaceDialogOverMainWindow(a, dialog);
         dialog.show();
         dialog.raise();
+    };
+    app.record<TeamImportPort>().close = [](App &a) {
+        if (frmImport *dialog = a.existing<frmImport>())
+            dialog->close();
     };
 }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class App;
 class frmTeamsOpen;
@@ -62,9 +63,15 @@ public:
 
 private:
     enum class ImportResult { Imported, LimitReached, NoWindow, Kept };
-    ImportResult importSelected();
+    // With `askAboutNewPlayer`, an unsaved new player in the team window is asked about first.
+    ImportResult importSelected(bool askAboutNewPlayer = true);
     void importAll();
     void fillCareerGrid(frmTeamsOpen &w);
+    // Lists a comma- or TAB-separated file under the options shown; false, with the problem
+    // message, when it could not be read whole.
+    bool listDelimited(const QString &path);
+    // Lists the shown roster file again after an option changed.
+    void relistDelimited();
     void showCaptions();
     bool teamSource() const { return optImport[2]->Value(); }
     DelimitedPlayerFile::Source delimitedSource() const;
@@ -75,6 +82,8 @@ private:
     App &m_app;
     DelimitedPlayerFile::Layout m_layout = DelimitedPlayerFile::Layout::standard();
     QString m_stem;
+    // The separator the list was made with; none for a team file or an empty list.
+    std::optional<DelimitedPlayerFile::Source> m_listedDelimited;
 };
 
 // Wires the team window's Import button to the dialog.

@@ -16,6 +16,7 @@
 #include "team/teambackup.h"
 #include "team/saveteam.h"
 #include "team/teamfiles.h"
+#include "team/teamimportport.h"
 #include "team/teamstate.h"
 
 namespace {
@@ -192,6 +193,8 @@ bool CloseTeam(App &app)
     }
     if (ReportsPort *reports = app.service<ReportsPort>())
         reports->closeStatFilter();
+    if (const auto &closeImport = app.record<TeamImportPort>().close)
+        closeImport(app);
 
     setNoTeamState(app);
     // After an open that failed, the name that failed stays for the caller to see.

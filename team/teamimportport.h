@@ -10,4 +10,6 @@ class App;
 struct TeamImportPort {
     // Shows the import dialog modeless, loading it when it is not open.
     std::function<void(App &)> show;
+    // Closes the import dialog when it is open: it imports into the open team and goes with it.
+    std::function<void(App &)> close;
 };

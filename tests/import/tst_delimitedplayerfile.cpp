@@ -139,24 +139,34 @@ private slots:
         QTest::addColumn<Source>("source");
         QTest::addColumn<bool>("nameHasComma");
         QTest::addColumn<int>("nameColumn");
-        QTest::addColumn<QString>("label"); // "<fails>" when the listing stops there
+        QTest::addColumn<QString>("label");
 
         QTest::newRow("name and number") << "Smith,12,1 Main St" << Source::Comma << false << 0 << "Smith,12";
         QTest::newRow("two-part name, one digit") << "Smith,John,2,WR" << Source::Comma << true << 0 << "Smith,John";
         QTest::newRow("two-part name, two digits")
             << "Smith,John,12,WR" << Source::Comma << true << 0 << "Smith,John,";
-        QTest::newRow("one separator") << "Smith,12" << Source::Comma << false << 0 << "<fails>";
+        // A line that ends before the label's separator is listed to its end.
+        QTest::newRow("name and number alone") << "Smith,12" << Source::Comma << false << 0 << "Smith,12";
+        QTest::newRow("name and an empty number") << "Smith," << Source::Comma << false << 0 << "Smith,";
+        QTest::newRow("TAB, name and number alone") << "Lee\t9" << Source::Tab << false << 0 << "Lee\t9";
         QTest::newRow("no separator, trimmed") << "  Smith  " << Source::Comma << false << 0 << "Smith";
         QTest::newRow("empty line") << "" << Source::Comma << false << 0 << "";
-        QTest::newRow("two-part name, two commas") << "a,b,c" << Source::Comma << true << 0 << "<fails>";
+        QTest::newRow("two-part name and a number alone")
+            << "Smith,John,7" << Source::Comma << true << 0 << "Smith,John";
         QTest::newRow("two-part name, one comma") << " Smith,John " << Source::Comma << true << 0 << "Smith,John";
         QTest::newRow("quoted comma") << "\"Smith, John\",2,WR" << Source::Comma << false << 0 << "Smith, John,2";
         QTest::newRow("quoted line alone") << "\"Smith, John\"" << Source::Comma << false << 0 << "Smith, John";
         QTest::newRow("quoted, two-part name") << "\"Smith\",\"John\",\"2\",WR" << Source::Comma << true << 0
                                                << "Smith,John";
         QTest::newRow("TAB") << "Lee\t9\tRB" << Source::Tab << false << 0 << "Lee\t9";
+        // "Name contains ," is about commas: a TAB-separated line lists as without it.
+        QTest::newRow("TAB, name contains a comma") << "Lee, Ann\t7\tQB" << Source::Tab << true << 0
+                                                    << "Lee, Ann\t7";
         QTest::newRow("name in column 1") << "12,Smith,WR,x" << Source::Comma << false << 1 << "12,Smith,WR";
-        QTest::newRow("name in column 1, too few") << "12,Smith,WR" << Source::Comma << false << 1 << "<fails>";
+        QTest::newRow("name in column 1, short line") << "12,Smith,WR" << Source::Comma << false << 1
+                                                     << "12,Smith,WR";
+        QTest::newRow("name in column 1, two-part name, short line")
+            << "12,Smith,John" << Source::Comma << true << 1 << "12,Smith,John";
     }
     void listLabels()
     {
@@ -167,7 +177,7 @@ private slots:
         QFETCH(QString, label);
         Layout layout = Layout::standard();
         layout.column[NameEntry] = nameColumn;
-        QCOMPARE(listLabel(line, source, nameHasComma, layout).value_or("<fails>"), label);
+        QCOMPARE(listLabel(line, source, nameHasComma, layout), label);
     }
 
     void playerLines_data()
@@ -197,6 +207,8 @@ private slots:
             << "Smith" << Source::Comma << true << QStringList{"Smith"};
         QTest::newRow("TAB keeps commas") << "Smith, John\t2" << Source::Tab << false
                                           << QStringList{"Smith, John", "2"};
+        QTest::newRow("TAB, name contains a comma") << "Smith, John\t2\tWR" << Source::Tab << true
+                                                    << QStringList{"Smith, John", "2", "WR"};
         QStringList many;
         for (int i = 0; i < EntryCount; ++i)
             many.append(QString::number(i));
@@ -273,24 +285,88 @@ private slots:
         QCOMPARE(fieldValue(values, layout, NumberEntry), QString()); // the Not Used column is empty
     }
 
-    void listingStops_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("header");
-        QTest::addColumn<QStringList>("labels");
-        QTest::newRow("only its heading line") << "headingonly.csv" << true << QStringList{};
-        QTest::newRow("a line with one comma") << "onecomma.csv" << false << QStringList{"Smith,12"};
-    }
     void listingStops()
     {
-        QFETCH(QString, file);
-        QFETCH(bool, header);
-        QFETCH(QStringList, labels);
         Layout layout = Layout::standard();
-        const Listing listing = listPlayers(dataFile(file.toLatin1()), Source::Comma, header, false, layout);
+        const Listing listing = listPlayers(dataFile("headingonly.csv"), Source::Comma, true, false, layout);
         QVERIFY(listing.status.ok());
         QVERIFY(listing.failed);
+        QCOMPARE(listing.labels, QStringList{});
+    }
+
+    // A player line with a name and a number alone lists as well as the longer ones around it.
+    void shortLinesAreListed()
+    {
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(dataFile("onecomma.csv"), Source::Comma, false, false, layout);
+        QVERIFY(listing.status.ok());
+        QVERIFY(!listing.failed);
+        QCOMPARE(listing.labels, (QStringList{"Smith,12", "Jones,7", "Lee,9"}));
+    }
+
+    // A quote that opens a value and never closes is a stray: its line is one player, and the
+    // players below it are listed and read as their own lines, not swallowed into his value.
+    void strayQuote_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("to the end of the file")
+            << QByteArray("Name,No\r\n\"Open quote,5\r\nNext Guy,6\r\nLast Guy,7\r\n")
+            << QStringList{"Open quote,5", "Next Guy,6", "Last Guy,7"} << "Last Guy,7";
+        QByteArray many("Name,No\r\n\"Open quote,5\r\n");
+        QStringList labels{"Open quote,5"};
+        for (int i = 1; i <= 60; ++i) {
+            many += "P" + QByteArray::number(i) + "," + QByteArray::number(i) + (i == 55 ? "\"" : "") + "\r\n";
+            labels << QStringLiteral("P%1,%2").arg(i).arg(i) + (i == 55 ? "\"" : "");
+        }
+        QTest::newRow("closing only past fifty lines") << many << labels << "P60,60";
+        QTest::newRow("a quoted line break is still one value")
+            << QByteArray("Name,No,Notes\r\nLee,4,\"one\r\ntwo\"\r\nOrr,5,\r\n") << QStringList{"Lee,4", "Orr,5"}
+            << "Orr,5,";
+    }
+    void strayQuote()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, lastLine);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("roster.csv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(path, Source::Comma, true, false, layout);
+        QVERIFY(listing.status.ok());
+        QVERIFY(!listing.failed);
         QCOMPARE(listing.labels, labels);
+        QCOMPARE(playerLine(path, int(labels.size()) - 1, true).value_or("<none>"), lastLine);
+        QVERIFY(!playerLine(path, int(labels.size()), true));
+    }
+
+    // A UTF-16 file reads record by record as any other: a quoted value broken over lines is
+    // one record, and one whose quote never closes ends with the file.
+    void utf16Records()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("roster.txt");
+        const QString text = QStringLiteral("Lee\t4\t\"one\r\ntwo\"\r\nOrr\t5\t\"open\r\n");
+        QByteArray bytes("\xFF\xFE");
+        for (QChar c : text)
+            bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Layout layout = Layout::standard();
+        const Listing listing = listPlayers(path, Source::Tab, false, false, layout);
+        QVERIFY2(listing.status.ok(), qPrintable(listing.status.text));
+        QCOMPARE(listing.labels, (QStringList{"Lee\t4", "Orr\t5"}));
+        const auto first = readPlayerLine(*playerLine(path, 0, false, Source::Tab), Source::Tab, false, layout);
+        QCOMPARE(first[2], QStringLiteral("one<CF>two"));
+        const auto second = readPlayerLine(*playerLine(path, 1, false, Source::Tab), Source::Tab, false, layout);
+        QCOMPARE(second[2], QStringLiteral("open"));
     }
 
     void missingFile()

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 // The import dialog over an open team: players from another team's file (with their seasons)
@@ -205,6 +206,142 @@ private slots:
         QVERIFY(storedLine(t, "P1").contains(QStringLiteral("555-0100")));
     }
 
+    // A new player typed in the team window while the dialog is open is on no roster entry:
+    // the import asks as the team window's Add does. Cancel keeps him, with nothing imported
+    // over him; OK saves him first.
+    void importAsksAboutANewPlayerTypedInTheTeamWindow()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("New Guy"));
+        w.txtNumber.userType(QStringLiteral("55"));
+        QCOMPARE(w.lstPlayers.ListIndex(), -1);
+
+        d.lstNewPlayers.userClick(1);
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("New Guy"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("55"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Bravo Baker"));
+        QVERIFY(d.isVisible());
+
+        d.lstNewPlayers.userClick(1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <New Guy>"));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(storedLine(t, "New Guy").contains(QStringLiteral("~55")));
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("12"));
+
+        // Import All asks the same about him before its first entry.
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <Bravo Baker>"));
+        w.cmdImport.userClick();
+        QVERIFY(d.isVisible());
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("Kept Guy"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Kept Guy"));
+        QVERIFY(!w.BulkImport());
+    }
+
+    // A roster that begins with a blank line: Import All passes over it and still asks about
+    // the new player typed in the team window before its first player.
+    void importAllAsksAboutANewPlayerPastABlankFirstLine()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "\r\nAnn Lee,1,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("Kept Guy"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK TO SAVE PLAYER CHANGES"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Kept Guy"));
+        QCOMPARE(roster(w), QStringList{QStringLiteral("P1")});
+    }
+
+    // Cancelling Browse leaves the file shown as it was read: its entries still take each value
+    // from the column its heading line named.
+    void cancelledBrowseKeepsTheHeadingColumns()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", "Name,Pos,No\r\nAl One,QB,12\r\nBo Two,RB,22\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+
+        cancelFileDialog(t);
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lblOpenFile.Caption(), t.dataFolder() + "roster.csv");
+        d.lstNewPlayers.userClick(0);
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Al One"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("12"));
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("QB"));
+        QCOMPARE(w.txtAddress.Text(), QString());
+    }
+
+    // A roster of a name and a number a line (a spreadsheet's two columns), or one whose lines
+    // stop short, lists every player and imports each with his number.
+    void rosterOfShortLinesImportsWhole_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("names and numbers") << 0 << true << QByteArray("Name,No\r\nAnn Lee,1\r\nBen Fox,2\r\n");
+        QTest::newRow("one line short") << 0 << false << QByteArray("Ann Lee,1,QB\r\nBen Fox,2\r\nCal Orr,3,RB\r\n");
+        QTest::newRow("TAB, names and numbers") << 1 << false << QByteArray("Ann Lee\t1\r\nBen Fox\t2\r\n");
+    }
+    void rosterOfShortLinesImportsWhole()
+    {
+        QFETCH(int, source);
+        QFETCH(bool, header);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(header ? CheckBox::Checked : CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QVERIFY2(t.prompts().messages().filter(QStringLiteral("Problem")).isEmpty(),
+                 qPrintable(t.prompts().messages().join('\n')));
+        QCOMPARE(d.cmdImport[1]->Caption(), QStringLiteral("Close"));
+        const int count = d.lstNewPlayers.ListCount();
+        QVERIFY(count >= 2);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(count));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w).size(), count);
+        QCOMPARE(storedLine(t, "Ann Lee").section('|', 3).section('~', 3), QStringLiteral("1"));
+        QCOMPARE(storedLine(t, "Ben Fox").section('|', 3).section('~', 3), QStringLiteral("2"));
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
@@ -268,25 +405,59 @@ private slots:
         QVERIFY(!t.prompts().messages().contains(QStringLiteral("No Changes to Save")));
     }
 
-    // An empty line of a roster is an entry with no name, which the save refuses as a duplicate;
-    // the run goes on with the players after it, and a name already on the team is refused too.
+    // An empty line of a roster, or a spreadsheet's row of separators alone, is no player: Import
+    // All passes over it without a word. A name already on the team is refused by the save, and
+    // the run goes on with the players after both.
+    void importAllGoesOnPastAnEmptyLineAndATakenName_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("TAB, empty line") << 1 << QByteArray("Ann\t1\t\r\n\r\nP1\t7\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
+        QTest::newRow("commas, empty row")
+            << 0 << QByteArray("Ann,1,\r\n,,,,,,\r\nP1,7,\r\nBen,2,\r\n  , ,\r\nCal,3,\r\n");
+    }
     void importAllGoesOnPastAnEmptyLineAndATakenName()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        const int count = d.lstNewPlayers.ListCount();
+        QCOMPARE(count, source == 0 ? 6 : 5);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(count));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann", "Ben", "Cal"}));
+        for (const char *player : {"Ann", "Ben", "Cal"})
+            QVERIFY2(!storedLine(t, player).isEmpty(), player);
+        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 1);
+    }
+
+    // A line with values but no name is no blank line: the save still refuses it and says so,
+    // so a roster whose name column was not found does not import nothing without a word.
+    void importAllReportsALineWithoutAName()
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 1);
-        writeFile(t.dataFolder() + "roster.txt", "Ann\t1\t\r\n\r\nP1\t7\t\r\nBen\t2\t\r\nCal\t3\t\r\n");
+        writeFile(t.dataFolder() + "roster.csv", "Ann,1,\r\n,7,QB\r\n");
         frmImport &d = showDialog(t, w);
-        browse(t, d, 1, t.dataFolder(), QStringLiteral("roster.txt"));
-        QCOMPARE(d.lstNewPlayers.ListCount(), 5);
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  5 players ?"));
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
-        d.cmdImport_Click(2);
+        d.cmdImport[2]->userClick();
         QCOMPARE(t.prompts().pending(), 0);
-        QCOMPARE(roster(w), (QStringList{"P1", "Ann", "Ben", "Cal"}));
-        for (const char *name : {"Ann", "Ben", "Cal"})
-            QVERIFY2(!storedLine(t, name).isEmpty(), name);
-        QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 2);
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann"}));
     }
 
     // With the game window open every save would be refused: Import All says so before its
@@ -344,6 +515,99 @@ private slots:
 
         d.cmdImport[0]->userClick();
         QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
+    }
+
+    // Ticking "Header in 1st Line" (or "Name contains ,") once a roster is listed reads it
+    // again: the heading line leaves the list, its columns take effect, and each entry reads
+    // its own line.
+    void changedOptionsReadTheListedFileAgain()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.txt", "Name\tPos\tNo\r\nAl One\tQB\t12\r\nBo Two\tRB\t22\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[1]->userClick();
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.txt"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+
+        d.chkskip1.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Al One\tQB"));
+        QCOMPARE(d.lblImportName[1]->Caption(), QStringLiteral("Pos"));
+        d.lstNewPlayers.userClick(1);
+        QCOMPARE(d.lblImport[0]->Caption(), QStringLiteral("Bo Two"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Al One", "Bo Two"}));
+        QCOMPARE(storedLine(t, "Al One").section('|', 3), QStringLiteral("~~QB~12"));
+        QCOMPARE(storedLine(t, "Bo Two").section('|', 3), QStringLiteral("~~RB~22"));
+
+        // Cleared again, the heading line is an entry once more.
+        w.cmdImport.userClick();
+        d.chkskip1.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Name\tPos"));
+
+        // "Name contains ," relists a comma-separated "Last,First" roster by its two-part names.
+        writeFile(t.dataFolder() + "lastfirst.csv", "Lee,Ann,17,QB\r\nOrr,Cal,19,RB\r\n");
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("lastfirst.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Orr,Cal"));
+        d.chkName.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Orr,Cal,"));
+        d.lstNewPlayers.userClick(1);
+        QCOMPARE(d.lblImport[0]->Caption(), QStringLiteral("Orr,Cal"));
+        QCOMPARE(d.lblImport[1]->Caption(), QStringLiteral("19"));
+    }
+
+    // A TAB-separated roster whose names hold a comma reads the same with "Name contains ,"
+    // ticked: the comma separates nothing there, so no value moves into the name.
+    void tabRosterWithCommasInNames()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.txt", "Lee, Ann\t7\t1 Elm St\r\nOrr, Cal\t9\t2 Oak Ave\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[1]->userClick();
+        d.chkName.userClick();
+        QCOMPARE(d.chkName.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.txt"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Lee, Ann\t7"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Lee, Ann", "Orr, Cal"}));
+        QCOMPARE(storedLine(t, "Orr, Cal").section('|', 2, 2).section('~', 0, 0), QStringLiteral("2 Oak Ave"));
+        QCOMPARE(storedLine(t, "Orr, Cal").section('|', 3).section('~', 3), QStringLiteral("9"));
+    }
+
+    // Each file Browse reads names the rows by its own headings: a team file browsed after a
+    // roster with a heading line shows the design captions, not that roster's headings.
+    void browseShowsEachFilesOwnCaptions()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        writeFile(t.dataFolder() + "roster.csv", "Name,No,Pos,Height\r\nAl One,1,QB,6-1\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lblImportName[2]->Caption(), QStringLiteral("Pos"));
+        QCOMPARE(d.lblImportName[3]->Caption(), QStringLiteral("Height"));
+
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        d.lstNewPlayers.userClick(0);
+        for (int k : {0, 1, 2, 3, 7, 12})
+            QCOMPARE(d.lblImportName[k]->Caption(), DelimitedPlayerFile::defaultCaption(k));
+        QCOMPARE(d.lblImport[2]->Caption(), QStringLiteral("12 Elm St"));
     }
 
     // The file dialog that Browse opens is wide enough for its whole title, which the window
@@ -414,35 +678,57 @@ private slots:
     // Names from a UTF-8 file (as spreadsheets save by default), with or without its
     // byte-order mark, arrive as written and are stored in the team's code page; a
     // Windows-1252 file reads as before.
+    static QByteArray utf16(const QString &text, bool littleEndian)
+    {
+        QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (QChar c : text) {
+            const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+            bytes.append(littleEndian ? low : high);
+            bytes.append(littleEndian ? high : low);
+        }
+        return bytes;
+    }
+
     void fileEncodings_data()
     {
+        QTest::addColumn<int>("source");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("UTF-8") << QByteArray("Luis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
+        QTest::newRow("UTF-8") << 0 << QByteArray("Luis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
         QTest::newRow("UTF-8 with mark")
-            << QByteArray("\xEF\xBB\xBFLuis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
-        QTest::newRow("Windows-1252") << QByteArray("Luis Pe\xF1" "a,7,\r\nZo\xEB M\xFCller,8,\r\n");
+            << 0 << QByteArray("\xEF\xBB\xBFLuis Pe\xC3\xB1" "a,7,\r\nZo\xC3\xAB M\xC3\xBCller,8,\r\n");
+        QTest::newRow("Windows-1252") << 0 << QByteArray("Luis Pe\xF1" "a,7,\r\nZo\xEB M\xFCller,8,\r\n");
+        // A spreadsheet's "Unicode Text": UTF-16 with its mark, TAB-separated.
+        const QString lines = QString::fromUtf8("Luis Pe\xC3\xB1" "a\t7\tQB\r\nZo\xC3\xAB M\xC3\xBCller\t8\tRB\r\n");
+        QTest::newRow("UTF-16, little-endian") << 1 << utf16(lines, true);
+        QTest::newRow("UTF-16, big-endian") << 1 << utf16(lines, false);
+        QTest::newRow("UTF-16, LF line ends, no last line end") << 1 << utf16(lines.chopped(2).replace("\r\n", "\n"), true);
     }
     void fileEncodings()
     {
+        QFETCH(int, source);
         QFETCH(QByteArray, file);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 0);
-        writeFile(t.dataFolder() + "roster.csv", file);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, file);
         frmImport &d = showDialog(t, w);
-        d.optImport[0]->setValue(true);
+        d.optImport[source]->userClick();
         d.chkskip1.setValue(CheckBox::Unchecked);
-        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
-        d.cmdBrowse_Click();
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
         QCOMPARE(d.lstNewPlayers.ListCount(), 2);
-        QCOMPARE(d.lstNewPlayers.List(0), QString::fromUtf8("Luis Pe\xC3\xB1" "a,7"));
+        QCOMPARE(d.lstNewPlayers.List(0), QString::fromUtf8("Luis Pe\xC3\xB1" "a") + (source == 0 ? "," : "\t") + "7");
         t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
-        d.cmdImport_Click(2);
+        d.cmdImport[2]->userClick();
         QCOMPARE(roster(w), (QStringList{QString::fromUtf8("Luis Pe\xC3\xB1" "a"),
                                          QString::fromUtf8("Zo\xC3\xAB M\xC3\xBCller")}));
         const QByteArray stored = readBytes(t.dataFolder() + "tigers.tm");
         QVERIFY2(stored.contains("\r\nLuis Pe\xF1" "a|"), stored.constData());
         QVERIFY(stored.contains("\r\nZo\xEB M\xFCller|"));
         QVERIFY(!stored.contains("\xC3"));
+        QVERIFY(!stored.contains('\0'));
+        if (source == 1)
+            QVERIFY2(stored.contains("|RB~~~~~~~~~|~~~8\r\n"), stored.constData());
     }
 
     void sampleFormatAsksBeforeReplacing_data()
@@ -494,6 +780,60 @@ private slots:
         QTest::keyClick(focus ? focus : d, Qt::Key_Escape);
         QTRY_VERIFY(!d->isVisible());
         QVERIFY(roster(w).isEmpty());
+    }
+
+    // Tab walks the dialog as it reads, top to bottom and left to right: the sources, the two
+    // options, Browse, the player list, then the buttons along the foot with Cancel last; the
+    // arrow keys choose a player and Space on Import Player imports him.
+    void tabWalksTheDialogInOrder()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        installImportSubsystem(t.app());
+        w.cmdImport.userClick();
+        frmImport *d = t.app().existing<frmImport>();
+        QVERIFY(d && d->isVisible());
+        browse(t, *d, 2, other, QStringLiteral("lions.tm"));
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->optImport[0]->widget()->setFocus();
+        Control *chain[] = {d->optImport[0].get(), d->optImport[1].get(), d->optImport[2].get(), &d->chkName, &d->chkskip1, &d->cmdBrowse, &d->lstNewPlayers,
+                            d->cmdImport[0].get(), d->cmdImport[2].get(), &d->Command1, d->cmdImport[1].get()};
+        QStringList walked;
+        for (Control *control : chain) {
+            QWidget *focus = QApplication::focusWidget();
+            walked << (focus ? focus->objectName() : QStringLiteral("(none)"));
+            QVERIFY2(focus == control->widget(), qPrintable(walked.join(", ") + " expected " + control->name()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), d->optImport[0]->widget());
+
+        d->lstNewPlayers.widget()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(d->lstNewPlayers.ListIndex(), 1);
+        QCOMPARE(d->lblImport[0]->Caption(), QStringLiteral("Bravo Baker"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
+    }
+
+    // The dialog imports into the open team: closing the team (Exit Team) closes it too, so no
+    // Import All is asked about later with nowhere to go.
+    void closesWithTheTeam()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        const QString other = placeOtherTeam(t);
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        QVERIFY(d.isVisible());
+        const QPointer<frmImport> dialog(&d);
+        w.cmdTeamClose.userClick();
+        QVERIFY(!team(t).teamOpen);
+        QVERIFY(!dialog || !dialog->isVisible());
+        QVERIFY(t.prompts().messages().filter(QStringLiteral("OK to import")).isEmpty());
     }
 
     void opensOverTheMainWindow()
