@@ -252,6 +252,7 @@ void frmGames::buildFrame()
     caption(notes, QStringLiteral("Field"), 120, 120, 2600);
     cmbField.Move(120, 360, 2600, 300);
     lblWeather.Move(2900, 120, 2600, 240);
+    lblWeather.setUseMnemonic(false); // the user's own name for the field: "Wind & Temp"
     cmbWeather.Move(2900, 360, 2600, 300);
     OptHomeAway[0] = std::make_unique<OptionButton>(notes, &grpHomeAway, QStringLiteral("Home"));
     OptHomeAway[1] = std::make_unique<OptionButton>(notes, &grpHomeAway, QStringLiteral("Away"));
