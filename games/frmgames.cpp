@@ -166,6 +166,7 @@ void frmGames::buildFrame()
     cmdReturn.Move(PageLeft + 1600, 6800, 1100, 380);
     lblStatus.Move(60, 7220, 10620, 260);
     lblStatus.setBorderStyle(1);
+    lblStatus.setUseMnemonic(false); // a status line shows its text as it is: "Saving Game Totals Against A & M"
 
     // Header: game number, date, time, game type and game mode on the first row; opponent and
     // own team with their scores, the points by period, possessions and time of possession.
@@ -229,6 +230,7 @@ void frmGames::buildFrame()
     panelHeading.Move(PageLeft, 1960, PageWidth, 300);
     panelHeading.setBevelOuter(Panel::Inset);
     lblStats.Move(60, 30, PageWidth - 120, 240);
+    lblStats.setUseMnemonic(false); // the opponent's and the player's names show as typed: "Smith & Sons"
     lblStatType.Move(PageLeft, 2320, 1500, 300);
     lblStatType.setBorderStyle(1);
     static const char *const tabs[6] = {"Offense 1", "Offense 2", "Defense", "Kicking", "Penalty", "Notes"};
@@ -250,6 +252,7 @@ void frmGames::buildFrame()
     caption(notes, QStringLiteral("Field"), 120, 120, 2600);
     cmbField.Move(120, 360, 2600, 300);
     lblWeather.Move(2900, 120, 2600, 240);
+    lblWeather.setUseMnemonic(false); // the user's own name for the field: "Wind & Temp"
     cmbWeather.Move(2900, 360, 2600, 300);
     OptHomeAway[0] = std::make_unique<OptionButton>(notes, &grpHomeAway, QStringLiteral("Home"));
     OptHomeAway[1] = std::make_unique<OptionButton>(notes, &grpHomeAway, QStringLiteral("Away"));

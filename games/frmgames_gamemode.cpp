@@ -93,6 +93,7 @@ void frmGames::wireGameMode()
     lblQuarterback.onMouseMove = [this](int, int, int, int) { lblQuarterback_MouseMove(); };
     for (int n = 0; n < 21; ++n) {
         Label &name = *lblUserDef[size_t(n)];
+        name.setUseMnemonic(false); // the user's own name for the stat: "Strips & Forced"
         name.onClick = [this, n] { guardedRun(m_app, [&] { lblUserDef_Click(n); }); };
         name.onMouseMove = [this, &name](int, int, int, int) {
             mouseTip(QStringLiteral("Click to change user defined stat < ") + name.Caption() + QStringLiteral(" > "));

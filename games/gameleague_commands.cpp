@@ -98,6 +98,13 @@ void ImportOpponentLog(App &app, frmGames &games)
     TeamState &team = app.record<TeamState>();
     ShellState &shell = app.record<ShellState>();
 
+    // Posting moves from player to player: a player's unsaved figures would be asked about at
+    // every line, and a Cancel there leaves that line unposted without a word.
+    if (team.flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
+        prompts.msgBox(QStringLiteral("You must save player changes first"), Mb::OK);
+        FocusIfShown(games.cmdSaveGame);
+        return;
+    }
     // The lines are posted into the game the window shows, so that must be a stored game.
     const int selected = games.lstGames.ListIndex();
     if (selected < 0 || selected + 1 != games.CurrentGameNumber) {

@@ -352,6 +352,8 @@ private slots:
         QTest::newRow("no game selected") << 0;
         QTest::newRow("dialog cancelled") << 1;
         QTest::newRow("question cancelled") << 2;
+        // A player's figures typed and not saved: posting would ask about them at each line.
+        QTest::newRow("player changes unsaved") << 3;
     }
     void importRefused()
     {
@@ -365,13 +367,26 @@ private slots:
             f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Select the game to import into in the game list"));
         } else if (step == 1) {
             cancelFileDialog(f.t);
-        } else {
+        } else if (step == 2) {
             answerFileDialog(f.t, f.folder(), QStringLiteral("central.opp"));
             f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to add the stats of central.opp"));
+        } else {
+            w.lstOrder.userClick(int(items(w.lstOrder).indexOf(QStringLiteral("Kevin Shaw"))));
+            w.lblAtbats[5]->setCaption(QStringLiteral("99"));
+            f.team().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You must save player changes first"));
         }
+        const QByteArray shaw = readBytes(f.path(QStringLiteral("sample.3")));
         w.mnuImport->userClick();
         QCOMPARE(f.t.prompts().pending(), 0);
         QCOMPARE(readBytes(f.path(QStringLiteral("sample.2"))), before);
+        QCOMPARE(readBytes(f.path(QStringLiteral("sample.3"))), shaw);
+        if (step == 3) {
+            // The edit is still on screen, to be saved.
+            QCOMPARE(w.GamePlayerName, QStringLiteral("Kevin Shaw"));
+            QCOMPARE(w.lblAtbats[5]->Caption(), QStringLiteral("99"));
+            QCOMPARE(f.team().flags.PlayerStatsChangedFlag, QStringLiteral("Y"));
+        }
     }
 
     // An empty log posts nothing and says nothing.

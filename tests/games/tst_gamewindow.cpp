@@ -3,6 +3,7 @@
 
 #include "shell/mainmenu.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 
@@ -261,6 +262,26 @@ private slots:
         f.t.prompts().answerInput(answer, QStringLiteral("Enter Game Number "));
         w.mnuFirstGame_Click(2);
         QCOMPARE(w.lstGames.ListIndex(), selected);
+    }
+
+    // An opponent named with an "&" keeps it in the heading over the stat pages, for the game
+    // and for each player of it; the heading showed "Smith  Sons", the "&" taken as a key mark.
+    // The user's names of the stats and of the header field keep theirs too.
+    void namesShowAnAmpersand()
+    {
+        GameFixture f;
+        setStoredField(f, 1, 2, QStringLiteral("Smith & Sons~H"));
+        QStringList def = linesOf(f.path(QStringLiteral("sample.def")));
+        def[0] = QStringLiteral("Wind & Temp");
+        def[4] = QStringLiteral("Strips & Forced");
+        writeFile(f.path(QStringLiteral("sample.def")), (def.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        frmGames &w = f.openGames();
+        const auto shown = [](Label &label) { return qobject_cast<QLabel *>(label.widget())->text(); };
+        QCOMPARE(shown(w.lblStats), QStringLiteral(" Team Stats vs Smith & Sons"));
+        w.lstOrder.userClick(0);
+        QCOMPARE(shown(w.lblStats), QStringLiteral(" Marcus Bell vs Smith & Sons"));
+        QCOMPARE(shown(w.lblWeather), QStringLiteral("Wind & Temp"));
+        QCOMPARE(shown(*w.lblUserDef[3]), QStringLiteral("Strips & Forced"));
     }
 };
 
