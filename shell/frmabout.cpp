@@ -14,6 +14,7 @@
 #include "shell/startpanelsettings.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -597,8 +598,22 @@ void frmAbout::cmdOpenPrevious_Click(int index)
     openPreviousTeam();
     if (word.isEmpty())
         return;
-    if (TeamWindowPort *team = app.service<TeamWindowPort>())
+    if (TeamWindowPort *team = app.service<TeamWindowPort>()) {
         team->runCommand(word);
+        // The team window with its Playbook tab or line-up printing comes in front of the
+        // panel; a team open before the press stayed behind it, the playbook out of sight.
+        if (team->isOpen()) {
+            team->show();
+            // A question the command asked left the frame to be activated again after it, and
+            // that activation brings back the window holding the frame's keyboard focus, the
+            // panel: the focus goes to the team window in front.
+            if (QMdiSubWindow *own = subWindow(); own && own->mdiArea()) {
+                const QList<QMdiSubWindow *> order = own->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+                if (!order.isEmpty() && order.last() != own && order.last()->widget())
+                    order.last()->widget()->setFocus();
+            }
+        }
+    }
 }
 
 void frmAbout::cmdOpenTeam_Click(int)

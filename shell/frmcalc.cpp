@@ -1,6 +1,7 @@
 #include "shell/frmcalc.h"
 
 #include "platform/controlnames.h"
+#include "platform/dialoglook.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -14,6 +15,8 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 // The window's face in twips.
@@ -52,9 +55,12 @@ frmCalc::frmCalc(App &app)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Calculator"));
-    setFixedSize(twipsToPixels(FaceWidth), twipsToPixels(FaceHeight));
+    // Wide enough for the title bar to show "Calculator" whole beside its buttons, which cut
+    // it to "Cal... tor" on a window of the face's width; the face stands in the middle.
+    const int width = std::max(twipsToPixels(FaceWidth), titleBarWidth(*this, windowTitle()));
+    setFixedSize(width, twipsToPixels(FaceHeight));
 
-    pctKeyTrap.Move(0, 0, FaceWidth, FaceHeight);
+    pctKeyTrap.Move(std::max(0, pixelsToTwips(width) - FaceWidth) / 2, 0, FaceWidth, FaceHeight);
     pctKeyTrap.widget()->setFocusPolicy(Qt::StrongFocus);
     pctKeyTrap.onKeyPress = [this](int &keyAscii) { pctKeyTrap_KeyPress(keyAscii); };
 

@@ -74,6 +74,10 @@ frmCmnDlg::frmCmnDlg(App &app)
     cmbFileTypes.setEnabled(false);
     lblDirectories.Move(3270, 150, 2520, 240);
     lblOpenPath.Move(3360, 510, 3060, 240);
+    // The folder shown is the user's: an "&" in it is its own, and a path longer than the
+    // label keeps its start and its end, the folder the lists are in, with "…" between.
+    lblOpenPath.setUseMnemonic(false);
+    lblOpenPath.setElideMiddle(true);
     dirOpenList.Move(2850, 1140, 2355, 1890);
     Label1.Move(2790, 3300, 2520, 240);
     drvOpenList.Move(2820, 3570, 2340, 315);
@@ -172,8 +176,8 @@ QString frmCmnDlg::folderFromRequest(const QString &folder) const
 
 void frmCmnDlg::showOpenPath()
 {
-    // A label shows "&" as an access key; a folder name must show as it is.
-    lblOpenPath.setCaption(QString(filOpenList.Path()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    lblOpenPath.setCaption(filOpenList.Path());
+    lblOpenPath.widget()->setToolTip(filOpenList.Path());
 }
 
 void frmCmnDlg::Form_Load()

@@ -202,6 +202,12 @@ void ShowProgress(App &app, int percent, int showCancel, const QString &text)
     box.repaint();
 }
 
+bool LongOperationRunning(App &app)
+{
+    const frmStatus *box = app.existing<frmStatus>();
+    return box && box->isVisible();
+}
+
 bool CancelRequested(App &app)
 {
     const frmStatus *box = app.existing<frmStatus>();

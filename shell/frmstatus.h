@@ -60,6 +60,8 @@ private:
 // leaving its text and Cancel button as they are. A negative percent raises 380.
 void ShowProgress(App &app, int percent, int showCancel, const QString &text);
 
+// The progress box is up: a long operation is under way between two of its steps.
+bool LongOperationRunning(App &app);
 // True from a Cancel click until the box is shown again or the request is cleared.
 bool CancelRequested(App &app);
 // For a long loop that has dealt with the request.

@@ -194,6 +194,15 @@ ExitOutcome RunExit(App &app)
     ShellState &st = app.record<ShellState>();
     TeamFilesPort &files = port<TeamFilesPort>(app);
     Mainmenu *main = app.existing<Mainmenu>();
+    // A long operation (a backup, a restore, a report) runs the event loop between its steps,
+    // so the frame's close box and File > Exit reach here while it goes on. Closing the
+    // windows and ending the program under it left it running without a window and ended it
+    // unseen; the exit is its Cancel instead: the operation stops at its own question with its
+    // files whole, and the next exit goes ahead.
+    if (LongOperationRunning(app)) {
+        app.window<frmStatus>().cmdCancelit_Click();
+        return ExitOutcome::Stopped;
+    }
     if (files.TeamChangedFlag() == QLatin1String("Y")) {
         app.prompts().msgBox(QStringLiteral(" Save Team Changes First "));
         if (main) {

@@ -2,6 +2,9 @@
 #include "shell/calculatorstate.h"
 #include "shell/frmcalc.h"
 #include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "platform/dialoglook.h"
+#include "platform/twips.h"
 #include "testapp.h"
 
 #include <QDir>
@@ -234,6 +237,27 @@ private slots:
         QVERIFY(calc.lblReadout.widget()->font().pointSizeF() < 9.75);
         calc.pctKeyTrap.userType(QStringLiteral("\x1b" "12="));
         QCOMPARE(calc.lblReadout.widget()->font().pointSizeF(), 9.75);
+    }
+
+    // Opened from Utilities > Calculator: the window is wide enough for its title bar to show
+    // "Calculator" whole (it read "Cal... tor"), with the keypad in its middle at its own size.
+    void theTitleShowsWhole()
+    {
+        TestApp t;
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        main.menuCalc->userClick();
+        frmCalc *calc = t.app().existing<frmCalc>();
+        QVERIFY(calc);
+        QCOMPARE(calc->windowTitle(), QStringLiteral("Calculator"));
+        QVERIFY(calc->width() >= titleBarWidth(*calc, calc->windowTitle()));
+        const QRect face = calc->pctKeyTrap.widget()->geometry();
+        QCOMPARE(face.size(), QSize(twipsToPixels(2430), twipsToPixels(2835)));
+        QVERIFY(std::abs(face.center().x() - calc->rect().center().x()) <= 1);
+        QVERIFY(calc->rect().contains(calc->cmdExit.widget()->geometry().translated(face.topLeft())));
+        calc->pctKeyTrap.userType(QStringLiteral("2+3="));
+        QCOMPARE(display(*calc), QStringLiteral("5"));
+        calc->close();
     }
 
     void looksRight()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -446,6 +447,45 @@ private slots:
             QCOMPARE(dlg.filOpenList.Path(), bare(t.dataFolder()));
         });
         ShowOpenDialog(t.app(), r);
+    }
+
+    // Moving down into a folder of a long path: the path label shows the path's start and its
+    // end, the folder the lists are in, with "…" between and each "&" as typed, where it was
+    // cut off at the label's edge and the folder's own name was lost.
+    void theShownFolderKeepsItsEndInView()
+    {
+        TestApp t;
+        const QString outer = QStringLiteral("My Teams & Stuff");
+        const QString inner = QStringLiteral("the riverside high school season 2026");
+        QVERIFY(QDir(t.dataFolder()).mkpath(outer + QLatin1Char('/') + inner));
+        const QString deep = bare(t.dataFolder()) + QLatin1Char('/') + outer + QLatin1Char('/') + inner;
+        FileChooserRequest r = request(t.dataFolder(), QStringLiteral("*.tm"));
+        play(t, [&](frmCmnDlg &dlg) {
+            const auto entry = [&](const QString &path) {
+                for (int i = 0; i < dlg.dirOpenList.ListCount(); ++i)
+                    if (dlg.dirOpenList.EntryPath(i) == path)
+                        return i;
+                return -1;
+            };
+            const int first = entry(bare(t.dataFolder()) + QLatin1Char('/') + outer);
+            QVERIFY(first >= 0);
+            dlg.dirOpenList.userDblClick(first);
+            const int second = entry(deep);
+            QVERIFY(second >= 0);
+            dlg.dirOpenList.userDblClick(second);
+            QCOMPARE(dlg.filOpenList.Path(), deep);
+            QCOMPARE(dlg.lblOpenPath.Caption(), deep);
+            const auto *label = qobject_cast<const QLabel *>(dlg.lblOpenPath.widget());
+            QVERIFY(label);
+            const QString shown = label->text();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+            QVERIFY2(shown.endsWith(QStringLiteral("2026")) && shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(shown.startsWith(deep.left(4)), qPrintable(shown));
+            QCOMPARE(dlg.lblOpenPath.widget()->toolTip(), deep);
+            dlg.cmdOpenCancel.userClick();
+        });
+        ShowOpenDialog(t.app(), r);
+        QCOMPARE(r.Cancelled, -1);
     }
 
     // OK with a folder highlighted but not opened moves into it and accepts nothing.

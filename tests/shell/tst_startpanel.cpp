@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
@@ -408,6 +409,12 @@ private slots:
         if (team) {
             QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("sample.tm"));
             QCOMPARE(team->cmdPrint->Tag(), command);
+            // The team window the command went to is in front, of the panel too.
+            if (!command.isEmpty()) {
+                QMdiSubWindow *frame = ChildWindow::frameOf(team);
+                QVERIFY(frame && frame->mdiArea());
+                QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
+            }
         }
     }
 

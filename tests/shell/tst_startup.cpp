@@ -1,5 +1,6 @@
 #include "platform/runerror.h"
 #include "shell/defaultsfile.h"
+#include "shell/frmabout.h"
 #include "shell/frmstatus.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
@@ -573,6 +574,62 @@ private slots:
         QVERIFY(t.app().existing<Mainmenu>());
         t.prompts().answerMsg(Answer::OK, QStringLiteral(" Save Team Changes First "));
         t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes To sample.tm"));
+        QVERIFY(main.close());
+        QVERIFY(ProgramEnded(t.app()));
+    }
+
+    // The frame's close box, or File > Exit, while a backup copies the team: the exit is the
+    // backup's Cancel. The backup asks its question and stops with nothing copied, the team
+    // and its windows stay and no settings are written; the next exit ends the program. The
+    // exit used to run under the copy: the windows went, the copy went on and the program
+    // ended without a word.
+    void exitDuringALongOperationCancelsIt_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("close box") << false;
+        QTest::newRow("File > Exit") << true;
+    }
+    void exitDuringALongOperationCancelsIt()
+    {
+        QFETCH(bool, byMenu);
+        TestApp t;
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        QVERIFY(openTheSampleTeam(t));
+        if (!t.app().service<StartPanelPort>())
+            provideStartPanel(t.app());
+        main.menuAbout_Click();
+        frmAbout *panel = t.app().existing<frmAbout>();
+        QVERIFY(panel);
+        const QString target = t.dataFolder() + QStringLiteral("bk");
+        QVERIFY(QDir().mkpath(target));
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("sample.tm"));
+        t.prompts().answerSave(target + QStringLiteral("/sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team From: "));
+        t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to Cancel Backup"));
+        bool closed = true;
+        // Between two steps of the copy, as a click on the frame arrives.
+        QMetaObject::invokeMethod(
+            &main,
+            [&] {
+                if (byMenu)
+                    main.menuExit->userClick();
+                else
+                    closed = main.close();
+            },
+            Qt::QueuedConnection);
+        panel->cmdBackup[1]->userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        if (!byMenu)
+            QVERIFY(!closed);
+        QVERIFY(!ProgramEnded(t.app()));
+        QVERIFY(main.isVisible());
+        QVERIFY(LiveTeamWindow(t.app()));
+        QVERIFY(!QFile::exists(target + QStringLiteral("/sample.tm")));
+        QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
+        QVERIFY(!t.app().window<frmStatus>().isVisible());
+
         QVERIFY(main.close());
         QVERIFY(ProgramEnded(t.app()));
     }
