@@ -353,6 +353,10 @@ private:
 
     void countRow(const QStringList &row)
     {
+        // A time-out or a drive's summary ("Drive: 5 plays, 20 yards") is no play: every play's
+        // row has its down ("1st-", "-"), these have none.
+        if (isBlank(cellOf(row, DownColumn)))
+            return;
         if (!passesCalls(row))
             return;
         if (m_sel.analysedTeamAbbrev.isEmpty())

@@ -272,6 +272,48 @@ private slots:
         closeGame(l, w);
     }
 
+    // A time-out and the drive's end a punt writes are rows of the event grid but no plays: in
+    // every report the plays of the rows add up to the totals, and no row counts them.
+    void timeOutsAndDrivesAreNoPlays()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.cmdTOL[0]->userClick();
+        situation(w, QStringLiteral("4th"), QStringLiteral("3"), QStringLiteral("53:L"), QStringLiteral("33:R"));
+        describe(w, Punt, {QStringLiteral("Punted")}, QStringLiteral("40"), QStringLiteral("9 Punter"));
+        submit(w);
+        const GridModel &events = w.GridEvents->model();
+        QStringList types;
+        for (int r = 1; r < events.rows(); ++r)
+            types << events.textMatrix(r, 9);
+        QVERIFY(types.contains(QStringLiteral("TimeOut")) && types.contains(QStringLiteral("Punted")));
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the punting team, now without the ball
+        for (const char *kind : {"Plays", "Formations", "Distance"}) {
+            choose(w, 1, QString::fromLatin1(kind));
+            int plays = 0, yards = 0;
+            for (int r = 1; r < w.gridCodes->model().rows(); ++r) {
+                const QStringList row = analysisRow(w, r);
+                if (row.value(0) != QLatin1String("Totals")) {
+                    plays += row.value(3).toInt();
+                    yards += row.value(4).toInt();
+                }
+            }
+            const QStringList totals = analysisRowOf(w, QStringLiteral("Totals"));
+            QVERIFY2(!totals.isEmpty(), kind);
+            QCOMPARE(plays, totals.value(3).toInt());
+            QCOMPARE(yards, totals.value(4).toInt());
+        }
+        // The formations: the three plays from scrimmage called with none on the list; the punt is
+        // no call, and the drive's 23 yards are those of its plays.
+        choose(w, 1, QStringLiteral("Formations"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Other")).mid(3, 2), (QStringList{"3", "23"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"3", "23"}));
+        closeGame(l, w);
+    }
+
     // Auto Sort Stats orders the rows by "Att" in the Totals view only; a double click sorts the
     // column clicked, the "Player" column rising; a click selects the row from column 2 on.
     void sortingAndSelecting()
