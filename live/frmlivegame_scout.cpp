@@ -91,6 +91,14 @@ void frmLiveGame::wireScouting()
         selector.onGotFocus = quiet([this, i] { cmbPlayType_GotFocus(i); });
         selector.onKeyDown = [this](int &k, int) { PassOver([&] { listEscape(k); }); };
         selector.onLostFocus = quiet([this, i] { cmbPlayType_LostFocus(i); });
+        // A choice closes the list while the focus stays: a click on the closed box
+        // opens it again, as the click that brought the focus did.
+        selector.onMouseDown = [this, i](int button, int, int, int) {
+            const int closed = SelectorClosedHeight[size_t(i)];
+            // Within a pixel of its closed height: the heights stand on whole pixels.
+            if (button == MouseButton::Left && closed > 0 && cmbPlayType[size_t(i)]->Height() < closed + 15)
+                PassOver([&] { cmbPlayType_GotFocus(i); });
+        };
         selector.onClick = quiet([this, i] { cmbPlayType_Click(i); });
     }
     for (int i = 0; i < 4; ++i) {

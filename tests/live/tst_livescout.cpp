@@ -5,6 +5,8 @@
 #include "platform/mediaplayer.h"
 #include "live/frmmediaplayer.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -204,6 +206,33 @@ private slots:
         QCOMPARE(w.gridCodes->model().textMatrix(0, 0), QStringLiteral("Play"));
         choose(w, 3, QStringLiteral("by Down"));
         QCOMPARE(w.gridCodes->model().textMatrix(0, 1), QStringLiteral("Dn"));
+        closeGame(l, w);
+    }
+
+    // A choice closes the selector and leaves the focus on it; a click on it opens it again for
+    // the next choice, as often as the user comes back, at the same closed height each time.
+    void aSelectorOpensAgainAfterAChoice()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        QApplication::setActiveWindow(&w);
+        w.cmdScout.userClick();
+        ComboBox &kind = *w.cmbPlayType[1];
+        auto *edit = kind.widget()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const int closed = kind.Height();
+        for (const char *entry : {"Plays", "Distance", "Formations"}) {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QVERIFY2(kind.Height() >= 9 * closed, entry);
+            for (int i = 0; i < kind.ListCount(); ++i)
+                if (kind.List(i) == QLatin1String(entry))
+                    kind.userChoose(i);
+            QCOMPARE(kind.Height(), closed);
+            QVERIFY(edit->hasFocus());
+            QCOMPARE(w.gridCodes->model().textMatrix(0, 0),
+                     QString::fromLatin1(entry[0] == 'P' ? "Play" : entry[0] == 'D' ? "ToGo" : "Form"));
+        }
         closeGame(l, w);
     }
 
