@@ -160,6 +160,24 @@ void frmLiveGame::placeEventGridInLogArea()
     GridEvents->setHeightTwips(std::max(0, bottom - top));
 }
 
+void frmLiveGame::placeViewsBelowAnalysis()
+{
+    if (!scoutViewOpen())
+        return;
+    const int panelBottom = pctStats[0]->Top() + pctStats[0]->Height();
+    if (lblDriveHistory.Top() >= panelBottom)
+        return;
+    lblDriveHistory.setTop(panelBottom + 30);
+    const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
+    const int bottom = grpPlayType[7]->Top() + grpPlayType[7]->Height();
+    for (auto &log : txtHistory) {
+        log->setTop(top);
+        log->setHeight(std::max(0, bottom - top));
+    }
+    // The analysis open, the event grid is in the log column (Scout puts it back there).
+    placeEventGridInLogArea();
+}
+
 // ---------------------------------------------------------------- the two buttons
 
 void frmLiveGame::cmdScout_Click()
@@ -208,6 +226,7 @@ void frmLiveGame::cmdScout_Click()
     });
     pctStats[1]->setTag(QStringLiteral("skip"));
     PassOver([this] { releasePlayType(); });
+    PassOver([this] { placeViewsBelowAnalysis(); });
 }
 
 void frmLiveGame::cmdStats_Click()
