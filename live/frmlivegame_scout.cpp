@@ -165,16 +165,16 @@ void frmLiveGame::placeViewsBelowAnalysis()
     if (!scoutViewOpen())
         return;
     const int panelBottom = pctStats[0]->Top() + pctStats[0]->Height();
-    if (lblDriveHistory.Top() >= panelBottom)
-        return;
-    lblDriveHistory.setTop(panelBottom + 30);
-    const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
-    const int bottom = grpPlayType[7]->Top() + grpPlayType[7]->Height();
-    for (auto &log : txtHistory) {
-        log->setTop(top);
-        log->setHeight(std::max(0, bottom - top));
+    if (lblDriveHistory.Top() < panelBottom) {
+        lblDriveHistory.setTop(panelBottom + 30);
+        const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
+        const int bottom = grpPlayType[7]->Top() + grpPlayType[7]->Height();
+        for (auto &log : txtHistory) {
+            log->setTop(top);
+            log->setHeight(std::max(0, bottom - top));
+        }
     }
-    // The analysis open, the event grid is in the log column (Scout puts it back there).
+    // The event grid too, also when the events view left it over the panel.
     placeEventGridInLogArea();
 }
 

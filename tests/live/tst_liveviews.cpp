@@ -185,7 +185,8 @@ private slots:
 
     // With the analysis open, each view and its title stand below the analysis panel, their top
     // (a log's newest lines) in sight and the analysis whole, whether the view was chosen before
-    // Scout or after; Scout closed, the play type's layout comes back.
+    // Scout or after, or the events shown over the panel in between; Scout closed, the play
+    // type's layout comes back.
     void viewsStandBelowTheAnalysis()
     {
         LiveFixture l;
@@ -222,6 +223,12 @@ private slots:
             QVERIFY(seen(w.lblDriveHistory.widget()));
             QVERIFY(seen(w.pctStats[0]->widget()));
         }
+        // From the events over the panel back to the analysis: the play by play below it again.
+        w.cmdStats.userClick();
+        w.cmdScout.userClick();
+        QCOMPARE(shownView(w), 3);
+        QVERIFY(seen(w.GridEvents));
+        QVERIFY(seen(w.pctStats[0]->widget()));
         w.cmdScout.userClick();
         QVERIFY(w.grpPlayType[Run]->Value());
         QCOMPARE(w.txtHistory[1]->Top(), logTop);
