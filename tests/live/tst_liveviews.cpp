@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 
 // The log area's views, the copy of the play by play, the printed logs, and the play-by-play and
@@ -232,6 +233,23 @@ private slots:
         w.cmdScout.userClick();
         QVERIFY(w.grpPlayType[Run]->Value());
         QCOMPARE(w.txtHistory[1]->Top(), logTop);
+        closeGame(l, w);
+    }
+
+    // A team's name in a view's title shows as it is, an "&" included.
+    void viewTitlesShowTheNamesAsTheyAre()
+    {
+        LiveFixture l;
+        l.games->lstGames.setListIndex(0);
+        l.games->txtTeam.setText(QStringLiteral("St. Mary & Co"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("The total calculated points"));
+        frmLiveGame &w = l.open(1);
+        QCOMPARE(w.opponentTeamName(), QStringLiteral("St. Mary & Co"));
+        w.mnuView1[2]->userClick();
+        auto *title = qobject_cast<QLabel *>(w.lblDriveHistory.widget());
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Stat Log for St. Mary & Co"));
         closeGame(l, w);
     }
 
