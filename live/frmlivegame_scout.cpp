@@ -431,6 +431,10 @@ void frmLiveGame::FitAnalysisGridColumns()
         int widest = 0;
         for (int r = 0; r < rows; ++r)
             widest = std::max(widest, gridCodes->cellWidthTwips(grid.textMatrix(r, c)) + CellMargin);
+        // The names stay in view while the figures scroll: a long play or player name may take
+        // half the grid, so that the figures beside it can always be scrolled to.
+        if (c == 0 && fixedCols > 0)
+            widest = std::min(widest, std::max(CellMargin, gridCodes->widthTwips() / 2));
         grid.setColWidth(c, widest);
         grid.setColAlignment(c, GridModel::AlignRight);
         total += widest + ColumnGap;

@@ -265,6 +265,32 @@ private slots:
         closeGame(l, w);
     }
 
+    // A formation of a very long name keeps the figures within reach: the fixed name column
+    // takes at most half the grid, so the columns beside it scroll into view.
+    void aLongNameLeavesTheFiguresInReach()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString name = QStringLiteral("Triple Option Counter Trey Boot Naked Reverse Pass Back To The Quarterback "
+                                            "Who Throws Deep Across The Field To The Tight End On A Wheel Route");
+        playTextEditor(l.f.t.app(), name + QStringLiteral("\r\nshotgun\r\n"), [](frmDefault &) {});
+        w.cmbFormation.userChoose(w.cmbFormation.ListCount() - 1);
+        QCOMPARE(w.cmbFormation.List(0), name);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), QStringLiteral("22 Runner"));
+        w.cmbFormation.setText(name);
+        submit(w);
+        w.cmdScout.userClick();
+        choose(w, 1, QStringLiteral("Formations"));
+        QCOMPARE(analysisRowOf(w, name).value(3), QStringLiteral("1"));
+        const GridModel &grid = w.gridCodes->model();
+        QCOMPARE(grid.fixedCols(), 1);
+        const int width = w.gridCodes->widthTwips();
+        QVERIFY(grid.colWidth(0) <= width / 2 + 15);
+        QVERIFY(grid.colWidth(0) + grid.colWidth(3) < width);
+        closeGame(l, w);
+    }
+
     // The plays counted per player and in total; the other team has none; a formation chosen
     // while the panel shows counts only its plays.
     void analysisOfTheGame()
