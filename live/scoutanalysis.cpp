@@ -257,6 +257,9 @@ private:
             return label;
         }
         if (kindIs("Distance")) {
+            // A kickoff or a return is run at no distance to go: its row has none.
+            if (isBlank(cellOf(row, ToGoColumn)))
+                return std::nullopt;
             const double t = NumText::Val(cellOf(row, ToGoColumn));
             if (t == 1 || t == 2 || t == 3)
                 return QString::number(int(t));

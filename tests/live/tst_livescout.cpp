@@ -265,6 +265,34 @@ private slots:
         closeGame(l, w);
     }
 
+    // By distance only plays with yards to go count: a kickoff and its return, run at no
+    // distance, are in no row of either team.
+    void kicksAreRunAtNoDistance()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("5:R"));
+        describe(w, Kickoff, {QStringLiteral("Kicked")}, QStringLiteral("60"), QStringLiteral("4 Kicker"));
+        submit(w);
+        enterSpot(w, 1, QStringLiteral("30:R"));
+        describe(w, Kickoff, {QStringLiteral("Return")}, QStringLiteral("25"), QStringLiteral("21 Returner"));
+        submit(w);
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"), QStringLiteral("33 Back"));
+        submit(w);
+        w.cmdScout.userClick();
+        choose(w, 1, QStringLiteral("Distance"));
+        // The receivers, now with the ball: their run at first and ten alone.
+        QCOMPARE(analysisColumn(w, 0), (QStringList{"<10", "Totals"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "3"}));
+        choose(w, 3, QStringLiteral("by Down"));
+        QCOMPARE(analysisColumn(w, 1), (QStringList{"1st", "1st"}));
+        // The kicking team: nothing by distance.
+        choose(w, 3, QStringLiteral("Totals"));
+        choose(w, 2, w.cmbPlayType[2]->List(1));
+        QCOMPARE(w.gridCodes->model().rows(), 1);
+        closeGame(l, w);
+    }
+
     // A formation of a very long name keeps the figures within reach: the fixed name column
     // takes at most half the grid, so the columns beside it scroll into view.
     void aLongNameLeavesTheFiguresInReach()

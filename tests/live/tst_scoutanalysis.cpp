@@ -153,8 +153,8 @@ private slots:
             << QStringList{"Player|%|Pass%|Att|Yds", "22 Cole|29%|0%|2|58", "80 Rice|43%|100%|3|12",
                            "12 Brady|14%|0%|1|-6", "7 Kick|14%|0%|1|0", "Totals|100%|43%|7|64"};
         QTest::newRow("distance") << "Distance" << false << "Totals"
-            << QStringList{"ToGo|%|Pass%|Att|Yds", "3|13%|0%|1|0", "<5|13%|0%|1|55", "<7|13%|100%|1|12",
-                           "<10|50%|50%|4|-2", "15+|13%|0%|1|54", "Totals|100%|38%|8|119"};
+            << QStringList{"ToGo|%|Pass%|Att|Yds", "3|14%|0%|1|0", "<7|14%|100%|1|12", "<10|57%|50%|4|-2",
+                           "15+|14%|0%|1|54", "Totals|100%|43%|7|64"};
         QTest::newRow("penalty: yards made positive") << "Penalty" << true << "Totals"
             << QStringList{plays, "55 Hart|100%|0%|1|5", "Totals|100%|0%|1|5"};
         QTest::newRow("kicking by down shows totals") << "Kicking" << false << "by Down"
