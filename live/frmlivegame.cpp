@@ -350,6 +350,7 @@ void frmLiveGame::buildFace()
     // The title of the view under it; a double click shows the next view.
     keep(lblDriveHistory, QStringLiteral("lblDriveHistory"), 1410, 5420, 3345, 195);
     lblDriveHistory.setFontBold(true);
+    lblDriveHistory.setUseMnemonic(false); // a title names the team as it is: "Stat Log for St. Mary & Co"
     for (int i = 0; i < 3; ++i) {
         txtHistory[i] = std::make_unique<TextBox>(p, true);
         keep(*txtHistory[i], ix("txtHistory", i), 1410, 5620, 3345, 1900);

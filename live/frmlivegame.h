@@ -440,6 +440,9 @@ public:
     void pressRememberedPlayType();
     // The event grid where the logs stand, under lblDriveHistory.
     void placeEventGridInLogArea();
+    // With the analysis open, the log column's title and views below its panel, which stands
+    // over the column's upper part.
+    void placeViewsBelowAnalysis();
     // What the fitting has measured: each column's widest cell, the rows measured and the font
     // they were measured in.
     std::vector<int> m_fitWidths;

@@ -91,6 +91,14 @@ void frmLiveGame::wireScouting()
         selector.onGotFocus = quiet([this, i] { cmbPlayType_GotFocus(i); });
         selector.onKeyDown = [this](int &k, int) { PassOver([&] { listEscape(k); }); };
         selector.onLostFocus = quiet([this, i] { cmbPlayType_LostFocus(i); });
+        // A choice closes the list while the focus stays: a click on the closed box
+        // opens it again, as the click that brought the focus did.
+        selector.onMouseDown = [this, i](int button, int, int, int) {
+            const int closed = SelectorClosedHeight[size_t(i)];
+            // Within a pixel of its closed height: the heights stand on whole pixels.
+            if (button == MouseButton::Left && closed > 0 && cmbPlayType[size_t(i)]->Height() < closed + 15)
+                PassOver([&] { cmbPlayType_GotFocus(i); });
+        };
         selector.onClick = quiet([this, i] { cmbPlayType_Click(i); });
     }
     for (int i = 0; i < 4; ++i) {
@@ -152,6 +160,24 @@ void frmLiveGame::placeEventGridInLogArea()
     GridEvents->setHeightTwips(std::max(0, bottom - top));
 }
 
+void frmLiveGame::placeViewsBelowAnalysis()
+{
+    if (!scoutViewOpen())
+        return;
+    const int panelBottom = pctStats[0]->Top() + pctStats[0]->Height();
+    if (lblDriveHistory.Top() < panelBottom) {
+        lblDriveHistory.setTop(panelBottom + 30);
+        const int top = lblDriveHistory.Top() + lblDriveHistory.Height() - 10;
+        const int bottom = grpPlayType[7]->Top() + grpPlayType[7]->Height();
+        for (auto &log : txtHistory) {
+            log->setTop(top);
+            log->setHeight(std::max(0, bottom - top));
+        }
+    }
+    // The event grid too, also when the events view left it over the panel.
+    placeEventGridInLogArea();
+}
+
 // ---------------------------------------------------------------- the two buttons
 
 void frmLiveGame::cmdScout_Click()
@@ -200,6 +226,7 @@ void frmLiveGame::cmdScout_Click()
     });
     pctStats[1]->setTag(QStringLiteral("skip"));
     PassOver([this] { releasePlayType(); });
+    PassOver([this] { placeViewsBelowAnalysis(); });
 }
 
 void frmLiveGame::cmdStats_Click()
@@ -404,6 +431,10 @@ void frmLiveGame::FitAnalysisGridColumns()
         int widest = 0;
         for (int r = 0; r < rows; ++r)
             widest = std::max(widest, gridCodes->cellWidthTwips(grid.textMatrix(r, c)) + CellMargin);
+        // The names stay in view while the figures scroll: a long play or player name may take
+        // half the grid, so that the figures beside it can always be scrolled to.
+        if (c == 0 && fixedCols > 0)
+            widest = std::min(widest, std::max(CellMargin, gridCodes->widthTwips() / 2));
         grid.setColWidth(c, widest);
         grid.setColAlignment(c, GridModel::AlignRight);
         total += widest + ColumnGap;

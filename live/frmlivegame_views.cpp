@@ -34,6 +34,7 @@ namespace {
 // hides the other three.
 void showOnly(frmLiveGame &w, int index)
 {
+    w.placeViewsBelowAnalysis();
     static const int logOfView[3] = {2, 0, 1};
     for (int i = 0; i < 3; ++i)
         w.txtHistory[size_t(logOfView[i])]->setVisible(i == index);

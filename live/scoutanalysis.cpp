@@ -257,6 +257,9 @@ private:
             return label;
         }
         if (kindIs("Distance")) {
+            // A kickoff or a return is run at no distance to go: its row has none.
+            if (isBlank(cellOf(row, ToGoColumn)))
+                return std::nullopt;
             const double t = NumText::Val(cellOf(row, ToGoColumn));
             if (t == 1 || t == 2 || t == 3)
                 return QString::number(int(t));
@@ -353,6 +356,10 @@ private:
 
     void countRow(const QStringList &row)
     {
+        // A time-out or a drive's summary ("Drive: 5 plays, 20 yards") is no play: every play's
+        // row has its down ("1st-", "-"), these have none.
+        if (isBlank(cellOf(row, DownColumn)))
+            return;
         if (!passesCalls(row))
             return;
         if (m_sel.analysedTeamAbbrev.isEmpty())

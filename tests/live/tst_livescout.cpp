@@ -5,6 +5,8 @@
 #include "platform/mediaplayer.h"
 #include "live/frmmediaplayer.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -207,6 +209,33 @@ private slots:
         closeGame(l, w);
     }
 
+    // A choice closes the selector and leaves the focus on it; a click on it opens it again for
+    // the next choice, as often as the user comes back, at the same closed height each time.
+    void aSelectorOpensAgainAfterAChoice()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        QApplication::setActiveWindow(&w);
+        w.cmdScout.userClick();
+        ComboBox &kind = *w.cmbPlayType[1];
+        auto *edit = kind.widget()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const int closed = kind.Height();
+        for (const char *entry : {"Plays", "Distance", "Formations"}) {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QVERIFY2(kind.Height() >= 9 * closed, entry);
+            for (int i = 0; i < kind.ListCount(); ++i)
+                if (kind.List(i) == QLatin1String(entry))
+                    kind.userChoose(i);
+            QCOMPARE(kind.Height(), closed);
+            QVERIFY(edit->hasFocus());
+            QCOMPARE(w.gridCodes->model().textMatrix(0, 0),
+                     QString::fromLatin1(entry[0] == 'P' ? "Play" : entry[0] == 'D' ? "ToGo" : "Form"));
+        }
+        closeGame(l, w);
+    }
+
     // A formation added through the list's "Add.." entry is a row of an open analysis at once.
     void addedCallsAreCounted_data()
     {
@@ -233,6 +262,60 @@ private slots:
         list.userChoose(list.ListCount() - 1);
         QCOMPARE(list.List(0), QStringLiteral("Pistol"));
         QVERIFY(analysisColumn(w, 0).contains(QStringLiteral("Pistol")));
+        closeGame(l, w);
+    }
+
+    // By distance only plays with yards to go count: a kickoff and its return, run at no
+    // distance, are in no row of either team.
+    void kicksAreRunAtNoDistance()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("5:R"));
+        describe(w, Kickoff, {QStringLiteral("Kicked")}, QStringLiteral("60"), QStringLiteral("4 Kicker"));
+        submit(w);
+        enterSpot(w, 1, QStringLiteral("30:R"));
+        describe(w, Kickoff, {QStringLiteral("Return")}, QStringLiteral("25"), QStringLiteral("21 Returner"));
+        submit(w);
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"), QStringLiteral("33 Back"));
+        submit(w);
+        w.cmdScout.userClick();
+        choose(w, 1, QStringLiteral("Distance"));
+        // The receivers, now with the ball: their run at first and ten alone.
+        QCOMPARE(analysisColumn(w, 0), (QStringList{"<10", "Totals"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "3"}));
+        choose(w, 3, QStringLiteral("by Down"));
+        QCOMPARE(analysisColumn(w, 1), (QStringList{"1st", "1st"}));
+        // The kicking team: nothing by distance.
+        choose(w, 3, QStringLiteral("Totals"));
+        choose(w, 2, w.cmbPlayType[2]->List(1));
+        QCOMPARE(w.gridCodes->model().rows(), 1);
+        closeGame(l, w);
+    }
+
+    // A formation of a very long name keeps the figures within reach: the fixed name column
+    // takes at most half the grid, so the columns beside it scroll into view.
+    void aLongNameLeavesTheFiguresInReach()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString name = QStringLiteral("Triple Option Counter Trey Boot Naked Reverse Pass Back To The Quarterback "
+                                            "Who Throws Deep Across The Field To The Tight End On A Wheel Route");
+        playTextEditor(l.f.t.app(), name + QStringLiteral("\r\nshotgun\r\n"), [](frmDefault &) {});
+        w.cmbFormation.userChoose(w.cmbFormation.ListCount() - 1);
+        QCOMPARE(w.cmbFormation.List(0), name);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), QStringLiteral("22 Runner"));
+        w.cmbFormation.setText(name);
+        submit(w);
+        w.cmdScout.userClick();
+        choose(w, 1, QStringLiteral("Formations"));
+        QCOMPARE(analysisRowOf(w, name).value(3), QStringLiteral("1"));
+        const GridModel &grid = w.gridCodes->model();
+        QCOMPARE(grid.fixedCols(), 1);
+        const int width = w.gridCodes->widthTwips();
+        QVERIFY(grid.colWidth(0) <= width / 2 + 15);
+        QVERIFY(grid.colWidth(0) + grid.colWidth(3) < width);
         closeGame(l, w);
     }
 
@@ -269,6 +352,48 @@ private slots:
         w.cmbFormation.setText(QStringLiteral("Formation"));
         w.cmbFormation_Click();
         QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).value(3), QStringLiteral("3"));
+        closeGame(l, w);
+    }
+
+    // A time-out and the drive's end a punt writes are rows of the event grid but no plays: in
+    // every report the plays of the rows add up to the totals, and no row counts them.
+    void timeOutsAndDrivesAreNoPlays()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.cmdTOL[0]->userClick();
+        situation(w, QStringLiteral("4th"), QStringLiteral("3"), QStringLiteral("53:L"), QStringLiteral("33:R"));
+        describe(w, Punt, {QStringLiteral("Punted")}, QStringLiteral("40"), QStringLiteral("9 Punter"));
+        submit(w);
+        const GridModel &events = w.GridEvents->model();
+        QStringList types;
+        for (int r = 1; r < events.rows(); ++r)
+            types << events.textMatrix(r, 9);
+        QVERIFY(types.contains(QStringLiteral("TimeOut")) && types.contains(QStringLiteral("Punted")));
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the punting team, now without the ball
+        for (const char *kind : {"Plays", "Formations", "Distance"}) {
+            choose(w, 1, QString::fromLatin1(kind));
+            int plays = 0, yards = 0;
+            for (int r = 1; r < w.gridCodes->model().rows(); ++r) {
+                const QStringList row = analysisRow(w, r);
+                if (row.value(0) != QLatin1String("Totals")) {
+                    plays += row.value(3).toInt();
+                    yards += row.value(4).toInt();
+                }
+            }
+            const QStringList totals = analysisRowOf(w, QStringLiteral("Totals"));
+            QVERIFY2(!totals.isEmpty(), kind);
+            QCOMPARE(plays, totals.value(3).toInt());
+            QCOMPARE(yards, totals.value(4).toInt());
+        }
+        // The formations: the three plays from scrimmage called with none on the list; the punt is
+        // no call, and the drive's 23 yards are those of its plays.
+        choose(w, 1, QStringLiteral("Formations"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Other")).mid(3, 2), (QStringList{"3", "23"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"3", "23"}));
         closeGame(l, w);
     }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTest>
 
 // The log area's views, the copy of the play by play, the printed logs, and the play-by-play and
@@ -175,10 +176,80 @@ private slots:
         QTest::mouseDClick(title, Qt::LeftButton);
         QCOMPARE(shownView(w), view == 0 ? 1 : view == 2 ? 0 : 3);
 
+        // The events over the whole panel: where the title and the rows meet, the rows show.
         w.cmdStats.userClick();
         w.mnuView1[3]->userClick();
-        QWidget *overRows = area->childAt(middle);
-        QVERIFY(overRows != title);
+        const QRect meet = title->geometry().intersected(w.GridEvents->geometry());
+        QVERIFY(meet.isEmpty() || area->childAt(meet.center()) != title);
+        closeGame(l, w);
+    }
+
+    // With the analysis open, each view and its title stand below the analysis panel, their top
+    // (a log's newest lines) in sight and the analysis whole, whether the view was chosen before
+    // Scout or after, or the events shown over the panel in between; Scout closed, the play
+    // type's layout comes back.
+    void viewsStandBelowTheAnalysis()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        pressTwoPlays(w);
+        // Nothing stands over the widget at the top, middle and bottom of it.
+        const auto seen = [](QWidget *widget) {
+            const QRect g = widget->geometry();
+            for (const QPoint &p : {QPoint(g.center().x(), g.top() + 3), g.center(),
+                                    QPoint(g.center().x(), g.bottom() - 3)}) {
+                QWidget *at = widget->parentWidget()->childAt(p);
+                if (!at || (at != widget && !widget->isAncestorOf(at)))
+                    return false;
+            }
+            return true;
+        };
+        const auto viewWidget = [&](int view) -> QWidget * {
+            static const int logOfView[3] = {2, 0, 1};
+            return view == 3 ? static_cast<QWidget *>(w.GridEvents) : w.txtHistory[size_t(logOfView[view])]->widget();
+        };
+        w.grpPlayType[Run]->setValue(true);
+        const int logTop = w.txtHistory[1]->Top();
+        w.mnuView1[2]->userClick();
+        w.cmdScout.userClick();
+        QVERIFY(seen(viewWidget(2)));
+        QVERIFY(seen(w.lblDriveHistory.widget()));
+        QVERIFY(seen(w.pctStats[0]->widget()));
+        for (int view : {0, 1, 2, 3}) {
+            w.mnuView1[size_t(view)]->userClick();
+            QCOMPARE(shownView(w), view);
+            QVERIFY2(seen(viewWidget(view)), qPrintable(QString::number(view)));
+            QVERIFY(seen(w.lblDriveHistory.widget()));
+            QVERIFY(seen(w.pctStats[0]->widget()));
+        }
+        // From the events over the panel back to the analysis: the play by play below it again.
+        w.cmdStats.userClick();
+        w.cmdScout.userClick();
+        QCOMPARE(shownView(w), 3);
+        QVERIFY(seen(w.GridEvents));
+        QVERIFY(seen(w.pctStats[0]->widget()));
+        w.cmdScout.userClick();
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QCOMPARE(w.txtHistory[1]->Top(), logTop);
+        closeGame(l, w);
+    }
+
+    // A team's name in a view's title shows as it is, an "&" included.
+    void viewTitlesShowTheNamesAsTheyAre()
+    {
+        LiveFixture l;
+        l.games->lstGames.setListIndex(0);
+        l.games->txtTeam.setText(QStringLiteral("St. Mary & Co"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("The total calculated points"));
+        frmLiveGame &w = l.open(1);
+        QCOMPARE(w.opponentTeamName(), QStringLiteral("St. Mary & Co"));
+        w.mnuView1[2]->userClick();
+        auto *title = qobject_cast<QLabel *>(w.lblDriveHistory.widget());
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Stat Log for St. Mary & Co"));
         closeGame(l, w);
     }
 

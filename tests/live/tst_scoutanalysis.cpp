@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString plays = "Play|%|Pass%|Att|Yds";
         QTest::newRow("plays, totals") << "Plays" << false << "Totals"
-            << QStringList{plays, "Other|14%|0%|1|0", "dive|29%|0%|2|58", "slant|43%|67%|3|6", "post|14%|100%|1|0",
+            << QStringList{plays, "dive|29%|0%|2|58", "slant|43%|67%|3|6", "post|14%|100%|1|0",
                            "Extra Point|14%|0%|1|0", "Totals|100%|43%|7|64"};
         QTest::newRow("plays, by down") << "Plays" << false << "by Down"
             << QStringList{"Play|Dn|Pass%|Att|Yds", " dive|1st|0%|1|4", " dive|3rd|0%|1|54", " slant|1st|100%|1|0",
@@ -130,11 +130,11 @@ private slots:
                            " Totals|1st|67%|3|4", " Totals|2nd|50%|2|6", " Totals|3rd|0%|1|54",
                            " Totals|pat|0%|1|0"};
         QTest::newRow("plays, all") << "Plays" << false << "All"
-            << QStringList{plays, "Other|14%|0%|1|0", "dive|29%|0%|2|58", "slant|43%|67%|3|6", "post|14%|100%|1|0",
+            << QStringList{plays, "Other|0%|0|0|0", "dive|29%|0%|2|58", "slant|43%|67%|3|6", "post|14%|100%|1|0",
                            "Punt Return|0%|0|0|0", "Kick Return|0%|0|0|0", "Extra Point|14%|0%|1|0",
                            "Field Goal|0%|0|0|0", "Totals|100%|43%|7|64"};
         QTest::newRow("plays, any other mode: every label and down") << "Plays" << false << "x"
-            << QStringList{plays, "Other|14%|0%|1|0", "dive|29%|0%|2|58", " dive|33%|0%|1|4", " dive|100%|0%|1|54",
+            << QStringList{plays, "dive|29%|0%|2|58", " dive|33%|0%|1|4", " dive|100%|0%|1|54",
                            "slant|43%|67%|3|6", " slant|33%|100%|1|0", " slant|100%|50%|2|6", "post|14%|100%|1|0",
                            " post|33%|100%|1|0", "Extra Point|14%|0%|1|0", " Extra Point|100%|0%|1|0",
                            "Totals|100%|43%|7|64", " Totals|100%|67%|3|4", " Totals|100%|50%|2|6",
@@ -144,7 +144,7 @@ private slots:
                            "Kick Return|0%|0|0|0", "Extra Point|0%|0|0|0", "Field Goal|0%|0|0|0",
                            "Totals|100%|0%|1|3"};
         QTest::newRow("formations") << "Formations" << false << "Totals"
-            << QStringList{"Form|%|Pass%|Att|Yds", "Other|43%|0%|3|66", "I|29%|0%|2|58", "Shotgun|57%|75%|4|6",
+            << QStringList{"Form|%|Pass%|Att|Yds", "Other|14%|0%|1|0", "I|29%|0%|2|58", "Shotgun|57%|75%|4|6",
                            "Totals|100%|43%|7|64"};
         QTest::newRow("defense: the other team's plays") << "Defense" << false << "Totals"
             << QStringList{"Def|%|Pass%|Att|Yds", "Zone|50%|0%|1|3", "Kick Return|50%|0%|1|20",
@@ -153,8 +153,8 @@ private slots:
             << QStringList{"Player|%|Pass%|Att|Yds", "22 Cole|29%|0%|2|58", "80 Rice|43%|100%|3|12",
                            "12 Brady|14%|0%|1|-6", "7 Kick|14%|0%|1|0", "Totals|100%|43%|7|64"};
         QTest::newRow("distance") << "Distance" << false << "Totals"
-            << QStringList{"ToGo|%|Pass%|Att|Yds", "3|13%|0%|1|0", "<5|38%|0%|3|121", "<7|13%|100%|1|12",
-                           "<10|50%|50%|4|-2", "15+|13%|0%|1|54", "Totals|100%|38%|8|119"};
+            << QStringList{"ToGo|%|Pass%|Att|Yds", "3|14%|0%|1|0", "<7|14%|100%|1|12", "<10|57%|50%|4|-2",
+                           "15+|14%|0%|1|54", "Totals|100%|43%|7|64"};
         QTest::newRow("penalty: yards made positive") << "Penalty" << true << "Totals"
             << QStringList{plays, "55 Hart|100%|0%|1|5", "Totals|100%|0%|1|5"};
         QTest::newRow("kicking by down shows totals") << "Kicking" << false << "by Down"
@@ -187,10 +187,10 @@ private slots:
         const ScoutResult result = GridPlayCount(scoutInput("Plays", "Totals"));
         QCOMPARE(result.table[0].join('|'), "Play|%|Pass%|Att|Yds|Avg|Rush|Yds|Avg|Lg|TD|Pass|Yds|Avg|Lg|TD|Cmp%|Int|"
                                             "Sack|PTS|1st|1st%|TO|Fum|Lost|Snap|Bltz");
-        QCOMPARE(result.table[2].join('|'), "dive|29%|0%|2|58|29.0|2|58|29.0|54|1|0|0|0|0|0|0|0|0|6|0|0|0|0|0|0|1");
-        QCOMPARE(result.table[3].join('|'), "slant|43%|67%|3|6|2.0|0|0|0|0|0|1-2|12|12.0|12|0|50|0|1|0|1|33|0|0|0|0|2");
-        QCOMPARE(result.table[4].join('|'), "post|14%|100%|1|0|0|0|0|0|0|0|0-1|0|0|0|0|0|1|0|0|0|0|1|0|0|0|0");
-        QCOMPARE(result.table[6].join('|'),
+        QCOMPARE(result.table[1].join('|'), "dive|29%|0%|2|58|29.0|2|58|29.0|54|1|0|0|0|0|0|0|0|0|6|0|0|0|0|0|0|1");
+        QCOMPARE(result.table[2].join('|'), "slant|43%|67%|3|6|2.0|0|0|0|0|0|1-2|12|12.0|12|0|50|0|1|0|1|33|0|0|0|0|2");
+        QCOMPARE(result.table[3].join('|'), "post|14%|100%|1|0|0|0|0|0|0|0|0-1|0|0|0|0|0|1|0|0|0|0|1|0|0|0|0");
+        QCOMPARE(result.table[5].join('|'),
                  "Totals|100%|43%|7|64|9.1|2|58|29.0|54|1|1-3|12|12.0|12|0|33|1|1|6|1|14|1|0|0|0|3");
     }
 
@@ -233,7 +233,7 @@ private slots:
         QTest::addColumn<bool>("error");
         const QStringList none{"Formation", "Defense", "Bltz"};
         const QStringList any{"down", "dist", "1st", "10"};
-        const QStringList everything{"Other:1", "dive:2", "slant:3", "post:1", "Extra Point:1", "Totals:7"};
+        const QStringList everything{"dive:2", "slant:3", "post:1", "Extra Point:1", "Totals:7"};
         const QStringList atTen{"dive:1", "slant:2", "post:1", "Totals:4"};
         QTest::newRow("placeholders") << none << any << everything << false;
         QTest::newRow("empty calls become placeholders") << QStringList{" ", "", " 0 "} << any << everything << false;
@@ -249,12 +249,12 @@ private slots:
                              << QStringList{"dive:1", "slant:1", "post:1", "Totals:3"} << false;
         QTest::newRow("2nd") << none << QStringList{"2nd", "dist", "1st", "10"} << QStringList{"slant:2", "Totals:2"}
                              << false;
-        QTest::newRow("pat keeps slots 5 and 0") << none << QStringList{"pat", "dist", "1st", "10"}
-                                                 << QStringList{"Other:1", "Extra Point:1", "Totals:1"} << false;
+        QTest::newRow("pat keeps the tries") << none << QStringList{"pat", "dist", "1st", "10"}
+                                             << QStringList{"Extra Point:1", "Totals:1"} << false;
         QTest::newRow("current down 3rd") << none << QStringList{"Cur", "dist", "3rd", "10"}
-                                          << QStringList{"Other:1", "dive:1", "Totals:1"} << false;
-        QTest::newRow("current down pat keeps slot 0 only") << none << QStringList{"Cur", "dist", "pat", "10"}
-                                                            << QStringList{"Other:1"} << false;
+                                          << QStringList{"dive:1", "Totals:1"} << false;
+        QTest::newRow("current down pat keeps no try") << none << QStringList{"Cur", "dist", "pat", "10"}
+                                                       << QStringList{} << false;
         QTest::newRow("distance All") << none << QStringList{"down", "All", "1st", "10"} << everything << false;
         QTest::newRow("distance 3") << none << QStringList{"down", "3", "1st", "10"}
                                     << QStringList{"Extra Point:1", "Totals:1"} << false;
@@ -323,11 +323,24 @@ private slots:
                            "Opp|1-|10|Rush|2|31 Bell rush|sweep|Pro| | |31"}
             << QStringList{"Other|33%|1|2|0|0", "Punt Return|33%|1|5|0|0", "Kick Return|33%|1|15|0|0",
                            "Totals|100%|3|22|0|0"};
-        QTest::newRow("plays: drive summaries") << "Plays" << "Totals"
+        QTest::newRow("plays: drive summaries are no plays") << "Plays" << "Totals"
             << QStringList{"HT|||TD|60| Drive|||||", "HT|||TOD|1| Drive|||||", "HT|||Mis|2| Drive|||||",
                            "HT|||FG|3| Drive|||||", "HT|||Punted|4| Drive|||||", "HT|||Int|10| Drive|||||",
                            "HT|||Fum|5| Drive|||||"}
-            << QStringList{"Other|0|2|15|0|0"};
+            << QStringList{};
+        // Neither a time-out nor the end of a drive ran a play: the rows add up to the totals.
+        const QStringList notPlays{"HT| | |TimeOut| | Timeout # 1 by HT| | | | | ", "HT|||Punted|20| Drive|||||",
+                                   "HT|||Int|10| Drive|||||"};
+        QTest::newRow("formations: no time-out or drive is a play") << "Formations" << "Totals"
+            << QStringList{"HT|1-|10|Rush|2|22 Cole rush|dive| |4-3| |22"} + notPlays
+            << QStringList{"Other|100%|1|2|0|0", "Totals|100%|1|2|0|0"};
+        QTest::newRow("defense: no time-out or drive is a play") << "Defense" << "Totals"
+            << QStringList{"Opp|1-|10|Rush|2|31 Bell rush|sweep|Pro| | |31", "Opp| | |TimeOut| | Timeout|||||",
+                           "Opp|||Punted|2| Drive|||||"}
+            << QStringList{"Other|100%|1|2|0|0", "Totals|100%|1|2|0|0"};
+        QTest::newRow("distance: no time-out or drive is a play") << "Distance" << "Totals"
+            << QStringList{"HT|1-|4|Rush|2|22 Cole rush|dive|I|4-3| |22"} + notPlays
+            << QStringList{"<5|100%|1|2|0|0", "Totals|100%|1|2|0|0"};
         QTest::newRow("plays: a turnover's keywords are not read") << "Plays" << "Totals"
             << QStringList{rush("5", ", :TouchDown:, 1st Down:").replace("22 Cole", "Turnover 22 Cole")}
             << QStringList{"dive|100%|1|5|0|0", "Totals|100%|1|5|0|0"};
