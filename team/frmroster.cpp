@@ -299,8 +299,9 @@ void frmRoster::Form_Load()
 {
     lblTabs_Click(0);
     PlaceOverMainWindow(m_app, *this);
+    // The captions are the user's names for the fields, so an "&" in one is no access key.
     for (int n = 0; n < 15; ++n)
-        chkRoster[n]->setCaption(categoryCaption(n));
+        chkRoster[n]->setCaption(categoryCaption(n).replace(QLatin1Char('&'), QStringLiteral("&&")));
     readOptions();
 }
 

@@ -364,8 +364,10 @@ void frmTeamsOpen::buildControls()
     // The player boxes in three columns, each caption above its box.
     for (int k = 0; k < 2; ++k)
         txtBats[k] = std::make_unique<TextBox>(page);
-    for (int k = 0; k < 15; ++k)
+    for (int k = 0; k < 15; ++k) {
         lblTeam[k] = std::make_unique<Label>(page, QLatin1String(DesignCaptions[k]));
+        lblTeam[k]->setUseMnemonic(false); // the user names the fields: "Shoe & Size" shows as typed
+    }
     constexpr int Col[3] = {2700, 3900, 5100};
     constexpr int ColWidth = 1110, Wide = 2310, Widest = 3510;
     constexpr int FirstTop = 1005, Pitch = 540, CaptionHeight = 195, BoxHeight = 300;

@@ -11,7 +11,9 @@
 #include "team/mailinglabels.h"
 #include "team/rosteroptions.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -213,6 +215,32 @@ private slots:
                              "Bravo Baker\t9 Oak Ave\tKicker"});
         // Wider than the viewer's stat columns: the texts decide.
         QVERIFY(LiveViewer(t.app())->GridStats.model().colWidth(2) > 525);
+    }
+
+    // A field renamed on the team window with an "&" in its name keeps it: on the window's
+    // label, on the dialog's check box and as the report's column heading.
+    void fieldNamedWithAnAmpersandShowsWhole()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        QVERIFY(showWindow(t, w));
+        w.lblTeam[12]->userClick();
+        TextBox &editor = *w.txtHeadings;
+        editor.setSelStart(0);
+        editor.setSelLength(editor.Text().size());
+        editor.userType(QStringLiteral("Shoe & Size\r"));
+        QCOMPARE(w.lblTeam[12]->Caption(), QStringLiteral("Shoe & Size"));
+        QCOMPARE(qobject_cast<const QLabel *>(w.lblTeam[12]->widget())->text(), QStringLiteral("Shoe & Size"));
+
+        QString boxShows;
+        onDialog(t, [&boxShows](frmRoster &d) {
+            boxShows = Control::shownCaption(qobject_cast<const QCheckBox *>(d.chkRoster[12]->widget())->text());
+            d.cmdOk[0]->userClick();
+        });
+        w.cmdRoster->userClick();
+
+        QCOMPARE(boxShows, QStringLiteral("Shoe & Size"));
+        QVERIFY(fileLines(t.dataFolder() + "lions.str").value(3).contains(QStringLiteral("\tShoe & Size\t")));
     }
 
     void reportColumnsFollowTheChoices_data()
