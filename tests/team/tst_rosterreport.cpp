@@ -11,6 +11,7 @@
 #include "team/mailinglabels.h"
 #include "team/rosteroptions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -215,6 +216,43 @@ private slots:
                              "Bravo Baker\t9 Oak Ave\tKicker"});
         // Wider than the viewer's stat columns: the texts decide.
         QVERIFY(LiveViewer(t.app())->GridStats.model().colWidth(2) > 525);
+    }
+
+    // The tab captions take no focus; the keyboard goes from tab to tab with Ctrl+Tab and
+    // Ctrl+Page Down forward, Ctrl+Shift+Tab and Ctrl+Page Up back, landing in the tab's first box,
+    // so the labels can be printed without the mouse.
+    void keysGoFromTabToTab()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        QList<int> tabs;
+        QList<bool> firstBoxFocused;
+        onDialog(t, [&](frmRoster &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            d.txtHeading.SetFocus();
+            const QWidget *firstBox[3] = {d.chkRoster[0]->widget(), d.lstOrder.widget(), d.txtLabels[0]->widget()};
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                {Qt::Key_Tab, Qt::ControlModifier},
+                {Qt::Key_PageDown, Qt::ControlModifier},
+                {Qt::Key_Tab, Qt::ControlModifier},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                {Qt::Key_PageUp, Qt::ControlModifier},
+            };
+            for (const auto &[key, modifiers] : keys) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                tabs << d.shownTab();
+                firstBoxFocused << (QApplication::focusWidget() == firstBox[d.shownTab()]);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+            QCOMPARE(d.cmdOk[0]->Caption(), QStringLiteral("&Print"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        w.cmdRoster->userClick();
+
+        QCOMPARE(tabs, (QList<int>{1, 2, 0, 2, 1}));
+        QCOMPARE(firstBoxFocused, (QList<bool>{true, true, true, true, true}));
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.str"));
     }
 
     // A field renamed on the team window with an "&" in its name keeps it: on the window's
