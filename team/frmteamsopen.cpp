@@ -1266,6 +1266,7 @@ void frmTeamsOpen::cmdTeamClose_MouseMove()
 void frmTeamsOpen::cmbPosition_Click()
 {
     if (cmbPosition.Text() == NewPositionItem) {
+        bool added = false;
         for (;;) {
             const QString answer = m_app.prompts().inputBox(QStringLiteral("Enter value for Position"));
             if (answer.isEmpty())
@@ -1296,10 +1297,16 @@ void frmTeamsOpen::cmbPosition_Click()
                         at = i;
                 cmbPosition.AddItem(position, at);
                 cmbPosition.setText(position);
+                added = true;
             }
             break;
         }
+        // No position was added: the player keeps the one he had, not "<New>".
+        if (!added)
+            cmbPosition.setText(m_positionShown);
     }
+    if (cmbPosition.Text() != NewPositionItem)
+        m_positionShown = cmbPosition.Text();
     m_team.flags.PlayerEditedFlag = Yes;
     if (cmbPosition.Text().contains(QLatin1String("Coach")))
         m_app.prompts().msgBox(QStringLiteral(
@@ -1314,6 +1321,8 @@ void frmTeamsOpen::cmbPosition_Change()
         cmbPosition.setText(clean);
         return;
     }
+    if (cmbPosition.Text() != NewPositionItem)
+        m_positionShown = cmbPosition.Text();
     m_team.flags.PlayerEditedFlag = Yes;
 }
 

@@ -466,6 +466,7 @@ private:
     TeamState &m_team;
     std::vector<BoxRule> m_rules;
     bool m_loading = false;     // a player is being put into the boxes
+    QString m_positionShown;    // the position box's text before "<New>" was picked from its list
     bool m_unloading = false;   // Form_Unload runs
     bool m_resizing = false;
 };

@@ -599,6 +599,37 @@ private slots:
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
     }
 
+    // "<New>" picked and then given up leaves the player his own position, not "<New>" stored as it.
+    void newPositionGivenUpKeepsThePosition_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // inputs, and for "OK To Add" its answer
+        QTest::newRow("empty answer") << QStringList{""};
+        QTest::newRow("cancel at OK To Add") << QStringList{"Long Snapper", "Cancel"};
+        QTest::newRow("refused symbol, then empty") << QStringList{"Long~Snap", ""};
+    }
+    void newPositionGivenUpKeepsThePosition()
+    {
+        QFETCH(QStringList, answers);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("Quarterback"));
+        const QByteArray before = readBytes(t.dataFolder() + "position.dat");
+        t.prompts().answerInput(answers[0], "Enter value for Position");
+        if (answers[0].contains(QLatin1Char('~'))) {
+            t.prompts().answerMsg(Answer::OK, "You cannot use the <~> symbol");
+            t.prompts().answerInput(answers[1], "Enter value for Position");
+        } else if (answers.size() > 1) {
+            t.prompts().answerMsg(Answer::Cancel, "OK To Add " + answers[0]);
+        }
+        w.cmbPosition.userChoose(w.cmbPosition.ListCount() - 1);
+
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("Quarterback"));
+        QCOMPARE(readBytes(t.dataFolder() + "position.dat"), before);
+        w.txtNumber.setText(QStringLiteral("8"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(team(t).lines.PlayerRosterInfo[3], QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~8"));
+    }
+
     void aCoachPositionIsNotedWhenChosen()
     {
         TestApp t;
