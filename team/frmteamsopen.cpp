@@ -21,6 +21,7 @@
 #include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -803,6 +804,27 @@ void frmTeamsOpen::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     guardedRun(m_app, [this] { Form_GotFocus(); });
+}
+
+bool frmTeamsOpen::focusNextPrevChild(bool next)
+{
+    // The career panel floats over the player's boxes: a box under it would take the keys unseen.
+    const auto covered = [this](const QWidget *w) {
+        const QWidget *panel = panelCareer.widget();
+        if (!w || !panel->isVisible() || w == panel || panel->isAncestorOf(w) || !isAncestorOf(w))
+            return false;
+        const QRect over(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        return over.contains(w->mapToGlobal(w->rect().center()));
+    };
+    const QString status = lblStatusLine.Caption();
+    for (int step = 0; step < 100; ++step) {
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        if (!covered(QApplication::focusWidget()))
+            return true;
+        lblStatusLine.setCaption(status); // a box passed by gives no hint
+    }
+    return true;
 }
 
 void frmTeamsOpen::Form_Unload(int &cancel)
