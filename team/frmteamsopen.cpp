@@ -1239,12 +1239,13 @@ void frmTeamsOpen::cmdTeamClose_Click()
     CloseTeam(m_app);
 }
 
-// Enter on Add or Save while the assistant shows presses the button, as its step tells the
-// user to; the button's own command moves the assistant on. Only moving the assistant on left
-// the shown player in the boxes, and the next save wrote the new player's entries over him.
+// Enter on Add or Save presses the button: the boxes' Enter order ends on Save, and a save
+// leaves the focus on Add, so players are entered with Enter alone. While the assistant shows,
+// the button's own command moves it on, as its step tells the user; only moving the assistant
+// on left the shown player in the boxes, and the next save wrote the new player over him.
 void frmTeamsOpen::cmdAddPlayer_KeyPress(int &keyAscii)
 {
-    if (keyAscii == KeyCode::Return && txtHelp.Visible()) {
+    if (keyAscii == KeyCode::Return) {
         keyAscii = 0;
         cmdAddPlayer_Click();
     }
@@ -1252,7 +1253,7 @@ void frmTeamsOpen::cmdAddPlayer_KeyPress(int &keyAscii)
 
 void frmTeamsOpen::cmdSavePlayer_KeyPress(int &keyAscii)
 {
-    if (keyAscii == KeyCode::Return && txtHelp.Visible()) {
+    if (keyAscii == KeyCode::Return) {
         keyAscii = 0;
         cmdSavePlayer_Click();
     }

@@ -701,6 +701,40 @@ private slots:
         QCOMPARE(box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(t, w, box).Text(), before);
     }
 
+    // Players are entered with the keyboard alone: Enter runs down the boxes to Save, Enter
+    // there saves the player, and Enter on Add, where the save leaves the focus, starts the next.
+    void enterAloneAddsPlayerAfterPlayer()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        QVERIFY(showWindow(t, w));
+        w.cmdAddPlayer.SetFocus();
+        for (const QString &name : {QStringLiteral("Delta Dane"), QStringLiteral("Echo Eady")}) {
+            QVERIFY(w.cmdAddPlayer.widget()->hasFocus());
+            w.cmdAddPlayer.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QVERIFY(w.txtName.widget()->hasFocus());
+            QCOMPARE(w.txtName.Text(), QString());
+            // Name, number, address, city, state, zip, phone, age, date of birth, position,
+            // height, grade and the two categories, in the boxes' Enter order.
+            const QStringList typed = {name, "9",  "1 Main St", "Town", "st", "12345", "555-0000",
+                                       "",   "",   "Kicker",    "6-0",  "11", "a",     "b"};
+            for (const QString &text : typed) {
+                QTest::keyClicks(QApplication::focusWidget(), text);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QVERIFY(w.cmdSavePlayer.widget()->hasFocus());
+            t.prompts().answerMsg(Answer::OK, "OK To Add <" + name + ">");
+            w.cmdSavePlayer.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCOMPARE(w.lstPlayers.List(w.lstPlayers.ListCount() - 1), name);
+            QVERIFY(w.cmdAddPlayer.widget()->hasFocus());
+        }
+        QCOMPARE(roster(w), (QStringList{"Alpha Able", "Delta Dane", "Echo Eady"}));
+        const QStringList file = fileLines(t.dataFolder() + "lions.tm");
+        QVERIFY(file.value(3).startsWith("Delta Dane|"));
+        QVERIFY(file.value(3).endsWith("|1 Main St~Town~ST~12345~11~~6-0~a~b~|555-0000~~Kicker~9"));
+        QVERIFY(file.value(4).startsWith("Echo Eady|"));
+    }
+
     void enterInTheNotesOrWithTheAssistant()
     {
         TestApp t;
