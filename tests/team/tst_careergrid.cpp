@@ -384,6 +384,23 @@ private slots:
         QVERIFY(tabRound(Qt::KeyboardModifiers()).contains(w.txtName.widget()));
     }
 
+    // A cell picked in one player's grid stays his: once another player is shown, the edit box
+    // holds that player's current cell, and entering it writes no season of the first one.
+    void anotherPlayerTakesNoCellOfTheOneBefore()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        clickCell(w, 3, 2);
+        QCOMPARE(w.txtStatGrid->Text(), QStringLiteral(" 40"));
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(w.txtStatGrid->Text(), QString());
+        w.imgCalculate[7]->userClick();
+        QCOMPARE(w.StatGrid.model().textMatrix(3, 0), QStringLiteral("0"));
+        w.txtNumber.setText(QStringLiteral("5"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(team(t).lines.CareerLines[2][4], QString());
+    }
+
     void deleteEmptiesTheSelectedCells()
     {
         TestApp t;
