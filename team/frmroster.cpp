@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 
@@ -280,6 +281,26 @@ void frmRoster::wireControls()
     chkCenter.onMouseMove = [this](int, int, int, int) { chkCenter_MouseMove(); };
     imgCalculate[4]->onClick = [this] { guardedRun(m_app, [this] { imgCalculate_Click(4); }); };
 
+    // The tab captions take no focus: Ctrl+Tab and Ctrl+Page Down show the next tab, Ctrl+Shift+Tab
+    // and Ctrl+Page Up the one before, as on any tabbed dialog, with the focus on the tab's first box.
+    const auto stepTab = [this](int step) {
+        guardedRun(m_app, [&] {
+            lblTabs_Click((m_tab + step + 3) % 3);
+            Control &first = m_tab == 0 ? static_cast<Control &>(*chkRoster[0])
+                             : m_tab == 1 ? static_cast<Control &>(lstOrder)
+                                          : static_cast<Control &>(*txtLabels[0]);
+            if (first.widget()->isVisible())
+                first.SetFocus();
+        });
+    };
+    const QKeySequence nextKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+    const QKeySequence previousKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                         QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+    for (const QKeySequence &keys : nextKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(1); });
+    for (const QKeySequence &keys : previousKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(-1); });
+
     QWidget *order[] = {txtHeading.widget(), lstOrder.widget(), cmdUpDown[0]->widget(), cmdUpDown[1]->widget(),
                         cmdUpDown[2]->widget()};
     for (std::size_t k = 1; k < std::size(order); ++k)
@@ -299,8 +320,9 @@ void frmRoster::Form_Load()
 {
     lblTabs_Click(0);
     PlaceOverMainWindow(m_app, *this);
+    // The captions are the user's names for the fields, so an "&" in one is no access key.
     for (int n = 0; n < 15; ++n)
-        chkRoster[n]->setCaption(categoryCaption(n));
+        chkRoster[n]->setCaption(categoryCaption(n).replace(QLatin1Char('&'), QStringLiteral("&&")));
     readOptions();
 }
 

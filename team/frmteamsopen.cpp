@@ -21,6 +21,7 @@
 #include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -364,8 +365,10 @@ void frmTeamsOpen::buildControls()
     // The player boxes in three columns, each caption above its box.
     for (int k = 0; k < 2; ++k)
         txtBats[k] = std::make_unique<TextBox>(page);
-    for (int k = 0; k < 15; ++k)
+    for (int k = 0; k < 15; ++k) {
         lblTeam[k] = std::make_unique<Label>(page, QLatin1String(DesignCaptions[k]));
+        lblTeam[k]->setUseMnemonic(false); // the user names the fields: "Shoe & Size" shows as typed
+    }
     constexpr int Col[3] = {2700, 3900, 5100};
     constexpr int ColWidth = 1110, Wide = 2310, Widest = 3510;
     constexpr int FirstTop = 1005, Pitch = 540, CaptionHeight = 195, BoxHeight = 300;
@@ -803,6 +806,27 @@ void frmTeamsOpen::focusInEvent(QFocusEvent *event)
     guardedRun(m_app, [this] { Form_GotFocus(); });
 }
 
+bool frmTeamsOpen::focusNextPrevChild(bool next)
+{
+    // The career panel floats over the player's boxes: a box under it would take the keys unseen.
+    const auto covered = [this](const QWidget *w) {
+        const QWidget *panel = panelCareer.widget();
+        if (!w || !panel->isVisible() || w == panel || panel->isAncestorOf(w) || !isAncestorOf(w))
+            return false;
+        const QRect over(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        return over.contains(w->mapToGlobal(w->rect().center()));
+    };
+    const QString status = lblStatusLine.Caption();
+    for (int step = 0; step < 100; ++step) {
+        if (!QWidget::focusNextPrevChild(next))
+            return false;
+        if (!covered(QApplication::focusWidget()))
+            return true;
+        lblStatusLine.setCaption(status); // a box passed by gives no hint
+    }
+    return true;
+}
+
 void frmTeamsOpen::Form_Unload(int &cancel)
 {
     cancel = 0;
@@ -1215,12 +1239,13 @@ void frmTeamsOpen::cmdTeamClose_Click()
     CloseTeam(m_app);
 }
 
-// Enter on Add or Save while the assistant shows presses the button, as its step tells the
-// user to; the button's own command moves the assistant on. Only moving the assistant on left
-// the shown player in the boxes, and the next save wrote the new player's entries over him.
+// Enter on Add or Save presses the button: the boxes' Enter order ends on Save, and a save
+// leaves the focus on Add, so players are entered with Enter alone. While the assistant shows,
+// the button's own command moves it on, as its step tells the user; only moving the assistant
+// on left the shown player in the boxes, and the next save wrote the new player over him.
 void frmTeamsOpen::cmdAddPlayer_KeyPress(int &keyAscii)
 {
-    if (keyAscii == KeyCode::Return && txtHelp.Visible()) {
+    if (keyAscii == KeyCode::Return) {
         keyAscii = 0;
         cmdAddPlayer_Click();
     }
@@ -1228,7 +1253,7 @@ void frmTeamsOpen::cmdAddPlayer_KeyPress(int &keyAscii)
 
 void frmTeamsOpen::cmdSavePlayer_KeyPress(int &keyAscii)
 {
-    if (keyAscii == KeyCode::Return && txtHelp.Visible()) {
+    if (keyAscii == KeyCode::Return) {
         keyAscii = 0;
         cmdSavePlayer_Click();
     }
@@ -1264,6 +1289,7 @@ void frmTeamsOpen::cmdTeamClose_MouseMove()
 void frmTeamsOpen::cmbPosition_Click()
 {
     if (cmbPosition.Text() == NewPositionItem) {
+        bool added = false;
         for (;;) {
             const QString answer = m_app.prompts().inputBox(QStringLiteral("Enter value for Position"));
             if (answer.isEmpty())
@@ -1294,10 +1320,16 @@ void frmTeamsOpen::cmbPosition_Click()
                         at = i;
                 cmbPosition.AddItem(position, at);
                 cmbPosition.setText(position);
+                added = true;
             }
             break;
         }
+        // No position was added: the player keeps the one he had, not "<New>".
+        if (!added)
+            cmbPosition.setText(m_positionShown);
     }
+    if (cmbPosition.Text() != NewPositionItem)
+        m_positionShown = cmbPosition.Text();
     m_team.flags.PlayerEditedFlag = Yes;
     if (cmbPosition.Text().contains(QLatin1String("Coach")))
         m_app.prompts().msgBox(QStringLiteral(
@@ -1312,6 +1344,8 @@ void frmTeamsOpen::cmbPosition_Change()
         cmbPosition.setText(clean);
         return;
     }
+    if (cmbPosition.Text() != NewPositionItem)
+        m_positionShown = cmbPosition.Text();
     m_team.flags.PlayerEditedFlag = Yes;
 }
 

@@ -438,6 +438,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    // Tab and Shift+Tab pass by the boxes the career panel lies over.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -466,6 +468,7 @@ private:
     TeamState &m_team;
     std::vector<BoxRule> m_rules;
     bool m_loading = false;     // a player is being put into the boxes
+    QString m_positionShown;    // the position box's text before "<New>" was picked from its list
     bool m_unloading = false;   // Form_Unload runs
     bool m_resizing = false;
 };

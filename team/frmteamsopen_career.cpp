@@ -289,6 +289,10 @@ void frmTeamsOpen::fillCareerGrid(int line)
     grid.setRow(grid.rows() - 1);
     grid.setCol(0);
     grid.select(grid.rows() - 1, 0, grid.rows() - 1, 0);
+    // The edit box shows the new current cell: a cell of the player shown before must not be
+    // entered into this one's grid.
+    if (txtStatGrid)
+        txtStatGrid->setText(grid.text());
 }
 
 // --- headings ---

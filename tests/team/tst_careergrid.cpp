@@ -9,12 +9,15 @@
 #include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/viewerprint.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -334,6 +337,68 @@ private slots:
         QCOMPARE(grid.rows(), 7);
         QCOMPARE(grid.row(), 6);
         QCOMPARE(gridRow(w, 6), QStringList(35, QString()));
+    }
+
+    // Over the player's boxes, the career panel takes them out of Tab's way: the keys never go
+    // into a box nobody sees, the panel's edit box, check box and grid are reached, and the boxes
+    // come back into the order once the panel is closed.
+    void tabPassesTheBoxesUnderTheCareerPanel()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        QVERIFY(showWindow(t, w));
+        w.cmdCareer->userClick();
+        QVERIFY(w.panelCareer.Visible());
+        const QList<const QWidget *> boxes = {
+            w.txtName.widget(),  w.txtNumber.widget(), w.txtAddress.widget(), w.txtCity.widget(),
+            w.txtState.widget(), w.txtZip.widget(),    w.txtPhone.widget(),   w.cmbPosition.widget(),
+            w.txtGrade.widget(), w.txtAge.widget(),    w.txtHeight.widget(),  w.txtNotes.widget(),
+            w.txtBats[0]->widget(), w.txtBats[1]->widget(), w.txtDoB.widget(), w.cmdCareer->widget()};
+        const auto inBoxes = [&boxes](const QWidget *focused) {
+            for (const QWidget *box : boxes)
+                if (focused == box || box->isAncestorOf(focused))
+                    return true;
+            return false;
+        };
+        const auto tabRound = [](Qt::KeyboardModifiers modifiers) {
+            QList<const QWidget *> reached;
+            for (int k = 0; k < 40; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+                reached << QApplication::focusWidget();
+            }
+            return reached;
+        };
+        w.cmdAddPlayer.SetFocus();
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            const QList<const QWidget *> reached = tabRound(modifiers);
+            QVERIFY(std::none_of(reached.begin(), reached.end(), inBoxes));
+            QVERIFY(reached.contains(w.txtStatGrid->widget()));
+            QVERIFY(reached.contains(w.chkCareerAbv->widget()));
+            QVERIFY(reached.contains(w.txtTeam.widget()));
+        }
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+
+        w.cmdCareer->userClick();
+        QVERIFY(!w.panelCareer.Visible());
+        w.cmdAddPlayer.SetFocus();
+        QVERIFY(tabRound(Qt::KeyboardModifiers()).contains(w.txtName.widget()));
+    }
+
+    // A cell picked in one player's grid stays his: once another player is shown, the edit box
+    // holds that player's current cell, and entering it writes no season of the first one.
+    void anotherPlayerTakesNoCellOfTheOneBefore()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        clickCell(w, 3, 2);
+        QCOMPARE(w.txtStatGrid->Text(), QStringLiteral(" 40"));
+        w.lstPlayers.setListIndex(1);
+        QCOMPARE(w.txtStatGrid->Text(), QString());
+        w.imgCalculate[7]->userClick();
+        QCOMPARE(w.StatGrid.model().textMatrix(3, 0), QStringLiteral("0"));
+        w.txtNumber.setText(QStringLiteral("5"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(team(t).lines.CareerLines[2][4], QString());
     }
 
     void deleteEmptiesTheSelectedCells()

@@ -11,7 +11,10 @@
 #include "team/mailinglabels.h"
 #include "team/rosteroptions.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -213,6 +216,69 @@ private slots:
                              "Bravo Baker\t9 Oak Ave\tKicker"});
         // Wider than the viewer's stat columns: the texts decide.
         QVERIFY(LiveViewer(t.app())->GridStats.model().colWidth(2) > 525);
+    }
+
+    // The tab captions take no focus; the keyboard goes from tab to tab with Ctrl+Tab and
+    // Ctrl+Page Down forward, Ctrl+Shift+Tab and Ctrl+Page Up back, landing in the tab's first box,
+    // so the labels can be printed without the mouse.
+    void keysGoFromTabToTab()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        QList<int> tabs;
+        QList<bool> firstBoxFocused;
+        onDialog(t, [&](frmRoster &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            d.txtHeading.SetFocus();
+            const QWidget *firstBox[3] = {d.chkRoster[0]->widget(), d.lstOrder.widget(), d.txtLabels[0]->widget()};
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                {Qt::Key_Tab, Qt::ControlModifier},
+                {Qt::Key_PageDown, Qt::ControlModifier},
+                {Qt::Key_Tab, Qt::ControlModifier},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                {Qt::Key_PageUp, Qt::ControlModifier},
+            };
+            for (const auto &[key, modifiers] : keys) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                tabs << d.shownTab();
+                firstBoxFocused << (QApplication::focusWidget() == firstBox[d.shownTab()]);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+            QCOMPARE(d.cmdOk[0]->Caption(), QStringLiteral("&Print"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        w.cmdRoster->userClick();
+
+        QCOMPARE(tabs, (QList<int>{1, 2, 0, 2, 1}));
+        QCOMPARE(firstBoxFocused, (QList<bool>{true, true, true, true, true}));
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions.str"));
+    }
+
+    // A field renamed on the team window with an "&" in its name keeps it: on the window's
+    // label, on the dialog's check box and as the report's column heading.
+    void fieldNamedWithAnAmpersandShowsWhole()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        QVERIFY(showWindow(t, w));
+        w.lblTeam[12]->userClick();
+        TextBox &editor = *w.txtHeadings;
+        editor.setSelStart(0);
+        editor.setSelLength(editor.Text().size());
+        editor.userType(QStringLiteral("Shoe & Size\r"));
+        QCOMPARE(w.lblTeam[12]->Caption(), QStringLiteral("Shoe & Size"));
+        QCOMPARE(qobject_cast<const QLabel *>(w.lblTeam[12]->widget())->text(), QStringLiteral("Shoe & Size"));
+
+        QString boxShows;
+        onDialog(t, [&boxShows](frmRoster &d) {
+            boxShows = Control::shownCaption(qobject_cast<const QCheckBox *>(d.chkRoster[12]->widget())->text());
+            d.cmdOk[0]->userClick();
+        });
+        w.cmdRoster->userClick();
+
+        QCOMPARE(boxShows, QStringLiteral("Shoe & Size"));
+        QVERIFY(fileLines(t.dataFolder() + "lions.str").value(3).contains(QStringLiteral("\tShoe & Size\t")));
     }
 
     void reportColumnsFollowTheChoices_data()

@@ -599,6 +599,37 @@ private slots:
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
     }
 
+    // "<New>" picked and then given up leaves the player his own position, not "<New>" stored as it.
+    void newPositionGivenUpKeepsThePosition_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // inputs, and for "OK To Add" its answer
+        QTest::newRow("empty answer") << QStringList{""};
+        QTest::newRow("cancel at OK To Add") << QStringList{"Long Snapper", "Cancel"};
+        QTest::newRow("refused symbol, then empty") << QStringList{"Long~Snap", ""};
+    }
+    void newPositionGivenUpKeepsThePosition()
+    {
+        QFETCH(QStringList, answers);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("Quarterback"));
+        const QByteArray before = readBytes(t.dataFolder() + "position.dat");
+        t.prompts().answerInput(answers[0], "Enter value for Position");
+        if (answers[0].contains(QLatin1Char('~'))) {
+            t.prompts().answerMsg(Answer::OK, "You cannot use the <~> symbol");
+            t.prompts().answerInput(answers[1], "Enter value for Position");
+        } else if (answers.size() > 1) {
+            t.prompts().answerMsg(Answer::Cancel, "OK To Add " + answers[0]);
+        }
+        w.cmbPosition.userChoose(w.cmbPosition.ListCount() - 1);
+
+        QCOMPARE(w.cmbPosition.Text(), QStringLiteral("Quarterback"));
+        QCOMPARE(readBytes(t.dataFolder() + "position.dat"), before);
+        w.txtNumber.setText(QStringLiteral("8"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(team(t).lines.PlayerRosterInfo[3], QStringLiteral("555-1234~Fast runner<CF>Good hands~Quarterback~8"));
+    }
+
     void aCoachPositionIsNotedWhenChosen()
     {
         TestApp t;
@@ -668,6 +699,40 @@ private slots:
         from.userType(QStringLiteral("\r"));
         QVERIFY2(controlNamed(t, w, next).widget()->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
         QCOMPARE(box == QLatin1String("cmbPosition") ? w.cmbPosition.Text() : boxNamed(t, w, box).Text(), before);
+    }
+
+    // Players are entered with the keyboard alone: Enter runs down the boxes to Save, Enter
+    // there saves the player, and Enter on Add, where the save leaves the focus, starts the next.
+    void enterAloneAddsPlayerAfterPlayer()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        QVERIFY(showWindow(t, w));
+        w.cmdAddPlayer.SetFocus();
+        for (const QString &name : {QStringLiteral("Delta Dane"), QStringLiteral("Echo Eady")}) {
+            QVERIFY(w.cmdAddPlayer.widget()->hasFocus());
+            w.cmdAddPlayer.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QVERIFY(w.txtName.widget()->hasFocus());
+            QCOMPARE(w.txtName.Text(), QString());
+            // Name, number, address, city, state, zip, phone, age, date of birth, position,
+            // height, grade and the two categories, in the boxes' Enter order.
+            const QStringList typed = {name, "9",  "1 Main St", "Town", "st", "12345", "555-0000",
+                                       "",   "",   "Kicker",    "6-0",  "11", "a",     "b"};
+            for (const QString &text : typed) {
+                QTest::keyClicks(QApplication::focusWidget(), text);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            QVERIFY(w.cmdSavePlayer.widget()->hasFocus());
+            t.prompts().answerMsg(Answer::OK, "OK To Add <" + name + ">");
+            w.cmdSavePlayer.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCOMPARE(w.lstPlayers.List(w.lstPlayers.ListCount() - 1), name);
+            QVERIFY(w.cmdAddPlayer.widget()->hasFocus());
+        }
+        QCOMPARE(roster(w), (QStringList{"Alpha Able", "Delta Dane", "Echo Eady"}));
+        const QStringList file = fileLines(t.dataFolder() + "lions.tm");
+        QVERIFY(file.value(3).startsWith("Delta Dane|"));
+        QVERIFY(file.value(3).endsWith("|1 Main St~Town~ST~12345~11~~6-0~a~b~|555-0000~~Kicker~9"));
+        QVERIFY(file.value(4).startsWith("Echo Eady|"));
     }
 
     void enterInTheNotesOrWithTheAssistant()
