@@ -347,6 +347,50 @@ private slots:
         closeGame(l, w);
     }
 
+    // A kick or punt return fumbled and recovered by the kicking team: the recovery's return is
+    // next, as after any lost fumble (Other, "Fumble Return" and the recoverer), not a run.
+    void returnFumbledToTheKickers_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("kickoff") << int(Kickoff) << "Kicked";
+        QTest::newRow("punt") << int(Punt) << "Punted";
+    }
+    void returnFumbledToTheKickers()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, result);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        const QString kicking = w.lblAbb[0]->Caption();
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"), QStringLiteral("35:L"));
+        entry.type(kick);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("15:R"));
+        entry.result(result);
+        entry.submit();
+        QVERIFY(w.lstPlayResults.Selected(9));
+        const double turnovers = NumText::Val(w.txtTurnovers[0]->Text());
+
+        entry.carrier(QStringLiteral("21"));
+        entry.ball(QStringLiteral("20:R"));
+        entry.result(QStringLiteral("Fumble/Lost"));
+        QCOMPARE(w.lblTurnover.Caption(), QStringLiteral("Recovered"));
+        entry.tackler(QStringLiteral("52"), 2);
+        entry.submit();
+        QCOMPARE(w.lblAbb[0]->Caption(), kicking);
+        QCOMPARE(NumText::Val(w.txtTurnovers[1]->Text()), turnovers + 1);
+        QVERIFY(w.grpPlayType[7]->Value());
+        QVERIFY(!w.grpPlayType[Run]->Value());
+        QCOMPARE(w.lstPlayResults.List(2), QStringLiteral("Fumble Return"));
+        QVERIFY(w.lstPlayResults.Selected(2));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("52 Andre Lyons"));
+        QCOMPARE(w.cmbPlay[0]->Text(), QStringLiteral("Fumble Return"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:R"));
+        closeGame(l, w);
+    }
+
     // A touchback with the ball left in the field: the box says how to enter it, the ball goes
     // to the receivers' own 20 and no return is asked for.
     void kickoffTouchbackLeftInTheField()
