@@ -353,7 +353,7 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
     // or the first down the play also recorded.
     const bool tryNext = holdsWord(tag, "TouchDown");
     if (!tryNext && (NumText::Val(txtToGo.Text()) <= 0 || holdsWord(tag, "1st Down") || holdsWord(tag, "Return"))) {
-        txtToGo.setText(QStringLiteral("10"));
+        txtToGo.setText(QString::number(seriesToGo(txtLocation[1]->Text(), attackLeft(), fieldLength())));
         txtDown.setText(QStringLiteral("4"));
         txtDown_Click();
         PassOver([this] { PlaceFirstDownLine(); });
