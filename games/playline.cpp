@@ -336,7 +336,9 @@ struct Builder {
         const bool incomplete = p.said(W::Incomplete);
         const bool complete = p.said(W::Complete);
 
-        begin(p.player, true);
+        // A sack is no throw: the line's record (the opponents', a play's) gets no target and
+        // no catch of the lost yards.
+        begin(p.said(W::Sacked) ? QString() : p.player, true);
         const int attempts = 17 + p.down;
         add(attempts);
         if (!intercepted && (!incomplete || p.yards > 0)) {

@@ -331,6 +331,28 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A sack of the opponent's passer, as Submit logs it, is no target and no catch in their
+    // totals: only the completed pass is.
+    void opponentTotalsLeaveOutSacks()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString sack = QStringLiteral(
+            "Q1 @ 10:00 >2nd & 10 >Pass: yards = -7 >:QB:12 Player:Play::From:46:R:To:39:R:Sacked:");
+        const QString pass = QStringLiteral(
+            "Q1 @ 9:30 >2nd & 6 >Pass: yards = 11 >80 Player:QB:12 Player:Play:Slant:From:34:R:To:45:R:Complete:");
+        w.txtHistory[1]->setText(joined({pass, sack}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        w.mnuLiveGame[3]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 19), 1.0); // second-down targets
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 24), 1.0); // second-down catches
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 29), 11.0);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 34), 0.0); // no yards lost on a catch
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // The dialog proposes the "_vs_" name for every opponent file; the log is written as it
     // stands, the user told how to import it.
     void exportThroughTheDialog_data()
