@@ -671,7 +671,9 @@ PlayCredits PlayCreditTable::creditsFor(const PlayLine &line, int mode, const Po
         b.oneDefender(114);
     else if (t == QLatin1String("Int Return"))
         b.defenceReturn(115);
-    else if (is({"Pass >Fumble Recovery", "Rush >Fumble Recovery", "Kickoff >Fumble Recovery"}))
+    else if (is({"Pass >Fumble Recovery", "Rush >Fumble Recovery", "Kickoff >Fumble Recovery",
+                 "Kick Return >Fumble Recovery", "Punt Return >Fumble Recovery", "Punt >Fumble Recovery",
+                 "Field Goal >Fumble Recovery", "Int Return >Fumble Recovery", "Fumble Return >Fumble Recovery"}))
         b.oneDefender(107);
     else if (t == QLatin1String("Missed Tackle >Missed Tac"))
         b.severalDefenders(0);

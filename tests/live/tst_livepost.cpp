@@ -331,6 +331,44 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A kick or punt return fumbled and recovered by one of ours, no tackler named: Post credits
+    // him with the fumble recovery, as it does on a run or a pass.
+    void recoveryOfAReturnFumble_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("kick return") << int(liveplays::Kickoff) << "Kicked";
+        QTest::newRow("punt return") << int(liveplays::Punt) << "Punted";
+    }
+    void recoveryOfAReturnFumble()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, result);
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const double recoveries = std::max(0.0, storedCell(l, QStringLiteral("sample.6"), 107));
+        liveplays::PanelEntry entry(w);
+        liveplays::situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"),
+                             QStringLiteral("35:L"));
+        entry.type(kick);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("15:R"));
+        entry.result(result);
+        entry.submit();
+        entry.carrier(QStringLiteral("21"));
+        entry.ball(QStringLiteral("20:R"));
+        entry.result(QStringLiteral("Fumble/Lost"));
+        entry.tackler(QStringLiteral("52"), 2);
+        entry.submit();
+        QVERIFY(w.txtHistory[0]->Text().contains(QStringLiteral(" Return >Fumble Recovery:52 Andre Lyons:")));
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.6"), 107), recoveries + 1);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // A sack of the opponent's passer, as Submit logs it, is no target and no catch in their
     // totals: only the completed pass is.
     void opponentTotalsLeaveOutSacks()
