@@ -369,6 +369,45 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A blocked field goal or extra point, "Blocked" clicked alone: it is an attempt, as a good
+    // or a missed kick is, and Post credits the kicker with the attempt and the block.
+    void blockedKickIsAnAttempt_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<int>("attemptCell");
+        QTest::addColumn<int>("blockCell");
+        QTest::newRow("extra point") << int(liveplays::ExtraPt) << "pat" << 82 << 84;
+        QTest::newRow("field goal") << int(liveplays::FieldGoal) << "4th" << 71 << 80; // 31 yards
+    }
+    void blockedKickIsAnAttempt()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, down);
+        QFETCH(int, attemptCell);
+        QFETCH(int, blockCell);
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const double attempts = std::max(0.0, storedCell(l, QStringLiteral("sample.5"), attemptCell));
+        const double blocks = std::max(0.0, storedCell(l, QStringLiteral("sample.5"), blockCell));
+        liveplays::PanelEntry entry(w);
+        liveplays::situation(w, down, QStringLiteral("8"), QStringLiteral("13:R"), QStringLiteral("13:R"));
+        entry.type(kick);
+        entry.carrier(QStringLiteral("3"));
+        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+            if (w.lstPlayResults.Selected(i))
+                w.lstPlayResults.userClick(i);
+        entry.result(QStringLiteral("Blocked"));
+        QVERIFY(w.lstPlayResults.Tag().contains(QStringLiteral(":Attempted:")));
+        entry.submit();
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.5"), attemptCell), attempts + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.5"), blockCell), blocks + 1);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // A sack of the opponent's passer, as Submit logs it, is no target and no catch in their
     // totals: only the completed pass is.
     void opponentTotalsLeaveOutSacks()
