@@ -126,6 +126,41 @@ private slots:
         closeGame(l, w);
     }
 
+    // A good field goal or a penalty undone, the next play begun on Run: the situation before
+    // it, and its own play type pressed again, to be entered anew.
+    void kickOrPenaltyUndonePressesItsType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("yards");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("field goal") << int(FieldGoal) << "Good" << "0" << ">Field Goal";
+        QTest::newRow("penalty on the offence") << 6 << "Penalty O" << "-5" << ">Penalty O";
+        QTest::newRow("penalty on the defence") << 6 << "Penalty D" << "5" << ">Penalty D";
+    }
+    void kickOrPenaltyUndonePressesItsType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, yards);
+        QFETCH(QString, line);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        submit(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("6"), QStringLiteral("20:R"), QStringLiteral("20:R"));
+        const QStringList before = shown(w);
+        describe(w, type, {result}, yards, QStringLiteral("3 Sam Whitfield"));
+        submit(w);
+        // The next play begun on another type before the user thinks better of it.
+        PanelEntry(w).type(Run);
+        undo(l, w, line);
+        QCOMPARE(shown(w), before);
+        QVERIFY(w.grpPlayType[size_t(type)]->Value());
+        QVERIFY(!w.grpPlayType[Run]->Value());
+        closeGame(l, w);
+    }
+
     // A punt undone: the teams swapped back, the drive and the situation before the punt, the
     // punt pressed with "Punted" chosen; the next play opens no new possession.
     void puntUndoneSwapsBack()
