@@ -336,7 +336,9 @@ struct Builder {
         const bool incomplete = p.said(W::Incomplete);
         const bool complete = p.said(W::Complete);
 
-        begin(p.player, true);
+        // A sack is no throw: the line's record (the opponents', a play's) gets no target and
+        // no catch of the lost yards.
+        begin(p.said(W::Sacked) ? QString() : p.player, true);
         const int attempts = 17 + p.down;
         add(attempts);
         if (!intercepted && (!incomplete || p.yards > 0)) {
@@ -669,7 +671,9 @@ PlayCredits PlayCreditTable::creditsFor(const PlayLine &line, int mode, const Po
         b.oneDefender(114);
     else if (t == QLatin1String("Int Return"))
         b.defenceReturn(115);
-    else if (is({"Pass >Fumble Recovery", "Rush >Fumble Recovery", "Kickoff >Fumble Recovery"}))
+    else if (is({"Pass >Fumble Recovery", "Rush >Fumble Recovery", "Kickoff >Fumble Recovery",
+                 "Kick Return >Fumble Recovery", "Punt Return >Fumble Recovery", "Punt >Fumble Recovery",
+                 "Field Goal >Fumble Recovery", "Int Return >Fumble Recovery", "Fumble Return >Fumble Recovery"}))
         b.oneDefender(107);
     else if (t == QLatin1String("Missed Tackle >Missed Tac"))
         b.severalDefenders(0);

@@ -594,6 +594,9 @@ void frmLiveGame::lstPlayResults_Click()
             } else if (is("Sacked")) {
                 setDefenceCaptions(QStringLiteral("Sacked by"));
             } else if (is("Blocked")) {
+                // A blocked field goal or extra point was kicked: an attempt, as a good or a missed one.
+                if ((type == 4 || type == 5) && !attemptSeen)
+                    setResult(0, true);
                 lblTackle1.setCaption(QStringLiteral("Blocked by"));
                 lblTackle2.setCaption(QString());
                 lblTurnover.setCaption(QString());

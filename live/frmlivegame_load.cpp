@@ -291,14 +291,16 @@ void frmLiveGame::applySettings()
         set(*mnuStartClock, s.autoStartStopClock, [this] { mnuStartClock_Click(); });
     if (n >= 23)
         set(*mnuCheckOff, s.checkOffensivePlayer, [this] { mnuCheckOff_Click(); });
-    if (n < 22)
-        return;
-
-    const QString clock = acceptedClockSetTime(s.clockSetTime);
+    // The period length, also with no settings file yet: the usual one, so the first game's
+    // opening clock and each later period's Set start alike.
+    const QString clock = acceptedClockSetTime(n >= 1 ? s.clockSetTime : QString());
     lblTime.setCaption(clock);
     cmdClock[1]->setTag(clock);
     Label8.setTag(clock);
     Label8.setCaption(QStringLiteral("0"));
+    if (n < 22)
+        return;
+
     const QRect screen = screenTwips(this);
     const QMargins margins = frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());

@@ -353,7 +353,7 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
     // or the first down the play also recorded.
     const bool tryNext = holdsWord(tag, "TouchDown");
     if (!tryNext && (NumText::Val(txtToGo.Text()) <= 0 || holdsWord(tag, "1st Down") || holdsWord(tag, "Return"))) {
-        txtToGo.setText(QStringLiteral("10"));
+        txtToGo.setText(QString::number(seriesToGo(txtLocation[1]->Text(), attackLeft(), fieldLength())));
         txtDown.setText(QStringLiteral("4"));
         txtDown_Click();
         PassOver([this] { PlaceFirstDownLine(); });
@@ -393,9 +393,11 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         turnoverReturn(9, QStringLiteral("Interception Return"));
     if (play.fumbleLostMark == 1)
         turnoverReturn(2, QStringLiteral("Fumble Return"));
+    // After a return the receivers run their first play, unless they lost the ball on it: then
+    // the recovery's return comes first.
     if ((word == QLatin1String("Kick Return") || word == QLatin1String("Punt Return")
          || word == QLatin1String("Fumble Return") || word == QLatin1String("Int Return"))
-        && txtDown.Text() != QLatin1String("pat")) {
+        && txtDown.Text() != QLatin1String("pat") && play.interceptedMark != 1 && play.fumbleLostMark != 1) {
         grpPlayType[0]->setTag(QStringLiteral("-1"));
         PassOver([this] { grpPlayType[0]->setValue(true); });
     }

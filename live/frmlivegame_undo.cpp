@@ -74,8 +74,12 @@ void frmLiveGame::undoLastEntry()
             kick(3, true);
         else if (word == QLatin1String("Kickoff"))
             kick(3, false);
+        else if (word == QLatin1String("Field Goal"))
+            press(4);
         else if (word == QLatin1String("Extra Point"))
             press(5);
+        else if (word == QLatin1String("Penalty O") || word == QLatin1String("Penalty D"))
+            press(6);
         else if (word == QLatin1String("Int Return") || word == QLatin1String("Fumble Return")) {
             // The return to enter again, as the turnover left it: Other, its result, its returner.
             const bool interception = word == QLatin1String("Int Return");

@@ -543,8 +543,9 @@ DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &rawI
     const double toGo = val(state.toGo) - val(in.yards);
     state.toGo = NumText::Str(toGo);
     const QString &word = play.playTypeWord;
-    // An intercepted pass gains its team nothing, however far it flew.
-    if ((toGo <= 0 || holds("1st Down")) && !countsNoFirstDown(word) && !holds("Intercepted")) {
+    // An intercepted pass gains its team nothing, however far it flew, and a try is no series.
+    if ((toGo <= 0 || holds("1st Down")) && !countsNoFirstDown(word) && !holds("Intercepted")
+        && play.conversionTryMark != 1) {
         state.firstDowns[0] = bare(val(state.firstDowns[0]) + 1);
         result.firstDown = true;
     }
@@ -849,7 +850,8 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
         takeFromPeriod(team * 5 + quarter, points);
     }
 
-    if ((val(head.toGo) - yards <= 0 || has("1st Down")) && !countsNoFirstDown(word) && !intercepted)
+    if ((val(head.toGo) - yards <= 0 || has("1st Down")) && !countsNoFirstDown(word) && !intercepted
+        && head.down.trimmed() != QLatin1String("pat"))
         state.firstDowns[column] = lessNotBelowZero(state.firstDowns[column].trimmed(), 1);
     if (kind != 10 && (has("Fumble/Lost") || intercepted))
         state.turnovers[column] = lessNotBelowZero(state.turnovers[column].trimmed(), 1);

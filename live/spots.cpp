@@ -139,6 +139,13 @@ int firstDownYard(const QString &fromText, const QString &toGoText, bool attackL
     return yardInteger(attackLeft ? position - toGo : position + toGo);
 }
 
+int seriesToGo(const QString &spot, bool attackLeft, int fieldLength)
+{
+    const int position = spotToFieldPosition(spot, fieldLength);
+    const int toGoal = attackLeft ? position : fieldLength - position;
+    return toGoal > 0 && toGoal < 10 ? toGoal : 10;
+}
+
 QString nextHashMark(const QString &hash)
 {
     if (hash == QLatin1String("Mid"))

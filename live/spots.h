@@ -45,6 +45,9 @@ int steppedPosition(int position, int step, bool attackLeft, int fieldLength);
 // The yard of the first-down line: the FROM position plus the yards to go in the direction of
 // attack, rounded half to even. Not limited to the field.
 int firstDownYard(const QString &fromText, const QString &toGoText, bool attackLeft, int fieldLength);
+// The yards to go of a series that starts at spot: ten, or the yards to the goal line under
+// attack when that is nearer (first and goal).
+int seriesToGo(const QString &spot, bool attackLeft, int fieldLength);
 // The hash box's next text on a click: "Mid", "Left", "Right", "Mid"; any other text stays.
 QString nextHashMark(const QString &hash);
 // The FROM text that puts a kickoff on the kicking team's own half after the direction changed,

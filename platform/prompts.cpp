@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -156,9 +157,18 @@ QString QtPrompts::askInput(const QString &prompt, const QString &title, const Q
     // a proposed folder showed only its end. It is made wide enough for both, as far as the
     // screen allows.
     // The box keeps itself to its layout's size, so its answer box is the one made wider.
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    const int frame = margins.left() + margins.right();
+    // A prompt whose lines are wider than the box may be is wrapped: unwrapped, the box ran off
+    // the screen, its OK and Cancel with it.
+    if (auto *label = box.findChild<QLabel *>()) {
+        const int widest = widestWindow(box) - frame;
+        if (label->sizeHint().width() > widest) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(widest);
+        }
+    }
     if (auto *answer = box.findChild<QLineEdit *>()) {
-        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
-        const int frame = margins.left() + margins.right();
         const int answerWidth = QFontMetrics(answer->font()).horizontalAdvance(defaultText) + 40;
         answer->setMinimumWidth(std::min(std::max(titleBarWidth(box, box.windowTitle()) - frame, answerWidth), widestWindow(box) - frame));
     }

@@ -87,8 +87,8 @@ private slots:
     void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A touchdown drive of two runs and the extra point on a new game's worksheet, posted with the
-    // ball still ours or after it went over with the clock at 9:13 (the drive's 47 seconds are
-    // our time of possession): Post puts the worksheet's figures into the header by team, the
+    // ball still ours or after it went over with the clock at 11:13, 47 seconds into the new
+    // game's 12:00 (the drive's 47 seconds are our time of possession): Post puts the worksheet's figures into the header by team, the
     // game's save keeps them, and the box score credits both runs as carries and yards beside
     // the longest run.
     void postedGame_data()
@@ -123,7 +123,8 @@ private slots:
         submit(w);
         QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("7"));
         if (swapFirst) {
-            w.lblTime.setCaption(QStringLiteral("9:13"));
+            QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+            w.lblTime.setCaption(QStringLiteral("11:13"));
             w.HScroll2SwapTeams.userStepDown();
         }
 

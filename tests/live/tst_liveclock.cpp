@@ -512,6 +512,30 @@ private slots:
         QCOMPARE(l.prompts().pending(), 0);
     }
 
+    // With no settings file yet, a new game's clock opens at the usual period length and the
+    // next quarter's reset gives the same, in this opening and the next: the quarters of the
+    // first game all start alike.
+    void firstGameQuartersStartAlike()
+    {
+        LiveFixture l;
+        QFile::remove(settingsPath(l));
+        for (const char *name : {"sample.l1", "sample.l2"})
+            QFile::remove(l.path(QString::fromLatin1(name)));
+        frmLiveGame &w = l.open(1);
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        w.lblTime.setCaption(QStringLiteral("0:00"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to reset the clock ?"));
+        w.GroupQuarter[2]->setValue(true);
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        l.closeWorksheet();
+
+        frmLiveGame &next = l.open(2);
+        QCOMPARE(next.lblTime.Caption(), QStringLiteral("12:00"));
+        l.closeWorksheet();
+    }
+
     // A new period: the time-outs, the carried drive time, the direction question and the reset.
     void newPeriod_data()
     {

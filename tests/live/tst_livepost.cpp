@@ -331,6 +331,105 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A kick or punt return fumbled and recovered by one of ours, no tackler named: Post credits
+    // him with the fumble recovery, as it does on a run or a pass.
+    void recoveryOfAReturnFumble_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("kick return") << int(liveplays::Kickoff) << "Kicked";
+        QTest::newRow("punt return") << int(liveplays::Punt) << "Punted";
+    }
+    void recoveryOfAReturnFumble()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, result);
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const double recoveries = std::max(0.0, storedCell(l, QStringLiteral("sample.6"), 107));
+        liveplays::PanelEntry entry(w);
+        liveplays::situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"),
+                             QStringLiteral("35:L"));
+        entry.type(kick);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("15:R"));
+        entry.result(result);
+        entry.submit();
+        entry.carrier(QStringLiteral("21"));
+        entry.ball(QStringLiteral("20:R"));
+        entry.result(QStringLiteral("Fumble/Lost"));
+        entry.tackler(QStringLiteral("52"), 2);
+        entry.submit();
+        QVERIFY(w.txtHistory[0]->Text().contains(QStringLiteral(" Return >Fumble Recovery:52 Andre Lyons:")));
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.6"), 107), recoveries + 1);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // A blocked field goal or extra point, "Blocked" clicked alone: it is an attempt, as a good
+    // or a missed kick is, and Post credits the kicker with the attempt and the block.
+    void blockedKickIsAnAttempt_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<int>("attemptCell");
+        QTest::addColumn<int>("blockCell");
+        QTest::newRow("extra point") << int(liveplays::ExtraPt) << "pat" << 82 << 84;
+        QTest::newRow("field goal") << int(liveplays::FieldGoal) << "4th" << 71 << 80; // 31 yards
+    }
+    void blockedKickIsAnAttempt()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, down);
+        QFETCH(int, attemptCell);
+        QFETCH(int, blockCell);
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const double attempts = std::max(0.0, storedCell(l, QStringLiteral("sample.5"), attemptCell));
+        const double blocks = std::max(0.0, storedCell(l, QStringLiteral("sample.5"), blockCell));
+        liveplays::PanelEntry entry(w);
+        liveplays::situation(w, down, QStringLiteral("8"), QStringLiteral("13:R"), QStringLiteral("13:R"));
+        entry.type(kick);
+        entry.carrier(QStringLiteral("3"));
+        for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+            if (w.lstPlayResults.Selected(i))
+                w.lstPlayResults.userClick(i);
+        entry.result(QStringLiteral("Blocked"));
+        QVERIFY(w.lstPlayResults.Tag().contains(QStringLiteral(":Attempted:")));
+        entry.submit();
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.5"), attemptCell), attempts + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.5"), blockCell), blocks + 1);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // A sack of the opponent's passer, as Submit logs it, is no target and no catch in their
+    // totals: only the completed pass is.
+    void opponentTotalsLeaveOutSacks()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString sack = QStringLiteral(
+            "Q1 @ 10:00 >2nd & 10 >Pass: yards = -7 >:QB:12 Player:Play::From:46:R:To:39:R:Sacked:");
+        const QString pass = QStringLiteral(
+            "Q1 @ 9:30 >2nd & 6 >Pass: yards = 11 >80 Player:QB:12 Player:Play:Slant:From:34:R:To:45:R:Complete:");
+        w.txtHistory[1]->setText(joined({pass, sack}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        w.mnuLiveGame[3]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 19), 1.0); // second-down targets
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 24), 1.0); // second-down catches
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 29), 11.0);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 34), 0.0); // no yards lost on a catch
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // The dialog proposes the "_vs_" name for every opponent file; the log is written as it
     // stands, the user told how to import it.
     void exportThroughTheDialog_data()

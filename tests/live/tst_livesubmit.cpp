@@ -347,6 +347,95 @@ private slots:
         closeGame(l, w);
     }
 
+    // A new series that starts on or inside the ten is first and goal: the yards to go are the
+    // yards to the goal line, and the first-down line stands on it; outside it is first and ten.
+    void firstAndGoal_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("toGo");
+        QTest::newRow("run to the 6") << int(Run) << "Gain" << "30:R" << "6:R" << "6";
+        QTest::newRow("pass to the 1") << int(Pass) << "Complete" << "40:R" << "1:R" << "1";
+        QTest::newRow("run to the 10") << int(Run) << "Gain" << "30:R" << "10:R" << "10";
+        QTest::newRow("run to the 11") << int(Run) << "Gain" << "30:R" << "11:R" << "10";
+        QTest::newRow("defensive penalty to the 5") << 6 << "Penalty D" << "20:R" << "5:R" << "5";
+    }
+    void firstAndGoal()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, toGo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), from, from);
+        QVERIFY(!w.grpDirection[0]->Value());
+        entry.type(type);
+        if (type == Pass)
+            entry.qb(QStringLiteral("7"));
+        entry.carrier(type == Pass ? QStringLiteral("84") : QStringLiteral("22"));
+        entry.ball(to);
+        entry.result(result);
+        if (type == 6)
+            entry.result(QStringLiteral("1st Down"));
+        entry.submit();
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), toGo);
+        QCOMPARE(w.txtLocation[0]->Text(), to);
+        const int line = w.line1stDown.Left() + w.line1stDown.Width() / 2;
+        const int goal = int(std::lround(w.fieldLength() * w.twipsPerYard()));
+        QCOMPARE(line == goal, NumText::Val(to) <= 10);
+        closeGame(l, w);
+    }
+
+    // A kick or punt return fumbled and recovered by the kicking team: the recovery's return is
+    // next, as after any lost fumble (Other, "Fumble Return" and the recoverer), not a run.
+    void returnFumbledToTheKickers_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("kickoff") << int(Kickoff) << "Kicked";
+        QTest::newRow("punt") << int(Punt) << "Punted";
+    }
+    void returnFumbledToTheKickers()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, result);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        const QString kicking = w.lblAbb[0]->Caption();
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"), QStringLiteral("35:L"));
+        entry.type(kick);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("15:R"));
+        entry.result(result);
+        entry.submit();
+        QVERIFY(w.lstPlayResults.Selected(9));
+        const double turnovers = NumText::Val(w.txtTurnovers[0]->Text());
+
+        entry.carrier(QStringLiteral("21"));
+        entry.ball(QStringLiteral("20:R"));
+        entry.result(QStringLiteral("Fumble/Lost"));
+        QCOMPARE(w.lblTurnover.Caption(), QStringLiteral("Recovered"));
+        entry.tackler(QStringLiteral("52"), 2);
+        entry.submit();
+        QCOMPARE(w.lblAbb[0]->Caption(), kicking);
+        QCOMPARE(NumText::Val(w.txtTurnovers[1]->Text()), turnovers + 1);
+        QVERIFY(w.grpPlayType[7]->Value());
+        QVERIFY(!w.grpPlayType[Run]->Value());
+        QCOMPARE(w.lstPlayResults.List(2), QStringLiteral("Fumble Return"));
+        QVERIFY(w.lstPlayResults.Selected(2));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("52 Andre Lyons"));
+        QCOMPARE(w.cmbPlay[0]->Text(), QStringLiteral("Fumble Return"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:R"));
+        closeGame(l, w);
+    }
+
     // A touchback with the ball left in the field: the box says how to enter it, the ball goes
     // to the receivers' own 20 and no return is asked for.
     void kickoffTouchbackLeftInTheField()

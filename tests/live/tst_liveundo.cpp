@@ -83,6 +83,84 @@ private slots:
         closeGame(l, w);
     }
 
+    // A run or pass try that reaches the goal line scores its points but is no first down, and
+    // taken back it takes none away.
+    void conversionTryIsNoFirstDown_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("carrier");
+        QTest::newRow("pass try") << int(Pass) << "Complete" << "88";
+        QTest::newRow("run try") << int(Run) << "Gain" << "22";
+    }
+    void conversionTryIsNoFirstDown()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, carrier);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("16:R"), QStringLiteral("16:R"));
+        entry.type(Run);
+        entry.carrier(QStringLiteral("22"));
+        entry.ball(QStringLiteral("0:R"));
+        entry.submit();
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("3"));
+        const QString firstDowns = w.txtFirstDowns[0]->Text();
+        const int score = int(NumText::Val(w.txtScore[0]->Text()));
+
+        entry.type(type);
+        entry.carrier(carrier);
+        entry.ball(QStringLiteral("0:R"));
+        entry.result(result);
+        entry.result(QStringLiteral("Extra Point"));
+        entry.submit();
+        QCOMPARE(int(NumText::Val(w.txtScore[0]->Text())), score + 2);
+        QCOMPARE(w.txtFirstDowns[0]->Text(), firstDowns);
+
+        undo(l, w, QStringLiteral("yards = 3 >"));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.txtFirstDowns[0]->Text(), firstDowns);
+        closeGame(l, w);
+    }
+
+    // A good field goal or a penalty undone, the next play begun on Run: the situation before
+    // it, and its own play type pressed again, to be entered anew.
+    void kickOrPenaltyUndonePressesItsType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("yards");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("field goal") << int(FieldGoal) << "Good" << "0" << ">Field Goal";
+        QTest::newRow("penalty on the offence") << 6 << "Penalty O" << "-5" << ">Penalty O";
+        QTest::newRow("penalty on the defence") << 6 << "Penalty D" << "5" << ">Penalty D";
+    }
+    void kickOrPenaltyUndonePressesItsType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, yards);
+        QFETCH(QString, line);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        submit(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("6"), QStringLiteral("20:R"), QStringLiteral("20:R"));
+        const QStringList before = shown(w);
+        describe(w, type, {result}, yards, QStringLiteral("3 Sam Whitfield"));
+        submit(w);
+        // The next play begun on another type before the user thinks better of it.
+        PanelEntry(w).type(Run);
+        undo(l, w, line);
+        QCOMPARE(shown(w), before);
+        QVERIFY(w.grpPlayType[size_t(type)]->Value());
+        QVERIFY(!w.grpPlayType[Run]->Value());
+        closeGame(l, w);
+    }
+
     // A punt undone: the teams swapped back, the drive and the situation before the punt, the
     // punt pressed with "Punted" chosen; the next play opens no new possession.
     void puntUndoneSwapsBack()

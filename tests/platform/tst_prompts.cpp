@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -231,6 +233,43 @@ private slots:
         // Beside the title the title bar holds the window's icon and its three buttons.
         QVERIFY2(boxWidth > titleWidth + 100, qPrintable(QStringLiteral("%1 <= %2 + 100").arg(boxWidth).arg(titleWidth)));
         QVERIFY2(editWidth > answerWidth, qPrintable(QStringLiteral("%1 <= %2").arg(editWidth).arg(answerWidth)));
+    }
+
+    // A prompt of long lines (the worksheet's "Add Player" box) is wrapped: the box, its answer
+    // and its OK and Cancel stay on the screen. A short prompt stays on one line.
+    void inputBoxWrapsALongPrompt_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("add player") << "Use the Brindlecap team form to add players when possible. Players added here "
+                                       "will be automatically added to the Brindlecap team database only if they have "
+                                       "game statistics when [POST STATS] is pressed.\r\rFormat (## Player Name)"
+                                    << true;
+        QTest::newRow("short") << "Team name" << false;
+    }
+    void inputBoxWrapsALongPrompt()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(bool, wrapped);
+        QRect box, screen;
+        QList<QRect> buttons;
+        bool wraps = false;
+        const AnswerModal<QInputDialog> answer([&](QInputDialog &dialog) {
+            box = dialog.frameGeometry();
+            screen = dialog.screen()->availableGeometry();
+            for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+                buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            wraps = dialog.findChild<QLabel *>()->wordWrap();
+            dialog.accept();
+        });
+        QtPrompts prompts;
+        prompts.inputBox(prompt, QStringLiteral("Player Added to Riverside Hawks"), QString());
+        QCOMPARE(wraps, wrapped);
+        QVERIFY2(box.width() <= screen.width(), qPrintable(QStringLiteral("%1 > %2").arg(box.width()).arg(screen.width())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect &button : buttons)
+            QVERIFY2(button.width() <= screen.width() && button.right() - box.left() < screen.width(),
+                     qPrintable(QStringLiteral("button at %1..%2").arg(button.left()).arg(button.right())));
     }
 
     // A layout font that is not installed comes up as the face drawn for it, bold and italic
