@@ -422,10 +422,11 @@ void frmScale::previewOrApply(bool apply)
     }
     QString notes = m_use == FormationUse::Playbook ? m_host.notes() : QString();
     const bool turn = chkRotate.Value() == CheckBox::Checked;
-    const auto turned = [turn](const SymbolPlace &place) {
+    const FieldScale scale = m_host.fieldScale();
+    const auto turned = [turn, scale](const SymbolPlace &place) {
         if (!turn)
             return place;
-        const QPointF to = turnPoint(QPointF(place.left, place.top));
+        const QPointF to = turnShownPoint(QPointF(place.left, place.top), scale);
         return SymbolPlace{float(to.x()), float(to.y())};
     };
 
