@@ -3,6 +3,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -193,6 +194,35 @@ private slots:
         QCOMPARE(f.view->title(), QStringLiteral("Fresh Book"));
         QCOMPARE(f.view->Combo2[2]->ListCount(), 0);
         QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: sub/fresh.sit"));
+    }
+
+    // The title on the field is the user's text: an "&" in it shows, never taken for an access key.
+    void theTitleShowsItsAmpersands_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("new file") << false << "Hawks & Eagles";
+        QTest::newRow("opened file") << true << "R&B && Co";
+    }
+    void theTitleShowsItsAmpersands()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, title);
+        MenuFixture f;
+        if (open) {
+            writeFile(f.launch(QStringLiteral("amp.sit")), title.toLatin1() + "\r\n");
+            answerFileDialog(f.t, f.t.launchFolder(), QStringLiteral("amp.sit"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+            f.main().menuOpenSituation[0]->userClick();
+        } else {
+            f.t.prompts().answerInput(QStringLiteral("amp"), QStringLiteral("Enter a new"));
+            f.t.prompts().answerInput(title, QStringLiteral("Enter a title"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+            f.main().menuOpenSituation[2]->userClick();
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->title(), title);
+        QCOMPARE(qobject_cast<const QLabel *>(f.view->lblPlenk2->widget())->text(), title);
     }
 
     void exportWritesThePlayShown()
