@@ -409,7 +409,9 @@ void frmScale::showPreviewMark(int s, const SymbolPlace &place)
 {
     if (s < 0 || s >= int(lblDefensePos.size()))
         return;
-    lblDefensePos[size_t(s)]->Move(int(place.left / 4), int(place.top / 4));
+    // A quarter of the place on the design-size field, whatever the size of the team window's.
+    const FieldScale scale = m_host.fieldScale();
+    lblDefensePos[size_t(s)]->Move(int(place.left / scale.x / 4), int(place.top / scale.y / 4));
 }
 
 void frmScale::previewOrApply(bool apply)

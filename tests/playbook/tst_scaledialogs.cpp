@@ -190,6 +190,41 @@ private slots:
         }
     }
 
+    // The previews show the places at a quarter of the design-size field, on a window of any
+    // size: the defence stays inside its box.
+    void previewMarksOnAnyWindow_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("design size") << false;
+        QTest::newRow("large window") << true;
+    }
+    void previewMarksOnAnyWindow()
+    {
+        QFETCH(bool, large);
+        DialogFixture f;
+        if (large) {
+            QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+            f.w->subWindow()->resize(twipsToPixels(13700), twipsToPixels(9900));
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleX > 1.3f && f.w->FieldScaleY > 1.3f);
+        }
+        f.enter();
+        const QStringList step = f.line(QStringLiteral("0:0:3"));
+        f.onDialog([&](frmScale &d) {
+            for (int s = 0; s <= 22; ++s) {
+                const QPoint want = DialogFixture::stored(step, s) / 4;
+                const Control &mark = *d.lblDefensePos[std::size_t(s)];
+                QVERIFY2(qAbs(mark.Left() - want.x()) <= 1 && qAbs(mark.Top() - want.y()) <= 1,
+                         qPrintable(QStringLiteral("mark %1 at %2, %3").arg(s).arg(mark.Left()).arg(mark.Top())));
+                const Control &box = *d.Picture1[s <= 11 ? 0 : 1];
+                QVERIFY(mark.Left() + mark.Width() / 2 < box.Width() && mark.Top() + mark.Height() / 2 < box.Height());
+            }
+            d.cmdOkFormation[1]->userClick();
+        });
+        f.view->cmdSave_Click(1);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
+    }
+
     void newGoesThroughTheSelector_data()
     {
         QTest::addColumn<bool>("emptyBook");
