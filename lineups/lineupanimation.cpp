@@ -175,6 +175,16 @@ void LineupView::AnimatePlay(int index)
             }
             if (playbook->animationKey() == QLatin1String("E")) {
                 playbook->setAnimationKey(QString());
+                // The field shows the step reached as it is stored, not the symbols caught in
+                // mid-move (which the next save would store) or hidden by the unseen first frames.
+                for (int s = 0; s <= MaxPlaySymbol; ++s) {
+                    const auto &place = m_window.SymbolPlaces[std::size_t(s)];
+                    if (PictureBox *symbol = playbook->playSymbol(s))
+                        symbol->Move(qRound(place[1]), qRound(place[2]));
+                }
+                showPlaySymbols(0, 0, true);
+                playbook->ShowPlaySymbols(0);
+                playbook->ShowPlaySymbols(1);
                 pctLineUp[14]->setEnabled(true);
                 pctLineUp[15]->setEnabled(true);
                 animate.setVisible(true);

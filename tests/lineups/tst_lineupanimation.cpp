@@ -193,9 +193,11 @@ private slots:
         };
         f.view->pctLineUp_Click(8);
         QCOMPARE(pausedStatus, QStringLiteral("Press <spacebar> again to continue"));
-        // Paused from gap 6 on: nothing moved; Esc ended the run where it stood.
+        // Paused from gap 6 on: nothing moved; Esc ended the run on step 2, its symbols at their
+        // stored places (mirrored or not, the field shows the step as it is stored).
         QCOMPARE(f.seen.value(6), f.seen.value(5));
-        QCOMPARE(f.place(), f.seen.value(5));
+        QCOMPARE(f.playbook->shown, 1);
+        QCOMPARE(f.place(), QPoint(2000, 1000));
         QCOMPARE(int(f.seen.size()), 10);
         QCOMPARE(f.playbook->key, QString());
         QVERIFY(f.playbook->mirrored);

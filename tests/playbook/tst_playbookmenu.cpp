@@ -1,10 +1,12 @@
 #include "menufixture.h"
 
+#include "platform/clock.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -223,6 +225,56 @@ private slots:
         QCOMPARE(f.t.prompts().pending(), 0);
         QCOMPARE(f.view->title(), title);
         QCOMPARE(qobject_cast<const QLabel *>(f.view->lblPlenk2->widget())->text(), title);
+    }
+
+    // Esc ends an animation on the step it reached as stored: every symbol shown as the counts
+    // say, at its stored place, so that a save afterwards changes nothing. Read to the letter the
+    // symbols stayed hidden (Esc in the first, unseen step) or caught in mid-move, and a save
+    // stored the half-way places.
+    void escapeLeavesTheStepReachedAsStored_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("step");
+        QTest::newRow("in the unseen first step") << 3 << 0;
+        QTest::newRow("half-way to the second step") << 300 << 1;
+    }
+    void escapeLeavesTheStepReachedAsStored()
+    {
+        QFETCH(int, gap);
+        QFETCH(int, step);
+        MenuFixture f;
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        const QByteArray before = f.bytes();
+        int gaps = 0;
+        std::unique_ptr<Timer> timer = f.t.clock().makeTimer();
+        timer->setInterval(LineupView::AnimationFrameMs);
+        timer->onTimer = [&] {
+            if (++gaps != gap)
+                return;
+            int key = KeyCode::Escape;
+            f.view->HScroll1_KeyDown(key, 0);
+        };
+        timer->setEnabled(true);
+        lineup->pctLineUp_Click(8);
+        timer->setEnabled(false);
+        QVERIFY(gaps >= gap);
+        QVERIFY(!lineup->animationRunning());
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), step);
+
+        const QStringList stored = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^%1:0:3\\|").arg(step)));
+        QCOMPARE(stored.size(), 1);
+        const QStringList fields = stored.first().split(QLatin1Char('|'));
+        for (int s = 0; s <= 22; ++s) {
+            const PictureBox &symbol = *f.view->imgInfielder[std::size_t(s)];
+            QVERIFY2(symbol.Visible(), qPrintable(QString::number(s)));
+            const QPoint want(qRound(fields[5 + 2 * s].toInt() * f.w->FieldScaleX),
+                              qRound(fields[6 + 2 * s].toInt() * f.w->FieldScaleY));
+            QCOMPARE(placeOf(symbol), want);
+        }
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.bytes(), before);
     }
 
     void exportWritesThePlayShown()
