@@ -210,7 +210,9 @@ private slots:
         AnimationFixture f;
         f.playbook->mirrored = true;
         f.view->pctLineUp_Click(8);
-        QCOMPARE(f.place(), QPoint(4500, 3000));
+        // The run moved the symbol about x = 6500 - x; at its end the last step stands as stored.
+        QCOMPARE(f.seen.last(), QPoint(4500, 2500));
+        QCOMPARE(f.place(), QPoint(2000, 3000));
         QVERIFY(!f.playbook->mirrored);
     }
 

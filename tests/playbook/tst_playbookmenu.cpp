@@ -277,6 +277,25 @@ private slots:
         QCOMPARE(f.bytes(), before);
     }
 
+    // A mirrored run ends on the last step as it is stored: a save afterwards changes nothing.
+    // Read to the letter the players stayed turned around and the save stored them so.
+    void mirroredRunEndsOnTheStepAsStored()
+    {
+        MenuFixture f;
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        const QByteArray before = f.bytes();
+        f.view->chkQuiz[5]->userClick();
+        lineup->pctLineUp_Click(8);
+        QVERIFY(!lineup->animationRunning());
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        // Step 2 of Sweep: the centre's player stands at 3375, 2355.
+        QCOMPARE(placeOf(*f.view->imgInfielder[1]),
+                 QPoint(qRound(3375 * f.w->FieldScaleX), qRound(2355 * f.w->FieldScaleY)));
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.bytes(), before);
+    }
+
     void exportWritesThePlayShown()
     {
         MenuFixture f;
