@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 const QString ModeMessage =
@@ -294,6 +296,29 @@ private slots:
                  QPoint(qRound(3375 * f.w->FieldScaleX), qRound(2355 * f.w->FieldScaleY)));
         f.view->cmdSave[0]->userClick();
         QCOMPARE(f.bytes(), before);
+    }
+
+    // The ribbon's Save with the Playbook tab in front stores the step shown, as EDIT/SAVE does;
+    // it did nothing, and the moved player was lost at the next play chosen.
+    void ribbonSaveStoresTheStepShown()
+    {
+        MenuFixture f;
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        QVERIFY(f.main().GroupPushForm[Mainmenu::Team]->Value());
+        // Opening a team from the File menu enables the button; the fixture puts the team there.
+        f.main().GroupPush3D1[1]->setEnabled(true);
+        f.main().GroupPush3D1[1]->userClick();
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("EDIT"));
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()),
+                 QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
     }
 
     void exportWritesThePlayShown()
