@@ -971,6 +971,17 @@ void frmTeamsOpen::pctLineUp_Click(int index)
         m_lineupView->pctLineUp_Click(index);
 }
 
+bool frmTeamsOpen::offerToSavePlayStep()
+{
+    if (!m_playbookView || !m_playbookView->playDirty())
+        return true;
+    const int answer =
+        m_app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
+    if (answer == Answer::Cancel)
+        return false;
+    return answer == Answer::No || m_playbookView->saveLoadedStep();
+}
+
 void frmTeamsOpen::keepShownLineup()
 {
     // A demonstration running on the Playbook tab ends with the team.

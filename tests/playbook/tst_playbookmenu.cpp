@@ -321,6 +321,47 @@ private slots:
                  QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
     }
 
+    // Exit Team with a moved player not yet saved asks first: Yes stores the step, No closes
+    // without it, Cancel keeps the team open with the move. The move was dropped unasked.
+    void closingTheTeamOffersTheUnsavedStep_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void closingTheTeamOffersTheUnsavedStep()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QByteArray before = f.bytes();
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        const QPoint stored(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY)));
+
+        f.t.prompts().answerMsg(answer, QStringLiteral("Do you want to save changes to the current play?"));
+        f.w->cmdTeamClose.userClick();
+        flushDeletes();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.app().existing<frmTeamsOpen>() != nullptr, answer == Answer::Cancel);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+            QCOMPARE(placeOf(one), QPoint(1000, 800));
+        }
+        if (answer != Answer::Yes) {
+            QCOMPARE(f.bytes(), before);
+            return;
+        }
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()), stored);
+    }
+
     void exportWritesThePlayShown()
     {
         MenuFixture f;
