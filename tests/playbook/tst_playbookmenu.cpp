@@ -4,6 +4,7 @@
 #include "testmain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -360,6 +361,44 @@ private slots:
         QCOMPARE(step.size(), 1);
         const QStringList fields = step.first().split(QLatin1Char('|'));
         QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()), stored);
+    }
+
+    // Defenses chosen in the kind list without a defense file, and its making declined: the
+    // editor stays on the playbook it shows, so that a save goes into it. Read to the letter the
+    // play shown was saved into a defense file made on the spot, and the playbook kept the old
+    // places.
+    void declinedFileKeepsTheShownPlaybook_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void declinedFileKeepsTheShownPlaybook()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QString defense = team(f.t).DataFolder + QStringLiteral("defense");
+        QVERIFY(!QFile::exists(defense + QStringLiteral(".sit")));
+        f.t.prompts().answerMsg(answer, QStringLiteral("Could not find file (") + defense + QStringLiteral(".sit)"));
+        f.view->cmbSelector->userChoose(2);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+        QCOMPARE(f.view->cmbSelector->ListIndex(), 0);
+        QCOMPARE(f.w->panelSituations[0]->Caption(), QStringLiteral("Playbook"));
+        QCOMPARE(f.view->highestPlayNumber(), 9);
+
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        f.view->cmdSave[0]->userClick();
+        QVERIFY(!QFile::exists(defense + QStringLiteral(".sit")));
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()),
+                 QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
     }
 
     void exportWritesThePlayShown()
