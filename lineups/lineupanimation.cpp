@@ -151,8 +151,10 @@ void LineupView::AnimatePlay(int index)
         for (int s = 0; s <= MaxPlaySymbol; ++s) {
             const auto &place = m_window.SymbolPlaces[std::size_t(s)];
             double x = place[1];
+            // Mirrored about the same line of the field at any window size: the place is
+            // turned around in field units.
             if (playbook->mirror())
-                x = std::fabs(x - 6500);
+                x = std::fabs(x / scaleX - 6500) * scaleX;
             to[std::size_t(s)] = {x, place[2]};
         }
         if (n == startStep) {

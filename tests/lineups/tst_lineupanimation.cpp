@@ -216,6 +216,22 @@ private slots:
         QVERIFY(!f.playbook->mirrored);
     }
 
+    // On a field drawn twice its design size the mirror turns the places around the same line
+    // of the field: field x 1000 runs at field x 5500, shown at 11000.
+    void mirrorOnALargeField()
+    {
+        AnimationFixture f;
+        f.w->FieldScaleX = 2.0f;
+        f.w->FieldScaleY = 2.0f;
+        f.playbook->steps = {{2000, 2000}, {4000, 2000}};
+        f.playbook->mirrored = true;
+        f.view->pctLineUp_Click(8);
+        // The second step's frames run from the mirrored first place to the mirrored second.
+        QCOMPARE(f.seen.value(4), QPoint(11000, 2000));
+        QCOMPARE(f.seen.last(), QPoint(9500, 2000));
+        QVERIFY(!f.playbook->mirrored);
+    }
+
     void refusals()
     {
         AnimationFixture f;
