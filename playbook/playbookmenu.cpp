@@ -355,8 +355,10 @@ void menuFields_Click(App &app, int index)
     }
     window->showFieldPicture(file);
     window->repaint();
-    // Sixteen boxes and sixteen symbols: the last box and the symbols from 16 on stay.
-    PlaybookView *view = playbookViewOf(window);
+    // Sixteen boxes and sixteen symbols: the last box and the symbols from 16 on stay. On the
+    // Playbook tab every symbol stays where the step shown puts it: sent home, they were stored
+    // there by the next save, over the step's own places.
+    PlaybookView *view = window->playbookMode() ? nullptr : playbookViewOf(window);
     const float sx = window->FieldScaleX, sy = window->FieldScaleY;
     for (int j = 0; j <= 15; ++j) {
         const auto &box = window->FieldPoints[std::size_t(j)];

@@ -539,15 +539,21 @@ private slots:
         const QImage half = frmTeamsOpen::fieldPicture(QStringLiteral("half.bmp"), size);
         QVERIFY(samePicture(image.Picture(), half));
         QVERIFY(!samePicture(half, frmTeamsOpen::fieldPicture(QStringLiteral("full.bmp"), size)));
+        const QByteArray before = f.bytes();
+        QList<QPoint> shown;
+        for (int s = 0; s <= 32; ++s)
+            shown << placeOf(*f.view->imgInfielder[std::size_t(s)]);
         f.main().menuFields[2]->userClick();
         QVERIFY(samePicture(image.Picture(), frmTeamsOpen::fieldPicture(QStringLiteral("full.bmp"), size)));
-        // Symbols 0 to 15 go home, the rest stay where the step put them.
-        for (int s = 0; s <= 15; ++s) {
-            const QPoint home = playSymbolDesignPlaces()[s];
-            QCOMPARE(placeOf(*f.view->imgInfielder[std::size_t(s)]),
-                     QPoint(qRound(home.x() * f.w->FieldScaleX), qRound(home.y() * f.w->FieldScaleY)));
-        }
+        // On the Playbook tab every symbol stays where the step put it, so that a save after the
+        // view change stores the step as it was (read to the letter symbols 0 to 15 went home,
+        // and the save stored them there).
+        for (int s = 0; s <= 32; ++s)
+            QCOMPARE(placeOf(*f.view->imgInfielder[std::size_t(s)]), shown[s]);
         QCOMPARE(placeOf(*f.view->imgInfielder[16]), step16);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("EDIT"));
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.bytes(), before);
         // The boxes go back to their places at load, the last one excepted.
         QVERIFY(f.w->FieldPoints[2] == f.w->FieldPointsSaved[2]);
         const Label &box3 = *f.w->lblFieldPosition[3];
