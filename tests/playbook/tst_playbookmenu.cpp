@@ -566,6 +566,34 @@ private slots:
         QCOMPARE(f.t.prompts().pending(), 0);
     }
 
+    // "EndZone View" on the window as it opens: the yard numbers stand apart, grass between two
+    // of them, instead of running together as "1020304050".
+    void endZoneNumbersStandApart()
+    {
+        MenuFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        f.main().menuFields[2]->userClick();
+        const QImage field = f.w->Image1->Picture();
+        QVERIFY(!field.isNull());
+        const qreal perYard = field.width() / 120.0;
+        const auto whiteIn = [&](qreal x) {
+            int white = 0;
+            for (int y = int(field.height() * 0.06); y <= int(field.height() * 0.22); ++y) {
+                const QColor c = field.pixelColor(qBound(0, qRound(x), field.width() - 1), y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                    ++white;
+            }
+            return white;
+        };
+        // The numbers stand on the ten-yard lines 20 to 100; three yards to either side of
+        // each is grass in the numbers' band.
+        for (int yard = 20; yard <= 100; yard += 10) {
+            QVERIFY2(whiteIn(yard * perYard) > 0, qPrintable(QString::number(yard)));
+            QCOMPARE(whiteIn((yard - 3) * perYard), 0);
+            QCOMPARE(whiteIn((yard + 3) * perYard), 0);
+        }
+    }
+
     void namesAndFieldIconsToggle()
     {
         MenuFixture f;
