@@ -294,6 +294,14 @@ void menuOpenSituation_Click(App &app, int index)
     }
     if (view->closeStyleSelector)
         view->closeStyleSelector();
+    // Open, New and Import show another file's or the file's first play: a step with unsaved
+    // changes is offered to be saved first, not dropped.
+    if ((index == 0 || index == 2 || index == 5) && view->playDirty()) {
+        const int answer =
+            app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !view->saveLoadedStep()))
+            return;
+    }
     const FileCommand command{app, *window, *view};
     switch (index) {
     case 0: openCommand(command); break;

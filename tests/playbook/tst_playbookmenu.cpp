@@ -401,6 +401,53 @@ private slots:
                  QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
     }
 
+    // New Playbook File with a moved player not yet saved asks first: Yes stores the step in the
+    // file left, No leaves it as stored, Cancel keeps the file and the move on the field. The
+    // move was dropped unasked.
+    void fileCommandsOfferTheUnsavedStep_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void fileCommandsOfferTheUnsavedStep()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QByteArray before = f.bytes();
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+
+        f.t.prompts().answerMsg(answer, QStringLiteral("Do you want to save changes to the current play?"));
+        if (answer != Answer::Cancel) {
+            f.t.prompts().answerInput(QStringLiteral("fresh"), QStringLiteral("Enter a new"));
+            f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        }
+        f.main().menuOpenSituation[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+            QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+            QCOMPARE(placeOf(one), QPoint(1000, 800));
+            QCOMPARE(f.bytes(), before);
+            return;
+        }
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("fresh"));
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        const QPoint moved(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY)));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()) == moved, answer == Answer::Yes);
+        if (answer == Answer::No)
+            QCOMPARE(f.bytes(), before);
+    }
+
     void exportWritesThePlayShown()
     {
         MenuFixture f;
