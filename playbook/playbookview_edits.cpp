@@ -120,6 +120,9 @@ void PlaybookView::noPlaysFound()
     lblSteps->setCaption(QStringLiteral("1"));
     setDirty(false);
     cmdSave[0]->setTag(QString());
+    // No play is shown: the lines of the play shown before go with it.
+    if (cmdSave[2]->Caption() == QLatin1String("Off"))
+        cmdSave_Click(2);
     if (m_window.playbookMode())
         showSymbols();
 }

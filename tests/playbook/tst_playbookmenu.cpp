@@ -1,6 +1,7 @@
 #include "menufixture.h"
 
 #include "platform/clock.h"
+#include "playbook/playbooklines.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -446,6 +447,23 @@ private slots:
         QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()) == moved, answer == Answer::Yes);
         if (answer == Answer::No)
             QCOMPARE(f.bytes(), before);
+    }
+
+    // A new, empty playbook file shows no lines: those of the play shown before go with it.
+    void anEmptyPlaybookTakesTheLinesOff()
+    {
+        MenuFixture f;
+        installLinesAndOptions(f.t.app(), *f.view);
+        f.view->cmdSave[2]->userClick();
+        QCOMPARE(f.view->cmdSave[2]->Caption(), QStringLiteral("Off"));
+        f.t.prompts().answerInput(QStringLiteral("fresh"), QStringLiteral("Enter a new"));
+        f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        f.main().menuOpenSituation[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.view->noPlays());
+        QCOMPARE(f.view->cmdSave[2]->Caption(), QStringLiteral("Lines"));
+        QVERIFY(!f.view->panelLineControl->Visible());
     }
 
     void exportWritesThePlayShown()
