@@ -37,6 +37,19 @@ void LineupView::finishAnimation()
     }
 }
 
+void LineupView::showStepAsStored(TeamPlaybookView &playbook)
+{
+    // The step the run reached, as it is stored: a save afterwards keeps it as it is.
+    for (int s = 0; s <= MaxPlaySymbol; ++s) {
+        const auto &place = m_window.SymbolPlaces[std::size_t(s)];
+        if (PictureBox *symbol = playbook.playSymbol(s))
+            symbol->Move(qRound(place[1]), qRound(place[2]));
+    }
+    showPlaySymbols(0, 0, true);
+    playbook.ShowPlaySymbols(0);
+    playbook.ShowPlaySymbols(1);
+}
+
 void LineupView::AnimatePlay(int index)
 {
     TeamPlaybookView *playbook = m_window.playbookView();
@@ -138,8 +151,10 @@ void LineupView::AnimatePlay(int index)
         for (int s = 0; s <= MaxPlaySymbol; ++s) {
             const auto &place = m_window.SymbolPlaces[std::size_t(s)];
             double x = place[1];
+            // Mirrored about the same line of the field at any window size: the place is
+            // turned around in field units.
             if (playbook->mirror())
-                x = std::fabs(x - 6500);
+                x = std::fabs(x / scaleX - 6500) * scaleX;
             to[std::size_t(s)] = {x, place[2]};
         }
         if (n == startStep) {
@@ -175,6 +190,9 @@ void LineupView::AnimatePlay(int index)
             }
             if (playbook->animationKey() == QLatin1String("E")) {
                 playbook->setAnimationKey(QString());
+                // Not caught in mid-move (which the next save would store) nor hidden by the
+                // unseen first frames.
+                showStepAsStored(*playbook);
                 pctLineUp[14]->setEnabled(true);
                 pctLineUp[15]->setEnabled(true);
                 animate.setVisible(true);
@@ -202,5 +220,7 @@ void LineupView::AnimatePlay(int index)
                 from[std::size_t(s)] = {symbol->Left() / scaleX, symbol->Top() / scaleY};
         }
     }
+    // A mirrored run ends with the symbols turned around; the step stays as it is stored.
+    showStepAsStored(*playbook);
     finishAnimation();
 }

@@ -14,6 +14,7 @@
 class App;
 class frmLineup;
 class frmTeamsOpen;
+class TeamPlaybookView;
 struct LineupFieldView;
 struct LineupNotesRead;
 struct TeamState;
@@ -146,6 +147,7 @@ protected:
 private:
     void printLineupDiagrams(frmLineup &dialog);
     void finishAnimation();
+    void showStepAsStored(TeamPlaybookView &playbook);
     void showPlaySymbols(int first, int last, bool shown);
     void runLineupCards(frmLineup &dialog);
     void buildControls();

@@ -409,7 +409,9 @@ void frmScale::showPreviewMark(int s, const SymbolPlace &place)
 {
     if (s < 0 || s >= int(lblDefensePos.size()))
         return;
-    lblDefensePos[size_t(s)]->Move(int(place.left / 4), int(place.top / 4));
+    // A quarter of the place on the design-size field, whatever the size of the team window's.
+    const FieldScale scale = m_host.fieldScale();
+    lblDefensePos[size_t(s)]->Move(int(place.left / scale.x / 4), int(place.top / scale.y / 4));
 }
 
 void frmScale::previewOrApply(bool apply)
@@ -422,10 +424,11 @@ void frmScale::previewOrApply(bool apply)
     }
     QString notes = m_use == FormationUse::Playbook ? m_host.notes() : QString();
     const bool turn = chkRotate.Value() == CheckBox::Checked;
-    const auto turned = [turn](const SymbolPlace &place) {
+    const FieldScale scale = m_host.fieldScale();
+    const auto turned = [turn, scale](const SymbolPlace &place) {
         if (!turn)
             return place;
-        const QPointF to = turnPoint(QPointF(place.left, place.top));
+        const QPointF to = turnShownPoint(QPointF(place.left, place.top), scale);
         return SymbolPlace{float(to.x()), float(to.y())};
     };
 

@@ -294,6 +294,14 @@ void menuOpenSituation_Click(App &app, int index)
     }
     if (view->closeStyleSelector)
         view->closeStyleSelector();
+    // Open, New and Import show another file's or the file's first play: a step with unsaved
+    // changes is offered to be saved first, not dropped.
+    if ((index == 0 || index == 2 || index == 5) && view->playDirty()) {
+        const int answer =
+            app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
+        if (answer == Answer::Cancel || (answer == Answer::Yes && !view->saveLoadedStep()))
+            return;
+    }
     const FileCommand command{app, *window, *view};
     switch (index) {
     case 0: openCommand(command); break;
@@ -355,8 +363,10 @@ void menuFields_Click(App &app, int index)
     }
     window->showFieldPicture(file);
     window->repaint();
-    // Sixteen boxes and sixteen symbols: the last box and the symbols from 16 on stay.
-    PlaybookView *view = playbookViewOf(window);
+    // Sixteen boxes and sixteen symbols: the last box and the symbols from 16 on stay. On the
+    // Playbook tab every symbol stays where the step shown puts it: sent home, they were stored
+    // there by the next save, over the step's own places.
+    PlaybookView *view = window->playbookMode() ? nullptr : playbookViewOf(window);
     const float sx = window->FieldScaleX, sy = window->FieldScaleY;
     for (int j = 0; j <= 15; ++j) {
         const auto &box = window->FieldPoints[std::size_t(j)];

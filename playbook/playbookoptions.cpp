@@ -110,7 +110,8 @@ void PlaybookOptions::turnPlay()
                 break;
             PictureBox &symbol = *m_view.imgInfielder[std::size_t(s)];
             auto &row = m_window.SymbolPlaces[std::size_t(s)];
-            const SymbolPlace turned = turnPlace({row[1], row[2]}, symbol.Width(), symbol.Height());
+            const SymbolPlace turned = turnPlace({row[1], row[2]}, symbol.Width(), symbol.Height(),
+                                                 {m_window.FieldScaleX, m_window.FieldScaleY});
             row[1] = turned.left;
             row[2] = turned.top;
             symbol.Move(qRound(turned.left), qRound(turned.top));

@@ -272,6 +272,10 @@ void PlaybookView::buildControls()
     lblPlenk2->Move(120, 60, 3600, 240);
     lblPlenk2->setFontBold(true);
     lblPlenk2->setForeColor(Qt::white);
+    lblPlenk2->setUseMnemonic(false); // the playbook's title shows as typed: "Hawks & Eagles"
+    // A long title goes on below, left of the logo, rather than being cut at its width.
+    lblPlenk2->setWordWrap(true);
+    lblPlenk2->setAutoSize(true);
     for (int k = 0; k < 2; ++k) {
         lblxy[k] = std::make_unique<Label>(field, k == 0 ? QStringLiteral(" X: ") : QStringLiteral(" Y: "));
         lblxy[k]->Move(5220, 30 + k * 240, 1035, 210);

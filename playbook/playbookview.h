@@ -207,7 +207,10 @@ private:
     void refuseWithoutPlay();
     bool playSelected() const;
     void noPlaysFound();
-    void createMissingPlaybook();
+    // Offers to make the missing playbook file; false when it was not made.
+    bool createMissingPlaybook();
+    // The kind list, the panel's caption and the playbook name as the file's name says.
+    void showFileKind(const QString &file);
     void loadShownStep();
     bool loadIntoControls(const QString &file, int playNumber, int stepIndex);
     void moveSymbolsToPlaces();
@@ -234,6 +237,8 @@ private:
     frmTeamsOpen &m_window;
     int m_codeSelecting = 0;
     int m_highestPlayNumber = 0;
+    // The playbook file whose plays the lists show (without ".sit"); empty before the first.
+    QString m_shownFile;
     bool m_stepFound = true;
     bool m_leftTab = true;   // the tab was left: the symbols are hidden until it is shown again
     int m_dragSymbol = 0;

@@ -57,21 +57,21 @@ void PlaybookView::setCaption(const QString &caption)
 void PlaybookView::LoadPlaybookFile()
 {
     CodeSelection own(*this);
+    const int highestBefore = m_highestPlayNumber;
     m_highestPlayNumber = 0;
     cmdSave[0]->setTag(Skip);
     const QString file = playbookFile();
-    const PlaybookKind kind = playbookKindOf(file);
-    m_window.panelSituations[0]->setCaption(playbookKindCaption(kind));
-    if (kind == PlaybookKind::Playbook) {
-        cmbSelector->setTag(file);
-        m_app.record<ShellState>().PlaybookName = file;
-    }
-    // The kind shown follows the file; that selection switches nothing.
-    cmbSelector->setListIndexQuiet(int(kind));
+    showFileKind(file);
 
     const PlayListRead read = readPlayList(playbookPath());
     if (read.outcome == PlayListOutcome::Missing) {
-        createMissingPlaybook();
+        if (!createMissingPlaybook() && !m_shownFile.isEmpty() && m_shownFile != file) {
+            // Declined: the editor stays on the file it shows, so that what is saved next goes
+            // where the caption and the play list say, not into the file that was not made.
+            m_window.lblPlenk[1]->setTag(m_shownFile);
+            showFileKind(m_shownFile);
+            m_highestPlayNumber = highestBefore;
+        }
         return;
     }
     if (read.outcome == PlayListOutcome::Unreadable) {
@@ -82,6 +82,7 @@ void PlaybookView::LoadPlaybookFile()
         return;
     }
     setCaption(QStringLiteral("Current Playbook File: ") + file + QStringLiteral(".sit"));
+    m_shownFile = file;
     cmdSave[0]->setTag(QString());
     lblPlenk2->setCaption(read.title);
     if (m_window.playbookMode())
@@ -119,11 +120,26 @@ void PlaybookView::noPlaysFound()
     lblSteps->setCaption(QStringLiteral("1"));
     setDirty(false);
     cmdSave[0]->setTag(QString());
+    // No play is shown: the lines of the play shown before go with it.
+    if (cmdSave[2]->Caption() == QLatin1String("Off"))
+        cmdSave_Click(2);
     if (m_window.playbookMode())
         showSymbols();
 }
 
-void PlaybookView::createMissingPlaybook()
+void PlaybookView::showFileKind(const QString &file)
+{
+    const PlaybookKind kind = playbookKindOf(file);
+    m_window.panelSituations[0]->setCaption(playbookKindCaption(kind));
+    if (kind == PlaybookKind::Playbook) {
+        cmbSelector->setTag(file);
+        m_app.record<ShellState>().PlaybookName = file;
+    }
+    // The kind shown follows the file; that selection switches nothing.
+    cmbSelector->setListIndexQuiet(int(kind));
+}
+
+bool PlaybookView::createMissingPlaybook()
 {
     const QString name = playbookFile();
     const int answer = m_app.prompts().msgBox(QStringLiteral("Could not find file (") + name +
@@ -131,19 +147,20 @@ void PlaybookView::createMissingPlaybook()
                                               Mb::YesNoCancel, QStringLiteral("Create play file"));
     cmdSave[0]->setTag(QString());
     if (answer != Answer::Yes || name.isEmpty())
-        return;
+        return false;
     const QString answered = m_app.prompts().inputBox(QStringLiteral("Enter a title for your Playbook file"),
                                                       QStringLiteral("Title"), title());
     const FileStatus made = createPlaybookFile(playbookFilePath(name, launchFolder()), answered);
     if (!made.ok()) {
         m_app.prompts().msgBox(QStringLiteral("There was a problem creating your Playbook File ") + name +
                                QStringLiteral(".  Please check the filename and try again."));
-        return;
+        return false;
     }
     lblPlenk2->setCaption(answered);
     m_app.record<ShellState>().PlaybookName = name;
     LoadPlaybookFile();
     setCaption(QStringLiteral("Current Playbook File: ") + name + QStringLiteral(".sit"));
+    return true;
 }
 
 bool PlaybookView::SavePlaybookFile()

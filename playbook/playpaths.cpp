@@ -100,8 +100,16 @@ QPointF turnPoint(QPointF point)
     return QPointF(y + 730, 5870 - x);
 }
 
-SymbolPlace turnPlace(const SymbolPlace &place, double width, double height)
+QPointF turnShownPoint(QPointF shown, FieldScale scale)
 {
-    const QPointF centre = turnPoint(QPointF(place.left + width / 2, place.top + height / 2));
-    return SymbolPlace{float(centre.x() - width / 2), float(centre.y() - height / 2)};
+    const QPointF turned = turnPoint(QPointF(shown.x() / scale.x, shown.y() / scale.y));
+    return QPointF(turned.x() * scale.x, turned.y() * scale.y);
+}
+
+SymbolPlace turnPlace(const SymbolPlace &place, double width, double height, FieldScale scale)
+{
+    // The symbol's centre as the design-size field has it, so that a turn stores the same places
+    // on a window of any size.
+    const QPointF centre = turnPoint(QPointF(place.left / scale.x + width / 2, place.top / scale.y + height / 2));
+    return SymbolPlace{float((centre.x() - width / 2) * scale.x), float((centre.y() - height / 2) * scale.y)};
 }

@@ -45,8 +45,12 @@ std::vector<QLineF> pathEnd(QPointF from, QPointF to, int endKind);
 int ballHolder(const SymbolPlaceTable &places, int bound);
 
 // A quarter turn of a point about (3300, 2570): (x, y) goes to (Y + 730, 5870 - X), X and Y the
-// point rounded to whole twips, halves to even. The constants are not scaled.
+// point rounded to whole twips, halves to even. The point is in field units.
 QPointF turnPoint(QPointF point);
-// The turned place of a symbol: its centre (rounded) turned, less half its size. Four turns
-// bring it back.
-SymbolPlace turnPlace(const SymbolPlace &place, double width, double height);
+// The same turn of a point shown on a field drawn at `scale`: it is turned in field units, so
+// that a play turned on a large window stays on the field as it does at the design size.
+QPointF turnShownPoint(QPointF shown, FieldScale scale);
+// The turned place of a symbol shown at `scale`: its centre on the design-size field (its place
+// in field units plus half its size, rounded) turned, less half its size. Four turns bring it
+// back.
+SymbolPlace turnPlace(const SymbolPlace &place, double width, double height, FieldScale scale = {});

@@ -288,6 +288,9 @@ public:
     // Before the team closes: the shown layout's players into FieldLineups, its side and note
     // into the notes file, so that the save question finds them.
     void keepShownLineup();
+    // Before the team closes: a play step with unsaved changes is offered to be saved (Yes, No,
+    // Cancel). False when the team must stay open: Cancel, or a save that did not go through.
+    bool offerToSavePlayStep();
 
     void drawTab(int index, bool selected);
     // Writes the 17 position tags into FieldLineups, row lblSelectedInning.

@@ -13,6 +13,7 @@
 #include "team/saveteam.h"
 #include "team/teamstate.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -207,7 +208,12 @@ void drawField(QPainter &p, const QSizeF &size, bool full)
     // The yard numbers, read from the near sideline.
     QFont numbers(QStringLiteral("DejaVu Sans"));
     numbers.setBold(true);
-    numbers.setPixelSize(qMax(6, int(h / 14)));
+    // At most half the ten yards between two numbers wide, so that the whole field's numbers
+    // stand apart rather than run into one another.
+    int numberPixels = qMax(6, int(h / 14));
+    numbers.setPixelSize(numberPixels);
+    while (numberPixels > 6 && QFontMetricsF(numbers).horizontalAdvance(QStringLiteral("50")) > perYard * 5)
+        numbers.setPixelSize(--numberPixels);
     p.setFont(numbers);
     p.setPen(QColor(255, 255, 255, 230));
     for (int y = full ? 20 : 10; y < goalTo; y += 10) {
@@ -969,6 +975,17 @@ void frmTeamsOpen::pctLineUp_Click(int index)
 {
     if (m_lineupView)
         m_lineupView->pctLineUp_Click(index);
+}
+
+bool frmTeamsOpen::offerToSavePlayStep()
+{
+    if (!m_playbookView || !m_playbookView->playDirty())
+        return true;
+    const int answer =
+        m_app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
+    if (answer == Answer::Cancel)
+        return false;
+    return answer == Answer::No || m_playbookView->saveLoadedStep();
 }
 
 void frmTeamsOpen::keepShownLineup()

@@ -178,9 +178,13 @@ bool CloseTeam(App &app)
             if (game->isOpen() && !game->close())
                 return false;
         }
-        // A layout being edited on the Line Up tab belongs to what is saved.
-        if (frmTeamsOpen *window = app.existing<frmTeamsOpen>())
+        // A play step being edited on the Playbook tab is not dropped unasked; a layout being
+        // edited on the Line Up tab belongs to what is saved.
+        if (frmTeamsOpen *window = app.existing<frmTeamsOpen>()) {
+            if (!window->offerToSavePlayStep())
+                return false;
             window->keepShownLineup();
+        }
         if (!offerToSave(app))
             return false;
     }

@@ -15,6 +15,7 @@
 #include "team/teamarchive.h"
 #include "team/teambackup.h"
 #include "team/teamcommands.h"
+#include "team/teamplaybookview.h"
 #include "team/teamstate.h"
 
 namespace {
@@ -90,8 +91,14 @@ public:
         const frmTeamsOpen *w = window();
         return w && w->playbookMode();
     }
-    // The playbook's own Save arrives with the playbook view.
-    void pressPlaySave() override {}
+    // The ribbon's Save on the Playbook tab stores the step shown, as the tab's EDIT/SAVE does.
+    void pressPlaySave() override
+    {
+        if (frmTeamsOpen *w = window()) {
+            if (TeamPlaybookView *playbook = w->playbookView())
+                playbook->cmdSave_Click(0);
+        }
+    }
     bool fieldLayoutShown() const override
     {
         const frmTeamsOpen *w = window();

@@ -193,9 +193,11 @@ private slots:
         };
         f.view->pctLineUp_Click(8);
         QCOMPARE(pausedStatus, QStringLiteral("Press <spacebar> again to continue"));
-        // Paused from gap 6 on: nothing moved; Esc ended the run where it stood.
+        // Paused from gap 6 on: nothing moved; Esc ended the run on step 2, its symbols at their
+        // stored places (mirrored or not, the field shows the step as it is stored).
         QCOMPARE(f.seen.value(6), f.seen.value(5));
-        QCOMPARE(f.place(), f.seen.value(5));
+        QCOMPARE(f.playbook->shown, 1);
+        QCOMPARE(f.place(), QPoint(2000, 1000));
         QCOMPARE(int(f.seen.size()), 10);
         QCOMPARE(f.playbook->key, QString());
         QVERIFY(f.playbook->mirrored);
@@ -208,7 +210,25 @@ private slots:
         AnimationFixture f;
         f.playbook->mirrored = true;
         f.view->pctLineUp_Click(8);
-        QCOMPARE(f.place(), QPoint(4500, 3000));
+        // The run moved the symbol about x = 6500 - x; at its end the last step stands as stored.
+        QCOMPARE(f.seen.last(), QPoint(4500, 2500));
+        QCOMPARE(f.place(), QPoint(2000, 3000));
+        QVERIFY(!f.playbook->mirrored);
+    }
+
+    // On a field drawn twice its design size the mirror turns the places around the same line
+    // of the field: field x 1000 runs at field x 5500, shown at 11000.
+    void mirrorOnALargeField()
+    {
+        AnimationFixture f;
+        f.w->FieldScaleX = 2.0f;
+        f.w->FieldScaleY = 2.0f;
+        f.playbook->steps = {{2000, 2000}, {4000, 2000}};
+        f.playbook->mirrored = true;
+        f.view->pctLineUp_Click(8);
+        // The second step's frames run from the mirrored first place to the mirrored second.
+        QCOMPARE(f.seen.value(4), QPoint(11000, 2000));
+        QCOMPARE(f.seen.last(), QPoint(9500, 2000));
         QVERIFY(!f.playbook->mirrored);
     }
 

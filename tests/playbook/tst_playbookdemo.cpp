@@ -2,6 +2,8 @@
 
 #include "testmain.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -70,6 +72,35 @@ private slots:
         // The next save writes it into the file.
         f.view->cmdSave_Click(0);
         QVERIFY(f.bytes().startsWith("Red Zone\r\n"));
+    }
+
+    // A title longer than the title's room goes on on a second line, left of the logo, and is
+    // shown whole; a short one keeps one line.
+    void aLongTitleShowsWhole_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("twoLines");
+        QTest::newRow("short") << "Red Zone" << false;
+        QTest::newRow("long") << "Riverside Hawks Varsity Offense Playbook 2026 and Beyond" << true;
+    }
+    void aLongTitleShowsWhole()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, twoLines);
+        MenuFixture f;
+        f.t.prompts().answerInput(answer, QStringLiteral("Enter the title for this situation file"));
+        f.view->lblPlenk2->userDblClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const auto *label = qobject_cast<const QLabel *>(f.view->lblPlenk2->widget());
+        QCOMPARE(label->text(), answer);
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                                  Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, answer);
+        QVERIFY(needed.width() <= label->contentsRect().width());
+        QVERIFY(needed.height() <= label->contentsRect().height());
+        QCOMPARE(label->height() >= 2 * metrics.lineSpacing(), twoLines);
+        // It stays left of the logo.
+        QVERIFY(f.view->lblPlenk2->Left() + f.view->lblPlenk2->Width() < f.w->lblPlenk[1]->Left());
     }
 
     void onTheLineUpTabTheDoubleClicksDoNothing()

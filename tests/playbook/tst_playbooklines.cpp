@@ -483,6 +483,37 @@ private slots:
         }
     }
 
+    // A play turned on a window larger than the design turns about the same point of the field as
+    // at the design size: every player stays on the field, stored where the design-size turn puts
+    // him (within the twip or two of the field's rounding).
+    void turningAPlayOnALargeWindowKeepsItOnTheField()
+    {
+        LinesFixture design;
+        design.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to rotate the entire play?"));
+        design.view->chkQuiz[4]->userClick();
+        const QStringList expected = design.stepLines();
+
+        LinesFixture f;
+        QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+        f.w->subWindow()->resize(twipsToPixels(13700), twipsToPixels(9900));
+        f.w->Form_Resize();
+        QVERIFY(f.w->FieldScaleX > 1.3f && f.w->FieldScaleY > 1.3f);
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to rotate the entire play?"));
+        f.view->chkQuiz[4]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QStringList turned = f.stepLines();
+        QCOMPARE(turned.size(), expected.size());
+        for (int i = 0; i < turned.size(); ++i) {
+            const QStringList now = turned[i].split(QLatin1Char('|')), want = expected[i].split(QLatin1Char('|'));
+            for (int s = 0; s <= 22; ++s) {
+                const int x = now[5 + 2 * s].toInt(), y = now[6 + 2 * s].toInt();
+                QVERIFY2(x >= 0 && x <= 6330 && y >= 0 && y <= 5235, qPrintable(turned[i]));
+                QVERIFY2(qAbs(x - want[5 + 2 * s].toInt()) <= 2 && qAbs(y - want[6 + 2 * s].toInt()) <= 2,
+                         qPrintable(QStringLiteral("symbol %1: %2 | %3").arg(s).arg(turned[i], expected[i])));
+            }
+        }
+    }
+
     void autoUpdateWarns()
     {
         LinesFixture f;

@@ -1,10 +1,17 @@
 #include "menufixture.h"
 
+#include "platform/clock.h"
+#include "playbook/playbooklines.h"
 #include "testmain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -195,6 +202,270 @@ private slots:
         QCOMPARE(f.w->windowTitle(), QStringLiteral("Current Playbook File: sub/fresh.sit"));
     }
 
+    // The title on the field is the user's text: an "&" in it shows, never taken for an access key.
+    void theTitleShowsItsAmpersands_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("new file") << false << "Hawks & Eagles";
+        QTest::newRow("opened file") << true << "R&B && Co";
+    }
+    void theTitleShowsItsAmpersands()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, title);
+        MenuFixture f;
+        if (open) {
+            writeFile(f.launch(QStringLiteral("amp.sit")), title.toLatin1() + "\r\n");
+            answerFileDialog(f.t, f.t.launchFolder(), QStringLiteral("amp.sit"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+            f.main().menuOpenSituation[0]->userClick();
+        } else {
+            f.t.prompts().answerInput(QStringLiteral("amp"), QStringLiteral("Enter a new"));
+            f.t.prompts().answerInput(title, QStringLiteral("Enter a title"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+            f.main().menuOpenSituation[2]->userClick();
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->title(), title);
+        QCOMPARE(qobject_cast<const QLabel *>(f.view->lblPlenk2->widget())->text(), title);
+    }
+
+    // Esc ends an animation on the step it reached as stored: every symbol shown as the counts
+    // say, at its stored place, so that a save afterwards changes nothing. Read to the letter the
+    // symbols stayed hidden (Esc in the first, unseen step) or caught in mid-move, and a save
+    // stored the half-way places.
+    void escapeLeavesTheStepReachedAsStored_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("step");
+        QTest::newRow("in the unseen first step") << 3 << 0;
+        QTest::newRow("half-way to the second step") << 300 << 1;
+    }
+    void escapeLeavesTheStepReachedAsStored()
+    {
+        QFETCH(int, gap);
+        QFETCH(int, step);
+        MenuFixture f;
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        const QByteArray before = f.bytes();
+        int gaps = 0;
+        std::unique_ptr<Timer> timer = f.t.clock().makeTimer();
+        timer->setInterval(LineupView::AnimationFrameMs);
+        timer->onTimer = [&] {
+            if (++gaps != gap)
+                return;
+            int key = KeyCode::Escape;
+            f.view->HScroll1_KeyDown(key, 0);
+        };
+        timer->setEnabled(true);
+        lineup->pctLineUp_Click(8);
+        timer->setEnabled(false);
+        QVERIFY(gaps >= gap);
+        QVERIFY(!lineup->animationRunning());
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), step);
+
+        const QStringList stored = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^%1:0:3\\|").arg(step)));
+        QCOMPARE(stored.size(), 1);
+        const QStringList fields = stored.first().split(QLatin1Char('|'));
+        for (int s = 0; s <= 22; ++s) {
+            const PictureBox &symbol = *f.view->imgInfielder[std::size_t(s)];
+            QVERIFY2(symbol.Visible(), qPrintable(QString::number(s)));
+            const QPoint want(qRound(fields[5 + 2 * s].toInt() * f.w->FieldScaleX),
+                              qRound(fields[6 + 2 * s].toInt() * f.w->FieldScaleY));
+            QCOMPARE(placeOf(symbol), want);
+        }
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.bytes(), before);
+    }
+
+    // A mirrored run ends on the last step as it is stored: a save afterwards changes nothing.
+    // Read to the letter the players stayed turned around and the save stored them so.
+    void mirroredRunEndsOnTheStepAsStored()
+    {
+        MenuFixture f;
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        const QByteArray before = f.bytes();
+        f.view->chkQuiz[5]->userClick();
+        lineup->pctLineUp_Click(8);
+        QVERIFY(!lineup->animationRunning());
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        // Step 2 of Sweep: the centre's player stands at 3375, 2355.
+        QCOMPARE(placeOf(*f.view->imgInfielder[1]),
+                 QPoint(qRound(3375 * f.w->FieldScaleX), qRound(2355 * f.w->FieldScaleY)));
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.bytes(), before);
+    }
+
+    // The ribbon's Save with the Playbook tab in front stores the step shown, as EDIT/SAVE does;
+    // it did nothing, and the moved player was lost at the next play chosen.
+    void ribbonSaveStoresTheStepShown()
+    {
+        MenuFixture f;
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        QVERIFY(f.main().GroupPushForm[Mainmenu::Team]->Value());
+        // Opening a team from the File menu enables the button; the fixture puts the team there.
+        f.main().GroupPush3D1[1]->setEnabled(true);
+        f.main().GroupPush3D1[1]->userClick();
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("EDIT"));
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()),
+                 QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
+    }
+
+    // Exit Team with a moved player not yet saved asks first: Yes stores the step, No closes
+    // without it, Cancel keeps the team open with the move. The move was dropped unasked.
+    void closingTheTeamOffersTheUnsavedStep_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void closingTheTeamOffersTheUnsavedStep()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QByteArray before = f.bytes();
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        const QPoint stored(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY)));
+
+        f.t.prompts().answerMsg(answer, QStringLiteral("Do you want to save changes to the current play?"));
+        f.w->cmdTeamClose.userClick();
+        flushDeletes();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.app().existing<frmTeamsOpen>() != nullptr, answer == Answer::Cancel);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+            QCOMPARE(placeOf(one), QPoint(1000, 800));
+        }
+        if (answer != Answer::Yes) {
+            QCOMPARE(f.bytes(), before);
+            return;
+        }
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()), stored);
+    }
+
+    // Defenses chosen in the kind list without a defense file, and its making declined: the
+    // editor stays on the playbook it shows, so that a save goes into it. Read to the letter the
+    // play shown was saved into a defense file made on the spot, and the playbook kept the old
+    // places.
+    void declinedFileKeepsTheShownPlaybook_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void declinedFileKeepsTheShownPlaybook()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QString defense = team(f.t).DataFolder + QStringLiteral("defense");
+        QVERIFY(!QFile::exists(defense + QStringLiteral(".sit")));
+        f.t.prompts().answerMsg(answer, QStringLiteral("Could not find file (") + defense + QStringLiteral(".sit)"));
+        f.view->cmbSelector->userChoose(2);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+        QCOMPARE(f.view->cmbSelector->ListIndex(), 0);
+        QCOMPARE(f.w->panelSituations[0]->Caption(), QStringLiteral("Playbook"));
+        QCOMPARE(f.view->highestPlayNumber(), 9);
+
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        f.view->cmdSave[0]->userClick();
+        QVERIFY(!QFile::exists(defense + QStringLiteral(".sit")));
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()),
+                 QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
+    }
+
+    // New Playbook File with a moved player not yet saved asks first: Yes stores the step in the
+    // file left, No leaves it as stored, Cancel keeps the file and the move on the field. The
+    // move was dropped unasked.
+    void fileCommandsOfferTheUnsavedStep_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void fileCommandsOfferTheUnsavedStep()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QByteArray before = f.bytes();
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+
+        f.t.prompts().answerMsg(answer, QStringLiteral("Do you want to save changes to the current play?"));
+        if (answer != Answer::Cancel) {
+            f.t.prompts().answerInput(QStringLiteral("fresh"), QStringLiteral("Enter a new"));
+            f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        }
+        f.main().menuOpenSituation[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+            QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+            QCOMPARE(placeOf(one), QPoint(1000, 800));
+            QCOMPARE(f.bytes(), before);
+            return;
+        }
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("fresh"));
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        const QPoint moved(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY)));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()) == moved, answer == Answer::Yes);
+        if (answer == Answer::No)
+            QCOMPARE(f.bytes(), before);
+    }
+
+    // A new, empty playbook file shows no lines: those of the play shown before go with it.
+    void anEmptyPlaybookTakesTheLinesOff()
+    {
+        MenuFixture f;
+        installLinesAndOptions(f.t.app(), *f.view);
+        f.view->cmdSave[2]->userClick();
+        QCOMPARE(f.view->cmdSave[2]->Caption(), QStringLiteral("Off"));
+        f.t.prompts().answerInput(QStringLiteral("fresh"), QStringLiteral("Enter a new"));
+        f.t.prompts().answerInput(QStringLiteral("Fresh Book"), QStringLiteral("Enter a title"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        f.main().menuOpenSituation[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.view->noPlays());
+        QCOMPARE(f.view->cmdSave[2]->Caption(), QStringLiteral("Lines"));
+        QVERIFY(!f.view->panelLineControl->Visible());
+    }
+
     void exportWritesThePlayShown()
     {
         MenuFixture f;
@@ -333,15 +604,21 @@ private slots:
         const QImage half = frmTeamsOpen::fieldPicture(QStringLiteral("half.bmp"), size);
         QVERIFY(samePicture(image.Picture(), half));
         QVERIFY(!samePicture(half, frmTeamsOpen::fieldPicture(QStringLiteral("full.bmp"), size)));
+        const QByteArray before = f.bytes();
+        QList<QPoint> shown;
+        for (int s = 0; s <= 32; ++s)
+            shown << placeOf(*f.view->imgInfielder[std::size_t(s)]);
         f.main().menuFields[2]->userClick();
         QVERIFY(samePicture(image.Picture(), frmTeamsOpen::fieldPicture(QStringLiteral("full.bmp"), size)));
-        // Symbols 0 to 15 go home, the rest stay where the step put them.
-        for (int s = 0; s <= 15; ++s) {
-            const QPoint home = playSymbolDesignPlaces()[s];
-            QCOMPARE(placeOf(*f.view->imgInfielder[std::size_t(s)]),
-                     QPoint(qRound(home.x() * f.w->FieldScaleX), qRound(home.y() * f.w->FieldScaleY)));
-        }
+        // On the Playbook tab every symbol stays where the step put it, so that a save after the
+        // view change stores the step as it was (read to the letter symbols 0 to 15 went home,
+        // and the save stored them there).
+        for (int s = 0; s <= 32; ++s)
+            QCOMPARE(placeOf(*f.view->imgInfielder[std::size_t(s)]), shown[s]);
         QCOMPARE(placeOf(*f.view->imgInfielder[16]), step16);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("EDIT"));
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.bytes(), before);
         // The boxes go back to their places at load, the last one excepted.
         QVERIFY(f.w->FieldPoints[2] == f.w->FieldPointsSaved[2]);
         const Label &box3 = *f.w->lblFieldPosition[3];
@@ -352,6 +629,34 @@ private slots:
         f.main().menuFields[1]->userClick();
         QVERIFY(samePicture(image.Picture(), frmTeamsOpen::fieldPicture(QStringLiteral("half.bmp"), size)));
         QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
+    // "EndZone View" on the window as it opens: the yard numbers stand apart, grass between two
+    // of them, instead of running together as "1020304050".
+    void endZoneNumbersStandApart()
+    {
+        MenuFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        f.main().menuFields[2]->userClick();
+        const QImage field = f.w->Image1->Picture();
+        QVERIFY(!field.isNull());
+        const qreal perYard = field.width() / 120.0;
+        const auto whiteIn = [&](qreal x) {
+            int white = 0;
+            for (int y = int(field.height() * 0.06); y <= int(field.height() * 0.22); ++y) {
+                const QColor c = field.pixelColor(qBound(0, qRound(x), field.width() - 1), y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                    ++white;
+            }
+            return white;
+        };
+        // The numbers stand on the ten-yard lines 20 to 100; three yards to either side of
+        // each is grass in the numbers' band.
+        for (int yard = 20; yard <= 100; yard += 10) {
+            QVERIFY2(whiteIn(yard * perYard) > 0, qPrintable(QString::number(yard)));
+            QCOMPARE(whiteIn((yard - 3) * perYard), 0);
+            QCOMPARE(whiteIn((yard + 3) * perYard), 0);
+        }
     }
 
     void namesAndFieldIconsToggle()

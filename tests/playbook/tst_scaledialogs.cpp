@@ -6,6 +6,7 @@
 #include "playbook/frmscale.h"
 #include "playbook/playbookscalehost.h"
 #include "playbook/playbookview.h"
+#include "playbook/playpaths.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -153,6 +154,75 @@ private slots:
         QCOMPARE(DialogFixture::stored(step, 1), f.fieldUnits(f.at(1)));
         QCOMPARE(DialogFixture::stored(step, 12), f.fieldUnits(f.at(12)));
         QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+    }
+
+    // "Rotate 90 deg." turns the places about the same point of the field whatever the window's
+    // size: on a large window the players stay on the field, where the design size puts them.
+    void selectorTurnsAboutTheFieldOnAnyWindow_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("design size") << false;
+        QTest::newRow("large window") << true;
+    }
+    void selectorTurnsAboutTheFieldOnAnyWindow()
+    {
+        QFETCH(bool, large);
+        DialogFixture f;
+        if (large) {
+            QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+            f.w->subWindow()->resize(twipsToPixels(13700), twipsToPixels(9900));
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleX > 1.3f && f.w->FieldScaleY > 1.3f);
+        }
+        f.enter();
+        const QStringList step = f.line(QStringLiteral("0:0:3"));
+        f.onDialog([&](frmScale &d) {
+            d.chkRotate.userClick();
+            d.cmdOkFormation[0]->userClick();
+        });
+        f.view->cmdSave_Click(1);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
+        for (int s = 0; s <= 22; ++s) {
+            const QPointF want = turnPoint(QPointF(DialogFixture::stored(step, s)));
+            const QPoint now = f.fieldUnits(f.at(s));
+            QVERIFY2(qAbs(now.x() - want.x()) <= 1 && qAbs(now.y() - want.y()) <= 1,
+                     qPrintable(QStringLiteral("symbol %1 at %2, %3").arg(s).arg(now.x()).arg(now.y())));
+        }
+    }
+
+    // The previews show the places at a quarter of the design-size field, on a window of any
+    // size: the defence stays inside its box.
+    void previewMarksOnAnyWindow_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("design size") << false;
+        QTest::newRow("large window") << true;
+    }
+    void previewMarksOnAnyWindow()
+    {
+        QFETCH(bool, large);
+        DialogFixture f;
+        if (large) {
+            QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+            f.w->subWindow()->resize(twipsToPixels(13700), twipsToPixels(9900));
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleX > 1.3f && f.w->FieldScaleY > 1.3f);
+        }
+        f.enter();
+        const QStringList step = f.line(QStringLiteral("0:0:3"));
+        f.onDialog([&](frmScale &d) {
+            for (int s = 0; s <= 22; ++s) {
+                const QPoint want = DialogFixture::stored(step, s) / 4;
+                const Control &mark = *d.lblDefensePos[std::size_t(s)];
+                QVERIFY2(qAbs(mark.Left() - want.x()) <= 1 && qAbs(mark.Top() - want.y()) <= 1,
+                         qPrintable(QStringLiteral("mark %1 at %2, %3").arg(s).arg(mark.Left()).arg(mark.Top())));
+                const Control &box = *d.Picture1[s <= 11 ? 0 : 1];
+                QVERIFY(mark.Left() + mark.Width() / 2 < box.Width() && mark.Top() + mark.Height() / 2 < box.Height());
+            }
+            d.cmdOkFormation[1]->userClick();
+        });
+        f.view->cmdSave_Click(1);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
     }
 
     void newGoesThroughTheSelector_data()
