@@ -529,6 +529,7 @@ void frmSorttype::wireControls()
     cmbReports.onChange = [this] { guardedRun(m_app, [this] { cmbReports_Change(); }); };
     cmbReports.onGotFocus = [this] { guardedRun(m_app, [this] { cmbReports_GotFocus(); }); };
     cmbReports.onLostFocus = [this] { guardedRun(m_app, [this] { cmbReports_LostFocus(); }); };
+    cmbReports.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { cmbReports_KeyPress(key); }); };
     lblReports.onMouseMove = [this](int, int, int, int) { cmbReports_GotFocus(); };
 }
 
@@ -973,6 +974,16 @@ void frmSorttype::cmbReports_LostFocus()
         cmbReports.setListIndexQuiet(-1);
         cmbReports.setListIndex(position);
     }
+}
+
+// Enter after typing a new name asks about the rename there and then, as the tip tells the user,
+// rather than only once the chooser loses the focus.
+void frmSorttype::cmbReports_KeyPress(int &keyAscii)
+{
+    if (keyAscii != KeyCode::Return || lblReports.Tag() != QLatin1String("y"))
+        return;
+    keyAscii = 0;
+    cmbReports_LostFocus();
 }
 
 // ================================================================ modal showing

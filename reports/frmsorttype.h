@@ -134,6 +134,7 @@ public:
     void cmbReports_Change();
     void cmbReports_GotFocus();
     void cmbReports_LostFocus();
+    void cmbReports_KeyPress(int &keyAscii);
 
     // The shown report's options file into the controls, and the controls into it.
     void LoadReportOptions();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -406,6 +407,43 @@ private slots:
         d.cmbReports_LostFocus();
         QCOMPARE(d.cmbReports.List(3), QStringLiteral("Report1"));
         QCOMPARE(d.cmbReports.Text(), QStringLiteral("Report1"));
+    }
+
+    // Enter in the report chooser after typing a name asks about the rename at once (the
+    // dialog's tip tells the user to press Enter); the name, quotes and "&" included, is the
+    // report's after the next start. Cancel keeps the old name.
+    void enterRenamesTheReport_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plain name") << QStringLiteral("Weekly") << true << QStringLiteral("Weekly");
+        QTest::newRow("quotes and ampersand") << QStringLiteral("Coach \"Big\" & Co") << true
+                                              << QStringLiteral("Coach \"Big\" & Co");
+        QTest::newRow("cancelled") << QStringLiteral("Scratch") << false << QStringLiteral("Report1");
+    }
+    void enterRenamesTheReport()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirm);
+        QFETCH(QString, kept);
+        Fixture f;
+        f.t.prompts().answerMsg(confirm ? Answer::OK : Answer::Cancel,
+                                QStringLiteral("OK to rename report heading Report1 to ") + typed + QStringLiteral(" ?"));
+        QString shownAfterEnter;
+        f.show([&](frmSorttype &d) {
+            QLineEdit *edit = d.cmbReports.widget()->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            shownAfterEnter = d.cmbReports.List(0);
+            d.cmdOk.userClick();
+        });
+        QCOMPARE(f.t.prompts().messages().size(), 1);
+        QCOMPARE(shownAfterEnter, kept);
+        UnloadStatFilter(f.app());
+        QCOMPARE(f.dialog().cmbReports.List(0), kept);
     }
 
     // An older file named after the report is read the first time; the report's own file is
