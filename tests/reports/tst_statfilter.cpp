@@ -409,6 +409,45 @@ private slots:
         QCOMPARE(d.cmbReports.Text(), QStringLiteral("Report1"));
     }
 
+    // From the keyboard alone: Ctrl+Tab and Ctrl+PgDn show the next tab, Ctrl+Shift+Tab and
+    // Ctrl+PgUp the one before, with the focus on the tab's first box; Tab walks the boxes and
+    // Space ticks or unticks the one with the focus, its caption underlined.
+    void keyboardReachesTheStatTabs()
+    {
+        Fixture f;
+        QList<int> tabs;
+        bool firstBoxFocused = false, captionUnderlined = false;
+        f.show([&](frmSorttype &d) {
+            auto press = [](int key, Qt::KeyboardModifiers mods) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+            };
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return;
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            tabs << d.shownTab();
+            firstBoxFocused = QApplication::focusWidget() == d.imgOptStats.at(0)->widget();
+            press(Qt::Key_Space, Qt::NoModifier);                           // box 0: code 199
+            press(Qt::Key_Tab, Qt::NoModifier);
+            captionUnderlined = d.lblOptNames.at(1)->widget()->font().underline();
+            press(Qt::Key_Space, Qt::NoModifier);                           // box 1
+            press(Qt::Key_PageDown, Qt::ControlModifier);
+            tabs << d.shownTab();
+            press(Qt::Key_PageUp, Qt::ControlModifier);
+            tabs << d.shownTab();
+            press(Qt::Key_PageUp, Qt::ControlModifier);
+            tabs << d.shownTab();
+            press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            tabs << d.shownTab();
+            d.cmdOk.userClick();
+        });
+        QCOMPARE(tabs, (QList<int>{1, 2, 1, 0, 4}));
+        QVERIFY(firstBoxFocused);
+        QVERIFY(captionUnderlined);
+        QCOMPARE(f.record().statPick[199], QStringLiteral("-1")); // unticked by default
+        QCOMPARE(f.record().statPick[1], QStringLiteral("-1"));
+    }
+
     // Enter in the report chooser after typing a name asks about the rename at once (the
     // dialog's tip tells the user to press Enter); the name, quotes and "&" included, is the
     // report's after the next start. Cancel keeps the old name.
