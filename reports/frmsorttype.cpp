@@ -511,6 +511,16 @@ void frmSorttype::wireControls()
     }
     for (int k : {2, 4}) {
         lblOptStats[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblOptStats_Click(k); }); };
+        // Tab reaches the switch too (underlined while it has the focus), and Space flips it.
+        lblOptStats[k]->widget()->setFocusPolicy(Qt::StrongFocus);
+        lblOptStats[k]->onKeyPress = [this, k](int &key) {
+            if (key != KeyCode::Space)
+                return;
+            key = 0;
+            guardedRun(m_app, [&] { lblOptStats_Click(k); });
+        };
+        lblOptStats[k]->onGotFocus = [this, k] { lblOptStats[k]->setFontUnderline(true); };
+        lblOptStats[k]->onLostFocus = [this, k] { lblOptStats[k]->setFontUnderline(false); };
         lblOptStats[k]->onMouseMove = [this, k](int, int, int, int) {
             hover(k == 2 ? QStringLiteral("Click to turn switch between + yards and - yards rushing")
                          : QStringLiteral("Click to turn switch between + yards and - yards receiving"));

@@ -411,12 +411,13 @@ private slots:
 
     // From the keyboard alone: Ctrl+Tab and Ctrl+PgDn show the next tab, Ctrl+Shift+Tab and
     // Ctrl+PgUp the one before, with the focus on the tab's first box; Tab walks the boxes and
-    // Space ticks or unticks the one with the focus, its caption underlined.
+    // Space ticks or unticks the one with the focus, its caption underlined, or flips the
+    // "Yards +" / "Yards -" switch.
     void keyboardReachesTheStatTabs()
     {
         Fixture f;
         QList<int> tabs;
-        bool firstBoxFocused = false, captionUnderlined = false;
+        bool firstBoxFocused = false, captionUnderlined = false, yardsSwitched = false;
         f.show([&](frmSorttype &d) {
             auto press = [](int key, Qt::KeyboardModifiers mods) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
@@ -431,6 +432,12 @@ private slots:
             press(Qt::Key_Tab, Qt::NoModifier);
             captionUnderlined = d.lblOptNames.at(1)->widget()->font().underline();
             press(Qt::Key_Space, Qt::NoModifier);                           // box 1
+            for (int k = 0; k < 4 && QApplication::focusWidget() != d.lblOptStats.at(2)->widget(); ++k)
+                press(Qt::Key_Tab, Qt::NoModifier);                         // to the "Yards +" switch
+            press(Qt::Key_Space, Qt::NoModifier);
+            yardsSwitched = d.lblOptStats.at(2)->Caption() == QLatin1String("Yards -")
+                            && d.imgOptStats.at(10)->widget()->isVisible()
+                            && !d.imgOptStats.at(5)->widget()->isVisible();
             press(Qt::Key_PageDown, Qt::ControlModifier);
             tabs << d.shownTab();
             press(Qt::Key_PageUp, Qt::ControlModifier);
@@ -444,6 +451,7 @@ private slots:
         QCOMPARE(tabs, (QList<int>{1, 2, 1, 0, 4}));
         QVERIFY(firstBoxFocused);
         QVERIFY(captionUnderlined);
+        QVERIFY(yardsSwitched);
         QCOMPARE(f.record().statPick[199], QStringLiteral("-1")); // unticked by default
         QCOMPARE(f.record().statPick[1], QStringLiteral("-1"));
     }
