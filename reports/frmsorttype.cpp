@@ -27,6 +27,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <vector>
 
 namespace {
@@ -263,6 +264,18 @@ frmSorttype::frmSorttype(App &app)
     }
     wireControls();
     setReportTabOrder();
+    const std::pair<QKeySequence, int> tabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[keys, step] : tabKeys) {
+        auto *shortcut = new QShortcut(keys, this);
+        const int by = step;
+        connect(shortcut, &QShortcut::activated, this, [this, by] { guardedRun(m_app, [&] { stepTab(by); }); });
+    }
 
     nameControls({NAMED(Image1), NAMED(lblTabs), NAMED(Options), NAMED(chkStats), NAMED(lblStatOptions), NAMED(chkFrom),
                   NAMED(txtDate), NAMED(lblReports), NAMED(cmbReports), NAMED(lblGrid1), NAMED(imgOptStats),
@@ -476,15 +489,38 @@ void frmSorttype::wireControls()
             continue;
         const int n = index;
         box->onClick = [this, n] { guardedRun(m_app, [&] { imgOptStats_Click(n); }); };
-        box->onMouseMove = [this, n](int, int, int, int) {
-            QString text;
-            const HeadingOptions options = optionsFromControls().headingOptions();
-            StatDescription(qint16(n), text, 2, m_headings, options, FileNames::withSlash(launchFolder()));
-            hover(text);
+        // From the keyboard: Tab reaches the boxes of the tab shown, Space ticks or unticks one,
+        // and its caption is underlined while it has the focus.
+        box->widget()->setFocusPolicy(Qt::StrongFocus);
+        box->onKeyPress = [this, n](int &key) {
+            if (key != KeyCode::Space)
+                return;
+            key = 0;
+            guardedRun(m_app, [&] { imgOptStats_Click(n); });
         };
+        box->onGotFocus = [this, n] {
+            if (Label *caption = boxCaptionLabel(n))
+                caption->setFontUnderline(true);
+            describeBox(n);
+        };
+        box->onLostFocus = [this, n] {
+            if (Label *caption = boxCaptionLabel(n))
+                caption->setFontUnderline(false);
+        };
+        box->onMouseMove = [this, n](int, int, int, int) { describeBox(n); };
     }
     for (int k : {2, 4}) {
         lblOptStats[k]->onClick = [this, k] { guardedRun(m_app, [&] { lblOptStats_Click(k); }); };
+        // Tab reaches the switch too (underlined while it has the focus), and Space flips it.
+        lblOptStats[k]->widget()->setFocusPolicy(Qt::StrongFocus);
+        lblOptStats[k]->onKeyPress = [this, k](int &key) {
+            if (key != KeyCode::Space)
+                return;
+            key = 0;
+            guardedRun(m_app, [&] { lblOptStats_Click(k); });
+        };
+        lblOptStats[k]->onGotFocus = [this, k] { lblOptStats[k]->setFontUnderline(true); };
+        lblOptStats[k]->onLostFocus = [this, k] { lblOptStats[k]->setFontUnderline(false); };
         lblOptStats[k]->onMouseMove = [this, k](int, int, int, int) {
             hover(k == 2 ? QStringLiteral("Click to turn switch between + yards and - yards rushing")
                          : QStringLiteral("Click to turn switch between + yards and - yards receiving"));
@@ -529,6 +565,7 @@ void frmSorttype::wireControls()
     cmbReports.onChange = [this] { guardedRun(m_app, [this] { cmbReports_Change(); }); };
     cmbReports.onGotFocus = [this] { guardedRun(m_app, [this] { cmbReports_GotFocus(); }); };
     cmbReports.onLostFocus = [this] { guardedRun(m_app, [this] { cmbReports_LostFocus(); }); };
+    cmbReports.onKeyPress = [this](int &key) { guardedRun(m_app, [&] { cmbReports_KeyPress(key); }); };
     lblReports.onMouseMove = [this](int, int, int, int) { cmbReports_GotFocus(); };
 }
 
@@ -548,6 +585,23 @@ bool frmSorttype::boxTicked(int n) const
 {
     const auto it = imgOptStats.find(n);
     return it != imgOptStats.end() && it->second->Picture() == imgOptStats.at(TickedPictureIndex)->Picture();
+}
+
+Label *frmSorttype::boxCaptionLabel(int box) const
+{
+    const int user = StatCatalogue::userStatNumber(codeOfBox(box));
+    if (user >= 0)
+        return user < int(lblUserDef.size()) ? lblUserDef[std::size_t(user)].get() : nullptr;
+    const auto it = lblOptNames.find(box);
+    return it == lblOptNames.end() ? nullptr : it->second.get();
+}
+
+void frmSorttype::describeBox(int box)
+{
+    QString text;
+    const HeadingOptions options = optionsFromControls().headingOptions();
+    StatDescription(qint16(box), text, 2, m_headings, options, FileNames::withSlash(launchFolder()));
+    hover(text);
 }
 
 void frmSorttype::showPick(int box)
@@ -892,6 +946,22 @@ void frmSorttype::lblTabs_Click(int index)
     m_tab = index;
 }
 
+void frmSorttype::stepTab(int step)
+{
+    const int index = ((m_tab + step) % 5 + 5) % 5;
+    lblTabs_Click(index);
+    if (index == 0) {
+        cmbReports.widget()->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QWidget *page = Options[std::size_t(index)]->widget();
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 void frmSorttype::chkFrom_Click(int index)
 {
     const bool on = chkFrom[index]->Value() == CheckBox::Checked;
@@ -973,6 +1043,16 @@ void frmSorttype::cmbReports_LostFocus()
         cmbReports.setListIndexQuiet(-1);
         cmbReports.setListIndex(position);
     }
+}
+
+// Enter after typing a new name asks about the rename there and then, as the tip tells the user,
+// rather than only once the chooser loses the focus.
+void frmSorttype::cmbReports_KeyPress(int &keyAscii)
+{
+    if (keyAscii != KeyCode::Return || lblReports.Tag() != QLatin1String("y"))
+        return;
+    keyAscii = 0;
+    cmbReports_LostFocus();
 }
 
 // ================================================================ modal showing

@@ -127,6 +127,9 @@ public:
     void imgOptStats_Click(int index);
     void lblOptStats_Click(int index);
     void lblTabs_Click(int index);
+    // Ctrl+Tab and Ctrl+PgDn show the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
+    // the focus on the shown tab's first box.
+    void stepTab(int step);
     void chkFrom_Click(int index);
     void txtInnings_Change();
     void imgGlintwise_Click();
@@ -134,6 +137,7 @@ public:
     void cmbReports_Change();
     void cmbReports_GotFocus();
     void cmbReports_LostFocus();
+    void cmbReports_KeyPress(int &keyAscii);
 
     // The shown report's options file into the controls, and the controls into it.
     void LoadReportOptions();
@@ -158,6 +162,9 @@ private:
     void wireControls();
     void hover(const QString &text);
     void showPick(int box);
+    Label *boxCaptionLabel(int box) const;
+    // The box's stat description on the status line (with hover help on).
+    void describeBox(int box);
     void showYards(int heading, bool plus);
     // Ends a showing with the result, the controls stored into the record.
     void finish(const QString &result);

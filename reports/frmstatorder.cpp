@@ -106,6 +106,9 @@ int groupHeight(const Group &g)
     return GroupHeadHeight + groupLines(g) * LinePitch + GroupFoot;
 }
 
+// The shade of the box that has the focus.
+const QColor FocusedBoxColour(255, 255, 192);
+
 } // namespace
 
 frmStatOrder::frmStatOrder(App &app) : QWidget(nullptr), lblStatusLine(this), m_app(app)
@@ -163,6 +166,24 @@ void frmStatOrder::buildGroups()
         l.onClick = [this, b] { txtOptStatsNo_Click(b); };
         l.onDblClick = [this, b] { txtOptStatsNo_DblClick(b); };
         l.onMouseMove = [this, b](int, int, int, int) { txtOptStatsNo_MouseMove(b); };
+        // From the keyboard: Tab walks the boxes, the one with the focus shaded; Space numbers it
+        // as a click does and Enter sets it to 1 as a double click does.
+        l.widget()->setFocusPolicy(Qt::StrongFocus);
+        l.onKeyPress = [this, b](int &key) {
+            if (key != KeyCode::Space && key != KeyCode::Return)
+                return;
+            if (key == KeyCode::Space)
+                txtOptStatsNo_Click(b);
+            else
+                txtOptStatsNo_DblClick(b);
+            key = 0;
+            txtOptStatsNo_MouseMove(b);
+        };
+        l.onGotFocus = [this, b] {
+            txtOptStatsNo[size_t(b)]->setBackColor(FocusedBoxColour);
+            txtOptStatsNo_MouseMove(b);
+        };
+        l.onLostFocus = [this, b] { txtOptStatsNo[size_t(b)]->setBackColor(Qt::white); };
     };
     // The caption beside a listed box: the team's name for a user stat, else the long heading
     // where it fits and the short one where it does not.

@@ -95,20 +95,29 @@ bool GameSelector::listHas(const QString &key) const
 
 bool GameSelector::dateInside(const QString &gameDate, const QString &bound, bool from)
 {
-    const int gameYear = windowedYear(gameDate), boundYear = windowedYear(bound);
-    if (gameYear != boundYear)
-        return from ? gameYear > boundYear : gameYear < boundYear;
-
-    const auto game = NumText::DateValue(gameDate.trimmed());
-    const auto limit = NumText::DateValue(bound.trimmed());
-    if (!game || !limit) {
+    auto warn = [this] {
         if (!m_dateWarningShown && m_prompts) {
             m_prompts->msgBox(QStringLiteral("an invalid date value was entered in the Stat Filter from/to date "
                                              "field (see the Advanced Filter section)"));
         }
         m_dateWarningShown = true;
         return false;
-    }
+    };
+    // A bound that is no date ("abc", "Sept 10") is refused whatever its last two characters
+    // read as a year, and a bound's year is the year of the date it reads as ("2026-09-05" is in
+    // 2026, not 2005); taken from the last two characters, either let every game of a later
+    // year through unwarned.
+    const auto limit = NumText::DateValue(bound.trimmed());
+    if (!limit)
+        return warn();
+
+    const int gameYear = windowedYear(gameDate), boundYear = limit->year();
+    if (gameYear != boundYear)
+        return from ? gameYear > boundYear : gameYear < boundYear;
+
+    const auto game = NumText::DateValue(gameDate.trimmed());
+    if (!game)
+        return warn();
     if (game->month() != limit->month())
         return from ? game->month() > limit->month() : game->month() < limit->month();
     return from ? game->day() >= limit->day() : game->day() <= limit->day();

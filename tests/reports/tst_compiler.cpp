@@ -455,6 +455,11 @@ private slots:
         QTest::newRow("29 is after 99") << "ALL" << "1/1/99" << "" << "Season" << "01/01/29" << true;
         QTest::newRow("49 is before 50") << "ALL" << "1/1/50" << "" << "Season" << "12/31/49" << false;
         QTest::newRow("30 is before 29") << "ALL" << "" << "12/31/29" << "Season" << "01/01/30" << true;
+        QTest::newRow("four-digit year") << "ALL" << "9/2/2025" << "" << "Season" << "09/01/25" << false;
+        QTest::newRow("year first") << "ALL" << "2025-09-02" << "" << "Season" << "09/01/25" << false;
+        QTest::newRow("year first, to") << "ALL" << "" << "2025-09-02" << "Season" << "09/01/25" << true;
+        QTest::newRow("from no date") << "ALL" << "abc" << "" << "Season" << "09/01/25" << false;
+        QTest::newRow("to no date") << "ALL" << "" << "Sept 10" << "Season" << "09/01/25" << false;
     }
 
     void gameSelection()

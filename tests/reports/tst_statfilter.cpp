@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -406,6 +407,90 @@ private slots:
         d.cmbReports_LostFocus();
         QCOMPARE(d.cmbReports.List(3), QStringLiteral("Report1"));
         QCOMPARE(d.cmbReports.Text(), QStringLiteral("Report1"));
+    }
+
+    // From the keyboard alone: Ctrl+Tab and Ctrl+PgDn show the next tab, Ctrl+Shift+Tab and
+    // Ctrl+PgUp the one before, with the focus on the tab's first box; Tab walks the boxes and
+    // Space ticks or unticks the one with the focus, its caption underlined, or flips the
+    // "Yards +" / "Yards -" switch.
+    void keyboardReachesTheStatTabs()
+    {
+        Fixture f;
+        QList<int> tabs;
+        bool firstBoxFocused = false, captionUnderlined = false, yardsSwitched = false;
+        f.show([&](frmSorttype &d) {
+            auto press = [](int key, Qt::KeyboardModifiers mods) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
+            };
+            d.activateWindow();
+            if (!QTest::qWaitForWindowActive(&d))
+                return;
+            press(Qt::Key_Tab, Qt::ControlModifier);
+            tabs << d.shownTab();
+            firstBoxFocused = QApplication::focusWidget() == d.imgOptStats.at(0)->widget();
+            press(Qt::Key_Space, Qt::NoModifier);                           // box 0: code 199
+            press(Qt::Key_Tab, Qt::NoModifier);
+            captionUnderlined = d.lblOptNames.at(1)->widget()->font().underline();
+            press(Qt::Key_Space, Qt::NoModifier);                           // box 1
+            for (int k = 0; k < 4 && QApplication::focusWidget() != d.lblOptStats.at(2)->widget(); ++k)
+                press(Qt::Key_Tab, Qt::NoModifier);                         // to the "Yards +" switch
+            press(Qt::Key_Space, Qt::NoModifier);
+            yardsSwitched = d.lblOptStats.at(2)->Caption() == QLatin1String("Yards -")
+                            && d.imgOptStats.at(10)->widget()->isVisible()
+                            && !d.imgOptStats.at(5)->widget()->isVisible();
+            press(Qt::Key_PageDown, Qt::ControlModifier);
+            tabs << d.shownTab();
+            press(Qt::Key_PageUp, Qt::ControlModifier);
+            tabs << d.shownTab();
+            press(Qt::Key_PageUp, Qt::ControlModifier);
+            tabs << d.shownTab();
+            press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            tabs << d.shownTab();
+            d.cmdOk.userClick();
+        });
+        QCOMPARE(tabs, (QList<int>{1, 2, 1, 0, 4}));
+        QVERIFY(firstBoxFocused);
+        QVERIFY(captionUnderlined);
+        QVERIFY(yardsSwitched);
+        QCOMPARE(f.record().statPick[199], QStringLiteral("-1")); // unticked by default
+        QCOMPARE(f.record().statPick[1], QStringLiteral("-1"));
+    }
+
+    // Enter in the report chooser after typing a name asks about the rename at once (the
+    // dialog's tip tells the user to press Enter); the name, quotes and "&" included, is the
+    // report's after the next start. Cancel keeps the old name.
+    void enterRenamesTheReport_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plain name") << QStringLiteral("Weekly") << true << QStringLiteral("Weekly");
+        QTest::newRow("quotes and ampersand") << QStringLiteral("Coach \"Big\" & Co") << true
+                                              << QStringLiteral("Coach \"Big\" & Co");
+        QTest::newRow("cancelled") << QStringLiteral("Scratch") << false << QStringLiteral("Report1");
+    }
+    void enterRenamesTheReport()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, confirm);
+        QFETCH(QString, kept);
+        Fixture f;
+        f.t.prompts().answerMsg(confirm ? Answer::OK : Answer::Cancel,
+                                QStringLiteral("OK to rename report heading Report1 to ") + typed + QStringLiteral(" ?"));
+        QString shownAfterEnter;
+        f.show([&](frmSorttype &d) {
+            QLineEdit *edit = d.cmbReports.widget()->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Return);
+            shownAfterEnter = d.cmbReports.List(0);
+            d.cmdOk.userClick();
+        });
+        QCOMPARE(f.t.prompts().messages().size(), 1);
+        QCOMPARE(shownAfterEnter, kept);
+        UnloadStatFilter(f.app());
+        QCOMPARE(f.dialog().cmbReports.List(0), kept);
     }
 
     // An older file named after the report is read the first time; the report's own file is

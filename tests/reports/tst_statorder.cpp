@@ -289,6 +289,52 @@ private slots:
         QVERIFY(!t.app().existing<frmStatOrder>());
     }
 
+    // From the keyboard alone: Tab from the buttons reaches the boxes, the one with the focus
+    // shaded; Enter sets it to 1 as a double click does, and Space numbers the next as a click.
+    void keyboardNumbersTheBoxes()
+    {
+        TestApp t;
+        withLaunchFolder(t);
+        int first = -1, second = -1;
+        bool shaded = false;
+        QList<int> shown;
+        t.app().record<StatOrderScript>().steps.push_back([&](frmStatOrder &dlg) {
+            dlg.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dlg))
+                return;
+            auto focusedBox = [&dlg]() {
+                for (int b = 0; b < StatOrderFile::BoxCount; ++b)
+                    if (QApplication::focusWidget() == dlg.txtOptStatsNo[size_t(b)]->widget())
+                        return b;
+                return -1;
+            };
+            auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+            dlg.Command1[3]->widget()->setFocus(Qt::TabFocusReason); // "Select", the last button
+            press(Qt::Key_Tab);
+            first = focusedBox();
+            if (first < 0)
+                return;
+            shaded = dlg.txtOptStatsNo[size_t(first)]->widget()->palette().color(QPalette::Window) != Qt::white;
+            press(Qt::Key_Return);
+            press(Qt::Key_Tab);
+            press(Qt::Key_Tab);
+            second = focusedBox();
+            press(Qt::Key_Space);
+            shown = dlg.order();
+            dlg.Command1[0]->userClick();
+        });
+        ShowStatOrder(t.app());
+        QVERIFY(first >= 0);
+        QVERIFY(second >= 0 && second != first);
+        QVERIFY(shaded);
+        QCOMPARE(shown.value(0), first);
+        QCOMPARE(shown.value(1), second);
+        StatOrder order;
+        LoadStatOrder(order, t.launchFolder());
+        QCOMPARE(int(order.at(1)), StatOrderFile::codeOfBox(first));
+        QCOMPARE(int(order.at(2)), StatOrderFile::codeOfBox(second));
+    }
+
     // Reset deletes the file and shows the dialog afresh in the designed order.
     void resetDeletesFile_data()
     {

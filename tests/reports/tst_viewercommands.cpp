@@ -94,6 +94,46 @@ private slots:
         QCOMPARE(captions.last(), QStringLiteral("Stat Filter for Darnell Ortiz"));
     }
 
+    // A player's report from a date typed in the filter's From box: a date in any of the
+    // forms the program reads counts the games from that day on; a text that is no date is
+    // refused with the warning and counts no game, rather than every game of a later year.
+    void aFromDateThatIsNoDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("warned");
+        const QStringList lastTwo{QStringLiteral("2 Northgate"), QStringLiteral("3 Central"), QStringLiteral("Totals")};
+        QTest::newRow("month/day/year") << "09/10/26" << lastTwo << false;
+        QTest::newRow("four-digit year") << "9/10/2026" << lastTwo << false;
+        QTest::newRow("year first") << "2026-09-10" << lastTwo << false;
+        QTest::newRow("no year") << "Sept 10" << QStringList{} << true;
+        QTest::newRow("no date") << "abc" << QStringList{} << true;
+    }
+    void aFromDateThatIsNoDateIsRefused()
+    {
+        QFETCH(QString, from);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, warned);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        frmListbox &w = openViewer(t);
+        if (warned)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("an invalid date value was entered in the Stat Filter"));
+        t.app().record<StatFilterScript>().steps.push_back([&from](frmSorttype &d) {
+            d.chkFrom[0]->userClick();
+            d.txtDate[0]->setText(from);
+            d.cmdOk.userClick();
+        });
+        w.cmbPlayers.setTextQuiet(QStringLiteral("Marcus Bell"));
+        w.mnuFilter->userClick();
+        QCOMPARE(t.prompts().messages().size(), warned ? 1 : 0);
+        QStringList shown;
+        for (int r = 1; r < w.GridStats.model().rows(); ++r)
+            if (!w.GridStats.model().textMatrix(r, 0).trimmed().isEmpty())
+                shown << w.GridStats.model().textMatrix(r, 0).trimmed();
+        QCOMPARE(shown, rows);
+    }
+
     void theStatOrderIsModeless()
     {
         TestApp t;
