@@ -166,6 +166,7 @@ void frmGames::buildFrame()
     cmdReturn.Move(PageLeft + 1600, 6800, 1100, 380);
     lblStatus.Move(60, 7220, 10620, 260);
     lblStatus.setBorderStyle(1);
+    lblStatus.setUseMnemonic(false); // a status line shows its text as it is: "Smith & Sons"
 
     // Header: game number, date, time, game type and game mode on the first row; opponent and
     // own team with their scores, the points by period, possessions and time of possession.
@@ -229,6 +230,7 @@ void frmGames::buildFrame()
     panelHeading.Move(PageLeft, 1960, PageWidth, 300);
     panelHeading.setBevelOuter(Panel::Inset);
     lblStats.Move(60, 30, PageWidth - 120, 240);
+    lblStats.setUseMnemonic(false); // the opponent or player shows as typed: "Team Stats vs A & M"
     lblStatType.Move(PageLeft, 2320, 1500, 300);
     lblStatType.setBorderStyle(1);
     static const char *const tabs[6] = {"Offense 1", "Offense 2", "Defense", "Kicking", "Penalty", "Notes"};

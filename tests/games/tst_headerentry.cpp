@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -167,6 +168,32 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY2(holds(widgetOf(order[k - 1])), qPrintable(QStringLiteral("Shift+Tab from %1").arg(order[k])));
         }
+    }
+
+    // An opponent with "&" in his name: the status line and the heading show it as typed,
+    // not with the "&" taken for an access key ("Smith  Sons").
+    void ampersandInTheOpponentShows()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.cmdSaveGame.userClick(); // Add Game
+        QCOMPARE(w.cmdSaveGame.Caption(), SaveGame);
+        const QString name = QStringLiteral("Smith & Sons");
+        auto shown = [](const Label &label) { return qobject_cast<const QLabel *>(label.widget())->text(); };
+        w.txtTeam.SetFocus();
+        w.txtTeam.userType(name);
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Add < Smith & Sons > to your opponent list ?"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.txtRunsGiven[0]->widget()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.txtRunsGiven[3]->widget()->hasFocus());
+        QVERIFY2(shown(w.lblStatus).startsWith(QStringLiteral("Enter total points for Smith & Sons for")),
+                 qPrintable(shown(w.lblStatus)));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Smith & Sons"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.cmdSaveGame.Caption(), AddGame);
+        QCOMPARE(items(w.lstGames).last(), QStringLiteral("4: Smith & Sons"));
+        QCOMPARE(shown(w.lblStats), QStringLiteral(" Team Stats vs Smith & Sons"));
     }
 
     // Enter in the date box names the weekday; a text that is no date stops there.
