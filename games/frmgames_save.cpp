@@ -1,4 +1,5 @@
 #include "games/frmgames.h"
+#include "games/gameheadersteps.h"
 
 #include "games/playername.h"
 #include "platform/filenames.h"
@@ -481,6 +482,15 @@ frmGames::SaveEnd frmGames::saveGameStep()
             cmbGameType.setText(cmbGameType.List(0));
         imgToolbar_Click(5);
         FocusIfShown(cmbGameType);
+        flags.GameChangedFlag = pending;
+        return SaveEnd::GameNotWritten;
+    }
+    // A date left by Tab or a click is checked here as Enter checks it: a day that does not
+    // exist ("02/30/26") would be stored, and every report over a range of dates would leave
+    // the game out with a warning.
+    if (!GameHeaderSteps::readDate(txtRunsGiven[1]->Text())) {
+        m_app.prompts().msgBox(QStringLiteral("Bad Date Entered"), Mb::OK);
+        FocusIfShown(*txtRunsGiven[1]);
         flags.GameChangedFlag = pending;
         return SaveEnd::GameNotWritten;
     }
