@@ -19,6 +19,7 @@
 #include "team/teamtext.h"
 #include "platform/waitpointer.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <array>
@@ -667,7 +668,14 @@ QStringList frmGames::totalLineup(int entries)
             title = QStringLiteral("Less than 5 players in the game");
         if (forfeit)
             title = QStringLiteral("Game Forfeited");
-        const QString answer = prompts.inputBox(QStringLiteral("Enter team score"), title, NumText::Str(points));
+        // A score of letters ("2l" for 21) would be stored as the number it begins with, 0 for
+        // none, and turn a win into a loss: such an answer is asked for again. An empty answer
+        // (Cancel too) stands for no score.
+        static const QRegularExpression wholeNumber(QStringLiteral("^\\s*\\d+\\s*$"));
+        QString answer;
+        do {
+            answer = prompts.inputBox(QStringLiteral("Enter team score"), title, NumText::Str(points));
+        } while (!answer.trimmed().isEmpty() && !wholeNumber.match(answer).hasMatch());
         txtRunsScored.setText(answer);
         points = NumText::Val(answer);
     }
