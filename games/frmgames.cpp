@@ -155,6 +155,10 @@ void frmGames::buildFrame()
     lstAddPlayers.Move(60, 300, 2460, 2640);
     lstAddPlayers.setVisible(false);
     VScrollG.Move(2540, 300, 240, 2640);
+    // The bar beside the game list jumps to the first or last game; Tab passes it by, so that
+    // Tab from the game list reaches the line-up as the status line says, and an arrow key
+    // there moves among the players instead of loading the last game.
+    VScrollG.widget()->setFocusPolicy(Qt::NoFocus);
     lblLineup.Move(60, 3020, 1800, 240);
     lblOrderNumber.Move(2200, 3020, 560, 240);
     lblOrderNumber.setAlignment(Label::AlignRight);

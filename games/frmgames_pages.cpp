@@ -1483,6 +1483,8 @@ void frmGames::mnuRemovePlayer_Click()
                 if (lstGames.Tag() != NewTag)
                     cmdSaveGame.setCaption(QStringLiteral("&Save Game"));
                 flags.GameChangedFlag = QStringLiteral("O");
+                // The save left the "Save Player" hint; the button now saves the game.
+                cmdSaveGame_GotFocus();
             }
         }
         disableWhenNoneShown();

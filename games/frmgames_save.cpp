@@ -1,4 +1,5 @@
 #include "games/frmgames.h"
+#include "games/gameheadersteps.h"
 
 #include "games/playername.h"
 #include "platform/filenames.h"
@@ -18,6 +19,7 @@
 #include "team/teamtext.h"
 #include "platform/waitpointer.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <array>
@@ -484,6 +486,15 @@ frmGames::SaveEnd frmGames::saveGameStep()
         flags.GameChangedFlag = pending;
         return SaveEnd::GameNotWritten;
     }
+    // A date left by Tab or a click is checked here as Enter checks it: a day that does not
+    // exist ("02/30/26") would be stored, and every report over a range of dates would leave
+    // the game out with a warning.
+    if (!GameHeaderSteps::readDate(txtRunsGiven[1]->Text())) {
+        m_app.prompts().msgBox(QStringLiteral("Bad Date Entered"), Mb::OK);
+        FocusIfShown(*txtRunsGiven[1]);
+        flags.GameChangedFlag = pending;
+        return SaveEnd::GameNotWritten;
+    }
 
     QStringList lineup;
     for (int i = 0; i < entries; ++i)
@@ -657,7 +668,14 @@ QStringList frmGames::totalLineup(int entries)
             title = QStringLiteral("Less than 5 players in the game");
         if (forfeit)
             title = QStringLiteral("Game Forfeited");
-        const QString answer = prompts.inputBox(QStringLiteral("Enter team score"), title, NumText::Str(points));
+        // A score of letters ("2l" for 21) would be stored as the number it begins with, 0 for
+        // none, and turn a win into a loss: such an answer is asked for again. An empty answer
+        // (Cancel too) stands for no score.
+        static const QRegularExpression wholeNumber(QStringLiteral("^\\s*\\d+\\s*$"));
+        QString answer;
+        do {
+            answer = prompts.inputBox(QStringLiteral("Enter team score"), title, NumText::Str(points));
+        } while (!answer.trimmed().isEmpty() && !wholeNumber.match(answer).hasMatch());
         txtRunsScored.setText(answer);
         points = NumText::Val(answer);
     }

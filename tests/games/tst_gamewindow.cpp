@@ -3,6 +3,7 @@
 
 #include "shell/mainmenu.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -10,6 +11,26 @@
 class TestGameWindow : public QObject {
     Q_OBJECT
 private slots:
+    // From the game list Tab goes to the line-up, as the status line says, and the arrow keys
+    // there move among the game's players: the open game stays open.
+    void tabFromTheGameListReachesTheLineup()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.lstGames.userClick(1);
+        QCOMPARE(w.CurrentGameNumber, 2);
+        w.lstGames.SetFocus();
+        QVERIFY(w.lstGames.widget()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(w.lstOrder.widget()->hasFocus() || w.lstOrder.widget()->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                        : QStringLiteral("nothing")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(w.CurrentGameNumber, 2);
+        QCOMPARE(w.lstGames.ListIndex(), 1);
+        QCOMPARE(w.txtTeam.Text(), QStringLiteral("Northgate"));
+    }
+
     // The sample's three games listed by place, game 1 open, the settings mirrored.
     void opensOnTheFirstGame()
     {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -167,6 +168,78 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY2(holds(widgetOf(order[k - 1])), qPrintable(QStringLiteral("Shift+Tab from %1").arg(order[k])));
         }
+    }
+
+    // An opponent with "&" in his name: the status line and the heading show it as typed,
+    // not with the "&" taken for an access key ("Smith  Sons").
+    void ampersandInTheOpponentShows()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.cmdSaveGame.userClick(); // Add Game
+        QCOMPARE(w.cmdSaveGame.Caption(), SaveGame);
+        const QString name = QStringLiteral("Smith & Sons");
+        auto shown = [](const Label &label) { return qobject_cast<const QLabel *>(label.widget())->text(); };
+        w.txtTeam.SetFocus();
+        w.txtTeam.userType(name);
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Add < Smith & Sons > to your opponent list ?"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.txtRunsGiven[0]->widget()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.txtRunsGiven[3]->widget()->hasFocus());
+        QVERIFY2(shown(w.lblStatus).startsWith(QStringLiteral("Enter total points for Smith & Sons for")),
+                 qPrintable(shown(w.lblStatus)));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Smith & Sons"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.cmdSaveGame.Caption(), AddGame);
+        QCOMPARE(items(w.lstGames).last(), QStringLiteral("4: Smith & Sons"));
+        QCOMPARE(shown(w.lblStats), QStringLiteral(" Team Stats vs Smith & Sons"));
+    }
+
+    // A date left with Tab is checked when the game is saved: a day that does not exist is
+    // refused with the date box's own message and nothing is written; once mended, it saves.
+    void saveChecksTheDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("30 February") << "02/30/26";
+        QTest::newRow("month 13") << "13/01/26";
+        QTest::newRow("letters") << "next friday";
+        QTest::newRow("empty") << "";
+    }
+    void saveChecksTheDate()
+    {
+        QFETCH(QString, typed);
+        GameFixture f;
+        frmGames &w = openShown(f);
+        const QByteArray before = readBytes(f.path(GameFile));
+        w.cmdSaveGame.userClick(); // Add Game
+        TextBox &date = *w.txtRunsGiven[1];
+        date.SetFocus();
+        date.setSelStart(0);
+        date.setSelLength(date.Text().size());
+        date.userType(typed.isEmpty() ? QStringLiteral("\b") : typed);
+        QCOMPARE(date.Text(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(w.txtTeam.widget()->isAncestorOf(QApplication::focusWidget()) || w.txtTeam.widget()->hasFocus());
+        w.txtTeam.userType(QStringLiteral("Lakeview"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Lakeview"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Bad Date Entered"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(readBytes(f.path(GameFile)), before);
+        QCOMPARE(w.cmdSaveGame.Caption(), SaveGame);
+        QCOMPARE(items(w.lstGames).size(), 3);
+
+        date.SetFocus();
+        date.setSelStart(0);
+        date.setSelLength(date.Text().size());
+        date.userType(QStringLiteral("02/28/26"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Lakeview"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.cmdSaveGame.Caption(), AddGame);
+        QCOMPARE(items(w.lstGames).last(), QStringLiteral("4: Lakeview"));
+        QCOMPARE(storedLines(f)[9].split(QLatin1Char('|'))[2], QStringLiteral("02/28/26"));
     }
 
     // Enter in the date box names the weekday; a text that is no date stops there.

@@ -574,6 +574,37 @@ private slots:
         QVERIFY(w.mnuRemovePlayer->Enabled());
     }
 
+    // After a player is taken out of the game the save button reads "Save Game", and the
+    // status line gives its hint, not the "Save Player" one the removal's save left.
+    void removalLeavesTheSaveGameHint_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("Remove Player") << false;
+        QTest::newRow("Remove All") << true;
+    }
+    void removalLeavesTheSaveGameHint()
+    {
+        QFETCH(bool, all);
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.lstGames.userClick(0);
+        w.lstOrder.userClick(1);
+        QCOMPARE(w.GamePlayerName, QStringLiteral("Darnell Ortiz"));
+        const int before = w.lstOrder.ListCount();
+        if (all) {
+            f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete ALL ") + QString::number(before).prepend(QLatin1Char(' ')) +
+                                                     QStringLiteral(" PLAYERS from the selected game ?"));
+            w.mnuRemoveAll->userClick();
+            QCOMPARE(w.lstOrder.ListCount(), 0);
+        } else {
+            f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete Darnell Ortiz from the game against 1:Lakeview ?"));
+            w.mnuRemovePlayer->userClick();
+            QCOMPARE(w.lstOrder.ListCount(), before - 1);
+        }
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Select another player or press <Save Game> to save game changes"));
+    }
+
     void removeNeedsAShownPlayer()
     {
         GameFixture f;

@@ -444,6 +444,30 @@ private slots:
             QCOMPARE(shownTitles(f.t.prompts()).last(), title);
     }
 
+    // With stat checking off the team's score is asked for: an answer of letters is asked for
+    // again instead of being stored as the number it begins with (0 for "abc", 2 for "2l").
+    void ownScoreOfLettersAskedAgain_data()
+    {
+        QTest::addColumn<QString>("typo");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("a letter for a digit") << "2l";
+        QTest::newRow("a sign") << "-7";
+    }
+    void ownScoreOfLettersAskedAgain()
+    {
+        QFETCH(QString, typo);
+        GameFixture f;
+        f.t.app().record<ShellState>().session.StatChecking = QStringLiteral("0");
+        frmGames &w = openOn(f, 3);
+        editNotes(w);
+        f.t.prompts().answerMsg(Answer::OK, Ok);
+        f.t.prompts().answerInput(typo, QStringLiteral("Enter team score"));
+        f.t.prompts().answerInput(QStringLiteral(" 21 "), QStringLiteral("Enter team score"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(linesOf(f.path(QStringLiteral("sample.gam"))).at(6).split(QLatin1Char('|')).at(4), QStringLiteral("21"));
+        QCOMPARE(w.txtRunsScored.Text(), QStringLiteral("21"));
+    }
+
     // An extra-point value left at 0 in the team window is set before the points are counted.
     void extraPointValuesSettled()
     {
