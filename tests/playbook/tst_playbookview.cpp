@@ -775,6 +775,40 @@ private slots:
         QVERIFY(!f.t.app().existing<frmCareer>());
     }
 
+    // OK in the plays face with nothing chosen prints nothing and says so, in either mode.
+    void printWithNothingChosenSaysSo_data()
+    {
+        QTest::addColumn<bool>("plays");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plays") << true << "Select one or more plays by clicking on the play's name in the list";
+        QTest::newRow("steps") << false << "Select one or more steps by clicking on the step's number in the list";
+    }
+    void printWithNothingChosenSaysSo()
+    {
+        QFETCH(bool, plays);
+        QFETCH(QString, message);
+        PlaybookFixture f;
+        auto recorder = std::make_unique<RecorderSurface>();
+        RecorderSurface &printer = *recorder;
+        f.t.app().record<SystemPrinter>().surface = std::move(recorder);
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        f.t.app().record<CareerDialogScript>().steps.push_back([plays](frmCareer &d) {
+            if (plays)
+                d.optPlays[0]->setValue(true);
+            for (int i = 0; i < d.lstLineup.ListCount(); ++i)
+                d.lstLineup.setSelected(i, false);
+            d.cmdOk[0]->userClick();
+        });
+        f.t.prompts().answerMsg(Answer::OK, message);
+        m.GroupEdit3D1[0]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(printer.documentsEnded(), 0);
+        QVERIFY(printer.pages().isEmpty());
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+
     // After a sheet of another play than the one shown, the tab shows the printed play with its
     // own steps and settings, and a save there keeps them.
     void printedPlayComesUpWithItsOwnSettings()
