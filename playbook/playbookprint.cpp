@@ -11,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
+#include "shell/reportrunerror.h"
 #include "team/frmteamsopen.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,14 @@ void PlaybookView::printPlaySheets()
         m_app.prompts().msgBox(request.mode == PlaySheetMode::Plays
                                    ? QStringLiteral("Select one or more plays by clicking on the play's name in the list")
                                    : QStringLiteral("Select one or more steps by clicking on the step's number in the list"));
+        UnloadCareerDialog(m_app);
+        return;
+    }
+    // With no printer to print on (none installed, no PDF file chosen in Printer Setup) the
+    // printer's error is reported as by every other print command; the High Quality option,
+    // which could not have helped, stays as the user set it.
+    if (!ThePrinter(m_app).Available()) {
+        ReportRunError(m_app, RunError::PrinterError);
         UnloadCareerDialog(m_app);
         return;
     }
