@@ -11,9 +11,11 @@
 #include "shell/app.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
+#include "shell/reportrunerror.h"
 #include "team/frmteamsopen.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 PlaybookShown PlaybookView::shownForPrinting() const
 {
@@ -67,6 +69,23 @@ void PlaybookView::printPlaySheets()
     request.mode = answered->optPlays[0]->Value() ? PlaySheetMode::Plays : PlaySheetMode::Steps;
     for (int i = 0; i < answered->lstLineup.ListCount(); ++i)
         request.selected.push_back(answered->lstLineup.Selected(i));
+    // OK with nothing chosen prints nothing; the user is told why instead of being left with
+    // no sheet and no word.
+    if (std::find(request.selected.begin(), request.selected.end(), true) == request.selected.end()) {
+        m_app.prompts().msgBox(request.mode == PlaySheetMode::Plays
+                                   ? QStringLiteral("Select one or more plays by clicking on the play's name in the list")
+                                   : QStringLiteral("Select one or more steps by clicking on the step's number in the list"));
+        UnloadCareerDialog(m_app);
+        return;
+    }
+    // With no printer to print on (none installed, no PDF file chosen in Printer Setup) the
+    // printer's error is reported as by every other print command; the High Quality option,
+    // which could not have helped, stays as the user set it.
+    if (!ThePrinter(m_app).Available()) {
+        ReportRunError(m_app, RunError::PrinterError);
+        UnloadCareerDialog(m_app);
+        return;
+    }
     request.framesTag = answered->optNumberUp[0]->Tag();
     request.options = answered->playOptions();
     request.pageSetup = &CurrentPageSetup(m_app);

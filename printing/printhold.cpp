@@ -18,6 +18,11 @@ struct PrintButtonPicture {
     QPixmap normal;
 };
 
+// The number of the sheet held open in the printer.
+struct HeldSheet {
+    int pageNumber = 1;
+};
+
 const QString PreviewMark = QStringLiteral("1");
 const QString RedMark = QStringLiteral("red");
 const QString MutedMark = QStringLiteral("M");
@@ -33,6 +38,16 @@ QString PrintHold::PageHeld() const
 void PrintHold::setPageHeld(const QString &leftEdge)
 {
     m_app.window<frmStatus>().PageBreak.setTag(leftEdge);
+}
+
+int PrintHold::HeldPageNumber() const
+{
+    return m_app.record<HeldSheet>().pageNumber;
+}
+
+void PrintHold::setHeldPageNumber(int number)
+{
+    m_app.record<HeldSheet>().pageNumber = number;
 }
 
 bool PrintHold::PreviewRequested() const

@@ -19,6 +19,9 @@ public:
     // "" when no page is open; otherwise the held page's left edge in twips, as text.
     QString PageHeld() const;
     void setPageHeld(const QString &leftEdge);
+    // The page number of the held sheet, so that a report continued on it counts on from there.
+    int HeldPageNumber() const;
+    void setHeldPageNumber(int number);
     // True while a print preview runs.
     bool PreviewRequested() const;
     void setPreviewRequested(bool on);

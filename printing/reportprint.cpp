@@ -182,7 +182,7 @@ bool ReportJob::setUp()
         header = NumText::shortDate(m_app.clock().today());
         break;
     case PageSetup::HeaderPageNumber:
-        header = QStringLiteral("Page 1");
+        header = m_pageNumber == 1 ? QStringLiteral("Page 1") : QStringLiteral("Page ") + NumText::Str(m_pageNumber);
         break;
     case PageSetup::HeaderFileName: {
         static const QString edited = QStringLiteral("(edited)");
@@ -240,6 +240,9 @@ void ReportJob::fitOnHeldPage()
     if (held.isEmpty())
         return;
     m_pageHeld = true;
+    // The held sheet and the sheets after it are numbered on from the reports printed before,
+    // so no two sheets of the run carry the same page number.
+    m_pageNumber = hold.HeldPageNumber();
     m_bodyLeft = NumText::Val(held);
     m_target->setCurrentX(m_bodyLeft);
     double need = m_nextLineY + m_target->TextHeight(m_view.heading().text) + 100;
@@ -252,6 +255,7 @@ void ReportJob::fitOnHeldPage()
             sendPageOut();
             hold.setPageHeld(QString());
             m_pageHeld = false;
+            ++m_pageNumber;
             m_nextLineY = m_target->CurrentY() + freshTop();
             return;
         }
@@ -299,6 +303,7 @@ void ReportJob::endStep()
         hold.setPageHeld(QString());
     } else {
         hold.setPageHeld(NumText::CStr(m_bodyLeft));
+        hold.setHeldPageNumber(m_pageNumber);
         hold.showHeld(true);
         if (!hold.HeldNoticeMuted()) {
             setWaiting(false);

@@ -80,6 +80,7 @@ int pixels(double twips)
 frmPrintPreview::frmPrintPreview(App &app)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       VScroll1(this),
+      HScroll1(this, Qt::Horizontal),
       m_app(app)
 {
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -106,13 +107,16 @@ frmPrintPreview::frmPrintPreview(App &app)
     for (auto *c : {Command1[0].get(), Command1[1].get(), Command2.get()})
         c->widget()->raise();
     VScroll1.widget()->raise();
+    HScroll1.widget()->raise();
+    HScroll1.setVisible(false);
 
     for (int k = 0; k < 2; ++k)
         Command1[std::size_t(k)]->onClick = [this, k] { Command1_Click(k); };
     Command2->onClick = [this] { guardedRun(m_app, [this] { Command2_Click(); }); };
     VScroll1.onChange = [this] { VScroll1_Change(); };
+    HScroll1.onChange = [this] { HScroll1_Change(); };
 
-    nameControls({NAMED(Command1), NAMED(Command2), NAMED(VScroll1)});
+    nameControls({NAMED(Command1), NAMED(Command2), NAMED(VScroll1), NAMED(HScroll1)});
     Picture1->setObjectName(QStringLiteral("Picture1"));
 
     Form_Load();
@@ -186,6 +190,19 @@ void frmPrintPreview::Form_Resize()
 {
     // The scroll range is how much of the page lies below the window; a page that fits does
     // not scroll.
+    // A page wider than the window beside the vertical bar (landscape on a small screen)
+    // scrolls across too, so its right-hand columns and header can be seen. Scrolled to the
+    // foot, the bar across lies over the paper's bottom margin, where nothing is printed.
+    const int barPixels = twipsToPixels(ScrollBarWidth);
+    const int across = std::max(0, pixelsToTwips(Picture1->width() - (width() - barPixels)));
+    PassOver([&] { HScroll1.setMin(0); });
+    PassOver([&] { HScroll1.setMax(across); });
+    PassOver([&] { HScroll1.setValue(0); });
+    PassOver([&] { HScroll1.setLargeChange(std::max(1, across)); });
+    PassOver([&] { HScroll1.setSmallChange(std::max(1, int(std::lround(across / 5.0)))); });
+    HScroll1.Move(0, pixelsToTwips(height()) - ScrollBarWidth, pixelsToTwips(width()) - ScrollBarWidth,
+                  ScrollBarWidth);
+    HScroll1.setVisible(across > 0);
     const int range = std::max(0, pixelsToTwips(Picture1->height() - height()));
     PassOver([&] { VScroll1.setMin(0); });
     PassOver([&] { VScroll1.setMax(range); });
@@ -199,7 +216,12 @@ void frmPrintPreview::Form_Resize()
 
 void frmPrintPreview::VScroll1_Change()
 {
-    Picture1->move(0, -twipsToPixels(VScroll1.Value()));
+    Picture1->move(-twipsToPixels(HScroll1.Value()), -twipsToPixels(VScroll1.Value()));
+}
+
+void frmPrintPreview::HScroll1_Change()
+{
+    VScroll1_Change();
 }
 
 bool frmPrintPreview::showPage()

@@ -42,6 +42,8 @@ public:
     // "Save as a Bitmap Image"; its tag is the folder of the last bitmap saved, ending in "/".
     std::unique_ptr<CommandButton> Command2;
     ScrollBar VScroll1;
+    // Scrolls a page wider than the window (landscape) across; shown only then.
+    ScrollBar HScroll1;
 
     // "" while a page is shown, "0" after Next, "1" after Cancel, the close box, or before any.
     QString PreviewAnswer() const { return Command1[0]->Tag(); }
@@ -62,6 +64,7 @@ public:
     // Saves the page shown as a bitmap, by default in "My Graphs" of the data folder.
     void Command2_Click();
     void VScroll1_Change();
+    void HScroll1_Change();
 
     // The name the save dialog offers for a play's page: the play's name, kept from reaching
     // outside the folder (no path separators, no "..") or hiding (no leading "."), with ".bmp"; ""

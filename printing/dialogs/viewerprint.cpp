@@ -286,11 +286,12 @@ private:
                 // A print that failed (no printer, a full disk) ends the series: the same box
                 // is not shown again for every player.
                 const int errors = RunErrorsReported(*app);
-                if (viewer && choice.reports[C::Offensive] == 1)
+                const auto goesOn = [&] { return viewer && RunErrorsReported(*app) == errors; };
+                if (goesOn() && choice.reports[C::Offensive] == 1)
                     pressPrint();
-                if (viewer && choice.reports[C::Defensive] == 1)
+                if (goesOn() && choice.reports[C::Defensive] == 1)
                     printPage(*viewer, DefensivePages);
-                if (viewer && choice.reports[C::Turnovers] == 1)
+                if (goesOn() && choice.reports[C::Turnovers] == 1)
                     printPage(*viewer, KickReturnPages);
                 sendOutHeldPage();
                 if (RunErrorsReported(*app) != errors) {

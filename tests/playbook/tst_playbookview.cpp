@@ -8,6 +8,7 @@
 #include "playbook/playbookview.h"
 #include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/frmprintpreview.h"
+#include "printing/playbookprintoptions.h"
 #include "printing/printingservice.h"
 #include "shell/printer.h"
 #include "testmain.h"
@@ -773,6 +774,76 @@ private slots:
         pressed.userClick();
         QCOMPARE(printer.documentsEnded(), 1);
         QVERIFY(!f.t.app().existing<frmCareer>());
+    }
+
+    // OK in the plays face with nothing chosen prints nothing and says so, in either mode.
+    void printWithNothingChosenSaysSo_data()
+    {
+        QTest::addColumn<bool>("plays");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("plays") << true << "Select one or more plays by clicking on the play's name in the list";
+        QTest::newRow("steps") << false << "Select one or more steps by clicking on the step's number in the list";
+    }
+    void printWithNothingChosenSaysSo()
+    {
+        QFETCH(bool, plays);
+        QFETCH(QString, message);
+        PlaybookFixture f;
+        auto recorder = std::make_unique<RecorderSurface>();
+        RecorderSurface &printer = *recorder;
+        f.t.app().record<SystemPrinter>().surface = std::move(recorder);
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        f.t.app().record<CareerDialogScript>().steps.push_back([plays](frmCareer &d) {
+            if (plays)
+                d.optPlays[0]->setValue(true);
+            for (int i = 0; i < d.lstLineup.ListCount(); ++i)
+                d.lstLineup.setSelected(i, false);
+            d.cmdOk[0]->userClick();
+        });
+        f.t.prompts().answerMsg(Answer::OK, message);
+        m.GroupEdit3D1[0]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(printer.documentsEnded(), 0);
+        QVERIFY(printer.pages().isEmpty());
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+
+    // With no printer at all (none installed, no PDF file chosen) the sheet reports the printer's
+    // error; the High Quality option is kept, not turned off as for a printer short of memory.
+    void printWithoutPrinterKeepsHighQuality()
+    {
+        PlaybookFixture f;
+        auto recorder = std::make_unique<RecorderSurface>();
+        RecorderSurface &printer = *recorder;
+        printer.setNoPrinter(true);
+        f.t.app().record<SystemPrinter>().surface = std::move(recorder);
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        bool highQuality = false;
+        f.t.app().record<CareerDialogScript>().steps.push_back([&highQuality](frmCareer &d) {
+            highQuality = d.chkOutline[PlaybookPrintOptions::HighQualityPrinting]->Value() == CheckBox::Checked;
+            d.lstLineup.setSelected(0, true);
+            d.cmdOk[0]->userClick();
+        });
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Printer Error"));
+        f.t.prompts().clearShown();
+        m.GroupEdit3D1[0]->userClick();
+        QVERIFY(highQuality);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.prompts().shown().size(), 1);
+        QVERIFY(f.t.prompts().shown().first().title.contains(QStringLiteral("482")));
+        QVERIFY(printer.pages().isEmpty());
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        // The next print offers the option as it was.
+        bool kept = false;
+        f.t.app().record<CareerDialogScript>().steps.push_back([&kept](frmCareer &d) {
+            kept = d.chkOutline[PlaybookPrintOptions::HighQualityPrinting]->Value() == CheckBox::Checked;
+            d.cmdOk[1]->userClick();
+        });
+        m.GroupEdit3D1[0]->userClick();
+        QVERIFY(kept);
     }
 
     // After a sheet of another play than the one shown, the tab shows the printed play with its

@@ -131,6 +131,7 @@ private slots:
     void viewerPrintsToTheChosenFile();
     void everySheetCarriesItsPageNumber_data();
     void everySheetCarriesItsPageNumber();
+    void allReportsNumberTheirSheetsOn();
     void keyEntriesStayWhole_data();
     void keyEntriesStayWhole();
 };
@@ -365,6 +366,56 @@ void TestReportPdf::everySheetCarriesItsPageNumber()
                 numbers << words[k + 1].text;
         }
         QCOMPARE(numbers, QStringList{QString::number(page + 1)});
+    }
+}
+
+// File > Print All Reports with page numbers: the reports follow each other over the sheets
+// held between them, and the sheets count on 1, 2, 3, ... whichever report begins or ends them.
+void TestReportPdf::allReportsNumberTheirSheetsOn()
+{
+    GameFixture f;
+    const QString path = f.t.dataFolder() + QStringLiteral("season.pdf");
+    SystemPrinter &system = f.t.app().record<SystemPrinter>();
+    system.surface = std::make_unique<PrinterSurface>(path);
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    f.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+
+    f.t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+        d.optHeader[1]->userClick();
+        d.txtMargins[PageSetup::Top]->setText(QStringLiteral("3"));
+        d.txtMargins[PageSetup::Bottom]->setText(QStringLiteral("3"));
+        d.cmdOpenOK.userClick();
+    });
+    viewer->mnuPageSetup->userClick();
+    QCOMPARE(CurrentPageSetup(f.t.app()).HeaderKind, int(PageSetup::HeaderPageNumber));
+
+    viewer->mnuPrint[5]->userClick();
+    QVERIFY(!PrintHold(f.t.app()).PrintButtonRed());
+    const int pages = pageCount(path);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    const QList<Word> words = wordsOf(path);
+    for (int page = 0; page < pages; ++page) {
+        QStringList numbers;
+        for (qsizetype k = 0; k + 1 < words.size(); ++k) {
+            if (words[k].page == page && words[k].text == QLatin1String("Page") && words[k + 1].page == page)
+                numbers << words[k + 1].text;
+        }
+        QCOMPARE(numbers, QStringList{QString::number(page + 1)});
+    }
+
+    // A report printed on its own afterwards begins again at page 1.
+    viewer->lblTabs_Click(0);
+    PrintStatReport(f.t.app());
+    const QList<Word> alone = wordsOf(path);
+    for (qsizetype k = 0; k + 1 < alone.size(); ++k) {
+        if (alone[k].page == 0 && alone[k].text == QLatin1String("Page")) {
+            QCOMPARE(alone[k + 1].text, QStringLiteral("1"));
+            break;
+        }
     }
 }
 

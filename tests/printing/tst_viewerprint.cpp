@@ -275,24 +275,31 @@ private slots:
     }
 
     // A print that fails ends the series at its first report: the error is shown once, and the
-    // page break and its notice are put back.
+    // page break and its notice are put back. Multiple players with several report boxes ticked
+    // stop there too, before the player's other reports.
+    void aFailedPrintEndsTheSeries_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QList<int>>("reports");
+        QTest::newRow("all reports") << 5 << QList<int>{};
+        QTest::newRow("players, offensive") << 4 << QList<int>{1, 0, 0, 0};
+        QTest::newRow("players, offensive, defensive and turnovers") << 4 << QList<int>{1, 1, 1, 0};
+        QTest::newRow("players, defensive and turnovers") << 4 << QList<int>{0, 1, 1, 0};
+    }
     void aFailedPrintEndsTheSeries()
     {
-        for (const bool players : {false, true}) {
-            Fixture f({"Offensive", "Defensive", "Kick Returns", "Penalties"});
-            f.printing.failing = true;
-            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Printer Error"));
-            if (players) {
-                answerPlayers(f.t, {"Ben Adams", "TEAM"}, {1, 0, 0, 0}, true);
-                f.viewer->mnuPrint[4]->userClick();
-            } else {
-                f.viewer->mnuPrint[5]->userClick();
-            }
-            QCOMPARE(f.printing.presses.size(), 1);
-            QCOMPARE(f.t.prompts().pending(), 0);
-            QCOMPARE(PageBreakStatReports(f.t.app()), 1);
-            QCOMPARE(f.viewer->chkBreak.Tag(), QString());
-        }
+        QFETCH(int, command);
+        QFETCH(QList<int>, reports);
+        Fixture f({"Offensive", "Defensive", "Kick Returns", "Penalties"});
+        f.printing.failing = true;
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Printer Error"));
+        if (command == 4)
+            answerPlayers(f.t, {"Ben Adams", "TEAM"}, reports, true);
+        f.viewer->mnuPrint[size_t(command)]->userClick();
+        QCOMPARE(f.printing.presses.size(), 1);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(PageBreakStatReports(f.t.app()), 1);
+        QCOMPARE(f.viewer->chkBreak.Tag(), QString());
     }
 
     // An edited report is offered for saving once, before the first player's report replaces it.

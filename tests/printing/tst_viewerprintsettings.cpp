@@ -128,6 +128,45 @@ private slots:
         QVERIFY(s.recorder->pages().isEmpty());
     }
 
+    // A landscape page is wider than the screen: the preview scrolls across as well as down, so
+    // the page's right-hand side (the header at the top right, the last columns) can be seen.
+    void previewScrollsAcrossAWidePage()
+    {
+        Fixture s;
+        s.viewer->mnuPortraitLandscape->userClick();
+        int shown = 0;
+        for (int k = 0; k < 8; ++k) {
+            s.t.app().record<PreviewScript>().steps.push_back([&shown](frmPrintPreview &w) {
+                ++shown;
+                const int barLeft = w.VScroll1.widget()->x();
+                QVERIFY(w.Picture1->width() > barLeft);
+                QVERIFY(w.HScroll1.Visible());
+                QVERIFY(w.HScroll1.widget()->isVisible());
+                QCOMPARE(w.Picture1->x(), 0);
+                for (int step = 0; step < 100 && w.HScroll1.Value() < w.HScroll1.Max(); ++step)
+                    w.HScroll1.userStepDown();
+                // Scrolled to the end, the paper's right edge stands at the vertical bar.
+                QVERIFY2(qAbs(w.Picture1->x() + w.Picture1->width() - barLeft) <= 1,
+                         qPrintable(QStringLiteral("%1 + %2 / %3")
+                                        .arg(w.Picture1->x())
+                                        .arg(w.Picture1->width())
+                                        .arg(barLeft)));
+                // Scrolling down keeps the page where it was across.
+                const int across = w.Picture1->x();
+                w.VScroll1.userStepDown();
+                QCOMPARE(w.Picture1->x(), across);
+                w.Command1[0]->userClick();
+            });
+        }
+        s.t.app().mainmenu().GroupEdit3D1[4]->setValue(true);
+        QVERIFY(shown > 0);
+        // The next page comes up at its top left corner again.
+        frmPrintPreview &w = *s.t.app().existing<frmPrintPreview>();
+        w.PreparePreviewPage();
+        QCOMPARE(w.HScroll1.Value(), 0);
+        QCOMPARE(w.Picture1->pos(), QPoint(0, 0));
+    }
+
     void pageSetupItemOpensTheDialog()
     {
         Fixture s;
