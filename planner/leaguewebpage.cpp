@@ -19,22 +19,6 @@ QString esc(const QString &text) { return ReportExport::htmlEscaped(text); }
 
 bool blank(const QString &text) { return text.trimmed().isEmpty(); }
 
-// The end tags, innermost first, of every element a run of opening tags starts. A heading
-// paragraph closes what it opens, as the other web pages' headings do: left open, each later
-// heading, and the form and the links under the tables, came out a size smaller in a browser.
-QString endTagsOf(const QString &opening)
-{
-    QString out;
-    for (qsizetype at = opening.indexOf(QLatin1Char('<')); at >= 0; at = opening.indexOf(QLatin1Char('<'), at + 1)) {
-        qsizetype end = at + 1;
-        while (end < opening.size() && opening[end].isLetter())
-            ++end;
-        if (end > at + 1)
-            out.prepend(QStringLiteral("</") + opening.mid(at + 1, end - at - 1) + QLatin1Char('>'));
-    }
-    return out;
-}
-
 // Collects the colours of the options that come out white.
 class PageColors {
 public:
@@ -99,7 +83,7 @@ void writeSheet(QStringList &out, const PlanDocument &plan, int number, const Ht
         }
         const QString opening = QStringLiteral("<font color=") + color(o.label.foreColor, 2) +
                                 QStringLiteral("><a name=") + Q + QStringLiteral(" 2") + Q + QLatin1Char('>');
-        out << QStringLiteral("<p align=center>") + opening + esc(prefix + line) + endTagsOf(opening) +
+        out << QStringLiteral("<p align=center>") + opening + esc(prefix + line) + ReportExport::htmlEndTags(opening) +
                    QStringLiteral("</p>");
         prefix.clear();
     }

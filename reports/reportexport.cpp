@@ -142,6 +142,19 @@ QString ReportExport::htmlEscaped(const QString &text)
     return out;
 }
 
+QString ReportExport::htmlEndTags(const QString &opening)
+{
+    QString out;
+    for (qsizetype at = opening.indexOf(QLatin1Char('<')); at >= 0; at = opening.indexOf(QLatin1Char('<'), at + 1)) {
+        qsizetype end = at + 1;
+        while (end < opening.size() && opening[end].isLetter())
+            ++end;
+        if (end > at + 1)
+            out.prepend(QStringLiteral("</") + opening.mid(at + 1, end - at - 1) + QLatin1Char('>'));
+    }
+    return out;
+}
+
 bool ReportExport::isWebAddress(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);

@@ -49,6 +49,10 @@ public:
     static QStringList webPageLines(const ExportPage &page, const WebPageInfo &info);
     // "&", "<", ">", '"' and "'" as entities.
     static QString htmlEscaped(const QString &text);
+    // The end tags, innermost first, of every element a run of opening tags starts
+    // ("<font size=2><b>" gives "</b></font>"): a paragraph closes what it opens, since
+    // formatting left open in one carries into every later one in a browser.
+    static QString htmlEndTags(const QString &opening);
     // An absolute http or https address with a host.
     static bool isWebAddress(const QString &address);
     // The credit line's address while the settings (section "Web", key "HomePage") name none.

@@ -16,21 +16,6 @@ QString leftTrimmed(const QString &text)
     return text.mid(i);
 }
 
-// The end tags, innermost first, of every element a run of opening tags starts. A paragraph
-// closes its own: formatting left open in one would carry into every later one in a browser.
-QString endTagsOf(const QString &opening)
-{
-    QString out;
-    for (qsizetype at = opening.indexOf(QLatin1Char('<')); at >= 0; at = opening.indexOf(QLatin1Char('<'), at + 1)) {
-        qsizetype end = at + 1;
-        while (end < opening.size() && opening[end].isLetter())
-            ++end;
-        if (end > at + 1)
-            out.prepend(QStringLiteral("</") + opening.mid(at + 1, end - at - 1) + QLatin1Char('>'));
-    }
-    return out;
-}
-
 // The cells escaped and joined, `between` in place of each TAB.
 QString joinedCells(const QStringList &cells, qsizetype count, const QString &between)
 {
@@ -133,7 +118,7 @@ void HtmlReportPageWriter::headingBlock(const WebReportPage &page, const WebExpo
     const QString paragraphStart = QStringLiteral("<p align=center><font color=") + m_labelFore2 +
                                    QStringLiteral("><a name=\"") + prefix;
     const QString paragraphEnd =
-        endTagsOf(QStringLiteral("<font color=") + m_labelFore2 + QStringLiteral("><a name")) + QStringLiteral("</p>");
+        ReportExport::htmlEndTags(QStringLiteral("<font color=") + m_labelFore2 + QStringLiteral("><a name")) + QStringLiteral("</p>");
     int tableRow = 0;
     const QStringList lines = boxLines(page.headingText);
     for (const QString &line : lines) {
@@ -316,7 +301,7 @@ void HtmlReportPageWriter::write(const WebReportPage &page, WebExportRun &run, Q
 
     if (o.statDescriptions == 1) {
         const QString keyFonts = QStringLiteral("<font color=") + m_labelFore2 + QStringLiteral("><font size=\"1\">");
-        const QString keyEnd = endTagsOf(keyFonts) + QStringLiteral("</p>");
+        const QString keyEnd = ReportExport::htmlEndTags(keyFonts) + QStringLiteral("</p>");
         for (const QString &line : boxLines(page.keyText))
             out << QStringLiteral("<p align=center>") + keyFonts + esc(line) + keyEnd;
         out << DivCenter;
