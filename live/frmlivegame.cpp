@@ -119,10 +119,12 @@ void frmLiveGame::buildFace()
         lblAbb[i]->setAlignment(Label::AlignCenter);
         lblAbb[i]->setBorderStyle(1);
         lblAbb[i]->setToolTipText(QStringLiteral("Tap to change the team abbreviation"));
+        lblAbb[i]->setUseMnemonic(false); // "A&M" as typed
         lblOffensiveTeam[i] = std::make_unique<Label>(p);
         keep(*lblOffensiveTeam[i], ix("lblOffensiveTeam", i), i == 0 ? 660 : 3980, 30, 1440, 300);
         lblOffensiveTeam[i]->setFontBold(true);
         lblOffensiveTeam[i]->setFontSize(9.75);
+        lblOffensiveTeam[i]->setUseMnemonic(false); // the team's name as typed: "St. Mary & Co"
         txtScore[i] = std::make_unique<TextBox>(p);
         keep(*txtScore[i], ix("txtScore", i), i == 0 ? 2900 : 6240, 0, 900, 420);
         txtScore[i]->setText(QStringLiteral("0"));

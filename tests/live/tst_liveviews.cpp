@@ -250,6 +250,15 @@ private slots:
         auto *title = qobject_cast<QLabel *>(w.lblDriveHistory.widget());
         QVERIFY(title);
         QCOMPARE(title->text(), QStringLiteral("Stat Log for St. Mary & Co"));
+        // The names over the scores, and an abbreviation typed with an "&".
+        auto *theirs = qobject_cast<QLabel *>(w.lblOffensiveTeam[1]->widget());
+        QVERIFY(theirs);
+        QCOMPARE(theirs->text(), QStringLiteral("St. Mary & Co"));
+        l.prompts().answerInput(QStringLiteral("A&M"), QStringLiteral("Enter Team Abbrev (3char max)"));
+        w.lblAbb[1]->userClick();
+        auto *abbrev = qobject_cast<QLabel *>(w.lblAbb[1]->widget());
+        QVERIFY(abbrev);
+        QCOMPARE(abbrev->text(), QStringLiteral("A&M"));
         closeGame(l, w);
     }
 
