@@ -329,7 +329,12 @@ private:
         }
         const double top = y + band / 2 - m_p.TextHeight(QStringLiteral("A")) / 2;
         const double l = m_left;
-        text(l + m_wNo + 100, top, m_team.rosterEntry(row));
+        // A long name is cut to the Players column, so it never runs over the position code.
+        QString name = m_team.rosterEntry(row);
+        const double room = m_wPlayers - 100 - 40;
+        while (!name.isEmpty() && m_p.TextWidth(name) > room)
+            name.chop(1);
+        text(l + m_wNo + 100, top, name);
         if (!player.number.isEmpty())
             text(l + m_wNo / 2 - m_p.TextWidth(player.number) / 2 - 10, top, player.number);
 

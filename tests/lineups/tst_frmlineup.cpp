@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<bool>)
@@ -23,12 +24,12 @@ struct Fixture {
     RecorderSurface *printer = nullptr;
     frmTeamsOpen *team = nullptr;
 
-    explicit Fixture(bool withOpponents = true)
+    explicit Fixture(bool withOpponents = true, const QList<PlayerLine> &players = {Ann, Bob})
     {
         auto recorder = std::make_unique<RecorderSurface>();
         printer = recorder.get();
         t.app().record<SystemPrinter>().surface = std::move(recorder);
-        team = &putLions(t, {Ann, Bob});
+        team = &putLions(t, players);
         team->txtTeam.setText(QStringLiteral("Lions"));
         team->txtInnings.setText(QStringLiteral("3"));
         if (withOpponents)
@@ -379,6 +380,40 @@ private slots:
              {"\"Team: Lions\"", "\"Opponent: Bears\"", "\"Date: 09/05/26\"", "\"Ann Able\"", "\"Bob Baker\""})
             QVERIFY2(page.contains(QLatin1String(text)), text);
         QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
+    // Print on the Scorebook tab cuts a name too long for the Players column to that column,
+    // so it never runs over the Pos column and its code; a short name prints whole.
+    void scorebookLongNameStaysInItsColumn()
+    {
+        const QString longName = QStringLiteral("Bartholomew Montgomery-Smyth");
+        Fixture f(true, {{longName, QStringLiteral("1"), QString(), QStringLiteral("~~QB~7")}, Bob});
+        frmLineup &d = f.dialog();
+        d.lblTabs[2]->userClick();
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("would print better in Landscape Mode"));
+        d.show();
+        d.cmdOk[0]->userClick();
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        const QStringList page = f.printer->pages().value(0).lines;
+        static const QRegularExpression textLine(QStringLiteral("^TEXT ([0-9.]+),[0-9.]+ \"(.*)\" \\S+ ([0-9]+)$"));
+        double posLeft = -1;
+        QString name;
+        double nameRight = 0;
+        for (const QString &l : page) {
+            const QRegularExpressionMatch m = textLine.match(l);
+            if (!m.hasMatch())
+                continue;
+            if (m.captured(2) == QLatin1String("Pos"))
+                posLeft = m.captured(1).toDouble() - 20;
+            if (m.captured(2).startsWith(QLatin1String("Barth"))) {
+                name = m.captured(2);
+                nameRight = m.captured(1).toDouble() + RecorderSurface::characterWidth({QStringLiteral("Arial"), m.captured(3).toDouble()}) * name.size();
+            }
+        }
+        QVERIFY(posLeft > 0);
+        QVERIFY2(!name.isEmpty() && longName.startsWith(name) && name.size() < longName.size(), qPrintable(name));
+        QVERIFY2(nameRight <= posLeft, qPrintable(QStringLiteral("%1 > %2").arg(nameRight).arg(posLeft)));
+        QVERIFY(page.join(QLatin1Char('\n')).contains(QLatin1String("\"Bob Baker\"")));
     }
 
     // A printer that fails is reported once with its number; the dialog stays up.
