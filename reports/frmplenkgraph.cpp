@@ -826,8 +826,11 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
         for (int k = 0; k < points.size(); ++k) {
             QPieSlice *slice = series->append(chartText(points[k].label), std::max(points[k].value, 0.0));
             slice->setBrush(brushOf(k, colour));
-            slice->setPen(outline);
-            slice->setLabelVisible(labels);
+            // A point of no size (zero, or a loss) has no slice: neither its edge nor its name
+            // is drawn, else the names of such points pile up on one spot of the pie.
+            const bool sized = points[k].value > 0;
+            slice->setPen(sized ? outline : QPen(Qt::NoPen));
+            slice->setLabelVisible(labels && sized);
         }
         chart->addSeries(series);
         const QList<QLegendMarker *> markers = chart->legend()->markers(series);

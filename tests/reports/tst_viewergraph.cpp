@@ -12,6 +12,8 @@
 #include "viewerfixture.h"
 
 #include <QAbstractAxis>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -689,6 +691,45 @@ private slots:
         // The shell's line for this window reaches it whatever the help mode.
         SetGraphStatusLine(s.t.app(), "Graph help");
         QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Graph help"));
+    }
+
+
+    // A column with zeros and losses charted as a pie: the points of no size draw neither a
+    // name nor an edge, so the names do not pile up on one spot (an all-zero column draws none).
+    void pieSlicesOfNoSizeAreNotNamed_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<QString>("named");
+        QTest::newRow("losses, 2-D") << 1 << 0 << "Ann A|Cy C";
+        QTest::newRow("losses, 3-D") << 1 << 1 << "Ann A|Cy C";
+        QTest::newRow("fractions and a zero") << 2 << 0 << "Ann A|Bob B|Cy C";
+        QTest::newRow("all zero") << 3 << 0 << "";
+    }
+    void pieSlicesOfNoSizeAreNotNamed()
+    {
+        QFETCH(int, column);
+        QFETCH(int, type);
+        QFETCH(QString, named);
+        GraphSetup s(QStringLiteral("signed.sts"));
+        s.grid().userPress(0, column);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(QStringLiteral("-1000"));
+        w.cmbSort[1]->userChoose(type);
+        QCOMPARE(w.Xgraph.points.size(), 4);
+        const QList<QAbstractSeries *> series = w.XgraphView->chart()->series();
+        QCOMPARE(series.size(), 1);
+        auto *pie = qobject_cast<QPieSeries *>(series.first());
+        QVERIFY(pie);
+        QStringList shown;
+        for (QPieSlice *slice : pie->slices()) {
+            if (slice->isLabelVisible())
+                shown << slice->label();
+            if (slice->value() <= 0)
+                QCOMPARE(slice->pen().style(), Qt::NoPen);
+        }
+        QCOMPARE(shown.join(QLatin1Char('|')), named);
     }
 
     void screenshots()
