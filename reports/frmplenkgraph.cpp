@@ -909,7 +909,12 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
         line->setPen(QPen(colour ? Palette[0] : QColor(Qt::black), 2));
         QAbstractSeries *shown = line;
         if (Xgraph.type == Area) {
-            auto *area = new QAreaSeries(line);
+            // The area lies between the line and the value 0, so a loss is shaded below the
+            // zero line rather than from the foot of the axis up.
+            auto *zero = new QLineSeries;
+            for (int k = 0; k < points.size(); ++k)
+                zero->append(k, 0);
+            auto *area = new QAreaSeries(line, zero);
             area->setBrush(colour ? QBrush(Palette[0].lighter(150)) : QBrush(Qt::black, Qt::BDiagPattern));
             area->setPen(QPen(colour ? Palette[0] : QColor(Qt::black), 2));
             shown = area;

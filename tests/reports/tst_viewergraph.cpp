@@ -12,6 +12,8 @@
 #include "viewerfixture.h"
 
 #include <QAbstractAxis>
+#include <QAreaSeries>
+#include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QChart>
@@ -730,6 +732,39 @@ private slots:
                 QCOMPARE(slice->pen().style(), Qt::NoPen);
         }
         QCOMPARE(shown.join(QLatin1Char('|')), named);
+    }
+
+    // An area chart shades between the line and the value 0: a loss lies below the zero line.
+    void areaLiesBetweenTheLineAndZero_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("losses") << 1;
+        QTest::newRow("fractions") << 2;
+    }
+    void areaLiesBetweenTheLineAndZero()
+    {
+        QFETCH(int, column);
+        GraphSetup s(QStringLiteral("signed.sts"));
+        s.grid().userPress(0, column);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(QStringLiteral("-1000"));
+        w.cmbSort[1]->userChoose(5); // Area
+        QCOMPARE(w.Xgraph.points.size(), 4);
+        QAreaSeries *area = nullptr;
+        for (QAbstractSeries *series : w.XgraphView->chart()->series())
+            if (auto *a = qobject_cast<QAreaSeries *>(series))
+                area = a;
+        QVERIFY(area);
+        QVERIFY(area->lowerSeries());
+        const QList<QPointF> upper = area->upperSeries()->points();
+        const QList<QPointF> lower = area->lowerSeries()->points();
+        QCOMPARE(lower.size(), upper.size());
+        for (int k = 0; k < lower.size(); ++k) {
+            QCOMPARE(lower[k].x(), upper[k].x());
+            QCOMPARE(lower[k].y(), 0.0);
+            QCOMPARE(upper[k].y(), w.Xgraph.points[k].value);
+        }
     }
 
     void screenshots()
