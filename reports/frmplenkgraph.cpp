@@ -718,8 +718,9 @@ void frmPlenkGraph::printChart(bool colour)
     // At the margins; the printable area starts inside the paper's unprintable border.
     const double x = std::max(0.0, left * TwipsPerInch - (surface.Width() - surface.ScaleWidth()) / 2);
     const double y = std::max(0.0, top * TwipsPerInch - (surface.Height() - surface.ScaleHeight()) / 2);
-    // Twice the screen's resolution, so the print is not coarse.
-    const QImage picture = chartPicture(std::max(1, int(width / 7.5)), std::max(1, int(height / 7.5)), colour);
+    // Laid out at its size on paper, so its texts print at their point sizes, and drawn at twice
+    // the screen's resolution, so the print is not coarse.
+    const QImage picture = chartPicture(std::max(1, int(width / 7.5)), std::max(1, int(height / 7.5)), colour, 2);
     surface.PaintPicture(picture, x, y, width, height);
     if (border)
         surface.Line(x, y, x + width, y + height, Qt::black, PrintSurface::LineForm::Box);
@@ -755,19 +756,20 @@ void frmPlenkGraph::drawChart()
     }
 }
 
-QImage frmPlenkGraph::chartPicture(int width, int height, bool colour) const
+QImage frmPlenkGraph::chartPicture(int width, int height, bool colour, double scale) const
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
+    const double w = width / scale, h = height / scale;
     QGraphicsScene scene;
-    QChart *chart = makeChart(colour, width);
+    QChart *chart = makeChart(colour, int(w));
     scene.addItem(chart);
-    chart->setGeometry(QRectF(0, 0, width, height));
+    chart->setGeometry(QRectF(0, 0, w, h));
     if (chart->layout())
         chart->layout()->activate();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, w, h));
     painter.end();
     // The hatching tells the points apart; no colour of the chart's theme is left.
     return colour ? image : image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);

@@ -767,6 +767,57 @@ private slots:
         }
     }
 
+
+    // The chart printed to the page size is laid out at its size on paper: its title prints at
+    // its point size (12 points, Medium), not at half of it.
+    void printedTextsKeepTheirPointSize_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("colour") << 1;
+        QTest::newRow("monochrome") << 2;
+    }
+    void printedTextsKeepTheirPointSize()
+    {
+        QFETCH(int, button);
+        struct KeepingSurface : RecorderSurface {
+            QImage picture;
+            void drawPicture(const QImage &image, double x, double y, double w, double h) override
+            {
+                picture = image;
+                RecorderSurface::drawPicture(image, x, y, w, h);
+            }
+        };
+        GraphSetup s(QStringLiteral("signed.sts"));
+        s.grid().userPress(0, 1);
+        auto *recorder = new KeepingSurface;
+        s.t.app().record<SystemPrinter>().surface.reset(recorder);
+        CurrentPageSetup(s.t.app()).Margins = {".5", ".5", ".5", ".5"};
+        frmPlenkGraph &w = s.graph();
+        w.GroupEdit3D1[button]->userClick();
+        QCOMPARE(recorder->pages().size(), 1);
+        const QImage &picture = recorder->picture;
+        QVERIFY(!picture.isNull());
+        // Printed 11520 twips wide.
+        const double twipsPerPixel = 11520.0 / picture.width();
+        // The title is the first band of ink from the top.
+        auto inked = [&](int y) {
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+            return false;
+        };
+        int top = 0;
+        while (top < picture.height() && !inked(top))
+            ++top;
+        int bottom = top;
+        while (bottom < picture.height() && inked(bottom))
+            ++bottom;
+        QVERIFY(top < picture.height());
+        // "(Net)" of a 12-point title inks most of the 240 twips of its size.
+        const double inkTwips = (bottom - top) * twipsPerPixel;
+        QVERIFY2(inkTwips >= 160 && inkTwips <= 320, qPrintable(QString::number(inkTwips)));
+    }
+
     void screenshots()
     {
         GraphSetup s;
