@@ -860,13 +860,22 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
     // cuts its title down to an ellipsis.
     if (!labels)
         axisX->setLabelsBrush(Qt::transparent);
-    // Names wider than a point's share of the chart would be cut to "...": they stand upright.
+    // Names wider than a point's share of the plot would be cut to "...": they stand upright.
+    // The plot is the chart less the value axis beside it and the legend, when there is one.
     if (!points.isEmpty()) {
         const QFontMetricsF metrics(axisX->labelsFont());
         double widest = 0;
         for (const GraphPoint &p : points)
             widest = std::max(widest, metrics.horizontalAdvance(p.label));
-        if (widest > 0.7 * width / double(points.size()))
+        double plotWidth = width - 100.0;
+        if (anyLegend) {
+            const QFontMetricsF legendMetrics(chart->legend()->font());
+            double widestLegend = 0;
+            for (const GraphPoint &p : points)
+                widestLegend = std::max(widestLegend, legendMetrics.horizontalAdvance(p.legend));
+            plotWidth -= widestLegend + 50;
+        }
+        if (widest > 0.75 * std::max(plotWidth, 1.0) / double(points.size()))
             axisX->setLabelsAngle(-90);
     }
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);

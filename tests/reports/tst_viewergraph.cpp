@@ -351,6 +351,35 @@ private slots:
         QCOMPARE(int(axes.first()->labelsAngle()), angle);
     }
 
+    // With the legend on, the legend narrows the plot: names that fit without it stand upright
+    // with it rather than being cut to "..." ("Carl Bo...").
+    void namesStandUprightBesideTheLegend_data()
+    {
+        QTest::addColumn<bool>("legend");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<int>("angle");
+        QTest::newRow("bars, no legend") << false << 3 << 0;
+        QTest::newRow("bars, legend") << true << 3 << -90;
+        QTest::newRow("line, legend") << true << 4 << -90;
+    }
+    void namesStandUprightBesideTheLegend()
+    {
+        QFETCH(bool, legend);
+        QFETCH(int, type);
+        QFETCH(int, angle);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.cmbSort[1]->userChoose(type);
+        if (legend)
+            w.Legend3D1.userClick();
+        QCOMPARE(w.Legend3D1.Value(), legend);
+        QCOMPARE(w.Xgraph.points.size(), 5);
+        const QList<QAbstractAxis *> axes = w.XgraphView->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(int(axes.first()->labelsAngle()), angle);
+    }
+
     // A chart with no point (a single row chosen, or every row grouped) keeps its axis
     // titles beside and under the empty plot, not in the chart's top corner.
     void anEmptyChartKeepsItsAxisTitlesInPlace()
