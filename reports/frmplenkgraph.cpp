@@ -718,8 +718,9 @@ void frmPlenkGraph::printChart(bool colour)
     // At the margins; the printable area starts inside the paper's unprintable border.
     const double x = std::max(0.0, left * TwipsPerInch - (surface.Width() - surface.ScaleWidth()) / 2);
     const double y = std::max(0.0, top * TwipsPerInch - (surface.Height() - surface.ScaleHeight()) / 2);
-    // Twice the screen's resolution, so the print is not coarse.
-    const QImage picture = chartPicture(std::max(1, int(width / 7.5)), std::max(1, int(height / 7.5)), colour);
+    // Laid out at its size on paper, so its texts print at their point sizes, and drawn at twice
+    // the screen's resolution, so the print is not coarse.
+    const QImage picture = chartPicture(std::max(1, int(width / 7.5)), std::max(1, int(height / 7.5)), colour, 2);
     surface.PaintPicture(picture, x, y, width, height);
     if (border)
         surface.Line(x, y, x + width, y + height, Qt::black, PrintSurface::LineForm::Box);
@@ -755,19 +756,20 @@ void frmPlenkGraph::drawChart()
     }
 }
 
-QImage frmPlenkGraph::chartPicture(int width, int height, bool colour) const
+QImage frmPlenkGraph::chartPicture(int width, int height, bool colour, double scale) const
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
+    const double w = width / scale, h = height / scale;
     QGraphicsScene scene;
-    QChart *chart = makeChart(colour, width);
+    QChart *chart = makeChart(colour, int(w));
     scene.addItem(chart);
-    chart->setGeometry(QRectF(0, 0, width, height));
+    chart->setGeometry(QRectF(0, 0, w, h));
     if (chart->layout())
         chart->layout()->activate();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, w, h));
     painter.end();
     // The hatching tells the points apart; no colour of the chart's theme is left.
     return colour ? image : image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
@@ -826,8 +828,11 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
         for (int k = 0; k < points.size(); ++k) {
             QPieSlice *slice = series->append(chartText(points[k].label), std::max(points[k].value, 0.0));
             slice->setBrush(brushOf(k, colour));
-            slice->setPen(outline);
-            slice->setLabelVisible(labels);
+            // A point of no size (zero, or a loss) has no slice: neither its edge nor its name
+            // is drawn, else the names of such points pile up on one spot of the pie.
+            const bool sized = points[k].value > 0;
+            slice->setPen(sized ? outline : QPen(Qt::NoPen));
+            slice->setLabelVisible(labels && sized);
         }
         chart->addSeries(series);
         const QList<QLegendMarker *> markers = chart->legend()->markers(series);
@@ -855,13 +860,22 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
     // cuts its title down to an ellipsis.
     if (!labels)
         axisX->setLabelsBrush(Qt::transparent);
-    // Names wider than a point's share of the chart would be cut to "...": they stand upright.
+    // Names wider than a point's share of the plot would be cut to "...": they stand upright.
+    // The plot is the chart less the value axis beside it and the legend, when there is one.
     if (!points.isEmpty()) {
         const QFontMetricsF metrics(axisX->labelsFont());
         double widest = 0;
         for (const GraphPoint &p : points)
             widest = std::max(widest, metrics.horizontalAdvance(p.label));
-        if (widest > 0.7 * width / double(points.size()))
+        double plotWidth = width - 100.0;
+        if (anyLegend) {
+            const QFontMetricsF legendMetrics(chart->legend()->font());
+            double widestLegend = 0;
+            for (const GraphPoint &p : points)
+                widestLegend = std::max(widestLegend, legendMetrics.horizontalAdvance(p.legend));
+            plotWidth -= widestLegend + 50;
+        }
+        if (widest > 0.75 * std::max(plotWidth, 1.0) / double(points.size()))
             axisX->setLabelsAngle(-90);
     }
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
@@ -906,7 +920,12 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
         line->setPen(QPen(colour ? Palette[0] : QColor(Qt::black), 2));
         QAbstractSeries *shown = line;
         if (Xgraph.type == Area) {
-            auto *area = new QAreaSeries(line);
+            // The area lies between the line and the value 0, so a loss is shaded below the
+            // zero line rather than from the foot of the axis up.
+            auto *zero = new QLineSeries;
+            for (int k = 0; k < points.size(); ++k)
+                zero->append(k, 0);
+            auto *area = new QAreaSeries(line, zero);
             area->setBrush(colour ? QBrush(Palette[0].lighter(150)) : QBrush(Qt::black, Qt::BDiagPattern));
             area->setPen(QPen(colour ? Palette[0] : QColor(Qt::black), 2));
             shown = area;

@@ -137,8 +137,9 @@ public:
     void drawChart();
     // Whether the chart covers the settings.
     bool chartShown() const;
-    // The chart as a picture of `width` x `height` pixels, in colour or in hatching.
-    QImage chartPicture(int width, int height, bool colour) const;
+    // The chart as a picture of `width` x `height` pixels, in colour or in hatching, laid out
+    // on `scale` times fewer screen pixels (its texts `scale` times larger).
+    QImage chartPicture(int width, int height, bool colour, double scale = 1) const;
     // The chart's size on screen, in twips.
     int chartWidth() const;
     int chartHeight() const;

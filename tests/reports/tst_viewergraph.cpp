@@ -12,6 +12,10 @@
 #include "viewerfixture.h"
 
 #include <QAbstractAxis>
+#include <QAreaSeries>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -342,6 +346,35 @@ private slots:
         frmPlenkGraph &w = s.graph();
         w.cmbSort[1]->setListIndex(type);
         QCOMPARE(w.Xgraph.points.size(), rows);
+        const QList<QAbstractAxis *> axes = w.XgraphView->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(int(axes.first()->labelsAngle()), angle);
+    }
+
+    // With the legend on, the legend narrows the plot: names that fit without it stand upright
+    // with it rather than being cut to "..." ("Carl Bo...").
+    void namesStandUprightBesideTheLegend_data()
+    {
+        QTest::addColumn<bool>("legend");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<int>("angle");
+        QTest::newRow("bars, no legend") << false << 3 << 0;
+        QTest::newRow("bars, legend") << true << 3 << -90;
+        QTest::newRow("line, legend") << true << 4 << -90;
+    }
+    void namesStandUprightBesideTheLegend()
+    {
+        QFETCH(bool, legend);
+        QFETCH(int, type);
+        QFETCH(int, angle);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.cmbSort[1]->userChoose(type);
+        if (legend)
+            w.Legend3D1.userClick();
+        QCOMPARE(w.Legend3D1.Value(), legend);
+        QCOMPARE(w.Xgraph.points.size(), 5);
         const QList<QAbstractAxis *> axes = w.XgraphView->chart()->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
         QCOMPARE(int(axes.first()->labelsAngle()), angle);
@@ -689,6 +722,129 @@ private slots:
         // The shell's line for this window reaches it whatever the help mode.
         SetGraphStatusLine(s.t.app(), "Graph help");
         QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Graph help"));
+    }
+
+
+    // A column with zeros and losses charted as a pie: the points of no size draw neither a
+    // name nor an edge, so the names do not pile up on one spot (an all-zero column draws none).
+    void pieSlicesOfNoSizeAreNotNamed_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<QString>("named");
+        QTest::newRow("losses, 2-D") << 1 << 0 << "Ann A|Cy C";
+        QTest::newRow("losses, 3-D") << 1 << 1 << "Ann A|Cy C";
+        QTest::newRow("fractions and a zero") << 2 << 0 << "Ann A|Bob B|Cy C";
+        QTest::newRow("all zero") << 3 << 0 << "";
+    }
+    void pieSlicesOfNoSizeAreNotNamed()
+    {
+        QFETCH(int, column);
+        QFETCH(int, type);
+        QFETCH(QString, named);
+        GraphSetup s(QStringLiteral("signed.sts"));
+        s.grid().userPress(0, column);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(QStringLiteral("-1000"));
+        w.cmbSort[1]->userChoose(type);
+        QCOMPARE(w.Xgraph.points.size(), 4);
+        const QList<QAbstractSeries *> series = w.XgraphView->chart()->series();
+        QCOMPARE(series.size(), 1);
+        auto *pie = qobject_cast<QPieSeries *>(series.first());
+        QVERIFY(pie);
+        QStringList shown;
+        for (QPieSlice *slice : pie->slices()) {
+            if (slice->isLabelVisible())
+                shown << slice->label();
+            if (slice->value() <= 0)
+                QCOMPARE(slice->pen().style(), Qt::NoPen);
+        }
+        QCOMPARE(shown.join(QLatin1Char('|')), named);
+    }
+
+    // An area chart shades between the line and the value 0: a loss lies below the zero line.
+    void areaLiesBetweenTheLineAndZero_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("losses") << 1;
+        QTest::newRow("fractions") << 2;
+    }
+    void areaLiesBetweenTheLineAndZero()
+    {
+        QFETCH(int, column);
+        GraphSetup s(QStringLiteral("signed.sts"));
+        s.grid().userPress(0, column);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(QStringLiteral("-1000"));
+        w.cmbSort[1]->userChoose(5); // Area
+        QCOMPARE(w.Xgraph.points.size(), 4);
+        QAreaSeries *area = nullptr;
+        for (QAbstractSeries *series : w.XgraphView->chart()->series())
+            if (auto *a = qobject_cast<QAreaSeries *>(series))
+                area = a;
+        QVERIFY(area);
+        QVERIFY(area->lowerSeries());
+        const QList<QPointF> upper = area->upperSeries()->points();
+        const QList<QPointF> lower = area->lowerSeries()->points();
+        QCOMPARE(lower.size(), upper.size());
+        for (int k = 0; k < lower.size(); ++k) {
+            QCOMPARE(lower[k].x(), upper[k].x());
+            QCOMPARE(lower[k].y(), 0.0);
+            QCOMPARE(upper[k].y(), w.Xgraph.points[k].value);
+        }
+    }
+
+
+    // The chart printed to the page size is laid out at its size on paper: its title prints at
+    // its point size (12 points, Medium), not at half of it.
+    void printedTextsKeepTheirPointSize_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("colour") << 1;
+        QTest::newRow("monochrome") << 2;
+    }
+    void printedTextsKeepTheirPointSize()
+    {
+        QFETCH(int, button);
+        struct KeepingSurface : RecorderSurface {
+            QImage picture;
+            void drawPicture(const QImage &image, double x, double y, double w, double h) override
+            {
+                picture = image;
+                RecorderSurface::drawPicture(image, x, y, w, h);
+            }
+        };
+        GraphSetup s(QStringLiteral("signed.sts"));
+        s.grid().userPress(0, 1);
+        auto *recorder = new KeepingSurface;
+        s.t.app().record<SystemPrinter>().surface.reset(recorder);
+        CurrentPageSetup(s.t.app()).Margins = {".5", ".5", ".5", ".5"};
+        frmPlenkGraph &w = s.graph();
+        w.GroupEdit3D1[button]->userClick();
+        QCOMPARE(recorder->pages().size(), 1);
+        const QImage &picture = recorder->picture;
+        QVERIFY(!picture.isNull());
+        // Printed 11520 twips wide.
+        const double twipsPerPixel = 11520.0 / picture.width();
+        // The title is the first band of ink from the top.
+        auto inked = [&](int y) {
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return true;
+            return false;
+        };
+        int top = 0;
+        while (top < picture.height() && !inked(top))
+            ++top;
+        int bottom = top;
+        while (bottom < picture.height() && inked(bottom))
+            ++bottom;
+        QVERIFY(top < picture.height());
+        // "(Net)" of a 12-point title inks most of the 240 twips of its size.
+        const double inkTwips = (bottom - top) * twipsPerPixel;
+        QVERIFY2(inkTwips >= 160 && inkTwips <= 320, qPrintable(QString::number(inkTwips)));
     }
 
     void screenshots()
