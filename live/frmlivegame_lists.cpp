@@ -134,9 +134,11 @@ void frmLiveGame::choiceList_KeyPress(int &keyAscii)
 
 void frmLiveGame::choiceList_LostFocus(ComboBox &list)
 {
+    // A closed list gets back the height it had before it dropped: grown by a little at every
+    // closing, the lists crept down over "# of Plays" play by play.
     PassOver([&] {
         const int stored = list.Tag().toInt();
-        list.setHeight(stored > 600 ? 500 : stored + 50);
+        list.setHeight(stored > 600 ? 500 : stored);
     });
     PassOver([this] { lstPlayResults.setVisible(true); });
     PassOver([this] { parkFocus(); });

@@ -468,6 +468,12 @@ void frmLiveGame::LoadWorksheet()
         GridModel &grid = GridEvents->model();
         grid.setRows(1);
         m_fitRows = 0; // every row is new
+        // Once plays were logged, the score columns are headed by the teams' abbreviations, as
+        // they were when the worksheet was saved.
+        if (s.eventGrid.size() > 1 && s.eventGrid.front().size() > 5)
+            for (int c = 4; c <= 5; ++c)
+                if (!s.eventGrid.front().at(c).trimmed().isEmpty())
+                    grid.setTextMatrix(0, c, s.eventGrid.front().at(c));
         for (size_t r = 1; r < s.eventGrid.size(); ++r) {
             grid.setRows(grid.rows() + 1);
             const QStringList &cells = s.eventGrid[r];

@@ -458,8 +458,11 @@ void frmLiveGame::setEventGridHeadings()
     if (grid.rows() < 1)
         grid.setRows(1);
     grid.setCols(20);
+    // Below a loaded play the score columns keep the teams' abbreviations they were saved with.
+    const bool played = grid.rows() > 1;
     for (int c = 0; c < 20; ++c)
-        grid.setTextMatrix(0, c, QString::fromLatin1(titles[c]));
+        if (!(played && (c == 4 || c == 5) && !grid.textMatrix(0, c).trimmed().isEmpty()))
+            grid.setTextMatrix(0, c, QString::fromLatin1(titles[c]));
     for (int c = 0; c <= 10; ++c) {
         const int alignment = c == 6 ? GridModel::AlignRight : c == 7 ? GridModel::AlignLeft : GridModel::AlignCenter;
         grid.setColAlignment(c, alignment);

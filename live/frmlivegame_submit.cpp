@@ -401,8 +401,8 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         grpPlayType[0]->setTag(QStringLiteral("-1"));
         PassOver([this] { grpPlayType[0]->setValue(true); });
     }
-    PassOver([this] { cmbFormation.setHeight(storedInt(NumText::Val(cmbFormation.Tag())) + 50); });
-    PassOver([this] { cmbDefense.setHeight(storedInt(NumText::Val(cmbDefense.Tag())) + 50); });
+    PassOver([this] { cmbFormation.setHeight(storedInt(NumText::Val(cmbFormation.Tag()))); });
+    PassOver([this] { cmbDefense.setHeight(storedInt(NumText::Val(cmbDefense.Tag()))); });
     cmbFormation.setText(QStringLiteral("Formation"));
     cmbDefense.setText(QStringLiteral("Defense"));
     cmbBlitz.setText(QStringLiteral("Bltz"));

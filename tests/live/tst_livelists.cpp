@@ -289,7 +289,7 @@ private slots:
         QVERIFY(w.cmbDefense.Height() > closedHeight + 50);
         inEditor(l, editor, QStringLiteral("dive, sweep\r\n\tnickel\r\n"));
         w.cmbDefense.userChoose(w.cmbDefense.ListCount() - 1);
-        QCOMPARE(w.cmbDefense.Height(), closedHeight + 50);
+        QCOMPARE(w.cmbDefense.Height(), closedHeight);
         QVERIFY(editor.seen);
         QCOMPARE(editor.caption, l.path(QStringLiteral("defense.dat")));
         QCOMPARE(entries(w.cmbDefense), QStringList({"dive, sweep", "nickel", Add}));
@@ -307,6 +307,39 @@ private slots:
     }
 
     // The entry panel's lists: the blitz's first tap, the closing height, the quick picks.
+    // A formation and a defense picked for play after play: each list closes to the height it
+    // had, and the defense list stays clear of "# of Plays" below it.
+    void choiceListsKeepTheirHeight()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int formation = w.cmbFormation.Height(), defense = w.cmbDefense.Height();
+        QVERIFY(w.cmbDefense.Top() + defense <= w.Label3.Top());
+        situation(w, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20:L"), QStringLiteral("20:L"));
+        for (int play = 0; play < 4; ++play) {
+            for (ComboBox *list : {&w.cmbFormation, &w.cmbDefense}) {
+                QTest::mouseClick(list->widget(), Qt::LeftButton);
+                list->widget()->setFocus(Qt::MouseFocusReason);
+                QListView *view = list->widget()->findChild<QListView *>();
+                QVERIFY(view);
+                QVERIFY(list->Height() > formation);
+                const QRect item = view->visualRect(view->model()->index(1, 0));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+            }
+            QCOMPARE(w.cmbFormation.Height(), formation);
+            QCOMPARE(w.cmbDefense.Height(), defense);
+            describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("3"));
+            submit(w);
+            QCOMPARE(w.cmbFormation.Text(), QStringLiteral("Formation"));
+            QCOMPARE(w.cmbFormation.Height(), formation);
+            QCOMPARE(w.cmbDefense.Height(), defense);
+        }
+        QVERIFY(w.cmbDefense.Top() + w.cmbDefense.Height() <= w.Label3.Top());
+        closeGame(l, w);
+    }
+
     void entryLists()
     {
         LiveFixture l;
@@ -330,7 +363,7 @@ private slots:
         w.cmbDefense.setHeight(315);
         w.cmbDefense_GotFocus();
         w.choiceList_LostFocus(w.cmbDefense);
-        QCOMPARE(w.cmbDefense.Height(), 365);
+        QCOMPARE(w.cmbDefense.Height(), 315);
 
         w.Image1->onClick();
         QCOMPARE(w.cmbDefense.Text(), QStringLiteral("4-4"));

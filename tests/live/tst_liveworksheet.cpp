@@ -1,4 +1,5 @@
 #include "livefixture.h"
+#include "liveplays.h"
 
 #include "live/livegamestate.h"
 #include "live/worksheetfile.h"
@@ -114,6 +115,34 @@ private slots:
         QCOMPARE(w.txtLocation[0]->Text(), QString(from).replace(' ', ':'));
         QCOMPARE(w.txtLocation[1]->Text(), QString(to).replace(' ', ':'));
         QCOMPARE(w.txtYards.Text(), yards);
+    }
+
+    // Reopened after a play, the score columns of the event grid keep the teams' abbreviations
+    // as their headings rather than going back to "H" and "V".
+    void reopenedGridKeepsTheScoreHeadings()
+    {
+        LiveFixture l;
+        QString home, visitor;
+        {
+            frmLiveGame &w = liveplays::openGame(l);
+            liveplays::situation(w, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20:L"), QStringLiteral("20:L"));
+            liveplays::describe(w, liveplays::Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+            liveplays::submit(w);
+            home = w.GridEvents->model().textMatrix(0, 4);
+            visitor = w.GridEvents->model().textMatrix(0, 5);
+            QVERIFY(!home.isEmpty() && home != QLatin1String("H"));
+            QVERIFY(!visitor.isEmpty() && visitor != QLatin1String("V"));
+            l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+            l.prompts().answerMsg(Answer::Yes, QStringLiteral("OK To Save Changes For The Game Against"));
+            l.closeWorksheet();
+        }
+        frmLiveGame &w = l.open(1);
+        QCOMPARE(w.GridEvents->model().rows(), 2);
+        QCOMPARE(w.GridEvents->model().textMatrix(0, 4), home);
+        QCOMPARE(w.GridEvents->model().textMatrix(0, 5), visitor);
+        QCOMPARE(w.GridEvents->model().textMatrix(0, 3), QStringLiteral("Clock"));
+        QCOMPARE(w.GridEvents->model().textMatrix(0, 6), QStringLiteral("Down"));
+        liveplays::closeGame(l, w);
     }
 
     void firstGameShowsTheSetUpTip()
