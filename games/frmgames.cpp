@@ -3,6 +3,7 @@
 
 #include "platform/controlnames.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/childwindow.h"
@@ -227,8 +228,7 @@ void frmGames::buildFrame()
                                      txtTeam.widget(), txtRunsGiven[0]->widget()};
     for (int k = 3; k <= 18; ++k)
         header.push_back(txtRunsGiven[std::size_t(k)]->widget());
-    for (std::size_t k = 1; k < header.size(); ++k)
-        QWidget::setTabOrder(header[k - 1], header[k]);
+    setTabChain(header);
 
     // The heading, page title and tabs above the pages; the position boxes under them.
     panelHeading.Move(PageLeft, 1960, PageWidth, 300);

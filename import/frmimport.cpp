@@ -4,6 +4,7 @@
 #include "platform/controlnames.h"
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
 #include "shell/app.h"
@@ -127,8 +128,7 @@ void frmImport::build()
                         chkName.widget(),       chkskip1.widget(),      cmdBrowse.widget(),
                         lstNewPlayers.widget(), cmdImport[0]->widget(), cmdImport[2]->widget(),
                         Command1.widget(),      cmdImport[1]->widget()};
-    for (size_t k = 1; k < std::size(chain); ++k)
-        QWidget::setTabOrder(chain[k - 1], chain[k]);
+    setTabChain(chain);
 }
 
 void frmImport::wire()

@@ -3,6 +3,7 @@
 #include "platform/controlnames.h"
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
 #include "shell/app.h"
@@ -364,8 +365,7 @@ void frmOrder::wire()
                         txtZip.widget(), txtPhone.widget(), Combo1.widget(), chkPlayer[0]->widget(),
                         txtQuantity.widget(), cmdPrint.widget(), cmdCancel.widget(), cmdComments.widget(),
                         cmdSupportLine.widget(), Check3D1[0]->widget(), Text1.widget()};
-    for (size_t k = 1; k < std::size(chain); ++k)
-        QWidget::setTabOrder(chain[k - 1], chain[k]);
+    setTabChain(chain);
 }
 
 // ---------------------------------------------------------------- loading and unloading

@@ -5,6 +5,7 @@
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "reports/frmstatorder.h"
@@ -27,7 +28,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <vector>
 
 namespace {
@@ -264,18 +264,7 @@ frmSorttype::frmSorttype(App &app)
     }
     wireControls();
     setReportTabOrder();
-    const std::pair<QKeySequence, int> tabKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto &[keys, step] : tabKeys) {
-        auto *shortcut = new QShortcut(keys, this);
-        const int by = step;
-        connect(shortcut, &QShortcut::activated, this, [this, by] { guardedRun(m_app, [&] { stepTab(by); }); });
-    }
+    addTabStepKeys(*this, [this](int by) { guardedRun(m_app, [&] { stepTab(by); }); });
 
     nameControls({NAMED(Image1), NAMED(lblTabs), NAMED(Options), NAMED(chkStats), NAMED(lblStatOptions), NAMED(chkFrom),
                   NAMED(txtDate), NAMED(lblReports), NAMED(cmbReports), NAMED(lblGrid1), NAMED(imgOptStats),
@@ -1108,8 +1097,7 @@ void frmSorttype::setReportTabOrder()
     for (Control *c : std::initializer_list<Control *>{&lstSortNames, &txtSort, chkHome[0].get(), chkHome[1].get(),
                                                        &cmdOk, &cmdCancel, &cmdAll, &cmdHelp})
         order.push_back(c->widget());
-    for (std::size_t k = 1; k < order.size(); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    setTabChain(order);
 }
 
 ReportOptions &StatFilterOptions(App &app)

@@ -5,6 +5,7 @@
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QShortcut>
 
 namespace {
 
@@ -293,18 +293,11 @@ void frmRoster::wireControls()
                 first.SetFocus();
         });
     };
-    const QKeySequence nextKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
-    const QKeySequence previousKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                         QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
-    for (const QKeySequence &keys : nextKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(1); });
-    for (const QKeySequence &keys : previousKeys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepTab] { stepTab(-1); });
+    addTabStepKeys(*this, stepTab);
 
     QWidget *order[] = {txtHeading.widget(), lstOrder.widget(), cmdUpDown[0]->widget(), cmdUpDown[1]->widget(),
                         cmdUpDown[2]->widget()};
-    for (std::size_t k = 1; k < std::size(order); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    setTabChain(order);
 }
 
 QString frmRoster::categoryCaption(int category) const

@@ -4,6 +4,7 @@
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "shell/app.h"
@@ -447,8 +448,7 @@ void frmTeamsOpen::buildControls()
         cmdAddPlayer.widget(), cmdSavePlayer.widget(), cmdDeletePlayer.widget(), cmdImport.widget(),
         cmdTeamClose.widget(),
     };
-    for (std::size_t k = 1; k < std::size(order); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    setTabChain(order);
 }
 
 void frmTeamsOpen::wireBoxes()

@@ -4,6 +4,7 @@
 #include "platform/modalrun.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "printing/pagesetupdialog.h"
 #include "printing/pagesetuprecord.h"
@@ -205,8 +206,7 @@ void frmPageSet::build()
                                                        chkHeadings[0].get(), chkHeadings[1].get(), &cmdOpenOK,
                                                        &cmdOpenCancel})
         order.push_back(c->widget());
-    for (std::size_t k = 1; k < order.size(); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    setTabChain(order);
 }
 
 void frmPageSet::wire()
