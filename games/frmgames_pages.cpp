@@ -851,8 +851,11 @@ void frmGames::pctKeyboard_Click()
                                 .GetSetting(Prompts::programName(), QStringLiteral("Programs"),
                                             QStringLiteral("OnScreenKeyboard"))
                                 .trimmed();
-    if (program.startsWith(QLatin1Char('/')))
-        m_app.launcher().startProgram(program, {});
+    if (!program.startsWith(QLatin1Char('/'))) {
+        setStatus(QStringLiteral("No on-screen keyboard is set up"));
+        return;
+    }
+    m_app.launcher().startProgram(program, {});
 }
 
 // --- the side picture ---

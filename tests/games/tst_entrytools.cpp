@@ -570,12 +570,16 @@ private slots:
             f.t.app().settings().SaveSetting(Prompts::programName(), QStringLiteral("Programs"),
                                              QStringLiteral("OnScreenKeyboard"), setting);
         f.t.launcher().result = false;
-        w.pctKeyboard_Click();
+        w.lblStatus.setCaption(QString());
+        QTest::mouseClick(w.pctKeyboard->widget(), Qt::LeftButton);
         QCOMPARE(f.t.launcher().requests.size(), started ? 1 : 0);
         if (started) {
             QCOMPARE(f.t.launcher().requests[0].kind, QStringLiteral("program"));
             QCOMPARE(f.t.launcher().requests[0].target, setting);
             QVERIFY(f.t.launcher().requests[0].arguments.isEmpty());
+        } else {
+            // The button says why nothing opened, as the team window's does.
+            QCOMPARE(w.lblStatus.Caption(), QStringLiteral("No on-screen keyboard is set up"));
         }
     }
 
