@@ -1,0 +1,117 @@
+#include "gamefixture.h"
+
+#include "printing/pagesetuprecord.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportoptions.h"
+
+#include <QTest>
+
+// What the reports a coach runs from the team window and the game window say, checked by hand
+// against the sample team's three games.
+
+namespace {
+
+using F = ReportOptions;
+
+// Passes thrown, completions and carries; short headings, no percentages, every game type.
+void pickPassing(GameFixture &f)
+{
+    ReportOptions &o = StatFilterOptions(f.t.app());
+    o.statPick.fill(QStringLiteral("0"));
+    for (int code : {41, 44, 200})
+        o.statPick[size_t(code)] = QStringLiteral("-1");
+    o.flags.fill(0);
+    for (int flag : {F::Offensive, F::Rushing, F::Passing, F::Abbreviated})
+        o.setFlag(flag, 1);
+    o.gameTypes = QStringLiteral("ALL");
+    o.dateTicks = {0, 0};
+}
+
+void filterOk(GameFixture &f)
+{
+    f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) {
+        for (int i = 0; i < d.lstSortNames.ListCount(); ++i)
+            d.lstSortNames.setSelected(i, false);
+        d.cmdOk.userClick();
+    });
+}
+
+// The file's lines from after its heading block.
+QStringList bodyOf(const QString &path)
+{
+    const QStringList lines = linesOf(path);
+    return lines.mid(lines.indexOf(QStringLiteral(":end:")) + 1);
+}
+
+// The leader lines of one stat: from its heading line to the empty line after it.
+QStringList leadersOf(const QStringList &body, const QString &heading)
+{
+    const qsizetype at = body.indexOf(QStringLiteral(" \t \t") + heading + QLatin1Char('\t'));
+    if (at < 0)
+        return {};
+    QStringList lines;
+    for (qsizetype k = at + 1; k < body.size() && !body[k].isEmpty(); ++k)
+        lines << body[k];
+    return lines;
+}
+
+} // namespace
+
+class TestReportFigures : public QObject {
+    Q_OBJECT
+private slots:
+    // Create Leader Report over a report whose last row sums the rows above it: a player's games
+    // and his "Totals", the box score's players and "Total for Game", the season's games and
+    // "Team Totals". The leaders are the games or players; the sum is no leader.
+    void leadersLeaveTheTotalsRowOut_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("passes");
+        QTest::addColumn<QStringList>("carries");
+        QTest::newRow("a player's games") << "player" << QStringList{" 1 \t2 Northgate\t 24\t", " 2 \t1 Lakeview\t 18\t"}
+                                          << QStringList{" 1 \t2 Northgate\t 3\t", " 2 \t1 Lakeview\t 2\t"};
+        QTest::newRow("box score") << "game" << QStringList{" 1 \tMarcus Bell\t 16\t"}
+                                   << QStringList{" 1 \tDarnell Ortiz\t 24\t", " 2 \tMarcus Bell\t 1\t"};
+        QTest::newRow("multi-game summary") << "summary" << QStringList{" 1 \t2 Northgate\t 24\t", " 2 \t1 Lakeview\t 18\t"}
+                                            << QStringList{" 1 \t3 Central\t 25\t", " 2 \t2 Northgate\t 23\t"};
+    }
+    void leadersLeaveTheTotalsRowOut()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, passes);
+        QFETCH(QStringList, carries);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        CurrentPageSetup(f.t.app()).LeaderCount = QStringLiteral("2");
+        pickPassing(f);
+        filterOk(f);
+        if (report == QLatin1String("player")) {
+            frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+            QVERIFY(team);
+            team->lstPlayers.setListIndex(0); // Marcus Bell
+            team->cmdStats->userClick();
+        } else if (report == QLatin1String("game")) {
+            w.lstGames.setListIndex(2); // Central
+            w.mnuCurrentGame2->userClick();
+        } else {
+            w.mnuGameTotals[1]->userClick();
+        }
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+
+        viewer->mnuLeaderReport->userClick();
+
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.STT")));
+        QCOMPARE(leadersOf(body, QStringLiteral("Pass")), passes);
+        QCOMPARE(leadersOf(body, QStringLiteral("Carries")), carries);
+        QCOMPARE(viewer->lblTabs[0]->Caption(), QStringLiteral("Leaders"));
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestReportFigures)
+#include "tst_reportfigures.moc"
