@@ -1,5 +1,8 @@
 #include "gamefixture.h"
+#include "boxscorefixture.h"
+#include "team/teamclose.h"
 
+#include "games/showngame.h"
 #include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
@@ -109,6 +112,54 @@ private slots:
         QCOMPARE(leadersOf(body, QStringLiteral("Pass")), passes);
         QCOMPARE(leadersOf(body, QStringLiteral("Carries")), carries);
         QCOMPARE(viewer->lblTabs[0]->Caption(), QStringLiteral("Leaders"));
+    }
+    // The game window's two summaries with the filter's From or To date ticked and typed: only
+    // the games of those dates are rows (numbered as counted), and only they count in the
+    // totals row.
+    void summariesTakeTheFilterDates_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("bound"); // 0 From, 1 To
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("stat summary from 09/10/26")
+            << 1 << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"}
+            << "Team Totals\t\t\t 1/ 1/ 0\t 38\t 20\t40\t24\t48\t";
+        QTest::newRow("stat summary to 9/12/2026")
+            << 1 << 1 << "9/12/2026" << QStringList{"1 Lakeview", "2 Northgate"}
+            << "Team Totals\t\t\t 1/ 1/ 0\t 31\t 31\t42\t23\t43\t";
+        QTest::newRow("by quarter from 09/19/26")
+            << 2 << 0 << "09/19/26" << QStringList{"1 Central"}
+            << "Team Totals\t\t\t 1/ 0/ 0\t 28\t 3\t 7\t 14\t 0\t 7\t 0\t";
+    }
+    void summariesTakeTheFilterDates()
+    {
+        QFETCH(int, index);
+        QFETCH(int, bound);
+        QFETCH(QString, date);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, totals);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        pickPassing(f);
+        f.t.app().record<StatFilterScript>().steps.push_back([bound, date](frmSorttype &d) {
+            d.chkFrom[size_t(bound)]->userClick();
+            d.txtDate[size_t(bound)]->setText(date);
+            d.cmdOk.userClick();
+        });
+        w.mnuGameTotals[size_t(index)]->userClick();
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.sts")));
+        QStringList shown;
+        for (qsizetype k = 1; k < body.size() && !body[k].startsWith(QLatin1String("Team Totals")); ++k)
+            shown << withoutLeadingBlanks(body[k].section(QLatin1Char('\t'), 0, 0));
+        QCOMPARE(shown, rows);
+        QCOMPARE(body.value(rows.size() + 1), totals);
+        QVERIFY(f.t.prompts().shown().isEmpty());
     }
 };
 
