@@ -1,6 +1,4 @@
 #include "gamefixture.h"
-#include "boxscorefixture.h"
-#include "team/teamclose.h"
 
 #include "games/showngame.h"
 #include "printing/pagesetuprecord.h"
@@ -160,6 +158,56 @@ private slots:
         QCOMPARE(shown, rows);
         QCOMPARE(body.value(rows.size() + 1), totals);
         QVERIFY(f.t.prompts().shown().isEmpty());
+    }
+    // A kicking report that shows FG% and PAT% without the kicks made by distance or the extra
+    // points made: its totals rows read the season's kicks as the rows they sum (the kicker made
+    // 1 of 2 field goals and 8 of 8 extra points, 1 of 1 in the second game).
+    void kickingPercentagesReadTheKicksMade_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("team report") << "team"
+                                     << QStringList{"Sam Whitfield\t50.0\t100.0\t", "Total for Team \t50.0\t100.0\t"};
+        QTest::newRow("his own report")
+            << "player" << QStringList{"2 Northgate\t50.0\t100.0\t", "Totals\t50.0\t100.0\t"};
+        QTest::newRow("box score") << "game"
+                                   << QStringList{"Sam Whitfield\t50.0\t100.0\t", "Total for Game\t50.0\t100.0\t"};
+        QTest::newRow("multi-game summary")
+            << "summary" << QStringList{"2 Northgate\tA\t09/12/26\tL\t 10\t 17\t50.0\t100.0\t",
+                                        "Team Totals\t\t\t 2/ 1/ 0\t 59\t 34\t50.0\t100.0\t"};
+    }
+    void kickingPercentagesReadTheKicksMade()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, lines);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        ReportOptions &o = StatFilterOptions(f.t.app());
+        o.statPick.fill(QStringLiteral("0"));
+        for (int code : {240, 241})
+            o.statPick[size_t(code)] = QStringLiteral("-1");
+        o.flags.fill(0);
+        for (int flag : {F::Kicking, F::FieldGoal, F::Pat, F::Percentages, F::Abbreviated})
+            o.setFlag(flag, 1);
+        filterOk(f);
+        if (report == QLatin1String("team")) {
+            LiveTeamWindow(f.t.app())->cmdTeamStats->userClick();
+        } else if (report == QLatin1String("player")) {
+            frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+            team->lstPlayers.setListIndex(4); // Sam Whitfield
+            team->cmdStats->userClick();
+        } else if (report == QLatin1String("game")) {
+            w.lstGames.setListIndex(1); // Northgate
+            w.mnuCurrentGame2->userClick();
+        } else {
+            w.mnuGameTotals[1]->userClick();
+        }
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.sts")));
+        for (const QString &line : lines)
+            QVERIFY2(body.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + body.join(QLatin1Char('\n'))));
     }
 };
 
