@@ -309,6 +309,8 @@ void GameScheduleReport(App &app, frmGames &games)
     QCoreApplication::processEvents();
     const QString status = QStringLiteral("Compiling Game Schedule Please wait...");
     games.setStatus(status);
+    // The filter's From and To dates choose the games as they do for the team's reports.
+    GameSelector dates(options, QStringLiteral("ALL"), &prompts);
     const int count = games.lstGames.ListCount();
     for (int position = 0; position < count; ++position) {
         if (!selectGame(app, games, position))
@@ -316,7 +318,9 @@ void GameScheduleReport(App &app, frmGames &games)
         // The load wrote its own hint there.
         games.setStatus(status);
         const ShownGame game = shownGame(games);
-        const bool listed = GameSchedulePage::lists(typeList, game, home, away);
+        const bool listed = GameSchedulePage::lists(typeList, game, home, away) && dates.dateCounts(game.date);
+        if (dates.dateWarningShown())
+            options.dateWarningMark = QStringLiteral("T");
         if (progressCancelled(app, position, count, QStringLiteral("Compiling Schedule for ") + game.opponent))
             return;
         if (listed)

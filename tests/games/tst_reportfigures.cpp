@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(leadersOf(body, QStringLiteral("Carries")), carries);
         QCOMPARE(viewer->lblTabs[0]->Caption(), QStringLiteral("Leaders"));
     }
-    // The game window's two summaries with the filter's From or To date ticked and typed: only
-    // the games of those dates are rows (numbered as counted), and only they count in the
-    // totals row.
+    // The game window's two summaries and its schedule with the filter's From or To date ticked
+    // and typed: only the games of those dates are rows (numbered as counted), and only they
+    // count in the summaries' totals row.
     void summariesTakeTheFilterDates_data()
     {
         QTest::addColumn<int>("index");
@@ -130,6 +130,10 @@ private slots:
         QTest::newRow("by quarter from 09/19/26")
             << 2 << 0 << "09/19/26" << QStringList{"1 Central"}
             << "Team Totals\t\t\t 1/ 0/ 0\t 28\t 3\t 7\t 14\t 0\t 7\t 0\t";
+        QTest::newRow("schedule from 09/10/26") << 3 << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"}
+                                                << QString();
+        QTest::newRow("schedule to 09/12/26") << 3 << 1 << "09/12/26" << QStringList{"1 Lakeview", "2 Northgate"}
+                                              << QString();
     }
     void summariesTakeTheFilterDates()
     {
@@ -148,16 +152,26 @@ private slots:
             d.txtDate[size_t(bound)]->setText(date);
             d.cmdOk.userClick();
         });
-        w.mnuGameTotals[size_t(index)]->userClick();
+        if (index == 3) {
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+            w.mnuPrintSchedule->userClick();
+        } else {
+            w.mnuGameTotals[size_t(index)]->userClick();
+        }
         QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        QCOMPARE(f.t.prompts().pending(), 0);
 
-        const QStringList body = bodyOf(f.path(QStringLiteral("sample.sts")));
+        const bool schedule = index == 3;
+        const QStringList body = bodyOf(f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
         QStringList shown;
-        for (qsizetype k = 1; k < body.size() && !body[k].startsWith(QLatin1String("Team Totals")); ++k)
-            shown << withoutLeadingBlanks(body[k].section(QLatin1Char('\t'), 0, 0));
+        for (qsizetype k = 1; k < body.size() && !body[k].startsWith(QLatin1String("Team Totals")); ++k) {
+            const QStringList cells = body[k].split(QLatin1Char('\t'));
+            // The schedule's row: number, day, date, time, field, team ...
+            shown << (schedule ? cells.value(0) + QLatin1Char(' ') + cells.value(5) : withoutLeadingBlanks(cells[0]));
+        }
         QCOMPARE(shown, rows);
-        QCOMPARE(body.value(rows.size() + 1), totals);
-        QVERIFY(f.t.prompts().shown().isEmpty());
+        if (!schedule)
+            QCOMPARE(body.value(rows.size() + 1), totals);
     }
     // A kicking report that shows FG% and PAT% without the kicks made by distance or the extra
     // points made: its totals rows read the season's kicks as the rows they sum (the kicker made
