@@ -15,6 +15,7 @@
 #include "platform/waitpointer.h"
 #include "printing/pagesetuprecord.h"
 #include "reports/frmsorttype.h"
+#include "reports/gameselection.h"
 #include "reports/reportoptions.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
@@ -221,6 +222,8 @@ void GameTotalsReport(App &app, frmGames &games, int index)
     const QString status = QStringLiteral("Compiling Game Stats Please wait...");
     games.setStatus(status);
     const WaitPointer wait;
+    // The filter's From and To dates choose the games as they do for the team's reports.
+    GameSelector dates(options, QStringLiteral("ALL"), &prompts);
     StatVector totals{};
     double maxGames = 0;
     bool extraPointsSettled = false;
@@ -232,8 +235,11 @@ void GameTotalsReport(App &app, frmGames &games, int index)
         // The load wrote its own hint there.
         games.setStatus(status);
         const ShownGame game = shownGame(games);
-        if (!GameSummaryPage::counts(typeList, game, home, away))
+        if (!GameSummaryPage::counts(typeList, game, home, away) || !dates.dateCounts(game.date)) {
+            if (dates.dateWarningShown())
+                options.dateWarningMark = QStringLiteral("T");
             continue;
+        }
         if (progressCancelled(app, position, count, QStringLiteral("Compiling game vs ") + game.opponent))
             return;
         if (!extraPointsSettled) {
@@ -303,6 +309,8 @@ void GameScheduleReport(App &app, frmGames &games)
     QCoreApplication::processEvents();
     const QString status = QStringLiteral("Compiling Game Schedule Please wait...");
     games.setStatus(status);
+    // The filter's From and To dates choose the games as they do for the team's reports.
+    GameSelector dates(options, QStringLiteral("ALL"), &prompts);
     const int count = games.lstGames.ListCount();
     for (int position = 0; position < count; ++position) {
         if (!selectGame(app, games, position))
@@ -310,7 +318,9 @@ void GameScheduleReport(App &app, frmGames &games)
         // The load wrote its own hint there.
         games.setStatus(status);
         const ShownGame game = shownGame(games);
-        const bool listed = GameSchedulePage::lists(typeList, game, home, away);
+        const bool listed = GameSchedulePage::lists(typeList, game, home, away) && dates.dateCounts(game.date);
+        if (dates.dateWarningShown())
+            options.dateWarningMark = QStringLiteral("T");
         if (progressCancelled(app, position, count, QStringLiteral("Compiling Schedule for ") + game.opponent))
             return;
         if (listed)

@@ -123,6 +123,16 @@ bool GameSelector::dateInside(const QString &gameDate, const QString &bound, boo
     return from ? game->day() >= limit->day() : game->day() <= limit->day();
 }
 
+bool GameSelector::dateCounts(const QString &gameDate)
+{
+    bool inside = true;
+    if (m_fromOn)
+        inside = dateInside(gameDate, m_from, true);
+    if (inside && m_toOn)
+        inside = dateInside(gameDate, m_to, false);
+    return inside;
+}
+
 QString GameSelector::examine(const GameListEntry &entry, ReportRecord &record)
 {
     const QString skip = GameRowLabels::skipMark();
@@ -142,12 +152,7 @@ QString GameSelector::examine(const GameListEntry &entry, ReportRecord &record)
         key.append(QLatin1Char(':'));
     }
 
-    bool inside = true;
-    if (m_fromOn)
-        inside = dateInside(entry.field(3), m_from, true);
-    if (inside && m_toOn)
-        inside = dateInside(entry.field(3), m_to, false);
-    if (!inside)
+    if (!dateCounts(entry.field(3)))
         return skip;
 
     if (!m_all && !listHas(key))

@@ -73,6 +73,9 @@ public:
     // The label of one game, or the skip mark; a counted game is added to `record`.
     QString examine(const GameListEntry &entry, ReportRecord &record);
 
+    // Whether a game of this date lies inside the ticked From and To dates; true without a tick.
+    bool dateCounts(const QString &gameDate);
+
     bool dateWarningShown() const { return m_dateWarningShown; }
 
 private:

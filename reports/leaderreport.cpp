@@ -32,6 +32,15 @@ QString dropLeadingBlanks(const QString &text)
     return text.mid(i);
 }
 
+// The totals row of the other reports: a player's "Totals", the box score's "Total for Game"
+// (whose names begin "Total", as the viewer's sort takes a totals row) and the game summaries'
+// "Team Totals". Each sums the rows above it, so it would lead every stat.
+bool totalsRow(const QString &name)
+{
+    const QString upper = dropLeadingBlanks(name).toUpper();
+    return upper.startsWith(QLatin1String("TOTAL")) || upper.startsWith(QLatin1String("TEAM TOTALS"));
+}
+
 } // namespace
 
 int LeaderReport::leaderCount(const QString &text, int columns)
@@ -105,7 +114,7 @@ bool LeaderReport::build(const GridModel &grid, const Options &options,
         const bool opponent = dropLeadingBlanks(names[r]).left(8).toUpper() == QLatin1String("OPPONENT");
         const bool teamTotal = chopTrailingBlanks(names[r].left(14).toUpper()) == QLatin1String("TOTAL FOR TEAM");
         const bool passes = minColumn < 0 || NumText::Val(grid.textMatrix(r, minColumn)) > threshold;
-        eligible[size_t(r)] = !opponent && !teamTotal && passes;
+        eligible[size_t(r)] = !opponent && !teamTotal && !totalsRow(names[r]) && passes;
     }
 
     const int N = options.count;

@@ -14,7 +14,8 @@ class GridModel;
 // and "IP"/"INNINGS PITCHED" the minimum column, "TEAM"/"YEAR" a cell after the name,
 // "SIDE"/"POSITION" a " (text)" after the name, "#" nothing, "ERA"/"EARNED RUN AVERAGE" a
 // column in which low is best. None of the last three kinds gets a list. Opponents rows and
-// rows named "Total for Team" never lead.
+// totals rows ("Total for Team", a player's "Totals", "Total for Game", "Team Totals") never
+// lead.
 class LeaderReport {
 public:
     struct Options {

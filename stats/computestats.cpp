@@ -84,6 +84,26 @@ void filterScoring(const ComputeHeadings &headings, StatVector &game)
 // The codes scoreGame reads: the scoring codes.
 constexpr int ScoringCodes[] = {16, 39, 63, 68, 110, 74, 75, 76, 77, 78, 113, 83, 17, 40};
 
+// A game's scoring figures as they stood before the filter: a report's points count only the
+// scoring it shows, but its totals take every figure, so that the field goal and extra-point
+// percentages of a totals row read the kicks made as the game rows do.
+class KeptScoring {
+public:
+    explicit KeptScoring(const StatVector &game)
+    {
+        for (size_t i = 0; i < std::size(ScoringCodes); ++i)
+            m_values[i] = game[size_t(ScoringCodes[i])];
+    }
+    void restore(StatVector &game) const
+    {
+        for (size_t i = 0; i < std::size(ScoringCodes); ++i)
+            game[size_t(ScoringCodes[i])] = m_values[i];
+    }
+
+private:
+    std::array<float, std::size(ScoringCodes)> m_values;
+};
+
 // The number a team's extra-point text reads as. Every game of a report reads the same two
 // texts, so the last two read are remembered.
 double pointValue(const QString &text)
@@ -256,14 +276,22 @@ void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qi
     countGame(headings, game, totals, maxGames);
     // Season-to-date: the totals still lack this game, but their games count already has it.
     DerivedStats::computeGame(game, totals, percentFactor, options.halfAssistedTackle);
-    if (filterBypass != FilterBypassAll)
+    const bool filtered = filterBypass != FilterBypassAll;
+    const KeptScoring kept(game);
+    if (filtered)
         filterScoring(headings, game);
     scoreGame(game, options, prompts);
     totalYards(game, options);
     if (computeMode == -1)
         return;
 
-    addIntoTotals(game, totals);
+    if (filtered) {
+        kept.restore(game);
+        addIntoTotals(game, totals);
+        filterScoring(headings, game);
+    } else {
+        addIntoTotals(game, totals);
+    }
     DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);
     store(totals, 259, at(totals, 259) + at(game, 259));
     store(totals, 260, at(totals, 260) + at(game, 260));
@@ -335,11 +363,19 @@ void ComputeGames(qint16 percentFactor, double &maxGames, qint16 filterBypass, c
             DerivedStats::computeGame(game, totals, percentFactor, options.halfAssistedTackle);
         else
             DerivedStats::computeNetYards(game);
-        if (filterBypass != FilterBypassAll)
+        const bool filtered = filterBypass != FilterBypassAll;
+        const KeptScoring kept(game);
+        if (filtered)
             filterScoring(headings, game);
         scoreGame(game, pat);
         totalYards(game, options);
-        addSteadyIntoTotals(game, totals);
+        if (filtered) {
+            kept.restore(game);
+            addSteadyIntoTotals(game, totals);
+            filterScoring(headings, game);
+        } else {
+            addSteadyIntoTotals(game, totals);
+        }
         DerivedStats::computeRunningSums(totals);
         store(totals, 259, at(totals, 259) + at(game, 259));
         store(totals, 260, at(totals, 260) + at(game, 260));
@@ -475,10 +511,8 @@ bool ComputeGamesForPages(qint16 percentFactor, double &maxGames, const PageComp
     }
     for (int p = 0; p < pageCount; ++p) {
         StatVector &totals = *pages[p].totals;
+        // Every scoring figure is in the totals; the page's points count the ones it shows.
         totals = sum;
-        // A code the page leaves out kept its starting total: only zeros were added to it.
-        if (pages[p].filterBypass != FilterBypassAll)
-            forFilteredCodes(*pages[p].headings, [&](int code) { totals[size_t(code)] = start[size_t(code)] + 0.0f; });
         totals[259] = points[size_t(p)];
         if (count > 0)
             DerivedStats::computeTotals(totals, percentFactor, options.halfAssistedTackle);

@@ -59,9 +59,10 @@ struct ComputeHeadings {
 //  4. Points (259) and total offensive yards (260) of the game. An extra-point value that
 //     reads as 0 becomes "1" (kicked) or "2" (run or pass), with a message through `prompts`
 //     when given.
-//  5. Unless computeMode is -1: the game is added into `totals` (sums; longest and shortest
-//     codes keep their extreme), the totals' derived statistics are recomputed, and their
-//     points and total yards grow by the game's.
+//  5. Unless computeMode is -1: the game, with the scoring figures step 3 left out of its
+//     points, is added into `totals` (sums; longest and shortest codes keep their extreme), the
+//     totals' derived statistics are recomputed, and their points and total yards grow by the
+//     game's. `game` keeps the zeros of step 3.
 // Every value is stored in single precision; a result beyond its range is dropped and the code
 // keeps what it held. Nothing is thrown.
 void ComputeStats(qint16 computeMode, qint16 percentFactor, double &maxGames, qint16 filterBypass,

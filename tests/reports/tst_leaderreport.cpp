@@ -64,9 +64,11 @@ private slots:
         QTest::newRow("zeros after the first")
             << "Player|Yds;Al|0;Bo|.5;Cy|0" << 3 << QStringList{" \t \tYds\t", " 1 \tBo\t .5\t", ""};
         QTest::newRow("a text column") << "Player|Notes;Al|fast;Bo|slow" << 2 << QStringList{" \t \tNotes\t", ""};
-        QTest::newRow("opponents and team totals never lead")
-            << "Player|Yds;Opponents|99;Total for Team  |98;  opponent B|97;TOTAL FOR TEAM HAWKS|96;Al|5;Totals|6" << 3
-            << QStringList{" \t \tYds\t", " 1 \tTotals\t 6\t", " 2 \tAl\t 5\t", ""};
+        // Nor do the other reports' totals rows: a player's, the box score's, the summaries'.
+        QTest::newRow("opponents and totals rows never lead")
+            << "Player|Yds;Opponents|99;Total for Team  |98;  opponent B|97;TOTAL FOR TEAM HAWKS|96;Al|5;Totals|6;"
+               "Total for Game|7;Team Totals|8;Bo|4"
+            << 3 << QStringList{" \t \tYds\t", " 1 \tAl\t 5\t", " 2 \tBo\t 4\t", ""};
         // The year is a cell after the name and gets no list; the position joins the name.
         QTest::newRow("year and position")
             << "Player|Side|YEAR|#|Yds;Al|O|2023|7|5;Bo|D|2024|9|7" << 2

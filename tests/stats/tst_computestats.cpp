@@ -122,8 +122,9 @@ private slots:
         QCOMPARE(maxGames, 4.0);
     }
 
-    // The scoring filter runs after the game's derived statistics and before its points and the
-    // totals: the game row keeps unfiltered ratios, the totals get the filtered figures.
+    // The scoring filter runs after the game's derived statistics and decides the points alone:
+    // the game row keeps unfiltered ratios and drops the scoring it does not show, the totals
+    // keep every figure, so that their FG% and PAT% read the kicks made.
     void scoringFilterFollowsDerivedStats_data()
     {
         QTest::addColumn<QList<int>>("shown");
@@ -164,8 +165,12 @@ private slots:
         QCOMPARE(game[16], tdKept);
         QCOMPARE(game[259], points);
         QCOMPARE(totals[259], points);
-        QCOMPARE(totals[75], fieldGoalsKept);
-        QCOMPARE(totals[234], fieldGoalsKept);
+        QCOMPARE(totals[75], 2.0f);
+        QCOMPARE(totals[234], 2.0f);
+        QCOMPARE(totals[240], float(2.0 / 3));
+        QCOMPARE(totals[16], 1.0f);
+        QCOMPARE(totals[83], 3.0f);
+        QCOMPARE(totals[241], 1.0f);
     }
 
     void points_data()
@@ -285,7 +290,8 @@ private slots:
     }
 
     // A run of three games through the filter: extremes over the run, only the shown scoring
-    // in the totals, and each unset extra-point value settled once with its message.
+    // in the points, every figure in the totals, and each unset extra-point value settled once
+    // with its message.
     void threeGameRun()
     {
         ScriptedAsker prompts;
@@ -334,15 +340,15 @@ private slots:
         QCOMPARE(totals[15], 30.0f);
         QCOMPARE(totals[92], 20.0f);
         QCOMPARE(totals[16], 3.0f);
-        QCOMPARE(totals[39], 0.0f);
-        QCOMPARE(totals[17], 0.0f);
+        QCOMPARE(totals[39], 3.0f);
+        QCOMPARE(totals[17], 1.0f);
         QCOMPARE(totals[40], 1.0f);
-        QCOMPARE(totals[74], 0.0f);
-        QCOMPARE(totals[78], 0.0f);
+        QCOMPARE(totals[74], 1.0f);
+        QCOMPARE(totals[78], 1.0f);
         QCOMPARE(totals[83], 4.0f);
-        QCOMPARE(totals[234], 0.0f);
+        QCOMPARE(totals[234], 2.0f);
         QCOMPARE(totals[233], 1.0f);
-        QCOMPARE(totals[240], 0.0f);
+        QCOMPARE(totals[240], 2.0f);
         QCOMPARE(totals[259], 24.0f);
         QCOMPARE(maxGames, 3.0);
     }

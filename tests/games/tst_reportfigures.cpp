@@ -1,0 +1,230 @@
+#include "gamefixture.h"
+
+#include "games/showngame.h"
+#include "printing/pagesetuprecord.h"
+#include "reports/frmlistbox.h"
+#include "reports/frmsorttype.h"
+#include "reports/reportoptions.h"
+
+#include <QTest>
+
+// What the reports a coach runs from the team window and the game window say, checked by hand
+// against the sample team's three games.
+
+namespace {
+
+using F = ReportOptions;
+
+// Passes thrown, completions and carries; short headings, no percentages, every game type.
+void pickPassing(GameFixture &f)
+{
+    ReportOptions &o = StatFilterOptions(f.t.app());
+    o.statPick.fill(QStringLiteral("0"));
+    for (int code : {41, 44, 200})
+        o.statPick[size_t(code)] = QStringLiteral("-1");
+    o.flags.fill(0);
+    for (int flag : {F::Offensive, F::Rushing, F::Passing, F::Abbreviated})
+        o.setFlag(flag, 1);
+    o.gameTypes = QStringLiteral("ALL");
+    o.dateTicks = {0, 0};
+}
+
+void filterOk(GameFixture &f)
+{
+    f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) {
+        for (int i = 0; i < d.lstSortNames.ListCount(); ++i)
+            d.lstSortNames.setSelected(i, false);
+        d.cmdOk.userClick();
+    });
+}
+
+// The file's lines from after its heading block.
+QStringList bodyOf(const QString &path)
+{
+    const QStringList lines = linesOf(path);
+    return lines.mid(lines.indexOf(QStringLiteral(":end:")) + 1);
+}
+
+// The leader lines of one stat: from its heading line to the empty line after it.
+QStringList leadersOf(const QStringList &body, const QString &heading)
+{
+    const qsizetype at = body.indexOf(QStringLiteral(" \t \t") + heading + QLatin1Char('\t'));
+    if (at < 0)
+        return {};
+    QStringList lines;
+    for (qsizetype k = at + 1; k < body.size() && !body[k].isEmpty(); ++k)
+        lines << body[k];
+    return lines;
+}
+
+} // namespace
+
+class TestReportFigures : public QObject {
+    Q_OBJECT
+private slots:
+    // Create Leader Report over a report whose last row sums the rows above it: a player's games
+    // and his "Totals", the box score's players and "Total for Game", the season's games and
+    // "Team Totals". The leaders are the games or players; the sum is no leader.
+    void leadersLeaveTheTotalsRowOut_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("passes");
+        QTest::addColumn<QStringList>("carries");
+        QTest::newRow("a player's games") << "player" << QStringList{" 1 \t2 Northgate\t 24\t", " 2 \t1 Lakeview\t 18\t"}
+                                          << QStringList{" 1 \t2 Northgate\t 3\t", " 2 \t1 Lakeview\t 2\t"};
+        QTest::newRow("box score") << "game" << QStringList{" 1 \tMarcus Bell\t 16\t"}
+                                   << QStringList{" 1 \tDarnell Ortiz\t 24\t", " 2 \tMarcus Bell\t 1\t"};
+        QTest::newRow("multi-game summary") << "summary" << QStringList{" 1 \t2 Northgate\t 24\t", " 2 \t1 Lakeview\t 18\t"}
+                                            << QStringList{" 1 \t3 Central\t 25\t", " 2 \t2 Northgate\t 23\t"};
+    }
+    void leadersLeaveTheTotalsRowOut()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, passes);
+        QFETCH(QStringList, carries);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        CurrentPageSetup(f.t.app()).LeaderCount = QStringLiteral("2");
+        pickPassing(f);
+        filterOk(f);
+        if (report == QLatin1String("player")) {
+            frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+            QVERIFY(team);
+            team->lstPlayers.setListIndex(0); // Marcus Bell
+            team->cmdStats->userClick();
+        } else if (report == QLatin1String("game")) {
+            w.lstGames.setListIndex(2); // Central
+            w.mnuCurrentGame2->userClick();
+        } else {
+            w.mnuGameTotals[1]->userClick();
+        }
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+
+        viewer->mnuLeaderReport->userClick();
+
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.STT")));
+        QCOMPARE(leadersOf(body, QStringLiteral("Pass")), passes);
+        QCOMPARE(leadersOf(body, QStringLiteral("Carries")), carries);
+        QCOMPARE(viewer->lblTabs[0]->Caption(), QStringLiteral("Leaders"));
+    }
+    // The game window's two summaries and its schedule with the filter's From or To date ticked
+    // and typed: only the games of those dates are rows (numbered as counted), and only they
+    // count in the summaries' totals row.
+    void summariesTakeTheFilterDates_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("bound"); // 0 From, 1 To
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("stat summary from 09/10/26")
+            << 1 << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"}
+            << "Team Totals\t\t\t 1/ 1/ 0\t 38\t 20\t40\t24\t48\t";
+        QTest::newRow("stat summary to 9/12/2026")
+            << 1 << 1 << "9/12/2026" << QStringList{"1 Lakeview", "2 Northgate"}
+            << "Team Totals\t\t\t 1/ 1/ 0\t 31\t 31\t42\t23\t43\t";
+        QTest::newRow("by quarter from 09/19/26")
+            << 2 << 0 << "09/19/26" << QStringList{"1 Central"}
+            << "Team Totals\t\t\t 1/ 0/ 0\t 28\t 3\t 7\t 14\t 0\t 7\t 0\t";
+        QTest::newRow("schedule from 09/10/26") << 3 << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"}
+                                                << QString();
+        QTest::newRow("schedule to 09/12/26") << 3 << 1 << "09/12/26" << QStringList{"1 Lakeview", "2 Northgate"}
+                                              << QString();
+    }
+    void summariesTakeTheFilterDates()
+    {
+        QFETCH(int, index);
+        QFETCH(int, bound);
+        QFETCH(QString, date);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, totals);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        pickPassing(f);
+        f.t.app().record<StatFilterScript>().steps.push_back([bound, date](frmSorttype &d) {
+            d.chkFrom[size_t(bound)]->userClick();
+            d.txtDate[size_t(bound)]->setText(date);
+            d.cmdOk.userClick();
+        });
+        if (index == 3) {
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+            w.mnuPrintSchedule->userClick();
+        } else {
+            w.mnuGameTotals[size_t(index)]->userClick();
+        }
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        QCOMPARE(f.t.prompts().pending(), 0);
+
+        const bool schedule = index == 3;
+        const QStringList body = bodyOf(f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
+        QStringList shown;
+        for (qsizetype k = 1; k < body.size() && !body[k].startsWith(QLatin1String("Team Totals")); ++k) {
+            const QStringList cells = body[k].split(QLatin1Char('\t'));
+            // The schedule's row: number, day, date, time, field, team ...
+            shown << (schedule ? cells.value(0) + QLatin1Char(' ') + cells.value(5) : withoutLeadingBlanks(cells[0]));
+        }
+        QCOMPARE(shown, rows);
+        if (!schedule)
+            QCOMPARE(body.value(rows.size() + 1), totals);
+    }
+    // A kicking report that shows FG% and PAT% without the kicks made by distance or the extra
+    // points made: its totals rows read the season's kicks as the rows they sum (the kicker made
+    // 1 of 2 field goals and 8 of 8 extra points, 1 of 1 in the second game).
+    void kickingPercentagesReadTheKicksMade_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("team report") << "team"
+                                     << QStringList{"Sam Whitfield\t50.0\t100.0\t", "Total for Team \t50.0\t100.0\t"};
+        QTest::newRow("his own report")
+            << "player" << QStringList{"2 Northgate\t50.0\t100.0\t", "Totals\t50.0\t100.0\t"};
+        QTest::newRow("box score") << "game"
+                                   << QStringList{"Sam Whitfield\t50.0\t100.0\t", "Total for Game\t50.0\t100.0\t"};
+        QTest::newRow("multi-game summary")
+            << "summary" << QStringList{"2 Northgate\tA\t09/12/26\tL\t 10\t 17\t50.0\t100.0\t",
+                                        "Team Totals\t\t\t 2/ 1/ 0\t 59\t 34\t50.0\t100.0\t"};
+    }
+    void kickingPercentagesReadTheKicksMade()
+    {
+        QFETCH(QString, report);
+        QFETCH(QStringList, lines);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        ReportOptions &o = StatFilterOptions(f.t.app());
+        o.statPick.fill(QStringLiteral("0"));
+        for (int code : {240, 241})
+            o.statPick[size_t(code)] = QStringLiteral("-1");
+        o.flags.fill(0);
+        for (int flag : {F::Kicking, F::FieldGoal, F::Pat, F::Percentages, F::Abbreviated})
+            o.setFlag(flag, 1);
+        filterOk(f);
+        if (report == QLatin1String("team")) {
+            LiveTeamWindow(f.t.app())->cmdTeamStats->userClick();
+        } else if (report == QLatin1String("player")) {
+            frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+            team->lstPlayers.setListIndex(4); // Sam Whitfield
+            team->cmdStats->userClick();
+        } else if (report == QLatin1String("game")) {
+            w.lstGames.setListIndex(1); // Northgate
+            w.mnuCurrentGame2->userClick();
+        } else {
+            w.mnuGameTotals[1]->userClick();
+        }
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.sts")));
+        for (const QString &line : lines)
+            QVERIFY2(body.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + body.join(QLatin1Char('\n'))));
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestReportFigures)
+#include "tst_reportfigures.moc"
