@@ -101,6 +101,10 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
             const GridModel::Quiet quiet(grid);
             grid.setFixedRows(0);
             grid.setFixedCols(0);
+            // Every report and page comes up at its first row and column, wherever the user
+            // had scrolled the one before.
+            grid.setTopRow(0);
+            grid.setLeftCol(0);
             for (int r = 0; r < grid.rows(); ++r)
                 for (int c = 0; c < grid.cols(); ++c)
                     grid.setTextMatrix(r, c, QString());

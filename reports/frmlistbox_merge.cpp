@@ -82,6 +82,9 @@ void frmListbox::clearReportForMerge()
         const GridModel::Quiet quiet(grid);
         grid.setFixedRows(0);
         grid.setFixedCols(0);
+        // The league report starts at its first row and column, as every report does.
+        grid.setTopRow(0);
+        grid.setLeftCol(0);
         for (int r = 0; r < grid.rows(); ++r)
             for (int c = 0; c < grid.cols(); ++c)
                 grid.setTextMatrix(r, c, QString());

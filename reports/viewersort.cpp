@@ -26,6 +26,13 @@ bool isBlank(const QString &text)
     return true;
 }
 
+// A totals row: "Total for Team ", a player's "Totals", and the game summaries' "Team Totals".
+bool isTotalsName(const QString &name)
+{
+    const QString upper = name.toUpper();
+    return upper.startsWith(QLatin1String("TOTAL")) || upper.startsWith(QLatin1String("TEAM TOTALS"));
+}
+
 } // namespace
 
 bool ViewerSort::ascending(const QString &heading, bool ascendingChecked)
@@ -66,7 +73,7 @@ ViewerSort::Key ViewerSort::keyOf(const GridModel &grid, int row, int column, bo
         } else {
             k.value = NumText::Val(cell);
         }
-        if (!m_options.totalsSorted && name.left(5).toUpper() == QLatin1String("TOTAL"))
+        if (!m_options.totalsSorted && isTotalsName(name))
             kind = Totals;
         if (m_options.opponentsToBottom && name.left(8).toUpper() == QLatin1String("OPPONENT"))
             kind = Opponents;

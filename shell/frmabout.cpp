@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <new>
@@ -595,6 +596,9 @@ void frmAbout::cmdOpenPrevious_Click(int index)
             return;
         }
     }
+    // The team window's opening closes this panel; a dialog the command waits in (the line-up
+    // printing) lets it go meanwhile.
+    const QPointer<frmAbout> self(this);
     openPreviousTeam();
     if (word.isEmpty())
         return;
@@ -607,8 +611,9 @@ void frmAbout::cmdOpenPrevious_Click(int index)
             // A question the command asked left the frame to be activated again after it, and
             // that activation brings back the window holding the frame's keyboard focus, the
             // panel: the focus goes to the team window in front.
-            if (QMdiSubWindow *own = subWindow(); own && own->mdiArea()) {
-                const QList<QMdiSubWindow *> order = own->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+            QMdiSubWindow *own = self ? self->subWindow() : nullptr;
+            if (QMdiArea *area = app.mainmenu().mdiArea()) {
+                const QList<QMdiSubWindow *> order = area->subWindowList(QMdiArea::StackingOrder);
                 if (!order.isEmpty() && order.last() != own && order.last()->widget())
                     order.last()->widget()->setFocus();
             }

@@ -309,12 +309,17 @@ private:
         QPointer<frmListbox> viewer(&shown);
         SeriesPrint series(*app, shown, 0);
         const int errors = RunErrorsReported(*app);
+        bool tabbed = false;
         for (int k = 0; k < 4 && viewer && RunErrorsReported(*app) == errors; ++k) {
             if (!viewer->lblTabs[size_t(k)]->Visible())
                 continue;
+            tabbed = true;
             viewer->lblTabs_Click(k);
             pressPrint();
         }
+        // A report of one page has no tabs: that page is all of its reports.
+        if (!tabbed && viewer)
+            pressPrint();
         sendOutHeldPage();
     }
 

@@ -233,6 +233,60 @@ private slots:
         QVERIFY(numbersOffered);
     }
 
+    // Sorted in the viewer by the points, the summaries keep their Team Totals row at the foot,
+    // as every other report keeps its totals row, unless the totals are asked to sort too.
+    void summaryTotalsStayAtTheFoot_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("totalsSorted");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("stat summary, descending")
+            << 1 << QStringList{} << false << false
+            << QStringList{"1 Lakeview", "4 Eastport", "2 Northgate", "3 Westfield", "", "Team Totals"};
+        QTest::newRow("stat summary, ascending")
+            << 1 << QStringList{} << true << false
+            << QStringList{"3 Westfield", "2 Northgate", "4 Eastport", "1 Lakeview", "", "Team Totals"};
+        QTest::newRow("by quarter, descending") << 2 << QStringList{"All-Star"} << false << false
+                                                << QStringList{"2 Eastport", "1 Northgate", "Team Totals"};
+        QTest::newRow("stat summary, totals sorted")
+            << 1 << QStringList{} << false << true
+            << QStringList{"Team Totals", "1 Lakeview", "4 Eastport", "2 Northgate", "3 Westfield", ""};
+    }
+    void summaryTotalsStayAtTheFoot()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, types);
+        QFETCH(bool, ascending);
+        QFETCH(bool, totalsSorted);
+        QFETCH(QStringList, order);
+        GameFixture f;
+        frmGames &w = openSixGames(f, QStringLiteral("All-Star"));
+        pickStats(f, true);
+        answerFilter(f, types);
+        w.mnuGameTotals[size_t(index)]->userClick();
+
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        f.t.prompts().setLenient(true);
+        if (totalsSorted)
+            viewer->mnuTotalRow->userClick();
+        if (ascending)
+            viewer->mnuSortD->userClick();
+        int points = -1;
+        for (int k = 0; k < viewer->cmbSort.ListCount(); ++k)
+            if (viewer->cmbSort.List(k) == QLatin1String("Points"))
+                points = k;
+        QVERIFY(points > 0);
+        viewer->cmbSort.userChoose(points);
+        const GridModel &g = viewer->GridStats.model();
+        QStringList names;
+        for (int r = 1; r < g.rows(); ++r)
+            names << g.textMatrix(r, 0).trimmed();
+        QCOMPARE(names, order);
+    }
+
     // The schedule over the six games, with notes and every type, and with one type, away games
     // only and no notes.
     void schedulePages_data()

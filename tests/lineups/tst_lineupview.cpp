@@ -11,6 +11,10 @@
 #include "printing/pagesetupdialog.h"
 #include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
+#include "shell/childwindow.h"
+#include "shell/frmabout.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
 #include "testfiles.h"
@@ -19,6 +23,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
@@ -746,6 +752,50 @@ private slots:
         QVERIFY(!f.t.app().existing<frmLineup>());
         QCOMPARE(f.view->pctLineUp[0]->BorderStyle(), 1);
         QCOMPARE(f.printer->documentsEnded(), 0);
+    }
+
+    // Print Depth Charts on the start panel: the previous team opens, which closes the panel,
+    // and the line-up dialog waits for the user meanwhile. Answered, it leaves the team window
+    // in front; the program ended there, reaching back to the panel that had gone.
+    void depthChartsFromThePanel_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Create") << 0;
+        QTest::newRow("Cancel") << 1;
+    }
+    void depthChartsFromThePanel()
+    {
+        QFETCH(int, button);
+        TestApp t;
+        t.prompts().setLenient(true);
+        t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        installLineupSubsystem(t.app());
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
+        t.app().record<ShellState>().RecentTeam1 = t.dataFolder() + QStringLiteral("sample.tm");
+        if (!t.app().service<StartPanelPort>())
+            provideStartPanel(t.app());
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1024, 768);
+        main.show();
+        main.menuAbout_Click();
+        frmAbout *panel = t.app().existing<frmAbout>();
+        QVERIFY(panel);
+        bool shown = false;
+        t.app().record<LineupDialogScript>().steps.push_back([&shown, button](frmLineup &d) {
+            shown = true;
+            // The closed panel goes while the dialog waits, as the dialog's own event loop lets it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            d.cmdOk[size_t(button)]->userClick();
+        });
+        panel->cmdOpenPrevious[4]->userClick();
+        QVERIFY(shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        QVERIFY(team);
+        QMdiSubWindow *frame = ChildWindow::frameOf(team);
+        QVERIFY(frame && frame->mdiArea());
+        QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
     }
 
     void lineUpTabPicture()

@@ -28,8 +28,13 @@ const QString ReportName = QStringLiteral("multi.sts");
 void writeReport(TestApp &t, const QStringList &pages, const QString &subject = QStringLiteral("TEAM"))
 {
     QStringList lines;
-    for (const QString &page : pages)
-        lines << ":next:" + page << subject << page + " heading" << ":end:" << "Player\tStat\t" << "Ben Adams\t 1\t";
+    // An empty caption is a report of one page without a page marker (a roster, a game report).
+    for (const QString &page : pages) {
+        if (!page.isEmpty())
+            lines << ":next:" + page;
+        lines << subject << (page.isEmpty() ? QStringLiteral("Roster") : page) + " heading" << ":end:"
+              << "Player\tStat\t" << "Ben Adams\t 1\t";
+    }
     QFile file(t.dataFolder() + ReportName);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
@@ -176,6 +181,7 @@ private slots:
                                                    "Penalties|Penalties heading|TEAM|0|M|"};
         QTest::newRow("one page") << QStringList{"Offensive"}
                                   << QStringList{"Offensive|Offensive heading|TEAM|0|M|"};
+        QTest::newRow("no page marker") << QStringList{""} << QStringList{"|Roster heading|TEAM|0|M|"};
     }
     void printAllReports()
     {

@@ -13,6 +13,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 using namespace viewerfixture;
@@ -403,6 +405,55 @@ private slots:
         QCOMPARE(t.app().record<ReportOptions>().nameColumnWidth, QStringLiteral(" 300"));
         QCOMPARE(t.app().record<ReportOptions>().dialogResult, QStringLiteral("Ok"));
         QCOMPARE(w.ReportFileName(), tag);
+    }
+
+    // A new league report over a report the user had scrolled sideways starts at its first
+    // columns: the names and the first stats are in sight.
+    void aNewLeagueReportShowsItsFirstColumns()
+    {
+        TestApp t;
+        openTeam(t);
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1024, 768);
+        main.show();
+        frmListbox &w = openViewer(t);
+        QStringList lines{"TEAM", "Wide report", ":end:"};
+        QStringList heading{"Player"}, row{"Ben Adams"};
+        for (int c = 1; c <= 60; ++c) {
+            heading << QStringLiteral("Stat %1").arg(c);
+            row << QString::number(c);
+        }
+        lines << heading.join('\t') + '\t' << row.join('\t') + '\t' << row.join('\t') + '\t';
+        QFile wide(t.dataFolder() + "wide.sts");
+        QVERIFY(wide.open(QIODevice::WriteOnly));
+        wide.write((lines.join("\r\n") + "\r\n").toLatin1());
+        wide.close();
+        w.LoadReportIntoViewer(t.dataFolder(), "wide.sts");
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QScrollBar *across = w.GridStats.findChild<QTableView *>()->horizontalScrollBar();
+        for (int k = 0; k < 3; ++k)
+            across->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const GridModel &g = w.GridStats.model();
+        QVERIFY(g.leftCol() > 5);
+
+        t.copyFixture(Leagues + "hawks.lea");
+        pickStats(t, {199, 1, 17, 95, 228});
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        p.answerInput("Fall League", "Enter Title for Stats Merge");
+        answerFileDialog(t, t.dataFolder(), "hawks.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File " + t.dataFolder() + "hawks.lea");
+        cancelFileDialog(t);
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Ben Adams"));
+        QCOMPARE(g.leftCol(), 1);
+        QCOMPARE(across->value(), 0);
     }
 
     void mergeAllTakesTheFolder_data()

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 using namespace viewerfixture;
@@ -196,6 +198,47 @@ private slots:
         QVERIFY(!w.txtHeadings.Visible());
         QCOMPARE(w.munStatkey->Caption(), QStringLiteral("&View Stat Descriptions"));
         QCOMPARE(w.GridStats.heightTwips(), height);
+    }
+
+    // A report or page brought up after the user scrolled the last one sideways shows its
+    // first columns, not the place the other report was scrolled to.
+    void aNewReportShowsItsFirstColumns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another player") << "player";
+        QTest::newRow("another page") << "tab";
+    }
+    void aNewReportShowsItsFirstColumns()
+    {
+        QFETCH(QString, how);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(1024, 768);
+        main.show();
+        frmListbox &w = openViewer(t);
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        w.cmbPlayers.setTextQuiet(QStringLiteral("Select Player"));
+        w.cmbPlayers_Click();
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("TEAM"));
+        GridModel &g = w.GridStats.model();
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QScrollBar *across = w.GridStats.findChild<QTableView *>()->horizontalScrollBar();
+        for (int k = 0; k < 3; ++k)
+            across->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(g.leftCol() > 5);
+
+        if (how == "player")
+            w.cmbPlayers.userChoose(0);
+        else
+            w.lblTabs[1]->userClick();
+        QCoreApplication::processEvents();
+        w.GridStats.sync();
+        QVERIFY(g.rows() > 2);
+        QCOMPARE(g.leftCol(), 1);
+        QCOMPARE(g.topRow(), 1);
+        QCOMPARE(across->value(), 0);
     }
 
     void screenshotOfAFourPageReport()
