@@ -755,7 +755,17 @@ void LineupView::leaveLayout()
 void LineupView::lblOfense_Click()
 {
     Label &side = *m_window.lblOfense;
-    side.setCaption(side.Caption() == QLatin1String("Offense") ? QStringLiteral("Defense") : QStringLiteral("Offense"));
+    const QString next = side.Caption() == QLatin1String("Offense") ? QStringLiteral("Defense") : QStringLiteral("Offense");
+    // A box that holds no player names its position: on the other side it names that side's
+    // position, so that no "QB" stands at a linebacker's place. Players and blanks stay.
+    const LineupSide from = placingSide(side.Caption());
+    const LineupSide to = placingSide(next);
+    for (int i = 0; i < LineupPositions; ++i) {
+        if (from != to && m_window.lblFieldPosition[i]->Caption() == lineupPosition(from, i).name)
+            setBoxCaption(i, lineupPosition(to, i).name);
+    }
+    // The new side places the boxes by their new widths.
+    side.setCaption(next);
 }
 
 void LineupView::CopyLayout_Click()

@@ -285,6 +285,39 @@ private slots:
         QCOMPARE(w.lblFieldPosition[0]->Caption(), lineupPosition(LineupSide::Defence, 0).name);
     }
 
+    // The side label clicked: a box without a player names its position on the side now shown,
+    // at once and not only after the next switch; players and emptied boxes keep their texts.
+    void sideToggleNamesTheNewSidesPositions()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 11);
+        f.view->lblFieldPosition_DblClick(3);
+        f.w->lblOfense->userClick();
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Defense"));
+        for (int i = 0; i < LineupPositions; ++i) {
+            const QString expected = i == 11  ? QStringLiteral("7 Alpha Able")
+                                     : i == 3 ? QString()
+                                              : lineupPosition(LineupSide::Defence, i).name;
+            QCOMPARE(f.box(i).Caption(), expected);
+        }
+        // Every box stands at its defence place, the right-placed ones by their new width.
+        QCOMPARE(f.box(13).Left() + f.box(13).Width(), lineupPosition(LineupSide::Defence, 13).place);
+        QCOMPARE(f.box(15).Left() + f.box(15).Width(), lineupPosition(LineupSide::Defence, 15).place);
+
+        f.w->lblOfense->userClick();
+        for (int i = 0; i < LineupPositions; ++i) {
+            const QString expected = i == 11  ? QStringLiteral("7 Alpha Able")
+                                     : i == 3 ? QString()
+                                              : lineupPosition(LineupSide::Offence, i).name;
+            QCOMPARE(f.box(i).Caption(), expected);
+        }
+        // What the layout stores is untouched by the names.
+        f.view->selectLayout(2);
+        f.view->selectLayout(1);
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+    }
+
     void keyOfDeletedPlayerKept()
     {
         LineupFixture f(false);
