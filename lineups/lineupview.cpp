@@ -744,6 +744,11 @@ void LineupView::leaveLayout()
     // even while its first questions are up. Their tags stay; the next layout shown sets them.
     for (auto &symbol : imgSymbol)
         symbol->setVisible(false);
+    keepLayout();
+}
+
+void LineupView::keepLayout()
+{
     // Its unloading keeps its choices in its settings files.
     UnloadLineupDialog(m_app);
     // The note and side typed since the last switch would otherwise be lost.

@@ -53,6 +53,7 @@ public:
     void pctLineUp_Click(int index) override;
     void lstPlayers_MouseDown(int button) override;
     void leaveLayout() override;
+    void keepLayout() override;
 
     // --- the controls ---
     // The layout bar: ten numbered cells of 270 twips; the highlight box over the cell of the

@@ -996,7 +996,7 @@ void frmTeamsOpen::keepShownLineup()
     if (!fieldLayoutShown())
         return;
     if (m_lineupView)
-        m_lineupView->leaveLayout();
+        m_lineupView->keepLayout();
     PassOver([this] { storeShownLineup(); });
 }
 

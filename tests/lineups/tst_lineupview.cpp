@@ -385,6 +385,27 @@ private slots:
         f.t.prompts().dropAnswers();
     }
 
+    // The team window's close box with the line-up changed, Cancel at the save question: the team
+    // stays open and the field as it was, every position's symbol with it; the note typed is kept.
+    void closeGivenUpKeepsTheField()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 11);
+        f.view->txtPositionNotes->setText(QStringLiteral("Stay in"));
+        QVERIFY(f.w->subWindow());
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To lions.tm"));
+        QVERIFY(!f.w->subWindow()->close());
+        flushDeletes();
+        QCOMPARE(f.t.app().existing<frmTeamsOpen>(), f.w);
+        QVERIFY(f.w->fieldLayoutShown());
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        for (int i = 0; i < LineupPositions; ++i)
+            QVERIFY2(f.view->imgSymbol[i]->Visible(), qPrintable(QString::number(i)));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Stay in"));
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Stay in"));
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
+    }
+
     void clearAndResetAllPositions_data()
     {
         QTest::addColumn<int>("clearAnswer");
