@@ -543,12 +543,9 @@ QString LineupView::notesPath()
 
 void LineupView::setBoxCaption(int index, const QString &caption)
 {
-    Label &box = *m_window.lblFieldPosition[index];
-    // The boxes size themselves to their text; those placed by their right edge keep it.
-    const int right = box.Left() + box.Width();
-    box.setCaption(caption);
-    if (index >= FirstRightPlacedPosition)
-        box.setLeft(right - box.Width());
+    // The boxes size themselves to their text and take their places by their new widths.
+    m_window.lblFieldPosition[index]->setCaption(caption);
+    placeBoxes();
     setSymbolShown(index, !caption.trimmed().isEmpty());
 }
 
@@ -584,6 +581,14 @@ void LineupView::endDragState()
 
 void LineupView::lblOfense_Change()
 {
+    placeBoxes();
+    const bool defence = placingSide(m_window.lblOfense->Caption()) == LineupSide::Defence;
+    for (int i = 0; i < LineupPositions; ++i)
+        imgSymbol[i]->setPicture(symbolPicture(defence ? 2 : i == 0 ? 0 : 1));
+}
+
+void LineupView::placeBoxes()
+{
     const QString side = m_window.lblOfense->Caption();
     LineupFieldMetrics metrics;
     metrics.fieldScaleX = m_window.FieldScaleX;
@@ -598,13 +603,11 @@ void LineupView::lblOfense_Change()
     int next = 0;
     metrics.captionWidth = [&](const QString &) { return double(widths[std::size_t(next++)]); };
     const LineupFieldView view = lineupFieldView(0, side, QString(), captions, metrics);
-    const bool defence = placingSide(side) == LineupSide::Defence;
     for (int i = 0; i < LineupPositions; ++i) {
         const LineupFieldBox &b = view.boxes[std::size_t(i)];
         m_window.lblFieldPosition[i]->Move(qRound(b.left), qRound(b.top));
         // On offence the quarterback's symbol keeps its scaled place above his box.
         imgSymbol[i]->Move(qRound(b.symbolLeft), qRound(b.symbolTop));
-        imgSymbol[i]->setPicture(symbolPicture(defence ? 2 : i == 0 ? 0 : 1));
     }
 }
 

@@ -155,6 +155,8 @@ private:
     void wire();
     // Box i's caption changed: its symbol follows (shown exactly when there is text).
     void setBoxCaption(int index, const QString &caption);
+    // The boxes and their symbols at their places for the side shown, by the boxes' widths.
+    void placeBoxes();
     void setSymbolShown(int index, bool shown);
     void showDragState();
     void endDragState();

@@ -591,6 +591,66 @@ private slots:
         QCOMPARE(shown->text(), QStringLiteral("7 ") + name);
     }
 
+    // The longest name the roster keeps, at the positions placed by their right edge near the
+    // field's left side and at those that start near its right side: the whole box stays on the
+    // field, on the tab and on the printed diagram, its symbol beside it.
+    void longNamesStayOnTheField_data()
+    {
+        QTest::addColumn<bool>("defence");
+        QTest::addColumn<int>("position");
+        QTest::newRow("offence halfback") << false << 13;
+        QTest::newRow("offence end") << false << 6;
+        QTest::newRow("free safety") << true << 13;
+        QTest::newRow("nose guard") << true << 0;
+    }
+    void longNamesStayOnTheField()
+    {
+        QFETCH(bool, defence);
+        QFETCH(int, position);
+        const QString name = QStringLiteral("Christopher Montgomery-Worthin");
+        LineupFixture f(true, {PlayerLine(name, QStringLiteral("1"), QString(), QStringLiteral("~~QB~99"))});
+        if (defence)
+            f.w->lblOfense->userClick();
+        f.dropPlayer(0, position);
+        const Label &box = f.box(position);
+        QCOMPARE(box.Caption(), QStringLiteral("99 ") + name);
+        const int fieldWidth = f.w->Image1->Width();
+        QVERIFY2(box.Left() >= 0, qPrintable(QString::number(box.Left())));
+        QVERIFY2(box.Left() + box.Width() <= fieldWidth, qPrintable(QString::number(box.Left() + box.Width())));
+        const PictureBox &symbol = *f.view->imgSymbol[position];
+        QVERIFY(symbol.Visible());
+        QVERIFY(symbol.Left() + symbol.Width() <= box.Left() || symbol.Left() >= box.Left() + box.Width());
+        // A shorter name put there afterwards takes the position's own place again.
+        f.view->lblFieldPosition_DblClick(position);
+        f.view->selectLayout(2);
+        f.view->selectLayout(1);
+        const LineupPosition &place = lineupPosition(defence ? LineupSide::Defence : LineupSide::Offence, position);
+        if (position >= FirstRightPlacedPosition)
+            QCOMPARE(box.Left() + box.Width(), place.place);
+        else
+            QCOMPARE(box.Left(), place.place);
+
+        // Printed, the name starts inside the field's outline.
+        f.dropPlayer(0, position);
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[1]->userClick();
+            d.optNumberUp[0]->userClick();
+            d.cmdOk[0]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        double outlineLeft = 1e9, nameLeft = -1;
+        const QRegularExpression line(QStringLiteral("^LINE ([-0-9.]+),"));
+        const QRegularExpression text(QStringLiteral("^TEXT ([-0-9.]+),[-0-9.]+ \"99 "));
+        for (const QString &drawn : f.printer->pages().first().lines) {
+            if (const auto m = line.match(drawn); m.hasMatch())
+                outlineLeft = qMin(outlineLeft, m.captured(1).toDouble());
+            if (const auto m = text.match(drawn); m.hasMatch())
+                nameLeft = m.captured(1).toDouble();
+        }
+        QVERIFY2(nameLeft >= outlineLeft, qPrintable(QStringLiteral("%1 < %2").arg(nameLeft).arg(outlineLeft)));
+    }
+
     // Six diagrams two across and three down on A4 with a 2" top margin: the third row is drawn
     // smaller so that it ends above the bottom margin instead of running off the sheet.
     void diagramsKeepAboveTheBottomMargin()
