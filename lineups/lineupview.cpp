@@ -905,6 +905,8 @@ void LineupView::lblFieldPosition_DragDrop(int index, const LineupDragSource &so
     }
     for (auto &box : m_window.lblFieldPosition)
         box->setBorderStyle(0);
+    // Without their drag frames the boxes are narrower: a box changed takes its place by its width.
+    placeBoxes();
     endDragState();
     ShowLineupAbbreviations();
 }
@@ -983,6 +985,7 @@ void LineupView::lblBench_DragDrop(const LineupDragSource &source)
     for (auto &box : m_window.lblFieldPosition)
         box->setBorderStyle(0);
     m_window.lblBench->setBorderStyle(0);
+    placeBoxes();
     pctLineUp[11]->setVisible(false);
     endDragState();
     ShowLineupAbbreviations();

@@ -598,17 +598,40 @@ private slots:
     {
         QTest::addColumn<bool>("defence");
         QTest::addColumn<int>("position");
-        QTest::newRow("offence halfback") << false << 13;
-        QTest::newRow("offence end") << false << 6;
-        QTest::newRow("free safety") << true << 13;
-        QTest::newRow("nose guard") << true << 0;
+        QTest::addColumn<double>("fontSize"); // 0: the design font
+        QTest::addColumn<bool>("enlarged");   // the team window made larger than its design size
+        QTest::newRow("offence halfback") << false << 13 << 0.0 << false;
+        QTest::newRow("offence end") << false << 6 << 0.0 << false;
+        QTest::newRow("free safety") << true << 13 << 0.0 << false;
+        QTest::newRow("free safety, large font") << true << 13 << 14.0 << false;
+        QTest::newRow("free safety, large font, large window") << true << 13 << 14.0 << true;
+        QTest::newRow("nose guard") << true << 0 << 0.0 << false;
+        QTest::newRow("nose guard, large font") << true << 0 << 14.0 << false;
+        QTest::newRow("nose guard, large window") << true << 0 << 0.0 << true;
     }
     void longNamesStayOnTheField()
     {
         QFETCH(bool, defence);
         QFETCH(int, position);
+        QFETCH(double, fontSize);
+        QFETCH(bool, enlarged);
         const QString name = QStringLiteral("Christopher Montgomery-Worthin");
         LineupFixture f(true, {PlayerLine(name, QStringLiteral("1"), QString(), QStringLiteral("~~QB~99"))});
+        if (enlarged) {
+            QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+            f.w->subWindow()->resize(twipsToPixels(12000), twipsToPixels(9000));
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleX > 1.2);
+        }
+        if (fontSize > 0) {
+            FontChoice large;
+            large.name = QStringLiteral("DejaVu Sans");
+            large.size = fontSize;
+            large.bold = true;
+            f.t.prompts().answerFont(large);
+            f.t.prompts().answerColor(QColor(Qt::black));
+            f.view->pctLineUp_Click(3);
+        }
         if (defence)
             f.w->lblOfense->userClick();
         f.dropPlayer(0, position);
@@ -617,18 +640,24 @@ private slots:
         const int fieldWidth = f.w->Image1->Width();
         QVERIFY2(box.Left() >= 0, qPrintable(QString::number(box.Left())));
         QVERIFY2(box.Left() + box.Width() <= fieldWidth, qPrintable(QString::number(box.Left() + box.Width())));
+        // The symbol stands beside its box, not over another one.
         const PictureBox &symbol = *f.view->imgSymbol[position];
         QVERIFY(symbol.Visible());
-        QVERIFY(symbol.Left() + symbol.Width() <= box.Left() || symbol.Left() >= box.Left() + box.Width());
+        const LineupPosition &own = lineupPosition(defence ? LineupSide::Defence : LineupSide::Offence, position);
+        if (position >= FirstRightPlacedPosition) {
+            QVERIFY(symbol.Left() >= box.Left() + box.Width());
+            QVERIFY(symbol.Left() <= qMax(qRound(own.symbolLeft * f.w->FieldScaleX), box.Left() + box.Width() + 300));
+        } else {
+            QCOMPARE(symbol.Left(), box.Left() - 315);
+        }
         // A shorter name put there afterwards takes the position's own place again.
         f.view->lblFieldPosition_DblClick(position);
         f.view->selectLayout(2);
         f.view->selectLayout(1);
-        const LineupPosition &place = lineupPosition(defence ? LineupSide::Defence : LineupSide::Offence, position);
-        if (position >= FirstRightPlacedPosition)
-            QCOMPARE(box.Left() + box.Width(), place.place);
-        else
-            QCOMPARE(box.Left(), place.place);
+        if (fontSize == 0 && !enlarged && position >= FirstRightPlacedPosition)
+            QCOMPARE(box.Left() + box.Width(), own.place);
+        else if (fontSize == 0 && !enlarged)
+            QCOMPARE(box.Left(), own.place);
 
         // Printed, the name starts inside the field's outline.
         f.dropPlayer(0, position);
