@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <new>
@@ -584,6 +585,7 @@ void frmAbout::cmdOpenPrevious_Click(int index)
     // A team that cannot be opened brings a fresh panel up in place of this one, which is then
     // gone: after the open only what is held here is used.
     App &app = m_app;
+    const QPointer<frmAbout> self(this);
     const QString word = index == 2 || index == 3   ? QStringLiteral("situation")
                          : index == 4 || index == 5 ? QStringLiteral("scorebook")
                                                     : QString();
@@ -604,6 +606,10 @@ void frmAbout::cmdOpenPrevious_Click(int index)
         // panel; a team open before the press stayed behind it, the playbook out of sight.
         if (team->isOpen()) {
             team->show();
+            // The team window's load closed the panel, and a dialog the command showed (the
+            // line-up printing) let it go meanwhile: nothing of it is left to give the focus.
+            if (!self)
+                return;
             // A question the command asked left the frame to be activated again after it, and
             // that activation brings back the window holding the frame's keyboard focus, the
             // panel: the focus goes to the team window in front.

@@ -11,7 +11,10 @@
 #include "printing/pagesetupdialog.h"
 #include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
+#include "shell/frmabout.h"
 #include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
+#include "shell/shellstate.h"
 #include "shell/printer.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -874,6 +877,52 @@ private slots:
 
     // The ribbon's Print with the Line Up tab in front opens the printing dialog, the line-up
     // icon framed before and after.
+    // The start panel's "Print Depth Charts" opens the previous team and its line-up printing;
+    // the team window's load closes the panel while the dialog is up. A card made there comes
+    // up in the viewer and the program goes on.
+    void depthChartsFromTheStartPanel_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("position report") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void depthChartsFromTheStartPanel()
+    {
+        QFETCH(bool, create);
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        installLineupSubsystem(t.app());
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
+        t.app().record<ShellState>().RecentTeam1 = t.dataFolder() + QStringLiteral("sample.tm");
+        provideStartPanel(t.app());
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(twipsToPixels(11000), twipsToPixels(8000));
+        main.show();
+        main.menuAbout_Click();
+        frmAbout *panel = t.app().existing<frmAbout>();
+        QVERIFY(panel);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("After you enter games you will get an opponents selection list to choose from"));
+        t.app().record<LineupDialogScript>().steps.push_back([create](frmLineup &d) {
+            // What the dialog's own event loop does meanwhile: windows closed before it go.
+            flushDeletes();
+            if (!create) {
+                d.cmdOk[1]->userClick();
+                return;
+            }
+            d.lblTabs[0]->userClick();
+            d.optLineup[1]->userClick();
+            d.txtInnings.setText(QStringLiteral("2"));
+            d.cmdOk[0]->userClick();
+        });
+        panel->cmdOpenPrevious[4]->userClick();
+        flushDeletes();
+        QVERIFY(LiveTeamWindow(t.app()));
+        QCOMPARE(LiveViewer(t.app()) != nullptr, create);
+        QCOMPARE(t.prompts().pending(), 0);
+    }
+
     void ribbonPrintOpensTheDialog()
     {
         LineupFixture f;
