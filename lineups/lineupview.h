@@ -54,6 +54,7 @@ public:
     void lstPlayers_MouseDown(int button) override;
     void leaveLayout() override;
     void keepLayout() override;
+    void keepShownNote() override { writeShownNote(true); }
 
     // --- the controls ---
     // The layout bar: ten numbered cells of 270 twips; the highlight box over the cell of the

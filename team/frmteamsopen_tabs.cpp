@@ -1000,6 +1000,15 @@ void frmTeamsOpen::keepShownLineup()
     PassOver([this] { storeShownLineup(); });
 }
 
+void frmTeamsOpen::keepLineupForSave()
+{
+    if (!fieldLayoutShown())
+        return;
+    if (m_lineupView)
+        m_lineupView->keepShownNote();
+    PassOver([this] { storeShownLineup(); });
+}
+
 void frmTeamsOpen::LoadPlaybookFile()
 {
     if (m_playbookView)

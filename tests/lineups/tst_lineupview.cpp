@@ -409,6 +409,37 @@ private slots:
         QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
     }
 
+    // A player placed on the layout shown, then the ribbon's Save: "lions.tm Saved" means the
+    // layout too; closing afterwards asks nothing and loses nothing.
+    void ribbonSaveKeepsTheShownLayout()
+    {
+        LineupFixture f;
+        f.view->selectLayout(3);
+        f.dropPlayer(1, 0);
+        f.view->txtPositionNotes->setText(QStringLiteral("Quick count"));
+        Mainmenu &main = f.t.app().mainmenu();
+        QVERIFY(main.GroupPushForm[Mainmenu::Team]->Value());
+        // Opening a team from the File menu enables the button; the fixture puts the team there.
+        main.GroupPush3D1[1]->setEnabled(true);
+        main.GroupPush3D1[1]->userClick();
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("lions.tm Saved"));
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("N"));
+        const QStringList saved = QString::fromLatin1(readBytes(f.t.dataFolder() + QStringLiteral("lions.tm")))
+                                      .split(QStringLiteral("\r\n"));
+        QVERIFY(saved.size() > 1);
+        const QStringList values = saved[1].split(QLatin1Char('~'));
+        // Layout 3, position 1: the 35th value.
+        QVERIFY(values.size() > 34);
+        QCOMPARE(values[34], QStringLiteral("2"));
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 3).note, QStringLiteral("Quick count"));
+        // The tab is as it was.
+        QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
+        QVERIFY(f.view->imgSymbol[0]->Visible());
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 3"));
+        // Nothing is left to ask about.
+        QVERIFY(f.w->subWindow()->close());
+    }
+
     void clearAndResetAllPositions_data()
     {
         QTest::addColumn<int>("clearAnswer");
