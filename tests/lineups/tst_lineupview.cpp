@@ -785,6 +785,37 @@ private slots:
         QVERIFY(f.view->pctLineUp[0]->Visible());
     }
 
+    // "Print Depth Charts" on the start panel runs the line-up printing over the Roster tab of a
+    // team just opened: the standard card gives the positions of layout 1, which the Line Up tab
+    // shows first, and the tab then shows it as stored.
+    void standardCardBeforeTheTabWasShown()
+    {
+        LineupFixture f(false);
+        f.st().lines.FieldLineups[1][12] = 1;
+        f.st().lines.FieldLineups[1][1] = 2;
+        writeFile(f.notesPath(), crlf({"<1>", "Offense", "Trips", "<2>", "Defense"}));
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[0]->userClick();
+            d.optLineup[0]->userClick();
+            d.chkSubs.setValue(CheckBox::Checked);
+            d.chkNotes.setValue(CheckBox::Checked);
+            d.cmdOk[0]->userClick();
+        });
+        f.w->runCommand(QStringLiteral("scorebook"));
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        const QString card = QString::fromLatin1(readBytes(f.t.dataFolder() + QStringLiteral("lions.lin")));
+        QVERIFY2(card.contains(QStringLiteral("\r\nTrips\r\n:end:")), qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral(" 1\tQB\tAlpha Able\t7\r\n")), qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral(" 2\tC\tBravo Baker\t12\r\n")), qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral("\t\t\t\tCharlie Cole\r\n")), qPrintable(card));
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Trips"));
+    }
+
     // The diagram type "With Notes" lists players; each one chosen is a diagram of the layout
     // shown, and the window keeps showing it.
     void diagramsWithNotes()
