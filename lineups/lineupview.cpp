@@ -896,11 +896,15 @@ void LineupView::lblFieldPosition_DragDrop(int index, const LineupDragSource &so
     } else if (source.kind == LineupDragSource::Box && validBox(source.index) && source.index != index) {
         Label &from = *m_window.lblFieldPosition[source.index];
         if (from.Caption() != target.Caption()) {
+            // A box that names its position holds no player: moved, it leaves both boxes
+            // without one, each naming its own position, not the other's.
+            const LineupSide side = placingSide(m_window.lblOfense->Caption());
+            const bool noPlayer = from.Caption() == lineupPosition(side, source.index).name;
             target.setTag(from.Tag());
-            setBoxCaption(index, from.Caption());
+            setBoxCaption(index, noPlayer ? lineupPosition(side, index).name : from.Caption());
             target.setBorderStyle(0);
             from.setTag(QStringLiteral("N"));
-            setBoxCaption(source.index, EmptyCaption);
+            setBoxCaption(source.index, noPlayer ? lineupPosition(side, source.index).name : EmptyCaption);
         }
     }
     for (auto &box : m_window.lblFieldPosition)

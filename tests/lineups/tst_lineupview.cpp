@@ -321,6 +321,36 @@ private slots:
         QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
     }
 
+    // A box without a player (it names its position) dragged onto a player's box: the player
+    // leaves the field, and each box names its own position, on either side.
+    void emptyBoxDraggedOntoAPlayer_data()
+    {
+        QTest::addColumn<bool>("defence");
+        QTest::newRow("offence") << false;
+        QTest::newRow("defence") << true;
+    }
+    void emptyBoxDraggedOntoAPlayer()
+    {
+        QFETCH(bool, defence);
+        LineupFixture f;
+        if (defence)
+            f.w->lblOfense->userClick();
+        const LineupSide side = defence ? LineupSide::Defence : LineupSide::Offence;
+        f.dropPlayer(0, 11);
+        f.st().flags.TeamChangedFlag = QStringLiteral("N");
+        f.view->lblFieldPosition_MouseDown(5, MouseButton::Left);
+        f.view->lblFieldPosition_DragOver(11, LineupDragSource::box(5), DragState::Over);
+        f.view->lblFieldPosition_DragDrop(11, LineupDragSource::box(5));
+        QCOMPARE(f.box(11).Caption(), lineupPosition(side, 11).name);
+        QCOMPARE(f.box(5).Caption(), lineupPosition(side, 5).name);
+        QVERIFY(f.view->imgSymbol[11]->Visible() && f.view->imgSymbol[5]->Visible());
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QString());
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+        f.view->selectLayout(2);
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 0);
+        QCOMPARE(f.st().lines.FieldLineups[1][6], 0);
+    }
+
     void keyOfDeletedPlayerKept()
     {
         LineupFixture f(false);
