@@ -865,12 +865,16 @@ void LineupView::lblFieldPosition_MouseDown(int index, int button)
     if (!validBox(index))
         return;
     m_window.lstPlayers.setListIndex(-1);
-    m_drag = LineupDragSource::box(index);
-    m_dropped = false;
     if (button & MouseButton::Right) {
+        // The Line Up menu takes the release: no drag follows, so the field is not left framed
+        // for a drop that never comes once the menu has gone.
+        m_pressWidget = nullptr;
         if (QMenu *menu = m_app.mainmenu().menuFile[2]->submenu())
             menu->popup(QCursor::pos());
+        return;
     }
+    m_drag = LineupDragSource::box(index);
+    m_dropped = false;
     showDragState();
 }
 

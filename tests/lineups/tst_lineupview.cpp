@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
@@ -349,6 +350,33 @@ private slots:
         f.view->selectLayout(2);
         QCOMPARE(f.st().lines.FieldLineups[1][12], 0);
         QCOMPARE(f.st().lines.FieldLineups[1][6], 0);
+    }
+
+    // A right-click on a position box brings up the Line Up menu; once it has gone the field is
+    // as before: no box framed, no symbol of an emptied box left standing, the player in place.
+    void rightClickOnABoxShowsTheMenuOnly()
+    {
+        LineupFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        f.dropPlayer(0, 11);
+        f.view->lblFieldPosition_DblClick(3);
+        QMenu *menu = f.t.app().mainmenu().menuFile[2]->submenu();
+        QVERIFY(menu);
+        QWidget *box = f.box(6).widget();
+        QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, box->rect().center());
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        QTest::mouseMove(box, box->rect().center() + QPoint(3, 0));
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(f.box(i).BorderStyle(), 0);
+        QVERIFY(!f.view->imgSymbol[3]->Visible());
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.box(6).Caption(), lineupPosition(LineupSide::Offence, 6).name);
+        // A left press and release afterwards is no drop either.
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(f.box(i).BorderStyle(), 0);
+        QVERIFY(!f.view->imgSymbol[3]->Visible());
     }
 
     void keyOfDeletedPlayerKept()
