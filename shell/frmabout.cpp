@@ -601,11 +601,17 @@ void frmAbout::cmdOpenPrevious_Click(int index)
     if (word.isEmpty())
         return;
     if (TeamWindowPort *team = app.service<TeamWindowPort>()) {
+        QMdiArea *area = app.mainmenu().mdiArea();
+        const QPointer<QMdiSubWindow> before = area ? area->activeSubWindow() : nullptr;
         team->runCommand(word);
         // The team window with its Playbook tab or line-up printing comes in front of the
-        // panel; a team open before the press stayed behind it, the playbook out of sight.
+        // panel; a team open before the press stayed behind it, the playbook out of sight. A
+        // window the command brought up itself (the viewer with a line-up card) stays in front.
         if (team->isOpen()) {
-            team->show();
+            QMdiSubWindow *after = area ? area->activeSubWindow() : nullptr;
+            const bool broughtUp = after && after != before && (!self || after != self->subWindow());
+            if (!broughtUp)
+                team->show();
             // The team window's load closed the panel, and a dialog the command showed (the
             // line-up printing) let it go meanwhile: nothing of it is left to give the focus.
             if (!self)

@@ -11,6 +11,7 @@
 #include "printing/pagesetupdialog.h"
 #include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
+#include "shell/childwindow.h"
 #include "shell/frmabout.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -1041,6 +1044,11 @@ private slots:
         QVERIFY(LiveTeamWindow(t.app()));
         QCOMPARE(LiveViewer(t.app()) != nullptr, create);
         QCOMPARE(t.prompts().pending(), 0);
+        // The card is in front, over the team window; cancelled, the team window is.
+        QWidget *front = create ? static_cast<QWidget *>(LiveViewer(t.app())) : LiveTeamWindow(t.app());
+        QMdiSubWindow *frame = ChildWindow::frameOf(front);
+        QVERIFY(frame && frame->mdiArea());
+        QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
     }
 
     void ribbonPrintOpensTheDialog()
