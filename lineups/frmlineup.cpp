@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "platform/waitpointer.h"
@@ -271,6 +272,16 @@ frmLineup::frmLineup(App &app)
                   NAMED(chkOptions), NAMED(txtHits), NAMED(chkHits), NAMED(cmdPicture), NAMED(Image3),
                   NAMED(txtHeader), NAMED(txtSummary), NAMED(txtCopiesScore), NAMED(VScroll7), NAMED(cmbFonts)});
     m_sample->setObjectName(QStringLiteral("Shape1"));
+
+    // The tab captions take no focus: Ctrl+Tab and Ctrl+Page Down show the next tab, Ctrl+Shift+Tab
+    // and Ctrl+Page Up the one before, as on any tabbed dialog, the focus on the tab's first box.
+    addTabStepKeys(*this, [this](int step) {
+        lblTabs_Click((shownTab() + step + 3) % 3);
+        const int tab = shownTab();
+        QWidget *first = tab == 0 ? optLineup[0]->widget() : tab == 1 ? lstLineup.widget() : txtHeading[0]->widget();
+        if (first->isVisible())
+            first->setFocus();
+    });
 
     Form_Load();
 }

@@ -121,6 +121,19 @@ LineupFieldView lineupFieldView(int layout, const QString &side, const QString &
             box.symbolTop = box.top + 10;
         }
         box.symbolVisible = !box.caption.trimmed().isEmpty();
+        // A long name stays on the field: the box is moved in from the edge it would run past,
+        // and its symbol stays beside it (left of a box placed by its left edge, clear of the
+        // right end of one placed by its right edge).
+        if (box.width > 0) {
+            const double inside = qBound(0.0, box.left, qMax(0.0, view.fieldWidth - box.width));
+            if (inside != box.left) {
+                if (byRightEdge)
+                    box.symbolLeft = qMax(box.symbolLeft, inside + box.width + position.symbolLeft - position.place);
+                else
+                    box.symbolLeft += inside - box.left;
+                box.left = inside;
+            }
+        }
     }
     // The quarterback's box stands below his symbol, scaled with the field like every other
     // box, so his name stays beside him on a window of any size.

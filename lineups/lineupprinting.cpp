@@ -74,6 +74,11 @@ void LineupView::runLineupPrinting()
     // be carried out over one of them.
     if (copyMode())
         CopyLayout_Click();
+    // Run before the Line Up tab was ever shown (from the start panel over the Roster tab): the
+    // card and the scorebook's positions are of the layout that tab shows first, not of empty
+    // boxes.
+    if (shownLayout() == 0)
+        selectLayout(1);
     frmLineup &dialog = m_app.window<frmLineup>();
     if (dialog.answer() == QLatin1String("cancel"))
         dialog.cmdOk[0]->setTag(QString());

@@ -543,12 +543,9 @@ QString LineupView::notesPath()
 
 void LineupView::setBoxCaption(int index, const QString &caption)
 {
-    Label &box = *m_window.lblFieldPosition[index];
-    // The boxes size themselves to their text; those placed by their right edge keep it.
-    const int right = box.Left() + box.Width();
-    box.setCaption(caption);
-    if (index >= FirstRightPlacedPosition)
-        box.setLeft(right - box.Width());
+    // The boxes size themselves to their text and take their places by their new widths.
+    m_window.lblFieldPosition[index]->setCaption(caption);
+    placeBoxes();
     setSymbolShown(index, !caption.trimmed().isEmpty());
 }
 
@@ -584,6 +581,14 @@ void LineupView::endDragState()
 
 void LineupView::lblOfense_Change()
 {
+    placeBoxes();
+    const bool defence = placingSide(m_window.lblOfense->Caption()) == LineupSide::Defence;
+    for (int i = 0; i < LineupPositions; ++i)
+        imgSymbol[i]->setPicture(symbolPicture(defence ? 2 : i == 0 ? 0 : 1));
+}
+
+void LineupView::placeBoxes()
+{
     const QString side = m_window.lblOfense->Caption();
     LineupFieldMetrics metrics;
     metrics.fieldScaleX = m_window.FieldScaleX;
@@ -598,13 +603,11 @@ void LineupView::lblOfense_Change()
     int next = 0;
     metrics.captionWidth = [&](const QString &) { return double(widths[std::size_t(next++)]); };
     const LineupFieldView view = lineupFieldView(0, side, QString(), captions, metrics);
-    const bool defence = placingSide(side) == LineupSide::Defence;
     for (int i = 0; i < LineupPositions; ++i) {
         const LineupFieldBox &b = view.boxes[std::size_t(i)];
         m_window.lblFieldPosition[i]->Move(qRound(b.left), qRound(b.top));
         // On offence the quarterback's symbol keeps its scaled place above his box.
         imgSymbol[i]->Move(qRound(b.symbolLeft), qRound(b.symbolTop));
-        imgSymbol[i]->setPicture(symbolPicture(defence ? 2 : i == 0 ? 0 : 1));
     }
 }
 
@@ -744,6 +747,11 @@ void LineupView::leaveLayout()
     // even while its first questions are up. Their tags stay; the next layout shown sets them.
     for (auto &symbol : imgSymbol)
         symbol->setVisible(false);
+    keepLayout();
+}
+
+void LineupView::keepLayout()
+{
     // Its unloading keeps its choices in its settings files.
     UnloadLineupDialog(m_app);
     // The note and side typed since the last switch would otherwise be lost.
@@ -755,7 +763,17 @@ void LineupView::leaveLayout()
 void LineupView::lblOfense_Click()
 {
     Label &side = *m_window.lblOfense;
-    side.setCaption(side.Caption() == QLatin1String("Offense") ? QStringLiteral("Defense") : QStringLiteral("Offense"));
+    const QString next = side.Caption() == QLatin1String("Offense") ? QStringLiteral("Defense") : QStringLiteral("Offense");
+    // A box that holds no player names its position: on the other side it names that side's
+    // position, so that no "QB" stands at a linebacker's place. Players and blanks stay.
+    const LineupSide from = placingSide(side.Caption());
+    const LineupSide to = placingSide(next);
+    for (int i = 0; i < LineupPositions; ++i) {
+        if (from != to && m_window.lblFieldPosition[i]->Caption() == lineupPosition(from, i).name)
+            setBoxCaption(i, lineupPosition(to, i).name);
+    }
+    // The new side places the boxes by their new widths.
+    side.setCaption(next);
 }
 
 void LineupView::CopyLayout_Click()
@@ -847,12 +865,16 @@ void LineupView::lblFieldPosition_MouseDown(int index, int button)
     if (!validBox(index))
         return;
     m_window.lstPlayers.setListIndex(-1);
-    m_drag = LineupDragSource::box(index);
-    m_dropped = false;
     if (button & MouseButton::Right) {
+        // The Line Up menu takes the release: no drag follows, so the field is not left framed
+        // for a drop that never comes once the menu has gone.
+        m_pressWidget = nullptr;
         if (QMenu *menu = m_app.mainmenu().menuFile[2]->submenu())
             menu->popup(QCursor::pos());
+        return;
     }
+    m_drag = LineupDragSource::box(index);
+    m_dropped = false;
     showDragState();
 }
 
@@ -878,15 +900,21 @@ void LineupView::lblFieldPosition_DragDrop(int index, const LineupDragSource &so
     } else if (source.kind == LineupDragSource::Box && validBox(source.index) && source.index != index) {
         Label &from = *m_window.lblFieldPosition[source.index];
         if (from.Caption() != target.Caption()) {
+            // A box that names its position holds no player: moved, it leaves both boxes
+            // without one, each naming its own position, not the other's.
+            const LineupSide side = placingSide(m_window.lblOfense->Caption());
+            const bool noPlayer = from.Caption() == lineupPosition(side, source.index).name;
             target.setTag(from.Tag());
-            setBoxCaption(index, from.Caption());
+            setBoxCaption(index, noPlayer ? lineupPosition(side, index).name : from.Caption());
             target.setBorderStyle(0);
             from.setTag(QStringLiteral("N"));
-            setBoxCaption(source.index, EmptyCaption);
+            setBoxCaption(source.index, noPlayer ? lineupPosition(side, source.index).name : EmptyCaption);
         }
     }
     for (auto &box : m_window.lblFieldPosition)
         box->setBorderStyle(0);
+    // Without their drag frames the boxes are narrower: a box changed takes its place by its width.
+    placeBoxes();
     endDragState();
     ShowLineupAbbreviations();
 }
@@ -965,6 +993,7 @@ void LineupView::lblBench_DragDrop(const LineupDragSource &source)
     for (auto &box : m_window.lblFieldPosition)
         box->setBorderStyle(0);
     m_window.lblBench->setBorderStyle(0);
+    placeBoxes();
     pctLineUp[11]->setVisible(false);
     endDragState();
     ShowLineupAbbreviations();

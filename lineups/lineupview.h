@@ -53,6 +53,8 @@ public:
     void pctLineUp_Click(int index) override;
     void lstPlayers_MouseDown(int button) override;
     void leaveLayout() override;
+    void keepLayout() override;
+    void keepShownNote() override { writeShownNote(true); }
 
     // --- the controls ---
     // The layout bar: ten numbered cells of 270 twips; the highlight box over the cell of the
@@ -154,6 +156,8 @@ private:
     void wire();
     // Box i's caption changed: its symbol follows (shown exactly when there is text).
     void setBoxCaption(int index, const QString &caption);
+    // The boxes and their symbols at their places for the side shown, by the boxes' widths.
+    void placeBoxes();
     void setSymbolShown(int index, bool shown);
     void showDragState();
     void endDragState();

@@ -585,6 +585,9 @@ void frmAbout::cmdOpenPrevious_Click(int index)
     // A team that cannot be opened brings a fresh panel up in place of this one, which is then
     // gone: after the open only what is held here is used.
     App &app = m_app;
+    // The team window's opening closes this panel; a dialog the command waits in (the line-up
+    // printing) lets it go meanwhile.
+    const QPointer<frmAbout> self(this);
     const QString word = index == 2 || index == 3   ? QStringLiteral("situation")
                          : index == 4 || index == 5 ? QStringLiteral("scorebook")
                                                     : QString();
@@ -596,18 +599,25 @@ void frmAbout::cmdOpenPrevious_Click(int index)
             return;
         }
     }
-    // The team window's opening closes this panel; a dialog the command waits in (the line-up
-    // printing) lets it go meanwhile.
-    const QPointer<frmAbout> self(this);
     openPreviousTeam();
     if (word.isEmpty())
         return;
     if (TeamWindowPort *team = app.service<TeamWindowPort>()) {
+        QMdiArea *area = app.mainmenu().mdiArea();
+        const QPointer<QMdiSubWindow> before = area ? area->activeSubWindow() : nullptr;
         team->runCommand(word);
         // The team window with its Playbook tab or line-up printing comes in front of the
-        // panel; a team open before the press stayed behind it, the playbook out of sight.
+        // panel; a team open before the press stayed behind it, the playbook out of sight. A
+        // window the command brought up itself (the viewer with a line-up card) stays in front.
         if (team->isOpen()) {
-            team->show();
+            QMdiSubWindow *after = area ? area->activeSubWindow() : nullptr;
+            const bool broughtUp = after && after != before && (!self || after != self->subWindow());
+            if (!broughtUp)
+                team->show();
+            // The team window's load closed the panel, and a dialog the command showed (the
+            // line-up printing) let it go meanwhile: nothing of it is left to give the focus.
+            if (!self)
+                return;
             // A question the command asked left the frame to be activated again after it, and
             // that activation brings back the window holding the frame's keyboard focus, the
             // panel: the focus goes to the team window in front.

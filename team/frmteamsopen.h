@@ -288,6 +288,9 @@ public:
     // Before the team closes: the shown layout's players into FieldLineups, its side and note
     // into the notes file, so that the save question finds them.
     void keepShownLineup();
+    // Before the team is saved: the layout the Line Up tab shows goes with it, its players into
+    // FieldLineups and its side and note into the notes file; the tab stays as it is.
+    void keepLineupForSave();
     // Before the team closes: a play step with unsaved changes is offered to be saved (Yes, No,
     // Cancel). False when the team must stay open: Cancel, or a save that did not go through.
     bool offerToSavePlayStep();

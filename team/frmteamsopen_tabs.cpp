@@ -996,7 +996,16 @@ void frmTeamsOpen::keepShownLineup()
     if (!fieldLayoutShown())
         return;
     if (m_lineupView)
-        m_lineupView->leaveLayout();
+        m_lineupView->keepLayout();
+    PassOver([this] { storeShownLineup(); });
+}
+
+void frmTeamsOpen::keepLineupForSave()
+{
+    if (!fieldLayoutShown())
+        return;
+    if (m_lineupView)
+        m_lineupView->keepShownNote();
     PassOver([this] { storeShownLineup(); });
 }
 

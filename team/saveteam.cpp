@@ -131,6 +131,10 @@ void SaveTeamFile(App &app)
             team.TeamFileName = stem + QStringLiteral(".tm");
     }
     team.flags.PlayerEditedFlag = QStringLiteral("N");
+    // The players placed on the layout the Line Up tab shows are part of what is saved; they
+    // reach the team's layouts only when they are stored.
+    if (frmTeamsOpen *window = app.existing<frmTeamsOpen>())
+        window->keepLineupForSave();
 
     const QString folder = teamFolder(app);
     const QString notSaved = QStringLiteral("Changes in ") + team.TeamFileName + QStringLiteral(" Not Saved.  Please check disk.");

@@ -31,6 +31,11 @@ public:
     // and the shown layout's side and note are written to the notes file (its players go into
     // FieldLineups through the window's own store).
     virtual void leaveLayout() = 0;
+    // Before the team closes: as leaving the tab, but the field stays as it shows, so that a
+    // close given up at its save question leaves the tab as it was.
+    virtual void keepLayout() = 0;
+    // Before the team is saved: the shown layout's side and note written, nothing else touched.
+    virtual void keepShownNote() = 0;
     // Entering the Line Up tab applies the last choice of symbols again (tool icon 4 or 5).
     virtual void reapplySymbolChoice() = 0;
     // Entering the Playbook tab with the symbols off: they show for the plays, while the icons

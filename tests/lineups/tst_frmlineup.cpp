@@ -5,6 +5,7 @@
 #include "platform/recordersurface.h"
 #include "shell/printer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -349,6 +350,39 @@ private slots:
         QVERIFY(!d.isVisible());
         QCOMPARE(f.t.app().existing<frmLineup>(), &d);
         QCOMPARE(f.printer->documentsEnded(), 0);
+    }
+
+    // Without the mouse: Ctrl+Tab and Ctrl+Page Down show the next tab, Ctrl+Shift+Tab and
+    // Ctrl+Page Up the one before, the focus in the tab's first box; Enter then creates.
+    void tabsByKeyboard()
+    {
+        Fixture f;
+        frmLineup &d = f.dialog();
+        QList<int> tabs;
+        QList<bool> firstBoxFocused;
+        f.onDialog([&](frmLineup &dlg) {
+            dlg.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            dlg.cmbOpponents.SetFocus();
+            const QWidget *firstBox[3] = {dlg.optLineup[0]->widget(), dlg.lstLineup.widget(), dlg.txtHeading[0]->widget()};
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                {Qt::Key_Tab, Qt::ControlModifier},
+                {Qt::Key_PageDown, Qt::ControlModifier},
+                {Qt::Key_Tab, Qt::ControlModifier},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                {Qt::Key_PageUp, Qt::ControlModifier},
+            };
+            for (const auto &[key, modifiers] : keys) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                tabs << dlg.shownTab();
+                firstBoxFocused << (QApplication::focusWidget() == firstBox[dlg.shownTab()]);
+            }
+            dlg.cmdOk[0]->userClick();
+        });
+        d.showModal();
+        QCOMPARE(tabs, (QList<int>{1, 2, 0, 2, 1}));
+        QCOMPARE(firstBoxFocused, (QList<bool>{true, true, true, true, true}));
+        QCOMPARE(d.answer(), QStringLiteral("1"));
     }
 
     // Print on the Scorebook tab prints at once and leaves the dialog up; Cancel then answers.

@@ -13,9 +13,9 @@
 #include "reports/frmlistbox.h"
 #include "shell/childwindow.h"
 #include "shell/frmabout.h"
+#include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
-#include "shell/frmstatus.h"
 #include "shell/printer.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -23,9 +23,10 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -291,6 +292,96 @@ private slots:
         QCOMPARE(w.lblFieldPosition[0]->Caption(), lineupPosition(LineupSide::Defence, 0).name);
     }
 
+    // The side label clicked: a box without a player names its position on the side now shown,
+    // at once and not only after the next switch; players and emptied boxes keep their texts.
+    void sideToggleNamesTheNewSidesPositions()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 11);
+        f.view->lblFieldPosition_DblClick(3);
+        f.w->lblOfense->userClick();
+        QCOMPARE(f.w->lblOfense->Caption(), QStringLiteral("Defense"));
+        for (int i = 0; i < LineupPositions; ++i) {
+            const QString expected = i == 11  ? QStringLiteral("7 Alpha Able")
+                                     : i == 3 ? QString()
+                                              : lineupPosition(LineupSide::Defence, i).name;
+            QCOMPARE(f.box(i).Caption(), expected);
+        }
+        // Every box stands at its defence place, the right-placed ones by their new width.
+        QCOMPARE(f.box(13).Left() + f.box(13).Width(), lineupPosition(LineupSide::Defence, 13).place);
+        QCOMPARE(f.box(15).Left() + f.box(15).Width(), lineupPosition(LineupSide::Defence, 15).place);
+
+        f.w->lblOfense->userClick();
+        for (int i = 0; i < LineupPositions; ++i) {
+            const QString expected = i == 11  ? QStringLiteral("7 Alpha Able")
+                                     : i == 3 ? QString()
+                                              : lineupPosition(LineupSide::Offence, i).name;
+            QCOMPARE(f.box(i).Caption(), expected);
+        }
+        // What the layout stores is untouched by the names.
+        f.view->selectLayout(2);
+        f.view->selectLayout(1);
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+    }
+
+    // A box without a player (it names its position) dragged onto a player's box: the player
+    // leaves the field, and each box names its own position, on either side.
+    void emptyBoxDraggedOntoAPlayer_data()
+    {
+        QTest::addColumn<bool>("defence");
+        QTest::newRow("offence") << false;
+        QTest::newRow("defence") << true;
+    }
+    void emptyBoxDraggedOntoAPlayer()
+    {
+        QFETCH(bool, defence);
+        LineupFixture f;
+        if (defence)
+            f.w->lblOfense->userClick();
+        const LineupSide side = defence ? LineupSide::Defence : LineupSide::Offence;
+        f.dropPlayer(0, 11);
+        f.st().flags.TeamChangedFlag = QStringLiteral("N");
+        f.view->lblFieldPosition_MouseDown(5, MouseButton::Left);
+        f.view->lblFieldPosition_DragOver(11, LineupDragSource::box(5), DragState::Over);
+        f.view->lblFieldPosition_DragDrop(11, LineupDragSource::box(5));
+        QCOMPARE(f.box(11).Caption(), lineupPosition(side, 11).name);
+        QCOMPARE(f.box(5).Caption(), lineupPosition(side, 5).name);
+        QVERIFY(f.view->imgSymbol[11]->Visible() && f.view->imgSymbol[5]->Visible());
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QString());
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+        f.view->selectLayout(2);
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 0);
+        QCOMPARE(f.st().lines.FieldLineups[1][6], 0);
+    }
+
+    // A right-click on a position box brings up the Line Up menu; once it has gone the field is
+    // as before: no box framed, no symbol of an emptied box left standing, the player in place.
+    void rightClickOnABoxShowsTheMenuOnly()
+    {
+        LineupFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        f.dropPlayer(0, 11);
+        f.view->lblFieldPosition_DblClick(3);
+        QMenu *menu = f.t.app().mainmenu().menuFile[2]->submenu();
+        QVERIFY(menu);
+        QWidget *box = f.box(6).widget();
+        QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, box->rect().center());
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        QTest::mouseMove(box, box->rect().center() + QPoint(3, 0));
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(f.box(i).BorderStyle(), 0);
+        QVERIFY(!f.view->imgSymbol[3]->Visible());
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.box(6).Caption(), lineupPosition(LineupSide::Offence, 6).name);
+        // A left press and release afterwards is no drop either.
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        for (int i = 0; i < LineupPositions; ++i)
+            QCOMPARE(f.box(i).BorderStyle(), 0);
+        QVERIFY(!f.view->imgSymbol[3]->Visible());
+    }
+
     void keyOfDeletedPlayerKept()
     {
         LineupFixture f(false);
@@ -356,6 +447,58 @@ private slots:
         QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Kick right"));
         QCOMPARE(f.st().lines.FieldLineups[1][3], 2);
         f.t.prompts().dropAnswers();
+    }
+
+    // The team window's close box with the line-up changed, Cancel at the save question: the team
+    // stays open and the field as it was, every position's symbol with it; the note typed is kept.
+    void closeGivenUpKeepsTheField()
+    {
+        LineupFixture f;
+        f.dropPlayer(0, 11);
+        f.view->txtPositionNotes->setText(QStringLiteral("Stay in"));
+        QVERIFY(f.w->subWindow());
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To lions.tm"));
+        QVERIFY(!f.w->subWindow()->close());
+        flushDeletes();
+        QCOMPARE(f.t.app().existing<frmTeamsOpen>(), f.w);
+        QVERIFY(f.w->fieldLayoutShown());
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        for (int i = 0; i < LineupPositions; ++i)
+            QVERIFY2(f.view->imgSymbol[i]->Visible(), qPrintable(QString::number(i)));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Stay in"));
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Stay in"));
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
+    }
+
+    // A player placed on the layout shown, then the ribbon's Save: "lions.tm Saved" means the
+    // layout too; closing afterwards asks nothing and loses nothing.
+    void ribbonSaveKeepsTheShownLayout()
+    {
+        LineupFixture f;
+        f.view->selectLayout(3);
+        f.dropPlayer(1, 0);
+        f.view->txtPositionNotes->setText(QStringLiteral("Quick count"));
+        Mainmenu &main = f.t.app().mainmenu();
+        QVERIFY(main.GroupPushForm[Mainmenu::Team]->Value());
+        // Opening a team from the File menu enables the button; the fixture puts the team there.
+        main.GroupPush3D1[1]->setEnabled(true);
+        main.GroupPush3D1[1]->userClick();
+        QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("lions.tm Saved"));
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("N"));
+        const QStringList saved = QString::fromLatin1(readBytes(f.t.dataFolder() + QStringLiteral("lions.tm")))
+                                      .split(QStringLiteral("\r\n"));
+        QVERIFY(saved.size() > 1);
+        const QStringList values = saved[1].split(QLatin1Char('~'));
+        // Layout 3, position 1: the 35th value.
+        QVERIFY(values.size() > 34);
+        QCOMPARE(values[34], QStringLiteral("2"));
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 3).note, QStringLiteral("Quick count"));
+        // The tab is as it was.
+        QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
+        QVERIFY(f.view->imgSymbol[0]->Visible());
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 3"));
+        // Nothing is left to ask about.
+        QVERIFY(f.w->subWindow()->close());
     }
 
     void clearAndResetAllPositions_data()
@@ -543,6 +686,95 @@ private slots:
         QCOMPARE(shown->text(), QStringLiteral("7 ") + name);
     }
 
+    // The longest name the roster keeps, at the positions placed by their right edge near the
+    // field's left side and at those that start near its right side: the whole box stays on the
+    // field, on the tab and on the printed diagram, its symbol beside it.
+    void longNamesStayOnTheField_data()
+    {
+        QTest::addColumn<bool>("defence");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("fontSize"); // 0: the design font
+        QTest::addColumn<bool>("enlarged");   // the team window made larger than its design size
+        QTest::newRow("offence halfback") << false << 13 << 0.0 << false;
+        QTest::newRow("offence end") << false << 6 << 0.0 << false;
+        QTest::newRow("free safety") << true << 13 << 0.0 << false;
+        QTest::newRow("free safety, large font") << true << 13 << 14.0 << false;
+        QTest::newRow("free safety, large font, large window") << true << 13 << 14.0 << true;
+        QTest::newRow("nose guard") << true << 0 << 0.0 << false;
+        QTest::newRow("nose guard, large font") << true << 0 << 14.0 << false;
+        QTest::newRow("nose guard, large window") << true << 0 << 0.0 << true;
+    }
+    void longNamesStayOnTheField()
+    {
+        QFETCH(bool, defence);
+        QFETCH(int, position);
+        QFETCH(double, fontSize);
+        QFETCH(bool, enlarged);
+        const QString name = QStringLiteral("Christopher Montgomery-Worthin");
+        LineupFixture f(true, {PlayerLine(name, QStringLiteral("1"), QString(), QStringLiteral("~~QB~99"))});
+        if (enlarged) {
+            QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+            f.w->subWindow()->resize(twipsToPixels(12000), twipsToPixels(9000));
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleX > 1.2);
+        }
+        if (fontSize > 0) {
+            FontChoice large;
+            large.name = QStringLiteral("DejaVu Sans");
+            large.size = fontSize;
+            large.bold = true;
+            f.t.prompts().answerFont(large);
+            f.t.prompts().answerColor(QColor(Qt::black));
+            f.view->pctLineUp_Click(3);
+        }
+        if (defence)
+            f.w->lblOfense->userClick();
+        f.dropPlayer(0, position);
+        const Label &box = f.box(position);
+        QCOMPARE(box.Caption(), QStringLiteral("99 ") + name);
+        const int fieldWidth = f.w->Image1->Width();
+        QVERIFY2(box.Left() >= 0, qPrintable(QString::number(box.Left())));
+        QVERIFY2(box.Left() + box.Width() <= fieldWidth, qPrintable(QString::number(box.Left() + box.Width())));
+        // The symbol stands beside its box, not over another one.
+        const PictureBox &symbol = *f.view->imgSymbol[position];
+        QVERIFY(symbol.Visible());
+        const LineupPosition &own = lineupPosition(defence ? LineupSide::Defence : LineupSide::Offence, position);
+        if (position >= FirstRightPlacedPosition) {
+            QVERIFY(symbol.Left() >= box.Left() + box.Width());
+            QVERIFY(symbol.Left() <= qMax(qRound(own.symbolLeft * f.w->FieldScaleX), box.Left() + box.Width() + 300));
+        } else {
+            QCOMPARE(symbol.Left(), box.Left() - 315);
+        }
+        // A shorter name put there afterwards takes the position's own place again.
+        f.view->lblFieldPosition_DblClick(position);
+        f.view->selectLayout(2);
+        f.view->selectLayout(1);
+        if (fontSize == 0 && !enlarged && position >= FirstRightPlacedPosition)
+            QCOMPARE(box.Left() + box.Width(), own.place);
+        else if (fontSize == 0 && !enlarged)
+            QCOMPARE(box.Left(), own.place);
+
+        // Printed, the name starts inside the field's outline.
+        f.dropPlayer(0, position);
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[1]->userClick();
+            d.optNumberUp[0]->userClick();
+            d.cmdOk[0]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        double outlineLeft = 1e9, nameLeft = -1;
+        const QRegularExpression line(QStringLiteral("^LINE ([-0-9.]+),"));
+        const QRegularExpression text(QStringLiteral("^TEXT ([-0-9.]+),[-0-9.]+ \"99 "));
+        for (const QString &drawn : f.printer->pages().first().lines) {
+            if (const auto m = line.match(drawn); m.hasMatch())
+                outlineLeft = qMin(outlineLeft, m.captured(1).toDouble());
+            if (const auto m = text.match(drawn); m.hasMatch())
+                nameLeft = m.captured(1).toDouble();
+        }
+        QVERIFY2(nameLeft >= outlineLeft, qPrintable(QStringLiteral("%1 < %2").arg(nameLeft).arg(outlineLeft)));
+    }
+
     // Six diagrams two across and three down on A4 with a 2" top margin: the third row is drawn
     // smaller so that it ends above the bottom margin instead of running off the sheet.
     void diagramsKeepAboveTheBottomMargin()
@@ -612,6 +844,37 @@ private slots:
         QVERIFY(!f.view->pctLineUp[0]->Visible());
         f.w->lblTabs_Click(2);
         QVERIFY(f.view->pctLineUp[0]->Visible());
+    }
+
+    // "Print Depth Charts" on the start panel runs the line-up printing over the Roster tab of a
+    // team just opened: the standard card gives the positions of layout 1, which the Line Up tab
+    // shows first, and the tab then shows it as stored.
+    void standardCardBeforeTheTabWasShown()
+    {
+        LineupFixture f(false);
+        f.st().lines.FieldLineups[1][12] = 1;
+        f.st().lines.FieldLineups[1][1] = 2;
+        writeFile(f.notesPath(), crlf({"<1>", "Offense", "Trips", "<2>", "Defense"}));
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[0]->userClick();
+            d.optLineup[0]->userClick();
+            d.chkSubs.setValue(CheckBox::Checked);
+            d.chkNotes.setValue(CheckBox::Checked);
+            d.cmdOk[0]->userClick();
+        });
+        f.w->runCommand(QStringLiteral("scorebook"));
+        frmListbox *viewer = LiveViewer(f.t.app());
+        QVERIFY(viewer);
+        const QString card = QString::fromLatin1(readBytes(f.t.dataFolder() + QStringLiteral("lions.lin")));
+        QVERIFY2(card.contains(QStringLiteral("\r\nTrips\r\n:end:")), qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral(" 1\tQB\tAlpha Able\t7\r\n")), qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral(" 2\tC\tBravo Baker\t12\r\n")), qPrintable(card));
+        QVERIFY2(card.contains(QStringLiteral("\t\t\t\tCharlie Cole\r\n")), qPrintable(card));
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+        QCOMPARE(f.box(11).Caption(), QStringLiteral("7 Alpha Able"));
+        QCOMPARE(f.st().lines.FieldLineups[1][12], 1);
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Trips"));
     }
 
     // The diagram type "With Notes" lists players; each one chosen is a diagram of the layout
@@ -737,6 +1000,57 @@ private slots:
 
     // The ribbon's Print with the Line Up tab in front opens the printing dialog, the line-up
     // icon framed before and after.
+    // The start panel's "Print Depth Charts" opens the previous team and its line-up printing;
+    // the team window's load closes the panel while the dialog is up. A card made there comes
+    // up in the viewer and the program goes on.
+    void depthChartsFromTheStartPanel_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::newRow("position report") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void depthChartsFromTheStartPanel()
+    {
+        QFETCH(bool, create);
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        installLineupSubsystem(t.app());
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
+        t.app().record<ShellState>().RecentTeam1 = t.dataFolder() + QStringLiteral("sample.tm");
+        provideStartPanel(t.app());
+        Mainmenu &main = t.app().mainmenu();
+        main.resize(twipsToPixels(11000), twipsToPixels(8000));
+        main.show();
+        main.menuAbout_Click();
+        frmAbout *panel = t.app().existing<frmAbout>();
+        QVERIFY(panel);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("After you enter games you will get an opponents selection list to choose from"));
+        t.app().record<LineupDialogScript>().steps.push_back([create](frmLineup &d) {
+            // What the dialog's own event loop does meanwhile: windows closed before it go.
+            flushDeletes();
+            if (!create) {
+                d.cmdOk[1]->userClick();
+                return;
+            }
+            d.lblTabs[0]->userClick();
+            d.optLineup[1]->userClick();
+            d.txtInnings.setText(QStringLiteral("2"));
+            d.cmdOk[0]->userClick();
+        });
+        panel->cmdOpenPrevious[4]->userClick();
+        flushDeletes();
+        QVERIFY(LiveTeamWindow(t.app()));
+        QCOMPARE(LiveViewer(t.app()) != nullptr, create);
+        QCOMPARE(t.prompts().pending(), 0);
+        // The card is in front, over the team window; cancelled, the team window is.
+        QWidget *front = create ? static_cast<QWidget *>(LiveViewer(t.app())) : LiveTeamWindow(t.app());
+        QMdiSubWindow *frame = ChildWindow::frameOf(front);
+        QVERIFY(frame && frame->mdiArea());
+        QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
+    }
+
     void ribbonPrintOpensTheDialog()
     {
         LineupFixture f;
@@ -755,8 +1069,9 @@ private slots:
     }
 
     // Print Depth Charts on the start panel: the previous team opens, which closes the panel,
-    // and the line-up dialog waits for the user meanwhile. Answered, it leaves the team window
-    // in front; the program ended there, reaching back to the panel that had gone.
+    // and the line-up dialog waits for the user meanwhile. Answered, it leaves the card made or,
+    // cancelled, the team window in front; the program ended there, reaching back to the panel
+    // that had gone.
     void depthChartsFromThePanel_data()
     {
         QTest::addColumn<int>("button");
@@ -793,7 +1108,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frmTeamsOpen *team = LiveTeamWindow(t.app());
         QVERIFY(team);
-        QMdiSubWindow *frame = ChildWindow::frameOf(team);
+        QWidget *front = button == 0 ? static_cast<QWidget *>(LiveViewer(t.app())) : team;
+        QVERIFY(front);
+        QMdiSubWindow *frame = ChildWindow::frameOf(front);
         QVERIFY(frame && frame->mdiArea());
         QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
     }
