@@ -97,7 +97,10 @@ public:
             return false;
         }
         m_path = m_run.PageFolder + fileName;
-        m_lines = webPageHead(m_start.options, m_start.head, m_run.AppendToPage);
+        // Appending goes on at the end of a page that is there; a page new to the folder is
+        // begun whole, with its meta lines and style block.
+        m_append = m_run.AppendToPage && webPageExists(m_path);
+        m_lines = webPageHead(m_start.options, m_start.head, m_append);
         return true;
     }
     // The page end of the page in hand, and its file.
@@ -109,7 +112,7 @@ public:
         ReportExport file;
         const QString path = m_path;
         m_path.clear();
-        if (!file.write(path, m_lines, m_run.AppendToPage)) {
+        if (!file.write(path, m_lines, m_append)) {
             m_failure = {file.errorNumber(), file.errorString()};
             return false;
         }
@@ -130,6 +133,7 @@ private:
     QStringList m_made;
     FileStatus m_failure;
     bool m_badName = false;
+    bool m_append = false;
 };
 
 enum class SiteEnd { Done, Cancelled, Failed };

@@ -277,6 +277,33 @@ private slots:
         QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
     }
 
+    // No to "File Exists" appends each page to the file the folder holds; a page it does not
+    // hold yet (the game pages of the second run here) is begun whole, with its meta lines and
+    // the style block its cells' classes need.
+    void appendingBeginsNewPagesWhole()
+    {
+        SiteFixture f;
+        f.queueSite(0, false);
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+        f.queueSite(0, true);
+        f.queueGameFilters();
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("index.htm already exists"));
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 3)));
+        QCOMPARE(f.status(), Success);
+        for (const QString &name : pageNames(true, 3)) {
+            const QString page = readLatin1(f.page(name));
+            const bool appended = !name.contains(u'G');
+            QVERIFY2(whole(page), qPrintable(name));
+            QCOMPARE(page.count(QLatin1String("<HTML>")), appended ? 2 : 1);
+            QCOMPARE(page.count(QLatin1String("<meta name=\"program\"")), 1);
+            QCOMPARE(page.count(QLatin1String("<style>")), 1);
+            QVERIFY2(page.indexOf(QLatin1String("<style>")) < page.indexOf(QLatin1String("class=\"SG\"")),
+                     qPrintable(name));
+        }
+    }
+
     // Cancel in the progress box stops the site after the page in hand: that page is written
     // whole and listed, nothing after it is begun, and the status line says so. A Cancel that
     // a game's box score takes ("Ok to Cancel") stops the site too: that game gets no page.
