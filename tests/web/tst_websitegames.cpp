@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -229,6 +230,13 @@ private slots:
                 if (other != g)
                     QVERIFY2(!page.contains(QLatin1String(">") + Opponents[other]), qPrintable(Opponents[other]));
             QCOMPARE(page.count(QLatin1String("<TABLE ID=TAB0")), 1);
+            // The score by periods stays a table: its heading row and a row for each club.
+            QCOMPARE(page.count(QLatin1String("<TR><Th align=left>Team")), 1);
+            const QString cell = QStringLiteral("<font color=[^>]*>(<[a-z]+>)*");
+            const QRegularExpression clubRow(QStringLiteral("<TR><TD align=left >") + cell + Opponents[g] +
+                                             QStringLiteral(" *</TD><TD align=right>") + cell +
+                                             QStringLiteral("\\d+</TD>"));
+            QVERIFY2(page.contains(clubRow), qPrintable(page.mid(page.indexOf(QLatin1String("<TR><TD")), 400)));
             QVERIFY(page.contains(QLatin1String("<a name=\":1\">")));
             QVERIFY(page.contains(QLatin1String(">\r\n<p align=\"left\"><a href=\"index.htm\">")));
         }
