@@ -783,8 +783,15 @@ void frmHTML::Command2_Click()
 {
     const ShellState &shell = m_app.record<ShellState>();
     FileDialogRequest request;
-    request.filter = QStringLiteral("HTML Files (*.htm)|*.htm*");
     request.fileName = txtFileName.Text();
+    // The save dialog gives the name it proposes the extension of the filter's first pattern:
+    // "*.htm*" put its "*" into the name ("stats.htm*"). The patterns are plain ones, the
+    // name's own page extension first, so the name comes up as it stands.
+    const QString own = QFileInfo(request.fileName).suffix();
+    const bool pageExtension = own.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0 || own == QLatin1String("html");
+    const QString first = pageExtension ? own : QStringLiteral("htm");
+    const QString second = first == QLatin1String("html") ? QStringLiteral("htm") : QStringLiteral("html");
+    request.filter = QStringLiteral("HTML Files (*.htm)|*.") + first + QStringLiteral(";*.") + second;
     // The last team's folder; before any team, the data folder the program started with.
     request.folder = shell.RecentTeam1.isEmpty() ? m_app.initialDataFolder()
                                                  : QFileInfo(shell.RecentTeam1).absolutePath();

@@ -11,9 +11,14 @@
 #include "testmain.h"
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
+#include "platform/prompts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QScreen>
 #include <QTest>
 
@@ -293,6 +298,46 @@ private slots:
         QCOMPARE(d.options().backLinkTarget, d.txtLink.Text());
         d.txtLink_DblClick();
         QVERIFY(!d.txtLink.Visible());
+    }
+
+    // Browse opens the save dialog on the page file's name as it stands: the dialog gives the
+    // name it proposes the extension of the filter's first pattern, and "*.htm*" made it
+    // "stats.htm*".
+    void browseProposesTheNameAsItStands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("htm") << "stats.htm";
+        QTest::newRow("html") << "stats.html";
+        QTest::newRow("HTM") << "stats.HTM";
+        QTest::newRow("no extension") << "stats";
+    }
+    void browseProposesTheNameAsItStands()
+    {
+        QFETCH(QString, name);
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        const QString typed = t.dataFolder() + QStringLiteral("pages/") + name;
+        d.txtFileName.setText(typed);
+        t.prompts().answerSave(QString());
+        d.Command2.userClick();
+        QCOMPARE(d.txtFileName.Text(), typed);
+        const FileDialogRequest request = t.prompts().shown().last().dialog;
+
+        // The same request in the real dialog, as the user sees it.
+        QString proposed;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    proposed = edit->text();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        QtPrompts real;
+        QVERIFY(real.saveFile(request).cancelled);
+        QCOMPARE(proposed, name);
     }
 
     // The hover line, the help text and how the dialog looks.
