@@ -353,6 +353,28 @@ private slots:
         f.t.app().record<StatFilterScript>().steps.clear();
     }
 
+    // A chosen player without stats (his stat file missing: he has not played yet) gets a page
+    // that names him and says so; it showed the report compiled before his, another player's.
+    void playerWithoutStats()
+    {
+        SiteFixture f([](const QString &folder) { QFile::remove(folder + QStringLiteral("sample.6")); });
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Andre Lyons"));
+        f.queueSite(0, false);
+        f.run();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+        QCOMPARE(f.status(), Success);
+        const QString page = readLatin1(f.page(QStringLiteral("index6.htm")));
+        QVERIFY2(whole(page), qPrintable(page.left(200)));
+        QVERIFY(page.contains(QLatin1String("<a name=\"index6:1\">Andre Lyons</a>")));
+        QVERIFY(page.contains(QLatin1String("This player has no stats yet.")));
+        QVERIFY(!page.contains(QLatin1String("Sam Whitfield")));
+        QVERIFY(!page.contains(QLatin1String("<TABLE")));
+        // The players around him keep their own reports.
+        QVERIFY(readLatin1(f.page(QStringLiteral("index5.htm"))).contains(QLatin1String("Stats for Sam Whitfield")));
+        QVERIFY(readLatin1(f.page(QStringLiteral("index7.htm"))).contains(QLatin1String("Stats for Chris Nakamura")));
+    }
+
     // A game without a line-up has no box score: its page says so and shows no other game's
     // report, and the games around it keep their own.
     void gameWithoutALineup_data()
