@@ -375,6 +375,21 @@ private slots:
         QVERIFY(readLatin1(f.page(QStringLiteral("index7.htm"))).contains(QLatin1String("Stats for Chris Nakamura")));
     }
 
+    // Cancel in the stat filter of an entry's report stops the site there, as in a game's box
+    // score: no page shows the report that was on screen before.
+    void cancelInAPlayersFilterStopsTheSite()
+    {
+        SiteFixture f;
+        StatFilterOptions(f.t.app()).filterAsked.clear();
+        f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdCancel.userClick(); });
+        f.queueSite(0, false);
+        f.run();
+        QVERIFY(f.t.app().record<StatFilterScript>().steps.empty());
+        QCOMPARE(f.made(), QStringList());
+        QCOMPARE(pagesIn(f.site()), QStringList());
+        QCOMPARE(f.status(), QStringLiteral("Aborted"));
+    }
+
     // A game without a line-up has no box score: its page says so and shows no other game's
     // report, and the games around it keep their own.
     void gameWithoutALineup_data()
