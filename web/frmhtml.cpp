@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -414,11 +415,31 @@ QString frmHTML::helpText()
 
 // ---------------------------------------------------------------- loading and unloading
 
+namespace {
+
+// The font families by the names a page gives them. A family that two foundries make comes
+// from the system twice, as "Nimbus Sans [urw]" and "Nimbus Sans [UKWN]": no browser knows
+// such a name, and its brackets void the style rule that holds it. Each family comes once,
+// by its own name.
+QStringList pageFontFamilies()
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    QStringList out;
+    for (QString family : QFontDatabase::families()) {
+        family.remove(foundry);
+        if (!family.isEmpty() && !out.contains(family))
+            out << family;
+    }
+    return out;
+}
+
+} // namespace
+
 void frmHTML::Form_Load()
 {
     Command1[0]->setTag(QStringLiteral("0"));
     cmbFonts[0]->AddItem(QStringLiteral("MS Sans Serif"));
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = pageFontFamilies();
     if (families.isEmpty()) {
         cmbFonts[0]->AddItem(QStringLiteral("Install a Printer"));
         cmbFonts[0]->AddItem(QStringLiteral("for more fonts"));
