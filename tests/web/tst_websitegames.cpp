@@ -312,6 +312,29 @@ private slots:
         }
     }
 
+    // Blanks typed around the base name ("index .htm") are no part of the site's page names:
+    // the back links lead to the main page that is made, and the next run asks about it.
+    void blanksAroundTheBaseName()
+    {
+        SiteFixture f;
+        f.queueSite(0, false, QStringLiteral(" index .htm"));
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+        QCOMPARE(f.status(), Success);
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+        QVERIFY(readLatin1(f.page(QStringLiteral("index1.htm"))).contains(QLatin1String("<a href=\"index.htm\">")));
+
+        f.queueSite(0, false, QStringLiteral(" index .htm"));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("index.htm already exists"));
+        f.run();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+    }
+
     // Cancel in the progress box stops the site after the page in hand: that page is written
     // whole and listed, nothing after it is begun, and the status line says so. A Cancel that
     // a game's box score takes ("Ok to Cancel") stops the site too: that game gets no page.
