@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -414,11 +415,31 @@ QString frmHTML::helpText()
 
 // ---------------------------------------------------------------- loading and unloading
 
+namespace {
+
+// The font families by the names a page gives them. A family that two foundries make comes
+// from the system twice, as "Nimbus Sans [urw]" and "Nimbus Sans [UKWN]": no browser knows
+// such a name, and its brackets void the style rule that holds it. Each family comes once,
+// by its own name.
+QStringList pageFontFamilies()
+{
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]\\s*$"));
+    QStringList out;
+    for (QString family : QFontDatabase::families()) {
+        family.remove(foundry);
+        if (!family.isEmpty() && !out.contains(family))
+            out << family;
+    }
+    return out;
+}
+
+} // namespace
+
 void frmHTML::Form_Load()
 {
     Command1[0]->setTag(QStringLiteral("0"));
     cmbFonts[0]->AddItem(QStringLiteral("MS Sans Serif"));
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = pageFontFamilies();
     if (families.isEmpty()) {
         cmbFonts[0]->AddItem(QStringLiteral("Install a Printer"));
         cmbFonts[0]->AddItem(QStringLiteral("for more fonts"));
@@ -783,8 +804,15 @@ void frmHTML::Command2_Click()
 {
     const ShellState &shell = m_app.record<ShellState>();
     FileDialogRequest request;
-    request.filter = QStringLiteral("HTML Files (*.htm)|*.htm*");
     request.fileName = txtFileName.Text();
+    // The save dialog gives the name it proposes the extension of the filter's first pattern:
+    // "*.htm*" put its "*" into the name ("stats.htm*"). The patterns are plain ones, the
+    // name's own page extension first, so the name comes up as it stands.
+    const QString own = QFileInfo(request.fileName).suffix();
+    const bool pageExtension = own.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0 || own == QLatin1String("html");
+    const QString first = pageExtension ? own : QStringLiteral("htm");
+    const QString second = first == QLatin1String("html") ? QStringLiteral("htm") : QStringLiteral("html");
+    request.filter = QStringLiteral("HTML Files (*.htm)|*.") + first + QStringLiteral(";*.") + second;
     // The last team's folder; before any team, the data folder the program started with.
     request.folder = shell.RecentTeam1.isEmpty() ? m_app.initialDataFolder()
                                                  : QFileInfo(shell.RecentTeam1).absolutePath();

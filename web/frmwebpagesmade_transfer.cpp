@@ -539,6 +539,12 @@ void frmWebPagesMade::downloadFiles()
     if (!refused.isEmpty())
         m_app.prompts().msgBox(QStringLiteral("These names are not plain file names and are not downloaded:\r") +
                                refused.join(QLatin1Char('\r')));
+    // Nothing chosen in the listing: the press did nothing at all, and said nothing. The
+    // window's instruction says what to do.
+    if (names.isEmpty() && refused.isEmpty()) {
+        m_app.prompts().msgBox(lblDownload.Caption());
+        return;
+    }
     QList<FtpDownloadItem> fetched;
     for (const QString &name : std::as_const(names)) {
         // The data files' names are read in any letter case: the file of another case is the one

@@ -124,7 +124,9 @@ void HtmlReportPageWriter::headingBlock(const WebReportPage &page, const WebExpo
     for (const QString &line : lines) {
         if (tableRow > 0)
             ++tableRow;
-        if (line.contains(QLatin1String("R\tH\tE")))
+        // The score by periods of a game's box score ("Team", "Final", "#Pos", "Time", the
+        // periods) is such a table too: written as paragraphs its TABs ran the columns together.
+        if (line.contains(QLatin1String("R\tH\tE")) || line.contains(QLatin1String("\tFinal\t#Pos\tTime\t")))
             tableRow = 1;
         if (tableRow == 1) {
             out << DivCenter << QStringLiteral("<TABLE") + m_tableAttributes;

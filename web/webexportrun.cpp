@@ -161,12 +161,28 @@ QString backLinkLine(const QString &target, const QString &text)
            QStringLiteral("</a>");
 }
 
-QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine)
+namespace {
+
+QStringList noReportLines(const WebExportRun &run, const QString &line, const QString &note)
 {
     const QString anchor = esc(run.AnchorPrefix.trimmed()) + QLatin1Char(':') + QString::number(run.PageCounter);
-    return {QStringLiteral("<p align=center><a name=\"") + anchor + QStringLiteral("\">") + esc(gameLine.trimmed()) +
+    return {QStringLiteral("<p align=center><a name=\"") + anchor + QStringLiteral("\">") + esc(line.trimmed()) +
                 QStringLiteral("</a></p>"),
-            QStringLiteral("<p align=center>This game has no box score yet.</p>")};
+            QStringLiteral("<p align=center>") + note + QStringLiteral("</p>")};
+}
+
+} // namespace
+
+QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine)
+{
+    return noReportLines(run, gameLine, QStringLiteral("This game has no box score yet."));
+}
+
+QStringList noStatsLines(const WebExportRun &run, const QString &playerName)
+{
+    const bool team = playerName.trimmed().toUpper() == QLatin1String("TEAM");
+    return noReportLines(run, playerName,
+                         team ? QStringLiteral("The team has no stats yet.") : QStringLiteral("This player has no stats yet."));
 }
 
 QStringList webPageEnd(const HtmlOptions &o, const WebExportRun &run, const QString &creditAddress)

@@ -69,6 +69,9 @@ QString linkAddressPart(const QString &name);
 // The section of a game that has no box score (no line-up): the game's line and a note,
 // under the anchor a report's heading would carry, so that links to the game still land.
 QStringList noBoxScoreLines(const WebExportRun &run, const QString &gameLine);
+// The same for a player (or "TEAM") whose report could not be compiled, as when he has no stats
+// yet: the name and a note, so that the page shows no other player's report.
+QStringList noStatsLines(const WebExportRun &run, const QString &playerName);
 // The page end: "</BODY></HTML>", the back link to options.backLinkTarget while fewer than two
 // files are made and to the main page after, and the credit line, a link only to a web address.
 QStringList webPageEnd(const HtmlOptions &options, const WebExportRun &run, const QString &creditAddress);

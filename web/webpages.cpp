@@ -159,6 +159,10 @@ std::optional<WebRunStart> startWebRun(App &app, int index)
         }
         start.options = dialog->options();
         name = webPageFileName(dialog->txtFileName.Text(), team.DataFolder, lastExtension);
+        // A site's pages are named from the base name without blanks around it, the players'
+        // pages adding their keys to it: the main page, its links and its question go by it too.
+        if (index == 1)
+            name.baseName = name.baseName.trimmed();
         lastExtension = name.extension;
         if (!name.baseName.isEmpty())
             break;

@@ -97,7 +97,10 @@ public:
             return false;
         }
         m_path = m_run.PageFolder + fileName;
-        m_lines = webPageHead(m_start.options, m_start.head, m_run.AppendToPage);
+        // Appending goes on at the end of a page that is there; a page new to the folder is
+        // begun whole, with its meta lines and style block.
+        m_append = m_run.AppendToPage && webPageExists(m_path);
+        m_lines = webPageHead(m_start.options, m_start.head, m_append);
         return true;
     }
     // The page end of the page in hand, and its file.
@@ -109,7 +112,7 @@ public:
         ReportExport file;
         const QString path = m_path;
         m_path.clear();
-        if (!file.write(path, m_lines, m_run.AppendToPage)) {
+        if (!file.write(path, m_lines, m_append)) {
             m_failure = {file.errorNumber(), file.errorString()};
             return false;
         }
@@ -130,6 +133,7 @@ private:
     QStringList m_made;
     FileStatus m_failure;
     bool m_badName = false;
+    bool m_append = false;
 };
 
 enum class SiteEnd { Done, Cancelled, Failed };
@@ -236,6 +240,7 @@ void MakeWebsite(App &app, frmListbox &shown)
             run.WebsitePass = step.game ? 2 : 1;
             // A game without a line-up has no box score: the viewer still shows another report.
             bool noBoxScore = false;
+            bool noStats = false;
             if (step.counted) {
                 ++progress;
                 ShowProgress(app, webSiteProgressPercent(progress, plan.progressTotal), 1,
@@ -269,6 +274,18 @@ void MakeWebsite(App &app, frmListbox &shown)
                 } else if (viewer) {
                     viewer->cmbPlayers.setTextQuiet(step.text);
                     viewer->cmbPlayers_Click();
+                    // A report that was not compiled left the one before it on show: Cancel in
+                    // its filter stops the site; a player without stats (the compiler said so)
+                    // gets a page saying so, not another player's report.
+                    const ReportsPort *reports = app.service<ReportsPort>();
+                    const ReportsPort::CompileEnd compiled =
+                        reports ? reports->lastCompileEnd() : ReportsPort::CompileEnd::Written;
+                    if (compiled == ReportsPort::CompileEnd::Cancelled) {
+                        end = SiteEnd::Cancelled;
+                        break;
+                    }
+                    noStats = compiled == ReportsPort::CompileEnd::Failed;
+                    viewer = LiveViewer(app);
                 }
             }
             run.AnchorPrefix = step.anchorPrefix;
@@ -291,6 +308,9 @@ void MakeWebsite(App &app, frmListbox &shown)
             if (noBoxScore) {
                 run.PageCounter = 1;
                 site.lines() << noBoxScoreLines(run, step.text);
+            } else if (noStats) {
+                run.PageCounter = 1;
+                site.lines() << noStatsLines(run, step.text);
             } else if (selection->reports[0] == 1 && viewer) {
                 run.PageCounter = 1;
                 const WebReport shownReport = viewerReport(*viewer, false);

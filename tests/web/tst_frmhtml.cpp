@@ -11,9 +11,17 @@
 #include "testmain.h"
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
+#include "web/webexportrun.h"
+#include "platform/prompts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QFontDatabase>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
@@ -88,6 +96,37 @@ private slots:
         QVERIFY(read.complete);
         QCOMPARE(read.options.heading.fontName, QStringLiteral("Serif Sample"));
         QCOMPARE(t.app().window<frmHTML>().options().heading.fontName, QStringLiteral("Serif Sample"));
+    }
+
+    // The font list names each family once, by the name a browser knows: a family of two
+    // foundries came twice with the foundry in brackets ("Nimbus Sans [urw]"), and a page
+    // styled with such a name showed neither the font nor, its rule voided, the rest.
+    void fontListNamesEachFamilyOnce()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        QStringList listed;
+        for (int k = 0; k < d.cmbFonts[0]->ListCount(); ++k)
+            listed << d.cmbFonts[0]->List(k);
+        const QRegularExpression foundry(QStringLiteral("\\[.*\\]"));
+        for (const QString &name : listed) {
+            QVERIFY2(!name.contains(foundry), qPrintable(name));
+            QCOMPARE(listed.count(name), 1);
+        }
+        // Every family is there, by its own name.
+        for (QString family : QFontDatabase::families()) {
+            family.remove(QRegularExpression(QStringLiteral("\\s*\\[.*\\]\\s*$")));
+            QVERIFY2(listed.contains(family), qPrintable(family));
+        }
+        // A family chosen for the headings is the one the page's style names.
+        const QString family = QFontDatabase::families().value(0).remove(QRegularExpression(QStringLiteral("\\s*\\[.*$")));
+        d.show();
+        d.Label1[1]->userClick();
+        d.cmbFonts[0]->userChoose(int(listed.indexOf(family)));
+        QCOMPARE(d.options().heading.fontName, family);
+        const QStringList head = webPageHead(d.options(), {QStringLiteral("Hawks"), QStringLiteral("2026"), QString()}, false);
+        QVERIFY(head.filter(QStringLiteral(".SG ")).value(0).contains(QStringLiteral("font-family: ") + family + QLatin1Char(';')));
     }
 
     // The toolbar's alignment acts on the first column or on the others, as the clicked cell
@@ -293,6 +332,46 @@ private slots:
         QCOMPARE(d.options().backLinkTarget, d.txtLink.Text());
         d.txtLink_DblClick();
         QVERIFY(!d.txtLink.Visible());
+    }
+
+    // Browse opens the save dialog on the page file's name as it stands: the dialog gives the
+    // name it proposes the extension of the filter's first pattern, and "*.htm*" made it
+    // "stats.htm*".
+    void browseProposesTheNameAsItStands_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("htm") << "stats.htm";
+        QTest::newRow("html") << "stats.html";
+        QTest::newRow("HTM") << "stats.HTM";
+        QTest::newRow("no extension") << "stats";
+    }
+    void browseProposesTheNameAsItStands()
+    {
+        QFETCH(QString, name);
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmHTML &d = t.app().window<frmHTML>();
+        const QString typed = t.dataFolder() + QStringLiteral("pages/") + name;
+        d.txtFileName.setText(typed);
+        t.prompts().answerSave(QString());
+        d.Command2.userClick();
+        QCOMPARE(d.txtFileName.Text(), typed);
+        const FileDialogRequest request = t.prompts().shown().last().dialog;
+
+        // The same request in the real dialog, as the user sees it.
+        QString proposed;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    proposed = edit->text();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        QtPrompts real;
+        QVERIFY(real.saveFile(request).cancelled);
+        QCOMPARE(proposed, name);
     }
 
     // The hover line, the help text and how the dialog looks.

@@ -850,6 +850,32 @@ private slots:
         QCOMPARE(w.lstFtpDirectory.ListCount(), 0);
     }
 
+    // Download with no listed file chosen (no listing yet, or none selected) says what to do
+    // and starts nothing.
+    void downloadWithNothingChosen_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::newRow("no listing") << 0;
+        QTest::newRow("none selected") << 2;
+    }
+    void downloadWithNothingChosen()
+    {
+        QFETCH(int, listed);
+        Upload u;
+        u.twoSites();
+        frmWebPagesMade &w = u.window();
+        w.setDownloadMode(QStringLiteral("*.tm"));
+        for (int k = 0; k < listed; ++k)
+            w.lstFtpDirectory.AddItem(QStringLiteral("team%1.tm").arg(k));
+        u.t.prompts().answerMsg(Answer::OK, QStringLiteral("Select files then press Download"));
+        w.Command1[8]->userClick();
+        QCOMPARE(u.t.prompts().pending(), 0);
+        QCOMPARE(u.t.prompts().messages().last(), w.lblDownload.Caption());
+        QCOMPARE(u.t.launcher().requests.size(), 0);
+        QVERIFY(!QFileInfo::exists(u.t.dataFolder() + QStringLiteral("ftp.txt")));
+        QVERIFY(!w.cmdCancel.Visible() && w.Panel3D1.Visible());
+    }
+
     // Only bare names are fetched into the data folder; one that is there already is replaced
     // only after Yes.
     void downloadNames_data()

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -229,6 +230,13 @@ private slots:
                 if (other != g)
                     QVERIFY2(!page.contains(QLatin1String(">") + Opponents[other]), qPrintable(Opponents[other]));
             QCOMPARE(page.count(QLatin1String("<TABLE ID=TAB0")), 1);
+            // The score by periods stays a table: its heading row and a row for each club.
+            QCOMPARE(page.count(QLatin1String("<TR><Th align=left>Team")), 1);
+            const QString cell = QStringLiteral("<font color=[^>]*>(<[a-z]+>)*");
+            const QRegularExpression clubRow(QStringLiteral("<TR><TD align=left >") + cell + Opponents[g] +
+                                             QStringLiteral(" *</TD><TD align=right>") + cell +
+                                             QStringLiteral("\\d+</TD>"));
+            QVERIFY2(page.contains(clubRow), qPrintable(page.mid(page.indexOf(QLatin1String("<TR><TD")), 400)));
             QVERIFY(page.contains(QLatin1String("<a name=\":1\">")));
             QVERIFY(page.contains(QLatin1String(">\r\n<p align=\"left\"><a href=\"index.htm\">")));
         }
@@ -277,6 +285,56 @@ private slots:
         QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
     }
 
+    // No to "File Exists" appends each page to the file the folder holds; a page it does not
+    // hold yet (the game pages of the second run here) is begun whole, with its meta lines and
+    // the style block its cells' classes need.
+    void appendingBeginsNewPagesWhole()
+    {
+        SiteFixture f;
+        f.queueSite(0, false);
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+        f.queueSite(0, true);
+        f.queueGameFilters();
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("index.htm already exists"));
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 3)));
+        QCOMPARE(f.status(), Success);
+        for (const QString &name : pageNames(true, 3)) {
+            const QString page = readLatin1(f.page(name));
+            const bool appended = !name.contains(u'G');
+            QVERIFY2(whole(page), qPrintable(name));
+            QCOMPARE(page.count(QLatin1String("<HTML>")), appended ? 2 : 1);
+            QCOMPARE(page.count(QLatin1String("<meta name=\"program\"")), 1);
+            QCOMPARE(page.count(QLatin1String("<style>")), 1);
+            QVERIFY2(page.indexOf(QLatin1String("<style>")) < page.indexOf(QLatin1String("class=\"SG\"")),
+                     qPrintable(name));
+        }
+    }
+
+    // Blanks typed around the base name ("index .htm") are no part of the site's page names:
+    // the back links lead to the main page that is made, and the next run asks about it.
+    void blanksAroundTheBaseName()
+    {
+        SiteFixture f;
+        f.queueSite(0, false, QStringLiteral(" index .htm"));
+        f.run();
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+        QCOMPARE(f.status(), Success);
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+        QVERIFY(readLatin1(f.page(QStringLiteral("index1.htm"))).contains(QLatin1String("<a href=\"index.htm\">")));
+
+        f.queueSite(0, false, QStringLiteral(" index .htm"));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("index.htm already exists"));
+        f.run();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+    }
+
     // Cancel in the progress box stops the site after the page in hand: that page is written
     // whole and listed, nothing after it is begun, and the status line says so. A Cancel that
     // a game's box score takes ("Ok to Cancel") stops the site too: that game gets no page.
@@ -316,6 +374,43 @@ private slots:
         QVERIFY(!CancelRequested(f.t.app()));
         QCOMPARE(StatFilterOptions(f.t.app()).flags[F::Kickoff], kickoff);
         f.t.app().record<StatFilterScript>().steps.clear();
+    }
+
+    // A chosen player without stats (his stat file missing: he has not played yet) gets a page
+    // that names him and says so; it showed the report compiled before his, another player's.
+    void playerWithoutStats()
+    {
+        SiteFixture f([](const QString &folder) { QFile::remove(folder + QStringLiteral("sample.6")); });
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Andre Lyons"));
+        f.queueSite(0, false);
+        f.run();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made(), paths(f.site(), pageNames(true, 0)));
+        QCOMPARE(f.status(), Success);
+        const QString page = readLatin1(f.page(QStringLiteral("index6.htm")));
+        QVERIFY2(whole(page), qPrintable(page.left(200)));
+        QVERIFY(page.contains(QLatin1String("<a name=\"index6:1\">Andre Lyons</a>")));
+        QVERIFY(page.contains(QLatin1String("This player has no stats yet.")));
+        QVERIFY(!page.contains(QLatin1String("Sam Whitfield")));
+        QVERIFY(!page.contains(QLatin1String("<TABLE")));
+        // The players around him keep their own reports.
+        QVERIFY(readLatin1(f.page(QStringLiteral("index5.htm"))).contains(QLatin1String("Stats for Sam Whitfield")));
+        QVERIFY(readLatin1(f.page(QStringLiteral("index7.htm"))).contains(QLatin1String("Stats for Chris Nakamura")));
+    }
+
+    // Cancel in the stat filter of an entry's report stops the site there, as in a game's box
+    // score: no page shows the report that was on screen before.
+    void cancelInAPlayersFilterStopsTheSite()
+    {
+        SiteFixture f;
+        StatFilterOptions(f.t.app()).filterAsked.clear();
+        f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdCancel.userClick(); });
+        f.queueSite(0, false);
+        f.run();
+        QVERIFY(f.t.app().record<StatFilterScript>().steps.empty());
+        QCOMPARE(f.made(), QStringList());
+        QCOMPARE(pagesIn(f.site()), QStringList());
+        QCOMPARE(f.status(), QStringLiteral("Aborted"));
     }
 
     // A game without a line-up has no box score: its page says so and shows no other game's
