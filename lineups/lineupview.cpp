@@ -29,10 +29,19 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const QString EmptyCaption = QStringLiteral("     ");
 const char *const DragMime = "application/x-brindlecap-lineup";
+
+// A position box stays on the field with its text whole, also where a large font makes it wider
+// than the room beside its symbol.
+int keptOnField(double left, int width, double fieldWidth)
+{
+    return qRound(std::max(0.0, std::min(left, fieldWidth - width)));
+}
 const QColor Grey(0x80, 0x80, 0x80);
 
 // The tool icons this view makes, with their design places (twips) and who holds them.
@@ -548,7 +557,7 @@ void LineupView::setBoxCaption(int index, const QString &caption)
     const int right = box.Left() + box.Width();
     box.setCaption(caption);
     if (index >= FirstRightPlacedPosition)
-        box.setLeft(right - box.Width());
+        box.setLeft(keptOnField(right - box.Width(), box.Width(), LineupFieldDesignWidth * m_window.FieldScaleX));
     setSymbolShown(index, !caption.trimmed().isEmpty());
 }
 
@@ -601,7 +610,8 @@ void LineupView::lblOfense_Change()
     const bool defence = placingSide(side) == LineupSide::Defence;
     for (int i = 0; i < LineupPositions; ++i) {
         const LineupFieldBox &b = view.boxes[std::size_t(i)];
-        m_window.lblFieldPosition[i]->Move(qRound(b.left), qRound(b.top));
+        Label &box = *m_window.lblFieldPosition[i];
+        box.Move(keptOnField(b.left, box.Width(), view.fieldWidth), qRound(b.top));
         // On offence the quarterback's symbol keeps its scaled place above his box.
         imgSymbol[i]->Move(qRound(b.symbolLeft), qRound(b.symbolTop));
         imgSymbol[i]->setPicture(symbolPicture(defence ? 2 : i == 0 ? 0 : 1));
@@ -1187,8 +1197,6 @@ void LineupView::pctLineUp_Click(int index)
         break;
     case 3:
         m_window.ChooseTeamFormFonts(TeamFormFonts::PositionBoxes);
-        // The boxes size themselves to the new font; the right-placed ones keep their edge.
-        lblOfense_Change();
         break;
     case 4:
         main.menuLineup[6]->setChecked(false);

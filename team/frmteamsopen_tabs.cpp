@@ -937,6 +937,10 @@ void frmTeamsOpen::ChooseTeamFormFonts(TeamFormFonts mode)
                                   &txtPhone,   &txtState,    &txtTeam,         &txtTeamYear,     &txtZip};
         for (TextBox *box : boxes)
             box->setFontName(formFont);
+        // The boxes size themselves to a newly chosen font; placed again, those by their
+        // symbol's left keep their right edge there, as at the window's load.
+        if (mode == TeamFormFonts::PositionBoxes)
+            lblOfense_Change();
     } catch (const RunError &) {
         // Re-applying is part of the window's load, which decides; a chosen font that cannot
         // be applied leaves what was applied already.
