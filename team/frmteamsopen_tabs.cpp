@@ -930,13 +930,34 @@ void frmTeamsOpen::ChooseTeamFormFonts(TeamFormFonts mode)
             applyFont(*lblFieldPosition[p], master);
         if (formFont.isEmpty())
             formFont = txtTeam.FontName();
-        // The views' note boxes and the career grid's editor take it with those views.
-        TextBox *const boxes[] = {&txtAddress, &txtAge,      txtBats[0].get(), txtBats[1].get(), &txtCity,
-                                  &txtDoB,     &txtGrade,    txtHeadings.get(), &txtHeight,      &txtHelp,
-                                  &txtInnings, &txtInnings1, &txtName,         &txtNotes,        &txtNumber,
-                                  &txtPhone,   &txtState,    &txtTeam,         &txtTeamYear,     &txtZip};
-        for (TextBox *box : boxes)
-            box->setFontName(formFont);
+        // The line-up's and the play's notes come with their views (none in some tests).
+        TextBox *const boxes[] = {&txtAddress,
+                                  &txtAge,
+                                  txtBats[0].get(),
+                                  txtBats[1].get(),
+                                  &txtCity,
+                                  &txtDoB,
+                                  &txtGrade,
+                                  txtHeadings.get(),
+                                  &txtHeight,
+                                  &txtHelp,
+                                  &txtInnings,
+                                  &txtInnings1,
+                                  &txtName,
+                                  &txtNotes,
+                                  &txtNumber,
+                                  &txtPhone,
+                                  m_lineupView ? m_lineupView->notesBox() : nullptr,
+                                  m_playbookView ? m_playbookView->notesBox() : nullptr,
+                                  &txtState,
+                                  txtStatGrid.get(),
+                                  &txtTeam,
+                                  &txtTeamYear,
+                                  &txtZip};
+        for (TextBox *box : boxes) {
+            if (box)
+                box->setFontName(formFont);
+        }
         // The boxes size themselves to a newly chosen font; placed again, those by their
         // symbol's left keep their right edge there, as at the window's load.
         if (mode == TeamFormFonts::PositionBoxes)

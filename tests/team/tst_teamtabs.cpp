@@ -80,7 +80,8 @@ QList<TextBox *> textBoxes(frmTeamsOpen &w)
     return {&w.txtAddress, &w.txtAge,      w.txtBats[0].get(), w.txtBats[1].get(), &w.txtCity,
             &w.txtDoB,     &w.txtGrade,    w.txtHeadings.get(), &w.txtHeight,      &w.txtHelp,
             &w.txtInnings, &w.txtInnings1, &w.txtName,          &w.txtNotes,       &w.txtNumber,
-            &w.txtPhone,   &w.txtState,    &w.txtTeam,          &w.txtTeamYear,    &w.txtZip};
+            &w.txtPhone,   &w.txtState,    w.txtStatGrid.get(), &w.txtTeam,        &w.txtTeamYear,
+            &w.txtZip};
 }
 
 void writeFontsFile(TestApp &t)
