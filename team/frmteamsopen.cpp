@@ -679,6 +679,10 @@ void frmTeamsOpen::Form_Load()
         return;
     }
     readFontsFile();
+    // Spreading the kept fonts over the window fails without a message. The text boxes' font
+    // comes from the settings file, so it is applied also when fonts.dat is missing or a line
+    // of it cannot be applied.
+    PassOver([this] { ChooseTeamFormFonts(TeamFormFonts::Reapply); });
 
     if (QMdiSubWindow *sub = subWindow()) {
         const QSize mainSize = main.frameGeometry().size();
@@ -763,8 +767,6 @@ void frmTeamsOpen::readFontsFile()
     const qint64 c = qint64(colour);
     positionFont.color = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     setPositionFont(positionFont);
-    // Spreading the kept fonts over the window fails without a message.
-    PassOver([this] { ChooseTeamFormFonts(TeamFormFonts::Reapply); });
 }
 
 void frmTeamsOpen::writeFontsFile()

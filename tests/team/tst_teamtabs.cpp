@@ -655,14 +655,19 @@ private slots:
     void theKeptFontsComeBackWithTheWindow_data()
     {
         QTest::addColumn<QString>("kept");
-        QTest::newRow("none kept") << "";
-        QTest::newRow("kept") << "DejaVu Serif";
+        QTest::addColumn<bool>("fontsFile");
+        QTest::newRow("none kept") << "" << true;
+        QTest::newRow("kept") << "DejaVu Serif" << true;
+        // The text boxes' font is kept in the settings file, whatever fonts.dat holds.
+        QTest::newRow("kept, no fonts.dat") << "DejaVu Serif" << false;
     }
     void theKeptFontsComeBackWithTheWindow()
     {
         QFETCH(QString, kept);
+        QFETCH(bool, fontsFile);
         TestApp t;
-        writeFontsFile(t);
+        if (fontsFile)
+            writeFontsFile(t);
         t.app().record<ShellState>().TeamFormFont = kept;
         frmTeamsOpen &w = openTeam(t);
         const QString expected = kept.isEmpty() ? w.txtTeam.FontName() : kept;
@@ -671,9 +676,9 @@ private slots:
             QCOMPARE(box->FontName(), expected);
         // fonts.dat's position font, spread over all seventeen boxes.
         for (const auto &box : w.lblFieldPosition) {
-            QCOMPARE(box->FontName(), QStringLiteral("Arial"));
-            QCOMPARE(box->FontSize(), 12.0);
-            QCOMPARE(box->ForeColor(), QColor(255, 0, 0));
+            QCOMPARE(box->FontName(), fontsFile ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
+            QCOMPARE(box->FontSize(), fontsFile ? 12.0 : 8.25);
+            QCOMPARE(box->ForeColor(), fontsFile ? QColor(255, 0, 0) : QColor(Qt::black));
         }
     }
 
