@@ -970,6 +970,20 @@ void frmTeamsOpen::ChooseTeamFormFonts(TeamFormFonts mode)
     }
 }
 
+void frmTeamsOpen::ChooseTextBoxFontUnopened(App &app)
+{
+    // The name is kept for the team window that opens next; the dialog starts from the team
+    // name box as that window will show it.
+    QString &formFont = app.record<ShellState>().TeamFormFont;
+    FontChoice initial;
+    initial.name = formFont.isEmpty() ? QStringLiteral("MS Sans Serif") : formFont;
+    initial.size = 8.25;
+    initial.bold = true;
+    initial.color = Qt::black;
+    if (const std::optional<FontChoice> chosen = app.prompts().chooseFont(initial))
+        formFont = chosen->name;
+}
+
 // --- what the line-up view does, and what the playbook view will do ---
 
 void frmTeamsOpen::lblOfense_Change()

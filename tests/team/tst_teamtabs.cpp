@@ -623,6 +623,35 @@ private slots:
         QCOMPARE(w.lblFieldPosition[3]->FontName(), QStringLiteral("MS Sans Serif"));
     }
 
+    // Utilities > Default Font with no team open asks for the font too, and the team window
+    // opened next shows its boxes in it; Cancel keeps the name there was.
+    void theDefaultFontChosenBeforeATeamIsOpen_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void theDefaultFontChosenBeforeATeamIsOpen()
+    {
+        QFETCH(bool, chosen);
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        t.prompts().answerFont(chosen ? std::optional<FontChoice>(font(QStringLiteral("DejaVu Serif"), 14, false))
+                                      : std::nullopt);
+        t.app().mainmenu().mnuFont->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        QCOMPARE(t.app().record<ShellState>().TeamFormFont, chosen ? QStringLiteral("DejaVu Serif") : QString());
+        frmTeamsOpen &w = openTeam(t);
+        const QString expected = chosen ? QStringLiteral("DejaVu Serif") : QStringLiteral("MS Sans Serif");
+        for (TextBox *box : textBoxes(w)) {
+            QCOMPARE(box->FontName(), expected);
+            QCOMPARE(box->FontSize(), 8.25);
+        }
+        QVERIFY(w.txtTeam.FontBold());
+    }
+
     void cancelChangesNoFont_data()
     {
         QTest::addColumn<int>("mode");
