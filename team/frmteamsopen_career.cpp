@@ -471,6 +471,9 @@ void frmTeamsOpen::StatGrid_KeyDown(int &keyCode, int)
             for (int c = grid.selStartCol(); c <= grid.selEndCol(); ++c)
                 grid.setTextMatrix(r, c, QString());
         m_team.flags.PlayerEditedFlag = Yes;
+        // The edit box shows the current cell as it now is, so that entering it does not
+        // write the deleted number back.
+        txtStatGrid->setText(grid.text());
     }
 }
 

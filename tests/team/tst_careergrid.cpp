@@ -420,6 +420,24 @@ private slots:
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
     }
 
+    // The edit box held the current cell's number after the cells were deleted, and entering it
+    // (Enter or the check icon) wrote that number back.
+    void deletedCellsLeaveNothingInTheEditBox()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        GridModel &grid = w.StatGrid.model();
+        clickCell(w, 3, 1);
+        QVERIFY(!w.txtStatGrid->Text().trimmed().isEmpty());
+        grid.userDrag(4, 2);
+        t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete all highlighted cells ?"));
+        grid.userKeyDown(KeyCode::Delete, 0);
+        QCOMPARE(grid.textMatrix(3, 1), QString());
+        QCOMPARE(w.txtStatGrid->Text(), QString());
+        w.imgCalculate[7]->userClick();
+        QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("0"));
+    }
+
     // --- totals and averages ---
 
     void totals_data()
