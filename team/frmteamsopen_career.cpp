@@ -479,7 +479,9 @@ void frmTeamsOpen::StatGrid_KeyDown(int &keyCode, int)
 
 void frmTeamsOpen::StatGrid_KeyPress(int &keyAscii)
 {
-    if (keyAscii >= '0' && keyAscii <= '9')
+    // A minus or a decimal point starts a new number as a digit does: swallowed, it made "-3"
+    // typed on a cell a 3 and ".5" a 5.
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.')
         txtStatGrid->setText(QString(QChar(keyAscii)));
     keyAscii = 0;
     moveFocus(*txtStatGrid);

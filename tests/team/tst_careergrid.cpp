@@ -339,6 +339,30 @@ private slots:
         QCOMPARE(gridRow(w, 6), QStringList(35, QString()));
     }
 
+    // A number typed on a cell goes in whole, its sign and decimal point too.
+    void aNumberTypedOnTheGridKeepsItsSignAndPoint_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("whole") << "37" << "37";
+        QTest::newRow("negative") << "-3" << "-3";
+        QTest::newRow("decimal") << ".5" << ".5";
+        QTest::newRow("negative decimal") << "-.5" << "-.5";
+    }
+    void aNumberTypedOnTheGridKeepsItsSignAndPoint()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        GridModel &grid = w.StatGrid.model();
+        clickCell(w, 3, 2);
+        int ascii = typed.at(0).unicode();
+        grid.raiseKeyPress(ascii);
+        w.txtStatGrid->userType(typed.mid(1) + QLatin1Char('\r'));
+        QCOMPARE(grid.textMatrix(3, 2), stored);
+    }
+
     // Over the player's boxes, the career panel takes them out of Tab's way: the keys never go
     // into a box nobody sees, the panel's edit box, check box and grid are reached, and the boxes
     // come back into the order once the panel is closed.
