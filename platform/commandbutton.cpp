@@ -22,12 +22,10 @@ public:
         if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
             return false;
         QWidget *popup = QApplication::activePopupWidget();
-        if (!popup)
+        auto *combo = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
+        if (!combo)
             return false;
-        if (auto *combo = qobject_cast<QComboBox *>(popup->parentWidget()))
-            combo->hidePopup();
-        else
-            popup->close();
+        combo->hidePopup();
         event->accept();
         return true;
     }
