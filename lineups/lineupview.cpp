@@ -553,11 +553,18 @@ QString LineupView::notesPath()
 void LineupView::setBoxCaption(int index, const QString &caption)
 {
     Label &box = *m_window.lblFieldPosition[index];
-    // The boxes size themselves to their text; those placed by their right edge keep it.
+    // The boxes size themselves to their text; those placed by their right edge keep it. One
+    // held at the field's edge has no edge of its own to keep: it is placed by its position.
+    const bool held = box.Left() == 0;
     const int right = box.Left() + box.Width();
     box.setCaption(caption);
-    if (index >= FirstRightPlacedPosition)
-        box.setLeft(keptOnField(right - box.Width(), box.Width(), LineupFieldDesignWidth * m_window.FieldScaleX));
+    if (index >= FirstRightPlacedPosition) {
+        const double left =
+            held ? (lineupPosition(placingSide(m_window.lblOfense->Caption()), index).place - box.Width()) *
+                       m_window.FieldScaleX
+                 : right - box.Width();
+        box.setLeft(keptOnField(left, box.Width(), LineupFieldDesignWidth * m_window.FieldScaleX));
+    }
     setSymbolShown(index, !caption.trimmed().isEmpty());
 }
 

@@ -795,6 +795,14 @@ private slots:
             }
         };
         onField(f, "chosen");
+        // A box held at the field's edge whose player goes to the bench stands by its symbol
+        // again, not over it.
+        QCOMPARE(f.box(13).Left(), 0);
+        f.view->lblBench_DragOver(LineupDragSource::box(13), DragState::Over);
+        f.view->lblBench_DragDrop(LineupDragSource::box(13));
+        QVERIFY(f.box(13).Caption().trimmed().isEmpty());
+        QVERIFY(f.box(13).Left() > 0);
+        onField(f, "benched");
 
         f.t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes To lions.tm"));
         f.w->subWindow()->close();
