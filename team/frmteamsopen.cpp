@@ -1056,16 +1056,23 @@ void frmTeamsOpen::clearPlayerBoxes()
     m_loading = wasLoading;
 
     GridModel &grid = StatGrid.model();
-    GridModel::Quiet quiet(grid);
-    grid.setFixedRows(0);
-    grid.setRows(3);
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setTextMatrix(2, c, QString());
-    grid.addItem(QString());
-    grid.setFixedRows(3);
-    grid.setRow(grid.rows() - 1);
-    grid.setCol(0);
-    grid.select(grid.rows() - 1, 0, grid.rows() - 1, 0);
+    {
+        GridModel::Quiet quiet(grid);
+        grid.setFixedRows(0);
+        grid.setRows(3);
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setTextMatrix(2, c, QString());
+        grid.addItem(QString());
+        grid.setFixedRows(3);
+        grid.setRow(grid.rows() - 1);
+        grid.setCol(0);
+        grid.select(grid.rows() - 1, 0, grid.rows() - 1, 0);
+    }
+    // As for a player shown: the career row totals this (empty) grid, and the edit box holds
+    // its current cell, so nothing of the player shown before is seen or entered here.
+    ComputeCareerTotals();
+    if (txtStatGrid)
+        txtStatGrid->setText(grid.text());
 }
 
 void frmTeamsOpen::lstPlayers_MouseDown(int button, int, int, int)

@@ -444,6 +444,29 @@ private slots:
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
     }
 
+    // Add shows the new player's grid as a player without career data shows his: the career row
+    // totals nothing, and the edit box holds nothing of the player shown before.
+    void addShowsNothingOfThePlayerBefore()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        GridModel &grid = w.StatGrid.model();
+        w.lstPlayers.setListIndex(1); // Bravo Baker: no career data
+        const QStringList empty = gridRow(w, 1);
+        w.lstPlayers.setListIndex(0);
+        QVERIFY(gridRow(w, 1) != empty);
+        clickCell(w, 3, 2);
+        QVERIFY(!w.txtStatGrid->Text().trimmed().isEmpty());
+
+        w.cmdAddPlayer.userClick();
+        QCOMPARE(grid.rows(), 4);
+        QCOMPARE(gridRow(w, 1), empty);
+        QCOMPARE(w.txtStatGrid->Text(), QString());
+        // Entered, the empty edit box gives no season of the player before (" 40" as a year).
+        w.imgCalculate[7]->userClick();
+        QCOMPARE(grid.textMatrix(3, 0), QStringLiteral("0"));
+    }
+
     // The edit box held the current cell's number after the cells were deleted, and entering it
     // (Enter or the check icon) wrote that number back.
     void deletedCellsLeaveNothingInTheEditBox()
