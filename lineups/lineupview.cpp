@@ -29,10 +29,19 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const QString EmptyCaption = QStringLiteral("     ");
 const char *const DragMime = "application/x-brindlecap-lineup";
+
+// A position box stays on the field with its text whole, also where a large font makes it wider
+// than the room beside its symbol.
+int keptOnField(double left, int width, double fieldWidth)
+{
+    return qRound(std::max(0.0, std::min(left, fieldWidth - width)));
+}
 const QColor Grey(0x80, 0x80, 0x80);
 
 // The tool icons this view makes, with their design places (twips) and who holds them.
@@ -605,7 +614,8 @@ void LineupView::placeBoxes()
     const LineupFieldView view = lineupFieldView(0, side, QString(), captions, metrics);
     for (int i = 0; i < LineupPositions; ++i) {
         const LineupFieldBox &b = view.boxes[std::size_t(i)];
-        m_window.lblFieldPosition[i]->Move(qRound(b.left), qRound(b.top));
+        Label &box = *m_window.lblFieldPosition[i];
+        box.Move(keptOnField(b.left, box.Width(), view.fieldWidth), qRound(b.top));
         // On offence the quarterback's symbol keeps its scaled place above his box.
         imgSymbol[i]->Move(qRound(b.symbolLeft), qRound(b.symbolTop));
     }
@@ -1216,8 +1226,6 @@ void LineupView::pctLineUp_Click(int index)
         break;
     case 3:
         m_window.ChooseTeamFormFonts(TeamFormFonts::PositionBoxes);
-        // The boxes size themselves to the new font; the right-placed ones keep their edge.
-        lblOfense_Change();
         break;
     case 4:
         main.menuLineup[6]->setChecked(false);

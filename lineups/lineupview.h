@@ -121,6 +121,7 @@ public:
     static QString playbookTipsText();
 
     void placeToolIcons(int windowHeightTwips) override;
+    TextBox *notesBox() override { return txtPositionNotes.get(); }
     void tabShown(int index) override;
     void framePrintIcon() override { pctLineUp[0]->setBorderStyle(1); }
     void fieldIconPressed(int index, int button) override;

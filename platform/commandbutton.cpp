@@ -1,7 +1,46 @@
 #include "platform/commandbutton.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+
+namespace {
+
+// Escape with a drop-down list open closes the list, as in any other box, and goes no further.
+// Left to the list, it closed the list while the key was still being matched against shortcuts,
+// so that the window's Cancel button took the same key and closed the window as well.
+class DroppedListEscape : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return false;
+        QWidget *popup = QApplication::activePopupWidget();
+        auto *combo = popup ? qobject_cast<QComboBox *>(popup->parentWidget()) : nullptr;
+        if (!combo)
+            return false;
+        combo->hidePopup();
+        event->accept();
+        return true;
+    }
+};
+
+void keepEscapeForDroppedLists()
+{
+    static QPointer<DroppedListEscape> filter;
+    if (!filter && qApp) {
+        filter = new DroppedListEscape(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace
 
 CommandButton::CommandButton(QWidget *parent, const QString &caption)
     : Control(new QPushButton(caption, parent)), m_button(static_cast<QPushButton *>(widget()))
@@ -64,8 +103,10 @@ void CommandButton::setDefault(bool on)
 void CommandButton::setCancel(bool on)
 {
     m_cancel = on;
-    if (on && !m_cancelKey)
+    if (on && !m_cancelKey) {
         m_cancelKey = makeShortcut(Qt::Key_Escape);
+        keepEscapeForDroppedLists();
+    }
     if (m_cancelKey)
         m_cancelKey->setEnabled(on);
 }

@@ -53,6 +53,7 @@ public:
     void leavePlaybook() override;
     void teamWindowClosing() override;
     QString fieldPictureName() const override;
+    TextBox *notesBox() override { return txtSituations.get(); }
     PictureBox *playSymbol(int s) override;
     void MarkFieldPosition(int symbol) override;
     int stepCount() const override;

@@ -57,7 +57,10 @@ DIALER *DIALER::OpenDialer(App &app, const QString &phoneBox)
 }
 
 DIALER::DIALER(App &app, const QString &phoneBox)
-    : QWidget(&app.mainmenu(), Qt::Window),
+    // A window of its own that does not block the others, kept in front of the main window: a
+    // plain one went behind it once a message (no modem found) handed the focus back there.
+    : QWidget(&app.mainmenu(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(this, QStringLiteral("Modem (com) Port")),
       txtComm(this),
       List1(this),

@@ -679,6 +679,10 @@ void frmTeamsOpen::Form_Load()
         return;
     }
     readFontsFile();
+    // Spreading the kept fonts over the window fails without a message. The text boxes' font
+    // comes from the settings file, so it is applied also when fonts.dat is missing or a line
+    // of it cannot be applied.
+    PassOver([this] { ChooseTeamFormFonts(TeamFormFonts::Reapply); });
 
     if (QMdiSubWindow *sub = subWindow()) {
         const QSize mainSize = main.frameGeometry().size();
@@ -763,8 +767,6 @@ void frmTeamsOpen::readFontsFile()
     const qint64 c = qint64(colour);
     positionFont.color = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
     setPositionFont(positionFont);
-    // Spreading the kept fonts over the window fails without a message.
-    PassOver([this] { ChooseTeamFormFonts(TeamFormFonts::Reapply); });
 }
 
 void frmTeamsOpen::writeFontsFile()
@@ -1054,16 +1056,23 @@ void frmTeamsOpen::clearPlayerBoxes()
     m_loading = wasLoading;
 
     GridModel &grid = StatGrid.model();
-    GridModel::Quiet quiet(grid);
-    grid.setFixedRows(0);
-    grid.setRows(3);
-    for (int c = 0; c < grid.cols(); ++c)
-        grid.setTextMatrix(2, c, QString());
-    grid.addItem(QString());
-    grid.setFixedRows(3);
-    grid.setRow(grid.rows() - 1);
-    grid.setCol(0);
-    grid.select(grid.rows() - 1, 0, grid.rows() - 1, 0);
+    {
+        GridModel::Quiet quiet(grid);
+        grid.setFixedRows(0);
+        grid.setRows(3);
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setTextMatrix(2, c, QString());
+        grid.addItem(QString());
+        grid.setFixedRows(3);
+        grid.setRow(grid.rows() - 1);
+        grid.setCol(0);
+        grid.select(grid.rows() - 1, 0, grid.rows() - 1, 0);
+    }
+    // As for a player shown: the career row totals this (empty) grid, and the edit box holds
+    // its current cell, so nothing of the player shown before is seen or entered here.
+    ComputeCareerTotals();
+    if (txtStatGrid)
+        txtStatGrid->setText(grid.text());
 }
 
 void frmTeamsOpen::lstPlayers_MouseDown(int button, int, int, int)

@@ -168,6 +168,8 @@ public:
     // Applies or chooses the window's fonts; a number that names no mode chooses the position
     // boxes' font.
     void ChooseTeamFormFonts(TeamFormFonts mode);
+    // Utilities > Default Font while no team window is open.
+    static void ChooseTextBoxFontUnopened(App &app);
 
     // Empties the player boxes and the career grid for a new entry.
     void clearPlayerBoxes();

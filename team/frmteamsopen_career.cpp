@@ -471,12 +471,17 @@ void frmTeamsOpen::StatGrid_KeyDown(int &keyCode, int)
             for (int c = grid.selStartCol(); c <= grid.selEndCol(); ++c)
                 grid.setTextMatrix(r, c, QString());
         m_team.flags.PlayerEditedFlag = Yes;
+        // The edit box shows the current cell as it now is, so that entering it does not
+        // write the deleted number back.
+        txtStatGrid->setText(grid.text());
     }
 }
 
 void frmTeamsOpen::StatGrid_KeyPress(int &keyAscii)
 {
-    if (keyAscii >= '0' && keyAscii <= '9')
+    // A minus or a decimal point starts a new number as a digit does: swallowed, it made "-3"
+    // typed on a cell a 3 and ".5" a 5.
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '.')
         txtStatGrid->setText(QString(QChar(keyAscii)));
     keyAscii = 0;
     moveFocus(*txtStatGrid);

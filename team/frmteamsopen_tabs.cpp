@@ -930,19 +930,58 @@ void frmTeamsOpen::ChooseTeamFormFonts(TeamFormFonts mode)
             applyFont(*lblFieldPosition[p], master);
         if (formFont.isEmpty())
             formFont = txtTeam.FontName();
-        // The views' note boxes and the career grid's editor take it with those views.
-        TextBox *const boxes[] = {&txtAddress, &txtAge,      txtBats[0].get(), txtBats[1].get(), &txtCity,
-                                  &txtDoB,     &txtGrade,    txtHeadings.get(), &txtHeight,      &txtHelp,
-                                  &txtInnings, &txtInnings1, &txtName,         &txtNotes,        &txtNumber,
-                                  &txtPhone,   &txtState,    &txtTeam,         &txtTeamYear,     &txtZip};
-        for (TextBox *box : boxes)
-            box->setFontName(formFont);
+        // The line-up's and the play's notes come with their views (none in some tests).
+        TextBox *const boxes[] = {&txtAddress,
+                                  &txtAge,
+                                  txtBats[0].get(),
+                                  txtBats[1].get(),
+                                  &txtCity,
+                                  &txtDoB,
+                                  &txtGrade,
+                                  txtHeadings.get(),
+                                  &txtHeight,
+                                  &txtHelp,
+                                  &txtInnings,
+                                  &txtInnings1,
+                                  &txtName,
+                                  &txtNotes,
+                                  &txtNumber,
+                                  &txtPhone,
+                                  m_lineupView ? m_lineupView->notesBox() : nullptr,
+                                  m_playbookView ? m_playbookView->notesBox() : nullptr,
+                                  &txtState,
+                                  txtStatGrid.get(),
+                                  &txtTeam,
+                                  &txtTeamYear,
+                                  &txtZip};
+        for (TextBox *box : boxes) {
+            if (box)
+                box->setFontName(formFont);
+        }
+        // The boxes size themselves to a newly chosen font; placed again, those by their
+        // symbol's left keep their right edge there, as at the window's load.
+        if (mode == TeamFormFonts::PositionBoxes)
+            lblOfense_Change();
     } catch (const RunError &) {
         // Re-applying is part of the window's load, which decides; a chosen font that cannot
         // be applied leaves what was applied already.
         if (mode == TeamFormFonts::Reapply)
             throw;
     }
+}
+
+void frmTeamsOpen::ChooseTextBoxFontUnopened(App &app)
+{
+    // The name is kept for the team window that opens next; the dialog starts from the team
+    // name box as that window will show it.
+    QString &formFont = app.record<ShellState>().TeamFormFont;
+    FontChoice initial;
+    initial.name = formFont.isEmpty() ? QStringLiteral("MS Sans Serif") : formFont;
+    initial.size = 8.25;
+    initial.bold = true;
+    initial.color = Qt::black;
+    if (const std::optional<FontChoice> chosen = app.prompts().chooseFont(initial))
+        formFont = chosen->name;
 }
 
 // --- what the line-up view does, and what the playbook view will do ---

@@ -85,6 +85,8 @@ public:
     {
         if (frmTeamsOpen *w = window())
             w->ChooseTeamFormFonts(mode);
+        else if (mode == TeamFormFonts::TextBoxes)
+            frmTeamsOpen::ChooseTextBoxFontUnopened(*app);
     }
     bool playbookMode() const override
     {

@@ -4,6 +4,7 @@
 #include <memory>
 
 class App;
+class TextBox;
 class frmTeamsOpen;
 
 // What the team window's Line Up tab does: the field layouts, placing players, the side, the
@@ -55,6 +56,8 @@ public:
     virtual bool animationRunning() const = 0;
     // The window's resize: the tool icons along its bottom, the bench picture over the bench.
     virtual void placeToolIcons(int windowHeightTwips) = 0;
+    // The layout's notes box, which takes the team window's text-box font with the others.
+    virtual TextBox *notesBox() { return nullptr; }
 };
 
 // The maker of the team window's line-up view; empty while the line-ups are not installed.

@@ -6,6 +6,7 @@
 
 class App;
 class PictureBox;
+class TextBox;
 class frmTeamsOpen;
 
 // What the team window's Playbook tab does: the play and step lists, the playbook symbols on the
@@ -36,6 +37,8 @@ public:
     // The field picture that the tab's options choose ("half.bmp", "full.bmp", "halfr.bmp",
     // "fullr.bmp"), for entering the tab.
     virtual QString fieldPictureName() const { return QStringLiteral("half.bmp"); }
+    // The play's notes box, which takes the team window's text-box font with the others.
+    virtual TextBox *notesBox() { return nullptr; }
 
     // --- what the tool icons and the play animation use ---
     // imgInfielder(s): 0 the ball, 1..11 and 12..22 the two sides, 23..32 the cones, 35 the

@@ -1,6 +1,7 @@
 #include "../team/teamfixture.h"
 
 #include "lineups/frmlineup.h"
+#include "lineups/lineupdiagram.h"
 #include "lineups/lineupnotes.h"
 #include "lineups/lineuppositions.h"
 #include "lineups/lineupview.h"
@@ -1113,6 +1114,72 @@ private slots:
         QMdiSubWindow *frame = ChildWindow::frameOf(front);
         QVERIFY(frame && frame->mdiArea());
         QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
+    }
+
+    // A large position font, chosen from the menu or the tab's Aa icon: every box shows its text
+    // whole on the field, those placed by their right edge stay left of their symbols, and so
+    // again when the team window is opened once more with the font kept.
+    void aLargePositionFontKeepsTheBoxesOnTheField_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Line Up > Fonts") << true;
+        QTest::newRow("Aa icon") << false;
+    }
+    void aLargePositionFontKeepsTheBoxesOnTheField()
+    {
+        QFETCH(bool, fromMenu);
+        LineupFixture f;
+        f.dropPlayer(2, 13); // a back's box with a player's name
+        FontChoice big;
+        big.name = QStringLiteral("DejaVu Sans");
+        big.size = 14;
+        big.bold = true;
+        f.t.prompts().answerFont(big);
+        f.t.prompts().answerColor(QColor(Qt::darkRed));
+        if (fromMenu)
+            f.t.app().mainmenu().menuFonts[1]->userClick();
+        else
+            f.view->pctLineUp[3]->userClick();
+        QCOMPARE(f.box(12).FontSize(), 14.0);
+
+        const auto onField = [](LineupFixture &g, const char *when) {
+            const int fieldWidth = qRound(LineupFieldDesignWidth * g.w->FieldScaleX);
+            for (int i = 0; i < LineupPositions; ++i) {
+                Label &box = g.box(i);
+                const QString where = QStringLiteral("%1, box %2 \"%3\" at %4, %5 wide")
+                                          .arg(QLatin1String(when))
+                                          .arg(i)
+                                          .arg(box.Caption())
+                                          .arg(box.Left())
+                                          .arg(box.Width());
+                QVERIFY2(box.Left() >= 0 && box.Left() + box.Width() <= fieldWidth, qPrintable(where));
+                const int textWidth = box.widget()->fontMetrics().horizontalAdvance(box.Caption());
+                QVERIFY2(box.widget()->width() >= textWidth, qPrintable(where));
+                // A back's box, placed by its right edge, ends left of his symbol unless the
+                // field's edge holds it (the quarterback's stands below his).
+                if (i >= 12 && box.Left() > 0)
+                    QVERIFY2(box.Left() + box.Width() <= g.view->imgSymbol[i]->Left() + 15, qPrintable(where));
+            }
+        };
+        onField(f, "chosen");
+        // A box held at the field's edge whose player goes to the bench stands by its symbol
+        // again, not over it.
+        QCOMPARE(f.box(13).Left(), 0);
+        f.view->lblBench_DragOver(LineupDragSource::box(13), DragState::Over);
+        f.view->lblBench_DragDrop(LineupDragSource::box(13));
+        QVERIFY(f.box(13).Caption().trimmed().isEmpty());
+        QVERIFY(f.box(13).Left() > 0);
+        onField(f, "benched");
+
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes To lions.tm"));
+        f.w->subWindow()->close();
+        flushDeletes();
+        QVERIFY(!f.t.app().existing<frmTeamsOpen>());
+        f.w = &putLions(f.t, {Alpha, Bravo, Charlie}, {.header = true});
+        f.view = dynamic_cast<LineupView *>(f.w->lineupView());
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.box(12).FontSize(), 14.0);
+        onField(f, "reopened");
     }
 
     void lineUpTabPicture()

@@ -792,6 +792,44 @@ private slots:
         QVERIFY(!menu->isVisible());
     }
 
+    // Utilities > Default Font names the font of every text box of the team window: the line-up's
+    // and the play's notes and the career grid's edit box too, each keeping its size, and so
+    // again in the team window opened once more.
+    void theDefaultFontReachesEveryNotesBox()
+    {
+        MenuFixture f;
+        LineupView *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        FontChoice chosen;
+        chosen.name = QStringLiteral("DejaVu Sans Mono");
+        chosen.size = 14;
+        chosen.bold = true;
+        f.t.prompts().answerFont(chosen);
+        const double playSize = f.view->txtSituations->FontSize();
+        const double layoutSize = lineup->txtPositionNotes->FontSize();
+        const double careerSize = f.w->txtStatGrid->FontSize();
+        f.main().mnuFont->userClick();
+        QCOMPARE(f.w->txtName.FontName(), chosen.name);
+        const auto check = [&](const char *when, TextBox &play, TextBox &layout, TextBox &career) {
+            const std::pair<TextBox *, double> boxes[] = {{&play, playSize}, {&layout, layoutSize}, {&career, careerSize}};
+            for (const auto &[box, size] : boxes) {
+                const QString what = QLatin1String(when) + QLatin1Char(' ') + box->name();
+                QVERIFY2(box->FontName() == chosen.name, qPrintable(what + QLatin1String(": ") + box->FontName()));
+                QVERIFY2(box->FontSize() == size, qPrintable(what));
+            }
+        };
+        check("chosen", *f.view->txtSituations, *lineup->txtPositionNotes, *f.w->txtStatGrid);
+
+        f.w->subWindow()->close();
+        flushDeletes();
+        QVERIFY(!f.t.app().existing<frmTeamsOpen>());
+        frmTeamsOpen &again = putLions(f.t, {PlayerLine{QStringLiteral("Alpha Able"), QStringLiteral("1")}});
+        PlaybookView *play = dynamic_cast<PlaybookView *>(again.playbookView());
+        LineupView *layout = dynamic_cast<LineupView *>(again.lineupView());
+        QVERIFY(play && layout);
+        check("reopened", *play->txtSituations, *layout->txtPositionNotes, *again.txtStatGrid);
+    }
+
     void endZoneScreenshot()
     {
         MenuFixture f;

@@ -13,6 +13,7 @@
 #include "team/teamstate.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -264,6 +265,39 @@ private slots:
         QCOMPARE(d.SelectionAnswer(), QStringLiteral("1"));
         QVERIFY(!d.isVisible());
         QVERIFY(d.cmbPlayers.Selected(0));
+    }
+
+    // Escape with the Number of Seasons list dropped down closes the list alone; the next Escape
+    // is the dialog's Cancel.
+    void escapeInADroppedListClosesTheList()
+    {
+        TestApp t;
+        frmCareer &d = dialogIn(t);
+        bool listClosed = false;
+        bool dialogStayed = false;
+        bool closedByTheKey = false;
+        t.app().record<CareerDialogScript>().steps.push_back([&](frmCareer &dlg) {
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            auto *seasons = qobject_cast<QComboBox *>(dlg.cmbSeasons.widget());
+            QVERIFY(seasons);
+            seasons->setFocus();
+            seasons->showPopup();
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            listClosed = true;
+            dialogStayed = dlg.isVisible();
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : &dlg, Qt::Key_Escape);
+            closedByTheKey = !dlg.isVisible();
+        });
+        d.showModal();
+        QVERIFY(listClosed);
+        QVERIFY(dialogStayed);
+        QVERIFY(closedByTheKey);
+        QCOMPARE(d.SelectionAnswer(), QStringLiteral("1"));
+        QCOMPARE(d.cmbSeasons.Text(), QStringLiteral("All"));
     }
 
     // Every button first clears both lists, then selects from the first entry on.

@@ -513,6 +513,8 @@ private slots:
             expected[line] = written[line];
         expected[7] = t.dataFolder() + QStringLiteral("sample.tm");
         expected[8] = settingsLines(t.dataFolder())[7];
+        // The team window's text-box font, which the window took on as it opened.
+        expected[19] = QStringLiteral("MS Sans Serif");
         QCOMPARE(written.mid(0, 20), expected);
     }
 

@@ -339,6 +339,30 @@ private slots:
         QCOMPARE(gridRow(w, 6), QStringList(35, QString()));
     }
 
+    // A number typed on a cell goes in whole, its sign and decimal point too.
+    void aNumberTypedOnTheGridKeepsItsSignAndPoint_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("whole") << "37" << "37";
+        QTest::newRow("negative") << "-3" << "-3";
+        QTest::newRow("decimal") << ".5" << ".5";
+        QTest::newRow("negative decimal") << "-.5" << "-.5";
+    }
+    void aNumberTypedOnTheGridKeepsItsSignAndPoint()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        GridModel &grid = w.StatGrid.model();
+        clickCell(w, 3, 2);
+        int ascii = typed.at(0).unicode();
+        grid.raiseKeyPress(ascii);
+        w.txtStatGrid->userType(typed.mid(1) + QLatin1Char('\r'));
+        QCOMPARE(grid.textMatrix(3, 2), stored);
+    }
+
     // Over the player's boxes, the career panel takes them out of Tab's way: the keys never go
     // into a box nobody sees, the panel's edit box, check box and grid are reached, and the boxes
     // come back into the order once the panel is closed.
@@ -418,6 +442,47 @@ private slots:
         QCOMPARE(gridRow(w, 3).mid(0, 4), (QStringList{"2025", "", "", " 100"}));
         QCOMPARE(gridRow(w, 4).mid(0, 4), (QStringList{"2024", "", "", " 30"}));
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+    }
+
+    // Add shows the new player's grid as a player without career data shows his: the career row
+    // totals nothing, and the edit box holds nothing of the player shown before.
+    void addShowsNothingOfThePlayerBefore()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        GridModel &grid = w.StatGrid.model();
+        w.lstPlayers.setListIndex(1); // Bravo Baker: no career data
+        const QStringList empty = gridRow(w, 1);
+        w.lstPlayers.setListIndex(0);
+        QVERIFY(gridRow(w, 1) != empty);
+        clickCell(w, 3, 2);
+        QVERIFY(!w.txtStatGrid->Text().trimmed().isEmpty());
+
+        w.cmdAddPlayer.userClick();
+        QCOMPARE(grid.rows(), 4);
+        QCOMPARE(gridRow(w, 1), empty);
+        QCOMPARE(w.txtStatGrid->Text(), QString());
+        // Entered, the empty edit box gives no season of the player before (" 40" as a year).
+        w.imgCalculate[7]->userClick();
+        QCOMPARE(grid.textMatrix(3, 0), QStringLiteral("0"));
+    }
+
+    // The edit box held the current cell's number after the cells were deleted, and entering it
+    // (Enter or the check icon) wrote that number back.
+    void deletedCellsLeaveNothingInTheEditBox()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        GridModel &grid = w.StatGrid.model();
+        clickCell(w, 3, 1);
+        QVERIFY(!w.txtStatGrid->Text().trimmed().isEmpty());
+        grid.userDrag(4, 2);
+        t.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete all highlighted cells ?"));
+        grid.userKeyDown(KeyCode::Delete, 0);
+        QCOMPARE(grid.textMatrix(3, 1), QString());
+        QCOMPARE(w.txtStatGrid->Text(), QString());
+        w.imgCalculate[7]->userClick();
+        QCOMPARE(grid.textMatrix(3, 1), QStringLiteral("0"));
     }
 
     // --- totals and averages ---

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -481,6 +482,14 @@ private slots:
         QPointer<DIALER> first = t.app().record<DialerWindow>().window;
         QVERIFY(first);
         QCOMPARE(first->List1.ListCount(), 4);
+        // It stays in front of the main window, whatever takes the focus (the window system keeps
+        // a dialog-type window over the one it belongs to; a plain one went behind), and blocks
+        // nothing.
+        QVERIFY(first->isVisible() && first->isWindow());
+        QVERIFY(first->windowHandle());
+        QCOMPARE(first->windowHandle()->transientParent(), t.app().mainmenu().windowHandle());
+        QCOMPARE(first->windowHandle()->type(), Qt::Dialog);
+        QCOMPARE(first->windowModality(), Qt::NonModal);
         first->txtComm.setText(QStringLiteral("3"));
 
         w.txtPhone.setText(QStringLiteral("cell 555-0199"));

@@ -80,7 +80,8 @@ QList<TextBox *> textBoxes(frmTeamsOpen &w)
     return {&w.txtAddress, &w.txtAge,      w.txtBats[0].get(), w.txtBats[1].get(), &w.txtCity,
             &w.txtDoB,     &w.txtGrade,    w.txtHeadings.get(), &w.txtHeight,      &w.txtHelp,
             &w.txtInnings, &w.txtInnings1, &w.txtName,          &w.txtNotes,       &w.txtNumber,
-            &w.txtPhone,   &w.txtState,    &w.txtTeam,          &w.txtTeamYear,    &w.txtZip};
+            &w.txtPhone,   &w.txtState,    w.txtStatGrid.get(), &w.txtTeam,        &w.txtTeamYear,
+            &w.txtZip};
 }
 
 void writeFontsFile(TestApp &t)
@@ -622,6 +623,35 @@ private slots:
         QCOMPARE(w.lblFieldPosition[3]->FontName(), QStringLiteral("MS Sans Serif"));
     }
 
+    // Utilities > Default Font with no team open asks for the font too, and the team window
+    // opened next shows its boxes in it; Cancel keeps the name there was.
+    void theDefaultFontChosenBeforeATeamIsOpen_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void theDefaultFontChosenBeforeATeamIsOpen()
+    {
+        QFETCH(bool, chosen);
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        t.prompts().answerFont(chosen ? std::optional<FontChoice>(font(QStringLiteral("DejaVu Serif"), 14, false))
+                                      : std::nullopt);
+        t.app().mainmenu().mnuFont->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        QCOMPARE(t.app().record<ShellState>().TeamFormFont, chosen ? QStringLiteral("DejaVu Serif") : QString());
+        frmTeamsOpen &w = openTeam(t);
+        const QString expected = chosen ? QStringLiteral("DejaVu Serif") : QStringLiteral("MS Sans Serif");
+        for (TextBox *box : textBoxes(w)) {
+            QCOMPARE(box->FontName(), expected);
+            QCOMPARE(box->FontSize(), 8.25);
+        }
+        QVERIFY(w.txtTeam.FontBold());
+    }
+
     void cancelChangesNoFont_data()
     {
         QTest::addColumn<int>("mode");
@@ -654,14 +684,19 @@ private slots:
     void theKeptFontsComeBackWithTheWindow_data()
     {
         QTest::addColumn<QString>("kept");
-        QTest::newRow("none kept") << "";
-        QTest::newRow("kept") << "DejaVu Serif";
+        QTest::addColumn<bool>("fontsFile");
+        QTest::newRow("none kept") << "" << true;
+        QTest::newRow("kept") << "DejaVu Serif" << true;
+        // The text boxes' font is kept in the settings file, whatever fonts.dat holds.
+        QTest::newRow("kept, no fonts.dat") << "DejaVu Serif" << false;
     }
     void theKeptFontsComeBackWithTheWindow()
     {
         QFETCH(QString, kept);
+        QFETCH(bool, fontsFile);
         TestApp t;
-        writeFontsFile(t);
+        if (fontsFile)
+            writeFontsFile(t);
         t.app().record<ShellState>().TeamFormFont = kept;
         frmTeamsOpen &w = openTeam(t);
         const QString expected = kept.isEmpty() ? w.txtTeam.FontName() : kept;
@@ -670,9 +705,9 @@ private slots:
             QCOMPARE(box->FontName(), expected);
         // fonts.dat's position font, spread over all seventeen boxes.
         for (const auto &box : w.lblFieldPosition) {
-            QCOMPARE(box->FontName(), QStringLiteral("Arial"));
-            QCOMPARE(box->FontSize(), 12.0);
-            QCOMPARE(box->ForeColor(), QColor(255, 0, 0));
+            QCOMPARE(box->FontName(), fontsFile ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
+            QCOMPARE(box->FontSize(), fontsFile ? 12.0 : 8.25);
+            QCOMPARE(box->ForeColor(), fontsFile ? QColor(255, 0, 0) : QColor(Qt::black));
         }
     }
 
