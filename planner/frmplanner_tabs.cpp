@@ -56,6 +56,8 @@ void frmPlanner::cmbType_Click()
         grid.setRows(1);
         grid.setRows(2);
     }
+    // A save answered Yes above empties the work folder: the new plan still gets one.
+    PassOver([&] { fillEmptyWorkFolder(); });
     if (m_tag == PlanDocument::UntitledName)
         m_tag = FileNames::join(workFolder(), m_tag);
 
