@@ -523,6 +523,45 @@ private slots:
         QVERIFY(u.ed().txtStatGrid.Visible());
     }
 
+    // Games and practices typed with Enter, cell after cell: Enter past the last column starts the
+    // next row with its number and the date carried down. That row, left as Enter made it, is no
+    // game and no practice; before, the combined schedule listed it as a game with no teams and
+    // as a "Practice" on the last dates.
+    void combinedLeavesTheRowEnterStartedOut()
+    {
+        Use u(1);
+        // Types into the box that has the keys (the text box or a cell's list), then Enter.
+        const auto typeRow = [&](const QStringList &values) {
+            for (const QString &value : values) {
+                Control &box = u.hasFocus(u.ed().cmbSelect) ? static_cast<Control &>(u.ed().cmbSelect)
+                                                            : static_cast<Control &>(u.ed().txtStatGrid);
+                if (!value.isEmpty())
+                    box.userType(QStringLiteral("\b") + value);
+                box.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            }
+        };
+        u.click(1, 1);
+        typeRow({"09/12/26", "", "7:00 PM", "Field 1", "Reds", "Blues", "Opener"});
+        typeRow({"", "09/19/26", "", "1:00 PM", "Field 2", "Blues", "Reds", ""});
+        QCOMPARE(u.g().rows(), 4);
+        QCOMPARE(u.cell(3, 0), QStringLiteral("3"));
+        QCOMPARE(u.cell(3, 1), QStringLiteral("09/19/26"));
+        u.clickTab(2);
+        u.click(1, 1);
+        typeRow({"09/15/26", "", "4:00 PM", "Gym", "Bring pads"});
+        QCOMPARE(u.g().rows(), 3);
+        QCOMPARE(u.cell(2, 1), QStringLiteral("09/15/26"));
+
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to recreate the combined schedule?"));
+        u.clickTab(3);
+        QCOMPARE(u.prompts().pending(), 0);
+        QStringList rows;
+        for (int r = 1; r < u.g().rows(); ++r)
+            rows << u.cell(r, 1) + QLatin1Char(' ') + u.cell(r, 5);
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"09/12/26 Reds", "09/15/26 Practice", "09/19/26 Blues"}));
+    }
+
     // Paste through the Edit menu into a cell's list: a TAB or line break never parts the cell, and
     // the plan saved and read back keeps its rows.
     void pasteKeepsTheCellWhole()
