@@ -798,6 +798,47 @@ private slots:
         QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
     }
 
+    // An entry chosen from a cell's list leaves the keys with the cell: Down goes on to the next
+    // row and typing goes on in it. After "<Copy Above>" the keys went to the row spinner, so the
+    // Down meant for the next row moved the activity down a row and shifted the practice's times.
+    void theKeysStayWithTheCellAfterAListEntry_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("copy above") << 0;
+        QTest::newRow("an activity of the list") << 3;
+    }
+    void theKeysStayWithTheCellAfterAListEntry()
+    {
+        QFETCH(int, entry);
+        Use u;
+        writeBytes(u.launchFile("plan4.txt"), "Sprints\r\n");
+        u.fill(1, {{"1", "30", "12:00 PM", "12:30 PM", "Tackling"},
+                   {"2", "15", "12:30 PM", "12:45 PM", ""},
+                   {"3", "20", "12:45 PM", "1:05 PM", "Water"}});
+        u.click(2, 4);
+        QTRY_VERIFY(u.hasFocus(u.ed().cmbSelect));
+        // The list is dropped down and the entry clicked in it.
+        auto *combo = u.ed().cmbSelect.widget()->findChild<QComboBox *>();
+        if (!combo)
+            combo = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QPoint at = list->visualRect(list->model()->index(entry, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!list->isVisible());
+        const QString chosen = entry == 0 ? QStringLiteral("Tackling") : QStringLiteral("Sprints");
+        QCOMPARE(u.cell(2, 4), chosen);
+        QVERIFY(!u.ed().cmbSelect.Visible());
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        QCOMPARE(u.g().row(), 3);
+        QCOMPARE(u.cell(2, 4), chosen);
+        QCOMPARE(u.cell(3, 4), QStringLiteral("Water"));
+        QCOMPARE(u.cell(3, 2), QStringLiteral("12:45 PM"));
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
