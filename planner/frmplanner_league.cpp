@@ -204,6 +204,8 @@ void frmPlanner::GroupPushSch_Click(int index)
         if (open)
             panelSchedule->widget()->raise();
         editor->VScroll1UpDown.setVisible(!open);
+        if (!open)
+            keysBackToTheCell();
         break;
     }
     case 3:
@@ -242,6 +244,20 @@ void frmPlanner::cmdScheduler_Click(int index)
         return;
     panelSchedule->setVisible(false);
     editor->VScroll1UpDown.setVisible(true);
+    keysBackToTheCell();
+}
+
+// The closed panel's box or button had the keys; passed on along the window, they reached the
+// plan type box, where Down chose another plan type. They go back to the cell the editor is on.
+void frmPlanner::keysBackToTheCell()
+{
+    for (Control *box : {static_cast<Control *>(&editor->cmbSelect), static_cast<Control *>(&editor->txtStatGrid)}) {
+        if (box->Visible()) {
+            PassOver([&] { box->SetFocus(); });
+            return;
+        }
+    }
+    currentGrid().setFocus();
 }
 
 void frmPlanner::mnuSchedule_Click()

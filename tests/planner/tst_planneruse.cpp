@@ -839,6 +839,48 @@ private slots:
         QCOMPARE(u.cell(3, 2), QStringLiteral("12:45 PM"));
     }
 
+    // The league's schedule options closed, with their Close button or the toolbar button that
+    // opened them, give the keys back to the cell: Down goes to the next game. They went to the
+    // plan type box, where Down moved the editor and chose the next plan type as well, so the
+    // league was offered for saving and replaced by an empty draft worksheet.
+    void theKeysComeBackToTheCellWhenTheOptionsClose_data()
+    {
+        QTest::addColumn<bool>("byToolbar");
+        QTest::newRow("Close") << false;
+        QTest::newRow("toolbar button") << true;
+    }
+    void theKeysComeBackToTheCellWhenTheOptionsClose()
+    {
+        QFETCH(bool, byToolbar);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.g().rows(), 4);
+        const QString home = u.cell(1, 4);
+        u.click(1, 1);
+        QTRY_VERIFY(u.hasFocus(u.ed().txtStatGrid));
+
+        w.GroupPushSch[2]->setValue(true);
+        QVERIFY(w.panelSchedule->Visible());
+        w.txtSchedule[1]->widget()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(u.focused(), QStringLiteral("09/05/26"));
+        if (byToolbar)
+            w.GroupPushSch[2]->setValue(true);
+        else
+            w.cmdScheduler[0]->userClick();
+        QVERIFY(!w.panelSchedule->Visible());
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(w.cmbType.ListIndex(), 2);
+        QCOMPARE(w.lblTabs[2]->Caption(), QStringLiteral("Games"));
+        QCOMPARE(u.g().row(), 2);
+        QCOMPARE(u.cell(1, 4), home);
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
