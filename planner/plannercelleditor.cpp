@@ -54,6 +54,9 @@ PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
         spinner->setMax(-1);
         spinner->setValueQuiet(0);
         spinner->Move(30, 1140, 195, 300);
+        // The spinners are worked with the mouse. Reached by Tab, they took the arrow keys: Down,
+        // meant for the next row, stepped the cell's date or time, or moved the row itself.
+        spinner->widget()->setFocusPolicy(Qt::NoFocus);
     }
     VScroll1UpDown.setToolTipText(QStringLiteral("Click here to move row up or down"));
 

@@ -881,6 +881,41 @@ private slots:
         QCOMPARE(u.cell(1, 4), home);
     }
 
+    // Tab out of a cell never hands the arrow keys to a spinner: the Down that followed stepped
+    // the cell's date (or time, or minutes) down, or, with the row spinner, moved the game a row.
+    void tabOutOfACellLeavesTheSpinnersAlone_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("date, with its spinner") << 1;
+        QTest::newRow("home team, a list") << 4;
+    }
+    void tabOutOfACellLeavesTheSpinnersAlone()
+    {
+        QFETCH(int, column);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}, {"", "Grays"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        u.fill(2, {{"1", "09/12/26"}, {"2", "09/19/26"}});
+        QStringList before;
+        for (int r = 1; r < u.g().rows(); ++r)
+            before << u.cell(r, 1) + QLatin1Char('|') + u.cell(r, 4) + QLatin1Char('|') + u.cell(r, 6);
+        u.click(2, column);
+        QTRY_VERIFY(u.hasFocus(u.ed().txtStatGrid) || u.hasFocus(u.ed().cmbSelect));
+        QTest::keyClick(u.focused(), Qt::Key_Tab);
+        QVERIFY(!u.hasFocus(u.ed().vscrollRunsGiven));
+        QVERIFY(!u.hasFocus(u.ed().VScroll1UpDown));
+        QVERIFY(!u.hasFocus(w.cmbType));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        QCOMPARE(u.prompts().pending(), 0);
+        QStringList after;
+        for (int r = 1; r < u.g().rows(); ++r)
+            after << u.cell(r, 1) + QLatin1Char('|') + u.cell(r, 4) + QLatin1Char('|') + u.cell(r, 6);
+        QCOMPARE(after, before);
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
