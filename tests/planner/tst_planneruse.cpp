@@ -916,6 +916,29 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    // Delete on the grid empties the highlighted cells of a practice plan, and the times follow at
+    // once: the activity whose minutes were taken out ends where it starts and the next starts
+    // there. They showed the old times, on screen and in the saved plan, until the next edit.
+    void deletedMinutesLetThePracticeTimesFollow()
+    {
+        Use u;
+        u.fill(1, {{"1", "30", "12:00 PM", "12:30 PM", "Warm up"},
+                   {"2", "15", "12:30 PM", "12:45 PM", "Tackling"},
+                   {"3", "20", "12:45 PM", "1:05 PM", "Sprints"}});
+        u.click(2, 1);
+        // The pointer in the grid's right-hand strip gives the grid the keys.
+        const double right = u.w->currentGrid().widthTwips() - 100;
+        u.g().raiseMouseMove(0, 0, right, 600);
+        QVERIFY(!u.ed().txtStatGrid.Visible());
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete all highlighted cells ?"));
+        u.g().userKeyDown(KeyCode::Delete, 0);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(u.cell(2, 1), QString());
+        QCOMPARE(u.cell(2, 2) + QLatin1Char('-') + u.cell(2, 3), QStringLiteral("12:30 PM-12:30 PM"));
+        QCOMPARE(u.cell(3, 2) + QLatin1Char('-') + u.cell(3, 3), QStringLiteral("12:30 PM-12:50 PM"));
+        QCOMPARE(u.cell(1, 2) + QLatin1Char('-') + u.cell(1, 3), QStringLiteral("12:00 PM-12:30 PM"));
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
