@@ -302,12 +302,18 @@ bool frmPlanner::GenerateSchedule()
         grid.setRow(1);
         grid.setCol(LeagueSchedule::DateColumn);
         grid.select(1, LeagueSchedule::DateColumn, 1, LeagueSchedule::DateColumn);
-        StatGrid_Click();
-        // The open options panel stays over the grid and the editor just placed on it.
-        if (panelSchedule->Visible()) {
-            panelSchedule->widget()->raise();
-            editor->VScroll1UpDown.setVisible(false);
-        }
+    } else {
+        // The editor stays on its cell, but shows what the new schedule holds there: with the
+        // old schedule's text the next key wrote that text (a score, a team) into the new one.
+        const int row = qBound(1, grid.row(), qMax(1, grid.rows() - 1));
+        grid.setRow(row);
+        grid.select(row, grid.col(), row, grid.col());
+    }
+    StatGrid_Click();
+    // The open options panel stays over the grid and the editor just placed on it.
+    if (panelSchedule->Visible()) {
+        panelSchedule->widget()->raise();
+        editor->VScroll1UpDown.setVisible(false);
     }
     m_app.prompts().msgBox(result.message);
     if (cut > 0)

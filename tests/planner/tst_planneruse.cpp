@@ -939,6 +939,39 @@ private slots:
         QCOMPARE(u.cell(1, 2) + QLatin1Char('-') + u.cell(1, 3), QStringLiteral("12:00 PM-12:30 PM"));
     }
 
+    // A schedule made in rounds mode, with the cell editor standing on a score of the old
+    // schedule: the editor shows the new schedule's cell, and the next Down leaves that cell as
+    // the new schedule has it. It kept the old score, and Down wrote it into the new schedule.
+    void aNewScheduleInRoundsModeLeavesNoOldScore()
+    {
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}, {"", "Grays"}, {"", "Golds"}, {"", "Pinks"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.g().rows(), 16);
+        u.click(5, 5);
+        u.ed().txtStatGrid.userType(QStringLiteral("21"));
+        QCOMPARE(u.cell(5, 5), QStringLiteral("21"));
+
+        w.GroupPushSch[2]->setValue(true);
+        w.optNumberGames[1]->userClick();
+        w.txtSchedule[3]->setText(QStringLiteral("3"));
+        w.cmdScheduler[0]->userClick();
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current schedule"));
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(u.g().rows(), 10);
+        QCOMPARE(u.cell(5, 5), QString());
+        QCOMPARE(u.ed().txtStatGrid.Text(), u.g().text());
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid) || u.hasFocus(u.ed().cmbSelect));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        for (int r = 1; r < u.g().rows(); ++r)
+            QCOMPARE(u.cell(r, 5), QString());
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
