@@ -204,7 +204,9 @@ void frmPlanner::GroupPushSch_Click(int index)
         if (open)
             panelSchedule->widget()->raise();
         editor->VScroll1UpDown.setVisible(!open);
-        if (!open)
+        if (open)
+            keysToTheScheduleOptions();
+        else
             keysBackToTheCell();
         break;
     }
@@ -264,6 +266,19 @@ void frmPlanner::mnuSchedule_Click()
 {
     panelSchedule->setVisible(true);
     panelSchedule->widget()->raise();
+    keysToTheScheduleOptions();
+}
+
+// The opened panel lies over the cell editor, which kept the keys: what the user typed went
+// unseen into the cell under the panel. The number of the chosen mode's box takes them.
+void frmPlanner::keysToTheScheduleOptions()
+{
+    TextBox &box = txtSchedule[0]->Enabled() ? *txtSchedule[0] : *txtSchedule[3];
+    PassOver([&] {
+        box.SetFocus();
+        box.setSelStart(0);
+        box.setSelLength(int(box.Text().size()));
+    });
 }
 
 void frmPlanner::optNumberGames_Click(int index)
@@ -310,10 +325,12 @@ bool frmPlanner::GenerateSchedule()
         grid.select(row, grid.col(), row, grid.col());
     }
     StatGrid_Click();
-    // The open options panel stays over the grid and the editor just placed on it.
+    // The open options panel stays over the grid and the editor just placed on it, and keeps
+    // the keys.
     if (panelSchedule->Visible()) {
         panelSchedule->widget()->raise();
         editor->VScroll1UpDown.setVisible(false);
+        keysToTheScheduleOptions();
     }
     m_app.prompts().msgBox(result.message);
     if (cut > 0)

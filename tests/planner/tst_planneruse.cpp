@@ -972,6 +972,48 @@ private slots:
             QCOMPARE(u.cell(r, 5), QString());
     }
 
+    // The league's schedule options, opened from the toolbar or the League menu, take the keys:
+    // what the user types goes into the number of passes. It went into the cell under the panel,
+    // game 1's Date, unseen, and the passes stayed as they were.
+    void theScheduleOptionsTakeTheKeysWhenTheyOpen_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<bool>("generate"); // a schedule made with the options open
+        QTest::newRow("toolbar button") << false << false;
+        QTest::newRow("Auto Create Schedule") << true << false;
+        QTest::newRow("schedule made under the options") << false << true;
+    }
+    void theScheduleOptionsTakeTheKeysWhenTheyOpen()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(bool, generate);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        u.click(1, 1);
+        QTRY_VERIFY(u.hasFocus(u.ed().txtStatGrid));
+        if (byMenu)
+            w.mnuSchedule->userClick();
+        else
+            w.GroupPushSch[2]->setValue(true);
+        QVERIFY(w.panelSchedule->Visible());
+        if (generate) {
+            u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current schedule"));
+            u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+            w.GroupPushSch[1]->setValue(true);
+            QCOMPARE(u.prompts().pending(), 0);
+            QVERIFY(w.panelSchedule->Visible());
+        }
+        QVERIFY(u.hasFocus(*w.txtSchedule[0]));
+        QTest::keyClick(u.focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(u.focused(), QStringLiteral("2"));
+        QCOMPARE(w.txtSchedule[0]->Text(), QStringLiteral("2"));
+        QCOMPARE(u.cell(1, 1), QString());
+    }
+
     // Browse on a league's team file column puts the chosen path into the cell.
     void browseForATeamFile()
     {
