@@ -133,6 +133,10 @@ public:
     void showLeagueKey();
     // The tab handler's share: the toolbar only over a league's Games sheet, the panel closed.
     void showLeagueToolbar(bool gamesSheet);
+    // Gives the keys to the cell editor (its list or its text box), else to the grid.
+    void keysBackToTheCell();
+    // Gives the keys to the schedule options' box of the chosen mode.
+    void keysToTheScheduleOptions();
     // Reads a planner file of `folder` (ending in "/" or empty) into the sheets.
     void LoadPlannerFile(const QString &folder, const QString &fileName);
 

@@ -204,6 +204,10 @@ void frmPlanner::GroupPushSch_Click(int index)
         if (open)
             panelSchedule->widget()->raise();
         editor->VScroll1UpDown.setVisible(!open);
+        if (open)
+            keysToTheScheduleOptions();
+        else
+            keysBackToTheCell();
         break;
     }
     case 3:
@@ -242,12 +246,39 @@ void frmPlanner::cmdScheduler_Click(int index)
         return;
     panelSchedule->setVisible(false);
     editor->VScroll1UpDown.setVisible(true);
+    keysBackToTheCell();
+}
+
+// The closed panel's box or button had the keys; passed on along the window, they reached the
+// plan type box, where Down chose another plan type. They go back to the cell the editor is on.
+void frmPlanner::keysBackToTheCell()
+{
+    for (Control *box : {static_cast<Control *>(&editor->cmbSelect), static_cast<Control *>(&editor->txtStatGrid)}) {
+        if (box->Visible()) {
+            PassOver([&] { box->SetFocus(); });
+            return;
+        }
+    }
+    currentGrid().setFocus();
 }
 
 void frmPlanner::mnuSchedule_Click()
 {
     panelSchedule->setVisible(true);
     panelSchedule->widget()->raise();
+    keysToTheScheduleOptions();
+}
+
+// The opened panel lies over the cell editor, which kept the keys: what the user typed went
+// unseen into the cell under the panel. The number of the chosen mode's box takes them.
+void frmPlanner::keysToTheScheduleOptions()
+{
+    TextBox &box = txtSchedule[0]->Enabled() ? *txtSchedule[0] : *txtSchedule[3];
+    PassOver([&] {
+        box.SetFocus();
+        box.setSelStart(0);
+        box.setSelLength(int(box.Text().size()));
+    });
 }
 
 void frmPlanner::optNumberGames_Click(int index)
@@ -286,12 +317,20 @@ bool frmPlanner::GenerateSchedule()
         grid.setRow(1);
         grid.setCol(LeagueSchedule::DateColumn);
         grid.select(1, LeagueSchedule::DateColumn, 1, LeagueSchedule::DateColumn);
-        StatGrid_Click();
-        // The open options panel stays over the grid and the editor just placed on it.
-        if (panelSchedule->Visible()) {
-            panelSchedule->widget()->raise();
-            editor->VScroll1UpDown.setVisible(false);
-        }
+    } else {
+        // The editor stays on its cell, but shows what the new schedule holds there: with the
+        // old schedule's text the next key wrote that text (a score, a team) into the new one.
+        const int row = qBound(1, grid.row(), qMax(1, grid.rows() - 1));
+        grid.setRow(row);
+        grid.select(row, grid.col(), row, grid.col());
+    }
+    StatGrid_Click();
+    // The open options panel stays over the grid and the editor just placed on it, and keeps
+    // the keys.
+    if (panelSchedule->Visible()) {
+        panelSchedule->widget()->raise();
+        editor->VScroll1UpDown.setVisible(false);
+        keysToTheScheduleOptions();
     }
     m_app.prompts().msgBox(result.message);
     if (cut > 0)

@@ -56,6 +56,8 @@ void frmPlanner::cmbType_Click()
         grid.setRows(1);
         grid.setRows(2);
     }
+    // A save answered Yes above empties the work folder: the new plan still gets one.
+    PassOver([&] { fillEmptyWorkFolder(); });
     if (m_tag == PlanDocument::UntitledName)
         m_tag = FileNames::join(workFolder(), m_tag);
 
@@ -183,11 +185,14 @@ void frmPlanner::rebuildCombined()
     // A row with nothing in it but its number is no practice and no game: copied, it stood in
     // the schedule as a "Practice" without a date (the empty row a practice sheet starts with,
     // or the one left after the last game).
+    // Nor is the row Enter starts past the last column, left as it came: its number and the
+    // date carried down from the row above.
     auto emptyRow = [](const GridModel &sheet, int r) {
-        for (int c = 1; c < sheet.cols(); ++c)
+        for (int c = 2; c < sheet.cols(); ++c)
             if (!sheet.textMatrix(r, c).trimmed().isEmpty())
                 return false;
-        return true;
+        const QString date = sheet.cols() > 1 ? sheet.textMatrix(r, 1).trimmed() : QString();
+        return date.isEmpty() || (r > 1 && date == sheet.textMatrix(r - 1, 1).trimmed());
     };
     for (int r = practice.rows() - 1; r >= 1; --r) {
         if (emptyRow(practice, r))

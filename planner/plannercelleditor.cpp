@@ -54,6 +54,9 @@ PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
         spinner->setMax(-1);
         spinner->setValueQuiet(0);
         spinner->Move(30, 1140, 195, 300);
+        // The spinners are worked with the mouse. Reached by Tab, they took the arrow keys: Down,
+        // meant for the next row, stepped the cell's date or time, or moved the row itself.
+        spinner->widget()->setFocusPolicy(Qt::NoFocus);
     }
     VScroll1UpDown.setToolTipText(QStringLiteral("Click here to move row up or down"));
 
@@ -520,10 +523,20 @@ void PlannerCellEditor::StatGrid_KeyDown(int &keyCode, int)
         if (m_host.app().prompts().msgBox(QStringLiteral("Ok to delete all highlighted cells ?"), Mb::YesNo)
             != Answer::Yes)
             return;
-        for (int c = g.selStartCol(); c <= g.selEndCol(); ++c)
+        const int firstCol = g.selStartCol(), lastCol = g.selEndCol();
+        for (int c = firstCol; c <= lastCol; ++c)
             for (int r = g.selStartRow(); r <= g.selEndRow(); ++r)
                 g.setTextMatrix(r, c, QString());
         m_host.markPlanEdited();
+        // Minutes or times taken out of a practice: the times of every row follow at once.
+        PlanType type;
+        if (planType(type) && type == PlanType::Practice && firstCol <= PlanTimes::EndColumn &&
+            lastCol >= PlanTimes::MinutesColumn) {
+            const int r = g.row(), c = g.col();
+            PassOver([&] { m_host.RecalcPlanTimes(); });
+            g.setRow(r);
+            g.setCol(c);
+        }
     }
 }
 

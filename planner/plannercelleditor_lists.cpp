@@ -132,6 +132,8 @@ void PlannerCellEditor::cmbSelect_Click()
             cmbSelect.setVisible(false);
             g.setRow(row);
             writeCell(cmbSelect.Text());
+            // The hidden list passed the keys on to the row spinner, where Down moved the row.
+            focusTextBox();
         } else if (choice == SelectLists::Browse) {
             ShellState &shell = app.record<ShellState>();
             if (shell.WorkFolder.isEmpty())

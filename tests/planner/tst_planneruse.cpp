@@ -523,6 +523,45 @@ private slots:
         QVERIFY(u.ed().txtStatGrid.Visible());
     }
 
+    // Games and practices typed with Enter, cell after cell: Enter past the last column starts the
+    // next row with its number and the date carried down. That row, left as Enter made it, is no
+    // game and no practice; before, the combined schedule listed it as a game with no teams and
+    // as a "Practice" on the last dates.
+    void combinedLeavesTheRowEnterStartedOut()
+    {
+        Use u(1);
+        // Types into the box that has the keys (the text box or a cell's list), then Enter.
+        const auto typeRow = [&](const QStringList &values) {
+            for (const QString &value : values) {
+                Control &box = u.hasFocus(u.ed().cmbSelect) ? static_cast<Control &>(u.ed().cmbSelect)
+                                                            : static_cast<Control &>(u.ed().txtStatGrid);
+                if (!value.isEmpty())
+                    box.userType(QStringLiteral("\b") + value);
+                box.userKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            }
+        };
+        u.click(1, 1);
+        typeRow({"09/12/26", "", "7:00 PM", "Field 1", "Reds", "Blues", "Opener"});
+        typeRow({"", "09/19/26", "", "1:00 PM", "Field 2", "Blues", "Reds", ""});
+        QCOMPARE(u.g().rows(), 4);
+        QCOMPARE(u.cell(3, 0), QStringLiteral("3"));
+        QCOMPARE(u.cell(3, 1), QStringLiteral("09/19/26"));
+        u.clickTab(2);
+        u.click(1, 1);
+        typeRow({"09/15/26", "", "4:00 PM", "Gym", "Bring pads"});
+        QCOMPARE(u.g().rows(), 3);
+        QCOMPARE(u.cell(2, 1), QStringLiteral("09/15/26"));
+
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to recreate the combined schedule?"));
+        u.clickTab(3);
+        QCOMPARE(u.prompts().pending(), 0);
+        QStringList rows;
+        for (int r = 1; r < u.g().rows(); ++r)
+            rows << u.cell(r, 1) + QLatin1Char(' ') + u.cell(r, 5);
+        rows.sort();
+        QCOMPARE(rows, (QStringList{"09/12/26 Reds", "09/15/26 Practice", "09/19/26 Blues"}));
+    }
+
     // Paste through the Edit menu into a cell's list: a TAB or line break never parts the cell, and
     // the plan saved and read back keeps its rows.
     void pasteKeepsTheCellWhole()
@@ -757,6 +796,222 @@ private slots:
         QCOMPARE(u.ed().cmbSelect.Text(), QStringLiteral("Tackling"));
         u.ed().cmbSelect.userKey(Qt::Key_Return);
         QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+    }
+
+    // An entry chosen from a cell's list leaves the keys with the cell: Down goes on to the next
+    // row and typing goes on in it. After "<Copy Above>" the keys went to the row spinner, so the
+    // Down meant for the next row moved the activity down a row and shifted the practice's times.
+    void theKeysStayWithTheCellAfterAListEntry_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("copy above") << 0;
+        QTest::newRow("an activity of the list") << 3;
+    }
+    void theKeysStayWithTheCellAfterAListEntry()
+    {
+        QFETCH(int, entry);
+        Use u;
+        writeBytes(u.launchFile("plan4.txt"), "Sprints\r\n");
+        u.fill(1, {{"1", "30", "12:00 PM", "12:30 PM", "Tackling"},
+                   {"2", "15", "12:30 PM", "12:45 PM", ""},
+                   {"3", "20", "12:45 PM", "1:05 PM", "Water"}});
+        u.click(2, 4);
+        QTRY_VERIFY(u.hasFocus(u.ed().cmbSelect));
+        // The list is dropped down and the entry clicked in it.
+        auto *combo = u.ed().cmbSelect.widget()->findChild<QComboBox *>();
+        if (!combo)
+            combo = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(combo);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        const QPoint at = list->visualRect(list->model()->index(entry, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!list->isVisible());
+        const QString chosen = entry == 0 ? QStringLiteral("Tackling") : QStringLiteral("Sprints");
+        QCOMPARE(u.cell(2, 4), chosen);
+        QVERIFY(!u.ed().cmbSelect.Visible());
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        QCOMPARE(u.g().row(), 3);
+        QCOMPARE(u.cell(2, 4), chosen);
+        QCOMPARE(u.cell(3, 4), QStringLiteral("Water"));
+        QCOMPARE(u.cell(3, 2), QStringLiteral("12:45 PM"));
+    }
+
+    // The league's schedule options closed, with their Close button or the toolbar button that
+    // opened them, give the keys back to the cell: Down goes to the next game. They went to the
+    // plan type box, where Down moved the editor and chose the next plan type as well, so the
+    // league was offered for saving and replaced by an empty draft worksheet.
+    void theKeysComeBackToTheCellWhenTheOptionsClose_data()
+    {
+        QTest::addColumn<bool>("byToolbar");
+        QTest::newRow("Close") << false;
+        QTest::newRow("toolbar button") << true;
+    }
+    void theKeysComeBackToTheCellWhenTheOptionsClose()
+    {
+        QFETCH(bool, byToolbar);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.g().rows(), 4);
+        const QString home = u.cell(1, 4);
+        u.click(1, 1);
+        QTRY_VERIFY(u.hasFocus(u.ed().txtStatGrid));
+
+        w.GroupPushSch[2]->setValue(true);
+        QVERIFY(w.panelSchedule->Visible());
+        w.txtSchedule[1]->widget()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(u.focused(), QStringLiteral("09/05/26"));
+        if (byToolbar)
+            w.GroupPushSch[2]->setValue(true);
+        else
+            w.cmdScheduler[0]->userClick();
+        QVERIFY(!w.panelSchedule->Visible());
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(w.cmbType.ListIndex(), 2);
+        QCOMPARE(w.lblTabs[2]->Caption(), QStringLiteral("Games"));
+        QCOMPARE(u.g().row(), 2);
+        QCOMPARE(u.cell(1, 4), home);
+    }
+
+    // Tab out of a cell never hands the arrow keys to a spinner: the Down that followed stepped
+    // the cell's date (or time, or minutes) down, or, with the row spinner, moved the game a row.
+    void tabOutOfACellLeavesTheSpinnersAlone_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("date, with its spinner") << 1;
+        QTest::newRow("home team, a list") << 4;
+    }
+    void tabOutOfACellLeavesTheSpinnersAlone()
+    {
+        QFETCH(int, column);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}, {"", "Grays"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        u.fill(2, {{"1", "09/12/26"}, {"2", "09/19/26"}});
+        QStringList before;
+        for (int r = 1; r < u.g().rows(); ++r)
+            before << u.cell(r, 1) + QLatin1Char('|') + u.cell(r, 4) + QLatin1Char('|') + u.cell(r, 6);
+        u.click(2, column);
+        QTRY_VERIFY(u.hasFocus(u.ed().txtStatGrid) || u.hasFocus(u.ed().cmbSelect));
+        QTest::keyClick(u.focused(), Qt::Key_Tab);
+        QVERIFY(!u.hasFocus(u.ed().vscrollRunsGiven));
+        QVERIFY(!u.hasFocus(u.ed().VScroll1UpDown));
+        QVERIFY(!u.hasFocus(w.cmbType));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        QCOMPARE(u.prompts().pending(), 0);
+        QStringList after;
+        for (int r = 1; r < u.g().rows(); ++r)
+            after << u.cell(r, 1) + QLatin1Char('|') + u.cell(r, 4) + QLatin1Char('|') + u.cell(r, 6);
+        QCOMPARE(after, before);
+    }
+
+    // Delete on the grid empties the highlighted cells of a practice plan, and the times follow at
+    // once: the activity whose minutes were taken out ends where it starts and the next starts
+    // there. They showed the old times, on screen and in the saved plan, until the next edit.
+    void deletedMinutesLetThePracticeTimesFollow()
+    {
+        Use u;
+        u.fill(1, {{"1", "30", "12:00 PM", "12:30 PM", "Warm up"},
+                   {"2", "15", "12:30 PM", "12:45 PM", "Tackling"},
+                   {"3", "20", "12:45 PM", "1:05 PM", "Sprints"}});
+        u.click(2, 1);
+        // The pointer in the grid's right-hand strip gives the grid the keys.
+        const double right = u.w->currentGrid().widthTwips() - 100;
+        u.g().raiseMouseMove(0, 0, right, 600);
+        QVERIFY(!u.ed().txtStatGrid.Visible());
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete all highlighted cells ?"));
+        u.g().userKeyDown(KeyCode::Delete, 0);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(u.cell(2, 1), QString());
+        QCOMPARE(u.cell(2, 2) + QLatin1Char('-') + u.cell(2, 3), QStringLiteral("12:30 PM-12:30 PM"));
+        QCOMPARE(u.cell(3, 2) + QLatin1Char('-') + u.cell(3, 3), QStringLiteral("12:30 PM-12:50 PM"));
+        QCOMPARE(u.cell(1, 2) + QLatin1Char('-') + u.cell(1, 3), QStringLiteral("12:00 PM-12:30 PM"));
+    }
+
+    // A schedule made in rounds mode, with the cell editor standing on a score of the old
+    // schedule: the editor shows the new schedule's cell, and the next Down leaves that cell as
+    // the new schedule has it. It kept the old score, and Down wrote it into the new schedule.
+    void aNewScheduleInRoundsModeLeavesNoOldScore()
+    {
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}, {"", "Grays"}, {"", "Golds"}, {"", "Pinks"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.g().rows(), 16);
+        u.click(5, 5);
+        u.ed().txtStatGrid.userType(QStringLiteral("21"));
+        QCOMPARE(u.cell(5, 5), QStringLiteral("21"));
+
+        w.GroupPushSch[2]->setValue(true);
+        w.optNumberGames[1]->userClick();
+        w.txtSchedule[3]->setText(QStringLiteral("3"));
+        w.cmdScheduler[0]->userClick();
+        u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current schedule"));
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.prompts().pending(), 0);
+        QCOMPARE(u.g().rows(), 10);
+        QCOMPARE(u.cell(5, 5), QString());
+        QCOMPARE(u.ed().txtStatGrid.Text(), u.g().text());
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid) || u.hasFocus(u.ed().cmbSelect));
+        QTest::keyClick(u.focused(), Qt::Key_Down);
+        for (int r = 1; r < u.g().rows(); ++r)
+            QCOMPARE(u.cell(r, 5), QString());
+    }
+
+    // The league's schedule options, opened from the toolbar or the League menu, take the keys:
+    // what the user types goes into the number of passes. It went into the cell under the panel,
+    // game 1's Date, unseen, and the passes stayed as they were.
+    void theScheduleOptionsTakeTheKeysWhenTheyOpen_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<bool>("generate"); // a schedule made with the options open
+        QTest::newRow("toolbar button") << false << false;
+        QTest::newRow("Auto Create Schedule") << true << false;
+        QTest::newRow("schedule made under the options") << false << true;
+    }
+    void theScheduleOptionsTakeTheKeysWhenTheyOpen()
+    {
+        QFETCH(bool, byMenu);
+        QFETCH(bool, generate);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        u.fill(1, {{"", "Reds"}, {"", "Blues"}, {"", "Greens"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        u.click(1, 1);
+        QTRY_VERIFY(u.hasFocus(u.ed().txtStatGrid));
+        if (byMenu)
+            w.mnuSchedule->userClick();
+        else
+            w.GroupPushSch[2]->setValue(true);
+        QVERIFY(w.panelSchedule->Visible());
+        if (generate) {
+            u.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current schedule"));
+            u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+            w.GroupPushSch[1]->setValue(true);
+            QCOMPARE(u.prompts().pending(), 0);
+            QVERIFY(w.panelSchedule->Visible());
+        }
+        QVERIFY(u.hasFocus(*w.txtSchedule[0]));
+        QTest::keyClick(u.focused(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(u.focused(), QStringLiteral("2"));
+        QCOMPARE(w.txtSchedule[0]->Text(), QStringLiteral("2"));
+        QCOMPARE(u.cell(1, 1), QString());
     }
 
     // Browse on a league's team file column puts the chosen path into the cell.

@@ -248,6 +248,10 @@ private slots:
         } else {
             QVERIFY(!w.isEdited());
             QCOMPARE(w.lblTabs[1]->Caption(), QStringLiteral("Teams"));
+            // The new plan lies in a folder, also after the save emptied the work folder.
+            const QString untitled = f.launchFolder() + QStringLiteral("untitled.pln");
+            QCOMPARE(w.Tag(), untitled);
+            QCOMPARE(w.Caption(), QStringLiteral("PlenkPlanner ") + untitled);
         }
         // The entry already shown asks nothing and changes nothing.
         const QString tag = w.Tag();
