@@ -407,8 +407,10 @@ void backupOnce(App &app)
     const Chosen team = splitChosen(picked.path);
     shell.WorkFolder = team.folder;
 
+    // A remembered folder no longer there (its drive taken out) counts as none: the dialog
+    // would open in the team's own folder, where a backup is refused.
     QString start = app.settings().GetSetting(BackupApplication, BackupSection, BackupDirKey);
-    if (start.isEmpty()) {
+    if (start.isEmpty() || !QFileInfo(start).isDir()) {
         start = folderText(dataFolder) + QStringLiteral("/backup/");
         QDir().mkpath(start);
     }
@@ -482,7 +484,7 @@ void restoreOnce(App &app)
     SetGeneralStatusLine(app, QStringLiteral("Select Team to Restore Data"));
 
     QString start = app.settings().GetSetting(BackupApplication, BackupSection, BackupDirKey);
-    if (start.isEmpty())
+    if (start.isEmpty() || !QFileInfo(start).isDir())
         start = DefaultBackupFolder(app);
     FileDialogRequest pick;
     pick.title = QStringLiteral("Select team file to RESTORE");
