@@ -159,6 +159,9 @@ void renameTeam(App &app)
     const QString oldName = team.TeamFileName;
     const QString oldStem = stemOf(oldName);
     const QString folder = FileNames::withSlash(team.DataFolder);
+    // The backup copy open stays the backup copy under the new name, so that its save still
+    // asks before it takes the team file's place.
+    const bool backupCopyOpen = oldName.compare(oldStem + QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
 
     QString newStem, newName;
     for (;;) {
@@ -288,11 +291,12 @@ void renameTeam(App &app)
             return;
         }
         if (move.kind == TeamFamily::Member::TeamFile) {
-            team.TeamFileName = newName;
+            const QString openName = backupCopyOpen ? newStem + QStringLiteral(".bak") : newName;
+            team.TeamFileName = openName;
             shell.RecentTeam1 = folder + newName;
             showRecentTeam(app);
             team.TeamStem = newStem;
-            app.mainmenu().setWindowTitle(QStringLiteral("Brindlecap : ") + folder + newName);
+            app.mainmenu().setWindowTitle(QStringLiteral("Brindlecap : ") + folder + openName);
         } else if (move.toName == newStem + QStringLiteral(".gam")) {
             team.GamesFileName = move.toName;
         }
