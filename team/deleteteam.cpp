@@ -139,8 +139,10 @@ void DeleteTeam(App &app, int &answer, const QString &fileName, QString &folder)
 {
     if (app.record<TeamState>().flags.gameHoldsChanges())
         return;
+    // Named by the team that is open: the file chosen to go may be another team's.
     if (TeamIsOpen(app)) {
-        app.prompts().msgBox(QStringLiteral("You must close ") + fileName + QStringLiteral(" first"));
+        app.prompts().msgBox(QStringLiteral("You must close ") + app.record<TeamState>().TeamFileName
+                             + QStringLiteral(" first"));
         finish(app);
         return;
     }
