@@ -717,6 +717,12 @@ private:
             if (!written)
                 return notWritten(out.errorNumber());
         }
+        // The copy keeps the team file's own time: the replace check of the next backup or
+        // restore compares the times of the team files, and a copy dated by the backup would
+        // look newer than the team it was made from.
+        QFile staged(m_staging.place(teamName));
+        if (staged.open(QIODevice::ReadWrite))
+            staged.setFileTime(QFileInfo(teamPath).lastModified(), QFileDevice::FileModificationTime);
         m_staging.keep(teamName);
         return true;
     }

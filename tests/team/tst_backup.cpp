@@ -278,6 +278,35 @@ private slots:
         }
     }
 
+    // The second Backup Existing Team of a team unchanged since the first, into the same folder,
+    // asks the replace question only: the copy keeps the team file's own time. Dated by the
+    // backup, the copy looked newer than the team, and every such backup brought "ARE YOU SURE
+    // YOU WANT TO REPLACE A NEWER FILE WITH AN OLDER ONE ?".
+    void aSecondBackupOfTheSameTeamIsNoNewerFile()
+    {
+        TestApp t;
+        prepare(t);
+        const QDateTime saved(QDate(2026, 9, 1), QTime(8, 0));
+        setModified(t.dataFolder() + QStringLiteral("eagles.tm"), saved);
+        const QString target = makeFolder(t, QStringLiteral("bk"));
+        frmAbout &panel = t.app().window<frmAbout>();
+        scriptBackup(t, target);
+        scriptBackupComplete(t);
+        panel.cmdBackup[1]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(QFileInfo(target + QStringLiteral("/eagles.tm")).lastModified(), saved);
+
+        scriptBackup(t, target);
+        answerReplaceYes(t);
+        scriptBackupComplete(t);
+        panel.cmdBackup[1]->userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!t.prompts().messages().join(QLatin1Char('|')).contains(QLatin1String("NEWER FILE")));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.tm")), fixture(QStringLiteral("eagles.tm")));
+        QCOMPARE(QFileInfo(target + QStringLiteral("/eagles.tm")).lastModified(), saved);
+    }
+
     void counterAndWorksheets_data()
     {
         QTest::addColumn<int>("gameLines"); // -1: no game list
