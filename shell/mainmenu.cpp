@@ -705,8 +705,7 @@ void Mainmenu::GroupPush3D1_Click(int index, bool value)
                 if (team.playbookMode()) {
                     team.pressPlaySave();
                 } else {
-                    files.SavePlayerRecord();
-                    files.SaveTeamFile();
+                    files.SaveShownPlayerAndTeam();
                 }
             }
             if (GroupPushForm[Game]->Value()) {

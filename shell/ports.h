@@ -50,6 +50,8 @@ public:
     virtual void DeleteTeamWithData(int &result, const QString &fileName, QString &folder) = 0;
     virtual void SavePlayerRecord() = 0;
     virtual void SaveTeamFile() = 0;
+    // The Save command: the shown player stored and the team written, each once.
+    virtual void SaveShownPlayerAndTeam() = 0;
 };
 
 // A window that another subsystem shows, in Qt's words. Every such port derives from this one

@@ -15,6 +15,7 @@
 #include "platform/waitpointer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -24,6 +25,32 @@ void finish(App &app)
 {
     ShowProgress(app, 101, 0, QString());
     SetGeneralStatusLine(app, QStringLiteral("Please make a selection using mouse or by pressing the <ALT> key"));
+}
+
+// A deleted team leaves the File menu's recent-team list, which would offer it to open: the
+// team after it moves up.
+void forgetRecentTeam(App &app, const QString &folder, const QString &fileName)
+{
+    ShellState &shell = app.record<ShellState>();
+    const auto isTheTeam = [&](const QString &path) {
+        const QFileInfo recent(path);
+        return !path.isEmpty() && QDir::cleanPath(recent.path()) == QDir::cleanPath(folder)
+               && recent.fileName().compare(fileName, Qt::CaseInsensitive) == 0;
+    };
+    const bool second = isTheTeam(shell.RecentTeam2);
+    const bool first = isTheTeam(shell.RecentTeam1);
+    if (!first && !second)
+        return;
+    if (second)
+        shell.RecentTeam2.clear();
+    if (first) {
+        shell.RecentTeam1 = shell.RecentTeam2;
+        shell.RecentTeam2.clear();
+    }
+    const auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); };
+    Mainmenu &main = app.mainmenu();
+    main.OpenFileList->setCaption(QStringLiteral("1: ") + plain(shell.RecentTeam1));
+    main.OpenFileList2->setCaption(QStringLiteral("2: ") + plain(shell.RecentTeam2));
 }
 
 // Removes the chosen file and every member of its family, in every spelling. Returns the
@@ -68,6 +95,8 @@ QList<FileStatus> removeTeamSet(App &app, const QString &folder, const QString &
         if (member.kind != TeamFamily::Member::PlayerFile)
             remove(QFileInfo(member.path).fileName());
     }
+    if (!FileNames::existsNoCase(folder, fileName))
+        forgetRecentTeam(app, folder, fileName);
     return failures;
 }
 
@@ -139,8 +168,10 @@ void DeleteTeam(App &app, int &answer, const QString &fileName, QString &folder)
 {
     if (app.record<TeamState>().flags.gameHoldsChanges())
         return;
+    // Named by the team that is open: the file chosen to go may be another team's.
     if (TeamIsOpen(app)) {
-        app.prompts().msgBox(QStringLiteral("You must close ") + fileName + QStringLiteral(" first"));
+        app.prompts().msgBox(QStringLiteral("You must close ") + app.record<TeamState>().TeamFileName
+                             + QStringLiteral(" first"));
         finish(app);
         return;
     }

@@ -1170,13 +1170,7 @@ void frmTeamsOpen::cmdSavePlayer_Click()
     if (EditLock() == QLatin1String("N")) {
         m_app.prompts().msgBox(QStringLiteral("You must exit the Game form first"), Mb::OK | Mb::Critical);
     } else {
-        SavePlayerRecord(m_app);
-        const bool stored = flags.PlayerEditedFlag != Yes;
-        SaveTeamFile(m_app);
-        // The team save marks the player unedited; a player the save did not store still
-        // holds his edits in the boxes.
-        if (!stored)
-            flags.PlayerEditedFlag = Yes;
+        SaveShownPlayerAndTeam(m_app);
     }
     if (txtHelp.Visible())
         cmdHelpNext_Click(1);

@@ -38,6 +38,13 @@ bool validNewName(const QString &answer, const QString &newName)
     return !rest.contains(QLatin1Char('.')) && FileNames::isPlainFileName(newName);
 }
 
+// The File menu's first recent-team item names the team as it now is on the disk.
+void showRecentTeam(App &app)
+{
+    QString path = app.record<ShellState>().RecentTeam1;
+    app.mainmenu().OpenFileList->setCaption(QStringLiteral("1: ") + path.replace(QLatin1Char('&'), QLatin1String("&&")));
+}
+
 // The renames of one run, undone in reverse order when the run stops part way.
 class FamilyRename {
 public:
@@ -152,6 +159,9 @@ void renameTeam(App &app)
     const QString oldName = team.TeamFileName;
     const QString oldStem = stemOf(oldName);
     const QString folder = FileNames::withSlash(team.DataFolder);
+    // The backup copy open stays the backup copy under the new name, so that its save still
+    // asks before it takes the team file's place.
+    const bool backupCopyOpen = oldName.compare(oldStem + QStringLiteral(".bak"), Qt::CaseInsensitive) == 0;
 
     QString newStem, newName;
     for (;;) {
@@ -221,6 +231,7 @@ void renameTeam(App &app)
     const QString oldGames = team.GamesFileName;
     const QString oldRecent = shell.RecentTeam1;
     const QString oldCaption = app.mainmenu().windowTitle();
+    const QString oldRecentCaption = app.mainmenu().OpenFileList->Caption();
     FamilyRename job(folder);
     // Back to where the run began: the files and the names.
     const auto undo = [&] {
@@ -229,6 +240,7 @@ void renameTeam(App &app)
         team.TeamFileName = oldName;
         team.TeamStem = oldStem;
         shell.RecentTeam1 = oldRecent;
+        app.mainmenu().OpenFileList->setCaption(oldRecentCaption);
         app.mainmenu().setWindowTitle(oldCaption);
         ShowProgress(app, 101, 0, QString());
         return undone;
@@ -279,10 +291,12 @@ void renameTeam(App &app)
             return;
         }
         if (move.kind == TeamFamily::Member::TeamFile) {
-            team.TeamFileName = newName;
+            const QString openName = backupCopyOpen ? newStem + QStringLiteral(".bak") : newName;
+            team.TeamFileName = openName;
             shell.RecentTeam1 = folder + newName;
+            showRecentTeam(app);
             team.TeamStem = newStem;
-            app.mainmenu().setWindowTitle(QStringLiteral("Brindlecap : ") + folder + newName);
+            app.mainmenu().setWindowTitle(QStringLiteral("Brindlecap : ") + folder + openName);
         } else if (move.toName == newStem + QStringLiteral(".gam")) {
             team.GamesFileName = move.toName;
         }

@@ -191,6 +191,25 @@ void SaveTeamFile(App &app)
     setStatusLine(app, team.TeamFileName + QStringLiteral(" Saved"));
 }
 
+void SaveShownPlayerAndTeam(App &app)
+{
+    ChangeFlags &flags = app.record<TeamState>().flags;
+    const QString yes = QStringLiteral("Y");
+    // With only the team changed the player save writes the team itself, and with nothing
+    // changed it says so and writes nothing: a second write would make the previous copy
+    // (".bak") the same as the file it was to keep, and ask a backup copy's question twice.
+    // Changes the game window left to be saved ("C") are the team save's own.
+    const bool teamSaveToo = flags.PlayerEditedFlag == yes || flags.TeamChangedFlag == QLatin1String("C");
+    SavePlayerRecord(app);
+    const bool stored = flags.PlayerEditedFlag != yes;
+    if (teamSaveToo)
+        SaveTeamFile(app);
+    // The team save marks the player unedited; a player the save did not store still holds his
+    // edits in the boxes.
+    if (!stored)
+        flags.PlayerEditedFlag = yes;
+}
+
 void SavePlayerRecord(App &app)
 {
     TeamState &team = app.record<TeamState>();

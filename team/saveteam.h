@@ -14,6 +14,10 @@ void SaveTeamFile(App &app);
 // nothing was stored.
 void SavePlayerRecord(App &app);
 
+// The Save command of the team window and of the ribbon: stores the shown player and writes the
+// team, each once. A player it did not store keeps his edits marked.
+void SaveShownPlayerAndTeam(App &app);
+
 // Whether `name` may not go into team line `ownLine` (0 for a new line): it is empty, or another
 // line, the team's own line 1 included, holds it in any letter case. The save refuses such a
 // name with its duplicate message.

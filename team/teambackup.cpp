@@ -407,8 +407,10 @@ void backupOnce(App &app)
     const Chosen team = splitChosen(picked.path);
     shell.WorkFolder = team.folder;
 
+    // A remembered folder no longer there (its drive taken out) counts as none: the dialog
+    // would open in the team's own folder, where a backup is refused.
     QString start = app.settings().GetSetting(BackupApplication, BackupSection, BackupDirKey);
-    if (start.isEmpty()) {
+    if (start.isEmpty() || !QFileInfo(start).isDir()) {
         start = folderText(dataFolder) + QStringLiteral("/backup/");
         QDir().mkpath(start);
     }
@@ -482,7 +484,7 @@ void restoreOnce(App &app)
     SetGeneralStatusLine(app, QStringLiteral("Select Team to Restore Data"));
 
     QString start = app.settings().GetSetting(BackupApplication, BackupSection, BackupDirKey);
-    if (start.isEmpty())
+    if (start.isEmpty() || !QFileInfo(start).isDir())
         start = DefaultBackupFolder(app);
     FileDialogRequest pick;
     pick.title = QStringLiteral("Select team file to RESTORE");
@@ -715,6 +717,12 @@ private:
             if (!written)
                 return notWritten(out.errorNumber());
         }
+        // The copy keeps the team file's own time: the replace check of the next backup or
+        // restore compares the times of the team files, and a copy dated by the backup would
+        // look newer than the team it was made from.
+        QFile staged(m_staging.place(teamName));
+        if (staged.open(QIODevice::ReadWrite))
+            staged.setFileTime(QFileInfo(teamPath).lastModified(), QFileDevice::FileModificationTime);
         m_staging.keep(teamName);
         return true;
     }

@@ -42,6 +42,7 @@ public:
     }
     void SavePlayerRecord() override { ::SavePlayerRecord(*app); }
     void SaveTeamFile() override { ::SaveTeamFile(*app); }
+    void SaveShownPlayerAndTeam() override { ::SaveShownPlayerAndTeam(*app); }
 
 private:
     TeamState &state() const { return app->record<TeamState>(); }

@@ -74,6 +74,7 @@ public:
     void DeleteTeamWithData(int &result, const QString &, QString &) override { result = 2; }
     void SavePlayerRecord() override {}
     void SaveTeamFile() override {}
+    void SaveShownPlayerAndTeam() override {}
 };
 
 // The folder the team subsystem works in.

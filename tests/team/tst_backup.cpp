@@ -231,6 +231,82 @@ private slots:
         QCOMPARE(t.prompts().messages().size(), 2);
     }
 
+    // The backup folder remembered from the last time is gone (its stick taken out): the start
+    // panel's Backup and Restore open their dialogs in the data folder's backup folder, as on
+    // first use. They opened in the team's own folder, where Save only brought "You cannot
+    // backup to the current drive".
+    void aRememberedBackupFolderThatIsGone_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("Backup Existing Team") << false;
+        QTest::newRow("Restore from Backup") << true;
+    }
+    void aRememberedBackupFolderThatIsGone()
+    {
+        QFETCH(bool, restore);
+        TestApp t;
+        prepare(t);
+        const QString gone = t.dataFolder() + QStringLiteral("stick");
+        QVERIFY(t.app().settings().SaveSetting(QStringLiteral("KVMR11"), QStringLiteral("Defaults"),
+                                               QStringLiteral("BackupDir"), gone));
+        const QString backupFolder = bare(t.dataFolder()) + QStringLiteral("/backup");
+        if (restore) {
+            makeFolder(t, QStringLiteral("backup"));
+            copyTeam(backupFolder);
+            t.prompts().answerOpen(QString());
+        } else {
+            t.prompts().answerOpen(t.dataFolder() + QStringLiteral("eagles.tm"));
+            t.prompts().answerSave(backupFolder + QStringLiteral("/eagles.tm"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team From: "));
+            scriptBackupComplete(t);
+        }
+        frmAbout &panel = t.app().window<frmAbout>();
+
+        (restore ? panel.cmdRestore : panel.cmdBackup)[0]->userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        const ScriptedPrompts::Kind where = restore ? ScriptedPrompts::Kind::Open : ScriptedPrompts::Kind::Save;
+        QString started;
+        for (const ScriptedPrompts::Shown &shown : t.prompts().shown())
+            if (shown.kind == where)
+                started = shown.dialog.folder;
+        QCOMPARE(bare(started), backupFolder);
+        QVERIFY(!QFileInfo::exists(gone));
+        if (!restore) {
+            QCOMPARE(readBytes(backupFolder + QStringLiteral("/eagles.tm")), fixture(QStringLiteral("eagles.tm")));
+            QCOMPARE(backupDir(t), backupFolder);
+        }
+    }
+
+    // The second Backup Existing Team of a team unchanged since the first, into the same folder,
+    // asks the replace question only: the copy keeps the team file's own time. Dated by the
+    // backup, the copy looked newer than the team, and every such backup brought "ARE YOU SURE
+    // YOU WANT TO REPLACE A NEWER FILE WITH AN OLDER ONE ?".
+    void aSecondBackupOfTheSameTeamIsNoNewerFile()
+    {
+        TestApp t;
+        prepare(t);
+        const QDateTime saved(QDate(2026, 9, 1), QTime(8, 0));
+        setModified(t.dataFolder() + QStringLiteral("eagles.tm"), saved);
+        const QString target = makeFolder(t, QStringLiteral("bk"));
+        frmAbout &panel = t.app().window<frmAbout>();
+        scriptBackup(t, target);
+        scriptBackupComplete(t);
+        panel.cmdBackup[1]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(QFileInfo(target + QStringLiteral("/eagles.tm")).lastModified(), saved);
+
+        scriptBackup(t, target);
+        answerReplaceYes(t);
+        scriptBackupComplete(t);
+        panel.cmdBackup[1]->userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!t.prompts().messages().join(QLatin1Char('|')).contains(QLatin1String("NEWER FILE")));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.tm")), fixture(QStringLiteral("eagles.tm")));
+        QCOMPARE(QFileInfo(target + QStringLiteral("/eagles.tm")).lastModified(), saved);
+    }
+
     void counterAndWorksheets_data()
     {
         QTest::addColumn<int>("gameLines"); // -1: no game list

@@ -1,3 +1,4 @@
+#include "shell/frmcmndlg.h"
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
@@ -255,7 +256,8 @@ private slots:
         QTest::addColumn<int>("answerBack");
         QTest::newRow("game edited") << "O" << false << 0 << QString() << 0;
         QTest::newRow("game to be written") << "Y" << true << 0 << QString() << 0;
-        QTest::newRow("team open") << "N" << true << int(Answer::OK) << "You must close sample.tm first" << 0;
+        // Named by the team that is open, not by the file chosen to go.
+        QTest::newRow("team open") << "N" << true << int(Answer::OK) << "You must close other.tm first" << 0;
         QTest::newRow("Cancel") << "n" << false << int(Answer::Cancel) << "Are you sure" << int(Answer::Cancel);
     }
     void theFileDialogsWayRefusesOrIsCancelled()
@@ -284,6 +286,93 @@ private slots:
             QCOMPARE(folder, noSlash(t.dataFolder()));
             QCOMPARE(GeneralStatusLine(t.app()), QString());
         }
+    }
+
+    // With a team open, the program's file dialog of File > Backup Team > Backup Team to A: lists
+    // the other teams of the folder; its Delete on one of them names the open team as the one to
+    // close first. It named the chosen team, which was not open.
+    void theFileDialogsDeleteNamesTheOpenTeam()
+    {
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        put(t.dataFolder(), {"other.tm", "other.1"});
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("You must close sample.tm first"));
+        const QString folder = noSlash(t.dataFolder());
+        t.app().record<FileDialogScript>().steps.push_back([&](frmCmnDlg &dlg) {
+            dlg.dirOpenList.setPath(folder);
+            int other = -1;
+            for (int i = 0; i < dlg.filOpenList.ListCount(); ++i)
+                if (dlg.filOpenList.List(i) == QLatin1String("other.tm"))
+                    other = i;
+            QVERIFY(other >= 0);
+            dlg.filOpenList.userClick(other);
+            dlg.cmdDeleteFile.userClick();
+            dlg.cmdOpenCancel.userClick();
+        });
+
+        t.app().mainmenu().menuBackupA[0]->userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("other.tm")));
+        QVERIFY(QFile::exists(t.dataFolder() + QStringLiteral("other.1")));
+        QVERIFY(TeamIsOpen(t.app()));
+    }
+
+    // A deleted team leaves the File menu's recent-team list, the one after it moving up: left
+    // there, its item offered a team no longer on the disk and brought "Problem or cannot locate
+    // file" (at every start, with the last team reopened at start).
+    void aDeletedTeamLeavesTheRecentTeams_data()
+    {
+        QTest::addColumn<bool>("throughMenu");
+        QTest::addColumn<QString>("deleted");
+        QTest::newRow("File > Delete Team, the team before the last") << true << "sample.tm";
+        QTest::newRow("File > Delete Team, the last team") << true << "other.tm";
+        QTest::newRow("file dialog's Delete, the last team") << false << "other.tm";
+    }
+    void aDeletedTeamLeavesTheRecentTeams()
+    {
+        QFETCH(bool, throughMenu);
+        QFETCH(QString, deleted);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        Mainmenu &main = t.app().mainmenu();
+        main.menuClose->userClick();
+        QVERIFY(QFile::copy(t.dataFolder() + "sample.tm", t.dataFolder() + "other.tm"));
+        t.prompts().answerOpen(t.dataFolder() + "other.tm");
+        main.menuOpenFile->userClick();
+        main.menuClose->userClick();
+        QVERIFY(!TeamIsOpen(t.app()));
+        QCOMPARE(main.OpenFileList->Caption(), "1: " + t.dataFolder() + "other.tm");
+        QCOMPARE(main.OpenFileList2->Caption(), "2: " + t.dataFolder() + "sample.tm");
+
+        const QString folder = noSlash(t.dataFolder());
+        if (throughMenu) {
+            answerFileDialog(t, t.dataFolder(), deleted);
+            t.prompts().answerMsg(Answer::OK, "OK to Delete Team " + t.dataFolder() + deleted);
+            main.menuDelete->userClick();
+        } else {
+            t.prompts().answerMsg(Answer::OK, "Are you sure you want to DELETE the team file");
+            t.app().record<FileDialogScript>().steps.push_back([&](frmCmnDlg &dlg) {
+                dlg.dirOpenList.setPath(folder);
+                int chosen = -1;
+                for (int i = 0; i < dlg.filOpenList.ListCount(); ++i)
+                    if (dlg.filOpenList.List(i) == deleted)
+                        chosen = i;
+                QVERIFY(chosen >= 0);
+                dlg.filOpenList.userClick(chosen);
+                dlg.cmdDeleteFile.userClick();
+                dlg.cmdOpenCancel.userClick();
+            });
+            main.menuBackupA[3]->userClick();
+        }
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!QFile::exists(t.dataFolder() + deleted));
+        const QString kept = deleted == QLatin1String("sample.tm") ? "other.tm" : "sample.tm";
+        QCOMPARE(t.app().record<ShellState>().RecentTeam1, t.dataFolder() + kept);
+        QCOMPARE(t.app().record<ShellState>().RecentTeam2, QString());
+        QCOMPARE(main.OpenFileList->Caption(), "1: " + t.dataFolder() + kept);
+        QCOMPARE(main.OpenFileList2->Caption(), QStringLiteral("2: "));
     }
 
     void theMenuWayRefusesOrIsCancelled_data()

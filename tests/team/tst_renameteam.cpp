@@ -3,6 +3,9 @@
 #include "shell/shellstate.h"
 #include "team/frmconfirmreplace.h"
 #include "team/renameteam.h"
+#include "team/frmteamsopen.h"
+#include "team/teamcommands.h"
+#include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 
@@ -92,14 +95,17 @@ QString teamNames(TestApp &t)
 {
     const TeamState &team = t.app().record<TeamState>();
     return QStringList{team.TeamFileName, team.TeamStem, team.GamesFileName,
-                       t.app().record<ShellState>().RecentTeam1, t.app().mainmenu().windowTitle()}
+                       t.app().record<ShellState>().RecentTeam1, t.app().mainmenu().windowTitle(),
+                       t.app().mainmenu().OpenFileList->Caption()}
         .join(QLatin1Char('|'));
 }
 
 QString namesAfterRename(TestApp &t, const QString &name, const QString &games)
 {
     const QString stem = name.left(name.indexOf(QLatin1Char('.')));
-    return QStringList{name, stem, games, t.dataFolder() + name, "Brindlecap : " + t.dataFolder() + name}.join('|');
+    return QStringList{name, stem, games, t.dataFolder() + name, "Brindlecap : " + t.dataFolder() + name,
+                       "1: " + t.dataFolder() + name}
+        .join('|');
 }
 
 const QString InvalidText =
@@ -137,6 +143,78 @@ private slots:
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Renaming sample.tm to tigers.tm Complete"));
         QVERIFY(!progressShown(t));
         QVERIFY(!t.app().existing<frmConfirmReplace>());
+    }
+
+    // The File menu's "1:" item names the team by its new name at once: left as it was, it named
+    // a file no longer there, and choosing it opened a team of another name.
+    void theRecentTeamItemNamesTheRenamedTeam()
+    {
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        Mainmenu &main = t.app().mainmenu();
+        const QString secondBefore = main.OpenFileList2->Caption();
+        t.prompts().answerInput(QStringLiteral("tigers"), QStringLiteral("Enter a New Team Filename"));
+        answerConfirm(t, true);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Rename Complete!"));
+
+        main.mnuRename->userClick();
+
+        const QString renamed = QStringLiteral("1: ") + t.dataFolder() + QStringLiteral("tigers.tm");
+        QCOMPARE(main.OpenFileList->Caption(), renamed);
+        QCOMPARE(main.OpenFileList2->Caption(), secondBefore);
+
+        main.menuClose->userClick();
+        QVERIFY(!TeamIsOpen(t.app()));
+        main.OpenFileList->userClick();
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("tigers.tm"));
+        QCOMPARE(main.OpenFileList->Caption(), renamed);
+        QCOMPARE(main.OpenFileList2->Caption(), secondBefore);
+        QCOMPARE(t.prompts().pending(), 0);
+    }
+
+    // A backup copy opened with File > Open Team and renamed stays the backup copy under the new
+    // name: its next save asks before it takes the team file's place. Renamed to the ".tm", the
+    // save wrote the old lines over the team file without a word.
+    void aRenamedBackupCopyStillAsksBeforeItReplacesTheTeam()
+    {
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        Mainmenu &main = t.app().mainmenu();
+        main.menuClose->userClick();
+        QVERIFY(!TeamIsOpen(t.app()));
+        const QByteArray teamFile = readBytes(t.dataFolder() + "sample.tm");
+        QByteArray older = teamFile;
+        older.replace("Riverside Hawks", "Riverside Hawks 2025");
+        QFile bak(t.dataFolder() + "sample.bak");
+        QVERIFY(bak.open(QIODevice::WriteOnly));
+        bak.write(older);
+        bak.close();
+
+        t.prompts().answerOpen(t.dataFolder() + "sample.bak");
+        main.menuOpenFile->userClick();
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("sample.bak"));
+        t.prompts().answerInput(QStringLiteral("tigers"), QStringLiteral("Enter a New Team Filename"));
+        answerConfirm(t, true);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Rename Complete!"));
+
+        main.mnuRename->userClick();
+
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("tigers.bak"));
+        QCOMPARE(main.windowTitle(), QStringLiteral("Brindlecap : ") + t.dataFolder() + "tigers.bak");
+        QCOMPARE(readBytes(t.dataFolder() + "tigers.tm"), teamFile);
+        QCOMPARE(readBytes(t.dataFolder() + "tigers.bak"), older);
+
+        frmTeamsOpen *w = LiveTeamWindow(t.app());
+        QVERIFY(w);
+        w->txtTeam.setText(QStringLiteral("Riverside Hawks 2024"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to overwrite tigers.tm with backup ?"));
+        w->cmdSavePlayer.userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(t.dataFolder() + "tigers.tm"), teamFile);
+        QCOMPARE(readBytes(t.dataFolder() + "tigers.bak"), older);
     }
 
     void theAnswersToTheNameQuestion_data()

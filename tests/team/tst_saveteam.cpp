@@ -63,6 +63,64 @@ private slots:
         QCOMPARE(filesIn(t.dataFolder()), QStringList({"lions.CAK", "lions.CAR", "lions.bak", "lions.tm", "position.dat"}));
     }
 
+    // The Save command, the team window's button or the ribbon's, writes the team once: with
+    // nothing changed it writes nothing, and the previous copy (".bak") stays the team as it was
+    // before the save. It wrote twice, or once after "No Changes to Save", and each write made
+    // the previous copy the file itself; a backup copy's question came twice.
+    void theSaveCommandWritesTheTeamOnce_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("ribbon");
+        QTest::newRow("nothing changed, Save") << "lions.tm" << false << false;
+        QTest::newRow("nothing changed, ribbon Save") << "lions.tm" << false << true;
+        QTest::newRow("team name changed, Save") << "lions.tm" << true << false;
+        QTest::newRow("team name changed, ribbon Save") << "lions.tm" << true << true;
+        QTest::newRow("backup copy changed, Save, Cancel") << "lions.bak" << true << false;
+        QTest::newRow("backup copy changed, ribbon Save, Cancel") << "lions.bak" << true << true;
+    }
+    void theSaveCommandWritesTheTeamOnce()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, changed);
+        QFETCH(bool, ribbon);
+        TestApp t;
+        const QByteArray earlier = "Lions|2023|1|\r\n|||\r\n";
+        const QByteArray present = "Tigers|2026|1|\r\n|||\r\n";
+        const bool backupCopy = opened == QLatin1String("lions.bak");
+        if (backupCopy)
+            writeFile(t.dataFolder() + "lions.tm", present);
+        frmTeamsOpen &w = openLions(t, opened);
+        const QByteArray original = readBytes(t.dataFolder() + opened);
+        if (!backupCopy)
+            writeFile(t.dataFolder() + "lions.bak", earlier);
+        const QByteArray teamBefore = readBytes(t.dataFolder() + "lions.tm");
+        const QByteArray bakBefore = readBytes(t.dataFolder() + "lions.bak");
+        if (changed)
+            w.txtTeam.setText(QStringLiteral("Lions FC"));
+        if (!changed)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("No Changes to Save"));
+        if (backupCopy)
+            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK to overwrite lions.tm with backup ?"));
+        Mainmenu &main = t.app().mainmenu();
+        if (ribbon) {
+            main.GroupPushForm[Mainmenu::Team]->setValue(true);
+            main.GroupPush3D1[1]->userClick();
+        } else {
+            w.cmdSavePlayer.userClick();
+        }
+
+        QCOMPARE(t.prompts().pending(), 0);
+        if (!changed || backupCopy) {
+            QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), teamBefore);
+            QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), bakBefore);
+        } else {
+            QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(OpenTeamFixtures + "lions_saved.tm"));
+            QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), original);
+            QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
+        }
+    }
+
     void pseudoPlayerNames_data()
     {
         QTest::addColumn<QString>("typed");
