@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
@@ -806,6 +807,31 @@ static QString titleLines(const QString &title, const QFont &font, double width)
     return lines.join(QStringLiteral("<br>"));
 }
 
+// The share of the plot the pie takes (of its smaller side) so that the widest name shown
+// beside it, at the end of its arm, still ends inside the plot.
+static double pieSizeFor(const QPieSeries &series, const QRectF &plot)
+{
+    constexpr double Largest = 0.7, Smallest = 0.3, Room = 12;
+    const double side = std::min(plot.width(), plot.height());
+    if (side <= 0)
+        return Largest;
+    double widest = 0, arm = 0.15;
+    for (const QPieSlice *slice : series.slices()) {
+        if (!slice->isLabelVisible())
+            continue;
+        QTextDocument text;
+        text.setDefaultFont(slice->labelFont());
+        text.setDocumentMargin(0);
+        text.setHtml(slice->label());
+        widest = std::max(widest, text.idealWidth());
+        arm = std::max(arm, slice->labelArmLengthFactor());
+    }
+    if (widest <= 0)
+        return Largest;
+    const double radius = (plot.width() / 2 - widest - Room) / (1 + arm);
+    return std::clamp(2 * radius / side, Smallest, Largest);
+}
+
 QChart *frmPlenkGraph::makeChart(bool colour, int width) const
 {
     auto *chart = new QChart;
@@ -835,6 +861,11 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
             slice->setLabelVisible(labels && sized);
         }
         chart->addSeries(series);
+        // The names stand beside the pie, inside the plot: a plot narrower than it is high (a
+        // page, a narrow window) gets a smaller pie, so that the names are not cut to "...".
+        QObject::connect(chart, &QChart::plotAreaChanged, series, [series](const QRectF &plot) {
+            series->setPieSize(pieSizeFor(*series, plot));
+        });
         const QList<QLegendMarker *> markers = chart->legend()->markers(series);
         for (int k = 0; k < markers.size() && k < points.size(); ++k) {
             markers[k]->setLabel(chartText(points[k].legend));

@@ -847,6 +847,38 @@ private slots:
         QVERIFY2(inkTwips >= 160 && inkTwips <= 320, qPrintable(QString::number(inkTwips)));
     }
 
+
+    // A pie in a chart narrower than it is high (a narrow window, a page printed upright) draws
+    // the names beside it whole, not cut to "Ben Ad..." at the edge of the plot.
+    void pieNamesFitBesideThePie_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::newRow("wide, 2-D") << QSize(640, 420) << 0;
+        QTest::newRow("upright, 2-D") << QSize(400, 700) << 0;
+        QTest::newRow("narrow, 3-D") << QSize(300, 600) << 1;
+    }
+    void pieNamesFitBesideThePie()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, type);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(QStringLiteral("0"));
+        w.resize(size);
+        w.XgraphView->resize(size);
+        w.cmbSort[1]->userChoose(type);
+        QCoreApplication::processEvents();
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                drawn << text->toPlainText();
+        for (const char *name : {"Ben Adams", "Carl Boyd", "Dan Cole", "TOTAL"})
+            QVERIFY2(drawn.contains(QLatin1String(name)), qPrintable(drawn.join(QLatin1Char('|'))));
+    }
+
     void screenshots()
     {
         GraphSetup s;
