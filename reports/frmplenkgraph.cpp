@@ -747,7 +747,7 @@ bool frmPlenkGraph::chartShown() const
 
 void frmPlenkGraph::drawChart()
 {
-    QChart *chart = makeChart(true, XgraphView->width());
+    QChart *chart = makeChart(true, XgraphView->width(), XgraphView->height());
     QChart *old = XgraphView->chart();
     XgraphView->setChart(chart);
     delete old;
@@ -763,7 +763,7 @@ QImage frmPlenkGraph::chartPicture(int width, int height, bool colour, double sc
     image.fill(Qt::white);
     const double w = width / scale, h = height / scale;
     QGraphicsScene scene;
-    QChart *chart = makeChart(colour, int(w));
+    QChart *chart = makeChart(colour, int(w), int(h));
     scene.addItem(chart);
     chart->setGeometry(QRectF(0, 0, w, h));
     if (chart->layout())
@@ -832,7 +832,69 @@ static double pieSizeFor(const QPieSeries &series, const QRectF &plot)
     return std::clamp(2 * radius / side, Smallest, Largest);
 }
 
-QChart *frmPlenkGraph::makeChart(bool colour, int width) const
+// What the names under a chart are placed from.
+struct NamePlacing {
+    QBarCategoryAxis *axis;
+    QChart *chart;
+    QList<GraphPoint> points;
+    // The names as the axis shows them on one line.
+    QStringList categories;
+    bool legend;
+    QFont titleFont;
+};
+
+// Names wider than a point's share of the plot would be cut to "...". They stand upright where
+// the chart is high enough for them (the axis gets at most 2/5 of it); else each is broken into
+// lines at its blanks where its words fit the share; else they stand upright all the same.
+// The plot is the chart less the value axis beside it and the legend, when there is one.
+static void placeNames(const NamePlacing &p, const QSizeF &size)
+{
+    if (p.points.isEmpty() || size.width() <= 0 || size.height() <= 0)
+        return;
+    const QFontMetricsF metrics(p.axis->labelsFont());
+    double widest = 0, widestWord = 0;
+    int lines = 1;
+    for (const GraphPoint &point : p.points) {
+        widest = std::max(widest, metrics.horizontalAdvance(point.label));
+        const QStringList words = point.label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        lines = std::max(lines, int(words.size()));
+        for (const QString &word : words)
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    }
+    double plotWidth = size.width() - 100.0;
+    if (p.legend) {
+        const QFontMetricsF legendMetrics(p.chart->legend()->font());
+        double widestLegend = 0;
+        for (const GraphPoint &point : p.points)
+            widestLegend = std::max(widestLegend, legendMetrics.horizontalAdvance(point.legend));
+        plotWidth -= widestLegend + 50;
+    }
+    const double share = 0.7 * std::max(plotWidth, 1.0) / double(p.points.size());
+    const double room = 0.4 * size.height() - QFontMetricsF(p.titleFont).height() - 40;
+    QStringList shown = p.categories;
+    int angle = 0;
+    if (widest > share) {
+        if (widest <= room || widestWord > share || lines * metrics.lineSpacing() > room) {
+            angle = -90;
+        } else {
+            for (int k = 0; k < shown.size(); ++k)
+                shown[k] = shown[k].split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QStringLiteral("<br>"));
+            // The axis takes each name once: names that differ only in their blanks stand upright.
+            QStringList distinct = shown;
+            distinct.removeDuplicates();
+            if (distinct.size() != shown.size()) {
+                shown = p.categories;
+                angle = -90;
+            }
+        }
+    }
+    if (p.axis->categories() != shown)
+        p.axis->setCategories(shown);
+    if (int(p.axis->labelsAngle()) != angle)
+        p.axis->setLabelsAngle(angle);
+}
+
+QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -891,23 +953,12 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
     // cuts its title down to an ellipsis.
     if (!labels)
         axisX->setLabelsBrush(Qt::transparent);
-    // Names wider than a point's share of the plot would be cut to "...": they stand upright.
-    // The plot is the chart less the value axis beside it and the legend, when there is one.
+    // The names are placed for the chart's size, and again whenever the window changes it.
     if (!points.isEmpty()) {
-        const QFontMetricsF metrics(axisX->labelsFont());
-        double widest = 0;
-        for (const GraphPoint &p : points)
-            widest = std::max(widest, metrics.horizontalAdvance(p.label));
-        double plotWidth = width - 100.0;
-        if (anyLegend) {
-            const QFontMetricsF legendMetrics(chart->legend()->font());
-            double widestLegend = 0;
-            for (const GraphPoint &p : points)
-                widestLegend = std::max(widestLegend, legendMetrics.horizontalAdvance(p.legend));
-            plotWidth -= widestLegend + 50;
-        }
-        if (widest > 0.75 * std::max(plotWidth, 1.0) / double(points.size()))
-            axisX->setLabelsAngle(-90);
+        const NamePlacing placing{axisX, chart, points, categories, anyLegend, otherFont};
+        placeNames(placing, QSizeF(width, height));
+        QObject::connect(chart, &QGraphicsWidget::geometryChanged, axisX,
+                         [placing] { placeNames(placing, placing.chart->size()); });
     }
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
     auto *axisY = new QValueAxis;

@@ -879,6 +879,49 @@ private slots:
             QVERIFY2(drawn.contains(QLatin1String(name)), qPrintable(drawn.join(QLatin1Char('|'))));
     }
 
+
+    // The names under a chart are placed for the chart's size, and again as the window is
+    // resized: on one line where they fit, broken at their blanks in a chart too low for them
+    // upright, upright in a high one; drawn whole each time, never cut to "Darnell...".
+    void namesFitTheChartAsItIsResized()
+    {
+        GraphSetup s;
+        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+        const QStringList names{"Marcus Bell", "Darnell Ortiz", "Kevin Shaw", "Tyler Brooks", "Sam Whitfield"};
+        for (const QString &name : names)
+            lines << name + QStringLiteral("\t 400\t");
+        QFile file(s.t.dataFolder() + "names.sts");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.close();
+        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+        s.grid().userPress(0, 1);
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        frmPlenkGraph &w = s.graph();
+        w.cmbSort[1]->userChoose(4); // Line
+        QCOMPARE(w.Xgraph.points.size(), 5);
+        struct Step {
+            QSize size;
+            int angle;
+        };
+        for (const Step &step : {Step{QSize(900, 420), 0}, Step{QSize(580, 420), 0}, Step{QSize(580, 640), -90},
+                                 Step{QSize(900, 420), 0}}) {
+            w.subWindow()->resize(step.size);
+            QCoreApplication::processEvents();
+            QStringList drawn;
+            for (QGraphicsItem *item : w.XgraphView->scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                    drawn << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QString at = QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height());
+            for (const QString &name : names)
+                QVERIFY2(drawn.count(name) == 1, qPrintable(at + drawn.join(QLatin1Char('|'))));
+            QVERIFY2(int(w.XgraphView->chart()->axes(Qt::Horizontal).first()->labelsAngle()) == step.angle, qPrintable(at));
+        }
+    }
+
     void screenshots()
     {
         GraphSetup s;
