@@ -901,6 +901,14 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
     const QFont mainFont = titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]);
     chart->setTitle(titleLines(Xgraph.titles[0], mainFont, 0.9 * width));
     chart->setTitleFont(mainFont);
+    // Broken again for the width the window gives the chart, so a window made smaller does not
+    // cut the title to "..." nor keeps a larger one on two lines.
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart,
+                     [chart, title = Xgraph.titles[0], mainFont] {
+                         const QString lines = titleLines(title, mainFont, 0.9 * chart->size().width());
+                         if (chart->title() != lines)
+                             chart->setTitle(lines);
+                     });
     if (!colour)
         chart->setBackgroundBrush(Qt::white);
     const QFont otherFont = titleFont(Xgraph.fontFamily[OtherTitles], Xgraph.fontPercent[OtherTitles]);

@@ -922,6 +922,35 @@ private slots:
         }
     }
 
+    // A window made smaller after the chart was drawn breaks its title into lines rather than
+    // cutting it to "..."; made larger again, the title is one line again.
+    void theTitleFitsTheChartAsItIsResized()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->resize(900, 420);
+        QCoreApplication::processEvents();
+        w.optsize[2]->userClick(); // Large
+        const QString title = QStringLiteral("Rushing and Passing Yards for the Riverside Hawks 2026");
+        w.txtChartTitle[0]->setText(title);
+        w.Command1.userClick();
+        for (int width : {900, 560, 900}) {
+            w.subWindow()->resize(width, 420);
+            QCoreApplication::processEvents();
+            QStringList drawn;
+            for (QGraphicsItem *item : w.XgraphView->scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                    drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+            QVERIFY2(drawn.contains(title), qPrintable(QString::number(width) + QLatin1String(": ") + drawn.join(QLatin1Char('|'))));
+            QCOMPARE(w.XgraphView->chart()->title().contains(QLatin1String("<br>")), width < 900);
+        }
+    }
+
     void screenshots()
     {
         GraphSetup s;
