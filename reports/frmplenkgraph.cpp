@@ -984,6 +984,17 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
     axisY->applyNiceNumbers();
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
+    // An axis title longer than its side of the plot is broken into lines at its blanks rather
+    // than cut to "...", again whenever the plot changes.
+    QObject::connect(chart, &QChart::plotAreaChanged, axisY,
+                     [axisX, axisY, titles = Xgraph.titles, otherFont](const QRectF &plot) {
+                         const QString valueTitle = titleLines(titles[1], otherFont, 0.95 * plot.height());
+                         if (axisY->titleText() != valueTitle)
+                             axisY->setTitleText(valueTitle);
+                         const QString categoryTitle = titleLines(titles[2], otherFont, 0.95 * plot.width());
+                         if (axisX->titleText() != categoryTitle)
+                             axisX->setTitleText(categoryTitle);
+                     });
 
     if (Xgraph.type == Bar2D || Xgraph.type == Bar3D) {
         // One set per point, so that each bar has its own colour and legend entry.

@@ -951,6 +951,51 @@ private slots:
         }
     }
 
+    // An axis title the user types longer than its side of the plot is broken into lines and
+    // drawn whole, not cut to "Passing Yards Gained in Each Gam..."; a short one stays one line.
+    void axisTitlesAreDrawnWhole_data()
+    {
+        QTest::addColumn<int>("box"); // 1 the value axis, 2 the category axis
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<int>("width"); // of the window
+        QTest::newRow("value axis, short") << 1 << "Yards" << false << 640;
+        QTest::newRow("value axis, long") << 1 << "Passing Yards Gained in Each Game of the 2026 Season" << true << 640;
+        QTest::newRow("category axis, long, narrow window")
+            << 2 << "Every Game of the Season Against Lakeview, Northgate, Central and Westfield" << true << 420;
+    }
+    void axisTitlesAreDrawnWhole()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, title);
+        QFETCH(bool, broken);
+        QFETCH(int, width);
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->resize(width, 400);
+        w.cmbSort[1]->userChoose(5); // Area
+        QCoreApplication::processEvents();
+        QTest::mouseDClick(w.XgraphView->viewport(), Qt::LeftButton);
+        QVERIFY(!w.chartShown());
+        w.txtChartTitle[size_t(box)]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtChartTitle[size_t(box)]->userType(title);
+        w.Command1.userClick();
+        QCoreApplication::processEvents();
+        const QString shown = title;
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+        QVERIFY2(drawn.contains(shown), qPrintable(drawn.join(QLatin1Char('|'))));
+        const QAbstractAxis *axis = w.XgraphView->chart()->axes(box == 1 ? Qt::Vertical : Qt::Horizontal).first();
+        QCOMPARE(axis->titleText().contains(QLatin1String("<br>")), broken);
+    }
+
     void screenshots()
     {
         GraphSetup s;
