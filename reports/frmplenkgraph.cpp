@@ -841,17 +841,20 @@ struct NamePlacing {
     QStringList categories;
     bool legend;
     QFont titleFont;
+    // The names' own font, which a chart too small for them shrinks.
+    QFont labelsFont;
 };
 
 // Names wider than a point's share of the plot would be cut to "...". They stand upright where
 // the chart is high enough for them (the axis gets at most 2/5 of it); else each is broken into
-// lines at its blanks where its words fit the share; else they stand upright all the same.
+// lines at its blanks where its words fit the share; else they stand upright in a font made
+// smaller for the room, to no less than 7/10 of its size.
 // The plot is the chart less the value axis beside it and the legend, when there is one.
 static void placeNames(const NamePlacing &p, const QSizeF &size)
 {
     if (p.points.isEmpty() || size.width() <= 0 || size.height() <= 0)
         return;
-    const QFontMetricsF metrics(p.axis->labelsFont());
+    const QFontMetricsF metrics(p.labelsFont);
     double widest = 0, widestWord = 0;
     int lines = 1;
     for (const GraphPoint &point : p.points) {
@@ -870,7 +873,7 @@ static void placeNames(const NamePlacing &p, const QSizeF &size)
         plotWidth -= widestLegend + 50;
     }
     const double share = 0.7 * std::max(plotWidth, 1.0) / double(p.points.size());
-    const double room = 0.4 * size.height() - QFontMetricsF(p.titleFont).height() - 40;
+    const double room = 0.4 * size.height() - QFontMetricsF(p.titleFont).height() - 50;
     QStringList shown = p.categories;
     int angle = 0;
     if (widest > share) {
@@ -888,6 +891,16 @@ static void placeNames(const NamePlacing &p, const QSizeF &size)
             }
         }
     }
+    QFont font = p.labelsFont;
+    if (angle == -90 && widest > room && room > 0) {
+        const double factor = std::max(0.7, 0.9 * room / widest);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+    }
+    if (p.axis->labelsFont() != font)
+        p.axis->setLabelsFont(font);
     if (p.axis->categories() != shown)
         p.axis->setCategories(shown);
     if (int(p.axis->labelsAngle()) != angle)
@@ -963,7 +976,7 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
         axisX->setLabelsBrush(Qt::transparent);
     // The names are placed for the chart's size, and again whenever the window changes it.
     if (!points.isEmpty()) {
-        const NamePlacing placing{axisX, chart, points, categories, anyLegend, otherFont};
+        const NamePlacing placing{axisX, chart, points, categories, anyLegend, otherFont, axisX->labelsFont()};
         placeNames(placing, QSizeF(width, height));
         QObject::connect(chart, &QGraphicsWidget::geometryChanged, axisX,
                          [placing] { placeNames(placing, placing.chart->size()); });

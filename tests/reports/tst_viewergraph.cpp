@@ -924,6 +924,41 @@ private slots:
 
     // A window made smaller after the chart was drawn breaks its title into lines rather than
     // cutting it to "..."; made larger again, the title is one line again.
+    // A chart of the window's first size with the legend on has too little room for names such
+    // as "Opponents" on one line, in lines or upright: they stand upright in a smaller font and
+    // are drawn whole, not cut to "Darnell...".
+    void namesFitBesideTheLegendAtTheFirstSize()
+    {
+        GraphSetup s;
+        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+        const QStringList names{"Marcus Bell", "Darnell Ortiz", "Kevin Shaw", "Tyler Brooks", "Opponents"};
+        for (const QString &name : names)
+            lines << name + QStringLiteral("\t 400\t");
+        QFile file(s.t.dataFolder() + "names.sts");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.close();
+        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        QCoreApplication::processEvents();
+        w.Legend3D1.userClick();
+        w.cmbSort[1]->userChoose(4); // Line
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Xgraph.points.size(), 5);
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                drawn << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        // Each name twice: under the chart and in the legend.
+        for (const QString &name : names)
+            QVERIFY2(drawn.count(name) == 2, qPrintable(QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height()) + drawn.join(QLatin1Char('|'))));
+    }
+
     void theTitleFitsTheChartAsItIsResized()
     {
         GraphSetup s;
