@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QBarCategoryAxis>
@@ -746,7 +747,7 @@ bool frmPlenkGraph::chartShown() const
 
 void frmPlenkGraph::drawChart()
 {
-    QChart *chart = makeChart(true, XgraphView->width());
+    QChart *chart = makeChart(true, XgraphView->width(), XgraphView->height());
     QChart *old = XgraphView->chart();
     XgraphView->setChart(chart);
     delete old;
@@ -762,7 +763,7 @@ QImage frmPlenkGraph::chartPicture(int width, int height, bool colour, double sc
     image.fill(Qt::white);
     const double w = width / scale, h = height / scale;
     QGraphicsScene scene;
-    QChart *chart = makeChart(colour, int(w));
+    QChart *chart = makeChart(colour, int(w), int(h));
     scene.addItem(chart);
     chart->setGeometry(QRectF(0, 0, w, h));
     if (chart->layout())
@@ -806,13 +807,121 @@ static QString titleLines(const QString &title, const QFont &font, double width)
     return lines.join(QStringLiteral("<br>"));
 }
 
-QChart *frmPlenkGraph::makeChart(bool colour, int width) const
+// The share of the plot the pie takes (of its smaller side) so that the widest name shown
+// beside it, at the end of its arm, still ends inside the plot.
+static double pieSizeFor(const QPieSeries &series, const QRectF &plot)
+{
+    constexpr double Largest = 0.7, Smallest = 0.3, Room = 12;
+    const double side = std::min(plot.width(), plot.height());
+    if (side <= 0)
+        return Largest;
+    double widest = 0, arm = 0.15;
+    for (const QPieSlice *slice : series.slices()) {
+        if (!slice->isLabelVisible())
+            continue;
+        QTextDocument text;
+        text.setDefaultFont(slice->labelFont());
+        text.setDocumentMargin(0);
+        text.setHtml(slice->label());
+        widest = std::max(widest, text.idealWidth());
+        arm = std::max(arm, slice->labelArmLengthFactor());
+    }
+    if (widest <= 0)
+        return Largest;
+    const double radius = (plot.width() / 2 - widest - Room) / (1 + arm);
+    return std::clamp(2 * radius / side, Smallest, Largest);
+}
+
+// What the names under a chart are placed from.
+struct NamePlacing {
+    QBarCategoryAxis *axis;
+    QChart *chart;
+    QList<GraphPoint> points;
+    // The names as the axis shows them on one line.
+    QStringList categories;
+    bool legend;
+    QFont titleFont;
+    // The names' own font, which a chart too small for them shrinks.
+    QFont labelsFont;
+};
+
+// Names wider than a point's share of the plot would be cut to "...". They stand upright where
+// the chart is high enough for them (the axis gets at most 2/5 of it); else each is broken into
+// lines at its blanks where its words fit the share; else they stand upright in a font made
+// smaller for the room, to no less than 7/10 of its size.
+// The plot is the chart less the value axis beside it and the legend, when there is one.
+static void placeNames(const NamePlacing &p, const QSizeF &size)
+{
+    if (p.points.isEmpty() || size.width() <= 0 || size.height() <= 0)
+        return;
+    const QFontMetricsF metrics(p.labelsFont);
+    double widest = 0, widestWord = 0;
+    int lines = 1;
+    for (const GraphPoint &point : p.points) {
+        widest = std::max(widest, metrics.horizontalAdvance(point.label));
+        const QStringList words = point.label.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        lines = std::max(lines, int(words.size()));
+        for (const QString &word : words)
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    }
+    double plotWidth = size.width() - 100.0;
+    if (p.legend) {
+        const QFontMetricsF legendMetrics(p.chart->legend()->font());
+        double widestLegend = 0;
+        for (const GraphPoint &point : p.points)
+            widestLegend = std::max(widestLegend, legendMetrics.horizontalAdvance(point.legend));
+        plotWidth -= widestLegend + 50;
+    }
+    const double share = 0.7 * std::max(plotWidth, 1.0) / double(p.points.size());
+    const double room = 0.4 * size.height() - QFontMetricsF(p.titleFont).height() - 50;
+    QStringList shown = p.categories;
+    int angle = 0;
+    if (widest > share) {
+        if (widest <= room || widestWord > share || lines * metrics.lineSpacing() > room) {
+            angle = -90;
+        } else {
+            for (int k = 0; k < shown.size(); ++k)
+                shown[k] = shown[k].split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QStringLiteral("<br>"));
+            // The axis takes each name once: names that differ only in their blanks stand upright.
+            QStringList distinct = shown;
+            distinct.removeDuplicates();
+            if (distinct.size() != shown.size()) {
+                shown = p.categories;
+                angle = -90;
+            }
+        }
+    }
+    QFont font = p.labelsFont;
+    if (angle == -90 && widest > room && room > 0) {
+        const double factor = std::max(0.7, 0.9 * room / widest);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * factor);
+        else if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+    }
+    if (p.axis->labelsFont() != font)
+        p.axis->setLabelsFont(font);
+    if (p.axis->categories() != shown)
+        p.axis->setCategories(shown);
+    if (int(p.axis->labelsAngle()) != angle)
+        p.axis->setLabelsAngle(angle);
+}
+
+QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
 {
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     const QFont mainFont = titleFont(Xgraph.fontFamily[MainTitle], Xgraph.fontPercent[MainTitle]);
     chart->setTitle(titleLines(Xgraph.titles[0], mainFont, 0.9 * width));
     chart->setTitleFont(mainFont);
+    // Broken again for the width the window gives the chart, so a window made smaller does not
+    // cut the title to "..." nor keeps a larger one on two lines.
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, chart,
+                     [chart, title = Xgraph.titles[0], mainFont] {
+                         const QString lines = titleLines(title, mainFont, 0.9 * chart->size().width());
+                         if (chart->title() != lines)
+                             chart->setTitle(lines);
+                     });
     if (!colour)
         chart->setBackgroundBrush(Qt::white);
     const QFont otherFont = titleFont(Xgraph.fontFamily[OtherTitles], Xgraph.fontPercent[OtherTitles]);
@@ -835,6 +944,11 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
             slice->setLabelVisible(labels && sized);
         }
         chart->addSeries(series);
+        // The names stand beside the pie, inside the plot: a plot narrower than it is high (a
+        // page, a narrow window) gets a smaller pie, so that the names are not cut to "...".
+        QObject::connect(chart, &QChart::plotAreaChanged, series, [series](const QRectF &plot) {
+            series->setPieSize(pieSizeFor(*series, plot));
+        });
         const QList<QLegendMarker *> markers = chart->legend()->markers(series);
         for (int k = 0; k < markers.size() && k < points.size(); ++k) {
             markers[k]->setLabel(chartText(points[k].legend));
@@ -860,23 +974,12 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
     // cuts its title down to an ellipsis.
     if (!labels)
         axisX->setLabelsBrush(Qt::transparent);
-    // Names wider than a point's share of the plot would be cut to "...": they stand upright.
-    // The plot is the chart less the value axis beside it and the legend, when there is one.
+    // The names are placed for the chart's size, and again whenever the window changes it.
     if (!points.isEmpty()) {
-        const QFontMetricsF metrics(axisX->labelsFont());
-        double widest = 0;
-        for (const GraphPoint &p : points)
-            widest = std::max(widest, metrics.horizontalAdvance(p.label));
-        double plotWidth = width - 100.0;
-        if (anyLegend) {
-            const QFontMetricsF legendMetrics(chart->legend()->font());
-            double widestLegend = 0;
-            for (const GraphPoint &p : points)
-                widestLegend = std::max(widestLegend, legendMetrics.horizontalAdvance(p.legend));
-            plotWidth -= widestLegend + 50;
-        }
-        if (widest > 0.75 * std::max(plotWidth, 1.0) / double(points.size()))
-            axisX->setLabelsAngle(-90);
+        const NamePlacing placing{axisX, chart, points, categories, anyLegend, otherFont, axisX->labelsFont()};
+        placeNames(placing, QSizeF(width, height));
+        QObject::connect(chart, &QGraphicsWidget::geometryChanged, axisX,
+                         [placing] { placeNames(placing, placing.chart->size()); });
     }
     axisX->setGridLineVisible((Xgraph.gridLines & 2) != 0);
     auto *axisY = new QValueAxis;
@@ -894,6 +997,17 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width) const
     axisY->applyNiceNumbers();
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
+    // An axis title longer than its side of the plot is broken into lines at its blanks rather
+    // than cut to "...", again whenever the plot changes.
+    QObject::connect(chart, &QChart::plotAreaChanged, axisY,
+                     [axisX, axisY, titles = Xgraph.titles, otherFont](const QRectF &plot) {
+                         const QString valueTitle = titleLines(titles[1], otherFont, 0.95 * plot.height());
+                         if (axisY->titleText() != valueTitle)
+                             axisY->setTitleText(valueTitle);
+                         const QString categoryTitle = titleLines(titles[2], otherFont, 0.95 * plot.width());
+                         if (axisX->titleText() != categoryTitle)
+                             axisX->setTitleText(categoryTitle);
+                     });
 
     if (Xgraph.type == Bar2D || Xgraph.type == Bar3D) {
         // One set per point, so that each bar has its own colour and legend entry.

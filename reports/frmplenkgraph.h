@@ -159,8 +159,8 @@ private:
     void columnChoice();
     void printChart(bool colour);
     PrintSurface &printer();
-    // The chart to be drawn; its width in pixels decides whether the names stand upright.
-    QChart *makeChart(bool colour, int width) const;
+    // The chart to be drawn; its size in pixels decides how the names under it are placed.
+    QChart *makeChart(bool colour, int width, int height) const;
 
     App &m_app;
     QObject *m_chartViewport = nullptr;

@@ -847,6 +847,190 @@ private slots:
         QVERIFY2(inkTwips >= 160 && inkTwips <= 320, qPrintable(QString::number(inkTwips)));
     }
 
+
+    // A pie in a chart narrower than it is high (a narrow window, a page printed upright) draws
+    // the names beside it whole, not cut to "Ben Ad..." at the edge of the plot.
+    void pieNamesFitBesideThePie_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::newRow("wide, 2-D") << QSize(640, 420) << 0;
+        QTest::newRow("upright, 2-D") << QSize(400, 700) << 0;
+        QTest::newRow("narrow, 3-D") << QSize(300, 600) << 1;
+    }
+    void pieNamesFitBesideThePie()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, type);
+        GraphSetup s;
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(QStringLiteral("0"));
+        w.resize(size);
+        w.XgraphView->resize(size);
+        w.cmbSort[1]->userChoose(type);
+        QCoreApplication::processEvents();
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                drawn << text->toPlainText();
+        for (const char *name : {"Ben Adams", "Carl Boyd", "Dan Cole", "TOTAL"})
+            QVERIFY2(drawn.contains(QLatin1String(name)), qPrintable(drawn.join(QLatin1Char('|'))));
+    }
+
+
+    // The names under a chart are placed for the chart's size, and again as the window is
+    // resized: on one line where they fit, broken at their blanks in a chart too low for them
+    // upright, upright in a high one; drawn whole each time, never cut to "Darnell...".
+    void namesFitTheChartAsItIsResized()
+    {
+        GraphSetup s;
+        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+        const QStringList names{"Marcus Bell", "Darnell Ortiz", "Kevin Shaw", "Tyler Brooks", "Sam Whitfield"};
+        for (const QString &name : names)
+            lines << name + QStringLiteral("\t 400\t");
+        QFile file(s.t.dataFolder() + "names.sts");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.close();
+        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+        s.grid().userPress(0, 1);
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        frmPlenkGraph &w = s.graph();
+        w.cmbSort[1]->userChoose(4); // Line
+        QCOMPARE(w.Xgraph.points.size(), 5);
+        struct Step {
+            QSize size;
+            int angle;
+        };
+        for (const Step &step : {Step{QSize(900, 420), 0}, Step{QSize(580, 420), 0}, Step{QSize(580, 640), -90},
+                                 Step{QSize(900, 420), 0}}) {
+            w.subWindow()->resize(step.size);
+            QCoreApplication::processEvents();
+            QStringList drawn;
+            for (QGraphicsItem *item : w.XgraphView->scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                    drawn << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QString at = QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height());
+            for (const QString &name : names)
+                QVERIFY2(drawn.count(name) == 1, qPrintable(at + drawn.join(QLatin1Char('|'))));
+            QVERIFY2(int(w.XgraphView->chart()->axes(Qt::Horizontal).first()->labelsAngle()) == step.angle, qPrintable(at));
+        }
+    }
+
+    // A window made smaller after the chart was drawn breaks its title into lines rather than
+    // cutting it to "..."; made larger again, the title is one line again.
+    // A chart of the window's first size with the legend on has too little room for names such
+    // as "Opponents" on one line, in lines or upright: they stand upright in a smaller font and
+    // are drawn whole, not cut to "Darnell...".
+    void namesFitBesideTheLegendAtTheFirstSize()
+    {
+        GraphSetup s;
+        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+        const QStringList names{"Marcus Bell", "Darnell Ortiz", "Kevin Shaw", "Tyler Brooks", "Opponents"};
+        for (const QString &name : names)
+            lines << name + QStringLiteral("\t 400\t");
+        QFile file(s.t.dataFolder() + "names.sts");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(lines.join("\r\n").toLatin1() + "\r\n");
+        file.close();
+        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        QCoreApplication::processEvents();
+        w.Legend3D1.userClick();
+        w.cmbSort[1]->userChoose(4); // Line
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Xgraph.points.size(), 5);
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                drawn << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        // Each name twice: under the chart and in the legend.
+        for (const QString &name : names)
+            QVERIFY2(drawn.count(name) == 2, qPrintable(QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height()) + drawn.join(QLatin1Char('|'))));
+    }
+
+    void theTitleFitsTheChartAsItIsResized()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->resize(900, 420);
+        QCoreApplication::processEvents();
+        w.optsize[2]->userClick(); // Large
+        const QString title = QStringLiteral("Rushing and Passing Yards for the Riverside Hawks 2026");
+        w.txtChartTitle[0]->setText(title);
+        w.Command1.userClick();
+        for (int width : {900, 560, 900}) {
+            w.subWindow()->resize(width, 420);
+            QCoreApplication::processEvents();
+            QStringList drawn;
+            for (QGraphicsItem *item : w.XgraphView->scene()->items())
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                    drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+            QVERIFY2(drawn.contains(title), qPrintable(QString::number(width) + QLatin1String(": ") + drawn.join(QLatin1Char('|'))));
+            QCOMPARE(w.XgraphView->chart()->title().contains(QLatin1String("<br>")), width < 900);
+        }
+    }
+
+    // An axis title the user types longer than its side of the plot is broken into lines and
+    // drawn whole, not cut to "Passing Yards Gained in Each Gam..."; a short one stays one line.
+    void axisTitlesAreDrawnWhole_data()
+    {
+        QTest::addColumn<int>("box"); // 1 the value axis, 2 the category axis
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("broken");
+        QTest::addColumn<int>("width"); // of the window
+        QTest::newRow("value axis, short") << 1 << "Yards" << false << 640;
+        QTest::newRow("value axis, long") << 1 << "Passing Yards Gained in Each Game of the 2026 Season" << true << 640;
+        QTest::newRow("category axis, long, narrow window")
+            << 2 << "Every Game of the Season Against Lakeview, Northgate, Central and Westfield" << true << 420;
+    }
+    void axisTitlesAreDrawnWhole()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, title);
+        QFETCH(bool, broken);
+        QFETCH(int, width);
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->resize(width, 400);
+        w.cmbSort[1]->userChoose(5); // Area
+        QCoreApplication::processEvents();
+        QTest::mouseDClick(w.XgraphView->viewport(), Qt::LeftButton);
+        QVERIFY(!w.chartShown());
+        w.txtChartTitle[size_t(box)]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtChartTitle[size_t(box)]->userType(title);
+        w.Command1.userClick();
+        QCoreApplication::processEvents();
+        const QString shown = title;
+        QStringList drawn;
+        for (QGraphicsItem *item : w.XgraphView->scene()->items())
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+        QVERIFY2(drawn.contains(shown), qPrintable(drawn.join(QLatin1Char('|'))));
+        const QAbstractAxis *axis = w.XgraphView->chart()->axes(box == 1 ? Qt::Vertical : Qt::Horizontal).first();
+        QCOMPARE(axis->titleText().contains(QLatin1String("<br>")), broken);
+    }
+
     void screenshots()
     {
         GraphSetup s;
