@@ -33,6 +33,11 @@ const QString NoVideoCaption = QStringLiteral("Open Video File");
 const QString ClockRunsCaption = QStringLiteral("&Stop");
 const QString ClockAutoCaption = QStringLiteral("Auto");
 
+// The frame the desktop put round the video window when it was last seen. A window not yet
+// shown has no frame to measure, so the kept outer size is taken less this one: else the window
+// would grow by its frame at every opening.
+QSize frameSeen;
+
 // A twips value kept in a 16-bit signed field.
 int kept16(double twips)
 {
@@ -229,6 +234,8 @@ void frmMediaPlayer::Form_Unload()
         return;
     m_unloaded = true;
     Timer1->setEnabled(false);
+    if (const QSize frame = frameGeometry().size() - size(); !frame.isNull())
+        frameSeen = frame;
     m_host.setVideoButton(QStringLiteral("On"));
     m_place.left = kept16(outerLeft());
     m_place.top = kept16(outerTop());
@@ -413,19 +420,25 @@ int frmMediaPlayer::outerTop() const
 
 int frmMediaPlayer::outerWidth() const
 {
-    return pixelsToTwips(frameGeometry().width());
+    return pixelsToTwips(width() + outerFrame().width());
 }
 
 int frmMediaPlayer::outerHeight() const
 {
-    return pixelsToTwips(frameGeometry().height());
+    return pixelsToTwips(height() + outerFrame().height());
 }
 
 void frmMediaPlayer::setOuterSize(int widthTwips, int heightTwips)
 {
-    const QSize frame = frameGeometry().size() - size();
+    const QSize frame = outerFrame();
     resize(std::max(1, twipsToPixels(widthTwips) - frame.width()),
            std::max(1, twipsToPixels(heightTwips) - frame.height()));
+}
+
+QSize frmMediaPlayer::outerFrame() const
+{
+    const QSize frame = frameGeometry().size() - size();
+    return frame.isNull() ? frameSeen : frame;
 }
 
 // ---- events

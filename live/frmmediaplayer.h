@@ -78,6 +78,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The frame round the window: as the desktop drew it, or before it is shown the one seen last.
+    QSize outerFrame() const;
     bool clockRuns() const;
     bool ticked(int index) const { return chkPause[index]->Value() == CheckBox::Checked; }
     void carryOut(const QString &word);
