@@ -1,10 +1,14 @@
-#include "livefixture.h"
+#include "liveplays.h"
 
 #include "live/frmmediaplayer.h"
 #include "platform/mediaplayer.h"
+#include "platform/twips.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTest>
+
+using namespace liveplays;
 
 // The game video as the user reaches it from the worksheet: the Game Video menu, the video
 // window's own buttons, and the "< Play >" mark of a logged play.
@@ -35,6 +39,29 @@ void closeVideo(frmLiveGame &w)
     video->cmdClose.userClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY(!video);
+}
+
+// Two plays logged as the user logs them.
+void twoPlays(frmLiveGame &w)
+{
+    situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+    describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"), QStringLiteral("22 Runner"));
+    submit(w);
+    describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("7"), QStringLiteral("22 Runner"));
+    submit(w);
+}
+
+// A mouse click on a cell of the event grid, where the user clicks it.
+void clickPlay(frmLiveGame &w, int row, int col)
+{
+    GridView &grid = *w.GridEvents;
+    grid.sync();
+    const QRect cell = grid.cellRectTwips(row, col);
+    const QPoint p(twipsToPixels(cell.x()) + twipsToPixels(cell.width()) / 2,
+                   twipsToPixels(cell.y()) + twipsToPixels(cell.height()) / 2);
+    QWidget *target = grid.childAt(p);
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, p));
 }
 
 QRect outerPlace(const frmMediaPlayer &video)
@@ -70,6 +97,28 @@ private slots:
         }
         closeVideo(w);
         l.closeWorksheet();
+    }
+
+    // The "< Play >" mark over a clicked play can be read: it stands on a ground of its own, so
+    // the row's number, team and selection do not show through its text.
+    void playMarkHidesTheRowBelow()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        twoPlays(w);
+        w.setVideoFile(makeVideo(l, QStringLiteral("week1.mpg")));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clickPlay(w, 2, 3);
+        QVERIFY(w.lblVideo.Visible());
+        QCOMPARE(w.lblVideo.Caption(), QStringLiteral("< Play >"));
+
+        // Seen in the window, the mark looks as it does drawn alone: nothing of the grid below.
+        QWidget *mark = w.lblVideo.widget();
+        const QImage seen = w.grab(QRect(mark->mapTo(&w, QPoint(0, 0)), mark->size())).toImage();
+        const QImage alone = mark->grab().toImage();
+        QCOMPARE(seen.convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
+        closeGame(l, w);
     }
 };
 
