@@ -177,8 +177,10 @@ void frmLiveGame::lblVideo_Click()
     video.show();
     video.setWindowTitle(mnuVideo->Caption());
     video.setPlayerPosition(clockSeconds(lblVideo.Tag()));
+    // The video button shows the pause picture while the video plays; a player that starts
+    // later sets it through the play-state handler.
     video.play();
-    setVideoButton(QStringLiteral("Play"));
+    setVideoButton(video.player().playState() == MediaPlayer::Playing ? QStringLiteral("||") : QStringLiteral("Play"));
 }
 
 void frmLiveGame::cmdVideo_Click()

@@ -120,6 +120,45 @@ private slots:
         QCOMPARE(seen.convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
         closeGame(l, w);
     }
+
+    // "< Play >" plays the clip of that play, and the worksheet's video button shows the pause
+    // picture while it plays, whether the video was playing or paused before.
+    void playMarkLeavesTheButtonPlaying_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("video paused") << int(MediaPlayer::Paused);
+        QTest::newRow("video playing") << int(MediaPlayer::Playing);
+    }
+    void playMarkLeavesTheButtonPlaying()
+    {
+        QFETCH(int, before);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        twoPlays(w);
+        w.GridEvents->model().setTextMatrix(1, 18, QStringLiteral("0:41"));
+        frmMediaPlayer &video = openFromMenu(l, w, makeVideo(l, QStringLiteral("week1.mpg")));
+        auto &player = dynamic_cast<FakeMediaPlayer &>(video.player());
+        player.setState(before);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        clickPlay(w, 1, 3);
+        QVERIFY(w.lblVideo.Visible());
+        player.clearCalls();
+        w.lblVideo.userClick();
+        QCOMPARE(player.calls(), (QStringList{QStringLiteral("position 41"), QStringLiteral("play")}));
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("||"));
+        QCOMPARE(w.cmdClock[5]->Caption(), QStringLiteral("||"));
+
+        // The button's next press pauses the video, and then shows the play picture.
+        w.cmdClock[5]->userClick();
+        l.f.t.clock().advance(100);
+        QCOMPARE(player.playState(), int(MediaPlayer::Paused));
+        QCOMPARE(w.cmdClock[5]->Caption(), QString(QChar(0x25B6)));
+        closeVideo(w);
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
