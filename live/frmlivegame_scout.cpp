@@ -552,7 +552,7 @@ void frmLiveGame::GridEvents_Click()
         lblVideo.setFontName(grid.fontName());
         lblVideo.setTag(grid.textMatrix(row, 18));
         lblVideo.setCaption(QStringLiteral("< Play >"));
-        if (mnuVideo->Caption() != QLatin1String("Open Video File")) {
+        if (videoFile() != QLatin1String("Open Video File")) {
             lblVideo.setVisible(true);
             GridEvents->setToolTip(QStringLiteral("Click > for Video:") + lblVideo.Tag());
             lblVideo.widget()->raise();

@@ -4,6 +4,7 @@
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -158,6 +159,30 @@ private slots:
         QCOMPARE(w.cmdClock[5]->Caption(), QString(QChar(0x25B6)));
         closeVideo(w);
         closeGame(l, w);
+    }
+
+    // A video whose name holds an "&" is named whole in the Game Video menu, is the one played,
+    // and is the one the worksheet opens with next time.
+    void ampersandInTheVideosName()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const QString path = makeVideo(l, QStringLiteral("Hawks & Co week1.mpg"));
+        frmMediaPlayer &video = openFromMenu(l, w, path);
+        QCOMPARE(video.player().file(), path);
+        QCOMPARE(w.mnuVideo->action()->iconText(), path);
+        closeVideo(w);
+        w.mnuVideo->userClick();
+        QCOMPARE(w.videoWindow().player().file(), path);
+        closeVideo(w);
+
+        l.closeWorksheet();
+        frmLiveGame &again = l.open(1);
+        QCOMPARE(again.mnuVideo->action()->iconText(), path);
+        again.mnuVideo->userClick();
+        QCOMPARE(again.videoWindow().player().file(), path);
+        closeVideo(again);
+        l.closeWorksheet();
     }
 };
 
