@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace liveplays;
@@ -63,6 +64,18 @@ void clickPlay(frmLiveGame &w, int row, int col)
     QWidget *target = grid.childAt(p);
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&grid, p));
+}
+
+// The event grid's scroll bar stepped up `steps` rows, as its arrow does.
+void scrollUp(frmLiveGame &w, int steps)
+{
+    QScrollBar *bar = nullptr;
+    for (QScrollBar *b : w.GridEvents->findChildren<QScrollBar *>())
+        if (b->orientation() == Qt::Vertical)
+            bar = b;
+    QVERIFY(bar);
+    for (int i = 0; i < steps; ++i)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
 }
 
 QRect outerPlace(const frmMediaPlayer &video)
@@ -183,6 +196,39 @@ private slots:
         QCOMPARE(again.videoWindow().player().file(), path);
         closeVideo(again);
         l.closeWorksheet();
+    }
+
+    // Scrolled, the grid takes the "< Play >" mark along with the play it was put on, and the
+    // mark goes once that play is out of view: it stayed where it stood, over another play,
+    // and played the clip of the play scrolled away.
+    void playMarkScrollsWithItsPlay()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        for (int i = 0; i < 12; ++i)
+            twoPlays(w);
+        w.setVideoFile(makeVideo(l, QStringLiteral("week1.mpg")));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        GridModel &grid = w.GridEvents->model();
+        QVERIFY(grid.topRow() > 5);
+        const int play = grid.rows() - 2;
+        grid.setTextMatrix(play, 18, QStringLiteral("3:20"));
+        clickPlay(w, play, 3);
+        QVERIFY(w.lblVideo.Visible());
+
+        const int markTop = w.lblVideo.Top();
+        scrollUp(w, 3);
+        QVERIFY(w.lblVideo.Visible());
+        const QRect cell = w.GridEvents->cellRectTwips(play, 0);
+        QCOMPARE(w.lblVideo.Top(), w.GridEvents->topTwips() + cell.top());
+        QVERIFY(w.lblVideo.Top() > markTop);
+        QCOMPARE(w.lblVideo.Tag(), QStringLiteral("3:20"));
+
+        scrollUp(w, 10);
+        QVERIFY(w.GridEvents->cellRectTwips(play, 0).top() >= w.GridEvents->heightTwips());
+        QVERIFY(!w.lblVideo.Visible());
+        closeGame(l, w);
     }
 };
 
