@@ -253,10 +253,9 @@ void frmMediaPlayer::cmdOpen_Click()
         request.folder = m_host.videoFolder().isEmpty() ? m_host.dataFolder() : m_host.videoFolder();
         request.filterIndex = 1;
         const FileDialogResult chosen = m_app.prompts().openFile(request);
-        if (chosen.cancelled) {
-            WindowsMediaPlayer1->setFile(QString());
+        // Cancel leaves the video as it was: the worksheet still names it and plays its clips.
+        if (chosen.cancelled)
             return;
-        }
         const qsizetype cut = chosen.path.lastIndexOf(QLatin1Char('/'));
         const QString folder = cut < 0 ? QStringLiteral("/") : chosen.path.left(cut + 1);
         const QString name = cut < 0 ? chosen.path : chosen.path.mid(cut + 1);

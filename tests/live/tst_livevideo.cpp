@@ -230,6 +230,38 @@ private slots:
         QVERIFY(!w.lblVideo.Visible());
         closeGame(l, w);
     }
+
+    // Open in the video window, then Cancel, keeps the game video: it plays on, and a play's
+    // "< Play >" still plays its clip. Cancel unloaded it, leaving a black window that the
+    // worksheet went on naming.
+    void cancelledOpenKeepsTheVideo()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        twoPlays(w);
+        w.GridEvents->model().setTextMatrix(1, 18, QStringLiteral("0:12"));
+        const QString path = makeVideo(l, QStringLiteral("week1.mpg"));
+        frmMediaPlayer &video = openFromMenu(l, w, path);
+        auto &player = dynamic_cast<FakeMediaPlayer &>(video.player());
+        player.setState(MediaPlayer::Playing);
+        player.clearCalls();
+
+        l.prompts().answerOpen(QString());
+        video.cmdOpen.userClick();
+        QCOMPARE(l.prompts().shown().last().text, QStringLiteral("Select Game Video File"));
+        QCOMPARE(player.file(), path);
+        QVERIFY(player.calls().isEmpty());
+        QCOMPARE(w.videoFile(), path);
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clickPlay(w, 1, 3);
+        w.lblVideo.userClick();
+        QCOMPARE(player.file(), path);
+        QCOMPARE(player.calls(), (QStringList{QStringLiteral("position 12"), QStringLiteral("play")}));
+        closeVideo(w);
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"

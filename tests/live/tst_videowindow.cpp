@@ -430,7 +430,9 @@ private slots:
         f.t.prompts().answerOpen(QString());
         f.window->cmdOpen.userClick();
         QCOMPARE(f.t.prompts().shown().last().dialog.folder, QStringLiteral("/videos/"));
-        QCOMPARE(f.player().calls(), QStringList{QStringLiteral("file ")});
+        // The video stays loaded.
+        QVERIFY(f.player().calls().isEmpty());
+        QCOMPARE(f.player().file(), before);
         QCOMPARE(f.host.video, before);
         QCOMPARE(f.host.folder, QStringLiteral("/videos/"));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Media Player"));
