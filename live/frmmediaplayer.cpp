@@ -166,8 +166,9 @@ void frmMediaPlayer::Form_Load()
     PassOver([this] {
         const QString video = m_host.videoFile();
         if (!video.isEmpty() && video != NoVideoCaption) {
-            WindowsMediaPlayer1->setFile(video);
+            // The button first: a video that cannot be found says so at once and sets it back.
             m_host.setVideoButton(QStringLiteral("||"));
+            WindowsMediaPlayer1->setFile(video);
         } else {
             cmdOpen.setValue(true);
         }
@@ -402,6 +403,9 @@ void frmMediaPlayer::bringToFront()
 
 void frmMediaPlayer::showError()
 {
+    // Nothing plays: the worksheet's video button offers play, not pause.
+    if (WindowsMediaPlayer1->playState() != MediaPlayer::Playing)
+        m_host.setVideoButton(QStringLiteral("Play"));
     const QString text = WindowsMediaPlayer1->errorText();
     if (!text.isEmpty())
         m_app.prompts().msgBox(text, Mb::OK | Mb::Exclamation, QStringLiteral("Media Player"));

@@ -243,8 +243,11 @@ QtMediaPlayer::QtMediaPlayer(QWidget *parent)
                          const int load = m_loads;
                          QMetaObject::invokeMethod(
                              m_widget, [this, load, text] {
-                                 if (load == m_loads)
-                                     raiseCannotPlay(text);
+                                 if (load != m_loads)
+                                     return;
+                                 // The back end stays "playing" a file it could not open.
+                                 m_player->stop();
+                                 raiseCannotPlay(text);
                              },
                              Qt::QueuedConnection);
                      });

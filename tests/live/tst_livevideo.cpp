@@ -262,6 +262,33 @@ private slots:
         closeVideo(w);
         closeGame(l, w);
     }
+
+    // A video that is missing, or that cannot be played, says so, and the worksheet's video
+    // button then offers play: it showed the pause picture while nothing played.
+    void videoThatCannotPlayLeavesThePlayPicture_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << true;
+        QTest::newRow("not a video") << false;
+    }
+    void videoThatCannotPlayLeavesThePlayPicture()
+    {
+        QFETCH(bool, missing);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const QString path = missing ? l.path(QStringLiteral("gone.mpg")) : makeVideo(l, QStringLiteral("letter.mpg"));
+        w.setVideoFile(path);
+        l.prompts().answerMsg(Answer::OK, path);
+        w.mnuVideo->userClick();
+        auto &player = dynamic_cast<FakeMediaPlayer &>(w.videoWindow().player());
+        if (!missing)
+            player.failPlaying(QStringLiteral("Could not open file"));
+        QCOMPARE(l.prompts().messages().size(), 1);
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("Play"));
+        QCOMPARE(w.cmdClock[5]->Caption(), QString(QChar(0x25B6)));
+        closeVideo(w);
+        l.closeWorksheet();
+    }
 };
 
 #include "testmain.h"

@@ -112,6 +112,8 @@ private slots:
         QVERIFY2(player->errorText().contains(says), qPrintable(player->errorText()));
         QTest::qWait(300);
         QCOMPARE(errors, 1);
+        // Nothing plays: the player is not left showing that it plays.
+        QVERIFY(player->playState() != MediaPlayer::Playing);
     }
 
     // The video window playing the test video, grabbed for a look.
