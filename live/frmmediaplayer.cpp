@@ -339,7 +339,10 @@ void frmMediaPlayer::WindowsMediaPlayer1_PlayStateChange(int newState)
         m_host.stopCameraTimer();
         bringToFront();
         break;
-    default: break;
+    default:
+        // Stopped, or at the end of the video: nothing plays, so the button offers play.
+        m_host.setVideoButton(QStringLiteral("Play"));
+        break;
     }
 }
 

@@ -289,6 +289,24 @@ private slots:
         closeVideo(w);
         l.closeWorksheet();
     }
+
+    // At the end of the video the worksheet's video button shows the play picture: it showed
+    // the pause picture, and its press started the video again from the beginning.
+    void endOfTheVideoLeavesThePlayPicture()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        frmMediaPlayer &video = openFromMenu(l, w, makeVideo(l, QStringLiteral("week1.mpg")));
+        auto &player = dynamic_cast<FakeMediaPlayer &>(video.player());
+        player.setState(MediaPlayer::Playing);
+        QCOMPARE(w.cmdClock[5]->Caption(), QStringLiteral("||"));
+        player.setPositionQuiet(3600);
+        player.setState(MediaPlayer::Other);
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("Play"));
+        QCOMPARE(w.cmdClock[5]->Caption(), QString(QChar(0x25B6)));
+        closeVideo(w);
+        l.closeWorksheet();
+    }
 };
 
 #include "testmain.h"

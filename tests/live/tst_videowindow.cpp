@@ -129,8 +129,9 @@ private slots:
         QTest::newRow("paused on data entry, clock stopped")
             << 2 << true << Stopped << Stopped << "Play" << "Media Stop" << 0;
         QTest::newRow("playing") << 3 << true << Runs << Runs << "||" << "" << 1;
-        QTest::newRow("stopped") << 0 << true << Runs << Runs << "x" << "Media Stop" << 0;
-        QTest::newRow("ended") << 1 << true << Runs << Runs << "x" << "Media Stop" << 0;
+        // Nothing plays: the button shows the play picture, and nothing else changes.
+        QTest::newRow("stopped") << 0 << true << Runs << Runs << "Play" << "Media Stop" << 0;
+        QTest::newRow("ended") << 1 << true << Runs << Runs << "Play" << "Media Stop" << 0;
     }
     void playStateChange()
     {
