@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -34,9 +35,21 @@ const QString ClockRunsCaption = QStringLiteral("&Stop");
 const QString ClockAutoCaption = QStringLiteral("Auto");
 
 // The frame the desktop put round the video window when it was last seen. A window not yet
-// shown has no frame to measure, so the kept outer size is taken less this one: else the window
+// shown has no frame to measure, so the kept outer size is taken less this one (or, before the
+// window was ever seen, less the frame of another window of the program): else the window
 // would grow by its frame at every opening.
-QSize frameSeen;
+QSize frameSeen(0, 0);
+
+QSize frameOfAnotherWindow(const QWidget *self)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window != self && window->isVisible() && window->isWindow()) {
+            const QSize frame = window->frameGeometry().size() - window->size();
+            if (!frame.isNull() && !window->isMaximized() && !window->isFullScreen())
+                return frame;
+        }
+    return QSize(0, 0);
+}
 
 // A twips value kept in a 16-bit signed field.
 int kept16(double twips)
@@ -444,7 +457,9 @@ void frmMediaPlayer::setOuterSize(int widthTwips, int heightTwips)
 QSize frmMediaPlayer::outerFrame() const
 {
     const QSize frame = frameGeometry().size() - size();
-    return frame.isNull() ? frameSeen : frame;
+    if (!frame.isNull())
+        return frame;
+    return frameSeen.isNull() ? frameOfAnotherWindow(this) : frameSeen;
 }
 
 // ---- events

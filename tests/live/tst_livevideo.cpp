@@ -92,6 +92,25 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A place kept from an earlier run of the program (the worksheet's settings file) is the one
+    // the window opens at, its size included, before any video window of this run was seen.
+    // Kept first: the later tests show video windows.
+    void opensAtThePlaceKeptInAnEarlierRun()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.videoPlace = {600, 450, 9045, 6660};
+        frmMediaPlayer &video = openFromMenu(l, w, makeVideo(l, QStringLiteral("week1.mpg")));
+        QVERIFY(QTest::qWaitForWindowExposed(&video));
+        QCOMPARE(outerPlace(video), QRect(600, 450, 9045, 6660));
+        closeVideo(w);
+        QCOMPARE(QRect(w.videoPlace.left, w.videoPlace.top, w.videoPlace.width, w.videoPlace.height),
+                 QRect(600, 450, 9045, 6660));
+        l.closeWorksheet();
+    }
+
     // Closed and opened again, the video window stands where it stood and keeps its size, each
     // time: it grew by its frame at every opening.
     void reopenedAtTheSameSize()
