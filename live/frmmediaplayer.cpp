@@ -110,6 +110,7 @@ frmMediaPlayer::frmMediaPlayer(App &app, MediaPlayerHost &host, VideoWindowPlace
     Text1.setTextQuiet(QStringLiteral("3"));
     Text1.setAlignment(TextBox::AlignCenter);
     Text1.setToolTipText(QStringLiteral("Video Clip start point delay"));
+    Text1.onChange = [this] { guardedRun(m_app, [this] { Text1_Change(); }); };
 
     VScroll1[0] = std::make_unique<ScrollBar>(this, Qt::Vertical);
     VScroll1[0]->Move(5850, 5460, 255, 315);
@@ -319,8 +320,16 @@ void frmMediaPlayer::VScroll1_Change(int index)
             bar.setValue(1000);
             return;
         }
-        Text1.setText(delayTextAfterScroll(Text1.Text(), bar.Value()));
+        Text1.setTextQuiet(delayTextAfterScroll(Text1.Text(), bar.Value()));
     });
+}
+
+void frmMediaPlayer::Text1_Change()
+{
+    // A typed delay is where the arrows step from: else they stepped from the bar's old value
+    // (20 typed, one step up gave 4).
+    const double typed = std::clamp(NumText::Val(Text1.Text()), 0.0, 1000.0);
+    VScroll1[0]->setValueQuiet(NumText::CInt(typed));
 }
 
 void frmMediaPlayer::Timer1_Timer()

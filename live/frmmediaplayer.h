@@ -50,6 +50,8 @@ public:
     // Index 0 Sync, 1 Pause on Data Entry.
     void chkPause_Click(int index);
     void VScroll1_Change(int index);
+    // The delay typed: the scroll bar takes its whole value, so its arrows step from it.
+    void Text1_Change();
     void Timer1_Timer();
     void WindowsMediaPlayer1_PlayStateChange(int newState);
 
