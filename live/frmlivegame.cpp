@@ -421,6 +421,11 @@ void frmLiveGame::buildFace()
     lblElapsedTime.setCaption(QStringLiteral("0:0"));
     lblElapsedTime.setFontBold(true);
     keep(lblVideo, QStringLiteral("lblVideo"), 7500, 6760, 300, 300);
+    // The "< Play >" mark stands over a play's "#" and "Team" cells: a box of its own, so the
+    // cells below do not show through its text.
+    lblVideo.setBackColor(Qt::white);
+    lblVideo.setBorderStyle(1);
+    lblVideo.setAlignment(Label::AlignCenter);
     lblVideo.setVisible(false);
     keep(cmdVideo, QStringLiteral("cmdVideo"), 4860, 6760, 1000, 330);
     cmdVideo.setVisible(false);

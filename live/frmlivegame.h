@@ -432,6 +432,13 @@ public:
     void GridEvents_Click();
     void GridEvents_DblClick();
     void GridEvents_KeyDown(int &keyCode, int shift);
+    // The grid scrolled: the "< Play >" mark goes with its play, or away while the play is out
+    // of view.
+    void GridEvents_Scroll();
+    // Puts the mark over the "#" and "Team" cells of `row`; false, with the mark left as it was,
+    // when that row is out of view (under the headings or below the grid).
+    bool placeVideoMark(int row);
+    int m_videoMarkRow = -1;
     bool scoutViewOpen() const;
     bool eventViewOpen() const;
     // The first pressed play-type button released, and remembered in pctStats(0).Tag.

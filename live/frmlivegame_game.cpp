@@ -147,7 +147,7 @@ frmMediaPlayer &frmLiveGame::videoWindow()
 
 void frmLiveGame::mnuVideo_Click()
 {
-    if (mnuVideo->Caption() == QLatin1String("Open Video File")) {
+    if (videoFile() == QLatin1String("Open Video File")) {
         FileDialogRequest request;
         request.title = QStringLiteral("Select Game Video File");
         request.filter = QStringLiteral("MPG (*.mpg)|*.mpg");
@@ -159,26 +159,28 @@ void frmLiveGame::mnuVideo_Click()
             return;
         }
         VideoFolder = QFileInfo(chosen.path).path() + QLatin1Char('/');
-        mnuVideo->setCaption(chosen.path);
+        setVideoFile(chosen.path);
         cmdVideo.setVisible(true);
     }
     frmMediaPlayer &video = videoWindow();
     video.show();
-    video.openVideo(mnuVideo->Caption());
+    video.openVideo(videoFile());
 }
 
 void frmLiveGame::lblVideo_Click()
 {
-    if (mnuVideo->Caption() == QLatin1String("Open Video File")) {
+    if (videoFile() == QLatin1String("Open Video File")) {
         mnuVideo_Click();
         return;
     }
     frmMediaPlayer &video = videoWindow();
     video.show();
-    video.setWindowTitle(mnuVideo->Caption());
+    video.setWindowTitle(videoFile());
     video.setPlayerPosition(clockSeconds(lblVideo.Tag()));
+    // The video button shows the pause picture while the video plays; a player that starts
+    // later sets it through the play-state handler.
     video.play();
-    setVideoButton(QStringLiteral("Play"));
+    setVideoButton(video.player().playState() == MediaPlayer::Playing ? QStringLiteral("||") : QStringLiteral("Play"));
 }
 
 void frmLiveGame::cmdVideo_Click()
@@ -247,12 +249,13 @@ void frmLiveGame::setReplayButtonVisible(bool on)
 
 QString frmLiveGame::videoFile() const
 {
-    return mnuVideo->Caption();
+    return QString(mnuVideo->Caption()).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 void frmLiveGame::setVideoFile(const QString &path)
 {
-    mnuVideo->setCaption(path);
+    // The menu item names the video: an "&" in its path is part of the name, not an access key.
+    mnuVideo->setCaption(QString(path).replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 QString frmLiveGame::videoFolder() const

@@ -348,7 +348,7 @@ LiveGameState frmLiveGame::stateFromControls(GridCells cells) const
     s.opponentTeamFile = cmdOpponent.Tag();
     for (int n = 1; n <= 10; ++n)
         s.pointsByPeriod[size_t(n - 1)] = txtByPeriod[size_t(n)]->Text();
-    s.videoFile = mnuVideo->Caption();
+    s.videoFile = videoFile();
     s.firstDirectionDown = grpDirection[0]->Value();
     s.drivePlays = lblNoPlays.Caption();
     s.driveYards = lblTotalYards.Caption();
@@ -432,7 +432,7 @@ void frmLiveGame::LoadWorksheet()
         txtTurnovers[0]->setText(s.turnovers[0]);
     }
     if (n >= 36)
-        mnuVideo->setCaption(s.videoFile);
+        setVideoFile(s.videoFile);
     if (n >= 37) {
         // The direction as saved; the spots stay as they were saved whatever the play type.
         const QString from = txtLocation[0]->Text(), to = txtLocation[1]->Text();

@@ -117,6 +117,7 @@ void frmLiveGame::wireScouting()
     GridModel &events = GridEvents->model();
     events.onClick = [this] { GridEvents_Click(); };
     events.onDblClick = [this] { GridEvents_DblClick(); };
+    events.onScroll = [this] { PassOver([this] { GridEvents_Scroll(); }); };
     events.onKeyDown = [this](int &keyCode, int shift) { PassOver([&] { GridEvents_KeyDown(keyCode, shift); }); };
 }
 
@@ -540,19 +541,17 @@ void frmLiveGame::GridEvents_Click()
     GridModel &grid = GridEvents->model();
     PassOver([&] {
         const int row = grid.row();
-        const QRect first = GridEvents->cellRectTwips(row, 0), second = GridEvents->cellRectTwips(row, 1);
         // A row scrolled under the headings, or no row at all, gets no button.
-        if (row < 1 || first.isEmpty() || first.top() < grid.rowHeight(0)) {
+        if (!placeVideoMark(row)) {
             lblVideo.setVisible(false);
             return;
         }
-        lblVideo.Move(GridEvents->leftTwips() + first.left(), GridEvents->topTwips() + first.top(),
-                      first.width() + second.width(), first.height());
+        m_videoMarkRow = row;
         lblVideo.setFontSize(grid.fontSize());
         lblVideo.setFontName(grid.fontName());
         lblVideo.setTag(grid.textMatrix(row, 18));
         lblVideo.setCaption(QStringLiteral("< Play >"));
-        if (mnuVideo->Caption() != QLatin1String("Open Video File")) {
+        if (videoFile() != QLatin1String("Open Video File")) {
             lblVideo.setVisible(true);
             GridEvents->setToolTip(QStringLiteral("Click > for Video:") + lblVideo.Tag());
             lblVideo.widget()->raise();
@@ -566,6 +565,23 @@ void frmLiveGame::GridEvents_Click()
         grid.setCol(0);
         grid.select(grid.row(), grid.fixedCols(), grid.row(), grid.cols() - 1);
     });
+}
+
+bool frmLiveGame::placeVideoMark(int row)
+{
+    const GridModel &grid = GridEvents->model();
+    const QRect first = GridEvents->cellRectTwips(row, 0), second = GridEvents->cellRectTwips(row, 1);
+    if (row < 1 || first.isEmpty() || first.top() < grid.rowHeight(0) || first.top() >= GridEvents->heightTwips())
+        return false;
+    lblVideo.Move(GridEvents->leftTwips() + first.left(), GridEvents->topTwips() + first.top(),
+                  first.width() + second.width(), first.height());
+    return true;
+}
+
+void frmLiveGame::GridEvents_Scroll()
+{
+    if (lblVideo.Visible() && !placeVideoMark(m_videoMarkRow))
+        lblVideo.setVisible(false);
 }
 
 void frmLiveGame::GridEvents_DblClick()

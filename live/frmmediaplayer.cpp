@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -32,6 +33,23 @@ constexpr int ReplaySeconds = 7;
 const QString NoVideoCaption = QStringLiteral("Open Video File");
 const QString ClockRunsCaption = QStringLiteral("&Stop");
 const QString ClockAutoCaption = QStringLiteral("Auto");
+
+// The frame the desktop put round the video window when it was last seen. A window not yet
+// shown has no frame to measure, so the kept outer size is taken less this one (or, before the
+// window was ever seen, less the frame of another window of the program): else the window
+// would grow by its frame at every opening.
+QSize frameSeen(0, 0);
+
+QSize frameOfAnotherWindow(const QWidget *self)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window != self && window->isVisible() && window->isWindow()) {
+            const QSize frame = window->frameGeometry().size() - window->size();
+            if (!frame.isNull() && !window->isMaximized() && !window->isFullScreen())
+                return frame;
+        }
+    return QSize(0, 0);
+}
 
 // A twips value kept in a 16-bit signed field.
 int kept16(double twips)
@@ -92,6 +110,7 @@ frmMediaPlayer::frmMediaPlayer(App &app, MediaPlayerHost &host, VideoWindowPlace
     Text1.setTextQuiet(QStringLiteral("3"));
     Text1.setAlignment(TextBox::AlignCenter);
     Text1.setToolTipText(QStringLiteral("Video Clip start point delay"));
+    Text1.onChange = [this] { guardedRun(m_app, [this] { Text1_Change(); }); };
 
     VScroll1[0] = std::make_unique<ScrollBar>(this, Qt::Vertical);
     VScroll1[0]->Move(5850, 5460, 255, 315);
@@ -161,8 +180,9 @@ void frmMediaPlayer::Form_Load()
     PassOver([this] {
         const QString video = m_host.videoFile();
         if (!video.isEmpty() && video != NoVideoCaption) {
-            WindowsMediaPlayer1->setFile(video);
+            // The button first: a video that cannot be found says so at once and sets it back.
             m_host.setVideoButton(QStringLiteral("||"));
+            WindowsMediaPlayer1->setFile(video);
         } else {
             cmdOpen.setValue(true);
         }
@@ -229,6 +249,8 @@ void frmMediaPlayer::Form_Unload()
         return;
     m_unloaded = true;
     Timer1->setEnabled(false);
+    if (const QSize frame = frameGeometry().size() - size(); !frame.isNull())
+        frameSeen = frame;
     m_host.setVideoButton(QStringLiteral("On"));
     m_place.left = kept16(outerLeft());
     m_place.top = kept16(outerTop());
@@ -246,10 +268,9 @@ void frmMediaPlayer::cmdOpen_Click()
         request.folder = m_host.videoFolder().isEmpty() ? m_host.dataFolder() : m_host.videoFolder();
         request.filterIndex = 1;
         const FileDialogResult chosen = m_app.prompts().openFile(request);
-        if (chosen.cancelled) {
-            WindowsMediaPlayer1->setFile(QString());
+        // Cancel leaves the video as it was: the worksheet still names it and plays its clips.
+        if (chosen.cancelled)
             return;
-        }
         const qsizetype cut = chosen.path.lastIndexOf(QLatin1Char('/'));
         const QString folder = cut < 0 ? QStringLiteral("/") : chosen.path.left(cut + 1);
         const QString name = cut < 0 ? chosen.path : chosen.path.mid(cut + 1);
@@ -299,8 +320,16 @@ void frmMediaPlayer::VScroll1_Change(int index)
             bar.setValue(1000);
             return;
         }
-        Text1.setText(delayTextAfterScroll(Text1.Text(), bar.Value()));
+        Text1.setTextQuiet(delayTextAfterScroll(Text1.Text(), bar.Value()));
     });
+}
+
+void frmMediaPlayer::Text1_Change()
+{
+    // A typed delay is where the arrows step from: else they stepped from the bar's old value
+    // (20 typed, one step up gave 4).
+    const double typed = std::clamp(NumText::Val(Text1.Text()), 0.0, 1000.0);
+    VScroll1[0]->setValueQuiet(NumText::CInt(typed));
 }
 
 void frmMediaPlayer::Timer1_Timer()
@@ -332,7 +361,10 @@ void frmMediaPlayer::WindowsMediaPlayer1_PlayStateChange(int newState)
         m_host.stopCameraTimer();
         bringToFront();
         break;
-    default: break;
+    default:
+        // Stopped, or at the end of the video: nothing plays, so the button offers play.
+        m_host.setVideoButton(QStringLiteral("Play"));
+        break;
     }
 }
 
@@ -396,6 +428,9 @@ void frmMediaPlayer::bringToFront()
 
 void frmMediaPlayer::showError()
 {
+    // Nothing plays: the worksheet's video button offers play, not pause.
+    if (WindowsMediaPlayer1->playState() != MediaPlayer::Playing)
+        m_host.setVideoButton(QStringLiteral("Play"));
     const QString text = WindowsMediaPlayer1->errorText();
     if (!text.isEmpty())
         m_app.prompts().msgBox(text, Mb::OK | Mb::Exclamation, QStringLiteral("Media Player"));
@@ -413,19 +448,27 @@ int frmMediaPlayer::outerTop() const
 
 int frmMediaPlayer::outerWidth() const
 {
-    return pixelsToTwips(frameGeometry().width());
+    return pixelsToTwips(width() + outerFrame().width());
 }
 
 int frmMediaPlayer::outerHeight() const
 {
-    return pixelsToTwips(frameGeometry().height());
+    return pixelsToTwips(height() + outerFrame().height());
 }
 
 void frmMediaPlayer::setOuterSize(int widthTwips, int heightTwips)
 {
-    const QSize frame = frameGeometry().size() - size();
+    const QSize frame = outerFrame();
     resize(std::max(1, twipsToPixels(widthTwips) - frame.width()),
            std::max(1, twipsToPixels(heightTwips) - frame.height()));
+}
+
+QSize frmMediaPlayer::outerFrame() const
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isNull())
+        return frame;
+    return frameSeen.isNull() ? frameOfAnotherWindow(this) : frameSeen;
 }
 
 // ---- events

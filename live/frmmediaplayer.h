@@ -50,6 +50,8 @@ public:
     // Index 0 Sync, 1 Pause on Data Entry.
     void chkPause_Click(int index);
     void VScroll1_Change(int index);
+    // The delay typed: the scroll bar takes its whole value, so its arrows step from it.
+    void Text1_Change();
     void Timer1_Timer();
     void WindowsMediaPlayer1_PlayStateChange(int newState);
 
@@ -78,6 +80,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The frame round the window: as the desktop drew it, or before it is shown the one seen last.
+    QSize outerFrame() const;
     bool clockRuns() const;
     bool ticked(int index) const { return chkPause[index]->Value() == CheckBox::Checked; }
     void carryOut(const QString &word);

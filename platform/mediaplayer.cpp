@@ -9,6 +9,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
@@ -156,6 +157,19 @@ private:
     QVideoFrame m_frame;
 };
 
+// A click on the position bar moves the video to the place clicked, as in other players,
+// rather than a page step of one second towards it.
+class JumpingSliderStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Slider_AbsoluteSetButtons)
+            return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 class QtMediaPlayer : public MediaPlayer {
 public:
     explicit QtMediaPlayer(QWidget *parent);
@@ -208,6 +222,9 @@ QtMediaPlayer::QtMediaPlayer(QWidget *parent)
     layout->addLayout(bar);
     m_playPause->setObjectName(QStringLiteral("playPause"));
     m_slider->setObjectName(QStringLiteral("position"));
+    auto *jumping = new JumpingSliderStyle;
+    jumping->setParent(m_slider);
+    m_slider->setStyle(jumping);
     m_slider->setRange(0, 0);
     m_playPause->setFocusPolicy(Qt::NoFocus);
     m_slider->setFocusPolicy(Qt::NoFocus);
@@ -243,8 +260,11 @@ QtMediaPlayer::QtMediaPlayer(QWidget *parent)
                          const int load = m_loads;
                          QMetaObject::invokeMethod(
                              m_widget, [this, load, text] {
-                                 if (load == m_loads)
-                                     raiseCannotPlay(text);
+                                 if (load != m_loads)
+                                     return;
+                                 // The back end stays "playing" a file it could not open.
+                                 m_player->stop();
+                                 raiseCannotPlay(text);
                              },
                              Qt::QueuedConnection);
                      });

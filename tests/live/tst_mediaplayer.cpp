@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -82,6 +83,30 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Other), Patience);
     }
 
+    // A click on the player's position bar moves the video to the place clicked: it moved one
+    // second towards it.
+    void clickOnThePositionBarJumpsThere()
+    {
+        QWidget window;
+        std::unique_ptr<MediaPlayer> player = makeQtMediaPlayer(&window);
+        window.resize(320, 280);
+        player->widget()->resize(320, 280);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        player->setFile(m_video);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0.5, Patience);
+        player->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Paused), Patience);
+        auto *bar = player->widget()->findChild<QSlider *>(QStringLiteral("position"));
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, Patience);
+
+        const QPoint at(bar->width() * 8 / 10, bar->height() / 2);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 6.5, Patience);
+        QVERIFY(player->position() < 9.5);
+    }
+
     void missingOrUnplayableFileIsAnError_data()
     {
         QTest::addColumn<QString>("name");
@@ -112,6 +137,8 @@ private slots:
         QVERIFY2(player->errorText().contains(says), qPrintable(player->errorText()));
         QTest::qWait(300);
         QCOMPARE(errors, 1);
+        // Nothing plays: the player is not left showing that it plays.
+        QVERIFY(player->playState() != MediaPlayer::Playing);
     }
 
     // The video window playing the test video, grabbed for a look.

@@ -16,6 +16,13 @@ QString buttonFor(int state)
 {
     return state == MediaPlayer::Playing ? QStringLiteral("||") : QStringLiteral("Play");
 }
+// The delay box's text replaced by typing, as the user types it.
+void typeDelay(frmMediaPlayer &w, const QString &text)
+{
+    w.Text1.setSelStart(0);
+    w.Text1.setSelLength(int(w.Text1.Text().size()));
+    w.Text1.userType(text);
+}
 } // namespace
 
 class TestVideoWindow : public QObject {
@@ -129,8 +136,9 @@ private slots:
         QTest::newRow("paused on data entry, clock stopped")
             << 2 << true << Stopped << Stopped << "Play" << "Media Stop" << 0;
         QTest::newRow("playing") << 3 << true << Runs << Runs << "||" << "" << 1;
-        QTest::newRow("stopped") << 0 << true << Runs << Runs << "x" << "Media Stop" << 0;
-        QTest::newRow("ended") << 1 << true << Runs << Runs << "x" << "Media Stop" << 0;
+        // Nothing plays: the button shows the play picture, and nothing else changes.
+        QTest::newRow("stopped") << 0 << true << Runs << Runs << "Play" << "Media Stop" << 0;
+        QTest::newRow("ended") << 1 << true << Runs << Runs << "Play" << "Media Stop" << 0;
     }
     void playStateChange()
     {
@@ -272,13 +280,14 @@ private slots:
         QCOMPARE(f.player().calls(), QStringList{call});
     }
 
-    // One step up of the delay scroll bar, which the opening set to 3.
+    // One step up of the delay scroll bar after the delay was typed: the step starts from the
+    // typed delay (a typed 20 gave way to the bar's old value and became 4).
     void delayScrollBar_data()
     {
         QTest::addColumn<QString>("delay");
         QTest::addColumn<QString>("after");
-        QTest::newRow("the bar's own value") << "3" << "4";
-        QTest::newRow("a typed delay gives way to the bar") << "20" << "4";
+        QTest::newRow("the opening's delay") << "3" << "4";
+        QTest::newRow("a typed delay steps on from itself") << "20" << "21";
         QTest::newRow("0 becomes 1") << "0" << "1";
         QTest::newRow("a fraction goes up by one") << "0.5" << "1.5";
         QTest::newRow("no number counts 0") << "abc" << "1";
@@ -289,23 +298,24 @@ private slots:
         QFETCH(QString, delay);
         QFETCH(QString, after);
         VideoWindowFixture f;
-        f.window->Text1.setText(delay);
         QCOMPARE(f.window->VScroll1[0]->Value(), 3);
+        typeDelay(*f.window, delay);
+        QCOMPARE(f.window->Text1.Text(), delay);
         f.window->VScroll1[0]->userStepUp();
-        QCOMPARE(f.window->VScroll1[0]->Value(), 4);
         QCOMPARE(f.window->Text1.Text(), after);
     }
 
-    void delayFromZeroThenTheBarsValue()
+    // From a typed 0 the arrows step one at a time: 1, 2, and down to 1 (they jumped to 5).
+    void delayStepsFromZeroOneAtATime()
     {
         VideoWindowFixture f;
-        f.window->Text1.setText(QStringLiteral("0"));
+        typeDelay(*f.window, QStringLiteral("0"));
         f.window->VScroll1[0]->userStepUp();
         QCOMPARE(f.window->Text1.Text(), QStringLiteral("1"));
         f.window->VScroll1[0]->userStepUp();
-        QCOMPARE(f.window->Text1.Text(), QStringLiteral("5"));
+        QCOMPARE(f.window->Text1.Text(), QStringLiteral("2"));
         f.window->VScroll1[0]->userStepDown();
-        QCOMPARE(f.window->Text1.Text(), QStringLiteral("4"));
+        QCOMPARE(f.window->Text1.Text(), QStringLiteral("1"));
     }
 
     void resizePlacesTheControls_data()
@@ -430,7 +440,9 @@ private slots:
         f.t.prompts().answerOpen(QString());
         f.window->cmdOpen.userClick();
         QCOMPARE(f.t.prompts().shown().last().dialog.folder, QStringLiteral("/videos/"));
-        QCOMPARE(f.player().calls(), QStringList{QStringLiteral("file ")});
+        // The video stays loaded.
+        QVERIFY(f.player().calls().isEmpty());
+        QCOMPARE(f.player().file(), before);
         QCOMPARE(f.host.video, before);
         QCOMPARE(f.host.folder, QStringLiteral("/videos/"));
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Media Player"));
