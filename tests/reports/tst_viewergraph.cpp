@@ -75,6 +75,30 @@ struct GraphSetup {
     }
 };
 
+// The texts the chart shows, each on one line: its line breaks read as blanks.
+QStringList shownTexts(const frmPlenkGraph &w)
+{
+    QStringList drawn;
+    for (QGraphicsItem *item : w.XgraphView->scene()->items())
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+            drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return drawn;
+}
+
+// A team report of these players, 400 yards each, loaded into the viewer.
+void loadNamesReport(GraphSetup &s, const QStringList &names)
+{
+    QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
+    for (const QString &name : names)
+        lines << name + QStringLiteral("\t 400\t");
+    QFile file(s.t.dataFolder() + "names.sts");
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("the report could not be written");
+    file.write(lines.join("\r\n").toLatin1() + "\r\n");
+    file.close();
+    s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+}
+
 } // namespace
 
 class TestViewerGraph : public QObject {
@@ -879,22 +903,14 @@ private slots:
             QVERIFY2(drawn.contains(QLatin1String(name)), qPrintable(drawn.join(QLatin1Char('|'))));
     }
 
-
     // The names under a chart are placed for the chart's size, and again as the window is
     // resized: on one line where they fit, broken at their blanks in a chart too low for them
     // upright, upright in a high one; drawn whole each time, never cut to "Darnell...".
     void namesFitTheChartAsItIsResized()
     {
         GraphSetup s;
-        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
         const QStringList names{"Marcus Bell", "Darnell Ortiz", "Kevin Shaw", "Tyler Brooks", "Sam Whitfield"};
-        for (const QString &name : names)
-            lines << name + QStringLiteral("\t 400\t");
-        QFile file(s.t.dataFolder() + "names.sts");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lines.join("\r\n").toLatin1() + "\r\n");
-        file.close();
-        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+        loadNamesReport(s, names);
         s.grid().userPress(0, 1);
         Mainmenu &main = s.t.app().mainmenu();
         main.resize(1020, 760);
@@ -911,10 +927,7 @@ private slots:
                                  Step{QSize(900, 420), 0}}) {
             w.subWindow()->resize(step.size);
             QCoreApplication::processEvents();
-            QStringList drawn;
-            for (QGraphicsItem *item : w.XgraphView->scene()->items())
-                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
-                    drawn << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QStringList drawn = shownTexts(w);
             const QString at = QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height());
             for (const QString &name : names)
                 QVERIFY2(drawn.count(name) == 1, qPrintable(at + drawn.join(QLatin1Char('|'))));
@@ -922,23 +935,14 @@ private slots:
         }
     }
 
-    // A window made smaller after the chart was drawn breaks its title into lines rather than
-    // cutting it to "..."; made larger again, the title is one line again.
     // A chart of the window's first size with the legend on has too little room for names such
     // as "Opponents" on one line, in lines or upright: they stand upright in a smaller font and
     // are drawn whole, not cut to "Darnell...".
     void namesFitBesideTheLegendAtTheFirstSize()
     {
         GraphSetup s;
-        QStringList lines{"TEAM", "2024 Team Stats", ":end:", "Player\tYds\t"};
         const QStringList names{"Marcus Bell", "Darnell Ortiz", "Kevin Shaw", "Tyler Brooks", "Opponents"};
-        for (const QString &name : names)
-            lines << name + QStringLiteral("\t 400\t");
-        QFile file(s.t.dataFolder() + "names.sts");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(lines.join("\r\n").toLatin1() + "\r\n");
-        file.close();
-        s.viewer->LoadReportIntoViewer(s.t.dataFolder(), "names.sts");
+        loadNamesReport(s, names);
         Mainmenu &main = s.t.app().mainmenu();
         main.resize(1020, 760);
         main.show();
@@ -950,15 +954,14 @@ private slots:
         w.cmbSort[1]->userChoose(4); // Line
         QCoreApplication::processEvents();
         QCOMPARE(w.Xgraph.points.size(), 5);
-        QStringList drawn;
-        for (QGraphicsItem *item : w.XgraphView->scene()->items())
-            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
-                drawn << text->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QStringList drawn = shownTexts(w);
         // Each name twice: under the chart and in the legend.
         for (const QString &name : names)
             QVERIFY2(drawn.count(name) == 2, qPrintable(QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height()) + drawn.join(QLatin1Char('|'))));
     }
 
+    // A window made smaller after the chart was drawn breaks its title into lines rather than
+    // cutting it to "..."; made larger again, the title is one line again.
     void theTitleFitsTheChartAsItIsResized()
     {
         GraphSetup s;
@@ -977,10 +980,7 @@ private slots:
         for (int width : {900, 560, 900}) {
             w.subWindow()->resize(width, 420);
             QCoreApplication::processEvents();
-            QStringList drawn;
-            for (QGraphicsItem *item : w.XgraphView->scene()->items())
-                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
-                    drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
+            const QStringList drawn = shownTexts(w);
             QVERIFY2(drawn.contains(title), qPrintable(QString::number(width) + QLatin1String(": ") + drawn.join(QLatin1Char('|'))));
             QCOMPARE(w.XgraphView->chart()->title().contains(QLatin1String("<br>")), width < 900);
         }
@@ -1021,12 +1021,8 @@ private slots:
         w.txtChartTitle[size_t(box)]->userType(title);
         w.Command1.userClick();
         QCoreApplication::processEvents();
-        const QString shown = title;
-        QStringList drawn;
-        for (QGraphicsItem *item : w.XgraphView->scene()->items())
-            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
-                drawn << text->toPlainText().replace(QChar(0x2028), QLatin1Char(0x20)).replace(QLatin1Char(0x0A), QLatin1Char(0x20));
-        QVERIFY2(drawn.contains(shown), qPrintable(drawn.join(QLatin1Char('|'))));
+        const QStringList drawn = shownTexts(w);
+        QVERIFY2(drawn.contains(title), qPrintable(drawn.join(QLatin1Char('|'))));
         const QAbstractAxis *axis = w.XgraphView->chart()->axes(box == 1 ? Qt::Vertical : Qt::Horizontal).first();
         QCOMPARE(axis->titleText().contains(QLatin1String("<br>")), broken);
     }
