@@ -89,6 +89,19 @@ void copy(App &app)
     actOnFocus(ClipAction::Copy);
 }
 
+// Paste with the stat viewer in front is the viewer's own: into the grid when the grid has the
+// focus, as its Edit > Paste and Shift+Ins do; into the focused box elsewhere.
+void paste(App &app)
+{
+    if (app.mainmenu().GroupPushForm[Mainmenu::Stats]->Value()) {
+        if (frmListbox *viewer = LiveViewer(app)) {
+            viewer->EditButtonCommand(3);
+            return;
+        }
+    }
+    actOnFocus(ClipAction::Paste);
+}
+
 void printTeamWindow(App &app)
 {
     frmTeamsOpen *team = LiveTeamWindow(app);
@@ -244,7 +257,7 @@ void RunEditCommand(App &app, EditCommand command)
         actOnFocus(ClipAction::Cut);
         break;
     case EditCommand::Paste:
-        actOnFocus(ClipAction::Paste);
+        paste(app);
         break;
     case EditCommand::PrintPreview: {
         hold.setPreviewRequested(true);

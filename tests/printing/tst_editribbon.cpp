@@ -27,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -284,6 +285,52 @@ private slots:
                  (QStringList{QStringLiteral("3\t40"), QStringLiteral("5\t12")}));
         QCOMPARE(viewer.panelStatus.Caption(), QStringLiteral("Copying the selected text to the clipboard"));
         QVERIFY(!m.GroupEdit3D1[1]->Value());
+    }
+
+    // Paste with the stat viewer in front fills the grid's selection when the grid has the focus,
+    // as the viewer's Edit > Paste does; a heading box with the focus takes the text itself.
+    void viewerPastesIntoTheFocusedPart_data()
+    {
+        QTest::addColumn<bool>("intoGrid");
+        QTest::newRow("grid") << true;
+        QTest::newRow("heading box") << false;
+    }
+    void viewerPastesIntoTheFocusedPart()
+    {
+        QFETCH(bool, intoGrid);
+        OpenSample s;
+        frmListbox &viewer = viewerfixture::openViewer(s.t);
+        Mainmenu &m = s.t.app().mainmenu();
+        m.show();
+        QApplication::setActiveWindow(&m);
+        m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        GridModel &grid = viewer.GridStats.model();
+        viewerfixture::fill(grid, QStringLiteral("Name|Att|Yds;Ben|3|40;Carl|5|12"));
+        grid.setFixedRows(1);
+        grid.setFixedCols(1);
+        grid.select(2, 1, 2, 2);
+        // One heading box shows, by the heading's alignment.
+        TextBox &box = **std::find_if(viewer.txtStats.begin(), viewer.txtStats.end(),
+                                      [](const auto &b) { return b->Visible(); });
+        QWidget *heading = box.widget();
+        if (intoGrid)
+            viewer.GridStats.setFocus();
+        else
+            heading->setFocus();
+        QCoreApplication::processEvents();
+        const QString headingBefore = box.Text();
+        QApplication::clipboard()->setText(QStringLiteral("7\t99"));
+
+        m.GroupEdit3D1[3]->userClick();
+        QVERIFY(!m.GroupEdit3D1[3]->Value());
+        if (intoGrid) {
+            QCOMPARE(grid.textMatrix(2, 1), QStringLiteral("7"));
+            QCOMPARE(grid.textMatrix(2, 2), QStringLiteral("99"));
+            QCOMPARE(box.Text(), headingBefore);
+        } else {
+            QCOMPARE(grid.textMatrix(2, 1), QStringLiteral("5"));
+            QVERIFY2(box.Text().contains(QStringLiteral("99")), qPrintable(box.Text()));
+        }
     }
 
     // Elsewhere copy, cut and paste are the focused box's own; a box that takes no typing is
