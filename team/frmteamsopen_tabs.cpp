@@ -1032,6 +1032,8 @@ void frmTeamsOpen::keepShownLineup()
     // A demonstration running on the Playbook tab ends with the team.
     if (m_playbookView)
         m_playbookView->leavePlaybook();
+    if (m_lineupView)
+        m_lineupView->closePrintDialog();
     if (!fieldLayoutShown())
         return;
     if (m_lineupView)
