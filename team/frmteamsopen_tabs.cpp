@@ -1020,6 +1020,10 @@ bool frmTeamsOpen::offerToSavePlayStep()
 {
     if (!m_playbookView || !m_playbookView->playDirty())
         return true;
+    // Without a play, or with no step of it chosen, there is nothing to store the field in:
+    // asking would only lead to "Press <NEW> first" and keep the team open.
+    if (!m_playbookView->hasStepToStore())
+        return true;
     const int answer =
         m_app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
     if (answer == Answer::Cancel)
