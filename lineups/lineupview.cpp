@@ -760,10 +760,15 @@ void LineupView::leaveLayout()
     keepLayout();
 }
 
-void LineupView::keepLayout()
+void LineupView::closePrintDialog()
 {
     // Its unloading keeps its choices in its settings files.
     UnloadLineupDialog(m_app);
+}
+
+void LineupView::keepLayout()
+{
+    closePrintDialog();
     // The note and side typed since the last switch would otherwise be lost.
     if (m_window.CopyLayout->Visible())
         CopyLayout_Click();

@@ -54,6 +54,7 @@ public:
     void lstPlayers_MouseDown(int button) override;
     void leaveLayout() override;
     void keepLayout() override;
+    void closePrintDialog() override;
     void keepShownNote() override { writeShownNote(true); }
 
     // --- the controls ---

@@ -377,6 +377,10 @@ void menuFields_Click(App &app, int index)
             PassOver([&] { symbol->Move(qRound(home[1] * sx), qRound(home[2] * sy)); });
         }
     }
+    // The Line Up tab places its boxes by the side it shows, beside their symbols: the places
+    // at load are the offence's, and put the boxes of a defence layout away from their marks.
+    if (window->fieldLayoutShown())
+        window->lblOfense_Change();
 }
 
 void installPlaybookMenus(App &app, PlaybookView &view)

@@ -67,6 +67,7 @@ public:
     void setLoadedTags(int stepIndex) override;
     bool shownStepStored() const override;
     bool playDirty() const override;
+    bool hasStepToStore() const override;
     bool saveLoadedStep() override;
     bool loadStep(int playNumber, int stepIndex) override;
     int speed() const override;

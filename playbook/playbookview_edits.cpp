@@ -214,6 +214,11 @@ bool PlaybookView::playSelected() const
     return Combo2[2]->ListIndex() >= 0;
 }
 
+bool PlaybookView::hasStepToStore() const
+{
+    return Combo2[0]->ListIndex() >= 0 && playSelected();
+}
+
 void PlaybookView::putBackLists()
 {
     const int step = tagIndex(Combo2[0]->Tag());
@@ -486,7 +491,7 @@ PlayStepSave PlaybookView::stepSave(int stepIndex) const
 void PlaybookView::savePress()
 {
     // Without a play there is no number to file the step under.
-    if (Combo2[0]->ListIndex() < 0 || !playSelected()) {
+    if (!hasStepToStore()) {
         refuseWithoutPlay();
         return;
     }
@@ -572,7 +577,11 @@ void PlaybookView::resetPress()
     }
     if (showFormationSelector)
         showFormationSelector();
-    setDirty(true);
+    // The step shown now differs from the stored one. Without a play (the Line Up tab's reset
+    // presses this button before the playbook was ever shown) there is no step to store: <NEW>
+    // takes the field as it stands.
+    if (hasStepToStore())
+        setDirty(true);
 }
 
 void PlaybookView::newPress()

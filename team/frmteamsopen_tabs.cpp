@@ -1020,6 +1020,10 @@ bool frmTeamsOpen::offerToSavePlayStep()
 {
     if (!m_playbookView || !m_playbookView->playDirty())
         return true;
+    // Without a play, or with no step of it chosen, there is nothing to store the field in:
+    // asking would only lead to "Press <NEW> first" and keep the team open.
+    if (!m_playbookView->hasStepToStore())
+        return true;
     const int answer =
         m_app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
     if (answer == Answer::Cancel)
@@ -1032,6 +1036,8 @@ void frmTeamsOpen::keepShownLineup()
     // A demonstration running on the Playbook tab ends with the team.
     if (m_playbookView)
         m_playbookView->leavePlaybook();
+    if (m_lineupView)
+        m_lineupView->closePrintDialog();
     if (!fieldLayoutShown())
         return;
     if (m_lineupView)

@@ -35,6 +35,9 @@ public:
     // Before the team closes: as leaving the tab, but the field stays as it shows, so that a
     // close given up at its save question leaves the tab as it was.
     virtual void keepLayout() = 0;
+    // Before the team closes, whatever the tab: the print dialog goes (a card run leaves it
+    // loaded), so that the next team's loads afresh with that team's opponents.
+    virtual void closePrintDialog() = 0;
     // Before the team is saved: the shown layout's side and note written, nothing else touched.
     virtual void keepShownNote() = 0;
     // Entering the Line Up tab applies the last choice of symbols again (tool icon 4 or 5).

@@ -64,6 +64,8 @@ public:
     virtual bool shownStepStored() const = 0;
     // PlayDirty ("SAVE" on cmdSave(0)).
     virtual bool playDirty() const = 0;
+    // A play is chosen and one of its steps, so that Save has a step to store the field in.
+    virtual bool hasStepToStore() const { return true; }
     // Saves the play shown as the animation's save question asks: the lists put back on the
     // step and play loaded last, then Save pressed, quietly. False when the save did not store
     // the step (the failure already told), so the play is still unsaved.

@@ -1052,6 +1052,49 @@ private slots:
         QCOMPARE(frame->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), frame);
     }
 
+    // A card run over the Roster tab leaves the printing dialog loaded and hidden; closing the
+    // team takes it away, so the team opened next lists its own opponents, not the last team's.
+    void printDialogGoesWithTheTeam()
+    {
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        t.app().record<SystemPrinter>().surface = std::make_unique<RecorderSurface>();
+        installLineupSubsystem(t.app());
+        startUp(t);
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
+        QVERIFY(QFile::copy(t.dataFolder() + QStringLiteral("sample.tm"), t.dataFolder() + QStringLiteral("hawks.tm")));
+        writeFile(t.dataFolder() + QStringLiteral("sample.opp"), crlf({"Bears", "Tigers"}));
+        writeFile(t.dataFolder() + QStringLiteral("hawks.opp"), crlf({"Ravens"}));
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("sample.tm")));
+        t.app().record<LineupDialogScript>().steps.push_back([](frmLineup &d) {
+            d.lblTabs[0]->userClick();
+            d.cmbOpponents.setText(QStringLiteral("Bears"));
+            d.cmdOk[0]->userClick();
+        });
+        liveWindow(t).runCommand(QStringLiteral("scorebook"));
+        QVERIFY(LiveViewer(t.app()));
+        QVERIFY(t.app().existing<frmLineup>() && !t.app().existing<frmLineup>()->isVisible());
+
+        t.app().mainmenu().menuClose->userClick();
+        flushDeletes();
+        QVERIFY(!TeamIsOpen(t.app()));
+        QVERIFY(!t.app().existing<frmLineup>());
+        // Its choices were kept in the closed team's folder as it went.
+        QVERIFY(QFile::exists(lineupPrintOptionsFileName(t.dataFolder())));
+
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("hawks.tm")));
+        QStringList opponents;
+        t.app().record<LineupDialogScript>().steps.push_back([&opponents](frmLineup &d) {
+            for (int k = 0; k < d.cmbOpponents.ListCount(); ++k)
+                opponents << d.cmbOpponents.List(k);
+            d.cmdOk[1]->userClick();
+        });
+        liveWindow(t).runCommand(QStringLiteral("scorebook"));
+        QCOMPARE(opponents, QStringList{QStringLiteral("Ravens")});
+        QCOMPARE(t.prompts().pending(), 0);
+    }
+
     void ribbonPrintOpensTheDialog()
     {
         LineupFixture f;

@@ -631,6 +631,46 @@ private slots:
         QCOMPARE(f.t.prompts().pending(), 0);
     }
 
+    // Either view chosen on the Line Up tab, on either side and on an enlarged window: every
+    // position box stays beside its symbol, each where the tab put them.
+    void fieldViewsKeepTheLineUpBoxesBesideTheirSymbols_data()
+    {
+        QTest::addColumn<bool>("defence");
+        QTest::addColumn<bool>("enlarged");
+        QTest::newRow("offence") << false << false;
+        QTest::newRow("defence") << true << false;
+        QTest::newRow("defence, enlarged") << true << true;
+    }
+    void fieldViewsKeepTheLineUpBoxesBesideTheirSymbols()
+    {
+        QFETCH(bool, defence);
+        QFETCH(bool, enlarged);
+        MenuFixture f(QStringLiteral("viewbook.sit"), false);
+        QVERIFY(showWindow(f.t, *f.w));
+        if (enlarged)
+            f.w->subWindow()->resize(f.w->subWindow()->size() * 1.3);
+        LineupView *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        f.w->lblTabs[2]->userClick();
+        if (defence)
+            f.w->lblOfense->userClick();
+        QCOMPARE(f.w->lblOfense->Caption(), defence ? QStringLiteral("Defense") : QStringLiteral("Offense"));
+        QList<QPoint> boxes, symbols;
+        for (int i = 0; i < LineupPositions; ++i) {
+            boxes << placeOf(*f.w->lblFieldPosition[i]);
+            symbols << placeOf(*lineup->imgSymbol[i]);
+        }
+        for (int view : {2, 1}) {
+            f.main().menuFields[std::size_t(view)]->userClick();
+            for (int i = 0; i < LineupPositions; ++i) {
+                const QString what = QStringLiteral("view %1, box %2").arg(view).arg(i);
+                QVERIFY2(placeOf(*f.w->lblFieldPosition[i]) == boxes[i], qPrintable(what));
+                QVERIFY2(placeOf(*lineup->imgSymbol[i]) == symbols[i], qPrintable(what));
+            }
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
     // "EndZone View" on the window as it opens: the yard numbers stand apart, grass between two
     // of them, instead of running together as "1020304050".
     void endZoneNumbersStandApart()

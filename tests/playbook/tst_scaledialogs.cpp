@@ -3,6 +3,7 @@
 
 #include "live/formationselector.h"
 #include "platform/twips.h"
+#include "lineups/lineupview.h"
 #include "playbook/frmscale.h"
 #include "playbook/playbookscalehost.h"
 #include "playbook/playbookview.h"
@@ -109,6 +110,69 @@ void saveScreenshot(QWidget &widget, const QString &name)
 class ScaleDialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The Line Up tab's eraser pressed twice (clear, then reset) presses the playbook's Reset,
+    // which shows the Formation Selector. Before any play was shown there is no step for the
+    // field to be stored in: closing the team asks nothing about a play and the team closes.
+    // With a play shown, its step counts as changed and the close asks about it as usual.
+    void lineUpResetThenTheTeamCloses_data()
+    {
+        QTest::addColumn<bool>("playShown");
+        QTest::addColumn<int>("selector");
+        QTest::newRow("no play, Cancel") << false << 1;
+        QTest::newRow("no play, Ok") << false << 0;
+        QTest::newRow("a play shown, Cancel") << true << 1;
+    }
+    void lineUpResetThenTheTeamCloses()
+    {
+        QFETCH(bool, playShown);
+        QFETCH(int, selector);
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        installLineupSubsystem(t.app());
+        installPlaybookSubsystem(t.app(), PlaybookParts::ViewOnly);
+        writeFile(t.launchFolder() + QStringLiteral("plays.sit"), readBytes(playbookData(QStringLiteral("viewbook.sit"))));
+        frmTeamsOpen *w = &putLions(t, {Alpha});
+        auto *view = dynamic_cast<PlaybookView *>(w->playbookView());
+        installScaleDialogs(t.app(), *view);
+        copyPlaybookData(team(t).DataFolder, QStringLiteral("forms.sit"));
+        copyPlaybookData(team(t).DataFolder, QStringLiteral("defense.sit"), QStringLiteral("Defense.sit"));
+        if (playShown)
+            w->lblTabs[3]->userClick();
+        w->lblTabs[2]->userClick();
+        auto *lineup = dynamic_cast<LineupView *>(w->lineupView());
+        QVERIFY(lineup);
+
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to clear all positions ?"));
+        lineup->pctLineUp[2]->userClick();
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to reset all positions ?"));
+        if (!playShown)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("If you want to set the original"));
+        bool selectorShown = false;
+        t.app().record<ScaleDialogScript>().steps.push_back([&](frmScale &d) {
+            selectorShown = d.windowTitle() == QLatin1String("Formation Selector");
+            if (selector == 0)
+                d.cmbExistingPlays[1]->userChoose(1);
+            d.cmdOkFormation[std::size_t(selector)]->userClick();
+        });
+        lineup->pctLineUp[2]->userClick();
+        QVERIFY(selectorShown);
+        QCOMPARE(t.prompts().pending(), 0);
+        // Cancelled, the selector changed nothing: only a step shown counts as changed.
+        if (selector == 1)
+            QCOMPARE(view->cmdSave[0]->Caption(), playShown ? QStringLiteral("SAVE") : QStringLiteral("EDIT"));
+
+        // The window's close box: the team's own question, and the play's only with a play.
+        if (playShown)
+            t.prompts().answerMsg(Answer::No, SaveQuestion);
+        t.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes To lions.tm"));
+        QVERIFY(w->subWindow()->close());
+        flushDeletes();
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        QCOMPARE(t.prompts().pending(), 0);
+        for (const auto &shown : t.prompts().shown())
+            QVERIFY2(shown.text != QLatin1String("Press <NEW> first to create your first play"), "no play to store");
+    }
+
     void resetPlacesTheChosenFormation_data()
     {
         QTest::addColumn<int>("formation");
