@@ -164,6 +164,11 @@ bool ReportExport::isWebAddress(const QString &address)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+bool ReportExport::startsScoreTable(const QString &line)
+{
+    return line.contains(QLatin1String("R\tH\tE")) || line.contains(QLatin1String("\tFinal\t#Pos\tTime\t"));
+}
+
 QStringList ReportExport::webPageLines(const ExportPage &page, const WebPageInfo &info)
 {
     QStringList out{QStringLiteral("<HTML>"), QStringLiteral("<HEAD>")};
@@ -182,14 +187,14 @@ QStringList ReportExport::webPageLines(const ExportPage &page, const WebPageInfo
     }
     out << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>") << QStringLiteral("<p align=center>");
 
-    // A heading line holding R, H and E and the two lines after it make a small table of their
-    // own; the heading lines after those are held for below the report's table.
+    // A score table's heading line and the two lines after it make a small table of their own;
+    // the heading lines after those are held for below the report's table.
     int counter = 0;
     QString held;
     for (const QString &line : page.headingLines) {
         if (counter > 0)
             ++counter;
-        if (line.contains(QLatin1String("R\tH\tE"))) {
+        if (startsScoreTable(line)) {
             counter = 1;
             out << TableStart << TableTag;
         }

@@ -266,6 +266,55 @@ private slots:
         QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
     }
 
+    // The viewer's own Export > Html of a game's box score (the game window's Print) writes the
+    // score by periods as a table as well, a heading row and a row for each club, where it ran
+    // into one line of numbers; the game's notes after it go below the report's table.
+    void viewerExportOfABoxScore()
+    {
+        SiteFixture f;
+        App &app = f.t.app();
+        app.service<GameWindowPort>()->show();
+        frmGames *games = LiveGameWindow(app);
+        QVERIFY(games);
+        app.record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        games->cmdPrintCurrentGame->userClick();
+        QVERIFY(app.record<StatFilterScript>().steps.empty());
+        frmListbox *viewer = LiveViewer(app);
+        QVERIFY(viewer);
+        answerFileDialog(f.t, f.site(), QStringLiteral("box.htm"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Export Complete"));
+        viewer->mnuExport[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(viewer->panelStatus.Caption(), Success);
+
+        const QStringList lines = readLatin1(f.page(QStringLiteral("box.htm"))).split(QStringLiteral("\r\n"));
+        const qsizetype head = lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Team *</Th>.*")));
+        QVERIFY2(head > 1, qPrintable(lines.join(QLatin1Char('\n')).left(2000)));
+        QCOMPARE(lines.mid(head - 2, 2), (QStringList{QStringLiteral("<div align=center><center>"),
+                                                      QStringLiteral("<TABLE ALIGN=middle border=3 cellpadding=3 "
+                                                                     "cellspacing=1>")}));
+        QVERIFY(lines[head].endsWith(QLatin1String("</Th><Th align=right>Final</Th><Th align=right>#Pos</Th>"
+                                                   "<Th align=right>Time</Th><Th align=right>1st</Th><Th align=right>"
+                                                   "2nd</Th><Th align=right>3rd</Th><Th align=right>4th</Th>"
+                                                   "<Th align=right></Th></TR>")));
+        // The first game: Lakeview at home, 14 to 21, its possessions and time of possession.
+        QVERIFY2(QRegularExpression(QStringLiteral("^<TR><TD align=left>Lakeview *</TD><TD align=right>14</TD>"
+                                                   "<TD align=right>10</TD><TD align=right>23:40</TD>"
+                                                   "<TD align=right>0</TD><TD align=right>7</TD>"))
+                     .match(lines.value(head + 1))
+                     .hasMatch(),
+                 qPrintable(lines.value(head + 1)));
+        QVERIFY2(lines.value(head + 2).startsWith(QLatin1String("<TR><TD align=left>Riverside Hawks</TD>"
+                                                               "<TD align=right>21</TD><TD align=right>11</TD>"
+                                                               "<TD align=right>24:20</TD>")),
+                 qPrintable(lines.value(head + 2)));
+        QCOMPARE(lines.mid(head + 3, 2), (QStringList{QStringLiteral("</TR>"), QStringLiteral("</TABLE>")}));
+        // No line of the page runs columns together by their TABs.
+        QVERIFY(lines.filter(QStringLiteral("\t")).isEmpty());
+        const qsizetype notes = lines.indexOf(QRegularExpression(QStringLiteral(".*Game Notes:.*")));
+        QVERIFY(notes > lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Player</Th>.*"))));
+    }
+
     // The bookmark page is made without the team's entry too; the game rows of the players'
     // sections then find a place in it all the same.
     void bookmarksWithoutTheTeam()
