@@ -447,6 +447,39 @@ private slots:
         QVERIFY(readLatin1(f.page(QStringLiteral("index7.htm"))).contains(QLatin1String("Stats for Chris Nakamura")));
     }
 
+    // While the upload window shows the pages made, no compile is running and the viewer's
+    // status line says none is: it still read "Compiling Stats for" the last entry "Please
+    // wait..." when that entry had no stats. Once the window is closed it tells how the site ended.
+    void statusWhileTheUploadWindowShows_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("games");
+        QTest::newRow("players") << "" << false;
+        QTest::newRow("last entry without stats") << "sample.8" << false;
+        QTest::newRow("players and games") << "" << true;
+    }
+    void statusWhileTheUploadWindowShows()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, games);
+        SiteFixture f([&missing](const QString &folder) {
+            if (!missing.isEmpty())
+                QFile::remove(folder + missing);
+        });
+        if (!missing.isEmpty())
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Opponents"));
+        f.queueSite(0, games);
+        if (games)
+            f.queueGameFilters();
+        QStringList seen;
+        f.t.app().record<UploadWindowScript>().steps.push_back([&f, &seen](frmWebPagesMade &) { seen << f.status(); });
+        f.run();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made().size(), 1 + Players + (games ? 3 : 0));
+        QCOMPARE(seen, QStringList{QString()});
+        QCOMPARE(f.status(), Success);
+    }
+
     // Cancel in the stat filter of an entry's report stops the site there, as in a game's box
     // score: no page shows the report that was on screen before.
     void cancelInAPlayersFilterStopsTheSite()
