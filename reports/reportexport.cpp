@@ -113,8 +113,10 @@ QStringList ReportExport::rosterLines(const QString &teamName, const QList<QStri
         const QString name = cells.value(0);
         const QString upper = name.toUpper();
         const QString trimmedUpper = name.trimmed().toUpper();
+        // The box score's and the game summaries' totals rows are no players either.
         if (upper == QLatin1String("OPPONENTS") || upper == QLatin1String("OPPONENT") ||
             trimmedUpper == QLatin1String("TOTAL FOR TEAM") || trimmedUpper == QLatin1String("TOTALS") ||
+            trimmedUpper == QLatin1String("TOTAL FOR GAME") || trimmedUpper == QLatin1String("TEAM TOTALS") ||
             trimmedUpper.isEmpty())
             continue;
         const QString number = numberCol >= 0 ? cells.value(numberCol) : QString();
