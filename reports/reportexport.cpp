@@ -113,8 +113,10 @@ QStringList ReportExport::rosterLines(const QString &teamName, const QList<QStri
         const QString name = cells.value(0);
         const QString upper = name.toUpper();
         const QString trimmedUpper = name.trimmed().toUpper();
+        // The box score's and the game summaries' totals rows are no players either.
         if (upper == QLatin1String("OPPONENTS") || upper == QLatin1String("OPPONENT") ||
             trimmedUpper == QLatin1String("TOTAL FOR TEAM") || trimmedUpper == QLatin1String("TOTALS") ||
+            trimmedUpper == QLatin1String("TOTAL FOR GAME") || trimmedUpper == QLatin1String("TEAM TOTALS") ||
             trimmedUpper.isEmpty())
             continue;
         const QString number = numberCol >= 0 ? cells.value(numberCol) : QString();
@@ -164,6 +166,11 @@ bool ReportExport::isWebAddress(const QString &address)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
+bool ReportExport::startsScoreTable(const QString &line)
+{
+    return line.contains(QLatin1String("R\tH\tE")) || line.contains(QLatin1String("\tFinal\t#Pos\tTime\t"));
+}
+
 QStringList ReportExport::webPageLines(const ExportPage &page, const WebPageInfo &info)
 {
     QStringList out{QStringLiteral("<HTML>"), QStringLiteral("<HEAD>")};
@@ -182,14 +189,14 @@ QStringList ReportExport::webPageLines(const ExportPage &page, const WebPageInfo
     }
     out << QStringLiteral("</HEAD>") << QStringLiteral("<BODY>") << QStringLiteral("<p align=center>");
 
-    // A heading line holding R, H and E and the two lines after it make a small table of their
-    // own; the heading lines after those are held for below the report's table.
+    // A score table's heading line and the two lines after it make a small table of their own;
+    // the heading lines after those are held for below the report's table.
     int counter = 0;
     QString held;
     for (const QString &line : page.headingLines) {
         if (counter > 0)
             ++counter;
-        if (line.contains(QLatin1String("R\tH\tE"))) {
+        if (startsScoreTable(line)) {
             counter = 1;
             out << TableStart << TableTag;
         }

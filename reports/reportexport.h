@@ -45,6 +45,10 @@ public:
     // The position code of a position cell, from its first two characters.
     static QString positionCode(const QString &cell);
 
+    // A heading line that begins a score table of its own, its heading row with a row for each
+    // club after it: the runs, hits and errors line ("R", "H", "E" between TABs) and a game's
+    // score by periods ("Team", "Final", "#Pos", "Time" and the periods).
+    static bool startsScoreTable(const QString &line);
     // The web page; every text from the report and the team is HTML-escaped.
     static QStringList webPageLines(const ExportPage &page, const WebPageInfo &info);
     // "&", "<", ">", '"' and "'" as entities.

@@ -124,9 +124,8 @@ void HtmlReportPageWriter::headingBlock(const WebReportPage &page, const WebExpo
     for (const QString &line : lines) {
         if (tableRow > 0)
             ++tableRow;
-        // The score by periods of a game's box score ("Team", "Final", "#Pos", "Time", the
-        // periods) is such a table too: written as paragraphs its TABs ran the columns together.
-        if (line.contains(QLatin1String("R\tH\tE")) || line.contains(QLatin1String("\tFinal\t#Pos\tTime\t")))
+        // Written as paragraphs a score table's TABs ran its columns together.
+        if (ReportExport::startsScoreTable(line))
             tableRow = 1;
         if (tableRow == 1) {
             out << DivCenter << QStringLiteral("<TABLE") + m_tableAttributes;

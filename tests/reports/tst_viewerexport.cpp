@@ -79,6 +79,9 @@ private slots:
                                   << "File operation successful";
         QTest::newRow("roster") << 3 << "roster.sts" << "roster.ros" << "Riverside Hawks"
                                 << "Score-it roster export successful";
+        // A game's box score: its players, not its "Opponents" or "Total for Game" rows.
+        QTest::newRow("roster of a box score") << 3 << "boxscore.sts" << "boxscore.ros" << "Riverside Hawks"
+                                               << "Score-it roster export successful";
     }
     // Each export writes its format byte for byte and leaves the report's name and edited mark
     // alone, so a later Save still writes the report, not the export.

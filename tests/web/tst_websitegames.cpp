@@ -266,6 +266,55 @@ private slots:
         QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
     }
 
+    // The viewer's own Export > Html of a game's box score (the game window's Print) writes the
+    // score by periods as a table as well, a heading row and a row for each club, where it ran
+    // into one line of numbers; the game's notes after it go below the report's table.
+    void viewerExportOfABoxScore()
+    {
+        SiteFixture f;
+        App &app = f.t.app();
+        app.service<GameWindowPort>()->show();
+        frmGames *games = LiveGameWindow(app);
+        QVERIFY(games);
+        app.record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        games->cmdPrintCurrentGame->userClick();
+        QVERIFY(app.record<StatFilterScript>().steps.empty());
+        frmListbox *viewer = LiveViewer(app);
+        QVERIFY(viewer);
+        answerFileDialog(f.t, f.site(), QStringLiteral("box.htm"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Export Complete"));
+        viewer->mnuExport[2]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(viewer->panelStatus.Caption(), Success);
+
+        const QStringList lines = readLatin1(f.page(QStringLiteral("box.htm"))).split(QStringLiteral("\r\n"));
+        const qsizetype head = lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Team *</Th>.*")));
+        QVERIFY2(head > 1, qPrintable(lines.join(QLatin1Char('\n')).left(2000)));
+        QCOMPARE(lines.mid(head - 2, 2), (QStringList{QStringLiteral("<div align=center><center>"),
+                                                      QStringLiteral("<TABLE ALIGN=middle border=3 cellpadding=3 "
+                                                                     "cellspacing=1>")}));
+        QVERIFY(lines[head].endsWith(QLatin1String("</Th><Th align=right>Final</Th><Th align=right>#Pos</Th>"
+                                                   "<Th align=right>Time</Th><Th align=right>1st</Th><Th align=right>"
+                                                   "2nd</Th><Th align=right>3rd</Th><Th align=right>4th</Th>"
+                                                   "<Th align=right></Th></TR>")));
+        // The first game: Lakeview at home, 14 to 21, its possessions and time of possession.
+        QVERIFY2(QRegularExpression(QStringLiteral("^<TR><TD align=left>Lakeview *</TD><TD align=right>14</TD>"
+                                                   "<TD align=right>10</TD><TD align=right>23:40</TD>"
+                                                   "<TD align=right>0</TD><TD align=right>7</TD>"))
+                     .match(lines.value(head + 1))
+                     .hasMatch(),
+                 qPrintable(lines.value(head + 1)));
+        QVERIFY2(lines.value(head + 2).startsWith(QLatin1String("<TR><TD align=left>Riverside Hawks</TD>"
+                                                               "<TD align=right>21</TD><TD align=right>11</TD>"
+                                                               "<TD align=right>24:20</TD>")),
+                 qPrintable(lines.value(head + 2)));
+        QCOMPARE(lines.mid(head + 3, 2), (QStringList{QStringLiteral("</TR>"), QStringLiteral("</TABLE>")}));
+        // No line of the page runs columns together by their TABs.
+        QVERIFY(lines.filter(QStringLiteral("\t")).isEmpty());
+        const qsizetype notes = lines.indexOf(QRegularExpression(QStringLiteral(".*Game Notes:.*")));
+        QVERIFY(notes > lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Player</Th>.*"))));
+    }
+
     // The bookmark page is made without the team's entry too; the game rows of the players'
     // sections then find a place in it all the same.
     void bookmarksWithoutTheTeam()
@@ -396,6 +445,39 @@ private slots:
         // The players around him keep their own reports.
         QVERIFY(readLatin1(f.page(QStringLiteral("index5.htm"))).contains(QLatin1String("Stats for Sam Whitfield")));
         QVERIFY(readLatin1(f.page(QStringLiteral("index7.htm"))).contains(QLatin1String("Stats for Chris Nakamura")));
+    }
+
+    // While the upload window shows the pages made, no compile is running and the viewer's
+    // status line says none is: it still read "Compiling Stats for" the last entry "Please
+    // wait..." when that entry had no stats. Once the window is closed it tells how the site ended.
+    void statusWhileTheUploadWindowShows_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<bool>("games");
+        QTest::newRow("players") << "" << false;
+        QTest::newRow("last entry without stats") << "sample.8" << false;
+        QTest::newRow("players and games") << "" << true;
+    }
+    void statusWhileTheUploadWindowShows()
+    {
+        QFETCH(QString, missing);
+        QFETCH(bool, games);
+        SiteFixture f([&missing](const QString &folder) {
+            if (!missing.isEmpty())
+                QFile::remove(folder + missing);
+        });
+        if (!missing.isEmpty())
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Opponents"));
+        f.queueSite(0, games);
+        if (games)
+            f.queueGameFilters();
+        QStringList seen;
+        f.t.app().record<UploadWindowScript>().steps.push_back([&f, &seen](frmWebPagesMade &) { seen << f.status(); });
+        f.run();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.made().size(), 1 + Players + (games ? 3 : 0));
+        QCOMPARE(seen, QStringList{QString()});
+        QCOMPARE(f.status(), Success);
     }
 
     // Cancel in the stat filter of an entry's report stops the site there, as in a game's box
