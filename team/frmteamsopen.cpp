@@ -1166,7 +1166,6 @@ void frmTeamsOpen::cmdAddPlayer_Click()
 
 void frmTeamsOpen::cmdSavePlayer_Click()
 {
-    ChangeFlags &flags = m_team.flags;
     if (EditLock() == QLatin1String("N")) {
         m_app.prompts().msgBox(QStringLiteral("You must exit the Game form first"), Mb::OK | Mb::Critical);
     } else {
