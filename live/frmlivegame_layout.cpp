@@ -191,6 +191,13 @@ void frmLiveGame::Form_Resize()
         for (auto &play : cmbPlay) {
             play->setLeft(txtPlay.Left());
             play->setTop(txtPlay.Top());
+            // A play list's height is its open list's: the scaling leaves it as the last size
+            // made it, so a closed list would keep a larger size's height over the rows below.
+            // Closed it matches its box again; open it fills the new room down the panel.
+            if (play->widget()->window()->focusWidget() == play->widget())
+                dropList(*play);
+            else
+                play->setHeight(txtPlay.Height() + 15);
         }
         const std::array<TextBox *, 3> rows = {&txtQB, &txtBallCarrier, &txtPlay};
         const std::array<Label *, 3> captions = {&lblTackle1, &lblTackle2, &lblTurnover};
