@@ -174,6 +174,14 @@ void frmLiveGame::Form_Resize()
             grpPlayType[3]->setValue(true);
         });
     PassOver([&] {
+        // The caption over the yards after the catch grows with the height, its room only with
+        // the width: it is widened to its text, up to the panel's edge, so that it shows whole.
+        const int needed = pixelsToTwips(lblYAC.widget()->sizeHint().width());
+        const int room = Panel3D2.Width() - lblYAC.Left();
+        if (lblYAC.Width() < needed && room > lblYAC.Width())
+            lblYAC.setWidth(std::min(needed, room));
+    });
+    PassOver([&] {
         // The play's and the players' boxes, their captions beside them.
         txtBallCarrier.setHeight(cmbTeam[0]->Height() + 20);
         for (Control *c : std::initializer_list<Control *>{&lblCarriedBy, &txtPlay, &txtQB})

@@ -1006,6 +1006,46 @@ private slots:
                                     .arg(topOf(*w.Label6[q]))));
         l.closeWorksheet();
     }
+
+    // The caption over the yards after the catch shows whole at every size, its font grown
+    // with the height faster than its room with the width included.
+    void afterCatchCaptionShowsWhole_data()
+    {
+        QTest::addColumn<double>("fx");
+        QTest::addColumn<double>("fy");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised") << 0.0 << 0.0 << true;
+        QTest::newRow("designed size") << 1.0 << 1.0 << false;
+        QTest::newRow("a third taller") << 1.0 << 1.33 << false;
+        QTest::newRow("twice the size") << 2.0 << 2.0 << false;
+    }
+    void afterCatchCaptionShowsWhole()
+    {
+        QFETCH(double, fx);
+        QFETCH(double, fy);
+        QFETCH(bool, maximised);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grpPlayType[1]->userClick();
+        if (maximised) {
+            w.showMaximized();
+            QCoreApplication::processEvents();
+            QVERIFY(w.isMaximized());
+        } else {
+            sizeFace(w, int(fx * DesignWidth), int(fy * DesignHeight));
+        }
+        QCOMPARE(w.lblYAC.Caption(), QStringLiteral("After Catch"));
+        const QWidget &caption = *w.lblYAC.widget();
+        QVERIFY2(caption.width() >= caption.sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 pixels for a caption of %2")
+                                .arg(caption.width())
+                                .arg(caption.sizeHint().width())));
+        QVERIFY(w.lblYAC.Left() + w.lblYAC.Width() <= w.Panel3D2.Width());
+        QCOMPARE(w.lblYAC.Left(), w.txtYAC.Left());
+        l.closeWorksheet();
+    }
 };
 
 #include "testmain.h"
