@@ -174,6 +174,14 @@ void frmLiveGame::Form_Resize()
             grpPlayType[3]->setValue(true);
         });
     PassOver([&] {
+        // The caption over the yards after the catch grows with the height, its room only with
+        // the width: it is widened to its text, up to the panel's edge, so that it shows whole.
+        const int needed = pixelsToTwips(lblYAC.widget()->sizeHint().width());
+        const int room = Panel3D2.Width() - lblYAC.Left();
+        if (lblYAC.Width() < needed && room > lblYAC.Width())
+            lblYAC.setWidth(std::min(needed, room));
+    });
+    PassOver([&] {
         // The play's and the players' boxes, their captions beside them.
         txtBallCarrier.setHeight(cmbTeam[0]->Height() + 20);
         for (Control *c : std::initializer_list<Control *>{&lblCarriedBy, &txtPlay, &txtQB})
@@ -191,6 +199,13 @@ void frmLiveGame::Form_Resize()
         for (auto &play : cmbPlay) {
             play->setLeft(txtPlay.Left());
             play->setTop(txtPlay.Top());
+            // A play list's height is its open list's: the scaling leaves it as the last size
+            // made it, so a closed list would keep a larger size's height over the rows below.
+            // Closed it matches its box again; open it fills the new room down the panel.
+            if (play->widget()->window()->focusWidget() == play->widget())
+                dropList(*play);
+            else
+                play->setHeight(txtPlay.Height() + 15);
         }
         const std::array<TextBox *, 3> rows = {&txtQB, &txtBallCarrier, &txtPlay};
         const std::array<Label *, 3> captions = {&lblTackle1, &lblTackle2, &lblTurnover};

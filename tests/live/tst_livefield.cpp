@@ -947,6 +947,105 @@ private slots:
         w.HScroll2SwapTeams.setTag(QStringLiteral("0"));
         l.closeWorksheet();
     }
+
+    // The play list opened while the window is maximised, and closed before or by the restore,
+    // is as tall as the play box again once the window is restored, clear of the quarter
+    // headings under it; one still open after a play fills the restored window's room.
+    void playListAfterMaximiseAndRestore_data()
+    {
+        QTest::addColumn<bool>("played");
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("open when restored") << false << false;
+        QTest::newRow("closed before restoring") << false << true;
+        QTest::newRow("open when restored after a play") << true << false;
+        QTest::newRow("closed before restoring after a play") << true << true;
+    }
+    void playListAfterMaximiseAndRestore()
+    {
+        QFETCH(bool, played);
+        QFETCH(bool, closedFirst);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        if (played)
+            w.GridEvents->model().setRows(2);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ComboBox &plays = *w.cmbPlay[0];
+        QVERIFY(plays.Visible());
+        const auto openHeight = [&w, &plays] { return w.Panel3D4.Height() - plays.Top() - 100; };
+        const auto topOf = [&w](const Control &c) { return c.widget()->mapTo(&w, QPoint(0, 0)).y(); };
+        const int normalHeight = w.height();
+
+        // What the frame's maximise and restore buttons do.
+        w.showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY(w.isMaximized());
+        QVERIFY(w.height() > normalHeight);
+        QTest::mouseClick(plays.widget(), Qt::LeftButton, {}, QPoint(20, 5));
+        QCOMPARE(plays.Height(), openHeight());
+        if (closedFirst) {
+            QTest::mouseClick(w.txtStatus.widget(), Qt::LeftButton);
+            QCOMPARE(plays.Height(), w.txtPlay.Height() + 15);
+        }
+        w.showNormal();
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isMaximized());
+        QCOMPARE(w.height(), normalHeight);
+
+        if (played && !closedFirst) {
+            QCOMPARE(plays.Height(), openHeight());
+            QTest::mouseClick(w.txtStatus.widget(), Qt::LeftButton);
+        }
+        QCOMPARE(plays.Height(), w.txtPlay.Height() + 15);
+        const int bottom = topOf(plays) + plays.widget()->height();
+        for (size_t q = 0; q < 5; ++q)
+            QVERIFY2(bottom <= topOf(*w.Label6[q]),
+                     qPrintable(QStringLiteral("the play list reaches %1, the heading \"%2\" starts at %3")
+                                    .arg(bottom)
+                                    .arg(w.Label6[q]->Caption())
+                                    .arg(topOf(*w.Label6[q]))));
+        l.closeWorksheet();
+    }
+
+    // The caption over the yards after the catch shows whole at every size, its font grown
+    // with the height faster than its room with the width included.
+    void afterCatchCaptionShowsWhole_data()
+    {
+        QTest::addColumn<double>("fx");
+        QTest::addColumn<double>("fy");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised") << 0.0 << 0.0 << true;
+        QTest::newRow("designed size") << 1.0 << 1.0 << false;
+        QTest::newRow("a third taller") << 1.0 << 1.33 << false;
+        QTest::newRow("twice the size") << 2.0 << 2.0 << false;
+    }
+    void afterCatchCaptionShowsWhole()
+    {
+        QFETCH(double, fx);
+        QFETCH(double, fy);
+        QFETCH(bool, maximised);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.grpPlayType[1]->userClick();
+        if (maximised) {
+            w.showMaximized();
+            QCoreApplication::processEvents();
+            QVERIFY(w.isMaximized());
+        } else {
+            sizeFace(w, int(fx * DesignWidth), int(fy * DesignHeight));
+        }
+        QCOMPARE(w.lblYAC.Caption(), QStringLiteral("After Catch"));
+        const QWidget &caption = *w.lblYAC.widget();
+        QVERIFY2(caption.width() >= caption.sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 pixels for a caption of %2")
+                                .arg(caption.width())
+                                .arg(caption.sizeHint().width())));
+        QVERIFY(w.lblYAC.Left() + w.lblYAC.Width() <= w.Panel3D2.Width());
+        QCOMPARE(w.lblYAC.Left(), w.txtYAC.Left());
+        l.closeWorksheet();
+    }
 };
 
 #include "testmain.h"
