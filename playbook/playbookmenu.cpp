@@ -295,12 +295,18 @@ void menuOpenSituation_Click(App &app, int index)
     if (view->closeStyleSelector)
         view->closeStyleSelector();
     // Open, New and Import show another file's or the file's first play: a step with unsaved
-    // changes is offered to be saved first, not dropped.
+    // changes is offered to be saved first, not dropped. Without a play step there is nothing
+    // to store (a formation placed before the first play): the question would only end in
+    // "Press <NEW> first", so the field's mark goes and the command goes on.
     if ((index == 0 || index == 2 || index == 5) && view->playDirty()) {
-        const int answer =
-            app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"), Mb::YesNoCancel);
-        if (answer == Answer::Cancel || (answer == Answer::Yes && !view->saveLoadedStep()))
-            return;
+        if (!view->hasStepToStore()) {
+            view->dropMarkWithoutStep();
+        } else {
+            const int answer = app.prompts().msgBox(QStringLiteral("Do you want to save changes to the current play?"),
+                                                    Mb::YesNoCancel);
+            if (answer == Answer::Cancel || (answer == Answer::Yes && !view->saveLoadedStep()))
+                return;
+        }
     }
     const FileCommand command{app, *window, *view};
     switch (index) {

@@ -68,6 +68,8 @@ public:
     bool shownStepStored() const override;
     bool playDirty() const override;
     bool hasStepToStore() const override;
+    // Drops the "SAVE" mark of a field that has no play step to be stored in.
+    void dropMarkWithoutStep();
     bool saveLoadedStep() override;
     bool loadStep(int playNumber, int stepIndex) override;
     int speed() const override;

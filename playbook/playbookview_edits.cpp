@@ -219,6 +219,12 @@ bool PlaybookView::hasStepToStore() const
     return Combo2[0]->ListIndex() >= 0 && playSelected();
 }
 
+void PlaybookView::dropMarkWithoutStep()
+{
+    if (!hasStepToStore())
+        setDirty(false);
+}
+
 void PlaybookView::putBackLists()
 {
     const int step = tagIndex(Combo2[0]->Tag());
@@ -592,7 +598,9 @@ void PlaybookView::newPress()
                                               "No play can be added to it."));
         return;
     }
-    if (playDirty()) {
+    // Without a play step there is nothing to store the field in (a formation placed before
+    // the first play marks it changed): the new play takes the field as it stands.
+    if (playDirty() && hasStepToStore()) {
         const int answer = m_app.prompts().msgBox(SaveQuestion, Mb::YesNoCancel);
         if (answer == Answer::Cancel)
             return;

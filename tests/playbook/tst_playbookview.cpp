@@ -675,11 +675,11 @@ private slots:
         }
         QCOMPARE(f.bytes(), crlf({"Empty Book"}));
 
-        // New makes the first play, number 1.
-        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        // New makes the first play, number 1, without asking to save a play that is not there.
         f.t.prompts().answerInput(QStringLiteral("Opener"));
         f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Opener"));
         f.view->cmdSave_Click(3);
+        QCOMPARE(f.t.prompts().pending(), 0);
         QCOMPARE(f.view->Combo2[2]->ItemData(0), 1);
         QCOMPARE(f.lines().value(1).left(8), QStringLiteral("0:0:1|1|"));
     }

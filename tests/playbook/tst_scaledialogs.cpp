@@ -5,9 +5,11 @@
 #include "platform/twips.h"
 #include "lineups/lineupview.h"
 #include "playbook/frmscale.h"
+#include "playbook/playbookmenu.h"
 #include "playbook/playbookscalehost.h"
 #include "playbook/playbookview.h"
 #include "playbook/playpaths.h"
+#include "shell/mainmenu.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -173,6 +175,57 @@ private slots:
             QVERIFY2(shown.text != QLatin1String("Press <NEW> first to create your first play"), "no play to store");
     }
 
+    // A formation chosen with Reset before the book's first play marks the field changed, but
+    // there is no play step to store it in: NEW and File > Playbook > Open go straight on,
+    // without "Do you want to save changes to the current play?" leading to "Press <NEW> first".
+    void aFormationBeforeTheFirstPlayAsksNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("NEW") << QStringLiteral("new");
+        QTest::newRow("File > Playbook > Open") << QStringLiteral("open");
+    }
+    void aFormationBeforeTheFirstPlayAsksNothing()
+    {
+        QFETCH(QString, command);
+        DialogFixture f(crlf({"Empty Book"}));
+        installLineupSubsystem(f.t.app());
+        installPlaybookMenus(f.t.app(), *f.view);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays"));
+        f.w->lblTabs[3]->userClick();
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("If you want to set the original"));
+        f.onDialog([](frmScale &d) {
+            d.cmbExistingPlays[1]->userChoose(1);
+            d.cmdOkFormation[0]->userClick();
+        });
+        f.view->cmdSave[1]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+
+        const QString folder = f.t.launchFolder() + QStringLiteral("other/");
+        if (command == QLatin1String("new")) {
+            f.t.prompts().answerInput(QStringLiteral("Trap"), QStringLiteral("Enter New play Name"));
+            f.onDialog([](frmScale &d) { d.cmdOkFormation[0]->userClick(); });
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Trap"));
+            f.view->cmdSave[3]->userClick();
+            QCOMPARE(f.view->selectedPlayNumber(), 1);
+            QCOMPARE(f.plays(), QStringList({"Trap 1"}));
+            QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        } else {
+            QDir().mkpath(folder);
+            copyPlaybookData(folder, QStringLiteral("demotwo.sit"), QStringLiteral("two.sit"));
+            answerFileDialog(f.t, folder, QStringLiteral("two.sit"));
+            f.t.app().mainmenu().menuOpenSituation[0]->userClick();
+            QCOMPARE(f.view->playbookFile(), folder + QStringLiteral("two"));
+            QCOMPARE(f.view->title(), QStringLiteral("Demo Two"));
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        for (const auto &shown : f.t.prompts().shown()) {
+            QVERIFY2(shown.text != SaveQuestion, "no play step to store");
+            QVERIFY2(shown.text != QLatin1String("Press <NEW> first to create your first play"), "no play to store");
+        }
+    }
+
     void resetPlacesTheChosenFormation_data()
     {
         QTest::addColumn<int>("formation");
@@ -305,7 +358,8 @@ private slots:
         f.view->txtSituations->setText(QStringLiteral("opening"));
         // Where the symbols stand before; in an empty book no step ever placed them.
         const QPoint one = f.at(1), twelve = f.at(12);
-        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        if (!emptyBook)
+            f.t.prompts().answerMsg(Answer::No, SaveQuestion);
         f.t.prompts().answerInput(QStringLiteral("Trap"), QStringLiteral("Enter New play Name"));
         f.onDialog([&](frmScale &d) {
             QCOMPARE(d.chkAddtoNotes.Value(), CheckBox::Unchecked);
