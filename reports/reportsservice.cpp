@@ -172,6 +172,11 @@ void ReportsService::CompileStats(QString &subject, const QString &modeIn, const
         // A league summary goes to its file, not the viewer: the compile's "Please wait" goes.
         if (league && viewer)
             viewer->setStatusLine(QString());
+        // A compile that ends without a report ("There is no data for ...", no game list, a
+        // cancel part way) is over as well: its "Please wait" goes. With no statistic ticked
+        // ("0") the viewer keeps it with its previous report.
+        if (!result.written && !league && viewer && subject != QLatin1String("0"))
+            viewer->setStatusLine(QString());
         // Only a report this compile wrote goes into the viewer.
         if (result.written && !league && viewer) {
             const int slash = result.path.lastIndexOf(QLatin1Char('/'));

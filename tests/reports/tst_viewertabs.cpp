@@ -5,6 +5,8 @@
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
 #include "team/teamstate.h"
 #include "testapp.h"
 #include "viewerfixture.h"
@@ -155,6 +157,73 @@ private slots:
         w.cmbPlayers_Click();
         QCOMPARE(filter.cmbReports.ListIndex(), 2);
         QCOMPARE(captions.size(), 1);
+    }
+
+    // A player's compile that writes no report, chosen in the viewer's player list or with the
+    // team window's Player button: the "Please wait" of that compile goes from the viewer's
+    // status line when the player has no stats; with no statistic ticked it stays, with the
+    // report shown before.
+    void aCompileWithoutAReportEndsItsPleaseWait_data()
+    {
+        QTest::addColumn<bool>("playerButton");
+        QTest::addColumn<bool>("noStatTicked");
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("player list, player without stats")
+            << false << false << "Opponents" << "There is no data for Opponents" << "";
+        QTest::newRow("Player button, player without stats")
+            << true << false << "Opponents" << "There is no data for Opponents" << "";
+        QTest::newRow("Player button, no statistic ticked")
+            << true << true << "Marcus Bell" << "There are no stats selected for the report."
+            << "Compiling Stats for Marcus Bell Please wait...";
+    }
+    void aCompileWithoutAReportEndsItsPleaseWait()
+    {
+        QFETCH(bool, playerButton);
+        QFETCH(bool, noStatTicked);
+        QFETCH(QString, player);
+        QFETCH(QString, message);
+        QFETCH(QString, status);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        // The opponents' stat file is gone.
+        QFile::remove(t.dataFolder() + QStringLiteral("sample.8"));
+        frmListbox &w = openViewer(t);
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        w.cmbPlayers.userChoose(1);
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        const QString shown = w.GridStats.model().textMatrix(1, 0);
+        QVERIFY(!shown.isEmpty());
+
+        t.prompts().answerMsg(Answer::OK, message);
+        if (playerButton) {
+            frmTeamsOpen *team = LiveTeamWindow(t.app());
+            QVERIFY(team);
+            int chosen = -1;
+            for (int i = 0; i < team->lstPlayers.ListCount(); ++i)
+                if (team->lstPlayers.List(i) == player)
+                    chosen = i;
+            QVERIFY(chosen >= 0);
+            team->lstPlayers.userClick(chosen);
+            t.app().record<StatFilterScript>().steps.push_back([noStatTicked](frmSorttype &d) {
+                for (int i = 0; noStatTicked && i <= 4; ++i)
+                    if (d.chkStats[i]->Value())
+                        d.chkStats[i]->userClick();
+                d.cmdOk.userClick();
+            });
+            team->cmdStats->userClick();
+        } else {
+            int chosen = -1;
+            for (int i = 0; i < w.cmbPlayers.ListCount(); ++i)
+                if (w.cmbPlayers.List(i) == player)
+                    chosen = i;
+            QVERIFY(chosen >= 0);
+            w.cmbPlayers.userChoose(chosen);
+        }
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(w.panelStatus.Caption(), status);
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0), shown);
     }
 
     // Another player chosen over an edited report asks first: Cancel keeps the report and its
