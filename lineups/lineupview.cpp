@@ -29,19 +29,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include <algorithm>
-
 namespace {
 
 const QString EmptyCaption = QStringLiteral("     ");
 const char *const DragMime = "application/x-brindlecap-lineup";
 
-// A position box stays on the field with its text whole, also where a large font makes it wider
-// than the room beside its symbol.
-int keptOnField(double left, int width, double fieldWidth)
-{
-    return qRound(std::max(0.0, std::min(left, fieldWidth - width)));
-}
 const QColor Grey(0x80, 0x80, 0x80);
 
 // The tool icons this view makes, with their design places (twips) and who holds them.
@@ -614,8 +606,8 @@ void LineupView::placeBoxes()
     const LineupFieldView view = lineupFieldView(0, side, QString(), captions, metrics);
     for (int i = 0; i < LineupPositions; ++i) {
         const LineupFieldBox &b = view.boxes[std::size_t(i)];
-        Label &box = *m_window.lblFieldPosition[i];
-        box.Move(keptOnField(b.left, box.Width(), view.fieldWidth), qRound(b.top));
+        // The view keeps every box on the field, its symbol beside it.
+        m_window.lblFieldPosition[i]->Move(qRound(b.left), qRound(b.top));
         // On offence the quarterback's symbol keeps its scaled place above his box.
         imgSymbol[i]->Move(qRound(b.symbolLeft), qRound(b.symbolTop));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/gridmodel.h"
 #include "platform/numtext.h"
+#include "reports/viewersort.h"
 
 #include <QRegularExpression>
 #include <vector>
@@ -17,28 +18,12 @@ bool oneOf(const QString &text, std::initializer_list<const char *> words)
     return false;
 }
 
-QString chopTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 QString dropLeadingBlanks(const QString &text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;
     return text.mid(i);
-}
-
-// The totals row of the other reports: a player's "Totals", the box score's "Total for Game"
-// (whose names begin "Total", as the viewer's sort takes a totals row) and the game summaries'
-// "Team Totals". Each sums the rows above it, so it would lead every stat.
-bool totalsRow(const QString &name)
-{
-    const QString upper = dropLeadingBlanks(name).toUpper();
-    return upper.startsWith(QLatin1String("TOTAL")) || upper.startsWith(QLatin1String("TEAM TOTALS"));
 }
 
 } // namespace
@@ -112,9 +97,10 @@ bool LeaderReport::build(const GridModel &grid, const Options &options,
     std::vector<bool> eligible(size_t(rows), false);
     for (int r = 1; r < rows; ++r) {
         const bool opponent = dropLeadingBlanks(names[r]).left(8).toUpper() == QLatin1String("OPPONENT");
-        const bool teamTotal = chopTrailingBlanks(names[r].left(14).toUpper()) == QLatin1String("TOTAL FOR TEAM");
+        // A totals row sums the rows above it, so it would lead every stat.
+        const bool totals = ViewerSort::isTotalsName(dropLeadingBlanks(names[r]));
         const bool passes = minColumn < 0 || NumText::Val(grid.textMatrix(r, minColumn)) > threshold;
-        eligible[size_t(r)] = !opponent && !teamTotal && !totalsRow(names[r]) && passes;
+        eligible[size_t(r)] = !opponent && !totals && passes;
     }
 
     const int N = options.count;

@@ -26,14 +26,13 @@ bool isBlank(const QString &text)
     return true;
 }
 
-// A totals row: "Total for Team ", a player's "Totals", and the game summaries' "Team Totals".
-bool isTotalsName(const QString &name)
+} // namespace
+
+bool ViewerSort::isTotalsName(const QString &name)
 {
     const QString upper = name.toUpper();
     return upper.startsWith(QLatin1String("TOTAL")) || upper.startsWith(QLatin1String("TEAM TOTALS"));
 }
-
-} // namespace
 
 bool ViewerSort::ascending(const QString &heading, bool ascendingChecked)
 {

@@ -42,6 +42,9 @@ public:
     // Whether a sort-list item names minimum 1's column ("AB", "At bat") or minimum 2's ("IP",
     // "Innings Pitched").
     static bool isMinimumItem(int minimum, const QString &item);
+    // Whether a row name is a totals row, which sums the rows above it: "Total for Team ",
+    // a player's "Totals", a box score's "Total for Game" and the game summaries' "Team Totals".
+    static bool isTotalsName(const QString &name);
 
     // Sorts rows 1 to the last of `grid` by `column`, whose heading before any marking was
     // `heading`. `onPass` is asked before every pass of a replayed walk after the first, with

@@ -286,9 +286,6 @@ void MakeWebsite(App &app, frmListbox &shown)
                     }
                     noStats = compiled == ReportsPort::CompileEnd::Failed;
                     viewer = LiveViewer(app);
-                    // That compile is over too: its "Please wait" goes with it.
-                    if (noStats && viewer)
-                        viewer->setStatus(QString());
                 }
             }
             run.AnchorPrefix = step.anchorPrefix;
