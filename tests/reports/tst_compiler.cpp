@@ -827,20 +827,38 @@ private slots:
     {
         QFETCH(QList<float>, values);
         QFETCH(bool, hidden);
-        StatHead head;
-        StatOrder order = DefaultStatOrder();
-        for (int code : {1, 2, 3})
-            head.setOn(code, true);
-        QStringList lines;
-        ReportPageWriter writer(nullptr, &lines);
-        writer.setPage(head, order, 1, true);
-        StatVector v{};
-        for (int n = 0; n < 3; ++n)
-            v[size_t(n + 1)] = values[n];
-        v[258] = 5; // games never count
-        QCOMPARE(writer.writeStatRow(QStringLiteral("  Name"), v), !hidden);
-        if (!hidden)
-            QVERIFY(lines.first().startsWith(QLatin1String("Name\t")));
+        // Three columns alone, and among nine more (of zeros, and the games, which never
+        // count), so that the values fall among cells written four at a time.
+        for (const bool among : {false, true}) {
+            StatHead head;
+            StatOrder order = DefaultStatOrder();
+            for (int code : {1, 2, 3})
+                head.setOn(code, true);
+            if (among) {
+                for (int code : {4, 5, 6, 7, 8, 9, 10, 11, 258})
+                    head.setOn(code, true);
+            }
+            StatVector v{};
+            for (int n = 0; n < 3; ++n)
+                v[size_t(n + 1)] = values[n];
+            v[258] = 5;
+            // Every sink of the rows agrees: a list of lines, the file's bytes, a later page's.
+            QStringList lines;
+            ReportPageWriter writer(nullptr, &lines);
+            writer.setPage(head, order, 1, true);
+            QCOMPARE(writer.writeStatRow(QStringLiteral("  Name"), v), !hidden);
+            if (!hidden)
+                QVERIFY(lines.first().startsWith(QLatin1String("Name\t")));
+            ByteChunks pieces, namedPieces;
+            ReportPageWriter toPieces(&pieces), toNamedPieces(&namedPieces);
+            toPieces.setPage(head, order, 1, true);
+            toNamedPieces.setPage(head, order, 1, true);
+            QCOMPARE(toPieces.writeStatRow(QStringLiteral("  Name"), v), !hidden);
+            QCOMPARE(toNamedPieces.writeStatRow(QStringLiteral("  Name"), QByteArrayView("Name"), v), !hidden);
+            const QByteArray expected = hidden ? QByteArray() : Cp1252::encode(lines.first()) + "\r\n";
+            QCOMPARE(pieces.joined(), expected);
+            QCOMPARE(namedPieces.joined(), expected);
+        }
     }
 
     // A stat row comes out the same whether it goes to a list of lines, to the file or into a
