@@ -84,6 +84,57 @@ private slots:
         closeGame(l, w);
     }
 
+    // Post at the end of a drive still under way: the header's time of possession holds the
+    // team with the ball's drive so far, also when posted again later, and the worksheet books
+    // that drive only at the change of possession.
+    void runningDriveTimeIsPosted()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        const auto minutesGoBy = [&](int minutes) {
+            for (int i = 0; i < minutes; ++i)
+                w.VScroll2.userStepDown();
+        };
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        minutesGoBy(4);
+        s.type(1);
+        s.ball(QStringLiteral("40:R"));
+        s.result(QStringLiteral("Intercepted"));
+        s.carrier(QStringLiteral("80"));
+        s.tackler(QStringLiteral("22"), 2);
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        s.ball(QStringLiteral("30:R"));
+        s.submit();
+        minutesGoBy(3);
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("5:00"));
+
+        frmGames &g = *l.games;
+        const QString booked = w.txtPossessionTime[0]->Text();
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(g.txtRunsGiven[18]->Text(), QStringLiteral("3:0")); // ours, the ball still ours
+        QCOMPARE(g.txtRunsGiven[17]->Text(), QStringLiteral("4:0")); // theirs
+        QCOMPARE(w.txtPossessionTime[0]->Text(), booked);
+
+        minutesGoBy(1);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(g.txtRunsGiven[18]->Text(), QStringLiteral("4:0"));
+        QCOMPARE(g.txtRunsGiven[17]->Text(), QStringLiteral("4:0"));
+        closeGame(l, w);
+    }
+
     void wholeGame()
     {
         LiveFixture l;
