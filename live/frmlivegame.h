@@ -228,6 +228,8 @@ public:
     // The saved period, as a press of its button would record it, without the new period's
     // questions, time-outs or clock reset: a reopened game is as it was saved.
     void restoreQuarter(const QString &quarter);
+    // A column's time of possession with the running drive's time added for the team with the ball.
+    QString possessionTimeToDate(size_t column) const;
     void HScroll2SwapTeams_Change();
     // A click on the scoreboard's captions: how to swap the teams.
     void Panel3D1_Click();

@@ -161,7 +161,12 @@ void frmLiveGame::cmdClock_Click(int index)
             ClockStartTime = steadySeconds(m_app);
         }
         Label8.setTag(lblTime.Caption());
-        Label8.setCaption(QStringLiteral("0"));
+        // The time carried over from the last period stays the drive's, as the note says, and
+        // not only from the clock's next change: a change of possession before it books it too.
+        if (Label10.Caption().isEmpty())
+            Label8.setCaption(QStringLiteral("0"));
+        else
+            lblTime_Change();
         break;
     }
     case 5: {

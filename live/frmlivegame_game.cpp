@@ -47,6 +47,17 @@ void frmLiveGame::restoreQuarter(const QString &quarter)
     GroupQuarter[1]->setTag(quarter);
 }
 
+QString frmLiveGame::possessionTimeToDate(size_t column) const
+{
+    const QString booked = txtPossessionTime[column]->Text();
+    // The drive under way is booked at the next change of possession; until then only the
+    // offence's column leaves it out.
+    const int running = column == 0 ? possessionSeconds(Label8.Caption()) : 0;
+    if (running <= 0)
+        return booked;
+    return plainClock(possessionSeconds(booked) + running);
+}
+
 void frmLiveGame::HScroll2SwapTeams_Change()
 {
     if (HScroll2SwapTeams.Value() == 0)

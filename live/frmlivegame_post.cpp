@@ -86,7 +86,8 @@ void frmLiveGame::postStats()
             games.txtRunsGiven[size_t(4 + 2 * k)]->setText(txtByPeriod[size_t(1 + k)]->Text());
         }
     });
-    // The columns follow the ball; the header's boxes are by team.
+    // The columns follow the ball; the header's boxes are by team. The team with the ball gets
+    // its drive so far, or the game's last drive would be left out of its time of possession.
     PassOver([this] {
         frmGames &games = gameWindowOf(m_app);
         const double side = NumText::Val(offenceSide());
@@ -95,10 +96,10 @@ void frmLiveGame::postStats()
         const int opponent = side == 1 ? 0 : 1;
         const size_t theirs = size_t(opponent), ours = size_t(1 - opponent);
         games.txtRunsGiven[15]->setText(txtPossession[theirs]->Text());
-        games.txtRunsGiven[17]->setText(txtPossessionTime[theirs]->Text());
+        games.txtRunsGiven[17]->setText(possessionTimeToDate(theirs));
         games.txtRunsGiven[0]->setText(txtScore[theirs]->Text());
         games.txtRunsGiven[16]->setText(txtPossession[ours]->Text());
-        games.txtRunsGiven[18]->setText(txtPossessionTime[ours]->Text());
+        games.txtRunsGiven[18]->setText(possessionTimeToDate(ours));
         games.txtRunsScored.setText(txtScore[ours]->Text());
     });
 

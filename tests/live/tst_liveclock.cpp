@@ -193,10 +193,13 @@ private slots:
     {
         QTest::addColumn<QString>("carried");
         QTest::addColumn<QString>("note");
-        QTest::newRow("no carried time") << "" << "Note: any running time of possession will be reset";
-        QTest::newRow("carried time") << "2:45" << "Note: running possession time will continue into this quarter";
+        QTest::addColumn<QString>("driveAfter");
+        QTest::newRow("no carried time") << "" << "Note: any running time of possession will be reset" << "0";
+        QTest::newRow("carried time") << "2:45" << "Note: running possession time will continue into this quarter"
+                                      << "2:45";
         QTest::newRow("carried nothing yet") << "0:0"
-                                             << "Note: running possession time will continue into this quarter";
+                                             << "Note: running possession time will continue into this quarter"
+                                             << "0:0";
     }
     void setResetsTheClock()
     {
@@ -222,7 +225,7 @@ private slots:
         w.cmdClock[2]->userClick();
         QCOMPARE(w.lblTime.Caption(), QStringLiteral("8:00"));
         QCOMPARE(w.Label8.Tag(), QStringLiteral("8:00"));
-        QCOMPARE(w.Label8.Caption(), QStringLiteral("0"));
+        QTEST(w.Label8.Caption(), "driveAfter");
         QCOMPARE(w.Label10.Caption(), carried);
         QVERIFY(!clockRuns(w));
         l.closeWorksheet();

@@ -84,6 +84,96 @@ private slots:
         closeGame(l, w);
     }
 
+    // Post at the end of a drive still under way: the header's time of possession holds the
+    // team with the ball's drive so far, also when posted again later, and the worksheet books
+    // that drive only at the change of possession.
+    void runningDriveTimeIsPosted()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        const auto minutesGoBy = [&](int minutes) {
+            for (int i = 0; i < minutes; ++i)
+                w.VScroll2.userStepDown();
+        };
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        minutesGoBy(4);
+        s.type(1);
+        s.ball(QStringLiteral("40:R"));
+        s.result(QStringLiteral("Intercepted"));
+        s.carrier(QStringLiteral("80"));
+        s.tackler(QStringLiteral("22"), 2);
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        s.ball(QStringLiteral("30:R"));
+        s.submit();
+        minutesGoBy(3);
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("5:00"));
+
+        frmGames &g = *l.games;
+        const QString booked = w.txtPossessionTime[0]->Text();
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(g.txtRunsGiven[18]->Text(), QStringLiteral("3:0")); // ours, the ball still ours
+        QCOMPARE(g.txtRunsGiven[17]->Text(), QStringLiteral("4:0")); // theirs
+        QCOMPARE(w.txtPossessionTime[0]->Text(), booked);
+
+        minutesGoBy(1);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(g.txtRunsGiven[18]->Text(), QStringLiteral("4:0"));
+        QCOMPARE(g.txtRunsGiven[17]->Text(), QStringLiteral("4:0"));
+        closeGame(l, w);
+    }
+
+    // A drive under way when the first quarter ends goes on into the second: after the clock's
+    // reset its time stands as the drive's, and an interception on the quarter's first play,
+    // before the clock has moved again, books it with the team's time of possession.
+    void driveCarriedIntoTheSecondQuarter()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        for (int i = 0; i < 12; ++i)
+            w.VScroll2.userStepDown();
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("0:00"));
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("12:0"));
+
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to reset the clock ?"));
+        w.GroupQuarter[2]->setValue(true);
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("12:0"));
+
+        s.type(1);
+        s.ball(QStringLiteral("40:R"));
+        s.result(QStringLiteral("Intercepted"));
+        s.carrier(QStringLiteral("80"));
+        s.tackler(QStringLiteral("22"), 2);
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        QCOMPARE(w.txtPossessionTime[1]->Text(), QStringLiteral("12:0"));
+        closeGame(l, w);
+    }
+
     void wholeGame()
     {
         LiveFixture l;
