@@ -728,7 +728,9 @@ void frmGames::Form_Unload(int &cancel)
         cancel = 1;
         return;
     }
-    if (flags.GameChangedFlag == QLatin1String("O")) {
+    // Edits still to be written ("Y": kept by Cancel at the game list's save question, or left by
+    // a save that was refused) are saved as fresh ones are; dropped here, they went unasked.
+    if (flags.GameChangedFlag == QLatin1String("O") || flags.GameChangedFlag == QLatin1String("Y")) {
         flags.GameChangedFlag = QStringLiteral("Y");
         SaveGame();
         if (flags.GameChangedFlag == QLatin1String("Y")) {

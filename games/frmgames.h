@@ -292,6 +292,11 @@ private:
     void stepDateOrTime(int index, int direction);
     // Whether a failed write of the opponent file was reported since the list was read.
     bool m_opponentFileReported = false;
+    // The game type, field and weather boxes' texts before "<New>" was picked from their lists,
+    // by PickList (GameTypes, Fields, Weather).
+    std::array<QString, 4> m_pickShown;
+    // Notes the box's text as the one to go back to, unless it is "<New>".
+    void notePickShown(PickList list);
     // ---- end header
 
 public:

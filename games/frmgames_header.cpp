@@ -271,10 +271,19 @@ void frmGames::readGameTypeFieldWeatherLists()
         ReportRunError(m_app, first);
 }
 
+void frmGames::notePickShown(PickList list)
+{
+    const QString text = pickBox(list).Text();
+    if (text != newItem())
+        m_pickShown[size_t(list)] = text;
+}
+
 void frmGames::AddPickListValue(PickList list)
 {
     ComboBox &box = pickBox(list);
+    notePickShown(list);
     if (box.Text() == newItem()) {
+        bool added = false;
         QString prompt;
         switch (list) {
         case PickList::GameTypes: prompt = QStringLiteral("Enter Game Type"); break;
@@ -302,9 +311,13 @@ void frmGames::AddPickListValue(PickList list)
                 const QString value = trimBlanks(answer);
                 box.AddItem(value);
                 box.setText(value);
+                added = true;
             }
             break;
         }
+        // Nothing was added: the game keeps the value the box held, not "<New>".
+        if (!added)
+            box.setText(m_pickShown[size_t(list)]);
     }
     cmdSaveGame.setCaption(saveGameCaption());
     m_team.flags.GameChangedFlag = QStringLiteral("O");
@@ -369,6 +382,7 @@ void frmGames::txtTeam_LostFocus()
 
 void frmGames::cmbGameType_Change()
 {
+    notePickShown(PickList::GameTypes);
     MarkGameEdited();
     if (cmbGameType.Text() == newItem())
         cmbGameType_Click();
@@ -397,6 +411,7 @@ void frmGames::cmbGameType_GotFocus()
 
 void frmGames::cmbField_Change()
 {
+    notePickShown(PickList::Fields);
     MarkGameEdited();
 }
 
@@ -426,6 +441,7 @@ void frmGames::cmbField_GotFocus()
 
 void frmGames::cmbWeather_Change()
 {
+    notePickShown(PickList::Weather);
     MarkGameEdited();
 }
 

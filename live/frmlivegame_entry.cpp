@@ -962,6 +962,10 @@ void frmLiveGame::cmbTeam_GotFocus(int team)
 void frmLiveGame::cmbTeam_Change(int team)
 {
     ComboBox &list = *cmbTeam[size_t(team)];
+    // "Add Player.." is a command: the box gets the player it adds, and keeps its own when the
+    // name box is cancelled or the name refused.
+    if (list.Text() == QLatin1String("Add Player.."))
+        return;
     if (TextBox *box = boxOfCode(list.Tag()))
         box->setText(cleanPlayName(list.Text()));
 }

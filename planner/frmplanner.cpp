@@ -464,7 +464,6 @@ void frmPlanner::Form_Unload(int &cancel)
     if (ChildWindow::isClosed(m_app, this))
         return;
     Mainmenu &main = m_app.mainmenu();
-    main.GroupPushForm[Mainmenu::Planner]->setValue(false);
     if (isEdited()) {
         const int answer = m_app.prompts().msgBox(QStringLiteral("Ok to save changes to ") + m_tag, Mb::YesNoCancel,
                                                   QStringLiteral("Save File"));
@@ -482,6 +481,8 @@ void frmPlanner::Form_Unload(int &cancel)
             }
         }
     }
+    // The planner's button goes up only once the planner goes: after Cancel it is still in front.
+    main.GroupPushForm[Mainmenu::Planner]->setValue(false);
     ChildWindow::markClosed(m_app, this);
     PlannerSettings settings;
     settings.autoNumber = mnuAutoNumber->Checked();

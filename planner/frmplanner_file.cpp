@@ -118,7 +118,9 @@ void frmPlanner::GroupPush3D1_Click(int index)
 void frmPlanner::exitPlanner()
 {
     App &app = m_app;
-    ChildWindow::close(app, this);
+    // Kept open (Cancel at the save question, a save that failed), the planner stays in front.
+    if (!ChildWindow::close(app, this))
+        return;
     Mainmenu &main = app.mainmenu();
     if (main.GroupPushForm[Mainmenu::Team]->Visible()) {
         main.GroupPushForm[Mainmenu::Team]->setValue(true);

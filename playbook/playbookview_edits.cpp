@@ -623,11 +623,19 @@ void PlaybookView::newPress()
     case PlayNameCheck::Ok: break;
     }
     CodeSelection own(*this);
+    const int playersShown = cmbNumber[0]->ListIndex();
     cmbNumber[0]->setListIndex(PlayersPerSide);
     if (showFormationSelector)
         showFormationSelector();
-    if (m_app.prompts().msgBox(QStringLiteral("OK To Add ") + name, Mb::OKCancel) != Answer::OK)
+    if (m_app.prompts().msgBox(QStringLiteral("OK To Add ") + name, Mb::OKCancel) != Answer::OK) {
+        // The formation was chosen for the play given up: the field shows the step it showed
+        // before, as stored, rather than the formation under the old play's name.
+        if (playSelected() && Combo2[0]->ListIndex() >= 0) {
+            cmbNumber[0]->setListIndex(playersShown);
+            reselectStep(Combo2[0]->ListIndex());
+        }
         return;
+    }
 
     NewPlay play;
     play.file = playbookPath();

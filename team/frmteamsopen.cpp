@@ -979,8 +979,18 @@ void frmTeamsOpen::lstPlayers_Click()
     if (flags.PlayerEditedFlag == Yes) {
         const int answer = m_app.prompts().msgBox(
             QStringLiteral("Ok to save changes to ") + txtName.Text() + QStringLiteral("?"), Mb::YesNoCancel);
-        if (answer == Answer::Cancel)
+        // Kept edits keep their player selected: left on the clicked entry, the list named
+        // another player than the boxes, and the Player button and the career report took him.
+        const auto keepShownSelected = [this] {
+            const int shown = m_team.CurrentPlayerLine - 3;
+            const bool stored = shown >= 0 && shown < lstPlayers.ListCount()
+                                && m_team.CurrentPlayerLine <= m_team.lines.TeamLineCount;
+            lstPlayers.setListIndexQuiet(stored ? shown : -1);
+        };
+        if (answer == Answer::Cancel) {
+            keepShownSelected();
             return;
+        }
         if (answer == Answer::Yes) {
             // A selection cleared by code (an import) no longer names the player shown: the
             // save is his, not a new player's that would find his own name taken.
@@ -991,8 +1001,10 @@ void frmTeamsOpen::lstPlayers_Click()
             cmdSavePlayer_Click();
             // A save that stored nothing (refused while the game window is open, a duplicate
             // name, the add declined) acts as Cancel, so the edits are not lost.
-            if (flags.PlayerEditedFlag == Yes)
+            if (flags.PlayerEditedFlag == Yes) {
+                keepShownSelected();
                 return;
+            }
             // The save selects the player it stored; the user asked for the clicked one.
             if (lstPlayers.ListIndex() != clicked)
                 lstPlayers.setListIndexQuiet(clicked);

@@ -233,6 +233,43 @@ private slots:
         QVERIFY(!LiveGameWindow(f.t.app()));
     }
 
+    // A header edit kept with Cancel at the game list's save question is saved by the window's
+    // closing as any header edit is, by the Exit button and by the close box; dropped unasked,
+    // the time typed was gone.
+    void headerEditKeptByCancelIsSavedAtTheClose_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("close box") << true;
+    }
+    void headerEditKeptByCancelIsSavedAtTheClose()
+    {
+        QFETCH(bool, closeBox);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.lstGames.userClick(0);
+        QCOMPARE(w.CurrentGameNumber, 1);
+        QWidget *time = w.txtRunsGiven[2]->widget();
+        time->setFocus();
+        w.txtRunsGiven[2]->setText(QString());
+        QTest::keyClicks(time, QStringLiteral("6:30 PM"));
+        QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("O"));
+
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes For The Game Against Lakeview"));
+        w.lstGames.userClick(1);
+        QCOMPARE(w.CurrentGameNumber, 1);
+        QCOMPARE(w.txtRunsGiven[2]->Text(), QStringLiteral("6:30 PM"));
+        QCOMPARE(linesOf(f.path(GameFile)).at(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("7:00 PM"));
+
+        f.t.prompts().setLenient(true);
+        if (closeBox)
+            QVERIFY(w.subWindow()->close());
+        else
+            w.cmdReturn.userClick();
+        QTRY_VERIFY(!LiveGameWindow(f.t.app()));
+        QCOMPARE(linesOf(f.path(GameFile)).at(0).section(QLatin1Char('|'), 3, 3), QStringLiteral("6:30 PM"));
+    }
+
     // A click on another game while a player's stats are unsaved is refused, and the list
     // shows the open game selected again, not the game clicked.
     void clickOnAnotherGameWithUnsavedStatsKeepsTheOpenOneSelected()

@@ -189,8 +189,10 @@ private slots:
         QCOMPARE(reread.last(), NewItem);
     }
 
-    // Cancel at the value or at "OK To Add " adds nothing and leaves "<New>" showing; the
-    // click marks the game all the same, whatever the caption and the game list's tag.
+    // Cancel at the value or at "OK To Add " adds nothing and puts back the value the box held
+    // (not "<New>", which the save turned into an empty field or weather, and into the list's first
+    // game type); the click marks the game all the same, whatever the caption and the game
+    // list's tag.
     void cancelAddsNothing_data()
     {
         QTest::addColumn<QString>("box");
@@ -210,6 +212,8 @@ private slots:
         const QString path = f.path(fileOf(box));
         const QByteArray before = readBytes(path);
         const QStringList listed = items(combo);
+        const QString shownBefore = combo.Text();
+        QVERIFY(!shownBefore.isEmpty());
         w.lstGames.setTag(QStringLiteral("NEW"));
         if (atTheQuestion) {
             f.t.prompts().answerInput(QStringLiteral("Indoors"), promptOf(box));
@@ -220,9 +224,32 @@ private slots:
         chooseNew(combo);
         QCOMPARE(readBytes(path), before);
         QCOMPARE(items(combo), listed);
-        QCOMPARE(combo.Text(), NewItem);
+        QCOMPARE(combo.Text(), shownBefore);
         QCOMPARE(w.cmdSaveGame.Caption(), SaveGame);
         QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("O"));
+    }
+
+    // The game saved after a "<New>" given up keeps its game type, field and weather.
+    void saveAfterAGivenUpNewKeepsTheValues()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.lstGames.userClick(0);
+        const QString header = linesOf(f.path(GameFile)).at(0);
+        const QStringList stored = header.split(QLatin1Char('|')).mid(6, 3);
+        QCOMPARE(stored, (QStringList{"Home Field", "Clear", "Season"}));
+        for (const QString box : {QStringLiteral("type"), QStringLiteral("field"), QStringLiteral("weather")}) {
+            f.t.prompts().answerInput(QString(), promptOf(box));
+            chooseNew(boxNamed(w, box));
+        }
+        QCOMPARE(w.cmdSaveGame.Caption(), SaveGame);
+        // The sample's scores draw the stat checks' notes as well.
+        f.t.prompts().setLenient(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
+        QCOMPARE(linesOf(f.path(GameFile)).at(0).split(QLatin1Char('|')).mid(6, 3), stored);
     }
 
     // Choosing a stored value asks nothing and marks the game; typing into the game type box

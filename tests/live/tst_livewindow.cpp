@@ -553,6 +553,46 @@ private slots:
         closeGame(l, w);
     }
 
+    // "Add Player.." chosen for a player box and the name box cancelled (or the name refused)
+    // leaves the box with the player it held: "Add Player.." is a command, not a player the
+    // next Submit should log.
+    void cancelledAddPlayerKeepsTheBox_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("empty box, cancelled") << QString() << QString();
+        QTest::newRow("a player, cancelled") << QStringLiteral("22 Darnell Ortiz") << QString();
+        QTest::newRow("a player, name refused") << QStringLiteral("22 Darnell Ortiz") << QStringLiteral("33 A|B");
+    }
+    void cancelledAddPlayerKeepsTheBox()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, answer);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->userClick();
+        QVERIFY(!w.tabletMode());
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.grpPlayType[Run]->userClick();
+        TextBox &player = w.txtBallCarrier;
+        player.setText(before);
+        ComboBox &dropped = *w.cmbTeam[0];
+        QTest::mouseClick(widgetUnder(w, player), Qt::LeftButton);
+        QVERIFY(dropped.Visible());
+        QCOMPARE(dropped.List(dropped.ListCount() - 1), QStringLiteral("Add Player.."));
+        const int entries = dropped.ListCount();
+        l.prompts().answerInput(answer, QStringLiteral("Format (## Player Name)"));
+        if (!answer.isEmpty())
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("The player was not added."));
+        dropped.userChoose(dropped.ListCount() - 1);
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(player.Text(), before);
+        QCOMPARE(dropped.ListCount(), entries);
+        closeGame(l, w);
+    }
+
     // A new quarter asks two questions; when the main window took the activation meanwhile
     // (as a window manager may hand it on when a box closes), the worksheet comes back in front.
     void inFrontAfterTheQuarterQuestions()

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -150,6 +152,47 @@ private slots:
         QCOMPARE(QFileInfo::exists(f.t.dataFolder() + QStringLiteral("week.pln")), written);
         if (!closed)
             QVERIFY(f.window()->isEdited());
+    }
+
+    // Cancel at the save question of an edited plan, asked by the planner's Exit button or by the
+    // frame's close box, keeps the planner open and in front, its ribbon button down.
+    void cancelledCloseKeepsThePlannerInFront_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Exit button") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelledCloseKeepsThePlannerInFront()
+    {
+        QFETCH(bool, closeBox);
+        PlannerFixture f;
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.GroupPushForm[Mainmenu::Planner]->userClick();
+        QPointer<frmPlanner> w = f.window();
+        QVERIFY(w);
+        QVERIFY(main.GroupPushForm[Mainmenu::Planner]->Value());
+        QWidget *notes = w->txtNotes[1]->widget();
+        notes->setFocus();
+        QTest::keyClicks(notes, QStringLiteral(" Run drills"));
+        QVERIFY(w->isEdited());
+        const QString text = w->txtNotes[1]->Text();
+
+        f.prompts().answerMsg(Answer::Cancel, AskSave);
+        if (closeBox)
+            QVERIFY(!w->parentWidget()->close());
+        else
+            w->GroupPush3D1[0]->userClick();
+
+        QVERIFY(w && f.window() == w.data());
+        QVERIFY(w->isEdited());
+        QCOMPARE(w->txtNotes[1]->Text(), text);
+        QCOMPARE(main.mdiArea()->activeSubWindow(), w->parentWidget());
+        QVERIFY(main.GroupPushForm[Mainmenu::Planner]->Value());
+        QVERIFY(!QFileInfo::exists(f.t.dataFolder() + QStringLiteral("untitled.pln")));
     }
 
     // Each plan type's sheets: tab captions, notes, headings and first rows.

@@ -384,6 +384,35 @@ private slots:
         QVERIFY(DialogFixture::stored(step, 1) != QPoint(0, 0));
     }
 
+    // NEW with a formation chosen and Cancel at "OK To Add": no play is made and the field shows
+    // the step it showed before, so a later save or Add does not take the formation into it.
+    void cancelledNewPlayPutsTheStepBack()
+    {
+        DialogFixture f;
+        f.enter();
+        const QString playShown = f.view->Combo2[2]->Text();
+        const int stepShown = f.view->Combo2[0]->ListIndex();
+        QVERIFY(stepShown >= 0);
+        const QPoint ball = f.at(0), one = f.at(1), twelve = f.at(12);
+        f.t.prompts().answerInput(QStringLiteral("Trap"), QStringLiteral("Enter New play Name"));
+        f.onDialog([](frmScale &d) {
+            d.cmbExistingPlays[1]->userChoose(1);
+            d.cmbExistingPlays[2]->userChoose(2);
+            d.cmdOkFormation[0]->userClick();
+        });
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Add Trap"));
+        f.view->cmdSave[3]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
+        QCOMPARE(f.bytes(), f.original);
+        QCOMPARE(f.view->Combo2[2]->Text(), playShown);
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), stepShown);
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QCOMPARE(f.at(0), ball);
+        QCOMPARE(f.at(1), one);
+        QCOMPARE(f.at(12), twelve);
+    }
+
     void doubleClickOpensTheStyleSelector()
     {
         DialogFixture f;

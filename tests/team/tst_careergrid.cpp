@@ -859,6 +859,36 @@ private slots:
         QCOMPARE(w.StatGrid.model().textMatrix(3, 1), QStringLiteral("9"));
     }
 
+    // Another player clicked in the roster and Cancel at the save question: the edited player
+    // stays selected, so his career report carries his own name over his own rows.
+    void keptEditsKeepTheirPlayerSelected()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha, Bravo});
+        clickCell(w, 3, 1);
+        w.txtStatGrid->setText(QString());
+        w.txtStatGrid->userType(QStringLiteral("9\r"));
+        QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+        t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to save changes to Alpha Able?"));
+        w.lstPlayers.userClick(1);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 0);
+        QCOMPARE(w.lstPlayers.Text(), QStringLiteral("Alpha Able"));
+        QCOMPARE(w.StatGrid.model().textMatrix(3, 1), QStringLiteral("9"));
+
+        answerCareerDialog(t, false, false, "All", false, false);
+        w.imgCalculate[6]->userClick();
+        const QStringList lines = fileLines(t.dataFolder() + "lions.stc");
+        QVERIFY(lines.size() > 4);
+        QCOMPARE(lines[2], QStringLiteral("Career Stat Report for Alpha Able"));
+
+        // Bravo clicked again is asked about again, and No shows him.
+        t.prompts().answerMsg(Answer::No, QStringLiteral("Ok to save changes to Alpha Able?"));
+        w.lstPlayers.userClick(1);
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Bravo Baker"));
+        QCOMPARE(w.lstPlayers.ListIndex(), 1);
+    }
+
     void writeFailureIsReported()
     {
         TestApp t;

@@ -368,12 +368,14 @@ private slots:
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<int>("currentLine");
         QTest::addColumn<QString>("edited");
-        QTest::newRow("yes") << int(Answer::Yes) << "" << "Changed" << "Bravo Baker" << 4 << "n";
-        QTest::newRow("no") << int(Answer::No) << "" << "Alpha Able" << "Bravo Baker" << 4 << "n";
-        QTest::newRow("cancel") << int(Answer::Cancel) << "" << "Alpha Able" << "Changed" << 3 << "Y";
+        QTest::addColumn<int>("selected"); // the roster entry selected afterwards
+        QTest::newRow("yes") << int(Answer::Yes) << "" << "Changed" << "Bravo Baker" << 4 << "n" << 1;
+        QTest::newRow("no") << int(Answer::No) << "" << "Alpha Able" << "Bravo Baker" << 4 << "n" << 1;
+        // The edited player stays selected with his edits.
+        QTest::newRow("cancel") << int(Answer::Cancel) << "" << "Alpha Able" << "Changed" << 3 << "Y" << 0;
         // The refused save acts as Cancel: the edits stay in the boxes.
         QTest::newRow("yes while the game window is open") << int(Answer::Yes) << "N" << "Alpha Able" << "Changed" << 3
-                                                           << "Y";
+                                                           << "Y" << 0;
     }
     void theSaveQuestionOnLeavingAnEditedPlayer()
     {
@@ -383,6 +385,7 @@ private slots:
         QFETCH(QString, shownName);
         QFETCH(int, currentLine);
         QFETCH(QString, edited);
+        QFETCH(int, selected);
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         w.cmdSavePlayer.setTag(editLock);
@@ -396,7 +399,7 @@ private slots:
         QCOMPARE(w.txtName.Text(), shownName);
         QCOMPARE(team(t).CurrentPlayerLine, currentLine);
         QCOMPARE(team(t).flags.PlayerEditedFlag, edited);
-        QCOMPARE(w.lstPlayers.ListIndex(), 1);
+        QCOMPARE(w.lstPlayers.ListIndex(), selected);
         QCOMPARE(w.lstPlayers.List(0), storedName);
         QCOMPARE(QFile::exists(t.dataFolder() + "lions.tm"), storedName == QLatin1String("Changed"));
     }
