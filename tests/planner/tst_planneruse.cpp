@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
@@ -614,6 +615,48 @@ private slots:
         u.w->mnuCopyPaste[2]->userClick();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cones"));
         QCOMPARE(u.cell(1, 6), QStringLiteral(" cones"));
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // The Edit menu opened and chosen with the mouse, as the planner stands in the frame: the
+    // press on the menu bar passes the focus through the window's frame and back to the cell,
+    // and the cell's selected text is still the one Copy and Cut take.
+    void editMenuByMouseActsOnTheCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("copy, text box") << 1 << 1 << "30" << "30";
+        QTest::newRow("cut, text box") << 1 << 2 << "30" << "";
+        QTest::newRow("copy, list") << 4 << 1 << "Warm up" << "Warm up";
+        QTest::newRow("cut, list") << 4 << 2 << "Warm up" << "";
+        QTest::newRow("paste, list") << 4 << 3 << "Tackling" << "Tackling";
+    }
+    void editMenuByMouseActsOnTheCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, item);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, cell);
+        Use u;
+        u.click(1, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("30"));
+        u.click(1, 4);
+        u.ed().cmbSelect.userType(QStringLiteral("Warm up"));
+        u.click(1, column);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Tackling"));
+
+        QMenuBar *bar = u.w->menuBar;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(u.w->mnuedit->action()).center());
+        QMenu *menu = u.w->mnuedit->submenu();
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(u.w->mnuCopyPaste[std::size_t(item)]->action()).center());
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(u.cell(1, column), cell);
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
     }
