@@ -661,6 +661,48 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
+    // Left and Right in a cell's list act as in the text box: they move the caret through the
+    // text and leave the cell only from its start or its end; the cell they reach comes up with
+    // its text selected, so what is typed there replaces it.
+    void listArrowsActAsInTheTextBox()
+    {
+        Use u;
+        u.click(1, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("30"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
+        u.click(1, 4);
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        QTest::keyClicks(list, QStringLiteral("Warm up"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Warm up"));
+        for (int k = 1; k <= 7; ++k) {
+            QTest::keyClick(list, Qt::Key_Left);
+            QCOMPARE(u.g().col(), 4);
+            QCOMPARE(text->cursorPosition(), 7 - k);
+        }
+        QTest::keyClick(list, Qt::Key_Left);
+        QCOMPARE(u.g().col(), 3);
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        auto *box = qobject_cast<QLineEdit *>(u.ed().txtStatGrid.widget());
+        QVERIFY(box);
+        QCOMPARE(box->selectedText(), QStringLiteral("12:30 PM"));
+        QTest::keyClicks(box, QStringLiteral("1:00 PM"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("1:00 PM"));
+        QCOMPARE(u.cell(1, 1), QStringLiteral("60"));
+
+        // Right: the first press takes the caret to the end of the selected text, the second
+        // leaves the cell.
+        u.click(1, 4);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        QCOMPARE(text->selectedText(), QStringLiteral("Warm up"));
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(u.g().col(), 4);
+        QCOMPARE(text->cursorPosition(), 7);
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(u.g().col(), 5);
+    }
+
     // A click on a cell of a list column brings its text up selected, as the text box of the
     // other columns does: typing replaces the text and the Copy key copies it.
     void listCellComesUpSelected()
