@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -659,6 +660,27 @@ private slots:
         QCOMPARE(u.cell(1, column), cell);
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
+    }
+
+    // The right button on the cell's text box opens the Table menu where the mouse is, as on the
+    // grid, and that menu alone: the text box shows no menu of its own over it.
+    void rightClickOnTheCellOpensTheTableMenuAlone()
+    {
+        Use u;
+        u.click(1, 2);
+        QWidget *box = u.ed().txtStatGrid.widget();
+        QVERIFY(box->isVisible());
+        const QPoint at(6, 4);
+        QTest::mouseClick(box, Qt::RightButton, {}, at);
+        // The window system follows the press with its request for the box's own menu.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &request);
+        QMenu *table = u.w->mnuTable->submenu();
+        QVERIFY(table->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), table);
+        QCOMPARE(table->pos(), box->mapToGlobal(at));
+        table->hide();
+        QCoreApplication::processEvents();
     }
 
     // Left and Right in a cell's list act as in the text box: they move the caret through the
