@@ -16,8 +16,13 @@
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +61,55 @@ const QStyle::StandardPixmap ButtonPictures[8] = {
     QStyle::SP_DriveFDIcon,       QStyle::SP_TrashIcon,
 };
 
+// A press on a part of the window that takes no focus (its menu bar, the toolbar) hands the
+// focus to the window's frame, which gives it straight back to the box that had it. A one-line
+// box drops its selection when the mouse takes the focus away, so the Edit menu opened with the
+// mouse found nothing selected: Copy and Cut took nothing and Paste added to the text instead of
+// replacing it. The selection goes back as it was when the focus comes back the same way.
+class KeepSelectionThroughFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A list with a text part holds the focus itself and hands its events to that part.
+        QLineEdit *edit = qobject_cast<QLineEdit *>(watched);
+        if (auto *list = qobject_cast<QComboBox *>(watched))
+            edit = list->lineEdit();
+        if (!edit)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            const QWidget *to = QApplication::focusWidget();
+            m_edit = nullptr;
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason || !edit->hasSelectedText()
+                || !to || !to->isAncestorOf(edit))
+                return false;
+            m_edit = edit;
+            m_start = edit->selectionStart();
+            m_length = int(edit->selectedText().size());
+            m_caretAtStart = edit->cursorPosition() == m_start;
+            // The frame hands the focus back inside the same press; later it is a focus of its own.
+            QTimer::singleShot(0, this, [this] { m_edit = nullptr; });
+        } else if (event->type() == QEvent::FocusIn) {
+            if (m_edit != edit)
+                return false;
+            m_edit = nullptr;
+            if (m_caretAtStart)
+                edit->setSelection(m_start + m_length, -m_length);
+            else
+                edit->setSelection(m_start, m_length);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLineEdit> m_edit;
+    int m_start = 0;
+    int m_length = 0;
+    bool m_caretAtStart = false;
+};
+
 } // namespace
 
 frmPlanner::frmPlanner(App &app)
@@ -92,6 +146,11 @@ frmPlanner::frmPlanner(App &app)
     }
     wireControls();
     buildLeagueControls();
+    auto *keepSelection = new KeepSelectionThroughFrame(this);
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        box->installEventFilter(keepSelection);
+    for (QComboBox *list : findChildren<QComboBox *>())
+        list->installEventFilter(keepSelection);
 
     using namespace controlnames;
     nameControls({NAMED(Frame3D1), NAMED(GroupPush3D1), NAMED(cmbType), NAMED(chkHeadings), NAMED(txtPlannerName),

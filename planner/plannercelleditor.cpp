@@ -59,6 +59,9 @@ PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
         spinner->widget()->setFocusPolicy(Qt::NoFocus);
     }
     VScroll1UpDown.setToolTipText(QStringLiteral("Click here to move row up or down"));
+    // The right button on the text box opens the grid's Table menu; the box's own menu of
+    // editing commands would stand over it.
+    txtStatGrid.widget()->setContextMenuPolicy(Qt::PreventContextMenu);
 
     txtStatGrid.onChange = [this] { txtStatGrid_Change(); };
     txtStatGrid.onKeyDown = [this](int &k, int s) { txtStatGrid_KeyDown(k, s); };
@@ -493,7 +496,10 @@ void PlannerCellEditor::txtStatGrid_KeyPress(int &keyAscii)
 
 void PlannerCellEditor::txtStatGrid_MouseDown(int button, int shift, int x, int y)
 {
-    grid().raiseMouseDown(button, shift, x, y);
+    // The grid's menu opens where the mouse is: the point is measured from the grid's corner,
+    // not the text box's, as a press on the grid itself would give it.
+    const GridView &gv = view();
+    grid().raiseMouseDown(button, shift, x + txtStatGrid.Left() - gv.leftTwips(), y + txtStatGrid.Top() - gv.topTwips());
     if (button == MouseButton::Left)
         secondClickOnEditor();
     else

@@ -176,11 +176,17 @@ void PlannerCellEditor::cmbSelect_KeyDown(int &keyCode, int shift)
     // a paste reaches the cell through the list's change.
     if ((shift & ShiftMask::Ctrl) && (keyCode == 'C' || keyCode == 'X' || keyCode == 'V'))
         return;
-    const int caret = cmbSelect.SelStart();
-    txtStatGrid_KeyDown(keyCode, shift);
-    if (keyCode == KeyCode::Left || keyCode == KeyCode::Right)
+    // Left and Right leave the cell only from the start or the end of the text, as in the text
+    // box, so the list's own caret is the one they look at. Copied after the key, it was a key
+    // late: Left after typing left the cell at once, and the caret given to the cell reached
+    // took its selection, so what was typed there went in front of the old text.
+    const bool sideways = keyCode == KeyCode::Left || keyCode == KeyCode::Right;
+    if (sideways) {
+        const int caret = cmbSelect.SelStart();
         PassOver([&] { txtStatGrid.setSelStart(caret); });
-    else if (keyCode != KeyCode::Delete)
+    }
+    txtStatGrid_KeyDown(keyCode, shift);
+    if (!sideways && keyCode != KeyCode::Delete)
         keyCode = 0;
 }
 

@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
@@ -616,6 +618,111 @@ private slots:
         QCOMPARE(u.cell(1, 6), QStringLiteral(" cones"));
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
+    }
+
+    // The Edit menu opened and chosen with the mouse, as the planner stands in the frame: the
+    // press on the menu bar passes the focus through the window's frame and back to the cell,
+    // and the cell's selected text is still the one Copy and Cut take.
+    void editMenuByMouseActsOnTheCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("copy, text box") << 1 << 1 << "30" << "30";
+        QTest::newRow("cut, text box") << 1 << 2 << "30" << "";
+        QTest::newRow("copy, list") << 4 << 1 << "Warm up" << "Warm up";
+        QTest::newRow("cut, list") << 4 << 2 << "Warm up" << "";
+        QTest::newRow("paste, list") << 4 << 3 << "Tackling" << "Tackling";
+    }
+    void editMenuByMouseActsOnTheCell()
+    {
+        QFETCH(int, column);
+        QFETCH(int, item);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, cell);
+        Use u;
+        u.click(1, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("30"));
+        u.click(1, 4);
+        u.ed().cmbSelect.userType(QStringLiteral("Warm up"));
+        u.click(1, column);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Tackling"));
+
+        QMenuBar *bar = u.w->menuBar;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(u.w->mnuedit->action()).center());
+        QMenu *menu = u.w->mnuedit->submenu();
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(u.w->mnuCopyPaste[std::size_t(item)]->action()).center());
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(u.cell(1, column), cell);
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // The right button on the cell's text box opens the Table menu where the mouse is, as on the
+    // grid, and that menu alone: the text box shows no menu of its own over it.
+    void rightClickOnTheCellOpensTheTableMenuAlone()
+    {
+        Use u;
+        u.click(1, 2);
+        QWidget *box = u.ed().txtStatGrid.widget();
+        QVERIFY(box->isVisible());
+        const QPoint at(6, 4);
+        QTest::mouseClick(box, Qt::RightButton, {}, at);
+        // The window system follows the press with its request for the box's own menu.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QCoreApplication::sendEvent(box, &request);
+        QMenu *table = u.w->mnuTable->submenu();
+        QVERIFY(table->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), table);
+        QCOMPARE(table->pos(), box->mapToGlobal(at));
+        table->hide();
+        QCoreApplication::processEvents();
+    }
+
+    // Left and Right in a cell's list act as in the text box: they move the caret through the
+    // text and leave the cell only from its start or its end; the cell they reach comes up with
+    // its text selected, so what is typed there replaces it.
+    void listArrowsActAsInTheTextBox()
+    {
+        Use u;
+        u.click(1, 1);
+        u.ed().txtStatGrid.userType(QStringLiteral("30"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
+        u.click(1, 4);
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        QTest::keyClicks(list, QStringLiteral("Warm up"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Warm up"));
+        for (int k = 1; k <= 7; ++k) {
+            QTest::keyClick(list, Qt::Key_Left);
+            QCOMPARE(u.g().col(), 4);
+            QCOMPARE(text->cursorPosition(), 7 - k);
+        }
+        QTest::keyClick(list, Qt::Key_Left);
+        QCOMPARE(u.g().col(), 3);
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+        auto *box = qobject_cast<QLineEdit *>(u.ed().txtStatGrid.widget());
+        QVERIFY(box);
+        QCOMPARE(box->selectedText(), QStringLiteral("12:30 PM"));
+        QTest::keyClicks(box, QStringLiteral("1:00 PM"));
+        QCOMPARE(u.cell(1, 3), QStringLiteral("1:00 PM"));
+        QCOMPARE(u.cell(1, 1), QStringLiteral("60"));
+
+        // Right: the first press takes the caret to the end of the selected text, the second
+        // leaves the cell.
+        u.click(1, 4);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        QCOMPARE(text->selectedText(), QStringLiteral("Warm up"));
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(u.g().col(), 4);
+        QCOMPARE(text->cursorPosition(), 7);
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(u.g().col(), 5);
     }
 
     // A click on a cell of a list column brings its text up selected, as the text box of the
