@@ -292,6 +292,9 @@ private:
     void stepDateOrTime(int index, int direction);
     // Whether a failed write of the opponent file was reported since the list was read.
     bool m_opponentFileReported = false;
+    // The user-defined stat names were read (or made): only then does the closing write them, so
+    // that a load that stopped before them never puts the default names over the team's own.
+    bool m_userStatNamesRead = false;
     // ---- end header
 
 public:
