@@ -722,8 +722,13 @@ void frmGames::Form_Unload(int &cancel)
     cancel = 0;
     if (ChildWindow::isClosed(m_app, this))
         return;
-    // The live worksheet goes first: its offer to post needs the game window whole.
+    // The live worksheet goes first: its offer to post needs the game window whole. One the user
+    // kept open (it could not be saved) keeps this window open too.
     PassOver([this] { LiveWorksheet(m_app).close(); });
+    if (LiveWorksheet(m_app).isOpen()) {
+        cancel = 1;
+        return;
+    }
     ChangeFlags &flags = m_team.flags;
     if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
         m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK | Mb::Critical);
