@@ -486,8 +486,10 @@ void frmGames::Form_Load()
         mirrorSettings();
         setStatus(QStringLiteral("Game form: <ctrl><shift><X> to exit. <tab> to move. <shift><alt><?> help"));
     });
-    // Out of memory: the window goes again.
-    if (failed == RunError::OutOfMemory)
+    // Out of memory, or a game list that could not be read or made (its folder gone, say): the
+    // window goes again once the error is told. Left open it stood empty, its controls never
+    // shown, and nothing in it did anything.
+    if (failed != 0)
         QMetaObject::invokeMethod(
             this, [this] { m_app.service<GameWindowPort>()->close(); }, Qt::QueuedConnection);
 }
@@ -568,6 +570,7 @@ void frmGames::readUserStatNames()
         lblUserDef[k]->setCaption(QLatin1String(defaults[k]));
 
     const QString name = m_team.TeamStem + QStringLiteral(".def");
+    m_userStatNamesRead = true;
     QStringList lines;
     TextFileReader reader;
     const bool found = FileNames::existsNoCase(m_team.DataFolder, name) &&
@@ -719,8 +722,13 @@ void frmGames::Form_Unload(int &cancel)
     cancel = 0;
     if (ChildWindow::isClosed(m_app, this))
         return;
-    // The live worksheet goes first: its offer to post needs the game window whole.
+    // The live worksheet goes first: its offer to post needs the game window whole. One the user
+    // kept open (it could not be saved) keeps this window open too.
     PassOver([this] { LiveWorksheet(m_app).close(); });
+    if (LiveWorksheet(m_app).isOpen()) {
+        cancel = 1;
+        return;
+    }
     ChangeFlags &flags = m_team.flags;
     if (flags.PlayerStatsChangedFlag == QLatin1String("Y")) {
         m_app.prompts().msgBox(QStringLiteral("You must save player changes first"), Mb::OK | Mb::Critical);
@@ -751,7 +759,8 @@ void frmGames::Form_Unload(int &cancel)
         team->setEditLock(QString());
 
     m_team.TeamStem = stemOf(m_team.TeamFileName);
-    writeUserStatNames();
+    if (m_userStatNamesRead)
+        writeUserStatNames();
     if (TeamWindowPort *team = m_app.service<TeamWindowPort>())
         team->show();
 }

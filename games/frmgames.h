@@ -297,6 +297,9 @@ private:
     std::array<QString, 4> m_pickShown;
     // Notes the box's text as the one to go back to, unless it is "<New>".
     void notePickShown(PickList list);
+    // The user-defined stat names were read (or made): only then does the closing write them, so
+    // that a load that stopped before them never puts the default names over the team's own.
+    bool m_userStatNamesRead = false;
     // ---- end header
 
 public:

@@ -116,6 +116,17 @@ void frmGames::GrpGameMode_Click(bool)
         PassOver([this] { setStatus(QStringLiteral("Game mode scoring is off")); });
         PassOver([this] { panelinnings->setVisible(false); });
         PassOver([this] { LiveWorksheet(m_app).close(); });
+        // A worksheet the user kept open (it could not be saved) keeps the mode on.
+        if (LiveWorksheet(m_app).isOpen()) {
+            PassOver([&] {
+                GrpGameMode.setValueQuiet(true);
+                item.setChecked(true);
+                item.setCaption(QStringLiteral("&Game Mode Scoring (on)"));
+                panelinnings->setVisible(true);
+                setStatus(QStringLiteral("Game mode scoring is on"));
+            });
+            return;
+        }
         PassOver([this] { cmdNimbulate->setCaption(Nimbulate); });
         return;
     }

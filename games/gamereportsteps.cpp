@@ -20,8 +20,9 @@ bool endLiveScoringFirst(App &app, frmGames &games)
         != Answer::OK)
         return false;
     PassOver([&] { games.GrpGameMode.setValue(false); });
-    // Releasing the mode closes the worksheet; one open without the mode is closed here.
-    if (worksheet.isOpen())
+    // Releasing the mode closes the worksheet; one open without the mode is closed here (one the
+    // user kept open keeps the mode, and is not asked about twice).
+    if (!games.gameModeScoring() && worksheet.isOpen())
         PassOver([&] { worksheet.close(); });
     return !games.gameModeScoring() && !worksheet.isOpen();
 }

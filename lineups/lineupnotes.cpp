@@ -194,7 +194,8 @@ LineupNoteWrite writeLineupNote(const QString &path, int layout, const QString &
         return result;
     }
     const QStringList lines = replaceLineupNoteBlock(old.lines, layout, side, note);
-    if (old.missing || lines != old.lines)
+    result.changed = lines != old.lines;
+    if (old.missing || result.changed)
         result.status = writeNotesLines(path, lines);
     return result;
 }
@@ -282,16 +283,20 @@ LineupSwitchResult switchLineupLayout(const LineupSwitchRequest &request, Lineup
     const std::optional<int> target = layoutAtPointer(request.pointerX);
     if (!target)
         return result;
-    result.switched = true;
-    result.layout = *target;
 
     const int shown = validLayout(request.shownLayout) ? request.shownLayout : 0;
     if (shown) {
         const LineupNoteWrite written = writeLineupNote(request.notesPath, shown, request.side, request.note);
         result.createdNotesFile = written.createdFile;
         result.status = written.status;
+        if (!written.status && written.changed) {
+            result.noteNotWritten = true;
+            return result;
+        }
         storeLineupBoxes(grid, shown, request.boxTags);
     }
+    result.switched = true;
+    result.layout = *target;
 
     // Boxes that show no layout have nothing to copy.
     if (request.copyMode && shown) {

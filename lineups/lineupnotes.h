@@ -60,6 +60,9 @@ QString guardedNoteLine(const QString &line);
 // cannot be read whole or written, it stays as it was and the status says why.
 struct LineupNoteWrite {
     bool createdFile = false; // the file was missing (and is now made, unless the write failed)
+    // The side or note differs from what the file (a missing file: the default blocks) holds, so
+    // a failed write leaves the user's edit in the window alone.
+    bool changed = false;
     FileStatus status;
 };
 LineupNoteWrite writeLineupNote(const QString &path, int layout, const QString &side, const QString &note);
@@ -138,6 +141,10 @@ struct LineupSwitchResult {
     // went on all the same: the other layouts' blocks are as they were, the boxes went into the
     // layout they showed, and the new layout is shown.
     FileStatus status;
+    // The shown layout's side or note was changed and could not be written (`status` says why):
+    // nothing was switched, stored or copied, so that the edit stays on the screen for another
+    // try. `switched` is false.
+    bool noteNotWritten = false;
 };
 
 // The layout bar's click: saves the shown layout's side and note into the notes file and its

@@ -683,6 +683,15 @@ void LineupView::reportNotesFailure(const QString &what)
                            Mb::OK | Mb::Exclamation);
 }
 
+void LineupView::reportNoteNotSaved(int layout, const FileStatus &status)
+{
+    // Said every time: the side or note typed is not in the file, only on the tab.
+    m_app.prompts().msgBox(QStringLiteral("The side and note of layout ") + QString::number(layout) +
+                               QStringLiteral(" could not be saved:\r") + status.text +
+                               QStringLiteral("\r\rThey are kept on the Line Up tab; choose a layout to try again."),
+                           Mb::OK | Mb::Exclamation);
+}
+
 void LineupView::SwitchLineupLayout()
 {
     LineupSwitchRequest request;
@@ -696,6 +705,12 @@ void LineupView::SwitchLineupLayout()
     request.copyMode = copyMode();
 
     const LineupSwitchResult result = switchLineupLayout(request, m_team.lines.FieldLineups);
+    if (result.noteNotWritten) {
+        // The pointer names the layout still shown, which the next showing of the tab keeps.
+        m_window.Image1->setTag(layoutPointerX(request.shownLayout));
+        reportNoteNotSaved(request.shownLayout, result.status);
+        return;
+    }
     if (!result.switched)
         return;
     m_window.lblSelectedInning->setCaption(currentLayoutCaption(result.layout));
@@ -737,7 +752,11 @@ void LineupView::writeShownNote(bool reportFailure)
         return;
     const LineupNoteWrite written =
         writeLineupNote(notesPath(), shown, m_window.lblOfense->Caption(), txtPositionNotes->Text());
-    if (!written.status.ok() && reportFailure)
+    if (written.status.ok() || !reportFailure)
+        return;
+    if (written.changed)
+        reportNoteNotSaved(shown, written.status);
+    else
         reportNotesFailure(QStringLiteral("written"));
 }
 

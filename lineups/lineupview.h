@@ -16,6 +16,7 @@ class frmLineup;
 class frmTeamsOpen;
 class TeamPlaybookView;
 struct LineupFieldView;
+struct FileStatus;
 struct LineupNotesRead;
 struct TeamState;
 
@@ -170,6 +171,7 @@ private:
     QString notesPath();
     void writeShownNote(bool reportFailure);
     void reportNotesFailure(const QString &what);
+    void reportNoteNotSaved(int layout, const FileStatus &status);
     LineupSide tipSide() const;
 
     App &m_app;

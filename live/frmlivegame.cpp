@@ -718,7 +718,12 @@ void frmLiveGame::closeEvent(QCloseEvent *event)
 {
     if (!m_closing) {
         m_closing = true;
-        Form_Unload();
+        if (!Form_Unload()) {
+            // Kept open: live scoring goes on.
+            m_closing = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }

@@ -145,7 +145,8 @@ public:
     // Writes the worksheet file; a failure says so, naming the file.
     bool SaveWorksheet();
     void writeSettingsFile(const QString &clockSetTime);
-    void Form_Unload();
+    // The closing's steps; false when the worksheet could not be saved and the user kept it open.
+    bool Form_Unload();
     void mnuDeleteWorksheet_Click();
     void mnuExportOpp_Click();
     void cmdOpponent_Click();

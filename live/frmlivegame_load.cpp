@@ -535,7 +535,7 @@ void frmLiveGame::writeSettingsFile(const QString &clockSetTime)
                                Mb::OK | Mb::Exclamation);
 }
 
-void frmLiveGame::Form_Unload()
+bool frmLiveGame::Form_Unload()
 {
     PassOver([this] {
         if (txtHistory[0]->Text().isEmpty())
@@ -549,7 +549,15 @@ void frmLiveGame::Form_Unload()
         cmdSubmit_Click(0);
         mnuLiveGame_Click(3);
     });
-    PassOver([this] { SaveWorksheet(); });
+    bool saved = true;
+    PassOver([&] { saved = SaveWorksheet(); });
+    // Closed unsaved, the plays since the last save would be gone: the user may keep the
+    // worksheet open and try again once the disk has room.
+    if (!saved && m_app.prompts().msgBox(QStringLiteral("Close the live worksheet without saving it?\r\rThe plays "
+                                                        "since it was last saved will be lost."),
+                                         Mb::YesNo | Mb::Exclamation, QStringLiteral("End Live Scoring"))
+                      != Answer::Yes)
+        return false;
     PassOver([this] { writeSettingsFile(cmdClock[1]->Tag()); });
     PassOver([this] {
         if (frmGames *games = m_app.existing<frmGames>())
@@ -575,6 +583,7 @@ void frmLiveGame::Form_Unload()
         if (m_video)
             m_video->close();
     });
+    return true;
 }
 
 void frmLiveGame::mnuDeleteWorksheet_Click()

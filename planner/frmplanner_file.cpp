@@ -330,8 +330,14 @@ bool frmPlanner::saveAs()
         m_app.prompts().msgBox(QStringLiteral("Bad file name "));
         return false;
     }
+    // A save that fails leaves the plan under the name it had: the caption and the next Save
+    // go on naming the file the plan came from, not the one that was never written.
+    const QString before = m_tag;
     m_tag = FileNames::join(workFolder(), bare + PlanDocument::EditedMark);
-    return saveStep();
+    if (saveStep())
+        return true;
+    m_tag = before;
+    return false;
 }
 
 // --- Print, tips and Delete Row ---

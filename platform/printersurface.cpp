@@ -31,6 +31,17 @@ private:
     DurableFile &m_file;
 };
 
+// A PDF file that could not be written fails with the disk's own error (a full disk, a folder
+// that cannot be written), which tells the user more than a printer error; a failure of the
+// PDF writer itself stays a printer error.
+RunError fileFailure(const DurableFile &file, const QString &target)
+{
+    const FileStatus &status = file.status();
+    if (!status.ok())
+        return RunError(status.number, status.text);
+    return RunError(RunError::PrinterError, QStringLiteral("Cannot write the file %1").arg(target));
+}
+
 } // namespace
 
 struct PrinterSurface::PdfFile {
@@ -182,8 +193,7 @@ void PrinterSurface::beginPdfDocument()
     pdf->target = m_printer->outputFileName();
     // A PDF printed again is made again from the same data, so it is not synced to the disk.
     if (!pdf->file.open(pdf->target, DurableFile::Sync::No))
-        throw RunError(RunError::PrinterError,
-                       QStringLiteral("Cannot write the file %1: %2").arg(pdf->target, pdf->file.status().text));
+        throw fileFailure(pdf->file, pdf->target);
     pdf->device = std::make_unique<DurableDevice>(pdf->file);
     pdf->writer = std::make_unique<QPdfWriter>(pdf->device.get());
     pdf->writer->setResolution(m_printer->resolution());
@@ -235,7 +245,7 @@ void PrinterSurface::finishPdf()
     m_painter.reset();
     // Without commit() the file beside the name goes, and the name keeps what it had.
     if (!ended || !pdf->device->isOpen() || !pdf->file.commit())
-        throw RunError(RunError::PrinterError, QStringLiteral("Cannot write the file %1").arg(pdf->target));
+        throw fileFailure(pdf->file, pdf->target);
     m_written << pdf->target;
 }
 

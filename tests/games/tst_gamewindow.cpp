@@ -168,6 +168,32 @@ private slots:
         }));
     }
 
+    // A game list that cannot be made (here a folder stands under its name; its data folder gone
+    // does the same): the Game button tells the error and the window goes again, rather than
+    // standing empty; the team's own stat names are not written over with the defaults.
+    void gameListThatCannotBeMadeClosesTheWindow()
+    {
+        GameFixture f;
+        QFile::remove(f.path(QStringLiteral("sample.gam")));
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("sample.gam"))));
+        QByteArray def = "Wind\r\n";
+        for (int k = 0; k < 21; ++k)
+            def += "Own" + QByteArray::number(k) + "\r\n";
+        writeFile(f.path(QStringLiteral("sample.def")), def);
+        frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+        QVERIFY(team);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Creating a New Game file ") + f.path(QStringLiteral("sample.gam")));
+        f.t.prompts().answerMsg(Answer::OK);
+        team->cmdNewGame->userClick();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.t.prompts().shown().last().title.startsWith(QLatin1String("Warning ! Error #")));
+        QVERIFY(!f.t.app().service<GameWindowPort>()->isOpen());
+        QVERIFY(!LiveGameWindow(f.t.app()));
+        QCOMPARE(readBytes(f.path(QStringLiteral("sample.def"))), def);
+    }
+
     // A list that ends inside its second entry: the message, and the cut entry keeps its
     // place so that later games keep their numbers.
     void cutShortGameList()

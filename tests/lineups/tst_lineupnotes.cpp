@@ -329,8 +329,9 @@ private slots:
         QCOMPARE(lineupNotesFileName("/data/", "../eagles"), QString());
     }
 
-    // A failed rewrite leaves the file whole; the boxes still go into the layout they show and
-    // the next layout is shown from the file as it stands.
+    // A changed note that cannot be written leaves the file whole and switches nothing: the
+    // boxes stay out of the layouts and the window keeps the note, for another try. An unchanged
+    // note writes nothing, so the same full disk lets the switch go on.
     void failedRewriteKeepsEveryBlock()
     {
         QTemporaryDir dir;
@@ -343,15 +344,26 @@ private slots:
             FileSizeCap full(16);
             result = s.click(layoutPointerX(2), "Offense", "a longer note than the disk holds", tagsOf({"5"}));
         }
-        QVERIFY(result.switched);
+        QVERIFY(!result.switched);
+        QVERIFY(result.noteNotWritten);
         QVERIFY(!result.status.ok());
         QVERIFY(!result.status.text.isEmpty());
+        QCOMPARE(readBytes(s.path), old);
+        QCOMPARE(s.grid[1][1], 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"eagles.txt"});
+
+        {
+            FileSizeCap full(16);
+            result = s.click(layoutPointerX(2), "Offense", "one", tagsOf({"5"}));
+        }
+        QVERIFY(result.switched);
+        QVERIFY(!result.noteNotWritten);
+        QVERIFY(result.status.ok());
         QCOMPARE(readBytes(s.path), old);
         QCOMPARE(s.grid[1][1], 5);
         QCOMPARE(result.layout, 2);
         QCOMPARE(result.side, std::optional<QString>("Defense"));
         QCOMPARE(result.note, QStringLiteral("two"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"eagles.txt"});
     }
 
     // A notes file that cannot be read is never written over; the switch goes on, once.

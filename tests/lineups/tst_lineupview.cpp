@@ -5,6 +5,7 @@
 #include "lineups/lineupnotes.h"
 #include "lineups/lineuppositions.h"
 #include "lineups/lineupview.h"
+#include "platform/numtext.h"
 #include "platform/recordersurface.h"
 #include "platform/ribbonbutton.h"
 #include "printing/dialogs/frmpageset.h"
@@ -448,6 +449,49 @@ private slots:
         QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Kick right"));
         QCOMPARE(f.st().lines.FieldLineups[1][3], 2);
         f.t.prompts().dropAnswers();
+    }
+
+    // A note typed while the disk is full: choosing another layout on the layout bar, or leaving
+    // the tab, says every time that the note was not saved; the bar's choice keeps the layout
+    // shown with the note on it. With room again, the next choice saves it and goes on.
+    void unsavedNoteStaysForAnotherTry()
+    {
+        LineupFixture f;
+        const QByteArray before = readBytes(f.notesPath());
+        const QString told = QStringLiteral("The side and note of layout 1 could not be saved:\r") + f.notesPath();
+        const auto clickLayout = [&](int layout) {
+            f.view->pctInningBar_MouseMove(int(NumText::Val(layoutPointerX(layout))), 100);
+            f.view->pctInningBar_Click();
+        };
+        f.dropPlayer(1, 0);
+        f.view->txtPositionNotes->setText(QStringLiteral("Kick left"));
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            f.t.prompts().answerMsg(Answer::OK, told);
+            {
+                FileSizeCap full(16);
+                clickLayout(3);
+            }
+            QCOMPARE(f.t.prompts().pending(), 0);
+            QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 1"));
+            QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Kick left"));
+            QCOMPARE(f.box(0).Caption(), QStringLiteral("12 Bravo Baker"));
+            QCOMPARE(readBytes(f.notesPath()), before);
+        }
+        f.t.prompts().answerMsg(Answer::OK, told);
+        {
+            FileSizeCap full(16);
+            f.w->lblTabs_Click(1);
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(readBytes(f.notesPath()), before);
+
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.view->txtPositionNotes->Text(), QStringLiteral("Kick left"));
+        clickLayout(3);
+        QCOMPARE(f.w->lblSelectedInning->Caption(), QStringLiteral(" 3"));
+        QCOMPARE(f.view->txtPositionNotes->Text(), QString());
+        QCOMPARE(findLineupNoteBlock(f.notesFile().split(QStringLiteral("\r\n")), 1).note, QStringLiteral("Kick left"));
+        QCOMPARE(f.st().lines.FieldLineups[1][1], 2);
     }
 
     // The team window's close box with the line-up changed, Cancel at the save question: the team

@@ -292,18 +292,52 @@ private slots:
         l.closeWorksheet();
     }
 
-    // A worksheet that cannot be written says so, naming the file; the close still ends the
-    // live scoring.
+    // A worksheet that cannot be written says so, naming the file, and asks before it closes
+    // unsaved: Yes ends the live scoring; No keeps the worksheet open with the live scoring on,
+    // from its close box, from End Live in the game window and from the game window's Exit
+    // alike, so that the save can be tried again once the disk has room.
+    void failedSaveSaysSo_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("close box") << QStringLiteral("close box");
+        QTest::newRow("End Live") << QStringLiteral("End Live");
+        QTest::newRow("game window Exit") << QStringLiteral("Exit");
+    }
     void failedSaveSaysSo()
     {
+        QFETCH(QString, way);
         LiveFixture l;
-        l.open(1);
-        QVERIFY(QDir().mkpath(l.path(QStringLiteral("sample.l1"))));
-        l.prompts().answerMsg(Answer::OK, l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = l.open(1);
+        const QString path = l.path(QStringLiteral("sample.l1"));
+        QVERIFY(QDir().mkpath(path));
+        const QString ask = QStringLiteral("Close the live worksheet without saving it?");
+        const auto tryToClose = [&] {
+            if (way == QLatin1String("End Live"))
+                l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to end Live Scoring?"));
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("The live worksheet could not be saved to ") + path);
+            l.prompts().answerMsg(Answer::No, ask);
+            if (way == QLatin1String("close box"))
+                l.closeWorksheet();
+            else if (way == QLatin1String("End Live"))
+                l.games->cmdNimbulate->userClick();
+            else
+                l.games->mnuReturn->userClick();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+
+        tryToClose();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(l.worksheet(), &w);
+        QVERIFY(!w.isClosing());
+        QVERIFY(l.games->GrpGameMode.Value());
+        QVERIFY(l.f.t.app().service<GameWindowPort>()->isOpen());
+
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("The live worksheet could not be saved to ") + path);
+        l.prompts().answerMsg(Answer::Yes, ask);
         l.closeWorksheet();
+        QCOMPARE(l.prompts().pending(), 0);
         QVERIFY(!l.worksheet());
         QVERIFY(!l.games->GrpGameMode.Value());
-        QVERIFY(l.prompts().lastMessage().startsWith(QStringLiteral("The live worksheet could not be saved to ")));
     }
 
     // The preferences and the window's place go into the team's settings file and come back.

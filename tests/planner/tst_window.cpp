@@ -1,4 +1,5 @@
 #include "plannerfixture.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "planner/plannerfile.h"
@@ -458,6 +459,46 @@ private slots:
         f.press(1);
         QCOMPARE(w.txtNotes[1]->Text(), QStringLiteral("Warm up"));
         QVERIFY(w.isEdited());
+    }
+
+    // Save As to a place that cannot be written: the plan keeps the name it came with, in the
+    // caption and for the next Save and the closing question, and no file of the new name is
+    // made. With a name that can be written, Save As goes on as usual.
+    void failedSaveAsKeepsThePlansName()
+    {
+        PlannerFixture f;
+        frmPlanner &w = f.open();
+        const QString path = f.t.copyFixture(data("practice.pln"));
+        f.prompts().answerOpen(path);
+        f.press(2);
+        const QByteArray before = readBytes(path);
+        editNotes(w);
+        const QString caption = w.Caption();
+        QCOMPARE(caption, QStringLiteral("PlenkPlanner ") + path + QStringLiteral(" (edited)"));
+
+        // A folder under a plain file: no one, root included, can write there.
+        writeFile(f.t.dataFolder() + QStringLiteral("plain"), QByteArray("x"));
+        const QString unwritable = f.t.dataFolder() + QStringLiteral("plain/week.pln");
+        f.prompts().answerSave(unwritable);
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("Bad Save"));
+        f.press(6);
+        QCOMPARE(f.prompts().pending(), 0);
+        QCOMPARE(w.Tag(), path + QStringLiteral(" (edited)"));
+        QCOMPARE(w.Caption(), caption);
+        QVERIFY(w.isEdited());
+        QCOMPARE(readBytes(path), before);
+
+        // The next Save writes the plan's own file.
+        f.press(3);
+        QCOMPARE(w.Tag(), path);
+        QVERIFY(readBytes(path) != before);
+
+        editNotes(w);
+        const QString week = f.t.dataFolder() + QStringLiteral("week.pln");
+        f.prompts().answerSave(week);
+        f.press(6);
+        QCOMPARE(w.Tag(), week);
+        QVERIFY(QFileInfo::exists(week));
     }
 
     // New lays out the type shown afresh, named at once in the caption, in a WorkFolder that

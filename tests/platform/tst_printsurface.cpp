@@ -444,11 +444,13 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{QStringLiteral("other.pdf"), QStringLiteral("report.pdf")}));
     }
 
-    void printerErrorsRaise482()
+    // A PDF file in a folder that is not there fails with the disk's error (76, path not found),
+    // not as a printer.
+    void unwritableFileRaisesTheDisksError()
     {
         QTemporaryDir dir;
         PrinterSurface pdf(dir.filePath(QStringLiteral("missing/report.pdf")));
-        QCOMPARE(errorOf([&] { pdf.Print(QStringLiteral("lost")); }), 482);
+        QCOMPARE(errorOf([&] { pdf.Print(QStringLiteral("lost")); }), 76);
         QVERIFY(!pdf.documentOpen());
         QVERIFY(pdf.writtenFiles().isEmpty());
         pdf.EndDoc();

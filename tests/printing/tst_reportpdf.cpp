@@ -20,13 +20,16 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/printer.h"
+#include "shell/reportrunerror.h"
 #include "programoutput.h"
 #include "testapp.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -129,6 +132,8 @@ private slots:
     void keyPageCarriesItsNumber();
     void twoReportsOnHeldSheet();
     void viewerPrintsToTheChosenFile();
+    void unwritableFileNamesTheDisksError_data();
+    void unwritableFileNamesTheDisksError();
     void everySheetCarriesItsPageNumber_data();
     void everySheetCarriesItsPageNumber();
     void allReportsNumberTheirSheetsOn();
@@ -318,6 +323,57 @@ void TestReportPdf::viewerPrintsToTheChosenFile()
     QCOMPARE(pdf.writtenFiles().last(), chosen);
     QCOMPARE(pageCount(chosen), 4);
     QCOMPARE(files(), (QStringList{QStringLiteral("next.pdf"), QStringLiteral("season.pdf")}));
+}
+
+// A PDF file that cannot be written (the disk full, its folder not there): the message is the
+// disk's own error, not a printer's; a file already under the name stays as it was and no
+// other file is left behind.
+void TestReportPdf::unwritableFileNamesTheDisksError_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("number");
+    QTest::newRow("disk full") << true << int(RunError::DiskFull);
+    QTest::newRow("folder under a plain file") << false << int(RunError::PathNotFound);
+}
+
+void TestReportPdf::unwritableFileNamesTheDisksError()
+{
+    QFETCH(bool, full);
+    QFETCH(int, number);
+    GameFixture f;
+    const QString folder = f.t.dataFolder() + QStringLiteral("out/");
+    QVERIFY(QDir().mkpath(folder));
+    writeFile(folder + QStringLiteral("season.pdf"), QByteArray("the last print"));
+    writeFile(folder + QStringLiteral("plain"), QByteArray("x"));
+    const QString chosen = folder + (full ? QStringLiteral("season.pdf") : QStringLiteral("plain/season.pdf"));
+    SystemPrinter &system = f.t.app().record<SystemPrinter>();
+    system.surface = std::make_unique<PrinterSurface>(chosen);
+    auto &pdf = static_cast<PrinterSurface &>(*system.surface);
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    f.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+    f.t.prompts().whileShown = [&] {
+        if (f.t.prompts().pending() > 0 && system.dialogPrinter()->outputFileName() != chosen)
+            system.dialogPrinter()->setOutputFileName(chosen);
+    };
+
+    f.t.prompts().answerPrinterSetup(true);
+    f.t.prompts().answerMsg(Answer::OK, RunErrorText(number));
+    {
+        std::optional<FileSizeCap> cap;
+        if (full)
+            cap.emplace(64);
+        viewer->mnuPrint[1]->userClick();
+    }
+    QCOMPARE(f.t.prompts().pending(), 0);
+    QCOMPARE(f.t.prompts().shown().last().title, RunErrorTitle(number));
+    QVERIFY(pdf.writtenFiles().isEmpty());
+    QCOMPARE(readBytes(folder + QStringLiteral("season.pdf")), QByteArray("the last print"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("plain"), QStringLiteral("season.pdf")}));
 }
 
 void TestReportPdf::everySheetCarriesItsPageNumber_data()
