@@ -511,6 +511,8 @@ private slots:
         // window's.
         QTest::newRow("Ctrl+E in the viewer's grid") << 3;
         QTest::newRow("Ctrl+E in the team window") << 4;
+        // The player box has the focus whenever a report comes up; its end-of-line key gives way.
+        QTest::newRow("Ctrl+E in the viewer's player box") << 5;
     }
     void heldSheetUntilAFormFeed()
     {
@@ -553,8 +555,10 @@ private slots:
             QVERIFY(s.t.app().service<ViewerPort>()->close());
         else if (way == 3)
             pressFormFeedKey(s.t, viewer, &viewer->GridStats);
-        else
+        else if (way == 4)
             pressFormFeedKey(s.t, LiveTeamWindow(s.t.app()), LiveTeamWindow(s.t.app())->lstPlayers.widget());
+        else
+            pressFormFeedKey(s.t, viewer, viewer->cmbPlayers.widget()->findChild<QLineEdit *>());
         QCOMPARE(recorder.documentsEnded(), 2);
         QCOMPARE(recorder.pages().size(), 2);
         QCOMPARE(recorder.log().filter(QStringLiteral("2026 Team Stats for Riverside Hawks")).size(), 2);
@@ -564,10 +568,45 @@ private slots:
         if (way != 2)
             QVERIFY(!viewer->mnuPrint[3]->Visible());
         // The viewer's form feed says the page is out; no "Please wait.." is left standing.
-        if (way == 0 || way == 3)
+        if (way == 0 || way == 3 || way == 5)
             QCOMPARE(viewer->panelStatus.Caption(), QStringLiteral("Printing complete"));
         if (way == 4)
             QCOMPARE(LiveTeamWindow(s.t.app())->lblStatusLine.Caption(), QStringLiteral("Printing Complete"));
+    }
+
+    // Ctrl+A, Print All Reports, pressed wherever the focus may stand in the viewer: the team
+    // report's four pages print, and a box of the tool bar keeps its text unselected.
+    void printAllReportsKey_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::newRow("grid") << 0;
+        QTest::newRow("player box, as the report comes up") << 1;
+        QTest::newRow("sort box") << 2;
+    }
+    void printAllReportsKey()
+    {
+        QFETCH(int, where);
+        OpenSample s;
+        RecorderSurface &recorder = useRecorder(s.t);
+        showFrame(s.t);
+        StatFilterOptions(s.t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        s.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        QPointer<frmListbox> viewer = LiveViewer(s.t.app());
+        QVERIFY(viewer);
+        s.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        QLineEdit *box = where == 1 ? viewer->cmbPlayers.widget()->findChild<QLineEdit *>()
+                         : where == 2 ? viewer->cmbSort.widget()->findChild<QLineEdit *>()
+                                      : nullptr;
+        QWidget *focus = box ? static_cast<QWidget *>(box) : static_cast<QWidget *>(&viewer->GridStats);
+        QVERIFY(focus);
+        pressKey(s.t, viewer, focus, Qt::Key_A);
+        for (const char *heading : {"2026 Team Stats for Riverside Hawks", "Defensive", "Kicking/Returns", "Penalties"})
+            QVERIFY2(!recorder.log().filter(QLatin1String(heading)).isEmpty(), heading);
+        QVERIFY(recorder.documentsEnded() >= 1);
+        QVERIFY(!recorder.documentOpen());
+        if (box)
+            QVERIFY(!box->hasSelectedText());
     }
 
     static void showFrame(TestApp &t)
@@ -582,13 +621,20 @@ private slots:
     // window shown and active.
     static void pressFormFeedKey(TestApp &t, QWidget *window, QWidget *where)
     {
+        pressKey(t, window, where, Qt::Key_E);
+    }
+
+    // Ctrl + `key` pressed with the focus in `where`, a control of child window `window`, in the
+    // main window shown and active.
+    static void pressKey(TestApp &t, QWidget *window, QWidget *where, Qt::Key key)
+    {
         Mainmenu &m = t.app().mainmenu();
         ChildWindow::show(window);
         m.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         where->setFocus();
         QTRY_VERIFY(where->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
     }
 };
 
