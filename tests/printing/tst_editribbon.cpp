@@ -1,6 +1,7 @@
 #include "../games/gamefixture.h"
 #include "../reports/viewerfixture.h"
 
+#include "platform/printersurface.h"
 #include "platform/recordersurface.h"
 #include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/frmprintpreview.h"
@@ -14,6 +15,8 @@
 #include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
+#include "team/frmroster.h"
+#include "programoutput.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -26,6 +29,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -607,6 +611,41 @@ private slots:
         QVERIFY(!recorder.documentOpen());
         if (box)
             QVERIFY(!box->hasSelectedText());
+    }
+
+    // The ribbon's Print on the team window's Roster tab opens the Roster Filter; there each press
+    // of Print on the Labels tab is a print of its own. Printed to a PDF file, the labels are in
+    // it while the filter is still open, and a second press replaces the file with its own sheet.
+    void labelsFromTheRibbonsRosterFilter()
+    {
+        OpenSample s;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        s.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        const auto pages = [&pdf] {
+            static const QRegularExpression count(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                  QRegularExpression::MultilineOption);
+            return count.match(programOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+        };
+        QStringList seen;
+        s.t.app().record<RosterScript>().steps.push_back([&](frmRoster &d) {
+            d.lblTabs_Click(2);
+            for (int press = 1; press <= 2; ++press) {
+                s.t.prompts().answerPrinterSetup(true);
+                d.cmdOk[0]->userClick();
+                QVERIFY(d.isVisible());
+                seen << (QFile::exists(pdf) ? QStringLiteral("%1 page(s)").arg(pages()) : QStringLiteral("no file"));
+                const bool labels = programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                                        .contains(QStringLiteral("Marcus Bell"));
+                seen << (labels ? QStringLiteral("labels") : QStringLiteral("no labels"));
+            }
+            d.cmdOk[1]->userClick();
+        });
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        m.GroupEdit3D1[0]->setValue(true);
+        QCOMPARE(seen, QStringList({"1 page(s)", "labels", "1 page(s)", "labels"}));
+        QCOMPARE(pages(), 1);
     }
 
     static void showFrame(TestApp &t)
