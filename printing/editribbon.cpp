@@ -112,14 +112,15 @@ void printTeamWindow(App &app, PrintSurface::Command &job)
             playbook->printPlaySheets();
         return;
     }
+    // The Roster Filter and the Line Ups dialog that the commands below open print with their own
+    // Print (mailing labels, diagrams, a scorebook page), as often as the user presses it: each
+    // press is a print of its own, so its file is written as it ends, not only once the dialog is
+    // closed (with every earlier press's sheets in it).
+    job.end();
     TeamWindowPort *port = app.service<TeamWindowPort>();
     if (!port)
         return;
     if (!team->panelField->Visible()) {
-        // The Roster Filter it opens prints mailing labels with its own Print, as often as the
-        // user presses it: each press is a print of its own, so its file is written as it ends,
-        // not only once the filter is closed (with every earlier press's sheets in it).
-        job.end();
         port->runCommand(team->panelCareer.Visible() ? QStringLiteral("career") : QStringLiteral("roster"));
         return;
     }

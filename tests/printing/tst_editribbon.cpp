@@ -15,6 +15,8 @@
 #include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
+#include "lineups/frmlineup.h"
+#include "lineups/lineupview.h"
 #include "team/frmroster.h"
 #include "programoutput.h"
 
@@ -613,38 +615,74 @@ private slots:
             QVERIFY(!box->hasSelectedText());
     }
 
-    // The ribbon's Print on the team window's Roster tab opens the Roster Filter; there each press
-    // of Print on the Labels tab is a print of its own. Printed to a PDF file, the labels are in
-    // it while the filter is still open, and a second press replaces the file with its own sheet.
-    void labelsFromTheRibbonsRosterFilter()
+    // The ribbon's Print on the team window's Roster tab opens the Roster Filter, on its Line Up
+    // tab the Line Ups dialog; there each press of Print (the labels, a scorebook page) is a print
+    // of its own. Printed to a PDF file, the page is in it while the dialog is still open, and a
+    // second press replaces the file with its own sheet.
+    void printsOfTheTeamWindowsDialogs_data()
     {
-        OpenSample s;
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("mailing labels") << 1 << "Marcus Bell";
+        QTest::newRow("scorebook page") << 2 << "Team: Riverside Hawks";
+    }
+    void printsOfTheTeamWindowsDialogs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, printed);
+        // The sample opened with the Line Up tab's view, as the program opens it.
+        struct {
+            TestApp t;
+        } s;
+        installLineupSubsystem(s.t.app());
+        const QString samples = QStringLiteral(SAMPLES_DIR "/");
+        for (const QString &name : QDir(samples).entryList(QDir::Files)) {
+            QFile::copy(samples + name, s.t.dataFolder() + name);
+            QFile::setPermissions(s.t.dataFolder() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QString name = QStringLiteral("sample.tm"), teamFolder = s.t.dataFolder();
+        OpenTeamFile(s.t.app(), name, teamFolder);
+        QVERIFY(LiveTeamWindow(s.t.app()));
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("labels.pdf"));
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
         s.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        s.t.prompts().setLenient(true);
         const auto pages = [&pdf] {
             static const QRegularExpression count(QStringLiteral("^Pages:\\s+(\\d+)"),
                                                   QRegularExpression::MultilineOption);
             return count.match(programOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
         };
         QStringList seen;
+        const auto look = [&] {
+            seen << (QFile::exists(pdf) ? QStringLiteral("%1 page(s)").arg(pages()) : QStringLiteral("no file"));
+            const bool there =
+                programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(printed);
+            seen << (there ? QStringLiteral("printed") : QStringLiteral("not printed"));
+        };
         s.t.app().record<RosterScript>().steps.push_back([&](frmRoster &d) {
             d.lblTabs_Click(2);
             for (int press = 1; press <= 2; ++press) {
                 s.t.prompts().answerPrinterSetup(true);
                 d.cmdOk[0]->userClick();
                 QVERIFY(d.isVisible());
-                seen << (QFile::exists(pdf) ? QStringLiteral("%1 page(s)").arg(pages()) : QStringLiteral("no file"));
-                const bool labels = programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                                        .contains(QStringLiteral("Marcus Bell"));
-                seen << (labels ? QStringLiteral("labels") : QStringLiteral("no labels"));
+                look();
             }
             d.cmdOk[1]->userClick();
         });
+        s.t.app().record<LineupDialogScript>().steps.push_back([&](frmLineup &d) {
+            d.lblTabs[2]->userClick();
+            for (int press = 1; press <= 2; ++press) {
+                d.cmdOk[0]->userClick();
+                QVERIFY(d.isVisible());
+                look();
+            }
+            d.cmdOk[1]->userClick();
+        });
+        LiveTeamWindow(s.t.app())->lblTabs_Click(tab);
         Mainmenu &m = s.t.app().mainmenu();
         m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
         m.GroupEdit3D1[0]->setValue(true);
-        QCOMPARE(seen, QStringList({"1 page(s)", "labels", "1 page(s)", "labels"}));
+        QCOMPARE(seen, QStringList({"1 page(s)", "printed", "1 page(s)", "printed"}));
         QCOMPARE(pages(), 1);
     }
 
