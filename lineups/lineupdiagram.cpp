@@ -30,6 +30,10 @@ void printCaption(PrintSurface &surface, const LineupFieldBox &box, double left,
         x = left + box.width * scaleX - width;
     else if (box.alignment == LineupFieldBox::AlignCenter)
         x = left + box.width * scaleX / 2 - width / 2;
+    // The diagram font is larger than the box scaled down from the screen: a caption wider than
+    // its box runs past the end away from its symbol, not over the symbol and the field beside it.
+    if (box.byRightEdge)
+        x = std::min(x, left + box.width * scaleX - width);
     surface.setCurrentX(x);
     surface.setCurrentY(top);
     surface.Print(box.caption);
@@ -113,6 +117,7 @@ LineupFieldView lineupFieldView(int layout, const QString &side, const QString &
         const bool byRightEdge = i >= FirstRightPlacedPosition;
         box.left = (byRightEdge ? position.place - box.width : position.place) * metrics.fieldScaleX;
         box.top = position.top * metrics.fieldScaleY;
+        box.byRightEdge = byRightEdge;
         if (byRightEdge) {
             box.symbolLeft = position.symbolLeft * metrics.fieldScaleX;
             box.symbolTop = box.top;

@@ -29,6 +29,8 @@ struct LineupFieldBox {
     double symbolWidth = 180;
     double symbolHeight = 165;
     bool symbolVisible = false;
+    // Placed by its right edge, its symbol to its right (the backs and slots of the offence).
+    bool byRightEdge = false;
 };
 
 // One layout as the Line Up tab shows it: what a diagram is a copy of.

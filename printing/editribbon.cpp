@@ -102,7 +102,7 @@ void paste(App &app)
     actOnFocus(ClipAction::Paste);
 }
 
-void printTeamWindow(App &app)
+void printTeamWindow(App &app, PrintSurface::Command &job)
 {
     frmTeamsOpen *team = LiveTeamWindow(app);
     if (!team)
@@ -112,6 +112,11 @@ void printTeamWindow(App &app)
             playbook->printPlaySheets();
         return;
     }
+    // The Roster Filter and the Line Ups dialog that the commands below open print with their own
+    // Print (mailing labels, diagrams, a scorebook page), as often as the user presses it: each
+    // press is a print of its own, so its file is written as it ends, not only once the dialog is
+    // closed (with every earlier press's sheets in it).
+    job.end();
     TeamWindowPort *port = app.service<TeamWindowPort>();
     if (!port)
         return;
@@ -168,12 +173,12 @@ void printStatViewer(App &app)
     main.GroupPushForm[Mainmenu::Stats]->setEnabled(true);
 }
 
-void print(App &app)
+void print(App &app, PrintSurface::Command &job)
 {
     Mainmenu &main = app.mainmenu();
     const auto inFront = [&main](int kind) { return main.GroupPushForm[std::size_t(kind)]->Value(); };
     if (inFront(Mainmenu::Team)) {
-        printTeamWindow(app);
+        printTeamWindow(app, job);
     } else if (inFront(Mainmenu::Game)) {
         if (GameWindowPort *games = app.service<GameWindowPort>())
             games->setStatusLine(QStringLiteral("Printing Game form"));
@@ -263,14 +268,14 @@ void RunEditCommand(App &app, EditCommand command)
         hold.setPreviewRequested(true);
         ThePreview(app).PreparePreviewPage();
         PrintSurface::Command job(ThePrinter(app));
-        print(app);
+        print(app, job);
         job.end();
         break;
     }
     case EditCommand::Print: {
         // Whatever the window in front sends out goes into one file when printed to one.
         PrintSurface::Command job(ThePrinter(app));
-        print(app);
+        print(app, job);
         job.end();
         break;
     }

@@ -23,6 +23,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -133,6 +135,14 @@ frmListbox::frmListbox(App &app)
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, this, [this, item] { mnuCopy[std::size_t(item)]->userClick(); });
     }
+    // The tool bar's boxes (the player box has the focus whenever a report comes up) keep their
+    // editing keys, except the print menu's: there Ctrl+A only selected the box's text, so Print
+    // All Reports did nothing. A drop-down box keeps the focus itself and hands keys to its edit
+    // part, so both are watched.
+    for (QComboBox *box : pctSort.widget()->findChildren<QComboBox *>())
+        box->installEventFilter(this);
+    for (QLineEdit *box : pctSort.widget()->findChildren<QLineEdit *>())
+        box->installEventFilter(this);
     m_tag = QStringLiteral("report1.sts");
 
     nameControls({NAMED(Picture1), NAMED(pctSort), NAMED(cmbPlayers), NAMED(cmbSort), NAMED(cmbFonts), NAMED(Align3D1),
@@ -573,6 +583,25 @@ bool frmListbox::event(QEvent *event)
         return true;
     }
     return QWidget::event(event);
+}
+
+bool frmListbox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QKeySequence keys(key->keyCombination());
+    for (const auto &item : mnuPrint) {
+        if (!item || !item->Visible() || !item->Enabled() || item->Shortcut() != keys)
+            continue;
+        // The box is told the key is its own, so that no other command takes it; the key press
+        // that follows runs the print item in place of the box's editing.
+        event->accept();
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            item->userClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmListbox::closeEvent(QCloseEvent *event)

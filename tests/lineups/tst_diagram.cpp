@@ -333,6 +333,56 @@ private slots:
                  QStringList{QStringLiteral("TEXT %1,600 \"11 Jones\" Arial 10").arg(x)});
     }
 
+    // A back's box stands left of his symbol, as wide as the team window's caption. In the
+    // diagram font, larger than the box scaled down, his caption ends at the box's right end and
+    // stays clear of his circle; a box right of its symbol starts at its left end, as before.
+    void captionsClearOfTheirSymbols_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("running back, left of his symbol") << 12;
+        QTest::newRow("slot back, left of his symbol") << 15;
+        QTest::newRow("wide out, right of his symbol") << 0;
+    }
+    void captionsClearOfTheirSymbols()
+    {
+        QFETCH(int, position);
+        const QString name = QStringLiteral("22 Darnell Ortiz");
+        std::array<QString, LineupPositions> captions;
+        captions.fill(QStringLiteral("     "));
+        captions[size_t(position)] = name;
+        LineupFieldMetrics metrics;
+        metrics.captionWidth = [](const QString &caption) { return caption.size() * 90.0; };
+        const LineupFieldView view = lineupFieldView(1, QStringLiteral("Offense"), QString(), captions, metrics);
+        RecorderSurface printer;
+        LineupDiagramOptions options;
+        options.showFieldLines = false;
+        setLineupDiagramFont(printer, options.positionFont, WorkedCell.width);
+        const double textWidth = printer.TextWidth(name);
+        drawLineupDiagram(printer, view, WorkedCell, options);
+
+        const QStringList circles = linesStarting(printer.log(), QStringLiteral("CIRCLE"));
+        QCOMPARE(circles.size(), 1);
+        const QRegularExpressionMatch circle =
+            QRegularExpression(QStringLiteral("^CIRCLE ([-\\d.]+),[-\\d.]+ r=([\\d.]+)")).match(circles[0]);
+        QVERIFY(circle.hasMatch());
+        const double cx = circle.captured(1).toDouble(), r = circle.captured(2).toDouble();
+        const QStringList texts = linesStarting(printer.log(), QStringLiteral("TEXT")).filter(name);
+        QCOMPARE(texts.size(), 1);
+        const double x = texts[0].section(QLatin1Char(' '), 1, 1).section(QLatin1Char(','), 0, 0).toDouble();
+
+        const LineupFieldBox &box = view.boxes[size_t(position)];
+        const double sx = WorkedCell.width / view.fieldWidth;
+        QVERIFY2(textWidth > box.width * sx, "the caption is wider in print than its box");
+        if (box.byRightEdge) {
+            // The recorder writes places to hundredths.
+            QVERIFY(qAbs(x + textWidth - (box.left + box.width) * sx) < 0.01);
+            QVERIFY2(x + textWidth < cx - r, qPrintable(texts[0] + QLatin1Char(' ') + circles[0]));
+        } else {
+            QVERIFY(qAbs(x - box.left * sx) < 0.01);
+            QVERIFY2(x > cx + r, qPrintable(texts[0] + QLatin1Char(' ') + circles[0]));
+        }
+    }
+
     void fieldPlaces()
     {
         std::array<QString, LineupPositions> captions;

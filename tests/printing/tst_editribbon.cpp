@@ -1,6 +1,7 @@
 #include "../games/gamefixture.h"
 #include "../reports/viewerfixture.h"
 
+#include "platform/printersurface.h"
 #include "platform/recordersurface.h"
 #include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/frmprintpreview.h"
@@ -14,6 +15,10 @@
 #include "shell/childwindow.h"
 #include "shell/frmstatus.h"
 #include "shell/printer.h"
+#include "lineups/frmlineup.h"
+#include "lineups/lineupview.h"
+#include "team/frmroster.h"
+#include "programoutput.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -26,6 +31,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -511,6 +517,8 @@ private slots:
         // window's.
         QTest::newRow("Ctrl+E in the viewer's grid") << 3;
         QTest::newRow("Ctrl+E in the team window") << 4;
+        // The player box has the focus whenever a report comes up; its end-of-line key gives way.
+        QTest::newRow("Ctrl+E in the viewer's player box") << 5;
     }
     void heldSheetUntilAFormFeed()
     {
@@ -553,8 +561,10 @@ private slots:
             QVERIFY(s.t.app().service<ViewerPort>()->close());
         else if (way == 3)
             pressFormFeedKey(s.t, viewer, &viewer->GridStats);
-        else
+        else if (way == 4)
             pressFormFeedKey(s.t, LiveTeamWindow(s.t.app()), LiveTeamWindow(s.t.app())->lstPlayers.widget());
+        else
+            pressFormFeedKey(s.t, viewer, viewer->cmbPlayers.widget()->findChild<QLineEdit *>());
         QCOMPARE(recorder.documentsEnded(), 2);
         QCOMPARE(recorder.pages().size(), 2);
         QCOMPARE(recorder.log().filter(QStringLiteral("2026 Team Stats for Riverside Hawks")).size(), 2);
@@ -564,10 +574,116 @@ private slots:
         if (way != 2)
             QVERIFY(!viewer->mnuPrint[3]->Visible());
         // The viewer's form feed says the page is out; no "Please wait.." is left standing.
-        if (way == 0 || way == 3)
+        if (way == 0 || way == 3 || way == 5)
             QCOMPARE(viewer->panelStatus.Caption(), QStringLiteral("Printing complete"));
         if (way == 4)
             QCOMPARE(LiveTeamWindow(s.t.app())->lblStatusLine.Caption(), QStringLiteral("Printing Complete"));
+    }
+
+    // Ctrl+A, Print All Reports, pressed wherever the focus may stand in the viewer: the team
+    // report's four pages print, and a box of the tool bar keeps its text unselected.
+    void printAllReportsKey_data()
+    {
+        QTest::addColumn<int>("where");
+        QTest::newRow("grid") << 0;
+        QTest::newRow("player box, as the report comes up") << 1;
+        QTest::newRow("sort box") << 2;
+    }
+    void printAllReportsKey()
+    {
+        QFETCH(int, where);
+        OpenSample s;
+        RecorderSurface &recorder = useRecorder(s.t);
+        showFrame(s.t);
+        StatFilterOptions(s.t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        s.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        QPointer<frmListbox> viewer = LiveViewer(s.t.app());
+        QVERIFY(viewer);
+        s.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        QLineEdit *box = where == 1 ? viewer->cmbPlayers.widget()->findChild<QLineEdit *>()
+                         : where == 2 ? viewer->cmbSort.widget()->findChild<QLineEdit *>()
+                                      : nullptr;
+        QWidget *focus = box ? static_cast<QWidget *>(box) : static_cast<QWidget *>(&viewer->GridStats);
+        QVERIFY(focus);
+        pressKey(s.t, viewer, focus, Qt::Key_A);
+        for (const char *heading : {"2026 Team Stats for Riverside Hawks", "Defensive", "Kicking/Returns", "Penalties"})
+            QVERIFY2(!recorder.log().filter(QLatin1String(heading)).isEmpty(), heading);
+        QVERIFY(recorder.documentsEnded() >= 1);
+        QVERIFY(!recorder.documentOpen());
+        if (box)
+            QVERIFY(!box->hasSelectedText());
+    }
+
+    // The ribbon's Print on the team window's Roster tab opens the Roster Filter, on its Line Up
+    // tab the Line Ups dialog; there each press of Print (the labels, a scorebook page) is a print
+    // of its own. Printed to a PDF file, the page is in it while the dialog is still open, and a
+    // second press replaces the file with its own sheet.
+    void printsOfTheTeamWindowsDialogs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("mailing labels") << 1 << "Marcus Bell";
+        QTest::newRow("scorebook page") << 2 << "Team: Riverside Hawks";
+    }
+    void printsOfTheTeamWindowsDialogs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, printed);
+        // The sample opened with the Line Up tab's view, as the program opens it.
+        struct {
+            TestApp t;
+        } s;
+        installLineupSubsystem(s.t.app());
+        const QString samples = QStringLiteral(SAMPLES_DIR "/");
+        for (const QString &name : QDir(samples).entryList(QDir::Files)) {
+            QFile::copy(samples + name, s.t.dataFolder() + name);
+            QFile::setPermissions(s.t.dataFolder() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QString name = QStringLiteral("sample.tm"), teamFolder = s.t.dataFolder();
+        OpenTeamFile(s.t.app(), name, teamFolder);
+        QVERIFY(LiveTeamWindow(s.t.app()));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        s.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        s.t.prompts().setLenient(true);
+        const auto pages = [&pdf] {
+            static const QRegularExpression count(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                  QRegularExpression::MultilineOption);
+            return count.match(programOutput(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+        };
+        QStringList seen;
+        const auto look = [&] {
+            seen << (QFile::exists(pdf) ? QStringLiteral("%1 page(s)").arg(pages()) : QStringLiteral("no file"));
+            const bool there =
+                programOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(printed);
+            seen << (there ? QStringLiteral("printed") : QStringLiteral("not printed"));
+        };
+        s.t.app().record<RosterScript>().steps.push_back([&](frmRoster &d) {
+            d.lblTabs_Click(2);
+            for (int press = 1; press <= 2; ++press) {
+                s.t.prompts().answerPrinterSetup(true);
+                d.cmdOk[0]->userClick();
+                QVERIFY(d.isVisible());
+                look();
+            }
+            d.cmdOk[1]->userClick();
+        });
+        s.t.app().record<LineupDialogScript>().steps.push_back([&](frmLineup &d) {
+            d.lblTabs[2]->userClick();
+            for (int press = 1; press <= 2; ++press) {
+                d.cmdOk[0]->userClick();
+                QVERIFY(d.isVisible());
+                look();
+            }
+            d.cmdOk[1]->userClick();
+        });
+        LiveTeamWindow(s.t.app())->lblTabs_Click(tab);
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        m.GroupEdit3D1[0]->setValue(true);
+        QCOMPARE(seen, QStringList({"1 page(s)", "printed", "1 page(s)", "printed"}));
+        QCOMPARE(pages(), 1);
     }
 
     static void showFrame(TestApp &t)
@@ -582,13 +698,20 @@ private slots:
     // window shown and active.
     static void pressFormFeedKey(TestApp &t, QWidget *window, QWidget *where)
     {
+        pressKey(t, window, where, Qt::Key_E);
+    }
+
+    // Ctrl + `key` pressed with the focus in `where`, a control of child window `window`, in the
+    // main window shown and active.
+    static void pressKey(TestApp &t, QWidget *window, QWidget *where, Qt::Key key)
+    {
         Mainmenu &m = t.app().mainmenu();
         ChildWindow::show(window);
         m.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         where->setFocus();
         QTRY_VERIFY(where->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
     }
 };
 
