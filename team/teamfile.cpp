@@ -169,6 +169,11 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
             return readerFailure();
         if (++n > limit)
             return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
+        // No team file the program writes holds a NUL: such a file is damaged (a disk error, a
+        // file of another kind under the team's name), and read as a roster its save would put
+        // it over the backup copy that could mend it.
+        if (text.contains(QChar(0)))
+            return {RunError::DeviceIO, path + QStringLiteral(": the file is damaged")};
         lines.TeamLineCount = n;
         const Fields fields = splitLine(text);
         lines.PlayerNames[n] = fields.name;
@@ -182,6 +187,9 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
     }
     if (reader.errorNumber() != 0)
         return readerFailure();
+    // Every team file holds at least its header line; one of no bytes was cut short.
+    if (n == 0)
+        return {RunError::InputPastEnd, path + QStringLiteral(": the file is empty")};
     // Lines 1 and 2 are the header: a shorter file reads them as empty, so the first player
     // added goes to line 3 and not into the line-up line.
     lines.TeamLineCount = std::max(lines.TeamLineCount, std::min(2, limit));

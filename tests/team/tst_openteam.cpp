@@ -217,6 +217,47 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // A team file of no bytes, or one holding NUL bytes (a disk error, random bytes under the
+    // team's name), is no roster: File > Open Team says so and opens nothing, so no save can put
+    // it over the backup copy, which then opens.
+    void damagedTeamFileIsRefusedAndItsBackupOpens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray random;
+        for (int k = 0; k < 1200; ++k)
+            random += char((k * 151 + 7) % 256);
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("random bytes") << random;
+        QTest::newRow("zeros after the header") << QByteArray("Lions|2026|1|2|\r\n") + QByteArray(512, '\0');
+    }
+    void damagedTeamFileIsRefusedAndItsBackupOpens()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        startUpInDataFolder(t);
+        placeLions(t.dataFolder());
+        QVERIFY(QFile::rename(t.dataFolder() + "lions.tm", t.dataFolder() + "lions.bak"));
+        writeFile(t.dataFolder() + "lions.tm", bytes);
+        const QByteArray backup = readBytes(t.dataFolder() + "lions.bak");
+        const QByteArray career = readBytes(t.dataFolder() + "lions.CAR");
+
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("lions.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + t.dataFolder() + " lions.tm");
+        menuOpenFile_Click(t.app());
+
+        QVERIFY(!TeamIsOpen(t.app()));
+        QVERIFY(!LiveTeamWindow(t.app()));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), bytes);
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), backup);
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), career);
+
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("lions.bak"));
+        menuOpenFile_Click(t.app());
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(roster(liveWindow(t)).size(), 3);
+        QCOMPARE(t.prompts().messages().size(), 1);
+    }
+
     void archiveIsUnpackedAndOpened()
     {
         TestApp t;
