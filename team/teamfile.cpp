@@ -17,28 +17,33 @@ constexpr int LineupCount = 10;
 constexpr int LineupPositions = 17;
 
 // A field as it may be stored: a "|" would shift the fields after it and a line break would
-// split the team line, so breaks become "<CF>" and bars are dropped.
+// split the team line, so breaks become "<CF>" and bars are dropped. A NUL (from an imported
+// file) is dropped too: a file holding one is taken for a damaged one when it is read.
 QString storedField(const QString &text)
 {
-    if (!text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QChar(0)))
         return text;
     QString safe = text;
     safe.replace(QLatin1String("\r\n"), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\r'), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\n'), QLatin1String("<CF>"));
     safe.remove(QLatin1Char('|'));
+    safe.remove(QChar(0));
     return safe;
 }
 
-// A career row keeps its bars (they close the earlier seasons) but never breaks its line.
+// A career row keeps its bars (they close the earlier seasons) but never breaks its line, and
+// holds no NUL.
 QString storedCareerRow(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && !text.contains(QChar(0)))
         return text;
     QString safe = text;
     safe.replace(QLatin1String("\r\n"), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\r'), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\n'), QLatin1String("<CF>"));
+    safe.remove(QChar(0));
     return safe;
 }
 

@@ -389,6 +389,36 @@ private slots:
         QCOMPARE(line.section('|', 3, 3).section('~', 1, 1), QStringLiteral("one<CF>two"));
     }
 
+    // A received roster holding NUL bytes: the imported player is saved without them, so the
+    // team, closed and opened again, opens (a team file with a NUL is taken for a damaged one).
+    void nulBytesOfAnImportedRosterAreNotSaved()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", QByteArray("Sa\0m Rivers,2,1 Ma\0in St,Town\r\n", 31));
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->setValue(true);
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        d.chkName.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse_Click();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  1 players ?"));
+        d.cmdImport_Click(2);
+        d.close();
+        flushDeletes();
+        QVERIFY(!readBytes(t.dataFolder() + "tigers.tm").contains('\0'));
+        QVERIFY(!readBytes(t.dataFolder() + "tigers.CAR").contains('\0'));
+        menuClose_Click(t.app());
+        QVERIFY(!TeamIsOpen(t.app()));
+
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("tigers.tm")));
+        frmTeamsOpen &again = liveWindow(t);
+        QCOMPARE(roster(again), QStringList{QStringLiteral("Sam Rivers")});
+        again.lstPlayers.setListIndex(0);
+        QCOMPARE(again.txtAddress.Text(), QStringLiteral("1 Main St"));
+    }
+
     void importAllStopsAtTheLimitWithOneMessage()
     {
         TestApp t;
