@@ -202,6 +202,9 @@ public:
 
     void writeLine(const QString &line) { m_out.writeLine(line); }
 
+    // The member being written goes unplaced: its file is dropped.
+    void dropOpen() { m_out.cancel(); }
+
     // The member's file written whole, waiting for its place; it takes the permissions of the
     // file it replaces.
     void finishOrThrow()
@@ -426,6 +429,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
         }
         in.openOrThrow(archivePath);
         bool writingTeamFile = false;
+        QString openMember;
         int replaced = 0, teamLines = 0;
         while (!in.atEnd()) {
             const QString line = in.readLineOrThrow();
@@ -445,6 +449,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
                 ShowProgress(app, qMin(100, 100 * replaced / (teamLines + 5)), 1,
                              QStringLiteral("Un-Archiving File: ") + member);
                 unpacked.openOrThrow(member);
+                openMember = member;
                 writingTeamFile = teamFile;
             } else if (trimBlanks(line) == MemberEnd) {
                 unpacked.finishOrThrow();
@@ -454,7 +459,14 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
                     ++teamLines;
             }
         }
-        unpacked.finishOrThrow();
+        // A member the archive ends in, without its end line, was cut short (a mail or a copy
+        // that stopped part way): it is left out, so that it takes no whole file's place.
+        if (unpacked.isOpen()) {
+            unpacked.dropOpen();
+            leftOut.add(openMember, QStringLiteral("the archive ends inside it, so it is not complete"));
+            if (writingTeamFile)
+                teamFileThere = false;
+        }
         in.close();
     } catch (const RunError &e) {
         // Nothing of the archive replaces anything then: the new files go.
