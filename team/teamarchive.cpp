@@ -13,6 +13,7 @@
 #include "team/archivemembers.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
+#include "team/teamfile.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 #include "team/teamwindowsteps.h"
@@ -310,6 +311,17 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder)
     const QString dir = FileNames::withSlash(folder);
     const QString archivePath = dir + stem + QStringLiteral(".ar");
 
+    // A damaged team or career file (no bytes, or random ones) would make an archive that
+    // replaces the one there, which may be whole: nothing is written.
+    for (const QString &suffix : {QStringLiteral(".tm"), QStringLiteral(".CAR")}) {
+        const QString path = FileNames::find(dir, stem + suffix);
+        if (!TeamFile::isDamaged(path))
+            continue;
+        app.prompts().msgBox(QStringLiteral("Problem with file ") + path
+                                 + QStringLiteral("\r\rThe file is damaged, so no archive was made."),
+                             Mb::OK | Mb::Exclamation);
+        return false;
+    }
     ProgressGuard progress{app};
     ShowProgress(app, 0, 1, stem);
     TextFileReader teamFile;

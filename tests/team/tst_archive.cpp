@@ -202,6 +202,36 @@ private slots:
         QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, other.path());
     }
 
+    // A damaged team or career file makes no archive: the one there stays as it was.
+    void aDamagedTeamMakesNoArchive_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty team file") << "sample.tm" << QByteArray();
+        QTest::newRow("random career file") << "sample.CAR" << QByteArray("Car\0\x9f\x01eer\0", 10);
+    }
+    void aDamagedTeamMakesNoArchive()
+    {
+        QFETCH(QString, member);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        put(t.dataFolder(), sampleTeam());
+        put(t.dataFolder(), {{member, bytes}});
+        const QByteArray old = "old archive\r\n";
+        put(t.dataFolder(), {{"sample.ar", old}});
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + t.dataFolder() + member
+                                              + QStringLiteral("\r\rThe file is damaged, so no archive was made."));
+
+        mnuArchive_Click(t.app());
+
+        QCOMPARE(readBytes(t.dataFolder() + "sample.ar"), old);
+        QCOMPARE(t.prompts().messages().size(), 3);
+        QVERIFY(!progressShown(t));
+    }
+
     void cancelInTheTeamDialogEndsTheCommand()
     {
         TestApp t;
