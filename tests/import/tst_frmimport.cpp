@@ -113,6 +113,29 @@ private slots:
         QVERIFY(seasons.at(2).startsWith("2025\t5\t6\t"));
     }
 
+    // A damaged team file (no bytes, random bytes) lists no players: it is named as a file that
+    // cannot be read, and nothing can be imported from it.
+    void aDamagedTeamFileListsNoPlayers_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("random bytes") << QByteArray("Li\0ons|2026|\r\n\x02\x03|||\r\nA\0l|1|~~|~~\r\n", 34);
+    }
+    void aDamagedTeamFileListsNoPlayers()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        writeFile(other + "lions.tm", bytes);
+        frmImport &d = showDialog(t, w);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + other + "lions.tm");
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        QCOMPARE(d.lstNewPlayers.ListCount(), 0);
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QCOMPARE(roster(w), QStringList());
+    }
+
     // Under the team-file source only a team file lists players: another file of that team is
     // refused, and nothing of the player shown before can be imported through it.
     void otherFilesOfATeamListNoPlayers()
