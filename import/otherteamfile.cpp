@@ -1,6 +1,8 @@
 #include "import/otherteamfile.h"
 
+#include "platform/runerror.h"
 #include "platform/textfile.h"
+#include "team/teamfile.h"
 
 #include <QFileInfo>
 
@@ -36,6 +38,11 @@ PlayerList listPlayers(const QString &path)
     TextFileReader reader;
     if (!reader.open(path)) {
         list.status = statusOf(reader);
+        return list;
+    }
+    // A file of no bytes or of random ones is no team: none of its lines is a player.
+    if (TeamFile::isDamaged(path)) {
+        list.status = {RunError::DeviceIO, path + QStringLiteral(": the file is damaged")};
         return list;
     }
     QString line;

@@ -2,6 +2,7 @@
 
 #include "live/picklists.h"
 #include "platform/textfile.h"
+#include "team/teamfile.h"
 
 #include <QFileInfo>
 
@@ -31,6 +32,12 @@ OpponentRoster readOpponentRoster(const QString &path, const QString &ownTeamFil
 
     TextFileReader reader;
     roster.opened = reader.open(path);
+    // A file of no bytes or of random ones is no team's roster: none of its lines is listed.
+    if (roster.opened && TeamFile::isDamaged(path)) {
+        reader.close();
+        roster.players << QStringLiteral("------------") << QStringLiteral("Add Player..");
+        return roster;
+    }
     if (roster.opened) {
         int lineNumber = 0;
         QString line;

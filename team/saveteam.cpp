@@ -175,7 +175,12 @@ void SaveTeamFile(App &app)
         saveFailed(app, kept.number, notSaved);
         return;
     }
-    if (FileStatus kept = keepPreviousCopy(folder, careerName, stem + QStringLiteral(".CAK")); !kept) {
+    // A damaged career file (it was not read at the open) is no copy to keep: the one kept
+    // before it stays.
+    if (FileStatus kept = TeamFile::isDamaged(folder + careerName)
+                              ? FileStatus{}
+                              : keepPreviousCopy(folder, careerName, stem + QStringLiteral(".CAK"));
+        !kept) {
         dropNewFiles();
         saveFailed(app, kept.number, careerNotSaved);
         return;

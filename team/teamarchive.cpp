@@ -13,6 +13,7 @@
 #include "team/archivemembers.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
+#include "team/teamfile.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 #include "team/teamwindowsteps.h"
@@ -202,6 +203,9 @@ public:
 
     void writeLine(const QString &line) { m_out.writeLine(line); }
 
+    // The member being written goes unplaced: its file is dropped.
+    void dropOpen() { m_out.cancel(); }
+
     // The member's file written whole, waiting for its place; it takes the permissions of the
     // file it replaces.
     void finishOrThrow()
@@ -307,6 +311,17 @@ bool WriteTeamArchive(App &app, QString &fileName, QString &folder)
     const QString dir = FileNames::withSlash(folder);
     const QString archivePath = dir + stem + QStringLiteral(".ar");
 
+    // A damaged team or career file (no bytes, or random ones) would make an archive that
+    // replaces the one there, which may be whole: nothing is written.
+    for (const QString &suffix : {QStringLiteral(".tm"), QStringLiteral(".CAR")}) {
+        const QString path = FileNames::find(dir, stem + suffix);
+        if (!TeamFile::isDamaged(path))
+            continue;
+        app.prompts().msgBox(QStringLiteral("Problem with file ") + path
+                                 + QStringLiteral("\r\rThe file is damaged, so no archive was made."),
+                             Mb::OK | Mb::Exclamation);
+        return false;
+    }
     ProgressGuard progress{app};
     ShowProgress(app, 0, 1, stem);
     TextFileReader teamFile;
@@ -426,6 +441,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
         }
         in.openOrThrow(archivePath);
         bool writingTeamFile = false;
+        QString openMember;
         int replaced = 0, teamLines = 0;
         while (!in.atEnd()) {
             const QString line = in.readLineOrThrow();
@@ -445,6 +461,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
                 ShowProgress(app, qMin(100, 100 * replaced / (teamLines + 5)), 1,
                              QStringLiteral("Un-Archiving File: ") + member);
                 unpacked.openOrThrow(member);
+                openMember = member;
                 writingTeamFile = teamFile;
             } else if (trimBlanks(line) == MemberEnd) {
                 unpacked.finishOrThrow();
@@ -454,7 +471,14 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
                     ++teamLines;
             }
         }
-        unpacked.finishOrThrow();
+        // A member the archive ends in, without its end line, was cut short (a mail or a copy
+        // that stopped part way): it is left out, so that it takes no whole file's place.
+        if (unpacked.isOpen()) {
+            unpacked.dropOpen();
+            leftOut.add(openMember, QStringLiteral("the archive ends inside it, so it is not complete"));
+            if (writingTeamFile)
+                teamFileThere = false;
+        }
         in.close();
     } catch (const RunError &e) {
         // Nothing of the archive replaces anything then: the new files go.

@@ -16,6 +16,7 @@
 #include "team/backupcounter.h"
 #include "team/frmconfirmreplace.h"
 #include "team/teamfamily.h"
+#include "team/teamfile.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 #include "team/teamwindowsteps.h"
@@ -806,6 +807,18 @@ TeamCopyResult CopyTeamFiles(App &app, const TeamCopyRequest &r)
     ShowProgress(app, 5, 1, op + teamShown);
     if (teamPath.isEmpty())
         throw RunError(RunError::FileNotFound, teamShown);
+    // A damaged team or career file (no bytes, or random ones) would take the place of a whole
+    // one in the target: nothing is copied, and the command ends as after a Cancel.
+    for (const QString &damaged : {teamPath, family.path(QStringLiteral(".CAR"))}) {
+        if (damaged.isEmpty() || !TeamFile::isDamaged(damaged))
+            continue;
+        app.prompts().msgBox(QStringLiteral("Problem with file ") + damaged
+                                 + QStringLiteral("\r\rThe file is damaged, so nothing was copied.  ") + folderText(r.target)
+                                 + QStringLiteral(" is as it was."),
+                             Mb::OK | Mb::Exclamation);
+        result.cancelled = true;
+        return result;
+    }
     Staging staging(r.target);
     if (!staging.isValid()) {
         result.teamFileNotWritten = true;

@@ -43,7 +43,7 @@ struct TeamCopyRequest {
 struct TeamCopyResult {
     FileStatus status;               // why the copy failed, naming the file; the target then as it was
     bool teamFileNotWritten = false; // the failure is the team file's own copy
-    bool cancelled = false;          // the user stopped the pass
+    bool cancelled = false;          // the user stopped the pass, or a damaged team or career file was named
     int gameListLines = 0;           // lines of the game list copied
     // A step after the outcome that failed as well: an old member that could not be put back
     // after a failure, or a set-aside old member or the staging folder that could not be removed.

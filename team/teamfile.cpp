@@ -7,6 +7,7 @@
 #include "team/teamfamily.h"
 #include "team/teamtext.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -16,28 +17,33 @@ constexpr int LineupCount = 10;
 constexpr int LineupPositions = 17;
 
 // A field as it may be stored: a "|" would shift the fields after it and a line break would
-// split the team line, so breaks become "<CF>" and bars are dropped.
+// split the team line, so breaks become "<CF>" and bars are dropped. A NUL (from an imported
+// file) is dropped too: a file holding one is taken for a damaged one when it is read.
 QString storedField(const QString &text)
 {
-    if (!text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char('|')) && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QChar(0)))
         return text;
     QString safe = text;
     safe.replace(QLatin1String("\r\n"), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\r'), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\n'), QLatin1String("<CF>"));
     safe.remove(QLatin1Char('|'));
+    safe.remove(QChar(0));
     return safe;
 }
 
-// A career row keeps its bars (they close the earlier seasons) but never breaks its line.
+// A career row keeps its bars (they close the earlier seasons) but never breaks its line, and
+// holds no NUL.
 QString storedCareerRow(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')) && !text.contains(QChar(0)))
         return text;
     QString safe = text;
     safe.replace(QLatin1String("\r\n"), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\r'), QLatin1String("<CF>"));
     safe.replace(QLatin1Char('\n'), QLatin1String("<CF>"));
+    safe.remove(QChar(0));
     return safe;
 }
 
@@ -169,6 +175,11 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
             return readerFailure();
         if (++n > limit)
             return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
+        // No team file the program writes holds a NUL: such a file is damaged (a disk error, a
+        // file of another kind under the team's name), and read as a roster its save would put
+        // it over the backup copy that could mend it.
+        if (text.contains(QChar(0)))
+            return {RunError::DeviceIO, path + QStringLiteral(": the file is damaged")};
         lines.TeamLineCount = n;
         const Fields fields = splitLine(text);
         lines.PlayerNames[n] = fields.name;
@@ -182,12 +193,33 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
     }
     if (reader.errorNumber() != 0)
         return readerFailure();
+    // Every team file holds at least its header line; one of no bytes was cut short.
+    if (n == 0)
+        return {RunError::InputPastEnd, path + QStringLiteral(": the file is empty")};
     // Lines 1 and 2 are the header: a shorter file reads them as empty, so the first player
     // added goes to line 3 and not into the line-up line.
     lines.TeamLineCount = std::max(lines.TeamLineCount, std::min(2, limit));
     if (limit >= 2)
         readLineupText(lines.PlayerNames.at(2), lines);
     return {};
+}
+
+bool TeamFile::isDamaged(const QString &path)
+{
+    QFile file(FileNames::findPath(path));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.size() == 0)
+        return true;
+    constexpr qint64 Chunk = 1 << 16;
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.read(Chunk);
+        if (bytes.isEmpty())
+            break;
+        if (bytes.contains('\0'))
+            return true;
+    }
+    return false;
 }
 
 bool TeamFile::readCareerFile(const QString &path, TeamLines &lines)

@@ -30,8 +30,13 @@ public:
     // Reads every line into lines 1.. of `lines` (which the caller has reset), counting
     // TeamLineCount and HighestPlayerNumber (the largest leading number of a player key) and
     // reading FieldLineups from line 2. The reader's error when the file cannot be read; a file
-    // of more lines than the arrays hold is refused with 9 (subscript out of range).
+    // of more lines than the arrays hold is refused with 9 (subscript out of range), a damaged
+    // one (see isDamaged) with 62 or 57.
     static FileStatus readTeamFile(const QString &path, TeamLines &lines);
+
+    // True for a team or career file that is there but damaged: of no bytes, or holding a NUL.
+    // The program writes neither (each file has its header line, and typed text has no NUL).
+    static bool isDamaged(const QString &path);
 
     // Reads the career pairs into CareerLines (the first pair skipped; pair k after it is line
     // k + 1). False when the file cannot be opened; rows read before a failure stay.

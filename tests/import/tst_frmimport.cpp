@@ -113,6 +113,29 @@ private slots:
         QVERIFY(seasons.at(2).startsWith("2025\t5\t6\t"));
     }
 
+    // A damaged team file (no bytes, random bytes) lists no players: it is named as a file that
+    // cannot be read, and nothing can be imported from it.
+    void aDamagedTeamFileListsNoPlayers_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("random bytes") << QByteArray("Li\0ons|2026|\r\n\x02\x03|||\r\nA\0l|1|~~|~~\r\n", 34);
+    }
+    void aDamagedTeamFileListsNoPlayers()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString other = placeOtherTeam(t);
+        writeFile(other + "lions.tm", bytes);
+        frmImport &d = showDialog(t, w);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + other + "lions.tm");
+        browse(t, d, 2, other, QStringLiteral("lions.tm"));
+        QCOMPARE(d.lstNewPlayers.ListCount(), 0);
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QCOMPARE(roster(w), QStringList());
+    }
+
     // Under the team-file source only a team file lists players: another file of that team is
     // refused, and nothing of the player shown before can be imported through it.
     void otherFilesOfATeamListNoPlayers()
@@ -387,6 +410,36 @@ private slots:
         QCOMPARE(line.section('|', 3, 3).count('~'), 3);
         QVERIFY(!line.contains('\t'));
         QCOMPARE(line.section('|', 3, 3).section('~', 1, 1), QStringLiteral("one<CF>two"));
+    }
+
+    // A received roster holding NUL bytes: the imported player is saved without them, so the
+    // team, closed and opened again, opens (a team file with a NUL is taken for a damaged one).
+    void nulBytesOfAnImportedRosterAreNotSaved()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", QByteArray("Sa\0m Rivers,2,1 Ma\0in St,Town\r\n", 31));
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->setValue(true);
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        d.chkName.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse_Click();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  1 players ?"));
+        d.cmdImport_Click(2);
+        d.close();
+        flushDeletes();
+        QVERIFY(!readBytes(t.dataFolder() + "tigers.tm").contains('\0'));
+        QVERIFY(!readBytes(t.dataFolder() + "tigers.CAR").contains('\0'));
+        menuClose_Click(t.app());
+        QVERIFY(!TeamIsOpen(t.app()));
+
+        QVERIFY(openByName(t, t.dataFolder(), QStringLiteral("tigers.tm")));
+        frmTeamsOpen &again = liveWindow(t);
+        QCOMPARE(roster(again), QStringList{QStringLiteral("Sam Rivers")});
+        again.lstPlayers.setListIndex(0);
+        QCOMPARE(again.txtAddress.Text(), QStringLiteral("1 Main St"));
     }
 
     void importAllStopsAtTheLimitWithOneMessage()

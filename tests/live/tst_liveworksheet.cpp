@@ -455,6 +455,36 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A damaged file chosen as the opponent's team (no bytes, random bytes) lists no names from
+    // it and says that it is no team file, as for a file that cannot be read.
+    void aDamagedOpponentFileListsNoNames_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("random bytes") << QByteArray("N\xe9\0rth|1|\r\n\x01|||\r\nA\0l|2|~~~~~~~~~|~~~7\r\n", 39);
+    }
+    void aDamagedOpponentFileListsNoNames()
+    {
+        QFETCH(QByteArray, bytes);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        const QString opponent = l.path(QStringLiteral("north.tm"));
+        QFile file(opponent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const QString caption = w.lblOffensiveTeam[1]->Caption();
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Select a Brindlecap team file for the opposing team."));
+        l.prompts().answerOpen(opponent);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("An error occured trying to open the Opponents Team File.  "
+                                                         "Make sure this file was created with Brindlecap"));
+        w.cmdOpponent_Click();
+        QCOMPARE(items(*w.cmbTeam[1]), (QStringList{"", "Opponents", "------------", "Add Player.."}));
+        QCOMPARE(items(*w.cmbPlay[1]), QStringList{QString()});
+        QCOMPARE(w.lblOffensiveTeam[1]->Caption(), caption);
+        l.closeWorksheet();
+    }
+
     // The manual is a document of the install folder; a missing one is named as tried.
     void manualAndAbout()
     {

@@ -202,6 +202,36 @@ private slots:
         QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, other.path());
     }
 
+    // A damaged team or career file makes no archive: the one there stays as it was.
+    void aDamagedTeamMakesNoArchive_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty team file") << "sample.tm" << QByteArray();
+        QTest::newRow("random career file") << "sample.CAR" << QByteArray("Car\0\x9f\x01eer\0", 10);
+    }
+    void aDamagedTeamMakesNoArchive()
+    {
+        QFETCH(QString, member);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        put(t.dataFolder(), sampleTeam());
+        put(t.dataFolder(), {{member, bytes}});
+        const QByteArray old = "old archive\r\n";
+        put(t.dataFolder(), {{"sample.ar", old}});
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + t.dataFolder() + member
+                                              + QStringLiteral("\r\rThe file is damaged, so no archive was made."));
+
+        mnuArchive_Click(t.app());
+
+        QCOMPARE(readBytes(t.dataFolder() + "sample.ar"), old);
+        QCOMPARE(t.prompts().messages().size(), 3);
+        QVERIFY(!progressShown(t));
+    }
+
     void cancelInTheTeamDialogEndsTheCommand()
     {
         TestApp t;
@@ -366,6 +396,51 @@ private slots:
         QVERIFY(TeamIsOpen(t.app()));
         // The open goes on with the archive's own stem, found whatever its letter case.
         QCOMPARE(t.app().record<TeamState>().TeamFileName, QStringLiteral("SAMPLE.tm"));
+    }
+
+    // An archive cut short (a mail or a copy that stopped part way) ends inside a member: that
+    // member is left out and named, so that it takes no whole file's place; the members before
+    // it are unpacked, and File > Open Team goes on.
+    void aCutArchiveLeavesTheCutMemberOut_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("cut in the career file")
+            << QByteArray("Database File:x.tm\r\nNew|2026|1|\r\n|||\r\nAl|1|~~~~~~~~~|~~~\r\nDatabase File End:\r\n"
+                          "Database File:x.1\r\nAl\r\nDatabase File End:\r\nDatabase File:x.CAR\r\nCareer Da")
+            << "x.CAR" << true;
+        QTest::newRow("cut in the team file")
+            << QByteArray("Database File:x.tm\r\nNew|2026|1|\r\n|||\r\nAl|1|~~~") << "x.tm" << false;
+    }
+    void aCutArchiveLeavesTheCutMemberOut()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, member);
+        QFETCH(bool, opens);
+        TestApp t;
+        startUp(t);
+        const QByteArray career = "Career Database\r\n\r\n\r\n\r\n\r\n\r\n2025\t 3\t|\r\n";
+        put(t.dataFolder(), {{"x.ar", archive}, {"x.CAR", career}});
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("x.ar"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("These files of the archive x.ar were left out:\r\r") + member
+                                              + QStringLiteral(": the archive ends inside it, so it is not complete"));
+        if (!opens)
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file"));
+        menuOpenFile_Click(t.app());
+
+        QCOMPARE(TeamIsOpen(t.app()), opens);
+        QCOMPARE(readBytes(t.dataFolder() + "x.CAR"), career);
+        QCOMPARE(QFile::exists(t.dataFolder() + "x.tm"), opens);
+        if (opens) {
+            QCOMPARE(readBytes(t.dataFolder() + "x.1"), QByteArray("Al\r\n"));
+            QCOMPARE(t.app().record<TeamState>().lines.PlayerNames[3], QStringLiteral("Al"));
+        }
+        QCOMPARE(t.prompts().messages().size(), opens ? 1 : 2);
+        // No staging folder is left behind.
+        const QStringList left =
+            QDir(t.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral("~"));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 
     void memberLinesAreReadWithoutTheirBlanks()

@@ -954,6 +954,68 @@ private slots:
         QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, QString());
     }
 
+    // A damaged team or career file (no bytes, or random ones with NULs) is never copied over a
+    // whole set: the backup, the restore and the menu's restore name it and copy nothing.
+    void aDamagedTeamIsNotCopied_data()
+    {
+        QTest::addColumn<int>("mode"); // 0 backup, 1 restore, 2 the menu's restore
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray random;
+        for (int k = 0; k < 700; ++k)
+            random += char((k * 131 + 5) % 256);
+        QTest::newRow("backup of an empty team file") << 0 << "eagles.tm" << QByteArray();
+        QTest::newRow("backup of a damaged career file") << 0 << "eagles.CAR" << random;
+        QTest::newRow("restore of a damaged team file") << 1 << "eagles.tm" << random;
+        QTest::newRow("restore of an empty career file") << 1 << "eagles.CAR" << QByteArray();
+        QTest::newRow("menu restore of a damaged team file") << 2 << "eagles.tm" << random;
+    }
+    void aDamagedTeamIsNotCopied()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, member);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        const QString backup = makeFolder(t, QStringLiteral("bk"));
+        copyTeam(backup);
+        // The damaged set: the team's own for a backup, the backup's for a restore.
+        const QString from = mode == 0 ? data : backup;
+        const QString to = mode == 0 ? backup : data;
+        write(from + QLatin1Char('/') + member, bytes);
+        const QMap<QString, QByteArray> before = contents(to);
+
+        const QString told = QStringLiteral("Problem with file ") + from + QLatin1Char('/') + member;
+        if (mode == 2) {
+            answerFileDialog(t, backup, QStringLiteral("eagles.tm"));
+            t.prompts().answerMsg(Answer::OK, t.dataFolder() + QStringLiteral("eagles.tm  currently exists and will be "
+                                                                               "overwritten \r\rOk to replace team ?"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to restore eagles.tm from drive ") + backup
+                                                  + QStringLiteral(" to ") + t.dataFolder());
+            t.prompts().answerMsg(Answer::OK, told);
+            menuBackupA_Click(t.app(), 3);
+        } else {
+            setModified(to + QStringLiteral("/eagles.tm"), QDateTime(QDate(2026, 9, 1), QTime(8, 0)));
+            setModified(from + QStringLiteral("/eagles.tm"), QDateTime(QDate(2026, 9, 5), QTime(12, 0)));
+            answerReplaceYes(t);
+            if (mode == 0)
+                scriptBackup(t, backup);
+            else
+                scriptRestore(t, backup, data);
+            t.prompts().answerMsg(Answer::OK, told);
+            BackupOrRestoreTeam(t.app(), mode == 0 ? BackupMode::Backup : BackupMode::Restore);
+        }
+
+        QCOMPARE(contents(to), before);
+        QVERIFY(t.prompts().messages().last().contains(QStringLiteral("nothing was copied")));
+        for (const QString &shown : t.prompts().messages())
+            QVERIFY2(!shown.contains(QLatin1String("Complete")), qPrintable(shown));
+        QVERIFY(!LiveTeamWindow(t.app()));
+        QCOMPARE(lastBackup(t), QString());
+        QVERIFY(!t.app().window<frmStatus>().isVisible());
+    }
+
     void menuRestoreIntoTheDataFolder()
     {
         TestApp t;

@@ -217,6 +217,95 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
     }
 
+    // A team file of no bytes, or one holding NUL bytes (a disk error, random bytes under the
+    // team's name), is no roster: File > Open Team says so and opens nothing, so no save can put
+    // it over the backup copy, which then opens.
+    void damagedTeamFileIsRefusedAndItsBackupOpens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray random;
+        for (int k = 0; k < 1200; ++k)
+            random += char((k * 151 + 7) % 256);
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("random bytes") << random;
+        QTest::newRow("zeros after the header") << QByteArray("Lions|2026|1|2|\r\n") + QByteArray(512, '\0');
+    }
+    void damagedTeamFileIsRefusedAndItsBackupOpens()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        startUpInDataFolder(t);
+        placeLions(t.dataFolder());
+        QVERIFY(QFile::rename(t.dataFolder() + "lions.tm", t.dataFolder() + "lions.bak"));
+        writeFile(t.dataFolder() + "lions.tm", bytes);
+        const QByteArray backup = readBytes(t.dataFolder() + "lions.bak");
+        const QByteArray career = readBytes(t.dataFolder() + "lions.CAR");
+
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("lions.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + t.dataFolder() + " lions.tm");
+        menuOpenFile_Click(t.app());
+
+        QVERIFY(!TeamIsOpen(t.app()));
+        QVERIFY(!LiveTeamWindow(t.app()));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), bytes);
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), backup);
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), career);
+
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("lions.bak"));
+        menuOpenFile_Click(t.app());
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(roster(liveWindow(t)).size(), 3);
+        QCOMPARE(t.prompts().messages().size(), 1);
+    }
+
+    // A damaged career file (no bytes, or random bytes with NULs) is named when the team opens
+    // and its seasons are not read; the save that follows writes it anew and leaves the copy
+    // kept at the last save (".CAK") as it was, instead of putting the damaged file there.
+    void damagedCareerFileIsNamedAndItsPreviousCopyKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray random;
+        for (int k = 0; k < 900; ++k)
+            random += char((k * 197 + 3) % 256);
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("random bytes") << random;
+    }
+    void damagedCareerFileIsNamedAndItsPreviousCopyKept()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        startUpInDataFolder(t);
+        placeLions(t.dataFolder());
+        QVERIFY(QFile::copy(t.dataFolder() + "lions.CAR", t.dataFolder() + "lions.CAK"));
+        const QByteArray kept = readBytes(t.dataFolder() + "lions.CAK");
+        writeFile(t.dataFolder() + "lions.CAR", bytes);
+
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("lions.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + t.dataFolder() + "lions.CAR");
+        menuOpenFile_Click(t.app());
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QVERIFY(t.prompts().messages().first().contains(QStringLiteral("lions.CAK")));
+        frmTeamsOpen &w = liveWindow(t);
+        QCOMPARE(roster(w).size(), 3);
+        QVERIFY(team(t).lines.CareerLines[1][3].isEmpty());
+
+        w.txtPhone.userType(QStringLiteral("9"));
+        w.cmdSavePlayer.userClick();
+
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), kept);
+        const QByteArray written = readBytes(t.dataFolder() + "lions.CAR");
+        QVERIFY(!written.isEmpty());
+        QVERIFY(!written.contains('\0'));
+        const QString phone = team(t).lines.PlayerRosterInfo[3];
+        QVERIFY(phone.section(QLatin1Char('~'), 0, 0).contains(QLatin1Char('9')));
+        QVERIFY(readBytes(t.dataFolder() + "lions.tm").contains(phone.toLatin1()));
+        // Saved again, the career file is whole and becomes the kept copy as usual.
+        w.txtPhone.userType(QStringLiteral("8"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), written);
+    }
+
     void archiveIsUnpackedAndOpened()
     {
         TestApp t;

@@ -255,7 +255,8 @@ private slots:
         QTest::newRow("many more") << 40 << 9 << 4;
         // The header lines are always there, so a first player goes to line 3.
         QTest::newRow("one line") << 1 << 0 << 2;
-        QTest::newRow("empty file") << 0 << 0 << 2;
+        // No team file is written without its header line: one of no bytes was cut short.
+        QTest::newRow("empty file") << 0 << 62 << 0;
     }
 
     void teamFileLength()
