@@ -165,6 +165,8 @@ void frmGames::buildFrame()
     lblOrderNumber.setAlignment(Label::AlignRight);
     lstOrder.Move(60, 3260, 2720, 3060);
     cmdAddPlayer.Move(60, 6400, 1340, 360);
+    // Alt+P opens the Players menu, whose first item does what the button does.
+    cmdAddPlayer.yieldAccessKey(QKeySequence(Qt::ALT | Qt::Key_P));
     cmdAutoAddPlayer.setVisible(false);
     cmdlstOrder.setVisible(false);
     cmdSaveGame.Move(PageLeft, 6800, 1500, 380);

@@ -69,6 +69,20 @@ QString CommandButton::Caption() const
 void CommandButton::setCaption(const QString &caption)
 {
     m_button->setText(caption);
+    dropYieldedKey();
+}
+
+void CommandButton::yieldAccessKey(const QKeySequence &keys)
+{
+    m_yielded = keys;
+    dropYieldedKey();
+}
+
+// Qt makes the access key anew with every caption.
+void CommandButton::dropYieldedKey()
+{
+    if (!m_yielded.isEmpty() && m_button->shortcut() == m_yielded)
+        m_button->setShortcut(QKeySequence());
 }
 
 QShortcut *CommandButton::makeShortcut(Qt::Key key)

@@ -23,6 +23,9 @@ public:
     void setDefault(bool on);
     bool Cancel() const { return m_cancel; }
     void setCancel(bool on);
+    // The caption's access key, when it is `keys`, does not press the button: a menu of the
+    // same window has that letter, and a letter two of them share only moved the focus.
+    void yieldAccessKey(const QKeySequence &keys);
 
     // Always false: a button does not stay pressed.
     bool Value() const { return false; }
@@ -36,11 +39,13 @@ public:
 
 private:
     QShortcut *makeShortcut(Qt::Key key);
+    void dropYieldedKey();
     void pressedByKey();
 
     QPushButton *m_button;
     QPointer<QShortcut> m_defaultKeys[2];
     QPointer<QShortcut> m_cancelKey;
+    QKeySequence m_yielded;
     bool m_default = false;
     bool m_cancel = false;
 };

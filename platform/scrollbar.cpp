@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTimerEvent>
 #include <algorithm>
 
@@ -21,6 +23,29 @@ public:
     using QScrollBar::QScrollBar;
 
 protected:
+    // Tab stops on a bar as on any control, and Fusion draws no mark of the focus on a bar:
+    // the user saw the focus vanish. A focus frame shows where it went.
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QScrollBar::focusOutEvent(event);
+        update();
+    }
     void timerEvent(QTimerEvent *event) override
     {
         if (repeatAction() != SliderNoAction

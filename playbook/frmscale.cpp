@@ -208,7 +208,7 @@ frmScale::~frmScale()
 
 void frmScale::buildStyle()
 {
-    fraSymbols.Move(60, 30, 2610, 1635);
+    fraSymbols.Move(StyleFrameLeft, 30, 2610, 1635);
     for (int k = 0; k < 10; ++k) {
         // Icon 1 belongs to the formation selector; it is made there.
         if (k == 1)
@@ -230,14 +230,14 @@ void frmScale::buildStyle()
     lblCaption.setWordWrap(true);
     txtCaption.Move(1260, 810, 1215, 315);
 
-    fraPosition.Move(60, 1695, 2610, 600);
+    fraPosition.Move(StyleFrameLeft, 1695, 2610, 600);
     static const char *const positions[4] = {"Reset", "Prev", "Next", "Undo"};
     for (int k = 0; k < 4; ++k) {
         cmdPosition[size_t(k)] = std::make_unique<CommandButton>(fraPosition.widget(), QLatin1String(positions[k]));
         cmdPosition[size_t(k)]->Move(90 + k * 615, 225, 585, 315);
     }
 
-    fraArrow.Move(60, 2325, 2610, 975);
+    fraArrow.Move(StyleFrameLeft, 2325, 2610, 975);
     static const char *const arrows[3] = {"Direction", "Block", "No End"};
     for (int k = 0; k < 3; ++k) {
         Option3D1[size_t(k)] = std::make_unique<OptionButton>(fraArrow.widget(), &arrowGroup, QLatin1String(arrows[k]));
@@ -248,7 +248,7 @@ void frmScale::buildStyle()
                              twipsToPixels(240));
     }
 
-    fraLine.Move(60, 3330, 2610, 1215);
+    fraLine.Move(StyleFrameLeft, 3330, 2610, 1215);
     static const char *const lines[4] = {"Solid", "Dashed", "Dotted", "No Line"};
     for (int k = 0; k < 4; ++k) {
         optLine[size_t(k)] = std::make_unique<OptionButton>(fraLine.widget(), &lineGroup, QLatin1String(lines[k]));
@@ -260,8 +260,8 @@ void frmScale::buildStyle()
     m_lineSample->setGeometry(twipsToPixels(1230), twipsToPixels(630), twipsToPixels(1260), twipsToPixels(210));
     cmdColor.Move(1230, 840, 1260, 315);
 
-    cmdOk.Move(105, 4605, 1215, 330);
-    cmdCancel.Move(1410, 4605, 1215, 330);
+    cmdOk.Move(StyleSaveLeft, 4605, 1215, 330);
+    cmdCancel.Move(StyleCloseLeft, 4605, 1215, 330);
 
     for (int k = 0; k < 10; ++k) {
         if (k == 1)
@@ -330,7 +330,23 @@ void frmScale::showLayout(Layout layout)
         setWindowTitle(QStringLiteral("Formation Selector"));
         break;
     }
-    setFixedSize(twipsToPixels(width), twipsToPixels(DesignHeight));
+    // The style column alone was narrower than its title bar needs ("Style... ctor"): the
+    // window is made that wide, the column in its middle.
+    int shown = twipsToPixels(width);
+    int shift = 0;
+    if (layout == Layout::Style) {
+        shown = std::max(shown, titleBarWidth(*this, windowTitle()));
+        shift = pixelsToTwips((shown - twipsToPixels(StyleWidth)) / 2);
+    }
+    for (Frame *frame : {&fraSymbols, &fraPosition, &fraArrow, &fraLine})
+        frame->setLeft(StyleFrameLeft + shift);
+    cmdOk.setLeft(StyleSaveLeft + shift);
+    cmdCancel.setLeft(StyleCloseLeft + shift);
+    // Esc is the Cancel (Close) of the layout shown; one key per window, or none would act.
+    cmdCancel.setCancel(layout == Layout::Style);
+    cmdPlaybook[4]->setCancel(layout == Layout::Organizer);
+    cmdOkFormation[1]->setCancel(layout == Layout::Formation);
+    setFixedSize(shown, twipsToPixels(DesignHeight));
 }
 
 void frmScale::runModal()

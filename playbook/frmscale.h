@@ -112,8 +112,9 @@ struct ScaleDialogScript {
 enum class FormationUse { Playbook, Worksheet };
 
 // The style dialog "frmScale" in its three layouts:
-// - the style selector (modeless, 2730 twips wide): one symbol's caption, line style, end,
-//   colour and thickness, the size of all player symbols, and the position tools;
+// - the style selector (modeless, 2730 twips wide, or as wide as its title needs): one symbol's
+//   caption, line style, end, colour and thickness, the size of all player symbols, and the
+//   position tools;
 // - the play organizer (panelPlays, modal): renames, reorders and deletes plays and edits the
 //   playbook's description; nothing reaches the team window before "Save";
 // - the formation selector (panelFormation, modal): a formation and a defense from stored plays,
@@ -125,6 +126,8 @@ public:
     // The design size in twips; the layouts' widths.
     static constexpr int DesignWidth = 4920, DesignHeight = 5010;
     static constexpr int StyleWidth = 2730, FormationWidth = 5040;
+    // The left edges of the style column's frames and of its Save and Close buttons.
+    static constexpr int StyleFrameLeft = 60, StyleSaveLeft = 105, StyleCloseLeft = 1410;
     // The thickness the spin stops at.
     static constexpr int MaxThickness = 20;
 

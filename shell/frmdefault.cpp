@@ -1,6 +1,7 @@
 #include "shell/frmdefault.h"
 
 #include "platform/controlnames.h"
+#include "platform/dialoglook.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 // The dialog's face in twips: its outer size less the border and the caption bar.
@@ -19,6 +21,10 @@ constexpr int FaceWidth = 5700;
 constexpr int FaceHeight = 4590;
 constexpr int ButtonTop = 4215;
 constexpr int ButtonHeight = 315;
+constexpr int PanelWidth = 5595;
+constexpr int PanelHeight = 4185;
+// Save, Cancel and Reset, from the left.
+constexpr int ButtonLefts[] = {0, 1500, 2985, 4515};
 
 // A small keyboard, drawn rather than loaded so the dialog needs no picture file.
 QImage keyboardPicture()
@@ -48,11 +54,11 @@ frmDefault::frmDefault(App &app)
     setFixedSize(twipsToPixels(FaceWidth), twipsToPixels(FaceHeight));
     setModal(true);
 
-    PanelTextBox.Move((FaceWidth - 5595) / 2, 0, 5595, 4185);
+    PanelTextBox.Move((FaceWidth - PanelWidth) / 2, 0, PanelWidth, PanelHeight);
     PanelTextBox.setBevelOuter(Panel::Inset);
     PanelTextBox.setVisible(false);
 
-    TextBox.Move(45, 45, 5595 - 90, 4185 - 90);
+    TextBox.Move(45, 45, PanelWidth - 90, PanelHeight - 90);
     TextBox.setScrollBars(::TextBox::Vertical);
     if (auto *frame = qobject_cast<QFrame *>(TextBox.widget()))
         frame->setFrameShape(QFrame::NoFrame);
@@ -65,10 +71,9 @@ frmDefault::frmDefault(App &app)
 
     const QString captions[] = {QString(), QStringLiteral("&Save"), QStringLiteral("&Cancel"),
                                 QStringLiteral("&Reset")};
-    const int lefts[] = {0, 1500, 2985, 4515};
     for (int i = 1; i <= 3; ++i) {
         cmdOk[i] = std::make_unique<CommandButton>(this, captions[i]);
-        cmdOk[i]->Move(lefts[i], ButtonTop, 1095, ButtonHeight);
+        cmdOk[i]->Move(ButtonLefts[i], ButtonTop, 1095, ButtonHeight);
         cmdOk[i]->onClick = [this, i] { cmdOk_Click(i); };
     }
     cmdOk[3]->setVisible(false);
@@ -82,6 +87,16 @@ void frmDefault::setFilePath(const QString &path)
 {
     m_filePath = path;
     setWindowTitle(path);
+    // The caption is the file the text goes to; at the design width the title bar cut a full
+    // path down to "/tmp/home/.local/...brindlecap/types.dat". The dialog is made wide enough
+    // for it, as far as the screen allows: the text grows, the buttons stay in the middle.
+    const int width = std::max(twipsToPixels(FaceWidth), titleBarWidth(*this, path));
+    const int extra = pixelsToTwips(width) - FaceWidth;
+    setFixedSize(width, twipsToPixels(FaceHeight));
+    PanelTextBox.Move((FaceWidth - PanelWidth) / 2, 0, PanelWidth + extra, PanelHeight);
+    TextBox.Move(45, 45, PanelWidth + extra - 90, PanelHeight - 90);
+    for (int i = 1; i <= 3; ++i)
+        cmdOk[i]->setLeft(ButtonLefts[i] + extra / 2);
 }
 
 void frmDefault::showModal()

@@ -358,6 +358,22 @@ void frmCareer::setVisible(bool visible)
         m_loop->quit();
 }
 
+void frmCareer::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange)
+        return;
+    const int width = std::max(twipsToPixels(DialogWidth), titleBarWidth(*this, windowTitle()));
+    const int shift = (width - twipsToPixels(DialogWidth)) / 2;
+    if (width != this->width())
+        setFixedSize(width, twipsToPixels(DialogHeight));
+    if (shift == m_faceShift)
+        return;
+    for (QWidget *part : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        part->move(part->x() + shift - m_faceShift, part->y());
+    m_faceShift = shift;
+}
+
 void frmCareer::closeEvent(QCloseEvent *event)
 {
     // Closing the box is no order to print: it answers as Cancel on every face, and the

@@ -131,10 +131,15 @@ public:
 protected:
     // The close box answers as Cancel and keeps the dialog loaded.
     void closeEvent(QCloseEvent *event) override;
+    // A caption wider than the dialog's title bar ("Print Steps for Play: " and a long play
+    // name) widens the dialog, its face in the middle.
+    void changeEvent(QEvent *event) override;
 
 private:
 
     App &m_app;
+    // How far the face stands right of its design place, in pixels.
+    int m_faceShift = 0;
     QEventLoop *m_loop = nullptr;
     SplitSample *m_sample = nullptr;
 };

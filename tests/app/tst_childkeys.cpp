@@ -96,6 +96,8 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::newRow("game window, Alt+U") << "game" << int(Qt::Key_U) << "game Utilities";
         QTest::newRow("game window, Alt+H") << "game" << int(Qt::Key_H) << "game Help";
+        // The Add Player button shows the same letter: the menu has it, as a menu letter does.
+        QTest::newRow("game window, Alt+P") << "game" << int(Qt::Key_P) << "game Players";
         QTest::newRow("stat viewer, Alt+F") << "viewer" << int(Qt::Key_F) << "viewer File";
         QTest::newRow("stat viewer, Alt+H") << "viewer" << int(Qt::Key_H) << "viewer Help";
         QTest::newRow("team window, Alt+U") << "team" << int(Qt::Key_U) << "frame Utilities";
@@ -112,6 +114,7 @@ private slots:
         Mainmenu &frame = w.t.app().mainmenu();
         const std::map<QString, QMenu *> menus = {
             {"game Utilities", w.game->mnuUtilities->submenu()}, {"game Help", w.game->mnuHelp->submenu()},
+            {"game Players", w.game->mnuPlayerS->submenu()},
             {"viewer File", w.viewer->mnuFile->submenu()},     {"viewer Help", w.viewer->mnuHelp->submenu()},
             {"frame Utilities", frame.menuFile[3]->submenu()}, {"frame File", frame.menuFile[1]->submenu()}};
         QWidget *in = window == "game" ? static_cast<QWidget *>(w.game.data())
@@ -133,6 +136,19 @@ private slots:
             expected->close();
             settle();
         }
+        if (key != Qt::Key_P)
+            return;
+        // The button's caption made anew ("&Cancel" while its list is open, then back) keeps
+        // the letter with the menu.
+        w.game->cmdAddPlayer.userClick();
+        QCOMPARE(w.game->cmdAddPlayer.Caption(), QStringLiteral("&Cancel"));
+        w.game->cmdAddPlayer.userClick();
+        QCOMPARE(w.game->cmdAddPlayer.Caption(), QStringLiteral("Add &Player"));
+        QWidget *focus = w.focusIn(w.game);
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == expected);
+        expected->close();
     }
 
     // Ctrl+F5 in the game window is its View > Restore: the window comes back from maximized;

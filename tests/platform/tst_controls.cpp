@@ -938,6 +938,26 @@ private slots:
         QCOMPARE(changes, value == start ? QList<int>{} : QList<int>{value});
     }
 
+    // Tab from a box onto its spinner shows where the focus went, and Shift+Tab takes the mark
+    // away again: the bar drew no focus at all, so the focus seemed lost.
+    void spinnerShowsTheFocus()
+    {
+        Host host;
+        TextBox box(&host.window);
+        ScrollBar spinner(&host.window);
+        box.Move(0, 0, 1500, 300);
+        spinner.Move(1500, 0, 255, 495);
+        QVERIFY(host.show());
+        box.SetFocus();
+        const QImage plain = spinner.widget()->grab().toImage();
+        QTest::keyClick(box.widget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), spinner.widget());
+        QVERIFY(spinner.widget()->grab().toImage() != plain);
+        QTest::keyClick(spinner.widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), box.widget());
+        QCOMPARE(spinner.widget()->grab().toImage(), plain);
+    }
+
     void spinnerRestsAtZero()
     {
         Host host;

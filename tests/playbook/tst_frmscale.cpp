@@ -5,9 +5,13 @@
 #include "playbook/frmscale.h"
 #include "playbook/loadplaystep.h"
 #include "playbook/playbookfiles.h"
+#include "platform/dialoglook.h"
+#include "platform/twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <cstdlib>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
 
@@ -244,7 +248,12 @@ private slots:
         d.showStyleSelector(7);
         QVERIFY(d.isVisible());
         QCOMPARE(d.windowTitle(), QStringLiteral("Style Selector"));
-        QCOMPARE(d.width(), 182); // 2730 twips
+        // The style column (2730 twips) in a window wide enough for its whole title.
+        QVERIFY(d.width() >= titleBarWidth(d, d.windowTitle()));
+        const QRect column = d.fraSymbols.widget()->geometry();
+        QCOMPARE(column.width(), twipsToPixels(2610));
+        QVERIFY(std::abs(column.center().x() - d.rect().center().x()) <= 2);
+        QVERIFY(d.rect().contains(d.cmdCancel.widget()->geometry()));
         QCOMPARE(f.host.marks, std::vector<int>{7});
         QCOMPARE(d.lblIndex.Caption(), QStringLiteral("7"));
         for (int k = 0; k < 3; ++k)
@@ -261,6 +270,49 @@ private slots:
         // Opening stores nothing.
         QVERIFY(f.host.saves.empty());
         QCOMPARE(f.host.state.settings.lines[7].code, code);
+    }
+
+    // Esc is the Close or Cancel of the layout shown, pressed as the key arrives: the style
+    // selector closes, the organizer drops its edits, the formation selector copies nothing.
+    void escapeClosesEachLayout()
+    {
+        const auto escape = [](frmScale &d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Escape);
+        };
+        {
+            Fixture f;
+            frmScale &d = f.d();
+            d.showStyleSelector(7);
+            escape(d);
+            QVERIFY(!d.isVisible());
+            QCOMPARE(f.host.marks, (std::vector<int>{7, 0}));
+        }
+        {
+            Fixture f(QStringLiteral("organizer.sit"));
+            f.host.shownPlay = 0;
+            bool hidden = false;
+            f.onDialog([&](frmScale &d) {
+                d.cmdPlaybook[2]->userClick();
+                escape(d);
+                hidden = !d.isVisible();
+            });
+            f.d().showOrganizer();
+            QVERIFY(hidden);
+            QVERIFY(f.host.listsSet.empty());
+            QCOMPARE(f.host.rewrites, 0);
+        }
+        {
+            Fixture f;
+            f.onDialog([&](frmScale &d) {
+                d.cmbExistingPlays[0]->setListIndex(d.cmbExistingPlays[0]->ListCount() - 1);
+                escape(d);
+            });
+            QVERIFY(!f.d().showFormationSelector(FormationUse::Playbook));
+            QVERIFY(!f.host.changed);
+            QCOMPARE(f.host.images, designPlaces());
+        }
     }
 
     // A click on an option stores the code at once and saves the play.

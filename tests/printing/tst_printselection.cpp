@@ -1,7 +1,9 @@
 #include "findcontrol.h"
 #include "testapp.h"
 
+#include "platform/dialoglook.h"
 #include "platform/prompts.h"
+#include "platform/twips.h"
 #include "printing/dialogs/frmcareer.h"
 #include "printing/playbookprintoptions.h"
 #include "printing/printselectionfile.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <cstdlib>
 
 Q_DECLARE_METATYPE(QList<bool>)
 
@@ -537,6 +540,30 @@ private slots:
             listed << d.lstLineup.List(k);
         QCOMPARE(listed, entries);
         QCOMPARE(selection(d.lstLineup), selected);
+    }
+
+    // A long play name in the caption widens the dialog so its title bar shows it whole (it
+    // read "Print Steps for P... Sweep Right 34"), the face in the middle; a short caption
+    // gives the design width back, the face at its place.
+    void longPlayNameShowsWhole()
+    {
+        TestApp t;
+        frmCareer &d = dialogOverPlaybook(t, 4, 3);
+        writeLines(t.launchFolder() + QStringLiteral("book.sit"),
+                   {QStringLiteral("Book"), QStringLiteral("-1:0:4|2|-1| 0|Power Sweep Right 34| 1| 0|")});
+        const QPoint designPlace = d.panelPlays.widget()->pos();
+        d.optPlays[1]->userClick();
+        QCOMPARE(d.windowTitle(), QStringLiteral("Print Steps for Play: Power Sweep Right 34"));
+        QVERIFY(d.width() >= titleBarWidth(d, d.windowTitle()));
+        QVERIFY(d.width() > twipsToPixels(frmCareer::DialogWidth));
+        const QRect face = d.panelPlays.widget()->geometry();
+        QVERIFY(std::abs(face.center().x() - d.rect().center().x()) <= 2);
+        for (const Control *button : {static_cast<const Control *>(d.cmdOk[0].get()),
+                                      static_cast<const Control *>(d.cmdOk[1].get()), static_cast<const Control *>(&d.cmdPrinter)})
+            QVERIFY(d.rect().contains(button->widget()->geometry()));
+        d.optPlays[0]->userClick();
+        QCOMPARE(d.width(), twipsToPixels(frmCareer::DialogWidth));
+        QCOMPARE(d.panelPlays.widget()->pos(), designPlace);
     }
 
     void hoverTips_data()

@@ -2,10 +2,13 @@
 #include "shell/shellstate.h"
 #include "shell/textfileeditor.h"
 #include "testapp.h"
+#include "platform/dialoglook.h"
+#include "platform/twips.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -248,6 +251,40 @@ private slots:
         QVERIFY(closedByTheKey);
         QVERIFY(!resetShown);
         QCOMPARE(readBytes(path), Headings + "Att,Attempts\r\n");
+    }
+
+    // The caption is the path the text is saved to, shown whole: the title bar cut a data
+    // folder's path to ".../types.dat". The text and the buttons stay inside the dialog, and a
+    // short caption keeps the design width.
+    void theCaptionShowsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("a data folder's file") << QStringLiteral("Football Records/Hawks Season/types.dat") << true;
+        QTest::newRow("a bare name") << QStringLiteral("t.dat") << false;
+    }
+    void theCaptionShowsWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, wider);
+        TestApp t;
+        const QString path = wider ? t.dataFolder() + name : name;
+        int width = 0, title = 0;
+        bool inside = false;
+        QTimer::singleShot(0, [&] {
+            frmDefault *dialog = t.app().existing<frmDefault>();
+            width = dialog->width();
+            title = titleBarWidth(*dialog, dialog->windowTitle());
+            inside = dialog->rect().contains(dialog->PanelTextBox.widget()->geometry());
+            for (int i = 1; i <= 3; ++i)
+                inside = inside && dialog->rect().contains(dialog->cmdOk[i]->widget()->geometry());
+            QVERIFY(dialog->screen()->availableGeometry().width() >= width);
+            dialog->cmdOk[2]->userClick();
+        });
+        frmDefault::editFile(t.app(), path, QStringLiteral("Season\r\n"));
+        QCOMPARE(width >= title, true);
+        QVERIFY(inside);
+        QCOMPARE(width > twipsToPixels(5700), wider);
     }
 
     void looksRight()
