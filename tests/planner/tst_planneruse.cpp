@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
 
 // The planner as a user meets it: the real window with its cell editor and Table commands,
 // driven by clicks on cells, typing into the editor, its keys, spinners and pick lists.
@@ -659,6 +660,73 @@ private slots:
         QTest::keyClicks(u.focused(), QStringLiteral("30"));
         QCOMPARE(u.cell(1, 1), QStringLiteral("30"));
         QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
+    }
+
+    // The mouse wheel turned over the grid, or over the text box or closed list lying on the
+    // current cell, scrolls the grid: down by the grid's own scroll bar (three rows a notch),
+    // sideways by the window's scroll bar, a column a notch. The editing controls, which would
+    // stand over another row, go, and the grid takes the focus, until the next click on a cell.
+    void wheelScrollsTheGrid_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("col"); // the column clicked first
+        QTest::addColumn<QPoint>("turn");
+        QTest::addColumn<int>("topRow");
+        QTest::addColumn<int>("leftCol");
+        QTest::newRow("cells, down") << "cell" << 1 << QPoint(0, -120) << 4 << 0;
+        QTest::newRow("cells, two notches down") << "cell" << 1 << QPoint(0, -240) << 7 << 0;
+        QTest::newRow("text box, down") << "editor" << 1 << QPoint(0, -120) << 4 << 0;
+        QTest::newRow("closed list, down") << "editor" << 4 << QPoint(0, -120) << 4 << 0;
+        QTest::newRow("cells, sideways") << "cell" << 1 << QPoint(-120, 0) << 1 << 1;
+        QTest::newRow("text box, sideways") << "editor" << 1 << QPoint(-240, 0) << 1 << 2;
+        QTest::newRow("closed list, sideways") << "editor" << 4 << QPoint(-120, 0) << 1 << 1;
+    }
+    void wheelScrollsTheGrid()
+    {
+        QFETCH(QString, over);
+        QFETCH(int, col);
+        QFETCH(QPoint, turn);
+        QFETCH(int, topRow);
+        QFETCH(int, leftCol);
+        Use u;
+        u.clickTab(1); // the sideways bar takes the sheet's columns
+        u.g().setRows(40);
+        u.click(1, col);
+        Control &editor = col == 4 ? static_cast<Control &>(u.ed().cmbSelect) : u.ed().txtStatGrid;
+        QVERIFY(editor.Visible());
+        QVERIFY(u.hasFocus(editor));
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        QCOMPARE(u.g().topRow(), 1);
+
+        // The wheel event goes where the window system sends it: the widget under the pointer.
+        QWidget *target = nullptr;
+        QPoint at;
+        if (over == QLatin1String("cell")) {
+            const QRect cell = view.cellRectTwips(3, 2);
+            QVERIFY(!cell.isNull());
+            const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+            target = view.findChild<QAbstractItemView *>()->viewport();
+            at = target->mapFrom(&view, inView);
+        } else {
+            target = editor.widget();
+            if (auto *list = qobject_cast<QComboBox *>(target))
+                target = list->lineEdit();
+            at = target->rect().center();
+        }
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        view.sync();
+
+        QCOMPARE(u.g().topRow(), topRow);
+        QCOMPARE(u.g().leftCol(), leftCol);
+        QCOMPARE(u.w->HScroll1.Value(), leftCol);
+        QCOMPARE(u.g().row(), 1);
+        QVERIFY(!u.ed().txtStatGrid.Visible());
+        QVERIFY(!u.ed().cmbSelect.Visible());
+        QVERIFY(!u.ed().VScroll1UpDown.Visible());
+        QVERIFY(view.isAncestorOf(u.focused()) || u.focused() == &view);
     }
 
     // A double click anywhere in a column sorts by it: its second click lands on the editor
