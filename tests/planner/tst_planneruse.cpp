@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "texteditorplay.h"
 
+#include "planner/planlayouts.h"
 #include "planner/plannercelleditor.h"
 #include "planner/plannertable.h"
 #include "shell/frmdefault.h"
@@ -660,6 +661,46 @@ private slots:
         QTest::keyClicks(u.focused(), QStringLiteral("30"));
         QCOMPARE(u.cell(1, 1), QStringLiteral("30"));
         QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
+    }
+
+    // Every heading of a freshly laid-out sheet shows whole in the grid's font: a column laid out
+    // narrower than its heading ("Place", 100 wide, showed "lac") is just as wide as the heading
+    // needs; every other column keeps its laid-out width.
+    void headingsFitTheirColumns_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sheet");
+        for (int type = 0; type <= 4; ++type)
+            for (int sheet = 1; sheet <= 3; ++sheet)
+                QTest::addRow("type %d, sheet %d", type, sheet) << type << sheet;
+    }
+    void headingsFitTheirColumns()
+    {
+        QFETCH(int, type);
+        QFETCH(int, sheet);
+        Use u(type == 0 ? 4 : 0);
+        u.w->cmbType.setListIndex(type);
+        if (type == 1 && sheet == 3)
+            u.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to recreate the combined schedule?"));
+        u.clickTab(sheet);
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QList<PlanColumn> &columns = planLayout(PlanType(type)).sheets[std::size_t(sheet - 1)].columns;
+        QCOMPARE(u.g().cols(), int(columns.size()));
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString &heading = columns.at(c).heading;
+            QCOMPARE(u.g().textMatrix(0, c), heading);
+            const int needed = view.cellWidthTwips(heading);
+            QVERIFY2(view.cellRectTwips(0, c).width() >= needed, qPrintable(heading));
+            // The cell editor has its own say over the current cell's column (it widens it to
+            // the cell's text).
+            if (c != u.g().col())
+                QCOMPARE(u.g().colWidth(c), std::max(columns.at(c).width, needed));
+        }
+        if (type == 2 && sheet == 3) {
+            QCOMPARE(u.g().col(), 0);
+            QVERIFY(u.g().colWidth(0) >= view.cellWidthTwips(QStringLiteral("Place")));
+        }
     }
 
     // The mouse wheel turned over the grid, or over the text box or closed list lying on the
