@@ -14,6 +14,7 @@
 #include "shell/shellstate.h"
 
 #include <QSet>
+#include <algorithm>
 
 // --- the plan-type switch ---
 
@@ -79,8 +80,11 @@ void frmPlanner::cmbType_Click()
             GridModel &grid = StatGrid[std::size_t(n)]->model();
             PlanGrid::loadGrid(grid, sheet);
             const QList<PlanColumn> &columns = layout.sheets[std::size_t(n - 1)].columns;
+            // A heading wider than its column's laid-out width widens the column to show it
+            // whole ("Place" stood cut to "lac"); the other columns keep their widths.
             for (int c = 0; c < columns.size() && c < grid.cols(); ++c)
-                grid.setColWidth(c, columns.at(c).width);
+                grid.setColWidth(c, std::max(columns.at(c).width,
+                                             StatGrid[std::size_t(n)]->cellWidthTwips(columns.at(c).heading)));
         }
     }
     for (int n = 1; n <= 3; ++n) {

@@ -12,10 +12,17 @@
 #include "platform/runerror.h"
 #include "platform/twips.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRect>
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,6 +36,22 @@ constexpr int RightStrip = 380;
 bool fitsShort(qint64 v) { return v >= -32768 && v <= 32767; }
 
 bool isBlank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// Hands the wheel turned over the widgets it watches to the editor.
+class WheelFilter : public QObject {
+public:
+    explicit WheelFilter(std::function<void(QObject *, QWheelEvent *)> handler) : m_handler(std::move(handler)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        m_handler(watched, static_cast<QWheelEvent *>(event));
+        return true;
+    }
+
+private:
+    std::function<void(QObject *, QWheelEvent *)> m_handler;
+};
 
 } // namespace
 
@@ -76,6 +99,25 @@ PlannerCellEditor::PlannerCellEditor(PlannerHost &host)
     vscrollRunsGiven.onChange = [this] { vscrollRunsGiven_Change(); };
     VScroll1UpDown.onChange = [this] { VScroll1UpDown_Change(); };
 
+    // The wheel over a grid, or over the text box or the closed list lying on its current cell,
+    // scrolls the grid; over the list it walked through the items, over the text box nothing.
+    m_wheel = std::make_unique<WheelFilter>([this](QObject *watched, QWheelEvent *event) {
+        for (const QPointer<GridView> &g : m_grids) {
+            for (QObject *o = watched; g && o; o = o->parent()) {
+                if (o == g.data()) {
+                    gridWheel(*g, event);
+                    return;
+                }
+            }
+        }
+        gridWheel(view(), event);
+    });
+    for (QWidget *w : {txtStatGrid.widget(), cmbSelect.widget()}) {
+        w->installEventFilter(m_wheel.get());
+        for (QLineEdit *part : w->findChildren<QLineEdit *>())
+            part->installEventFilter(m_wheel.get());
+    }
+
     hide();
 }
 
@@ -105,6 +147,35 @@ void PlannerCellEditor::attachGrid(GridView &g)
     m.onKeyDown = [this](int &k, int s) { StatGrid_KeyDown(k, s); };
     m.onKeyPress = [this](int &k) { StatGrid_KeyPress(k); };
     m.onKeyUp = [this](int &k, int s) { StatGrid_KeyUp(k, s); };
+    for (QAbstractScrollArea *area : g.findChildren<QAbstractScrollArea *>())
+        area->viewport()->installEventFilter(m_wheel.get());
+}
+
+void PlannerCellEditor::gridWheel(GridView &g, QWheelEvent *event)
+{
+    const QPoint turn = event->angleDelta();
+    if (std::abs(turn.x()) > std::abs(turn.y())) {
+        // Sideways the grid is scrolled by the window's scroll bar, a column a notch as its
+        // arrows step; its change shows the columns from its value on.
+        m_sideways += turn.x();
+        const int notches = m_sideways / QWheelEvent::DefaultDeltasPerStep;
+        m_sideways -= notches * QWheelEvent::DefaultDeltasPerStep;
+        ScrollBar &bar = m_host.hScroll();
+        const int low = std::min(bar.Min(), bar.Max()), high = std::max(bar.Min(), bar.Max());
+        const int value = std::clamp(bar.Value() - notches * bar.SmallChange(), low, high);
+        if (value != bar.Value())
+            bar.setValue(value);
+        return;
+    }
+    GridModel &m = g.model();
+    const int top = m.topRow();
+    if (QScrollBar *bar = g.scrollBar(Qt::Vertical))
+        QCoreApplication::sendEvent(bar, event);
+    if (m.topRow() != top) {
+        // The editing controls would stand over another row than their cell's.
+        hide();
+        g.setFocus();
+    }
 }
 
 GridView &PlannerCellEditor::view() { return m_host.currentGrid(); }

@@ -7,9 +7,12 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 class GridModel;
+class QObject;
+class QWheelEvent;
 class GridView;
 class PlannerHost;
 enum class PlanType : int;
@@ -29,7 +32,8 @@ public:
     PlannerCellEditor(const PlannerCellEditor &) = delete;
     PlannerCellEditor &operator=(const PlannerCellEditor &) = delete;
 
-    // Sets the grid's hooks the editor answers: click, mouse move and the keys.
+    // Sets the grid's hooks the editor answers: click, mouse move and the keys, and takes the
+    // mouse wheel turned over the grid.
     void attachGrid(GridView &grid);
 
     TextBox txtStatGrid;
@@ -97,8 +101,14 @@ private:
     void listWriteFailed();
     void teamFileLayout();
     void fitListWidth();
+    // The wheel turned over a grid or over the editing controls that lie on it: turned sideways
+    // it works the sideways scroll bar, otherwise the grid's own scroll bar; a grid that scrolled
+    // takes the focus from the editing controls, as the pointer on its scroll bar does.
+    void gridWheel(GridView &g, QWheelEvent *event);
 
     PlannerHost &m_host;
+    std::unique_ptr<QObject> m_wheel;
+    int m_sideways = 0; // a sideways turn short of a notch
     // The grids whose hooks call this editor, released when it goes.
     std::vector<QPointer<GridView>> m_grids;
     // Since a click on a grid put the editor over its cell: a press on the editor within the

@@ -503,6 +503,11 @@ void GridView::placeCorner()
     m_corner->raise();
 }
 
+QScrollBar *GridView::scrollBar(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? m_table->horizontalScrollBar() : m_table->verticalScrollBar();
+}
+
 // The user moved a scroll bar (arrows, page, drag or wheel): the grid scrolls to it.
 void GridView::userScrolled(Qt::Orientation orientation)
 {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QScrollBar;
 
 // The grid control on screen: shows its GridModel on a table view. Fixed rows and columns
 // stand frozen at the top and left (they scroll only along with their own columns and rows)
@@ -43,6 +44,9 @@ public:
 
     // Brings the view up to the model now.
     void sync();
+
+    // The grid's own scroll bar, along its right edge (vertical) or its foot (horizontal).
+    QScrollBar *scrollBar(Qt::Orientation orientation) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "texteditorplay.h"
 
+#include "planner/planlayouts.h"
 #include "planner/plannercelleditor.h"
 #include "planner/plannertable.h"
 #include "shell/frmdefault.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
 
 // The planner as a user meets it: the real window with its cell editor and Table commands,
 // driven by clicks on cells, typing into the editor, its keys, spinners and pick lists.
@@ -766,6 +768,113 @@ private slots:
         QTest::keyClicks(u.focused(), QStringLiteral("30"));
         QCOMPARE(u.cell(1, 1), QStringLiteral("30"));
         QCOMPARE(u.cell(1, 3), QStringLiteral("12:30 PM"));
+    }
+
+    // Every heading of a freshly laid-out sheet shows whole in the grid's font: a column laid out
+    // narrower than its heading ("Place", 100 wide, showed "lac") is just as wide as the heading
+    // needs; every other column keeps its laid-out width.
+    void headingsFitTheirColumns_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("sheet");
+        for (int type = 0; type <= 4; ++type)
+            for (int sheet = 1; sheet <= 3; ++sheet)
+                QTest::addRow("type %d, sheet %d", type, sheet) << type << sheet;
+    }
+    void headingsFitTheirColumns()
+    {
+        QFETCH(int, type);
+        QFETCH(int, sheet);
+        Use u(type == 0 ? 4 : 0);
+        u.w->cmbType.setListIndex(type);
+        if (type == 1 && sheet == 3)
+            u.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to recreate the combined schedule?"));
+        u.clickTab(sheet);
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        const QList<PlanColumn> &columns = planLayout(PlanType(type)).sheets[std::size_t(sheet - 1)].columns;
+        QCOMPARE(u.g().cols(), int(columns.size()));
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString &heading = columns.at(c).heading;
+            QCOMPARE(u.g().textMatrix(0, c), heading);
+            const int needed = view.cellWidthTwips(heading);
+            QVERIFY2(view.cellRectTwips(0, c).width() >= needed, qPrintable(heading));
+            // The cell editor has its own say over the current cell's column (it widens it to
+            // the cell's text).
+            if (c != u.g().col())
+                QCOMPARE(u.g().colWidth(c), std::max(columns.at(c).width, needed));
+        }
+        if (type == 2 && sheet == 3) {
+            QCOMPARE(u.g().col(), 0);
+            QVERIFY(u.g().colWidth(0) >= view.cellWidthTwips(QStringLiteral("Place")));
+        }
+    }
+
+    // The mouse wheel turned over the grid, or over the text box or closed list lying on the
+    // current cell, scrolls the grid: down by the grid's own scroll bar (three rows a notch),
+    // sideways by the window's scroll bar, a column a notch. The editing controls, which would
+    // stand over another row, go, and the grid takes the focus, until the next click on a cell.
+    void wheelScrollsTheGrid_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<int>("col"); // the column clicked first
+        QTest::addColumn<QPoint>("turn");
+        QTest::addColumn<int>("topRow");
+        QTest::addColumn<int>("leftCol");
+        QTest::newRow("cells, down") << "cell" << 1 << QPoint(0, -120) << 4 << 0;
+        QTest::newRow("cells, two notches down") << "cell" << 1 << QPoint(0, -240) << 7 << 0;
+        QTest::newRow("text box, down") << "editor" << 1 << QPoint(0, -120) << 4 << 0;
+        QTest::newRow("closed list, down") << "editor" << 4 << QPoint(0, -120) << 4 << 0;
+        QTest::newRow("cells, sideways") << "cell" << 1 << QPoint(-120, 0) << 1 << 1;
+        QTest::newRow("text box, sideways") << "editor" << 1 << QPoint(-240, 0) << 1 << 2;
+        QTest::newRow("closed list, sideways") << "editor" << 4 << QPoint(-120, 0) << 1 << 1;
+    }
+    void wheelScrollsTheGrid()
+    {
+        QFETCH(QString, over);
+        QFETCH(int, col);
+        QFETCH(QPoint, turn);
+        QFETCH(int, topRow);
+        QFETCH(int, leftCol);
+        Use u;
+        u.clickTab(1); // the sideways bar takes the sheet's columns
+        u.g().setRows(40);
+        u.click(1, col);
+        Control &editor = col == 4 ? static_cast<Control &>(u.ed().cmbSelect) : u.ed().txtStatGrid;
+        QVERIFY(editor.Visible());
+        QVERIFY(u.hasFocus(editor));
+        GridView &view = u.w->currentGrid();
+        view.sync();
+        QCOMPARE(u.g().topRow(), 1);
+
+        // The wheel event goes where the window system sends it: the widget under the pointer.
+        QWidget *target = nullptr;
+        QPoint at;
+        if (over == QLatin1String("cell")) {
+            const QRect cell = view.cellRectTwips(3, 2);
+            QVERIFY(!cell.isNull());
+            const QPoint inView(twipsToPixels(cell.center().x()), twipsToPixels(cell.center().y()));
+            target = view.findChild<QAbstractItemView *>()->viewport();
+            at = target->mapFrom(&view, inView);
+        } else {
+            target = editor.widget();
+            if (auto *list = qobject_cast<QComboBox *>(target))
+                target = list->lineEdit();
+            at = target->rect().center();
+        }
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), turn, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+        view.sync();
+
+        QCOMPARE(u.g().topRow(), topRow);
+        QCOMPARE(u.g().leftCol(), leftCol);
+        QCOMPARE(u.w->HScroll1.Value(), leftCol);
+        QCOMPARE(u.g().row(), 1);
+        QVERIFY(!u.ed().txtStatGrid.Visible());
+        QVERIFY(!u.ed().cmbSelect.Visible());
+        QVERIFY(!u.ed().VScroll1UpDown.Visible());
+        QVERIFY(view.isAncestorOf(u.focused()) || u.focused() == &view);
     }
 
     // A double click anywhere in a column sorts by it: its second click lands on the editor
