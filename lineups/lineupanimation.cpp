@@ -29,6 +29,9 @@ void LineupView::finishAnimation()
     pctLineUp[15]->setEnabled(true);
     pctLineUp[8]->setVisible(true);
     pctLineUp[9]->setVisible(false);
+    // The run is over: the redraw below walks the steps through the step list, which loads
+    // nothing while an animation runs.
+    m_animating = false;
     pctLineUp_MouseMove(8);
     if (TeamPlaybookView *playbook = m_window.playbookView()) {
         if (playbook->linesOneStepAtATime())

@@ -569,6 +569,41 @@ void PlaybookView::moveSymbolsToPlaces()
         const auto &row = m_window.SymbolPlaces[std::size_t(s)];
         imgInfielder[std::size_t(s)]->Move(qRound(row[1]), qRound(row[2]));
     }
+    m_placedScaleX = m_window.FieldScaleX;
+    m_placedScaleY = m_window.FieldScaleY;
+}
+
+void PlaybookView::showStepAgain()
+{
+    if (!playDirty() || !hasStepToStore() || !m_window.playbookMode()) {
+        Combo2_Click(0);
+        return;
+    }
+    // Players moved or notes typed and not saved yet: reading the step again would drop them
+    // unasked. The field stays as the user left it, brought to the field's present scale, and
+    // still reads "SAVE"; the loaded places the save compares with come back with it.
+    if (m_leftTab && !m_placesAtLeave.empty())
+        m_window.SymbolPlaces = m_placesAtLeave;
+    const double fx = m_placedScaleX > 0 ? m_window.FieldScaleX / m_placedScaleX : 1.0;
+    const double fy = m_placedScaleY > 0 ? m_window.FieldScaleY / m_placedScaleY : 1.0;
+    if (fx != 1.0 || fy != 1.0) {
+        for (int s = 0; s <= MaxSymbol; ++s) {
+            PictureBox &symbol = *imgInfielder[std::size_t(s)];
+            symbol.Move(qRound(symbol.Left() * fx), qRound(symbol.Top() * fy));
+            if (std::size_t(s) < m_window.SymbolPlaces.size()) {
+                auto &row = m_window.SymbolPlaces[std::size_t(s)];
+                row[1] = float(row[1] * fx);
+                row[2] = float(row[2] * fy);
+            }
+        }
+    }
+    m_placedScaleX = m_window.FieldScaleX;
+    m_placedScaleY = m_window.FieldScaleY;
+    if (m_leftTab) {
+        m_leftTab = false;
+        imgInfielder[0]->setVisible(true);
+        lblPlenk2->setVisible(true);
+    }
 }
 
 // --- what the team window and its tool icons ask ---
@@ -610,6 +645,7 @@ void PlaybookView::leavePlaybook()
     hideReadouts();
     lblPlenk2->setVisible(false);
     m_leftTab = true;
+    m_placesAtLeave = m_window.SymbolPlaces;
 }
 
 QString PlaybookView::fieldPictureName() const

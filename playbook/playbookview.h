@@ -48,6 +48,7 @@ public:
     void LoadPlaybookFile() override;
     void ShowPlaySymbols(int kind) override;
     void Combo2_Click(int index) override;
+    void showStepAgain() override;
     void cmdSave_Click(int index) override;
     void lblPlenk_DblClick(int index) override;
     void leavePlaybook() override;
@@ -245,6 +246,10 @@ private:
     QString m_shownFile;
     bool m_stepFound = true;
     bool m_leftTab = true;   // the tab was left: the symbols are hidden until it is shown again
+    // The field scale the symbols were last placed at, and the step's loaded places as the tab
+    // was left (the tab's entry clears them): an unsaved step is shown again from both.
+    float m_placedScaleX = 0, m_placedScaleY = 0;
+    std::vector<std::array<float, 3>> m_placesAtLeave;
     int m_dragSymbol = 0;
     QPoint m_dragOffset;     // twips
     int m_pressSymbol = -1;  // a press that may become a Qt drag

@@ -542,8 +542,8 @@ void frmTeamsOpen::lblTabs_Click(int index)
             } catch (const RunError &) {
                 lblPlenk[1]->setTag(QStringLiteral("plays"));
             }
-        } else {
-            Combo2_Click(0);
+        } else if (m_playbookView) {
+            m_playbookView->showStepAgain();
         }
         ShowRosterDetails(0, 0);
         main.menuFile[2]->setEnabled(true);
@@ -876,8 +876,8 @@ void frmTeamsOpen::layoutField(int W, int H)
         CopyLayout->Move(qRound(FieldPoints[18][1] * FieldScaleX - CopyLayout->Width() / 2.0),
                          qRound(FieldPoints[18][2] * FieldScaleY));
     });
-    if (panelSituations[0]->Visible())
-        Combo2_Click(0);
+    if (panelSituations[0]->Visible() && m_playbookView)
+        m_playbookView->showStepAgain();
     PassOver([this] {
         lblBench->Move(qRound(FieldPoints[19][1] * FieldScaleX), qRound(FieldPoints[19][2] * FieldScaleY));
     });

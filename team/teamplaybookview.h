@@ -25,6 +25,9 @@ public:
     virtual void ShowPlaySymbols(int kind) = 0;
     // The play list (2) or the step list (0) chosen: shows that play step at the field's scale.
     virtual void Combo2_Click(int index) = 0;
+    // The team window shows the step again (the tab entered again, the field resized): as the
+    // step list's choice does, unless the view keeps an unsaved step as it stands.
+    virtual void showStepAgain() { Combo2_Click(0); }
     // The editor's buttons cmdSave(0..7): 0 Save/Edit, 1 Reset, 2 Lines, ...
     virtual void cmdSave_Click(int index) = 0;
     // The self-running demonstration (the team window's "animateall" word).

@@ -1,6 +1,8 @@
 #include "../team/teamfixture.h"
 #include "playbookfixture.h"
 
+#include "lineups/lineupview.h"
+
 #include "platform/ribbonbutton.h"
 #include "playbook/playbooklines.h"
 #include "playbook/playbookoptions.h"
@@ -38,11 +40,14 @@ struct LinesFixture {
     PlaybookView *view = nullptr;
     PlaybookLines *lines = nullptr;
 
-    explicit LinesFixture(const QString &book = QStringLiteral("lines.sit"), bool empty = false)
+    explicit LinesFixture(const QString &book = QStringLiteral("lines.sit"), bool empty = false,
+                          bool withLineUp = false)
     {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
         if (empty)
             t.prompts().answerMsg(Answer::OK, QStringLiteral("Press <New> to add plays to this playbook file"));
+        if (withLineUp)
+            installLineupSubsystem(t.app());
         installPlaybookSubsystem(t.app(), PlaybookParts::ViewOnly);
         copyPlaybookData(t.launchFolder(), book, QStringLiteral("plays.sit"));
         w = &putLions(t, {Alpha});
@@ -222,6 +227,29 @@ private slots:
         f.view->redrawLines();
         QCOMPARE(f.view->Combo2[0]->ListIndex(), 2);
         QCOMPARE(inkAlong(f.drawing(), f.centre(One[1]), f.centre(One[2]), Red), 0.0);
+    }
+
+    // A step animated with the footsteps while the lines show one step at a time: at its end the
+    // lines are drawn again from the step reached. Read to the letter the redraw walked the steps
+    // while the run still counted as running, so no step loaded and the field showed no line.
+    void aStepAnimatedRedrawsTheSingleStepLines()
+    {
+        LinesFixture f(QStringLiteral("lines.sit"), false, true);
+        auto *lineup = dynamic_cast<LineupView *>(f.w->lineupView());
+        QVERIFY(lineup);
+        f.view->cmdSave[2]->userClick();
+        f.view->optLines[0]->userClick();
+        QVERIFY(inkAlong(f.drawing(), f.centre(One[0]), f.centre(One[1]), Red) > 0.95);
+
+        lineup->pctLineUp[14]->userClick();
+        QVERIFY(!lineup->animationRunning());
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        QCOMPARE(f.caption(), QStringLiteral("Off"));
+        QVERIFY(f.lines->picLines->Visible());
+        const QImage image = f.drawing();
+        QVERIFY(inkAlong(image, f.centre(One[1]), f.centre(One[2]), Red) > 0.95);
+        QCOMPARE(inkAlong(image, f.centre(One[0]), f.centre(One[1]), Red), 0.0);
+        QCOMPARE(f.shownPlace(1), f.shownOf(One[1]));
     }
 
     void turningTheDisplayOff()

@@ -323,6 +323,61 @@ private slots:
                  QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
     }
 
+    // A player moved and a note typed, not saved yet: another tab and back, or a larger window,
+    // shows the step as the user left it, still to be saved, and EDIT/SAVE then stores it (Auto
+    // Update carrying the move into the next step). Read to the letter the step was read again
+    // from the file and the move and the note were gone unasked.
+    void anUnsavedStepSurvivesTabsAndResizing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("Roster tab and back") << 1;
+        QTest::newRow("Line Up tab and back") << 2;
+        QTest::newRow("window enlarged") << 0;
+    }
+    void anUnsavedStepSurvivesTabsAndResizing()
+    {
+        QFETCH(int, tab);
+        MenuFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        PictureBox &two = *f.view->imgInfielder[2];
+        f.view->imgInfielder_MouseDown(2, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + two.Width() / 2, 800 + two.Height() / 2);
+        f.view->imgInfielder_MouseUp(2);
+        f.view->txtSituations->userType(QStringLiteral(" fake"));
+        const QString note = f.view->txtSituations->Text();
+        const QPoint moved(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY)));
+        const QByteArray before = f.bytes();
+        if (tab) {
+            f.w->lblTabs[std::size_t(tab)]->userClick();
+            f.w->lblTabs[3]->userClick();
+        } else {
+            f.w->subWindow()->resize(f.w->subWindow()->size() * 1.3);
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleX > 1.1f);
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.bytes(), before);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+        QCOMPARE(f.view->txtSituations->Text(), note);
+        QVERIFY(two.Visible() && f.view->imgInfielder[0]->Visible());
+        const QPoint shown(int(std::floor(two.Left() / f.w->FieldScaleX)), int(std::floor(two.Top() / f.w->FieldScaleY)));
+        QVERIFY2((shown - moved).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(shown.x()).arg(shown.y())));
+
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("EDIT"));
+        const QStringList lines = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n"));
+        const QStringList first = lines.filter(QRegularExpression(QStringLiteral("^0:0:3\\|"))).value(0).split(QLatin1Char('|'));
+        QCOMPARE(first.value(4), note);
+        const QPoint stored(first.value(9).toInt(), first.value(10).toInt());
+        QVERIFY((stored - moved).manhattanLength() <= 2);
+        if (tab) {
+            QCOMPARE(stored, moved);
+            const QStringList second =
+                lines.filter(QRegularExpression(QStringLiteral("^1:0:3\\|"))).value(0).split(QLatin1Char('|'));
+            QCOMPARE(QPoint(second.value(9).toInt(), second.value(10).toInt()), moved);
+        }
+    }
+
     // Exit Team with a moved player not yet saved asks first: Yes stores the step, No closes
     // without it, Cancel keeps the team open with the move. The move was dropped unasked.
     void closingTheTeamOffersTheUnsavedStep_data()
