@@ -66,6 +66,7 @@ void PageImageSurface::Cls()
 {
     if (!m_pages.isEmpty())
         m_pages.last() = blankPage();
+    pageStarted();
     setCurrentX(0);
     setCurrentY(0);
 }
@@ -86,11 +87,16 @@ void PageImageSurface::applyOrientation(int orientation)
 
 void PageImageSurface::beginDocument()
 {
+    pageStarted();
     m_pages.clear();
     m_pages.append(blankPage());
 }
 
-void PageImageSurface::beginPage() { m_pages.append(blankPage()); }
+void PageImageSurface::beginPage()
+{
+    pageStarted();
+    m_pages.append(blankPage());
+}
 
 double PageImageSurface::pixelsPerTwipX() const
 {

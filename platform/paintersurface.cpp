@@ -108,7 +108,9 @@ void PainterSurface::drawText(double x, double y, const QString &line)
     const double ascent = cache.metrics->ascent();
     const QPointF at(x * pixelsPerTwipX(), y * pixelsPerTwipY() + ascent);
     const QColor color = ForeColor();
+    const QRectF ink = cache.metrics->tightBoundingRect(line).translated(at);
     paint([&](QPainter &p) {
+        clearHatchUnder(p, ink);
         p.setFont(font);
         p.setPen(color);
         p.drawText(at, line);
@@ -125,7 +127,24 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2, const 
     });
 }
 
-void PainterSurface::fillShape(QPainter &p, const QPainterPath &shape, const QBrush &brush) const
+void PainterSurface::clearHatchUnder(QPainter &p, const QRectF &ink) const
+{
+    if (m_hatched.empty() || ink.isEmpty())
+        return;
+    // The letters keep a hatch line's width of paper around them.
+    const double margin = patternScale();
+    const QRectF ground = ink.adjusted(-margin, -margin, margin, margin);
+    for (const QPainterPath &shape : m_hatched) {
+        if (!shape.boundingRect().intersects(ground) || !shape.intersects(ground))
+            continue;
+        p.save();
+        p.setClipPath(shape, Qt::IntersectClip);
+        p.fillRect(ground, Qt::white);
+        p.restore();
+    }
+}
+
+void PainterSurface::fillShape(QPainter &p, const QPainterPath &shape, const QBrush &brush)
 {
     const Qt::BrushStyle style = brush.style();
     if (style == Qt::NoBrush)
@@ -138,6 +157,12 @@ void PainterSurface::fillShape(QPainter &p, const QPainterPath &shape, const QBr
     // pattern brush by the printer's dots whatever its transform, so its hairlines stood so close
     // that a hatched circle printed solid black. The lines lie on one grid for the whole page,
     // so fills laid over each other show one hatch, as on a screen.
+    // A play symbol hatches ring after ring, each holding the one before: only the largest is
+    // kept for the text printed over them.
+    if (!m_hatched.empty() && shape.contains(m_hatched.back()))
+        m_hatched.back() = shape;
+    else if (m_hatched.empty() || !m_hatched.back().contains(shape))
+        m_hatched.push_back(shape);
     const double k = patternScale();
     const double step = 8 * k;
     const QRectF b = shape.boundingRect();

@@ -4,12 +4,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QBrush;
 class QPainter;
-class QPainterPath;
 class QPaintDevice;
 
 // The drawing of a print surface on a Qt paint device, shared by the printer and the page
@@ -25,6 +26,8 @@ protected:
     virtual void paint(const std::function<void(QPainter &)> &draw) = 0;
     // The device at whose resolution fonts are measured.
     virtual QPaintDevice *measuringDevice() const = 0;
+    // A new or cleared page: no hatch lies on it yet.
+    void pageStarted() { m_hatched.clear(); }
 
     double measureWidth(const QString &line) const override;
     double measureLineHeight() const override;
@@ -56,5 +59,10 @@ private:
     double patternScale() const;
     void preparePen(QPainter &p, const QColor &color) const;
     // Fills `shape` (device pixels) with `brush`, its pattern sized by patternScale().
-    void fillShape(QPainter &p, const QPainterPath &shape, const QBrush &brush) const;
+    void fillShape(QPainter &p, const QPainterPath &shape, const QBrush &brush);
+    // The hatched shapes of the current page (device pixels). Text printed over one of them
+    // gets a clear ground: the hatch's lines are as dark as the letters and, on a play symbol
+    // a tenth of an inch across, ran straight through its caption.
+    std::vector<QPainterPath> m_hatched;
+    void clearHatchUnder(QPainter &p, const QRectF &ink) const;
 };

@@ -168,6 +168,7 @@ QPaintDevice *PrinterSurface::measuringDevice() const
 
 void PrinterSurface::beginDocument()
 {
+    pageStarted();
     requirePrinter();
     if (m_pdf || isPdf()) {
         beginPdfDocument();
@@ -210,6 +211,7 @@ void PrinterSurface::beginPdfDocument()
 
 void PrinterSurface::beginPage()
 {
+    pageStarted();
     const bool ok = m_pdf ? m_pdf->writer->newPage() : m_printer->newPage();
     if (!ok)
         throw RunError(RunError::PrinterError, QStringLiteral("The printer could not start a new page"));

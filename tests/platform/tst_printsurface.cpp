@@ -509,6 +509,50 @@ private slots:
         QVERIFY(!isDark(img.pages()[0].pixel(50, 50)));
     }
 
+    // Text printed over a hatched fill stands on clear paper, on that page only: a later page's
+    // text over a solid box at the same place leaves the box whole.
+    void textOverAHatchHasAClearGround()
+    {
+        PageImageSurface img;
+        img.setFillStyle(PrintSurface::FillUpwardDiagonal);
+        img.Line(1500, 1500, 6000, 4500, PrintSurface::LineForm::Box);
+        img.setFontSize(14);
+        img.setCurrentX(2250);
+        img.setCurrentY(2700);
+        img.Print(QStringLiteral("HHHH"));
+        const QRect text(QPoint(2250 / 15, 2700 / 15),
+                         QSize(int(img.TextWidth(QStringLiteral("HHHH")) / 15), int(img.TextHeight(QStringLiteral("H")) / 15)));
+        // A hatch line: dark dots rising to the right; the letters have none.
+        const auto hatchIn = [](const QImage &page, const QRect &area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    bool line = true;
+                    for (int i = 0; i < 6 && line; ++i)
+                        line = isDark(page.pixel(x + i, y - i));
+                    count += line ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        const QImage &first = img.pages()[0];
+        // The middle of the line, where the capitals stand.
+        QCOMPARE(hatchIn(first, text.adjusted(0, text.height() / 3, 0, -text.height() / 3)), 0);
+        QVERIFY(hatchIn(first, QRect(QPoint(1600 / 15, 3700 / 15), QPoint(5900 / 15, 4400 / 15))) > 20);
+
+        img.NewPage();
+        img.setFillStyle(PrintSurface::FillSolid);
+        img.Line(1500, 1500, 6000, 4500, PrintSurface::LineForm::FilledBox);
+        img.setCurrentX(2250);
+        img.setCurrentY(2700);
+        img.Print(QStringLiteral("HHHH"));
+        const QImage &second = img.pages()[1];
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                QVERIFY(isDark(second.pixel(x, y)));
+        }
+    }
+
     void pageImageSpansThePrintableSizeAndShowsPatterns()
     {
         // A picture of the paper whose coordinates span a printable area half as large.

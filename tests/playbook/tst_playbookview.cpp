@@ -2,6 +2,7 @@
 #include "playbookfixture.h"
 
 #include "platform/numtext.h"
+#include "platform/printersurface.h"
 #include "platform/recordersurface.h"
 #include "platform/ribbonbutton.h"
 #include "playbook/playbookfiles.h"
@@ -10,11 +11,15 @@
 #include "printing/dialogs/frmprintpreview.h"
 #include "printing/playbookprintoptions.h"
 #include "printing/printingservice.h"
+#include "programoutput.h"
 #include "shell/printer.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -774,6 +779,79 @@ private slots:
         pressed.userClick();
         QCOMPARE(printer.documentsEnded(), 1);
         QVERIFY(!f.t.app().existing<frmCareer>());
+    }
+
+    // A play sheet printed to a PDF file keeps its captions readable: the hatch of a player
+    // symbol stops short of the letters. It printed as one or two stripes, as dark as the letters
+    // and as wide, straight through "QB" and "HB".
+    void printedCaptionsStandClearOfTheHatch()
+    {
+        if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-v")}) < 0)
+            QSKIP("pdftoppm (poppler-utils) is not installed; ./setup installs it");
+        PlaybookFixture f(readBytes(playbookData(QStringLiteral("captions.sit"))));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+        f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(pdf);
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        f.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+            d.lstLineup.setSelected(0, true);
+            d.cmdOk[0]->userClick();
+        });
+        m.GroupEdit3D1[0]->userClick();
+        QVERIFY(QFile::exists(pdf));
+
+        const QString out = dir.filePath(QStringLiteral("page"));
+        QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                   {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("300"),
+                                    QStringLiteral("-singlefile"), pdf, out}),
+                 0);
+        const QImage page(out + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        // Each caption's box (points, as pdftotext places its words), at 300 dots an inch.
+        const QString boxes =
+            programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        const QStringList captions = {"C", "LG", "LT", "LE", "RG", "RT", "RE", "QB", "FB", "HB"};
+        const auto dark = [&](int x, int y) { return page.valid(x, y) && qGray(page.pixel(x, y)) < 128; };
+        // A dark pixel that begins a line rising to the right over `length` dots: the hatch
+        // draws such lines, none of these letters has one.
+        const auto hatchAt = [&](int x, int y, int length = 12) {
+            for (int i = 0; i < length; ++i) {
+                if (!dark(x + i, y - i))
+                    return false;
+            }
+            return true;
+        };
+        int seen = 0, hatchAround = 0;
+        for (auto it = word.globalMatch(boxes); it.hasNext();) {
+            const QRegularExpressionMatch w = it.next();
+            const QString caption = w.captured(5);
+            if (!captions.contains(caption))
+                continue;
+            ++seen;
+            const auto dots = [&](int k) { return int(w.captured(k).toDouble() * 300 / 72); };
+            const QRect box(QPoint(dots(1), dots(2)), QPoint(dots(3), dots(4)));
+            int hatch = 0, ink = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    ink += dark(x, y) ? 1 : 0;
+                    hatch += hatchAt(x, y) ? 1 : 0;
+                }
+            }
+            QVERIFY2(hatch == 0, qPrintable(QStringLiteral("%1: %2 dots of hatch").arg(caption).arg(hatch)));
+            // The letters themselves are printed.
+            QVERIFY2(ink > box.width() * box.height() / 10, qPrintable(caption));
+            // The symbol around them is still hatched, if only at its rim.
+            const QRect around = box.adjusted(-25, -25, 25, 25);
+            for (int y = around.top(); y <= around.bottom(); ++y) {
+                for (int x = around.left(); x <= around.right(); ++x)
+                    hatchAround += !box.contains(x, y) && hatchAt(x, y, 6) ? 1 : 0;
+            }
+        }
+        QCOMPARE(seen, 11);
+        QVERIFY(hatchAround > 0);
     }
 
     // OK in the plays face with nothing chosen prints nothing and says so, in either mode.
