@@ -208,7 +208,7 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty team file") << "sample.tm" << QByteArray();
-        QTest::newRow("random career file") << "sample.CAR" << QByteArray("Car\0\x9f\x01eer\0", 10);
+        QTest::newRow("random career file") << "sample.CAR" << QByteArray("Car\0\x9f\x01" "eer\0", 10);
     }
     void aDamagedTeamMakesNoArchive()
     {
