@@ -557,8 +557,10 @@ private:
         QList<QStringList> table{headings(m_sel.reportKind, mode)};
         for (int r = 0; r <= totals; ++r) {
             for (int d = 0; d < DownSlots; ++d) {
-                if ((all && d > 0) || (at(r, d, ScoutCounter::PlayCount) == 0 && !all) || (totalsOnly && d > 0)
-                    || (byDown && d == 0))
+                // A passer in the players' reports may have thrown interceptions without carrying
+                // the ball once: his row shows them, so the rows add up to the totals.
+                const bool empty = at(r, d, ScoutCounter::PlayCount) == 0 && at(r, d, ScoutCounter::Interceptions) == 0;
+                if ((all && d > 0) || (empty && !all) || (totalsOnly && d > 0) || (byDown && d == 0))
                     continue;
                 table << tableRow(r, d, totals);
             }

@@ -293,6 +293,65 @@ private slots:
         closeGame(l, w);
     }
 
+    // The players report: a pass intercepted is the passer's, and his row shows it although he
+    // carried no ball; the players' rows add up to the totals in every view.
+    void interceptionsShowOnThePassersRow_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("totals") << "Totals";
+        QTest::newRow("by down") << "by Down";
+    }
+    void interceptionsShowOnThePassersRow()
+    {
+        QFETCH(QString, view);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Pass);
+        entry.qb(QStringLiteral("7"));
+        entry.carrier(QStringLiteral("84"));
+        entry.ball(QStringLiteral("42:L"));
+        entry.result(QStringLiteral("Complete"));
+        entry.submit();
+        situation(w, QStringLiteral("2nd"), QStringLiteral("8"), QStringLiteral("32:L"), QStringLiteral("32:L"));
+        entry.type(Pass);
+        entry.qb(QStringLiteral("7"));
+        entry.carrier(QStringLiteral("88"));
+        entry.ball(QStringLiteral("45:L"));
+        entry.result(QStringLiteral("Intercepted"));
+        entry.tackler(QStringLiteral("24"), 2);
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the passing team, the ball now the other's
+        choose(w, 1, QStringLiteral("Players"));
+        choose(w, 3, view);
+        const GridModel &grid = w.gridCodes->model();
+        int interceptions = 0, totalsInterceptions = 0;
+        QString passerRow;
+        for (int r = 1; r < grid.rows(); ++r) {
+            const QStringList row = analysisRow(w, r);
+            if (row.value(0).trimmed() == QLatin1String("Totals")) {
+                totalsInterceptions += row.value(17).toInt();
+                continue;
+            }
+            interceptions += row.value(17).toInt();
+            if (row.value(0).trimmed().startsWith(QLatin1String("7 ")))
+                passerRow = row.join(QLatin1Char('|'));
+        }
+        QCOMPARE(totalsInterceptions, 1);
+        QCOMPARE(interceptions, 1);
+        // The passer's own row: no play of his, the interception and the turnover.
+        const QStringList passer = passerRow.split(QLatin1Char('|'));
+        QCOMPARE(passer.value(3), QStringLiteral("0"));
+        QCOMPARE(passer.value(17), QStringLiteral("1"));
+        QCOMPARE(passer.value(22), QStringLiteral("1"));
+        if (view == QLatin1String("by Down"))
+            QCOMPARE(passer.value(1), QStringLiteral("2nd"));
+        closeGame(l, w);
+    }
+
     // A formation of a very long name keeps the figures within reach: the fixed name column
     // takes at most half the grid, so the columns beside it scroll into view.
     void aLongNameLeavesTheFiguresInReach()
