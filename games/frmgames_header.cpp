@@ -398,9 +398,13 @@ void frmGames::cmbGameType_KeyPress(int &keyAscii)
     // Only the list's own values: nothing is typed here.
     const int key = keyAscii;
     keyAscii = 0;
-    if (key == KeyCode::Return)
+    if (key == KeyCode::Return) {
+        // The type box stands in the header, the field box on the notes page: Enter brings
+        // that page up when another one is showing, so the key always reaches the field box.
+        if (!shown(cmbField))
+            imgToolbar_Click(5);
         FocusIfShown(cmbField);
-    else
+    } else
         m_app.prompts().msgBox(QStringLiteral("Use the Down arrow on your keyboard to select from the current list"));
 }
 

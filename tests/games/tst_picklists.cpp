@@ -276,6 +276,31 @@ private slots:
         QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Enter Field. Click down arrow for list."));
     }
 
+    // Enter in the game type box, which stands in the header, reaches the field box of the
+    // notes page whatever page is showing: the notes page comes up with it.
+    void enterFromTheTypeBoxOnAnyPage_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int p = 0; p <= 5; ++p)
+            QTest::newRow(qPrintable(QStringLiteral("page %1").arg(p))) << p;
+    }
+    void enterFromTheTypeBoxOnAnyPage()
+    {
+        QFETCH(int, page);
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.imgToolbar_Click(page);
+        w.cmbGameType.SetFocus();
+        w.cmbGameType.userType(QStringLiteral("\r"));
+        QVERIFY(w.cmbField.widget()->hasFocus());
+        QCOMPARE(w.lblStatType.Caption(), QStringLiteral("Notes"));
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Enter Field. Click down arrow for list."));
+        // The next keys go into the field box the user now sees.
+        const QString before = w.cmbField.Text();
+        w.cmbField.userType(QStringLiteral(" North"));
+        QCOMPARE(w.cmbField.Text(), before + QStringLiteral(" North"));
+    }
+
     // Enter in the field and weather boxes of the notes page.
     void enterOnTheNotesPage_data()
     {
