@@ -492,9 +492,23 @@ void frmTeamsOpen::wireBoxes()
     r = rule(txtTeamYear, &txtInnings, Kind::Header);
     r.limit = 10;
     r.backspaceAtLimit = true;
-    r.writeThrough = [&lines](const QString &text) {
-        if (lines.PlayerKeys.size() > 1)
-            lines.setKey(1, text);
+    r.writeThrough = [this, &lines](const QString &text) {
+        if (lines.PlayerKeys.size() <= 1)
+            return;
+        // The season in progress is the season box's: each player's current-season row, and
+        // the one the career grid shows, go with the year, so a team carried into a new
+        // season does not list last season's year twice.
+        const QString before = lines.key(1);
+        lines.setKey(1, text);
+        lines.redateCurrentSeason(before, lines.key(1));
+        GridModel &grid = StatGrid.model();
+        if (grid.rows() > 2 && grid.cols() > 0) {
+            QString shown = grid.textMatrix(2, 0);
+            while (shown.endsWith(QLatin1Char(' ')))
+                shown.chop(1);
+            if (shown == before && before != lines.key(1))
+                grid.setTextMatrix(2, 0, lines.key(1));
+        }
     };
     r.hint = fixed("Enter the year of this season which will appear on all stat printouts");
     m_rules.push_back(r);

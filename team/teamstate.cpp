@@ -31,3 +31,26 @@ QString TeamLines::key(int line) const
         k.chop(1);
     return k;
 }
+
+void TeamLines::redateCurrentSeason(const QString &from, const QString &to)
+{
+    const auto trailingTrimmed = [](QString text) {
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    };
+    const QString old = trailingTrimmed(from);
+    if (old == trailingTrimmed(to))
+        return;
+    QVector<QString> &current = CareerLines[1];
+    const int last = std::min(TeamLineCount, int(current.size()) - 1);
+    for (int line = 3; line <= last; ++line) {
+        QString &row = current[line];
+        if (row.isEmpty())
+            continue;
+        const qsizetype tab = row.indexOf(QLatin1Char('\t'));
+        const QString year = tab < 0 ? row : row.left(tab);
+        if (trailingTrimmed(year) == old)
+            row = to + (tab < 0 ? QString() : row.mid(tab));
+    }
+}

@@ -27,6 +27,9 @@ struct TeamLines {
     void setKey(int line, const QString &key);
     // The key without its trailing blanks.
     QString key(int line) const;
+    // The season year changed from `from` to `to`: every player's current-season row dated
+    // `from` takes the new year, so the season in progress keeps the season box's year.
+    void redateCurrentSeason(const QString &from, const QString &to);
 };
 
 // The unsaved-change marks shared by the team and game windows.

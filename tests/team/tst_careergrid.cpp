@@ -833,6 +833,43 @@ private slots:
         checkCareerShown(t, QStringLiteral("Career Stat Report for Lions"));
     }
 
+    // A team carried into a new season: last season's totals are an earlier season, and the
+    // season box is given the new year. The season in progress goes with it, in the grid, the
+    // report and the career file, and last season keeps its own year.
+    void aNewSeasonYearDatesTheSeasonInProgress()
+    {
+        TestApp t;
+        const PlayerLine carried{QStringLiteral("Alpha Able"), QStringLiteral("1"), QString(), QString(),
+                                 QStringLiteral("2026\t\t\t\t"),
+                                 QStringLiteral("2026\t 3\t 20\t 60\t|2025\t 5\t 40\t 100\t|")};
+        const PlayerLine played{QStringLiteral("Charlie Cole"), QStringLiteral("3"), QString(), QString(),
+                                QStringLiteral("2026\t 1\t 4\t 12\t")};
+        frmTeamsOpen &w = openTeam(t, {carried, Bravo, played});
+        w.txtTeamYear.setSelStart(0);
+        w.txtTeamYear.setSelLength(4);
+        w.txtTeamYear.userType(QStringLiteral("2027"));
+        QCOMPARE(w.txtTeamYear.Text(), QStringLiteral("2027"));
+        QCOMPARE(gridRow(w, 2)[0], QStringLiteral("2027"));
+        QCOMPARE(gridRow(w, 3)[0], QStringLiteral("2026"));
+
+        answerCareerDialog(t, true, true, "All", false, false);
+        w.imgCalculate[6]->userClick();
+        QStringList years;
+        for (const QString &line : fileLines(t.dataFolder() + "lions.stc").mid(4))
+            if (line.startsWith(QStringLiteral("Alpha Able\t")) || line.startsWith(QStringLiteral("Charlie Cole\t")))
+                years << line.section(QLatin1Char('\t'), 0, 1);
+        QCOMPARE(years, (QStringList{"Alpha Able\t2025", "Alpha Able\t2026", "Alpha Able\t2027",
+                                     "Alpha Able\tCareer Total", "Charlie Cole\t2027", "Charlie Cole\tCareer Total"}));
+
+        w.cmdSavePlayer.userClick();
+        const QStringList career = fileLines(t.dataFolder() + "lions.CAR");
+        QCOMPARE(career.size(), 10);
+        QCOMPARE(career[4].section(QLatin1Char('\t'), 0, 0), QStringLiteral("2027"));
+        QVERIFY(career[5].startsWith(QStringLiteral("2026\t 3\t 20\t 60\t")));
+        QCOMPARE(career[6], QString());
+        QCOMPARE(career[8].section(QLatin1Char('\t'), 0, 3), QStringLiteral("2027\t 1\t 4\t 12"));
+    }
+
     void allPlayersOfAnEmptyRoster()
     {
         TestApp t;
