@@ -72,12 +72,18 @@ void frmListbox::fillGamesBack()
     if (cmbSort.ListCount() <= GamesBack || cmbSort.List(GamesBack) != QLatin1String("Games Back"))
         return;
     GridModel &grid = GridStats.model();
+    // The leader is the best record, wins over losses (the upper row on ties), as in the
+    // planner's standings: led by wins alone, a team with fewer wins and far fewer losses stood
+    // below zero games back.
     double leaderWins = 0, leaderLosses = 0;
+    bool led = false;
     for (int r = 1; r < grid.rows(); ++r) {
         const double wins = NumText::Val(grid.textMatrix(r, Wins));
-        if (wins > leaderWins) {
+        const double losses = NumText::Val(grid.textMatrix(r, Losses));
+        if (!led || wins - losses > leaderWins - leaderLosses) {
             leaderWins = wins;
-            leaderLosses = NumText::Val(grid.textMatrix(r, Losses));
+            leaderLosses = losses;
+            led = true;
         }
     }
     for (int r = 1; r < grid.rows(); ++r) {

@@ -1,6 +1,7 @@
 #include "reports/frmlistbox.h"
 #include "reports/frmmerge.h"
 #include "reports/frmsorttype.h"
+#include "reports/leaguesummary.h"
 #include "reports/reportoptions.h"
 #include "shell/frmcmndlg.h"
 #include "shell/mainmenu.h"
@@ -159,6 +160,50 @@ private slots:
             back[g.textMatrix(r, 0)] = g.textMatrix(r, 11);
         QCOMPARE(back.value("Riverside Hawks"), QStringLiteral(" 0"));
         QCOMPARE(back.value("Lake Eagles"), QStringLiteral(" 1"));
+    }
+
+    // Games back counts from the best record, wins over losses: the team with the most wins may
+    // have lost more, and a team ahead of it must not stand below zero games back.
+    void standingsGamesBackCountFromTheBestRecord()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        struct Team {
+            const char *file, *name;
+            int wins, losses;
+            const char *back;
+        };
+        const Team teams[] = {{"hawks.lea", "Hawks", 10, 5, " 1.5"},
+                              {"eagles.lea", "Eagles", 9, 1, " 0"},
+                              {"owls.lea", "Owls", 4, 4, " 4"},
+                              {"bears.lea", "Bears", 0, 0, " 4"}};
+        QStringList files;
+        for (const Team &team : teams) {
+            const QString name = QString::fromLatin1(team.name);
+            const QStringList plain{"|" + name + "|09-01-2026|",
+                                    QStringLiteral("%1:2024 Wins= %2 Losses= %3 Ties= 0 Scored= 20 Given= 10")
+                                        .arg(name)
+                                        .arg(team.wins)
+                                        .arg(team.losses),
+                                    "Al " + name + "\t" + name + ":2024\t1\t2\t",
+                                    name + "\tTeam Totals:2024\t1\t2\t"};
+            QVERIFY(LeagueSummary::writeStored(t.dataFolder() + team.file, plain).ok());
+            files << QString::fromLatin1(team.file);
+        }
+        pickStats(t, {199, 1});
+        scriptNewMerge(t, files);
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+
+        w.lblTabs[3]->userClick();
+        const GridModel &g = w.GridStats.model();
+        QCOMPARE(g.rows(), 5);
+        QMap<QString, QString> back;
+        for (int r = 1; r < g.rows(); ++r)
+            back[g.textMatrix(r, 0)] = g.textMatrix(r, 11);
+        for (const Team &team : teams)
+            QCOMPARE(back.value(team.name), QString::fromLatin1(team.back));
     }
 
     // The merge bar lists the merged teams at the main window's foot; its Close tells the viewer
