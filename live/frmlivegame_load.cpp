@@ -9,6 +9,7 @@
 #include "live/teamabbrev.h"
 #include "live/worksheetfile.h"
 #include "live/worksheetsettings.h"
+#include "platform/filenames.h"
 #include "platform/gridmodel.h"
 #include "platform/gridview.h"
 #include "platform/numtext.h"
@@ -384,9 +385,21 @@ void frmLiveGame::LoadWorksheet()
 {
     for (auto &log : txtHistory)
         log->setText(QString());
-    const WorksheetReadResult read = readWorksheetFile(worksheetPath());
+    const QString path = worksheetPath();
+    const WorksheetReadResult read = readWorksheetFile(path);
+    // A damaged file gives nothing: its lines would show garbled and Post would credit them.
+    if (read.damaged)
+        m_app.prompts().msgBox(QStringLiteral("Problem with file ") + FileNames::findPath(path)
+                                   + QStringLiteral("\r\rThe file is damaged, so none of its plays were read.  The "
+                                                    "worksheet's next save replaces it."),
+                               Mb::OK | Mb::Exclamation);
     if (read.stop == WorksheetStop::NotOpened)
         return;
+    if (read.lastLineCut)
+        m_app.prompts().msgBox(QStringLiteral("Problem with file ") + FileNames::findPath(path)
+                                   + QStringLiteral("\r\rThe file ends in the middle of a line, so that line was not "
+                                                    "read."),
+                               Mb::OK | Mb::Exclamation);
     const LiveGameState &s = read.state;
     const int n = read.valueLines;
     if (n >= 1)

@@ -1,8 +1,11 @@
 #include "live/worksheetfile.h"
 
+#include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/textfile.h"
+
+#include <QFile>
 
 #include <utility>
 
@@ -78,12 +81,51 @@ void appendLogLines(QStringList &lines, const QString &log)
     }
 }
 
+// What the bytes tell of a file that is there: damaged (no bytes, or a NUL, which no worksheet the
+// program writes holds), or ending inside a line (no CR or LF after its last byte).
+struct FileBytes {
+    bool damaged = false;
+    bool lastLineCut = false;
+};
+
+FileBytes lookAtBytes(const QString &path)
+{
+    FileBytes found;
+    QFile file(FileNames::findPath(path));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return found;
+    if (file.size() == 0) {
+        found.damaged = true;
+        return found;
+    }
+    constexpr qint64 Chunk = 1 << 16;
+    char last = '\n';
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.read(Chunk);
+        if (bytes.isEmpty())
+            break;
+        if (bytes.contains('\0')) {
+            found.damaged = true;
+            return found;
+        }
+        last = bytes.back();
+    }
+    found.lastLineCut = last != '\n' && last != '\r';
+    return found;
+}
+
 class WorksheetReading {
 public:
     explicit WorksheetReading(WorksheetReadResult &result) : m_result(result) {}
 
     void run(const QString &path)
     {
+        const FileBytes bytes = lookAtBytes(path);
+        if (bytes.damaged) {
+            m_result.damaged = true;
+            return;
+        }
+        m_lastLineCut = bytes.lastLineCut;
         if (!m_reader.open(path)) {
             m_result.errorString = m_reader.errorString();
             return;
@@ -97,8 +139,15 @@ public:
 private:
     bool next()
     {
-        if (m_reader.readLine(m_line))
-            return true;
+        if (m_reader.readLine(m_line)) {
+            // The line cut in the middle is not read: the file ends before it. A marker is
+            // whole, its line end alone missing.
+            if (!m_lastLineCut || !m_reader.atEnd() || isMarker(m_line))
+                return true;
+            m_result.lastLineCut = true;
+            m_line.clear();
+            return false;
+        }
         if (m_reader.errorNumber() != RunError::InputPastEnd)
             m_result.errorString = m_reader.errorString();
         return false;
@@ -186,6 +235,7 @@ private:
     }
 
     WorksheetReadResult &m_result;
+    bool m_lastLineCut = false;
     TextFileReader m_reader;
     QString m_line;
 };

@@ -42,12 +42,19 @@ struct WorksheetReadResult {
     WorksheetStop stop = WorksheetStop::NotOpened;
     // Why the file could not be opened or read; empty when it simply ended.
     QString errorString;
+    // The file is there but damaged (of no bytes, or holding a NUL, which no worksheet the
+    // program writes does): nothing of it was read, and stop is NotOpened.
+    bool damaged = false;
+    // The file ends inside a line, cut in the middle: that line was not read, as if the file
+    // ended before it. A last line that is a marker lacks only its line end and is read.
+    bool lastLineCut = false;
 };
 
 // folder + stem + ".l" + N, the number without blanks.
 QString worksheetFileName(const QString &dataFolder, const QString &teamStem, int gameNumber);
 
-// Reads the file as far as it goes. Line 1 other than "0" or "1" reads "0"; the team names of
+// Reads the file as far as it goes; a damaged file is not read at all, and a last line without
+// its line end (a cut in the middle of the line) is left out. Line 1 other than "0" or "1" reads "0"; the team names of
 // lines 2 and 9 are not taken; line 37 must be a truth value. Log lines that are blank are
 // dropped. A second "GRIDLOG [START]" in a row is passed over. Grid rows are split at TAB into
 // 20 cells; the stored heading row comes back as row 0 (the titles when the file holds none).

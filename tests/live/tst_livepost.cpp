@@ -529,6 +529,94 @@ private slots:
 
     // Names that could overwrite stats are refused and the dialog opens again; a chosen file
     // that is there is replaced only when the user agrees.
+    // A run of Ortiz, then one of Shaw, logged on the panel and saved as the worksheet closes;
+    // then the file is damaged on the disk and the game's worksheet opened again. A damaged file
+    // (no bytes, a NUL among the plays) is not read, a line cut in the middle is left out, and
+    // the user is told which file; Post then credits only the whole lines that were read, asking
+    // nothing about a garbled name.
+    void aDamagedWorksheetFileIsGuarded_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("ortiz");
+        QTest::addColumn<int>("shaw");
+        QTest::newRow("no bytes") << "empty" << "The file is damaged" << 0 << 0;
+        QTest::newRow("a NUL in the newest play") << "nul" << "The file is damaged" << 0 << 0;
+        QTest::newRow("cut in the older play") << "cut" << "The file ends in the middle of a line" << 0 << 1;
+        QTest::newRow("cut after the older play") << "whole" << "" << 1 << 1;
+    }
+    void aDamagedWorksheetFileIsGuarded()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, told);
+        QFETCH(int, ortiz);
+        QFETCH(int, shaw);
+        LiveFixture l;
+        const QString ortizFile = QStringLiteral("sample.2"), shawFile = QStringLiteral("sample.3");
+        // Carries are kept by down, in cells 0 to 4.
+        const auto carries = [&l](const QString &file) {
+            double sum = 0;
+            for (int k = 0; k <= 4; ++k)
+                sum += std::max(0.0, storedCell(l, file, k));
+            return sum;
+        };
+        const double ortizBefore = carries(ortizFile), shawBefore = carries(shawFile);
+        {
+            frmLiveGame &w = openGame(l);
+            liveplays::PanelEntry entry(w);
+            liveplays::situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"),
+                                 QStringLiteral("30:L"));
+            entry.type(liveplays::Run);
+            entry.carrier(QStringLiteral("22"));
+            entry.ball(QStringLiteral("35:L"));
+            entry.submit();
+            entry.carrier(QStringLiteral("84"));
+            entry.ball(QStringLiteral("38:L"));
+            entry.submit();
+            QVERIFY(w.txtHistory[0]->Text().startsWith(QStringLiteral("Q1 @ 12:00 >2nd & 5 >Rush: yards = 3 >84 Kevin Shaw:")));
+            l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+            l.closeWorksheet();
+        }
+        const QString path = l.path(QStringLiteral("sample.l1"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const qsizetype unposted = bytes.indexOf("UnPosted Stat Log");
+        const qsizetype newest = bytes.indexOf("84 Kevin Shaw", unposted);
+        const qsizetype older = bytes.indexOf("22 Darnell Ortiz", newest);
+        QVERIFY(unposted > 0 && newest > unposted && older > newest);
+        if (damage == QLatin1String("empty"))
+            bytes.clear();
+        else if (damage == QLatin1String("nul"))
+            bytes[newest + 4] = '\0';
+        else if (damage == QLatin1String("cut"))
+            bytes.truncate(older + 5);
+        else
+            bytes.truncate(bytes.indexOf("\r\n", older) + 2);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+
+        // The game's changes are not saved as the game is chosen again.
+        l.prompts().answerMsg(Answer::No, QStringLiteral("OK To Save Changes For The Game"));
+        if (!told.isEmpty())
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + path + QStringLiteral("\r\r") + told);
+        frmLiveGame &w = openGame(l);
+        QCOMPARE(l.prompts().pending(), 0);
+        const QString log = w.txtHistory[0]->Text();
+        QCOMPARE(log.count(QStringLiteral("22 Darnell Ortiz")), ortiz);
+        QCOMPARE(log.count(QStringLiteral("84 Kevin Shaw")), shaw);
+        QVERIFY(!log.contains(QChar(0)));
+        if (!log.isEmpty())
+            post(l, w);
+        QCOMPARE(carries(ortizFile), ortizBefore + ortiz);
+        QCOMPARE(carries(shawFile), shawBefore + shaw);
+        QCOMPARE(l.prompts().pending(), 0);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+        l.closeWorksheet();
+    }
+
     void exportRefusesAndAsks_data()
     {
         QTest::addColumn<QString>("chosen");

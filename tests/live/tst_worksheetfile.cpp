@@ -239,6 +239,77 @@ private slots:
         QCOMPARE(read.errorString, QString());
     }
 
+    // full.l3 damaged on the disk: a file of no bytes or with a NUL is not read at all; a file
+    // that ends in the middle of a line reads as if it ended before that line. The file as the
+    // program writes it, its last line ended, and one whose last line lacks only its line end,
+    // read whole.
+    void damagedFileIsGuarded_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("keptLines"); // whole lines kept before a cut, -1 all
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<WorksheetStop>("stop");
+        QTest::addColumn<int>("valueLines");
+        QTest::addColumn<QString>("logLines");
+        QTest::newRow("as written") << "" << -1 << false << false << WorksheetStop::Complete << 45 << "2 2 2";
+        QTest::newRow("no bytes") << "empty" << -1 << true << false << WorksheetStop::NotOpened << 0 << "0 0 0";
+        QTest::newRow("a NUL in the unposted log")
+            << "nul" << -1 << true << false << WorksheetStop::NotOpened << 0 << "0 0 0";
+        QTest::newRow("cut inside line 10") << "cut" << 9 << false << true << WorksheetStop::InValues << 9 << "0 0 0";
+        QTest::newRow("cut inside the unposted log's second line")
+            << "cut" << 50 << false << true << WorksheetStop::InPostedLogs << 45 << "2 1 0";
+        QTest::newRow("no line end after the grid's end")
+            << "noend" << -1 << false << false << WorksheetStop::Complete << 45 << "2 2 2";
+    }
+    void damagedFileIsGuarded()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, keptLines);
+        QFETCH(bool, damaged);
+        QFETCH(bool, cut);
+        QFETCH(WorksheetStop, stop);
+        QFETCH(int, valueLines);
+        QFETCH(QString, logLines);
+
+        QByteArray bytes = readBytes(dataFile("full.l3"));
+        QList<QByteArray> lines = bytes.split('\n');
+        if (damage == QLatin1String("empty")) {
+            bytes.clear();
+        } else if (damage == QLatin1String("nul")) {
+            QByteArray &line = lines[49];
+            line[line.size() / 2] = '\0';
+            bytes = lines.join('\n');
+        } else if (damage == QLatin1String("cut")) {
+            bytes = lines.mid(0, keptLines).join('\n') + '\n' + lines.at(keptLines).left(3);
+        } else if (damage == QLatin1String("noend")) {
+            bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("team.l1");
+        writeBytes(path, bytes);
+
+        const WorksheetReadResult read = readWorksheetFile(path);
+        QCOMPARE(read.damaged, damaged);
+        QCOMPARE(read.lastLineCut, cut);
+        QCOMPARE(read.stop, stop);
+        QCOMPARE(read.valueLines, valueLines);
+        QStringList counts;
+        for (size_t k : {2, 0, 1}) {
+            const QString &log = read.state.logs[k];
+            QVERIFY(!log.contains(QChar(0)));
+            counts << QString::number(log.isEmpty() ? 0 : log.count(QStringLiteral("\r\n")) + 1);
+        }
+        QCOMPARE(counts.join(' '), logLines);
+        if (damaged)
+            QCOMPARE(describe(read.state), describe(LiveGameState()));
+        if (valueLines == 9) {
+            QCOMPARE(read.state.possessionTime[0], fullState().possessionTime[0]);
+            QCOMPARE(read.state.quarterback[1], LiveGameState().quarterback[1]);
+        }
+        QCOMPARE(read.errorString, QString());
+    }
+
     void missingFileReadsNothing()
     {
         QTemporaryDir dir;
