@@ -5,8 +5,6 @@
 #include "platform/runerror.h"
 #include "platform/textfile.h"
 
-#include <QFile>
-
 #include <utility>
 
 namespace {
@@ -81,51 +79,19 @@ void appendLogLines(QStringList &lines, const QString &log)
     }
 }
 
-// What the bytes tell of a file that is there: damaged (no bytes, or a NUL, which no worksheet the
-// program writes holds), or ending inside a line (no CR or LF after its last byte).
-struct FileBytes {
-    bool damaged = false;
-    bool lastLineCut = false;
-};
-
-FileBytes lookAtBytes(const QString &path)
-{
-    FileBytes found;
-    QFile file(FileNames::findPath(path));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return found;
-    if (file.size() == 0) {
-        found.damaged = true;
-        return found;
-    }
-    constexpr qint64 Chunk = 1 << 16;
-    char last = '\n';
-    while (!file.atEnd()) {
-        const QByteArray bytes = file.read(Chunk);
-        if (bytes.isEmpty())
-            break;
-        if (bytes.contains('\0')) {
-            found.damaged = true;
-            return found;
-        }
-        last = bytes.back();
-    }
-    found.lastLineCut = last != '\n' && last != '\r';
-    return found;
-}
-
 class WorksheetReading {
 public:
     explicit WorksheetReading(WorksheetReadResult &result) : m_result(result) {}
 
     void run(const QString &path)
     {
-        const FileBytes bytes = lookAtBytes(path);
-        if (bytes.damaged) {
+        // No worksheet the program writes is of no bytes or holds a NUL.
+        const StoredBytes bytes = LookAtStoredBytes(FileNames::findPath(path));
+        if (bytes.empty || bytes.nul) {
             m_result.damaged = true;
             return;
         }
-        m_lastLineCut = bytes.lastLineCut;
+        m_lastLineCut = !bytes.lastLineEnded;
         if (!m_reader.open(path)) {
             m_result.errorString = m_reader.errorString();
             return;

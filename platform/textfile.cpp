@@ -4,6 +4,7 @@
 #include "platform/durablefile.h"
 #include "platform/runerror.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
@@ -698,4 +699,31 @@ ValueLine &ValueLine::truth(bool value)
     separate();
     m_line += value ? QLatin1String("#TRUE#") : QLatin1String("#FALSE#");
     return *this;
+}
+
+StoredBytes LookAtStoredBytes(const QString &path)
+{
+    StoredBytes found;
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return found;
+    found.present = true;
+    if (file.size() == 0) {
+        found.empty = true;
+        return found;
+    }
+    constexpr qint64 Chunk = 1 << 16;
+    char last = '\n';
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.read(Chunk);
+        if (bytes.isEmpty())
+            break;
+        if (bytes.contains('\0')) {
+            found.nul = true;
+            return found;
+        }
+        last = bytes.back();
+    }
+    found.lastLineEnded = last == '\n' || last == '\r';
+    return found;
 }

@@ -104,6 +104,17 @@ void AppendEncodedLine(QByteArray &bytes, QStringView line);
 // written.
 qsizetype EncodeInto(char *out, QStringView text);
 
+// What a stored text file's bytes show of damage, read through once: whether it is there (and
+// can be opened), whether it has no bytes, whether any byte is a NUL (no text file the program
+// writes holds one), and whether its last byte ends a line.
+struct StoredBytes {
+    bool present = false;
+    bool empty = false;
+    bool nul = false;
+    bool lastLineEnded = true;
+};
+StoredBytes LookAtStoredBytes(const QString &path);
+
 // Writes a file in Windows-1252, each line ended by CR LF. Replace writes everything to a
 // temporary file in the same folder, syncs it and renames it over the old file at commit()
 // (DurableFile), so a failed or abandoned write leaves the old file as it was. Append adds to

@@ -7,7 +7,6 @@
 #include "team/teamfamily.h"
 #include "team/teamtext.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -206,20 +205,8 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
 
 bool TeamFile::isDamaged(const QString &path)
 {
-    QFile file(FileNames::findPath(path));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    if (file.size() == 0)
-        return true;
-    constexpr qint64 Chunk = 1 << 16;
-    while (!file.atEnd()) {
-        const QByteArray bytes = file.read(Chunk);
-        if (bytes.isEmpty())
-            break;
-        if (bytes.contains('\0'))
-            return true;
-    }
-    return false;
+    const StoredBytes bytes = LookAtStoredBytes(FileNames::findPath(path));
+    return bytes.empty || bytes.nul;
 }
 
 bool TeamFile::readCareerFile(const QString &path, TeamLines &lines)
