@@ -21,6 +21,7 @@
 #include "team/teamlineupview.h"
 #include "team/teamplaybookview.h"
 #include "team/teamstate.h"
+#include "team/teamtext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,17 +51,6 @@ const char *const DesignCaptions[15] = {
     "Name", "Number", "Address", "City", "State", "Zip", "Phone ", "Position",
     "Grade", "Age", "Height", "Notes", "Category 1", "Category 2", "Date of Birth",
 };
-
-// Leading and trailing blanks only, as the list files are trimmed.
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(start, end - start);
-}
 
 // "True", or a number other than 0.
 bool truthOf(const QString &text)
@@ -503,10 +493,7 @@ void frmTeamsOpen::wireBoxes()
         lines.redateCurrentSeason(before, lines.key(1));
         GridModel &grid = StatGrid.model();
         if (grid.rows() > 2 && grid.cols() > 0) {
-            QString shown = grid.textMatrix(2, 0);
-            while (shown.endsWith(QLatin1Char(' ')))
-                shown.chop(1);
-            if (shown == before && before != lines.key(1))
+            if (withoutTrailingBlanks(grid.textMatrix(2, 0)) == before && before != lines.key(1))
                 grid.setTextMatrix(2, 0, lines.key(1));
         }
     };

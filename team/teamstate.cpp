@@ -1,5 +1,7 @@
 #include "team/teamstate.h"
 
+#include "team/teamtext.h"
+
 #include <algorithm>
 
 void TeamLines::reset(int limit)
@@ -34,13 +36,8 @@ QString TeamLines::key(int line) const
 
 void TeamLines::redateCurrentSeason(const QString &from, const QString &to)
 {
-    const auto trailingTrimmed = [](QString text) {
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        return text;
-    };
-    const QString old = trailingTrimmed(from);
-    if (old == trailingTrimmed(to))
+    const QString old = withoutTrailingBlanks(from);
+    if (old == withoutTrailingBlanks(to))
         return;
     QVector<QString> &current = CareerLines[1];
     const int last = std::min(TeamLineCount, int(current.size()) - 1);
@@ -50,7 +47,7 @@ void TeamLines::redateCurrentSeason(const QString &from, const QString &to)
             continue;
         const qsizetype tab = row.indexOf(QLatin1Char('\t'));
         const QString year = tab < 0 ? row : row.left(tab);
-        if (trailingTrimmed(year) == old)
+        if (withoutTrailingBlanks(year) == old)
             row = to + (tab < 0 ? QString() : row.mid(tab));
     }
 }
