@@ -34,6 +34,27 @@ QString titleOr(const QString &title)
     return title.isEmpty() ? Prompts::programName() : title;
 }
 
+// A message box wraps its text at blanks only: a run without one (a long name or path) would
+// widen the box past the screen and be cut at its edge. Such a run is given a place to break
+// every few dozen letters, a break that shows nothing.
+QString breakableText(const QString &text)
+{
+    constexpr int Run = 40;
+    QString out;
+    out.reserve(text.size() + text.size() / Run);
+    int run = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            run = 0;
+        } else if (++run > Run && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 QString QtPrompts::qtFilter(const QString &filter, int index, QString *selected)
@@ -101,7 +122,7 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(titleOr(title));
-    box.setText(normalizeBreaks(text));
+    box.setText(breakableText(normalizeBreaks(text)));
     switch (style & 0xF0) {
     case Mb::Critical: box.setIcon(QMessageBox::Critical); break;
     case Mb::Question: box.setIcon(QMessageBox::Question); break;

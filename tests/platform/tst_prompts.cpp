@@ -177,6 +177,41 @@ private slots:
         QCOMPARE(owners, (QList<QWidget *>{&sheet, &sheet, &main}));
     }
 
+    // A message naming a long name or path without a blank in it (a refused 255-letter team
+    // name) stays on the screen: the name is broken over lines, not cut at the screen's edge,
+    // and reads as given, letters and all. A short message keeps its one line.
+    void messageWithALongNameStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("long name") << "Invalid team name " + QString(255, QLatin1Char('w')) + ".tm" << true;
+        QTest::newRow("long path") << "Problem or cannot locate file /home/coach/" + QString(27, QLatin1Char('x'))
+                                          + QString::fromUtf8("\xF0\x9F\x8F\x88") + QString(60, QLatin1Char('y')) + ".tm"
+                                   << true;
+        QTest::newRow("short") << QStringLiteral("File Saved") << false;
+    }
+    void messageWithALongNameStaysOnTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, broken);
+        QRect box, screen;
+        QString shown;
+        const AnswerModal<QMessageBox> answer([&](QMessageBox &dialog) {
+            box = dialog.frameGeometry();
+            screen = dialog.screen()->availableGeometry();
+            shown = dialog.text();
+            dialog.accept();
+        });
+        QtPrompts prompts;
+        prompts.msgBox(text);
+        QVERIFY2(box.width() <= screen.width(), qPrintable(QStringLiteral("%1 > %2").arg(box.width()).arg(screen.width())));
+        QCOMPARE(shown.contains(QChar(0x200B)), broken);
+        // A letter beyond 16 bits (its two halves the 40th and 41st of the run here) is not cut.
+        for (qsizetype i = 0; i + 1 < shown.size(); ++i)
+            QVERIFY(!(shown[i] == QChar(0x200B) && shown[i + 1].isLowSurrogate()));
+        QCOMPARE(shown.remove(QChar(0x200B)), text);
+    }
+
     // The real colour dialog's title bar says what is being set; with no title it keeps its own.
     void colorDialogTitle_data()
     {
