@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
@@ -703,7 +704,14 @@ bool frmTeamsOpen::loadPositionList()
         return false;
     };
     QStringList names;
-    if (FileNames::existsNoCase(folder, PositionFileName)) {
+    if (!QFileInfo(folder).isDir()) {
+        // The team's folder is gone (moved, renamed, its stick taken out): the opening that
+        // loads this window cannot find the team there and says so. Asked to make the list
+        // in it first, the user was sent to check write permissions that were never the
+        // trouble.
+        for (const char *name : DefaultPositions)
+            names << QLatin1String(name);
+    } else if (FileNames::existsNoCase(folder, PositionFileName)) {
         TextFileReader reader;
         // A list that cannot be read to its end keeps what was read; the defaults never
         // replace the user's positions.

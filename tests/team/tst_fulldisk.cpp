@@ -116,6 +116,31 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), before.value("lions.tm"));
     }
 
+    // The team window's list of positions cannot be made on a disk with no room: it says so,
+    // and the rest of the set-up is left out (the labels keep their designed captions, though
+    // fonts.dat holds others); the window still opens.
+    void positionListThatCannotBeCreatedEndsTheSetUp()
+    {
+        TestApp t;
+        SmallDisk disk(bare(t.dataFolder()));
+        MOUNT_OR_SKIP(disk);
+        QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/teamwindow/fonts_full.dat"), t.launchFolder() + "fonts.dat"));
+        disk.fill();
+        t.prompts().answerMsg(Answer::OK, "Could not create the file " + t.dataFolder() +
+                                              "position.dat. Please check disk path and write permissions");
+        team(t).DataFolder = t.dataFolder();
+        shell(t).LaunchFolder = t.launchFolder();
+        frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
+        QCOMPARE(w.cmbPosition.ListCount(), 0);
+        QStringList captions;
+        for (const auto &label : w.lblTeam)
+            captions << label->Caption();
+        QCOMPARE(captions, QStringList({"Name", "Number", "Address", "City", "State", "Zip", "Phone ", "Position", "Grade",
+                                        "Age", "Height", "Notes", "Category 1", "Category 2", "Date of Birth"}));
+        QVERIFY(!t.app().mainmenu().menuFile[2]->Visible());
+        QVERIFY(w.subWindow());
+    }
+
     void rename()
     {
         TestApp t;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -215,6 +216,41 @@ private slots:
         const QStringList made = QDir(t.dataFolder()).entryList({"*.bks", "*.CAR"}, QDir::Files);
         QVERIFY2(made.isEmpty(), qPrintable(made.join(' ')));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // A team whose folder has gone since it was last opened (moved or renamed, its stick taken
+    // out): choosing it from the File menu's recent teams says that it cannot be found, and
+    // nothing else: no folder is made in its place.
+    void recentTeamInAFolderGoneIsOnlyNotFound()
+    {
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        Mainmenu &main = t.app().mainmenu();
+        main.menuClose->userClick();
+        const QString away = t.dataFolder() + QStringLiteral("away/");
+        QVERIFY(QDir().mkpath(away));
+        for (const QString &name : QDir(t.dataFolder()).entryList({"sample.*"}, QDir::Files))
+            QVERIFY(QFile::copy(t.dataFolder() + name, away + name));
+        t.prompts().answerOpen(away + QStringLiteral("sample.tm"));
+        main.menuOpenFile->userClick();
+        QVERIFY(TeamIsOpen(t.app()));
+        main.menuClose->userClick();
+        QCOMPARE(main.OpenFileList->Caption(), QStringLiteral("1: ") + away + "sample.tm");
+        QVERIFY(QDir().rename(away, t.dataFolder() + QStringLiteral("moved")));
+        const int before = t.prompts().messages().size();
+
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + away + " sample.tm");
+        main.OpenFileList->userClick();
+
+        QVERIFY(!TeamIsOpen(t.app()));
+        QVERIFY(!LiveTeamWindow(t.app()));
+        QCOMPARE(t.prompts().messages().size(), before + 1);
+        QVERIFY(!QFileInfo::exists(away));
+        // The team opens again from where it went.
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("moved/sample.tm"));
+        main.menuOpenFile->userClick();
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(liveWindow(t).lstPlayers.ListCount(), 8);
     }
 
     // A team file of no bytes, or one holding NUL bytes (a disk error, random bytes under the

@@ -127,23 +127,6 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + fileName), content);
     }
 
-    void positionListThatCannotBeCreatedEndsTheSetUp()
-    {
-        TestApp t;
-        QFile::copy(Data + "fonts_full.dat", t.launchFolder() + "fonts.dat");
-        const QString missing = t.dataFolder() + "gone";
-        t.prompts().answerMsg(Answer::OK, "Could not create the file " + missing +
-                                              "/position.dat. Please check disk path and write permissions");
-        team(t).DataFolder = missing;
-        t.app().record<ShellState>().LaunchFolder = t.launchFolder();
-        frmTeamsOpen &w = t.app().window<frmTeamsOpen>();
-        QCOMPARE(w.cmbPosition.ListCount(), 0);
-        // fonts.dat and the rest of the set-up are left out; the window still opens.
-        QCOMPARE(captionsOf(w), designCaptions());
-        QVERIFY(!t.app().mainmenu().menuFile[2]->Visible());
-        QVERIFY(w.subWindow());
-    }
-
     void fontsFileGivesCaptionsAndPositionFont_data()
     {
         QTest::addColumn<QStringList>("lines"); // empty: no file
