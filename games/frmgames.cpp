@@ -267,6 +267,11 @@ void frmGames::buildFrame()
     caption(notes, QStringLiteral("Notes"), 120, 780, 2600);
     txtNotes.Move(120, 1020, PageWidth - 240, PageHeight - 1140);
     txtNotes.setScrollBars(TextBox::Vertical);
+    // Tab walks the page as it reads. The options are made after the boxes around them, which
+    // put them at the far end of the window's chain, out of reach of Tab from the weather box.
+    const std::vector<QWidget *> page = {cmbField.widget(), cmbWeather.widget(), OptHomeAway[0]->widget(),
+                                         OptHomeAway[1]->widget(), txtNotes.widget()};
+    setTabChain(page);
 }
 
 void frmGames::buildMenus()

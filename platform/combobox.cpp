@@ -202,6 +202,7 @@ int ComboBox::findExact(const QString &text) const
 void ComboBox::showState()
 {
     Quiet quiet(m_quiet);
+    const QString shown = m_edit ? m_edit->text() : QString();
     m_combo->setCurrentIndex(m_listIndex);
     if (m_style == DropDownCombo && m_combo->currentText() != m_text)
         m_combo->setEditText(m_text);
@@ -209,6 +210,13 @@ void ComboBox::showState()
         if (m_edit->text() != m_text)
             m_edit->setText(m_text);
         showListChoice();
+    }
+    // A text put in by the program shows from its start, as in a text box: the edit part leaves
+    // the caret at the end, which in a narrow box showed "nsive Cornerback" for "Defensive
+    // Cornerback". The box the user types in keeps its caret.
+    if (m_edit && m_edit->text() != shown && !m_edit->hasFocus()) {
+        m_edit->setCursorPosition(0);
+        m_shownFromStart = true;
     }
 }
 
@@ -390,6 +398,7 @@ void ComboBox::setSelStart(int start)
     if (m_style == DropDownList)
         return;
     Quiet quiet(m_quiet);
+    m_shownFromStart = false;
     m_edit->setCursorPosition(std::min(start, int(m_text.size())));
 }
 
@@ -401,6 +410,7 @@ void ComboBox::setSelLength(int length)
         return;
     const int start = SelStart();
     Quiet quiet(m_quiet);
+    m_shownFromStart = false;
     m_edit->setSelection(start, std::max(0, std::min(length, int(m_text.size()) - start)));
 }
 
@@ -442,6 +452,15 @@ void ComboBox::userChose(int index)
 
 bool ComboBox::filterEvent(QWidget *source, QEvent *event)
 {
+    // Given the focus by the program, the box takes the next keys after its text, as before the
+    // caret was put at the start for showing; a click puts the caret where it points, Tab
+    // selects the whole text, and a caret the program placed stays.
+    if (event->type() == QEvent::FocusIn && source == widget() && m_shownFromStart) {
+        m_shownFromStart = false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            m_edit->setCursorPosition(int(m_edit->text().size()));
+    }
     // The wheel over a closed box would walk through the items; an open list scrolls.
     return event->type() == QEvent::Wheel && !(m_listPart && source == m_listPart->viewport());
 }

@@ -102,4 +102,6 @@ private:
     int m_listIndex = -1;
     QString m_text;
     bool m_sorted = false;
+    // The caret was put at the start to show a text set by the program (see showState).
+    bool m_shownFromStart = false;
 };

@@ -616,6 +616,46 @@ private slots:
         QVERIFY(!w.vscrollRunsGiven[0]->Visible());
     }
 
+    // The notes page reads field, weather, home or away, notes, and Tab and Shift+Tab walk it so:
+    // the two options are reached from the keyboard, and the space bar chooses the one that has
+    // the focus, which the saved game keeps.
+    void tabWalksTheNotesPage()
+    {
+        GameFixture f;
+        frmGames &w = openShownWithTeams(f);
+        w.cmdSaveGame.userClick(); // Add Game
+        w.txtTeam.SetFocus();
+        w.txtTeam.userType(QStringLiteral("Lakeview"));
+        w.mnuFirstGame[9]->userClick(); // View > Game Notes
+        QWidget *const order[] = {w.cmbField.widget(), w.cmbWeather.widget(), w.OptHomeAway[0]->widget(),
+                                  w.OptHomeAway[1]->widget(), w.txtNotes.widget()};
+        auto holds = [](QWidget *box) {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == box || box->isAncestorOf(focus));
+        };
+        w.cmbField.SetFocus();
+        for (std::size_t k = 1; k < std::size(order); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(holds(order[k]), qPrintable(order[k - 1]->objectName()));
+        }
+        for (std::size_t k = std::size(order) - 1; k > 0; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(holds(order[k - 1]), qPrintable(order[k]->objectName()));
+        }
+        w.cmbWeather.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(w.OptHomeAway[1]->Value());
+        QVERIFY(!w.OptHomeAway[0]->Value());
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Lakeview"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.cmdSaveGame.Caption(), AddGame);
+        const QStringList stored = storedLines(f);
+        QVERIFY(std::any_of(stored.begin(), stored.end(),
+                            [](const QString &line) { return line.startsWith(QStringLiteral("4|Lakeview~A|")); }));
+    }
+
     void screenshot()
     {
         GameFixture f;

@@ -4,7 +4,9 @@
 
 #include "team/playerstatfile.h"
 
+#include <QComboBox>
 #include <QDrag>
+#include <QLineEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QListWidget>
@@ -78,6 +80,31 @@ private slots:
         QCOMPARE(w.mnuPlayerS->Caption(), QStringLiteral("&Players"));
         QCOMPARE((QStringList{w.mnuAddPlayer->Caption(), w.mnuRemovePlayer->Caption(), w.mnuRemoveAll->Caption()}),
                  (QStringList{"&Add to Game", "&Remove from Game", "Remove All Players from Game"}));
+    }
+
+    // A position longer than its box shows from its start when a player's line is shown
+    // ("Defensive Cornerb"), not cut at the front ("nsive Cornerback"); in the box the user
+    // types in, the caret stays where the typing leaves it.
+    void positionsShowFromTheirStart()
+    {
+        GameFixture f;
+        frmGames &w = openShown(f);
+        w.lstGames.userClick(0);
+        w.lstOrder.userClick(int(items(w.lstOrder).indexOf(QStringLiteral("Chris Nakamura"))));
+        QCOMPARE(w.GamePlayerName, QStringLiteral("Chris Nakamura"));
+        auto *defence = qobject_cast<QComboBox *>(w.cmbPosition[1]->widget());
+        QCOMPARE(defence->lineEdit()->text(), QStringLiteral("Defensive Cornerback"));
+        QVERIFY(defence->lineEdit()->fontMetrics().horizontalAdvance(defence->lineEdit()->text())
+                > defence->lineEdit()->width());
+        QCOMPARE(defence->lineEdit()->cursorPosition(), 0);
+
+        ComboBox &box = *w.cmbPosition[1];
+        box.SetFocus();
+        box.setSelStart(0);
+        box.setSelLength(int(box.Text().size()));
+        box.userType(QStringLiteral("Free Safety"));
+        QCOMPARE(box.Text(), QStringLiteral("Free Safety"));
+        QCOMPARE(defence->lineEdit()->cursorPosition(), 11);
     }
 
     // A double click compiles the player's report by his roster name, numbered or not, with the
