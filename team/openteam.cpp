@@ -149,14 +149,15 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     for (int n = 3; n <= lines.TeamLineCount; ++n)
         window->lstPlayers.AddItem(lines.PlayerNames.at(n));
 
-    const QString careerName = team.TeamStem + QStringLiteral(".CAR");
+    // The backup copy's seasons are those kept with it (".CAK"), not the team file's.
+    const QString careerName = TeamFile::careerFileName(folder, fileName, team.TeamStem, false);
     if (TeamFile::isDamaged(folder + careerName)) {
         // Its seasons are not read. The next save writes the career file anew and leaves the
         // previous copy (".CAK") as it is, for it may hold what the damaged file lost.
         const QString keptCopy = team.TeamStem + QStringLiteral(".CAK");
         QString text = QStringLiteral("Problem with file ") + FileNames::findPath(folder + careerName)
                        + QStringLiteral("\r\rThe file is damaged and the players' career seasons were not read.");
-        if (FileNames::existsNoCase(folder, keptCopy))
+        if (careerName.compare(keptCopy, Qt::CaseInsensitive) != 0 && FileNames::existsNoCase(folder, keptCopy))
             text += QStringLiteral("  ") + keptCopy + QStringLiteral(", the copy kept at the last save, is left as it is.");
         app.prompts().msgBox(text);
     } else if (!TeamFile::readCareerFile(folder + careerName, lines) && !FileNames::existsNoCase(folder, careerName)) {

@@ -143,7 +143,9 @@ void SaveTeamFile(App &app)
         saveFailed(app, RunError::BadFileName, notSaved);
         return;
     }
-    const QString careerName = stem + QStringLiteral(".CAR");
+    // Saved into the backup copy itself, its seasons go to the copy kept with it (".CAK"):
+    // the team file and its career file stay the pair they were.
+    const QString careerName = TeamFile::careerFileName(folder, team.TeamFileName, stem, true);
 
     // Both new files are written whole beside the old ones first; only then do the old files
     // become the previous copies and the new ones take their place. A failure on the way

@@ -239,6 +239,16 @@ FileStatus TeamFile::createCareerFile(const QString &path)
     return writeNewFile(path, {QStringLiteral("Career Database"), QString()});
 }
 
+QString TeamFile::careerFileName(const QString &folder, const QString &teamFileName, const QString &stem,
+                                 bool forWriting)
+{
+    const QString current = stem + QStringLiteral(".CAR");
+    if (teamFileName.compare(stem + QStringLiteral(".bak"), Qt::CaseInsensitive) != 0)
+        return current;
+    const QString kept = stem + QStringLiteral(".CAK");
+    return forWriting || FileNames::existsNoCase(folder, kept) ? kept : current;
+}
+
 FileStatus TeamFile::writeTeamFile(const QString &path, TeamLines &lines)
 {
     const int limit = lines.limit();

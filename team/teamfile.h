@@ -44,6 +44,14 @@ public:
     // A new career file: "Career Database" and an empty line.
     static FileStatus createCareerFile(const QString &path);
 
+    // The career file that goes with the open team file `teamFileName` in `folder`: stem +
+    // ".CAR", or, for the backup copy (stem + ".bak"), the copy kept with it at the same save
+    // (stem + ".CAK"; stem + ".CAR" when there is none and `forWriting` is false). The career
+    // pairs follow the team lines one for one, so a team file read with the career file of
+    // another save gives each player the seasons of whoever held his line then.
+    static QString careerFileName(const QString &folder, const QString &teamFileName, const QString &stem,
+                                  bool forWriting);
+
     // Lines 1 to TeamLineCount, line 2's name rebuilt from FieldLineups first.
     static FileStatus writeTeamFile(const QString &path, TeamLines &lines);
     // The pairs of lines 1 to TeamLineCount.

@@ -207,6 +207,77 @@ private slots:
         QCOMPARE(roster(again).mid(0, 2), (QStringList{"Marcus Bell", "DARNELL ORTIZ"}));
     }
 
+    // After a move is saved, the backup copy that File > Open Team offers holds the old order:
+    // it opens with each player's own career seasons (those kept with it), and saved over the
+    // team (Yes) or into itself (No), each team file keeps the seasons of its own players.
+    void backupCopyOpensWithItsPlayersSeasons_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes: over the team file") << int(Answer::Yes);
+        QTest::newRow("No: into the backup copy") << int(Answer::No);
+    }
+    void backupCopyOpensWithItsPlayersSeasons()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        copySamples(t);
+        frmTeamsOpen &w = openTeam(t);
+        Mainmenu &frame = t.app().mainmenu();
+        w.lstPlayers.userClick(1);
+        w.VScrollG.setValue(-1); // the upper arrow: Darnell Ortiz goes first
+        QCOMPARE(roster(w).mid(0, 2), (QStringList{"Darnell Ortiz", "Marcus Bell"}));
+        w.cmdSavePlayer.userClick();
+        frame.menuClose->userClick();
+        flushDeletes();
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+
+        // Each player's seasons, as the career grid shows them: year and carries of row 3 and on.
+        const auto seasonsOf = [](frmTeamsOpen &window, int index) {
+            window.lstPlayers.userClick(index);
+            const GridModel &grid = window.StatGrid.model();
+            QStringList rows;
+            for (int r = 3; r < grid.rows() && !grid.textMatrix(r, 0).isEmpty(); ++r)
+                rows << grid.textMatrix(r, 0) + QLatin1Char(':') + grid.textMatrix(r, 2).trimmed();
+            return rows;
+        };
+        const QStringList marcus{"2025:31", "2024:18"};
+        const QStringList darnell{"2025:142"};
+        const auto openFile = [&](const QString &name) -> frmTeamsOpen & {
+            t.prompts().answerOpen(t.dataFolder() + name);
+            frame.menuOpenFile->userClick();
+            frmTeamsOpen *opened = t.app().existing<frmTeamsOpen>();
+            if (!opened)
+                qFatal("the team did not open");
+            return *opened;
+        };
+
+        frmTeamsOpen &backup = openFile(QStringLiteral("sample.bak"));
+        QCOMPARE(roster(backup).mid(0, 2), (QStringList{"Marcus Bell", "Darnell Ortiz"}));
+        QCOMPARE(seasonsOf(backup, 0), marcus);
+        QCOMPARE(seasonsOf(backup, 1), darnell);
+
+        backup.txtTeam.setText(QStringLiteral("Sample Stars"));
+        t.prompts().answerMsg(answer, QStringLiteral("OK to overwrite sample.tm with backup ?"));
+        backup.cmdSavePlayer.userClick();
+        frame.menuClose->userClick();
+        flushDeletes();
+
+        frmTeamsOpen &team = openFile(QStringLiteral("sample.tm"));
+        const QStringList order = answer == Answer::Yes ? QStringList{"Marcus Bell", "Darnell Ortiz"}
+                                                        : QStringList{"Darnell Ortiz", "Marcus Bell"};
+        QCOMPARE(roster(team).mid(0, 2), order);
+        QCOMPARE(seasonsOf(team, 0), answer == Answer::Yes ? marcus : darnell);
+        QCOMPARE(seasonsOf(team, 1), answer == Answer::Yes ? darnell : marcus);
+        if (answer == Answer::No) {
+            frame.menuClose->userClick();
+            flushDeletes();
+            frmTeamsOpen &again = openFile(QStringLiteral("sample.bak"));
+            QCOMPARE(again.txtTeam.Text(), QStringLiteral("Sample Stars"));
+            QCOMPARE(seasonsOf(again, 0), marcus);
+            QCOMPARE(seasonsOf(again, 1), darnell);
+        }
+    }
+
     // The test routine that adds numbered players sits on the header's "Players" caption.
     void playersCaptionRunsTheTestRoutine()
     {

@@ -446,7 +446,14 @@ private slots:
             QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("Y"));
             return;
         }
-        QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(OpenTeamFixtures + "lions.CAR"));
+        if (answer == Answer::Yes) {
+            QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(OpenTeamFixtures + "lions.CAR"));
+        } else {
+            // Saved into the backup copy, its seasons go to the copy kept with it: the team
+            // file's career file is left as it was.
+            QCOMPARE(readBytes(t.dataFolder() + "lions.CAR"), readBytes(OpenTeamFixtures + "lions.CAR"));
+            QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), readBytes(OpenTeamFixtures + "lions_saved.CAR"));
+        }
         QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
 
         // Yes moved the team onto its team file: no more question. No asks again.
