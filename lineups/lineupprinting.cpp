@@ -175,6 +175,14 @@ void LineupView::printLineupDiagrams(frmLineup &dialog)
         request.marginRight = setup.marginInches(PageSetup::Right);
         request.marginTop = setup.marginInches(PageSetup::Top);
         request.marginBottom = setup.marginInches(PageSetup::Bottom);
+        // Margins that leave no room would print the diagrams over one another, each narrower
+        // than nothing: they are refused as the report prints refuse them.
+        if (printer.Width() - (request.marginLeft + request.marginRight) * 1440 < MinimumPrintRoom ||
+            printer.Height() - (request.marginTop + request.marginBottom) * 1440 < MinimumPrintRoom) {
+            m_app.prompts().msgBox(MarginsLeaveNoRoomText(), Mb::OK | Mb::Exclamation);
+            setStatus(QStringLiteral("Printing cancelled"));
+            return;
+        }
         result = PrintLineupDiagrams(printer, request);
     } catch (const RunError &error) {
         result.errorNumber = error.number();

@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "platform/printsurface.h"
 #include "platform/runerror.h"
+#include "printing/margincheck.h"
 
 #include <QList>
 #include <algorithm>
@@ -57,7 +58,7 @@ public:
             const int copies = NumText::CLng(whole(NumText::Val(m_set.copies)));
             for (int copy = 1; copy <= (copies == 0 ? 1 : copies); ++copy) {
                 if (!printCopy()) {
-                    result.zeroBatters = true;
+                    (m_noRoom ? result.noRoom : result.zeroBatters) = true;
                     break;
                 }
                 ++result.pages;
@@ -130,6 +131,13 @@ private:
             }
             cellWidth = inningsWidth / m_innings;
             rowHeight = (usableHeight - m_headerHeight - HeadingRowHeight - summaryA - summaryB) / m_batters;
+            // Margins (and indents) that leave no room for the innings or the batters' rows would
+            // draw the cells backwards over the names.
+            if (inningsWidth <= 0 || rowHeight <= 0) {
+                m_asker.msgBox(MarginsLeaveNoRoomText(), Mb::OK | Mb::Exclamation);
+                m_noRoom = true;
+                return false;
+            }
             const double ratio = cellWidth / rowHeight;
             if (!m_hintShown && usableWidth > usableHeight && ratio > 4) {
                 m_hintShown = true;
@@ -489,6 +497,7 @@ private:
 
     // Over the whole run.
     bool m_hintShown = false;
+    bool m_noRoom = false;
     // One page's geometry, in twips, and its font sizes in points.
     int m_innings = 0;
     int m_batters = 0;

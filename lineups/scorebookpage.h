@@ -46,6 +46,7 @@ struct ScorebookPrintRequest {
 struct ScorebookPrintResult {
     int pages = 0;             // pages drawn and sent, one document each
     bool zeroBatters = false;  // stopped at the zero-batters message, nothing drawn
+    bool noRoom = false;       // stopped at the margins' no-room message, nothing drawn
     int errorNumber = 0;       // the run-time error that ended the run, 0 when none
 };
 

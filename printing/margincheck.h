@@ -27,3 +27,13 @@ double MarginFloor(double borderTwips);
 // are. Returns true when a margin was raised.
 bool CheckPrintMargins(Asker &asker, PageSetup &setup, double borderXTwips, double borderYTwips,
                        const MarginTargets &targets = {});
+
+// The least width and height, in twips, that margins must leave to print on.
+constexpr double MinimumPrintRoom = 720;
+
+// What a print says, and prints nothing, when the margins leave less than that.
+inline QString MarginsLeaveNoRoomText()
+{
+    return QStringLiteral("The margins (File>Page Setup) leave no room to print on the page.  "
+                          "Make them smaller and print again.");
+}

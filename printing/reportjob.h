@@ -4,6 +4,7 @@
 // blocks). Nothing outside printing/ includes this.
 
 #include "platform/waitpointer.h"
+#include "printing/margincheck.h"
 #include "printing/reportview.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ private:
     void setWaiting(bool on);
     double freshTop() const;
     // The least width and height margins must leave, in twips.
-    static constexpr double MinimumRoom = 720;
+    static constexpr double MinimumRoom = MinimumPrintRoom;
 
     // --- pages (reportpages.cpp)
     void pageLoop();

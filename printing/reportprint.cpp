@@ -133,9 +133,7 @@ bool ReportJob::setUp()
     // Margins that leave no room would start page after page without printing on one.
     if (m_printableWidth < MinimumRoom || m_bodyBottom - freshTop() < MinimumRoom) {
         setWaiting(false);
-        m_app.prompts().msgBox(QStringLiteral("The margins (File>Page Setup) leave no room to print on the page.  "
-                                              "Make them smaller and print again."),
-                               Mb::OK | Mb::Exclamation);
+        m_app.prompts().msgBox(MarginsLeaveNoRoomText(), Mb::OK | Mb::Exclamation);
         m_view.status(QStringLiteral("Printing cancelled"));
         m_stop = Stop::Quiet;
         return false;

@@ -115,6 +115,16 @@ PlaySheetResult SheetJob::run()
         m_area = sheetArea(paper, printable, setup.marginInches(PageSetup::Left), setup.marginInches(PageSetup::Right),
                            setup.marginInches(PageSetup::Top), setup.marginInches(PageSetup::Bottom));
         m_frameWidth = frameWidthFor(m_area, m_grid, on(PlaybookPrintOptions::OmitNotes));
+        // Margins that leave no room would print every frame on top of the others, with a width
+        // below nothing, and the notes a word to a line.
+        if (m_area.printableWidth < MinimumPrintRoom || m_area.printableHeight < MinimumPrintRoom ||
+            m_frameWidth <= 0) {
+            m_asker.msgBox(MarginsLeaveNoRoomText(), Mb::OK | Mb::Exclamation);
+            if (m_progress.status)
+                m_progress.status(QStringLiteral("Printing cancelled"));
+            m_result.outcome = PlaySheetOutcome::NoRoom;
+            return m_result;
+        }
 
         const int places = m_grid.columns * m_grid.rows;
         const int count = entryCount();

@@ -41,6 +41,7 @@ enum class PlaySheetOutcome {
     Printed,   // every selected entry printed (none selected: nothing printed)
     Cancelled, // stopped between frames on request; the sheets begun were sent
     Failed,    // a printer error: told, what was printed sent, "High Quality Printing" to go off
+    NoRoom,    // the margins leave no room for a frame: told, nothing printed
 };
 
 struct PlaySheetResult {
@@ -58,8 +59,9 @@ inline QString playSheetStatusText() { return QStringLiteral("Printing <esc to c
 // The message of a job a printer error ended.
 QString playSheetFailureText();
 
-// PrintPlaySheets: the margins checked against the printer (raised with their one message),
-// then sheet after sheet of frames in the chosen grid and order, each sheet a document of its
+// PrintPlaySheets: the margins checked against the printer (raised with their one message);
+// margins that leave no room for a frame are refused with their message (NoRoom) and nothing
+// is printed; then sheet after sheet of frames in the chosen grid and order, each sheet a document of its
 // own: the play's name over each frame (plays) or once over the sheet (steps), its notes under
 // it unless omitted, the field, the symbols, paths and ball. A printer error ends the job with
 // its message (Failed); the caller turns "High Quality Printing" off for the next run.

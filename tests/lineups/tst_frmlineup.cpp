@@ -3,6 +3,9 @@
 
 #include "lineups/frmlineup.h"
 #include "platform/recordersurface.h"
+#include "printing/dialogs/frmpageset.h"
+#include "printing/pagesetup.h"
+#include "printing/pagesetupdialog.h"
 #include "shell/printer.h"
 
 #include <QApplication>
@@ -414,6 +417,44 @@ private slots:
              {"\"Team: Lions\"", "\"Opponent: Bears\"", "\"Date: 09/05/26\"", "\"Ann Able\"", "\"Bob Baker\""})
             QVERIFY2(page.contains(QLatin1String(text)), text);
         QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
+    // Print on the Scorebook tab with margins (File > Page Setup) that leave no room for the
+    // innings or the rows says so and prints nothing: the cells were drawn backwards over the
+    // players' names.
+    void scorebookWithMarginsLeavingNoRoomSaysSo_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("margin");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("right") << int(PageSetup::Right) << "8" << true;
+        QTest::newRow("bottom") << int(PageSetup::Bottom) << "10" << true;
+        QTest::newRow("room enough") << int(PageSetup::Right) << "1" << false;
+    }
+    void scorebookWithMarginsLeavingNoRoomSaysSo()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, margin);
+        QFETCH(bool, refused);
+        Fixture f;
+        f.t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+            d.txtMargins[side]->setText(margin);
+            d.cmdOpenOK.userClick();
+        });
+        ShowPageSetup(f.t.app());
+        frmLineup &d = f.dialog();
+        d.lblTabs[2]->userClick();
+        if (refused)
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The margins (File>Page Setup) leave no room to print on the "
+                                                               "page.  Make them smaller and print again."));
+        else
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("would print better in Landscape Mode"));
+        d.show();
+        d.cmdOk[0]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.printer->documentsEnded(), refused ? 0 : 1);
+        if (refused)
+            QVERIFY(f.printer->pages().isEmpty());
     }
 
     // Print on the Scorebook tab cuts a name too long for the Players column to that column,

@@ -11,6 +11,7 @@
 #include "printing/dialogs/frmpageset.h"
 #include "printing/pagesetup.h"
 #include "printing/pagesetupdialog.h"
+#include "printing/pagesetuprecord.h"
 #include "printing/printingservice.h"
 #include "reports/frmlistbox.h"
 #include "shell/childwindow.h"
@@ -868,6 +869,53 @@ private slots:
         // The rows still start below the top margin and do not overlap.
         QVERIFY(tops.first() >= 2 * 1440 - 240);
         QVERIFY(bottoms[1] < tops[2] && bottoms[3] < tops[4]);
+    }
+
+    // Margins set in File > Page Setup that leave no room on the page are refused as the report
+    // prints refuse them, and no diagram is printed: they came out drawn over one another, each
+    // narrower than nothing.
+    void diagramsWithMarginsLeavingNoRoomSaySo_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<QString>("margin");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("left and right") << int(PageSetup::Left) << "4.2" << true;
+        QTest::newRow("top and bottom") << int(PageSetup::Top) << "5.5" << true;
+        QTest::newRow("room enough") << int(PageSetup::Left) << "3" << false;
+    }
+    void diagramsWithMarginsLeavingNoRoomSaySo()
+    {
+        QFETCH(int, first);
+        QFETCH(QString, margin);
+        QFETCH(bool, refused);
+        LineupFixture f;
+        f.t.app().record<PageSetupScript>().steps.push_back([&](frmPageSet &d) {
+            d.txtMargins[first]->setText(margin);
+            d.txtMargins[first + 1]->setText(margin);
+            d.cmdOpenOK.userClick();
+        });
+        ShowPageSetup(f.t.app());
+        f.onDialog([](frmLineup &d) {
+            d.lblTabs[1]->userClick();
+            d.cmdClear[0]->userClick();
+            for (int row = 0; row < 4; ++row)
+                d.lstLineup.setSelected(row, true);
+            d.cmdOk[0]->userClick();
+        });
+        if (refused)
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The margins (File>Page Setup) leave no room to print on the "
+                                                               "page.  Make them smaller and print again."));
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(!f.t.app().existing<frmLineup>());
+        if (refused) {
+            QCOMPARE(f.printer->documentsEnded(), 0);
+            QVERIFY(f.printer->pages().isEmpty());
+            QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Printing cancelled"));
+        } else {
+            QCOMPARE(f.printer->documentsEnded(), 1);
+        }
+        QCOMPARE(CurrentPageSetup(f.t.app()).Margins[first], margin);
     }
 
     // Run from the start panel over the Roster tab, the print leaves the Line Up tab's icon

@@ -10,6 +10,7 @@
 #include "printing/dialogs/frmcareer.h"
 #include "printing/dialogs/frmprintpreview.h"
 #include "printing/playbookprintoptions.h"
+#include "printing/pagesetuprecord.h"
 #include "printing/printingservice.h"
 #include "programoutput.h"
 #include "shell/printer.h"
@@ -886,6 +887,65 @@ private slots:
         QVERIFY(printer.pages().isEmpty());
         QVERIFY(!f.t.app().existing<frmCareer>());
         QVERIFY(!m.GroupEdit3D1[0]->Value());
+    }
+
+    // Margins that leave no room on the page (File > Page Setup) are refused as the report
+    // prints refuse them, and nothing is printed: the frames came out on top of one another,
+    // each narrower than nothing, with the notes a word to a line.
+    void printWithMarginsLeavingNoRoomSaysSo_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("left and right") << "4.2" << "4.2" << ".5" << ".5" << true;
+        QTest::newRow("top and bottom") << ".5" << ".5" << "5" << "5.5" << true;
+        QTest::newRow("wide left") << "8" << ".5" << ".5" << ".5" << true;
+        QTest::newRow("room enough") << "3" << "3" << "3" << "3" << false;
+    }
+    void printWithMarginsLeavingNoRoomSaysSo()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, top);
+        QFETCH(QString, bottom);
+        QFETCH(bool, refused);
+        PlaybookFixture f;
+        auto recorder = std::make_unique<RecorderSurface>();
+        RecorderSurface &printer = *recorder;
+        f.t.app().record<SystemPrinter>().surface = std::move(recorder);
+        PageSetup &setup = CurrentPageSetup(f.t.app());
+        setup.Margins[PageSetup::Left] = left;
+        setup.Margins[PageSetup::Right] = right;
+        setup.Margins[PageSetup::Top] = top;
+        setup.Margins[PageSetup::Bottom] = bottom;
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        f.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+            d.optPlays[0]->setValue(true);
+            for (int i = 0; i < d.lstLineup.ListCount(); ++i)
+                d.lstLineup.setSelected(i, true);
+            d.cmdOk[0]->userClick();
+        });
+        if (refused)
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The margins (File>Page Setup) leave no room to print on the "
+                                                               "page.  Make them smaller and print again."));
+        m.GroupEdit3D1[0]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(!f.t.app().existing<frmCareer>());
+        QVERIFY(!m.GroupEdit3D1[0]->Value());
+        if (refused) {
+            QCOMPARE(printer.documentsEnded(), 0);
+            QVERIFY(printer.pages().isEmpty());
+            QCOMPARE(f.w->lblStatusLine.Caption(), QStringLiteral("Printing cancelled"));
+        } else {
+            QCOMPARE(printer.documentsEnded(), 1);
+            QCOMPARE(printer.pages().size(), 1);
+        }
+        // The margins stay as the user set them.
+        QCOMPARE(setup.Margins[PageSetup::Left], left);
+        QCOMPARE(setup.Margins[PageSetup::Top], top);
     }
 
     // With no printer at all (none installed, no PDF file chosen) the sheet reports the printer's
