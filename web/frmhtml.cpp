@@ -213,6 +213,8 @@ void frmHTML::build()
         for (int r = 0; r < g.rows(); ++r)
             g.setRowHeight(r, 240);
         Grid1[k]->setGeometryTwips(SampleLeft, gridTops[k], 3000, k == 0 ? 2 * 240 + 60 : 240 + 60);
+        // A sample is as high as its rows: a scroll bar would cover them.
+        Grid1[k]->setScrollBarsShown(false);
     }
     Image1.Move(390, 1290, 300, 300);
     Image1.setPicture(linkPicture());
@@ -526,7 +528,7 @@ void frmHTML::fillSamples()
         stat.setColWidth(c, shown.colWidth(c));
         width += shown.colWidth(c);
     }
-    // No wider than the sample area; the grid scrolls for the rest.
+    // No wider than the sample area; the columns beyond it are not shown.
     width = std::min(width + 120, picSample.Width() - SampleLeft - 120);
     for (int k = 0; k < 2; ++k)
         Grid1[k]->setWidthTwips(width);

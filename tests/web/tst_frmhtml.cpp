@@ -12,6 +12,8 @@
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
 #include "web/webexportrun.h"
+#include "web/webpages.h"
+#include "platform/gridview.h"
 #include "platform/prompts.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 
@@ -398,6 +401,43 @@ private slots:
         QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
         d.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/web_frmhtml.png"));
         d.hide();
+    }
+
+    // Make HTML Files over a report wider than the sample box (the sample team's offence): the
+    // samples take its first columns and show their rows, the columns past the box cut off.
+    // A scroll bar at the foot of the one-row heading sample covered its headings, and the stat
+    // sample showed half of its second row between two scroll bars.
+    void samplesOfAWideReportShowTheirRows()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmListbox *viewer = openViewer(t, QStringLiteral("TEAM"));
+        QVERIFY(viewer);
+        // The names column as wide as a long name makes it on a screen.
+        viewer->GridStats.model().setColWidth(0, 2400);
+        installWebSubsystem(t.app());
+        QStringList shown, scrolling;
+        int wider = 0;
+        t.app().record<HtmlOptionsScript>().steps.push_back([&](frmHTML &d) {
+            for (int k = 0; k < 2; ++k) {
+                GridView &g = *d.Grid1[size_t(k)];
+                g.sync();
+                int width = 0;
+                for (int c = 0; c < g.model().cols(); ++c)
+                    width += g.model().colWidth(c);
+                wider += width > g.widthTwips() ? 1 : 0;
+                shown << g.model().textMatrix(0, 0);
+                for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+                    if (g.scrollBar(o)->isVisible())
+                        scrolling << QStringLiteral("Grid1(%1) %2").arg(k).arg(o == Qt::Horizontal ? "foot" : "side");
+            }
+            d.Command1[1]->userClick();
+        });
+        viewer->mnuWebsite[0]->userClick();
+        QCOMPARE(shown, QStringList({QStringLiteral("Marcus Bell"), QStringLiteral("Player")}));
+        // The report is wider than both samples, or the check proves nothing.
+        QCOMPARE(wider, 2);
+        QVERIFY2(scrolling.isEmpty(), qPrintable(scrolling.join(QStringLiteral(", "))));
     }
 };
 
