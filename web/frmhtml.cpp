@@ -15,6 +15,7 @@
 #include "shell/shellstate.h"
 #include "team/teamstate.h"
 #include "web/htmlreportpage.h"
+#include "web/webexportrun.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -799,7 +800,10 @@ void frmHTML::Image1_Click()
         shell.WorkFolder += QLatin1Char('/');
     if (request.Cancelled != 0)
         return;
-    txtLink.setText(shell.WorkFolder + request.FileName);
+    // The back link goes up with the pages to a web site: the file picked is named from the
+    // page file's folder, as an address, not by its place on this computer's disk.
+    const QString pageFolder = webPageFileName(txtFileName.Text(), m_app.record<TeamState>().DataFolder).folder;
+    txtLink.setText(linkAddressPart(QDir(pageFolder).relativeFilePath(shell.WorkFolder + request.FileName)));
 }
 
 void frmHTML::Command2_Click()

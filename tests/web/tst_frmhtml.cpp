@@ -318,23 +318,49 @@ private slots:
                  QStringLiteral("Hawks & Co Stats ..."));
     }
 
-    // The back link's target is picked in the program's own file dialog, from the work folder.
+    // The back link's target is picked in the program's own file dialog, from the work folder,
+    // and named from the page file's folder as an address: the pages go up to a web site, where
+    // the picked file's place on this disk ("/home/coach/team.htm") led nowhere.
+    void backLinkTarget_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("beside the page, no folder typed") << "stats.htm" << "" << "team.htm" << "team.htm";
+        QTest::newRow("beside the page, its folder typed") << "@site/stats.htm" << "site/" << "main.htm" << "main.htm";
+        QTest::newRow("a folder typed within the data folder") << "site/stats.htm" << "site/" << "main.htm"
+                                                               << "main.htm";
+        QTest::newRow("above the page") << "@site/stats.htm" << "" << "team.htm" << "../team.htm";
+        QTest::newRow("beside the page, in another folder") << "@site/stats.htm" << "old/" << "team.htm"
+                                                            << "../old/team.htm";
+        QTest::newRow("marks of an address") << "stats.htm" << "" << "hawks#1.htm" << "hawks%231.htm";
+    }
     void backLinkTarget()
     {
+        QFETCH(QString, page);
+        QFETCH(QString, folder);
+        QFETCH(QString, picked);
+        QFETCH(QString, target);
         TestApp t;
+        t.app().record<TeamState>().DataFolder = t.dataFolder();
         writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
         frmHTML &d = t.app().window<frmHTML>();
+        d.show();
         QVERIFY(!d.txtLink.Visible());
         cancelFileDialog(t);
-        d.Image1_Click();
+        d.Image1.userClick();
         QVERIFY(d.txtLink.Visible());
         QCOMPARE(d.txtLink.Text(), QStringLiteral("index.htm"));
-        answerFileDialog(t, t.dataFolder(), QStringLiteral("team.htm"));
-        d.Image1_Click();
-        QCOMPARE(d.txtLink.Text(), t.dataFolder() + QStringLiteral("team.htm"));
-        QCOMPARE(d.options().backLinkTarget, d.txtLink.Text());
+        d.txtFileName.setText(page.replace(QLatin1Char('@'), t.dataFolder()));
+        QDir().mkpath(t.dataFolder() + folder);
+        answerFileDialog(t, t.dataFolder() + folder, picked);
+        d.Image1.userClick();
+        QCOMPARE(d.txtLink.Text(), target);
+        QCOMPARE(d.options().backLinkTarget, target);
         d.txtLink_DblClick();
         QVERIFY(!d.txtLink.Visible());
+        d.hide();
     }
 
     // Browse opens the save dialog on the page file's name as it stands: the dialog gives the
