@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -791,7 +792,10 @@ void frmHTML::Image1_Click()
     ShellState &shell = m_app.record<ShellState>();
     FileChooserRequest request;
     request.Title = QStringLiteral("Select File to Hyperlink Back to..");
-    request.FileName = txtLink.Text();
+    // The dialog takes a bare file name: the file the link's address ends in.
+    const QString address = txtLink.Text();
+    const qsizetype cut = qMax(address.lastIndexOf(QLatin1Char('/')), address.lastIndexOf(QLatin1Char('\\')));
+    request.FileName = QUrl::fromPercentEncoding(address.mid(cut + 1).toUtf8());
     request.Pattern = QStringLiteral("*.htm");
     request.ButtonColor = shell.ColorOption2;
     request.FolderIsWorkFolder = true;

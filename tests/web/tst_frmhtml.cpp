@@ -3,6 +3,7 @@
 #include "reports/reportoptions.h"
 #include "reports/reportsservice.h"
 #include "shell/app.h"
+#include "shell/frmcmndlg.h"
 #include "shell/ports.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
@@ -358,6 +359,15 @@ private slots:
         d.Image1.userClick();
         QCOMPARE(d.txtLink.Text(), target);
         QCOMPARE(d.options().backLinkTarget, target);
+        // Picked again, the dialog proposes the file's own name, which it takes as it stands.
+        QString proposed;
+        t.app().record<FileDialogScript>().steps.push_back([&proposed](frmCmnDlg &dlg) {
+            proposed = dlg.txtOpenFile.Text();
+            dlg.cmdOpenOK.userClick();
+        });
+        d.Image1.userClick();
+        QCOMPARE(proposed, picked);
+        QCOMPARE(d.txtLink.Text(), target);
         d.txtLink_DblClick();
         QVERIFY(!d.txtLink.Visible());
         d.hide();
