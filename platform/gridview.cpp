@@ -508,6 +508,13 @@ QScrollBar *GridView::scrollBar(Qt::Orientation orientation) const
     return orientation == Qt::Horizontal ? m_table->horizontalScrollBar() : m_table->verticalScrollBar();
 }
 
+void GridView::setScrollBarsShown(bool shown)
+{
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    m_table->setHorizontalScrollBarPolicy(policy);
+    m_table->setVerticalScrollBarPolicy(policy);
+}
+
 // The user moved a scroll bar (arrows, page, drag or wheel): the grid scrolls to it.
 void GridView::userScrolled(Qt::Orientation orientation)
 {

@@ -47,6 +47,9 @@ public:
 
     // The grid's own scroll bar, along its right edge (vertical) or its foot (horizontal).
     QScrollBar *scrollBar(Qt::Orientation orientation) const;
+    // Whether the grid shows its scroll bars when its cells do not fit (shown at first). A grid
+    // without them shows what fits and hides the rest.
+    void setScrollBarsShown(bool shown);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

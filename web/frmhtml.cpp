@@ -15,6 +15,7 @@
 #include "shell/shellstate.h"
 #include "team/teamstate.h"
 #include "web/htmlreportpage.h"
+#include "web/webexportrun.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 
@@ -213,6 +215,8 @@ void frmHTML::build()
         for (int r = 0; r < g.rows(); ++r)
             g.setRowHeight(r, 240);
         Grid1[k]->setGeometryTwips(SampleLeft, gridTops[k], 3000, k == 0 ? 2 * 240 + 60 : 240 + 60);
+        // A sample is as high as its rows: a scroll bar would cover them.
+        Grid1[k]->setScrollBarsShown(false);
     }
     Image1.Move(390, 1290, 300, 300);
     Image1.setPicture(linkPicture());
@@ -526,7 +530,7 @@ void frmHTML::fillSamples()
         stat.setColWidth(c, shown.colWidth(c));
         width += shown.colWidth(c);
     }
-    // No wider than the sample area; the grid scrolls for the rest.
+    // No wider than the sample area; the columns beyond it are not shown.
     width = std::min(width + 120, picSample.Width() - SampleLeft - 120);
     for (int k = 0; k < 2; ++k)
         Grid1[k]->setWidthTwips(width);
@@ -788,7 +792,10 @@ void frmHTML::Image1_Click()
     ShellState &shell = m_app.record<ShellState>();
     FileChooserRequest request;
     request.Title = QStringLiteral("Select File to Hyperlink Back to..");
-    request.FileName = txtLink.Text();
+    // The dialog takes a bare file name: the file the link's address ends in.
+    const QString address = txtLink.Text();
+    const qsizetype cut = qMax(address.lastIndexOf(QLatin1Char('/')), address.lastIndexOf(QLatin1Char('\\')));
+    request.FileName = QUrl::fromPercentEncoding(address.mid(cut + 1).toUtf8());
     request.Pattern = QStringLiteral("*.htm");
     request.ButtonColor = shell.ColorOption2;
     request.FolderIsWorkFolder = true;
@@ -797,7 +804,10 @@ void frmHTML::Image1_Click()
         shell.WorkFolder += QLatin1Char('/');
     if (request.Cancelled != 0)
         return;
-    txtLink.setText(shell.WorkFolder + request.FileName);
+    // The back link goes up with the pages to a web site: the file picked is named from the
+    // page file's folder, as an address, not by its place on this computer's disk.
+    const QString pageFolder = webPageFileName(txtFileName.Text(), m_app.record<TeamState>().DataFolder).folder;
+    txtLink.setText(linkAddressPart(QDir(pageFolder).relativeFilePath(shell.WorkFolder + request.FileName)));
 }
 
 void frmHTML::Command2_Click()

@@ -29,7 +29,7 @@ constexpr int ListingCheckMs = 250;
 QString plainFtpNote(const FtpClient *client)
 {
     if (client && client->plainFtp())
-        return QStringLiteral("  (plain FTP: the site offers no encryption)");
+        return QStringLiteral("  (plain FTP, not encrypted)");
     return QString();
 }
 

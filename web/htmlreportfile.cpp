@@ -2,13 +2,30 @@
 
 #include "reports/reportexport.h"
 
+#include "platform/cp1252.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 bool webPageExists(const QString &path)
 {
     QFile file(FileNames::findPath(path));
     return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+QStringList webPageTableIds(const QString &path)
+{
+    QStringList ids;
+    QFile file(FileNames::findPath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return ids;
+    static const QRegularExpression tableId(QStringLiteral("<TABLE\\s+ID=\"?([^\\s\">]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString text = Cp1252::decode(file.readAll());
+    for (auto m = tableId.globalMatch(text); m.hasNext();)
+        ids << m.next().captured(1);
+    return ids;
 }
 
 HtmlReportFileResult writeHtmlReportFile(const HtmlReportFileRequest &request)
@@ -40,6 +57,7 @@ HtmlReportFileResult writeHtmlReportFile(const HtmlReportFileRequest &request)
     const HtmlReportPageWriter writer(request.options, noLinks);
     result.unsupportedColors = writer.unsupportedColors();
 
+    run.TableIds = run.AppendToPage ? webPageTableIds(run.pagePath()) : QStringList();
     QStringList lines = webPageHead(request.options, request.head, run.AppendToPage);
     const WebReport &report = request.report;
     if (request.options.allReports && report.tabbed) {

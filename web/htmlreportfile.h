@@ -50,6 +50,10 @@ struct HtmlReportFileResult {
 // The page file exists and can be read (letter case ignored): the "File Exists" question.
 bool webPageExists(const QString &path);
 
+// The IDs of the tables a page file holds already ("TAB0"), for a page appended to it; none when
+// it cannot be read.
+QStringList webPageTableIds(const QString &path);
+
 // Writes the page: head, every visible tab when the options ask for all tabbed reports (else
 // the page on screen), the page end. Replacing or appending goes through a temporary file, so a
 // failure leaves the old file as it was and lists nothing.

@@ -229,7 +229,13 @@ void HtmlReportPageWriter::write(const WebReportPage &page, WebExportRun &run, Q
     const HtmlOptions &o = m_options;
     headingBlock(page, run, out);
 
-    const QString tableId = QStringLiteral("TAB") + QString::number(run.ReportTabIndex);
+    // Sections and appended pages share a file: a table after the first of its tab is numbered
+    // on ("TAB0_2"), for a second "TAB0" left every sorting link of its table ordering the first.
+    const QString tabId = QStringLiteral("TAB") + QString::number(run.ReportTabIndex);
+    QString tableId = tabId;
+    for (int n = 2; run.TableIds.contains(tableId, Qt::CaseInsensitive); ++n)
+        tableId = tabId + QLatin1Char('_') + QString::number(n);
+    run.TableIds << tableId;
     out << DivCenter << QStringLiteral("<TABLE ID=") + tableId + m_tableAttributes;
 
     qsizetype cols = 0;

@@ -18,6 +18,9 @@ struct WebExportRun {
     QString AnchorPrefix;
     int WebsitePass = 0; // 1 player pages, 2 game pages, 0 Make HTML Files
     QString HeadingAlign, StatAlign; // "left", "right" or "Center"
+    // The IDs of the tables the page file in hand holds: each table of a file gets its own, so
+    // that a column's sorting link orders its own table.
+    QStringList TableIds;
 
     // PageFolder + PageBaseName + "." + PageExtension.
     QString pagePath() const { return PageFolder + mainPageName(); }

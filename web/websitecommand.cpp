@@ -100,6 +100,7 @@ public:
         // Appending goes on at the end of a page that is there; a page new to the folder is
         // begun whole, with its meta lines and style block.
         m_append = m_run.AppendToPage && webPageExists(m_path);
+        m_run.TableIds = m_append ? webPageTableIds(m_path) : QStringList();
         m_lines = webPageHead(m_start.options, m_start.head, m_append);
         return true;
     }

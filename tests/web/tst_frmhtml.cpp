@@ -3,6 +3,7 @@
 #include "reports/reportoptions.h"
 #include "reports/reportsservice.h"
 #include "shell/app.h"
+#include "shell/frmcmndlg.h"
 #include "shell/ports.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
@@ -12,6 +13,8 @@
 #include "web/frmhtml.h"
 #include "web/htmloptions.h"
 #include "web/webexportrun.h"
+#include "web/webpages.h"
+#include "platform/gridview.h"
 #include "platform/prompts.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTest>
 
@@ -315,23 +319,58 @@ private slots:
                  QStringLiteral("Hawks & Co Stats ..."));
     }
 
-    // The back link's target is picked in the program's own file dialog, from the work folder.
+    // The back link's target is picked in the program's own file dialog, from the work folder,
+    // and named from the page file's folder as an address: the pages go up to a web site, where
+    // the picked file's place on this disk ("/home/coach/team.htm") led nowhere.
+    void backLinkTarget_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("beside the page, no folder typed") << "stats.htm" << "" << "team.htm" << "team.htm";
+        QTest::newRow("beside the page, its folder typed") << "@site/stats.htm" << "site/" << "main.htm" << "main.htm";
+        QTest::newRow("a folder typed within the data folder") << "site/stats.htm" << "site/" << "main.htm"
+                                                               << "main.htm";
+        QTest::newRow("above the page") << "@site/stats.htm" << "" << "team.htm" << "../team.htm";
+        QTest::newRow("beside the page, in another folder") << "@site/stats.htm" << "old/" << "team.htm"
+                                                            << "../old/team.htm";
+        QTest::newRow("marks of an address") << "stats.htm" << "" << "hawks#1.htm" << "hawks%231.htm";
+    }
     void backLinkTarget()
     {
+        QFETCH(QString, page);
+        QFETCH(QString, folder);
+        QFETCH(QString, picked);
+        QFETCH(QString, target);
         TestApp t;
+        t.app().record<TeamState>().DataFolder = t.dataFolder();
         writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
         frmHTML &d = t.app().window<frmHTML>();
+        d.show();
         QVERIFY(!d.txtLink.Visible());
         cancelFileDialog(t);
-        d.Image1_Click();
+        d.Image1.userClick();
         QVERIFY(d.txtLink.Visible());
         QCOMPARE(d.txtLink.Text(), QStringLiteral("index.htm"));
-        answerFileDialog(t, t.dataFolder(), QStringLiteral("team.htm"));
-        d.Image1_Click();
-        QCOMPARE(d.txtLink.Text(), t.dataFolder() + QStringLiteral("team.htm"));
-        QCOMPARE(d.options().backLinkTarget, d.txtLink.Text());
+        d.txtFileName.setText(page.replace(QLatin1Char('@'), t.dataFolder()));
+        QDir().mkpath(t.dataFolder() + folder);
+        answerFileDialog(t, t.dataFolder() + folder, picked);
+        d.Image1.userClick();
+        QCOMPARE(d.txtLink.Text(), target);
+        QCOMPARE(d.options().backLinkTarget, target);
+        // Picked again, the dialog proposes the file's own name, which it takes as it stands.
+        QString proposed;
+        t.app().record<FileDialogScript>().steps.push_back([&proposed](frmCmnDlg &dlg) {
+            proposed = dlg.txtOpenFile.Text();
+            dlg.cmdOpenOK.userClick();
+        });
+        d.Image1.userClick();
+        QCOMPARE(proposed, picked);
+        QCOMPARE(d.txtLink.Text(), target);
         d.txtLink_DblClick();
         QVERIFY(!d.txtLink.Visible());
+        d.hide();
     }
 
     // Browse opens the save dialog on the page file's name as it stands: the dialog gives the
@@ -398,6 +437,43 @@ private slots:
         QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
         d.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/web_frmhtml.png"));
         d.hide();
+    }
+
+    // Make HTML Files over a report wider than the sample box (the sample team's offence): the
+    // samples take its first columns and show their rows, the columns past the box cut off.
+    // A scroll bar at the foot of the one-row heading sample covered its headings, and the stat
+    // sample showed half of its second row between two scroll bars.
+    void samplesOfAWideReportShowTheirRows()
+    {
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        frmListbox *viewer = openViewer(t, QStringLiteral("TEAM"));
+        QVERIFY(viewer);
+        // The names column as wide as a long name makes it on a screen.
+        viewer->GridStats.model().setColWidth(0, 2400);
+        installWebSubsystem(t.app());
+        QStringList shown, scrolling;
+        int wider = 0;
+        t.app().record<HtmlOptionsScript>().steps.push_back([&](frmHTML &d) {
+            for (int k = 0; k < 2; ++k) {
+                GridView &g = *d.Grid1[size_t(k)];
+                g.sync();
+                int width = 0;
+                for (int c = 0; c < g.model().cols(); ++c)
+                    width += g.model().colWidth(c);
+                wider += width > g.widthTwips() ? 1 : 0;
+                shown << g.model().textMatrix(0, 0);
+                for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
+                    if (g.scrollBar(o)->isVisible())
+                        scrolling << QStringLiteral("Grid1(%1) %2").arg(k).arg(o == Qt::Horizontal ? "foot" : "side");
+            }
+            d.Command1[1]->userClick();
+        });
+        viewer->mnuWebsite[0]->userClick();
+        QCOMPARE(shown, QStringList({QStringLiteral("Marcus Bell"), QStringLiteral("Player")}));
+        // The report is wider than both samples, or the check proves nothing.
+        QCOMPARE(wider, 2);
+        QVERIFY2(scrolling.isEmpty(), qPrintable(scrolling.join(QStringLiteral(", "))));
     }
 };
 

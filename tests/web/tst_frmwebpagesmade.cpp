@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -507,18 +508,42 @@ private slots:
         u.close(w);
     }
 
+    // A site without encryption is named in the window's status line, and the line shows whole:
+    // it ran past both ends of the status line, which showed "pload stopped: … no encryptio".
+    void plainFtpIsTold_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("all sent") << false << "Upload Operation Complete";
+        QTest::newRow("a file refused") << true << "Upload stopped: index12.htm was not sent";
+    }
     void plainFtpIsTold()
     {
+        QFETCH(bool, fails);
+        QFETCH(QString, status);
         Upload u;
         u.twoSites();
-        u.nextActions.push_back([](DrivenFtp &c) {
+        u.nextActions.push_back([fails](DrivenFtp &c) {
             c.plain = true;
-            c.complete();
+            if (!fails) {
+                c.complete();
+                return;
+            }
+            c.raise(FtpState::Error);
+            c.fail(QStringLiteral("550 Permission denied"));
         });
-        frmWebPagesMade &w = u.withFiles({QStringLiteral("index.htm")});
+        frmWebPagesMade &w = u.withFiles({QStringLiteral("index12.htm")});
+        if (fails) {
+            u.t.prompts().answerMsg(Answer::OK, QStringLiteral("There was an error trying to connect to the website."));
+            u.t.prompts().answerMsg(Answer::OK, QStringLiteral("index12.htm could not be sent: 550"));
+        }
         w.Command1[9]->userClick();
-        QVERIFY(w.lblStatus.Caption().startsWith(QLatin1String("Upload Operation Complete")));
-        QVERIFY(w.lblStatus.Caption().contains(QLatin1String("plain FTP")));
+        const QString caption = w.lblStatus.Caption();
+        QVERIFY2(caption.startsWith(status), qPrintable(caption));
+        QVERIFY(caption.contains(QLatin1String("plain FTP")));
+        QWidget *line = w.lblStatus.widget();
+        QVERIFY2(QFontMetrics(line->font()).horizontalAdvance(caption) <= line->contentsRect().width(),
+                 qPrintable(caption));
     }
 
     // A file that fails is named; the connection message comes once; later files stay unsent

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -149,6 +150,57 @@ private slots:
         QVERIFY2(check.exitCode() == 0, qPrintable(said));
         // The site links its pages: a check that found no link would prove nothing.
         QVERIFY2(said.startsWith(QLatin1String("ok ")) && said.mid(3).toInt() > 0, qPrintable(said));
+    }
+
+    // A page file that holds several tables (a single-page site's sections, the "None" mode's,
+    // a page appended to another) gives each its own ID, and each column's sorting link names
+    // its own table: every section's table was "TAB0", so a click in a player's table sorted
+    // the team's, the first of that ID.
+    void eachTableSortsItself_data()
+    {
+        QTest::addColumn<int>("mode"); // -1: Make HTML Files, appended to the page
+        QTest::newRow("bookmark site") << 1;
+        QTest::newRow("no-link site") << 2;
+        QTest::newRow("appended page") << -1;
+    }
+    void eachTableSortsItself()
+    {
+        QFETCH(int, mode);
+        SampleViewer v;
+        const QString page = v.t.dataFolder() + QStringLiteral("one.htm");
+        if (mode < 0) {
+            v.exportAs(QStringLiteral("one.htm"));
+            v.viewer->mnuWebsite[0]->userClick();
+            v.t.prompts().answerMsg(Answer::No, QStringLiteral("already exists"));
+            v.exportAs(QStringLiteral("one.htm"));
+            v.viewer->mnuWebsite[0]->userClick();
+        } else {
+            v.exportAs(QStringLiteral("one.htm"), [mode](frmHTML &d) { d.chkHyperLink[size_t(mode)]->setValue(true); });
+            v.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
+                for (int j = 0; j < d.cmbPlayers.ListCount(); ++j)
+                    d.cmbPlayers.setSelected(j, true);
+                d.chkReport[1]->setValue(CheckBox::Unchecked);
+                d.chkReport[2]->setValue(CheckBox::Unchecked);
+                d.cmdOk[0]->userClick();
+            });
+            v.viewer->mnuWebsite[1]->userClick();
+        }
+        QCOMPARE(v.viewer->panelStatus.Caption(), QStringLiteral("File operation successful"));
+        const QString text = readLatin1(page);
+        const QStringList tables = text.split(QStringLiteral("<TABLE ID=")).mid(1);
+        QVERIFY2(tables.size() >= 2, qPrintable(QString::number(tables.size())));
+        QStringList ids;
+        static const QRegularExpression sortLink(QStringLiteral("javascript:sortTable\\('([^']*)'"));
+        for (const QString &table : tables) {
+            const QString id = table.section(QLatin1Char(' '), 0, 0);
+            QVERIFY2(!ids.contains(id), qPrintable(id));
+            ids << id;
+            const QString own = table.left(table.indexOf(QLatin1String("</TABLE>")));
+            int links = 0;
+            for (auto m = sortLink.globalMatch(own); m.hasNext(); ++links)
+                QCOMPARE(m.next().captured(1), id);
+            QVERIFY2(links > 0, qPrintable(id));
+        }
     }
 
     // An edited report is offered for saving before the players' reports replace it; Cancel

@@ -85,6 +85,7 @@ private slots:
         QCOMPARE(readBytes(dir.filePath("stats.htm")), readBytes(webData(golden.toLatin1().constData())));
     }
 
+    // The appended page's table takes the next ID of its tab: the file holds a "TAB0" already.
     void appendedPage()
     {
         QTemporaryDir dir;
