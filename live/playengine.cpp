@@ -70,11 +70,11 @@ bool isReturnWord(const QString &word)
         || word == QLatin1String("FG Return");
 }
 
-// The drive's tallies pass over returns and intercepted passes.
+// The drive's tallies pass over returns (a field goal run back included: its yards are the other
+// team's) and intercepted passes.
 bool countsInDrive(const QString &word, bool intercepted)
 {
-    return word != QLatin1String("Kick Return") && word != QLatin1String("Punt Return")
-        && word != QLatin1String("Int Return") && word != QLatin1String("Fumble Return") && !intercepted;
+    return !isReturnWord(word) && !intercepted;
 }
 
 bool addsDriveYards(const QString &word)

@@ -242,6 +242,45 @@ private slots:
         closeGame(l, w);
     }
 
+    // A missed field goal run back: the kicking team's drive keeps its own plays and yards, the
+    // return's yards being the other team's.
+    void fieldGoalReturnLeavesTheKickersDrive()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        s.ball(QStringLiteral("40:R"));
+        s.carrier(QStringLiteral("33"));
+        s.submit();
+        QCOMPARE(w.lblTotalYards.Caption(), QStringLiteral("10"));
+
+        situation(w, QStringLiteral("4th"), QStringLiteral("5"), QStringLiteral("20:L"), QStringLiteral("20:L"));
+        s.type(4);
+        s.result(QStringLiteral("Missed"));
+        s.result(QStringLiteral("Return"));
+        s.carrier(QStringLiteral("24"));
+        w.txtYards.userType(QStringLiteral("20"));
+        int enter = KeyCode::Return;
+        w.txtYards_KeyPress(enter);
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        const GridModel &grid = w.GridEvents->model();
+        const QStringList drive = gridRow(w, grid.rows() - 1);
+        QCOMPARE(drive.value(9), QStringLiteral("Mis"));
+        QCOMPARE(drive.value(11), QStringLiteral(" Drive: 1 plays, 10 yards"));
+        QCOMPARE(firstLine(w.txtHistory[1]->Text()), QStringLiteral("#Plays:1:Possession Time:0"));
+        closeGame(l, w);
+    }
+
     void wholeGame()
     {
         LiveFixture l;
