@@ -144,6 +144,8 @@ public:
     void LoadWorksheet();
     // Writes the worksheet file; a failure says so, naming the file.
     bool SaveWorksheet();
+    // Saves the worksheet after Post moved lines to the posted log, unless the closing is posting.
+    void keepPostedInWorksheet();
     void writeSettingsFile(const QString &clockSetTime);
     // The closing's steps; false when the worksheet could not be saved and the user kept it open.
     bool Form_Unload();

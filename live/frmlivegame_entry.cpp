@@ -613,7 +613,9 @@ void frmLiveGame::lstPlayResults_Click()
                     && (KeypadTarget == txtLocation[0].get() || KeypadTarget == &to);
                 if (!pctKeybrd.Visible()) {
                     const double n = NumText::Val(to.Text());
-                    if (attackLeft())
+                    // A field goal run back scores at the kicking team's own goal line.
+                    const bool runBack = type == 4 && item(9) == QLatin1String("Return") && selected(9);
+                    if (attackLeft() != runBack)
                         to.setText(QStringLiteral("0:L"));
                     else if (n > 0 && n < 100)
                         to.setText(QStringLiteral("0:R"));

@@ -127,6 +127,8 @@ void frmLiveGame::postStats()
             txtHistory[2]->setText(inFront(posted, txtHistory[2]->Text()));
             games.PostLineResult = 0;
             games.endPostingRun();
+            if (!posted.isEmpty())
+                keepPostedInWorksheet();
             return;
         }
         if (games.PostLineResult == 2) {
@@ -139,6 +141,8 @@ void frmLiveGame::postStats()
     txtHistory[2]->setText(inFront(posted, txtHistory[2]->Text()));
     txtHistory[0]->setText(QString());
     games.endPostingRun();
+    if (!posted.isEmpty())
+        keepPostedInWorksheet();
 
     // Only a pending player change is saved here: the game's own save would end the live scoring.
     PassOver([&games, this] {
@@ -151,6 +155,16 @@ void frmLiveGame::postStats()
         comeToFront();
         PassOver([this] { cmdClock[0]->SetFocus(); });
     }
+}
+
+// The lines just credited are saved as posted at once: the game's statistics now hold them, and a
+// worksheet file still listing them as unposted (the last backup) would have them credited twice
+// by a Post after the program ended without closing the worksheet. Closing saves it anyway.
+void frmLiveGame::keepPostedInWorksheet()
+{
+    if (cmdSubmit[0]->Tag() == QLatin1String("Close"))
+        return;
+    PassOver([this] { SaveWorksheet(); });
 }
 
 void frmLiveGame::compileOpponentTotals()

@@ -76,6 +76,10 @@ void frmLiveGame::undoLastEntry()
             kick(3, false);
         else if (word == QLatin1String("Field Goal"))
             press(4);
+        else if (word == QLatin1String("FG Return")) {
+            press(4);
+            PassOver([&] { lstPlayResults.setSelected(9, true); });
+        }
         else if (word == QLatin1String("Extra Point"))
             press(5);
         else if (word == QLatin1String("Penalty O") || word == QLatin1String("Penalty D"))

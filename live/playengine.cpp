@@ -70,11 +70,11 @@ bool isReturnWord(const QString &word)
         || word == QLatin1String("FG Return");
 }
 
-// The drive's tallies pass over returns and intercepted passes.
+// The drive's tallies pass over returns (a field goal run back included: its yards are the other
+// team's) and intercepted passes.
 bool countsInDrive(const QString &word, bool intercepted)
 {
-    return word != QLatin1String("Kick Return") && word != QLatin1String("Punt Return")
-        && word != QLatin1String("Int Return") && word != QLatin1String("Fumble Return") && !intercepted;
+    return !isReturnWord(word) && !intercepted;
 }
 
 bool addsDriveYards(const QString &word)
@@ -414,7 +414,9 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
     };
     int score = wholeVal(state.score[0]);
     p.offenceScoreBefore = score;
-    if (holds("TouchDown"))
+    // A field goal returned all the way is the returning team's touchdown: the defence scores.
+    const bool returnedForTouchdown = word == QLatin1String("FG Return") && holds("TouchDown");
+    if (holds("TouchDown") && !returnedForTouchdown)
         score += 6;
     if (word == QLatin1String("Field Goal") && holds("Good")) {
         score += 3;
@@ -440,9 +442,9 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
     int before = p.offenceScoreBefore, after = p.offenceScoreAfter;
     const int quarter = int(val(state.quarter));
     int entry = offence * 5 + quarter;
-    if (holds("Safety")) {
+    if (holds("Safety") || returnedForTouchdown) {
         before = wholeVal(state.score[1]);
-        after = before + 2;
+        after = before + (returnedForTouchdown ? 6 : 2);
         state.score[1] = QString::number(after);
         entry = quarter + (offence == 0 ? 5 : 0);
     }
@@ -824,7 +826,8 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
 
     // The points, in the period the play was entered in.
     int points = 0;
-    if (has("TouchDown"))
+    const bool returnedForTouchdown = word == QLatin1String("FG Return") && has("TouchDown");
+    if (has("TouchDown") && !returnedForTouchdown)
         points += 6;
     if (word == QLatin1String("Field Goal") && has("Good"))
         points += 3;
@@ -843,9 +846,10 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     };
     const int score = wholeVal(state.score[column]) - points;
     state.score[column] = QString::number(score < 0 ? 0 : score);
-    if (has("Safety")) {
-        state.score[other] = QString::number(wholeVal(state.score[other]) - 2);
-        takeFromPeriod((1 - team) * 5 + quarter, 2);
+    if (has("Safety") || returnedForTouchdown) {
+        const int by = returnedForTouchdown ? 6 : 2;
+        state.score[other] = QString::number(wholeVal(state.score[other]) - by);
+        takeFromPeriod((1 - team) * 5 + quarter, by);
     } else {
         takeFromPeriod(team * 5 + quarter, points);
     }

@@ -174,6 +174,113 @@ private slots:
         closeGame(l, w);
     }
 
+    // A missed field goal run back all the way: the touchdown is the returning team's, in its
+    // period box, with its try at the goal line it ran to; Undo takes the points back from it.
+    void fieldGoalReturnedForTouchdown()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 1);
+
+        // Their fourth-down kick from our 25, missed and run back by us into their end zone.
+        situation(w, QStringLiteral("4th"), QStringLiteral("8"), QStringLiteral("25:L"), QStringLiteral("25:L"));
+        s.type(4);
+        s.result(QStringLiteral("Missed"));
+        s.result(QStringLiteral("Return"));
+        s.carrier(QStringLiteral("24"));
+        s.result(QStringLiteral("TouchDown"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("0:R"));
+        s.submit();
+        QCOMPARE(s.score(0), 6);
+        QCOMPARE(s.score(1), 0);
+        QCOMPARE(w.txtByPeriod[1]->Text().trimmed(), QStringLiteral("6"));
+        QCOMPARE(w.txtByPeriod[6]->Text().trimmed(), QStringLiteral("0"));
+        QCOMPARE(w.offenceTeam(), 0);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("3:R"));
+
+        // Our kicked try, then both taken back.
+        s.result(QStringLiteral("Good"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        const int kicked = int(NumText::Val(LiveTeamWindow(l.f.t.app())->kickedExtraPoint()));
+        QCOMPARE(s.score(0), 6 + kicked);
+        s.undo();
+        s.undo();
+        QCOMPARE(s.score(0), 0);
+        QCOMPARE(s.score(1), 0);
+        QCOMPARE(w.txtByPeriod[1]->Text().trimmed(), QStringLiteral("0"));
+        QCOMPARE(w.txtByPeriod[6]->Text().trimmed(), QStringLiteral("0"));
+        QCOMPARE(w.offenceTeam(), 1);
+
+        // Entered again and posted: the header gives the points to us.
+        s.result(QStringLiteral("Missed"));
+        s.result(QStringLiteral("Return"));
+        s.carrier(QStringLiteral("24"));
+        s.result(QStringLiteral("TouchDown"));
+        s.submit();
+        s.result(QStringLiteral("Good"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        frmGames &g = *l.games;
+        QCOMPARE(NumText::Val(g.txtRunsScored.Text()), double(6 + kicked));
+        QCOMPARE(NumText::Val(g.txtRunsGiven[0]->Text()), 0.0);
+        QCOMPARE(NumText::Val(g.txtRunsGiven[4]->Text()), double(6 + kicked)); // our first quarter
+        QCOMPARE(NumText::Val(g.txtRunsGiven[3]->Text()), 0.0);
+        closeGame(l, w);
+    }
+
+    // A missed field goal run back: the kicking team's drive keeps its own plays and yards, the
+    // return's yards being the other team's.
+    void fieldGoalReturnLeavesTheKickersDrive()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        s.ball(QStringLiteral("40:R"));
+        s.carrier(QStringLiteral("33"));
+        s.submit();
+        QCOMPARE(w.lblTotalYards.Caption(), QStringLiteral("10"));
+
+        situation(w, QStringLiteral("4th"), QStringLiteral("5"), QStringLiteral("20:L"), QStringLiteral("20:L"));
+        s.type(4);
+        s.result(QStringLiteral("Missed"));
+        s.result(QStringLiteral("Return"));
+        s.carrier(QStringLiteral("24"));
+        w.txtYards.userType(QStringLiteral("20"));
+        int enter = KeyCode::Return;
+        w.txtYards_KeyPress(enter);
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        const GridModel &grid = w.GridEvents->model();
+        const QStringList drive = gridRow(w, grid.rows() - 1);
+        QCOMPARE(drive.value(9), QStringLiteral("Mis"));
+        QCOMPARE(drive.value(11), QStringLiteral(" Drive: 1 plays, 10 yards"));
+        QCOMPARE(firstLine(w.txtHistory[1]->Text()), QStringLiteral("#Plays:1:Possession Time:0"));
+        closeGame(l, w);
+    }
+
     void wholeGame()
     {
         LiveFixture l;

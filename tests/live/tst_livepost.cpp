@@ -1,5 +1,6 @@
 #include "liveplays.h"
 
+#include "live/worksheetfile.h"
 #include "platform/numtext.h"
 #include "team/playerstatfile.h"
 #include "team/saveteam.h"
@@ -106,6 +107,47 @@ private slots:
         QVERIFY(l.f.team().flags.PlayerStatsChangedFlag != QStringLiteral("Y"));
         stillLive(l);
         QVERIFY(l.prompts().pending() == 0);
+        l.closeWorksheet();
+    }
+
+    // Post keeps the worksheet file in step with the game: the lines it credited are saved as
+    // posted at once, so a worksheet reopened from the file after the program ended without
+    // closing it (the last backup) offers nothing to credit a second time.
+    void postKeepsTheWorksheetFile()
+    {
+        LiveFixture l;
+        frmLiveGame &w = liveplays::openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        liveplays::PanelEntry s(w);
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        for (const char *to : {"33:R", "36:R", "39:R", "42:R"}) {
+            s.ball(QString::fromLatin1(to));
+            s.carrier(QStringLiteral("33"));
+            s.submit();
+        }
+        // The sixth play saved the worksheet as its backup; one more stays in the window.
+        s.ball(QStringLiteral("45:R"));
+        s.carrier(QStringLiteral("33"));
+        s.tackler(QStringLiteral("52"));
+        s.submit();
+        const QString newest = liveplays::firstLine(w.txtHistory[0]->Text());
+        QVERIFY(newest.contains(QStringLiteral("52 Andre Lyons")));
+        const double tackles = storedCell(l, QStringLiteral("sample.6"), 101);
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.6"), 101), tackles + 1);
+
+        const WorksheetReadResult read = readWorksheetFile(l.path(QStringLiteral("sample.l1")));
+        QVERIFY(read.stop != WorksheetStop::NotOpened);
+        QVERIFY(read.state.logs[0].trimmed().isEmpty());
+        QVERIFY(read.state.logs[2].contains(newest));
+        stillLive(l);
         l.closeWorksheet();
     }
 

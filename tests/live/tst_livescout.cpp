@@ -352,6 +352,43 @@ private slots:
         closeGame(l, w);
     }
 
+    // A missed field goal run back for a touchdown: the returning team scored, so the kicking
+    // team's analysis gives its field goal return no points.
+    void fieldGoalReturnTouchdownIsNoKickersPoints()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        PanelEntry entry(w);
+        entry.ball(QStringLiteral("5:R"));
+        entry.carrier(QStringLiteral("3"));
+        entry.submit();
+        entry.ball(QStringLiteral("30:R"));
+        entry.carrier(QStringLiteral("21"));
+        entry.submit();
+        situation(w, QStringLiteral("4th"), QStringLiteral("8"), QStringLiteral("25:L"), QStringLiteral("25:L"));
+        entry.type(FieldGoal);
+        entry.result(QStringLiteral("Missed"));
+        entry.result(QStringLiteral("Return"));
+        entry.carrier(QStringLiteral("24"));
+        entry.result(QStringLiteral("TouchDown"));
+        entry.submit();
+        QCOMPARE(w.txtScore[size_t(w.offenceTeam() == 0 ? 0 : 1)]->Text(), QStringLiteral("6"));
+
+        w.cmdScout.userClick();
+        const QString kickers = w.lblOffensiveTeam[1]->Caption(); // the ball now ours
+        choose(w, 2, kickers);
+        QCOMPARE(w.cmbPlayType[2]->Text(), kickers);
+        choose(w, 1, QStringLiteral("Returns"));
+        choose(w, 3, QStringLiteral("Totals"));
+        const int points = int(analysisRow(w, 0).indexOf(QStringLiteral("PTS")));
+        QVERIFY(points > 0);
+        const QStringList totals = analysisRowOf(w, QStringLiteral("Totals"));
+        QCOMPARE(totals.value(3), QStringLiteral("2")); // the kick return and the field goal's
+        QCOMPARE(totals.value(points), QStringLiteral("0"));
+        closeGame(l, w);
+    }
+
     // A formation of a very long name keeps the figures within reach: the fixed name column
     // takes at most half the grid, so the columns beside it scroll into view.
     void aLongNameLeavesTheFiguresInReach()

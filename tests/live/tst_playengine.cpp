@@ -405,7 +405,7 @@ private slots:
             << "25 Hall FG return for 20 yards to HT:25"
             << "1|HT|2|10:30|7|3|1st-|10|HT:5|FG Return|20|25 Hall FG return for 20 yards to HT:25| " + tail
                    + "25|3:05|2"
-            << "" << "0 0 000 -1 TD 1" << "3,45,20,7,3,1st,10 p2= 0;";
+            << "" << "0 0 000 -1 TD 1" << "3,25,20,7,3,1st,10 p2= 0;";
         QTest::newRow("defensive penalty")
             << 6 << QStringList{"Penalty D"} << "5" << "" << QStringList{"72 Big"}
             << QStringList{"Penalty on", "Tackled by", "Tackled by"} << "Offsides:"
