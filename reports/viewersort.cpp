@@ -12,9 +12,12 @@ namespace {
 // The first character of a text key: letters and most punctuation, above the colon.
 constexpr int TextKeyAbove = 58;
 
+// The game summaries' "Date" and the roster's "Date of Birth", also marked by an earlier sort:
+// read by their first number alone, birth dates came out by month, whatever the year.
 bool isDateHeading(const QString &heading)
 {
-    return heading == QLatin1String("Date") || heading == QLatin1String("*Date");
+    const QStringView bare = heading.startsWith(QLatin1Char('*')) ? QStringView(heading).mid(1) : QStringView(heading);
+    return bare == QLatin1String("Date") || bare == QLatin1String("Date of Birth");
 }
 
 bool isBlank(const QString &text)

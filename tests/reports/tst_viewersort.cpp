@@ -69,6 +69,10 @@ private slots:
         // Dates come out the other way round: descending starts with the earliest.
         QTest::newRow("Date descending") << 3 << "Date" << false << false << true << "Cy Ann Eve Dan Bob Total Opponents";
         QTest::newRow("*Date ascending") << 3 << "*Date" << true << false << true << "Bob Dan Eve Ann Cy Opponents Total";
+        QTest::newRow("Date of Birth descending") << 3 << "Date of Birth" << false << false << true
+                                                  << "Cy Ann Eve Dan Bob Total Opponents";
+        QTest::newRow("*Date of Birth ascending") << 3 << "*Date of Birth" << true << false << true
+                                                  << "Bob Dan Eve Ann Cy Opponents Total";
         // Equal keys keep their order.
         QTest::newRow("all equal") << 1 << "G" << false << false << true << "Ann Bob Cy Dan Eve Total Opponents";
     }
@@ -343,6 +347,36 @@ private slots:
         QVERIFY(w.lblTabs[0]->Visible() && w.imgTabs[0]->Visible());
         QVERIFY(w.lblTabs[3]->Visible() && w.imgTabs[3]->Visible());
         QVERIFY(!w.lblTabs[2]->Visible() && !w.imgTabs[2]->Visible());
+    }
+
+    // The roster's birth dates sort as dates, year first: by their first number alone they
+    // came out by month, a boy of 2008 between two of 2009.
+    void theRosterSortsByDateOfBirth_data()
+    {
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Sort Descending: the eldest first") << false << "Di Cy Al Bo Fy Ed Opponents";
+        QTest::newRow("Sort Ascending: the youngest first") << true << "Fy Bo Al Cy Di Ed Opponents";
+    }
+    void theRosterSortsByDateOfBirth()
+    {
+        QFETCH(bool, ascending);
+        QFETCH(QString, expected);
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "roster.sts", SortFixtures);
+        if (ascending)
+            w.mnuSortD->userClick();
+        QCOMPARE(w.mnuSortD->Checked(), ascending);
+        QCOMPARE(w.cmbSort.List(3), QStringLiteral("Date of Birth"));
+        w.cmbSort.userChoose(3);
+        GridModel &g = w.GridStats.model();
+        QCOMPARE(order(g), expected);
+        QCOMPARE(g.textMatrix(0, 3), QStringLiteral("*Date of Birth"));
+        // Sorted again while marked, the column is still read as dates.
+        g.setCol(3);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), expected);
     }
 
     void theSortListFollowsMovedColumns()
