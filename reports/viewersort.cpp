@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -27,6 +28,22 @@ bool isBlank(const QString &text)
             return false;
     }
     return true;
+}
+
+bool isHeightHeading(const QString &heading)
+{
+    return heading == QLatin1String("Height") || heading == QLatin1String("*Height");
+}
+
+// A height in feet and inches as the roster holds it, "5-10" (or 5'10"), in feet; read by its
+// first number alone, 5-9, 5-10 and 5-11 tied and kept the roster's order.
+std::optional<double> feetAndInches(const QString &trimmed)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)\\s*['-]\\s*(\\d+)\\s*\"?$"));
+    const QRegularExpressionMatch m = form.match(trimmed);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toDouble() + m.captured(2).toDouble() / 12.0;
 }
 
 } // namespace
@@ -72,6 +89,8 @@ ViewerSort::Key ViewerSort::keyOf(const GridModel &grid, int row, int column, bo
             k.value = trimmed.at(0).unicode();
             text = trimmed;
             k.textOrder = 0;
+        } else if (const std::optional<double> feet = m_heightColumn ? feetAndInches(trimmed) : std::nullopt) {
+            k.value = *feet;
         } else {
             k.value = NumText::Val(cell);
         }
@@ -147,6 +166,7 @@ bool ViewerSort::sort(GridModel &grid, int column, const QString &heading, const
     m_options = options;
     m_ascending = ascending(heading, options.ascendingChecked);
     m_dateColumn = isDateHeading(heading);
+    m_heightColumn = isHeightHeading(heading);
     m_applied = {};
     m_walked = false;
     for (int m = 0; m < 2; ++m) {

@@ -349,17 +349,22 @@ private slots:
         QVERIFY(!w.lblTabs[2]->Visible() && !w.imgTabs[2]->Visible());
     }
 
-    // The roster's birth dates sort as dates, year first: by their first number alone they
-    // came out by month, a boy of 2008 between two of 2009.
-    void theRosterSortsByDateOfBirth_data()
+    // The roster's birth dates sort as dates, year first, and its heights as feet and inches:
+    // by their first number alone birth dates came out by month, a boy of 2008 between two of
+    // 2009, and 5-9, 5-10 and 5-11 tied.
+    void theRosterSortsByBirthAndHeight_data()
     {
+        QTest::addColumn<int>("column");
         QTest::addColumn<bool>("ascending");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Sort Descending: the eldest first") << false << "Di Cy Al Bo Fy Ed Opponents";
-        QTest::newRow("Sort Ascending: the youngest first") << true << "Fy Bo Al Cy Di Ed Opponents";
+        QTest::newRow("Date of Birth, Sort Descending: the eldest first") << 3 << false << "Di Cy Al Bo Fy Ed Opponents";
+        QTest::newRow("Date of Birth, Sort Ascending: the youngest first") << 3 << true << "Fy Bo Al Cy Di Ed Opponents";
+        QTest::newRow("Height, Sort Descending: the tallest first") << 2 << false << "Cy Al Di Bo Fy Ed Opponents";
+        QTest::newRow("Height, Sort Ascending: the shortest first") << 2 << true << "Fy Bo Di Al Cy Ed Opponents";
     }
-    void theRosterSortsByDateOfBirth()
+    void theRosterSortsByBirthAndHeight()
     {
+        QFETCH(int, column);
         QFETCH(bool, ascending);
         QFETCH(QString, expected);
         TestApp t;
@@ -368,13 +373,14 @@ private slots:
         if (ascending)
             w.mnuSortD->userClick();
         QCOMPARE(w.mnuSortD->Checked(), ascending);
-        QCOMPARE(w.cmbSort.List(3), QStringLiteral("Date of Birth"));
-        w.cmbSort.userChoose(3);
+        const QString heading = w.cmbSort.List(column);
+        QVERIFY(heading == QLatin1String("Date of Birth") || heading == QLatin1String("Height"));
+        w.cmbSort.userChoose(column);
         GridModel &g = w.GridStats.model();
         QCOMPARE(order(g), expected);
-        QCOMPARE(g.textMatrix(0, 3), QStringLiteral("*Date of Birth"));
-        // Sorted again while marked, the column is still read as dates.
-        g.setCol(3);
+        QCOMPARE(g.textMatrix(0, column), QLatin1Char('*') + heading);
+        // Sorted again while marked, the column is read the same way.
+        g.setCol(column);
         w.GridStats_DblClick();
         QCOMPARE(order(g), expected);
     }
