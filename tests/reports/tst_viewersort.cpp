@@ -1,13 +1,17 @@
 #include "platform/gridmodel.h"
+#include "platform/gridview.h"
+#include "platform/twips.h"
 #include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportpagefile.h"
 #include "reports/viewersort.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
 #include "shell/shellstate.h"
 #include "viewerfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -383,6 +387,70 @@ private slots:
         g.setCol(column);
         w.GridStats_DblClick();
         QCOMPARE(order(g), expected);
+    }
+
+    // The grid is hidden while it is sorted, filled with another page or fitted; the keyboard
+    // stays in it, so the arrow keys go on moving in the grid. It went on to the font list, where
+    // the next Down changed the whole report's font.
+    void theKeyboardStaysInTheGrid_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("a double click sorts") << "double click";
+        QTest::newRow("Sort Options > Sort Ascending") << "Sort Ascending";
+        QTest::newRow("a page tab") << "tab";
+        QTest::newRow("Table > Auto Adjust Grid") << "Auto Adjust Grid";
+    }
+    void theKeyboardStaysInTheGrid()
+    {
+        QFETCH(QString, command);
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "fourpage.sts");
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        auto inGrid = [&w] {
+            const QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == &w.GridStats || w.GridStats.isAncestorOf(focus));
+        };
+        w.GridStats.setFocus();
+        QTRY_VERIFY(inGrid());
+        GridModel &g = w.GridStats.model();
+        g.setRow(1);
+        g.setCol(1);
+        const QString font = w.cmbFonts[0]->Text();
+
+        if (command == QLatin1String("double click")) {
+            w.GridStats.sync();
+            const QRect r = w.GridStats.cellRectTwips(1, 1);
+            const QPoint p(twipsToPixels(r.x() + r.width() / 2), twipsToPixels(r.y() + r.height() / 2));
+            QWidget *cell = w.GridStats.childAt(p);
+            QVERIFY(cell);
+            QTest::mouseDClick(cell, Qt::LeftButton, {}, cell->mapFrom(&w.GridStats, p));
+            QCOMPARE(g.textMatrix(0, 1), QStringLiteral("*") + w.cmbSort.List(1));
+        } else if (command == QLatin1String("Sort Ascending")) {
+            w.mnuSortD->userClick();
+            QCOMPARE(g.textMatrix(0, 1), QStringLiteral("*") + w.cmbSort.List(1));
+        } else if (command == QLatin1String("tab")) {
+            w.lblTabs[1]->userClick();
+            QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("Defense\r\n"));
+        } else {
+            w.mnuAutoAdjust->userClick();
+        }
+        // The progress box had the screen meanwhile; the main window comes to the front again.
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(inGrid());
+        // Down moves in the grid, to the one cell below, and the font stays.
+        const int row = g.row();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(w.cmbFonts[0]->Text(), font);
+        QCOMPARE(g.row(), std::min(row + 1, g.rows() - 1));
+        QCOMPARE(g.selStartRow(), g.row());
+        QCOMPARE(g.selEndRow(), g.row());
     }
 
     void theSortListFollowsMovedColumns()
