@@ -389,6 +389,35 @@ private slots:
         QCOMPARE(order(g), expected);
     }
 
+    // The game schedule's times of day sort as times, as its dates do (the earliest first under
+    // "Sort Descending"): by their first number alone 12:30 PM came after 7:00 PM and 1:00 PM
+    // after 10:00 AM.
+    void theScheduleSortsByTimeOfDay_data()
+    {
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Sort Descending: the earliest first") << false << "3 2 4 1";
+        QTest::newRow("Sort Ascending: the latest first") << true << "1 4 2 3";
+    }
+    void theScheduleSortsByTimeOfDay()
+    {
+        QFETCH(bool, ascending);
+        QFETCH(QString, expected);
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "schedule.sts", SortFixtures);
+        if (ascending)
+            w.mnuSortD->userClick();
+        QCOMPARE(w.cmbSort.List(3), QStringLiteral("Time"));
+        w.cmbSort.userChoose(3);
+        GridModel &g = w.GridStats.model();
+        QCOMPARE(order(g), expected);
+        QCOMPARE(g.textMatrix(0, 3), QStringLiteral("*Time"));
+        g.setCol(3);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), expected);
+    }
+
     // The grid is hidden while it is sorted, filled with another page or fitted; the keyboard
     // stays in it, so the arrow keys go on moving in the grid. It went on to the font list, where
     // the next Down changed the whole report's font.
