@@ -313,6 +313,11 @@ public:
     void Image2_MouseMove(int button, int shift, int x, int y);
 
 private:
+    // The grid is hidden while it is sorted, filled or fitted; hidden with the keyboard in it,
+    // the keyboard moves on to the font list, where the arrow keys then change the report's font.
+    // Whether the keyboard is in the grid, and giving it back to the grid once it shows again.
+    bool gridHasFocus() const;
+    void focusGridAgain(bool hadFocus);
     // What a formatting command acts on, by HeadingFocus.
     enum class FontTarget { Heading, Key, Grid };
     FontTarget fontTarget() const;

@@ -62,13 +62,16 @@ void frmListbox::AutoSizeStatGrid(int column)
     struct Restore {
         App &app;
         QPointer<frmListbox> &window;
+        bool gridFocused;
         ~Restore()
         {
             PassOver([&] { ShowProgress(app, 101, 0, QString()); });
-            if (window)
+            if (window) {
                 window->GridStats.setVisible(true);
+                window->focusGridAgain(gridFocused);
+            }
         }
-    } restore{m_app, self};
+    } restore{m_app, self, gridHasFocus()};
     GridStats.setVisible(false);
 
     const QFontMetricsF metrics(gridFont());

@@ -89,6 +89,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         m_editedPages.clear();
     }
     const bool teamOpen = !m_team.TeamFileName.isEmpty();
+    const bool gridFocused = gridHasFocus();
     GridModel &grid = GridStats.model();
     ReportPage page;
     guardedRun(m_app, [&] {
@@ -177,6 +178,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
                              QStringLiteral("Double click on any column for sorting.  Select new player or team from the list"));
     });
     finishLoad();
+    focusGridAgain(gridFocused);
     if (report.droppedPages > 0)
         setStatus(QStringLiteral("This report has more than 4 pages: only the first 4 are shown"));
 }

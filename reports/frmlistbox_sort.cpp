@@ -27,6 +27,7 @@
 #include "team/teamtext.h"
 #include "platform/waitpointer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -147,6 +148,20 @@ std::array<int, 2> frmListbox::unmarkSortHeadings()
     return columns;
 }
 
+// --- the keyboard in the grid ---
+
+bool frmListbox::gridHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == &GridStats || GridStats.isAncestorOf(focus));
+}
+
+void frmListbox::focusGridAgain(bool hadFocus)
+{
+    if (hadFocus && GridStats.isVisible() && !gridHasFocus())
+        GridStats.setFocus(Qt::OtherFocusReason);
+}
+
 // --- the sort ---
 
 void frmListbox::GridStats_DblClick()
@@ -157,6 +172,7 @@ void frmListbox::GridStats_DblClick()
     const int leftCol = grid.leftCol();
     const int fixedCols = grid.fixedCols();
     const int fixedRows = grid.fixedRows();
+    const bool gridFocused = gridHasFocus();
     const WaitPointer wait;
     grid.setFixedCols(0);
 
@@ -240,6 +256,7 @@ void frmListbox::GridStats_DblClick()
     PassOver([&] { AutoSizeStatGrid(C); });
     PassOver([&] { ShowProgress(m_app, 101, 0, QStringLiteral("Complete")); });
     grid.setLeftCol(leftCol);
+    focusGridAgain(gridFocused);
 }
 
 void frmListbox::cmbSort_Click()
@@ -332,6 +349,7 @@ void frmListbox::mnuLeaderReport_Click()
 {
     GridModel &grid = GridStats.model();
     const PageSetup &limits = CurrentPageSetup(m_app);
+    const bool gridFocused = gridHasFocus();
     GridStats.setVisible(false);
     guardedRun(m_app, [&] {
         bool numeric = NumText::IsNumeric(limits.LeaderCount);
@@ -383,6 +401,7 @@ void frmListbox::mnuLeaderReport_Click()
     });
     PassOver([&] { ShowProgress(m_app, 101, 0, QStringLiteral("Complete")); });
     GridStats.setVisible(true);
+    focusGridAgain(gridFocused);
 }
 
 // --- the report settings ---

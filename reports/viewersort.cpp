@@ -4,6 +4,8 @@
 #include "platform/numtext.h"
 
 #include <QDate>
+#include <QTime>
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 
@@ -12,9 +14,12 @@ namespace {
 // The first character of a text key: letters and most punctuation, above the colon.
 constexpr int TextKeyAbove = 58;
 
+// The game summaries' "Date" and the roster's "Date of Birth", also marked by an earlier sort:
+// read by their first number alone, birth dates came out by month, whatever the year.
 bool isDateHeading(const QString &heading)
 {
-    return heading == QLatin1String("Date") || heading == QLatin1String("*Date");
+    const QStringView bare = heading.startsWith(QLatin1Char('*')) ? QStringView(heading).mid(1) : QStringView(heading);
+    return bare == QLatin1String("Date") || bare == QLatin1String("Date of Birth");
 }
 
 bool isBlank(const QString &text)
@@ -24,6 +29,39 @@ bool isBlank(const QString &text)
             return false;
     }
     return true;
+}
+
+bool isTimeHeading(const QString &heading)
+{
+    return heading == QLatin1String("Time") || heading == QLatin1String("*Time");
+}
+
+// A time of day as the game schedule shows it, "7:00 PM" or "19:00", in seconds from midnight;
+// read by its first number alone, 12:30 PM came after 7:00 PM and 10:00 AM after 1:00 PM.
+std::optional<double> timeOfDay(const QString &trimmed)
+{
+    if (!trimmed.contains(QLatin1Char(':')))
+        return std::nullopt;
+    const std::optional<QTime> time = NumText::TimeValue(trimmed);
+    if (!time)
+        return std::nullopt;
+    return double(time->msecsSinceStartOfDay() / 1000);
+}
+
+bool isHeightHeading(const QString &heading)
+{
+    return heading == QLatin1String("Height") || heading == QLatin1String("*Height");
+}
+
+// A height in feet and inches as the roster holds it, "5-10" (or 5'10"), in feet; read by its
+// first number alone, 5-9, 5-10 and 5-11 tied and kept the roster's order.
+std::optional<double> feetAndInches(const QString &trimmed)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)\\s*['-]\\s*(\\d+)\\s*\"?$"));
+    const QRegularExpressionMatch m = form.match(trimmed);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.captured(1).toDouble() + m.captured(2).toDouble() / 12.0;
 }
 
 } // namespace
@@ -69,6 +107,10 @@ ViewerSort::Key ViewerSort::keyOf(const GridModel &grid, int row, int column, bo
             k.value = trimmed.at(0).unicode();
             text = trimmed;
             k.textOrder = 0;
+        } else if (const std::optional<double> feet = m_heightColumn ? feetAndInches(trimmed) : std::nullopt) {
+            k.value = *feet;
+        } else if (const std::optional<double> seconds = m_timeColumn ? timeOfDay(trimmed) : std::nullopt) {
+            k.value = *seconds;
         } else {
             k.value = NumText::Val(cell);
         }
@@ -126,11 +168,12 @@ bool ViewerSort::exchange(const Key &upper, const Key &lower)
     }
     if (decided != 0)
         return decided > 0;
-    // Dates come out the other way round from the other columns.
-    const bool up = m_ascending != m_dateColumn;
+    // Dates and times of day come out the other way round from the other columns.
+    const bool chronological = m_dateColumn || m_timeColumn;
+    const bool up = m_ascending != chronological;
     if (lower.value != upper.value)
         return up ? lower.value < upper.value : lower.value > upper.value;
-    if (m_dateColumn)
+    if (chronological)
         return false;
     // Equal keys: texts by their whole character codes; a number before a text upwards.
     if (lower.textOrder == upper.textOrder)
@@ -144,6 +187,8 @@ bool ViewerSort::sort(GridModel &grid, int column, const QString &heading, const
     m_options = options;
     m_ascending = ascending(heading, options.ascendingChecked);
     m_dateColumn = isDateHeading(heading);
+    m_heightColumn = isHeightHeading(heading);
+    m_timeColumn = isTimeHeading(heading);
     m_applied = {};
     m_walked = false;
     for (int m = 0; m < 2; ++m) {

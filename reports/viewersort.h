@@ -75,6 +75,8 @@ private:
     ViewerSortOptions m_options;
     bool m_ascending = false;
     bool m_dateColumn = false;
+    bool m_heightColumn = false;
+    bool m_timeColumn = false;
     std::array<bool, 2> m_minimumOn{};
     std::array<double, 2> m_threshold{};
     std::array<bool, 2> m_applied{};

@@ -1,13 +1,17 @@
 #include "platform/gridmodel.h"
+#include "platform/gridview.h"
+#include "platform/twips.h"
 #include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/reportpagefile.h"
 #include "reports/viewersort.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
+#include "shell/mainmenu.h"
 #include "shell/shellstate.h"
 #include "viewerfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -69,6 +73,10 @@ private slots:
         // Dates come out the other way round: descending starts with the earliest.
         QTest::newRow("Date descending") << 3 << "Date" << false << false << true << "Cy Ann Eve Dan Bob Total Opponents";
         QTest::newRow("*Date ascending") << 3 << "*Date" << true << false << true << "Bob Dan Eve Ann Cy Opponents Total";
+        QTest::newRow("Date of Birth descending") << 3 << "Date of Birth" << false << false << true
+                                                  << "Cy Ann Eve Dan Bob Total Opponents";
+        QTest::newRow("*Date of Birth ascending") << 3 << "*Date of Birth" << true << false << true
+                                                  << "Bob Dan Eve Ann Cy Opponents Total";
         // Equal keys keep their order.
         QTest::newRow("all equal") << 1 << "G" << false << false << true << "Ann Bob Cy Dan Eve Total Opponents";
     }
@@ -343,6 +351,135 @@ private slots:
         QVERIFY(w.lblTabs[0]->Visible() && w.imgTabs[0]->Visible());
         QVERIFY(w.lblTabs[3]->Visible() && w.imgTabs[3]->Visible());
         QVERIFY(!w.lblTabs[2]->Visible() && !w.imgTabs[2]->Visible());
+    }
+
+    // The roster's birth dates sort as dates, year first, and its heights as feet and inches:
+    // by their first number alone birth dates came out by month, a boy of 2008 between two of
+    // 2009, and 5-9, 5-10 and 5-11 tied.
+    void theRosterSortsByBirthAndHeight_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Date of Birth, Sort Descending: the eldest first") << 3 << false << "Di Cy Al Bo Fy Ed Opponents";
+        QTest::newRow("Date of Birth, Sort Ascending: the youngest first") << 3 << true << "Fy Bo Al Cy Di Ed Opponents";
+        QTest::newRow("Height, Sort Descending: the tallest first") << 2 << false << "Cy Al Di Bo Fy Ed Opponents";
+        QTest::newRow("Height, Sort Ascending: the shortest first") << 2 << true << "Fy Bo Di Al Cy Ed Opponents";
+    }
+    void theRosterSortsByBirthAndHeight()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, ascending);
+        QFETCH(QString, expected);
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "roster.sts", SortFixtures);
+        if (ascending)
+            w.mnuSortD->userClick();
+        QCOMPARE(w.mnuSortD->Checked(), ascending);
+        const QString heading = w.cmbSort.List(column);
+        QVERIFY(heading == QLatin1String("Date of Birth") || heading == QLatin1String("Height"));
+        w.cmbSort.userChoose(column);
+        GridModel &g = w.GridStats.model();
+        QCOMPARE(order(g), expected);
+        QCOMPARE(g.textMatrix(0, column), QLatin1Char('*') + heading);
+        // Sorted again while marked, the column is read the same way.
+        g.setCol(column);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), expected);
+    }
+
+    // The game schedule's times of day sort as times, as its dates do (the earliest first under
+    // "Sort Descending"): by their first number alone 12:30 PM came after 7:00 PM and 1:00 PM
+    // after 10:00 AM.
+    void theScheduleSortsByTimeOfDay_data()
+    {
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Sort Descending: the earliest first") << false << "3 2 4 1";
+        QTest::newRow("Sort Ascending: the latest first") << true << "1 4 2 3";
+    }
+    void theScheduleSortsByTimeOfDay()
+    {
+        QFETCH(bool, ascending);
+        QFETCH(QString, expected);
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "schedule.sts", SortFixtures);
+        if (ascending)
+            w.mnuSortD->userClick();
+        QCOMPARE(w.cmbSort.List(3), QStringLiteral("Time"));
+        w.cmbSort.userChoose(3);
+        GridModel &g = w.GridStats.model();
+        QCOMPARE(order(g), expected);
+        QCOMPARE(g.textMatrix(0, 3), QStringLiteral("*Time"));
+        g.setCol(3);
+        w.GridStats_DblClick();
+        QCOMPARE(order(g), expected);
+    }
+
+    // The grid is hidden while it is sorted, filled with another page or fitted; the keyboard
+    // stays in it, so the arrow keys go on moving in the grid. It went on to the font list, where
+    // the next Down changed the whole report's font.
+    void theKeyboardStaysInTheGrid_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("a double click sorts") << "double click";
+        QTest::newRow("Sort Options > Sort Ascending") << "Sort Ascending";
+        QTest::newRow("a page tab") << "tab";
+        QTest::newRow("Table > Auto Adjust Grid") << "Auto Adjust Grid";
+    }
+    void theKeyboardStaysInTheGrid()
+    {
+        QFETCH(QString, command);
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        loadReport(t, w, "fourpage.sts");
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        auto inGrid = [&w] {
+            const QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == &w.GridStats || w.GridStats.isAncestorOf(focus));
+        };
+        w.GridStats.setFocus();
+        QTRY_VERIFY(inGrid());
+        GridModel &g = w.GridStats.model();
+        g.setRow(1);
+        g.setCol(1);
+        const QString font = w.cmbFonts[0]->Text();
+
+        if (command == QLatin1String("double click")) {
+            w.GridStats.sync();
+            const QRect r = w.GridStats.cellRectTwips(1, 1);
+            const QPoint p(twipsToPixels(r.x() + r.width() / 2), twipsToPixels(r.y() + r.height() / 2));
+            QWidget *cell = w.GridStats.childAt(p);
+            QVERIFY(cell);
+            QTest::mouseDClick(cell, Qt::LeftButton, {}, cell->mapFrom(&w.GridStats, p));
+            QCOMPARE(g.textMatrix(0, 1), QStringLiteral("*") + w.cmbSort.List(1));
+        } else if (command == QLatin1String("Sort Ascending")) {
+            w.mnuSortD->userClick();
+            QCOMPARE(g.textMatrix(0, 1), QStringLiteral("*") + w.cmbSort.List(1));
+        } else if (command == QLatin1String("tab")) {
+            w.lblTabs[1]->userClick();
+            QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("Defense\r\n"));
+        } else {
+            w.mnuAutoAdjust->userClick();
+        }
+        // The progress box had the screen meanwhile; the main window comes to the front again.
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QVERIFY(inGrid());
+        // Down moves in the grid, to the one cell below, and the font stays.
+        const int row = g.row();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(w.cmbFonts[0]->Text(), font);
+        QCOMPARE(g.row(), std::min(row + 1, g.rows() - 1));
+        QCOMPARE(g.selStartRow(), g.row());
+        QCOMPARE(g.selEndRow(), g.row());
     }
 
     void theSortListFollowsMovedColumns()
