@@ -163,7 +163,8 @@ private slots:
         const ReportOptions &after = StatFilterOptions(f.t.app());
         QCOMPARE(after.flags, ticks);
         QVERIFY(!after.enabled[F::ScoreByPeriods] && after.enabled[F::GamesPlayed] && after.enabled[F::OpponentStats]);
-        QVERIFY(!after.enabled[F::TrimOpponents] && !after.homeAwayEnabled[0] && !after.homeAwayEnabled[1]);
+        // Home and Away are greyed for the game's filter alone (homeAndAwayOfferedAgainAfterTheBoxScore).
+        QVERIFY(!after.enabled[F::TrimOpponents] && after.homeAwayEnabled[0] && after.homeAwayEnabled[1]);
         QVERIFY(f.t.app().window<frmSorttype>().lstSortNames.Enabled());
         verifyReloaded(f, w, before);
         QVERIFY(shownReport(f) != reportBefore);
@@ -334,6 +335,44 @@ private slots:
         QVERIFY(!w.GrpGameMode.Value());
         QVERIFY(!LiveWorksheet(f.t.app()).isOpen());
         QCOMPARE(linesOf(f.path(Report)).first(), QStringLiteral("Northgate"));
+    }
+
+    // The box score's filter greys Home and Away out for its one game; the team report chosen
+    // next with the ribbon's Stat Filter offers them again, so an earlier "away games only" can
+    // be undone there (greyed, it stayed and the report left the home games out).
+    void homeAndAwayOfferedAgainAfterTheBoxScore_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("box score made") << true;
+        QTest::newRow("box score cancelled") << false;
+    }
+    void homeAndAwayOfferedAgainAfterTheBoxScore()
+    {
+        QFETCH(bool, ok);
+        GameFixture f;
+        frmGames &w = openNorthgate(f);
+        chooseStats(f, false, false);
+        // An earlier team report took the away games only.
+        StatFilterOptions(f.t.app()).homeAway = {0, 1};
+        bool greyedForTheGame = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            greyedForTheGame = !d.chkHome[0]->Enabled() && !d.chkHome[1]->Enabled();
+            (ok ? d.cmdOk : d.cmdCancel).userClick();
+        });
+        f.t.prompts().setLenient(true);
+        w.mnuPrintGame[1]->userClick();
+        QVERIFY(greyedForTheGame);
+
+        bool offered = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            offered = d.chkHome[0]->Enabled() && d.chkHome[1]->Enabled();
+            d.chkHome[0]->userClick();
+            d.cmdCancel.userClick();
+        });
+        f.t.app().mainmenu().GroupPushForm[Mainmenu::Filter]->userClick();
+        QVERIFY(offered);
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        QCOMPARE(f.t.app().window<frmSorttype>().chkHome[0]->Value(), 1);
     }
 };
 
