@@ -374,6 +374,48 @@ private slots:
         QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
         QCOMPARE(f.t.app().window<frmSorttype>().chkHome[0]->Value(), 1);
     }
+
+    // Add Player pressed and then a command that walks the line-up: the game is loaded again
+    // and the window shows the game list, its button Add Player (the list of players to add
+    // stayed, under an Add Player button, and the game list was gone).
+    void walkAfterAddPlayerShowsTheGameList_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("box score") << "box";
+        QTest::newRow("box score cancelled") << "cancel";
+        QTest::newRow("own export") << "export";
+        QTest::newRow("MaxPreps export") << "maxpreps";
+    }
+    void walkAfterAddPlayerShowsTheGameList()
+    {
+        QFETCH(QString, command);
+        GameFixture f;
+        frmGames &w = openNorthgate(f);
+        w.lstGames.userClick(0);
+        const Shown before = shown(w);
+        w.cmdAddPlayer.userClick();
+        QVERIFY(w.lstAddPlayers.Visible() && !w.lstGames.Visible());
+        QVERIFY(items(w.lstAddPlayers).contains(QStringLiteral("Jake Turner")));
+        chooseStats(f, false, false);
+        f.t.prompts().setLenient(true);
+        if (command == QLatin1String("box") || command == QLatin1String("cancel")) {
+            filterAnswers(f, command == QLatin1String("box"));
+            w.mnuPrintGame[1]->userClick();
+        } else {
+            f.t.app().settings().SaveSetting(Prompts::programName(), QStringLiteral("MaxPreps"),
+                                             QStringLiteral("MaxPrepsIdentifier"),
+                                             QStringLiteral("5e07a6b4-82f1-4c70-b6e8-0d4f7a2b1e53"));
+            w.mnuMaxPreps[command == QLatin1String("export") ? 0 : 1]->userClick();
+        }
+        // Cancelled in the filter, nothing was walked: the adding goes on as it was.
+        const bool walked = command != QLatin1String("cancel");
+        QCOMPARE(w.lstAddPlayers.Visible(), !walked);
+        QCOMPARE(w.lstGames.Visible(), walked);
+        QCOMPARE(w.lblGameList[0]->Caption(), walked ? QStringLiteral("Game List") : QStringLiteral("Select Player"));
+        QCOMPARE(w.cmdAddPlayer.Caption(), walked ? QStringLiteral("Add &Player") : QStringLiteral("&Cancel"));
+        QCOMPARE(w.lstGames.ListIndex(), 0);
+        QCOMPARE(shown(w).lineup, before.lineup);
+    }
 };
 
 #include "testmain.h"
