@@ -51,6 +51,9 @@ bool askStatFilter(App &app, frmGames &games)
     ShowStatFilter(app, QStringLiteral("Stat Filter for Game vs ") + games.txtTeam.Text());
     options.enabled[F::ScoreByPeriods] = false;
     options.enabled[F::GamesPlayed] = true;
+    // Home and Away mean nothing for one game; greyed, they would stay so in the ribbon's filter
+    // for the team report chosen next, and their ticks could not be changed there.
+    options.homeAwayEnabled = {true, true};
     filter.lstSortNames.setEnabled(true);
     if (options.dialogResult == QLatin1String("cancel")) {
         options.dialogResult = QStringLiteral("Ok");
@@ -92,6 +95,9 @@ public:
             m_games.lstGames.setListIndexQuiet(-1);
             if (m_index >= 0)
                 m_games.lstGames.setListIndex(m_index);
+            // The load ends the adding of players: the window shows the game list again.
+            if (m_games.lstAddPlayers.Visible())
+                m_games.showGameList();
         });
         m_games.repaint();
     }

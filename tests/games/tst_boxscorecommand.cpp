@@ -163,7 +163,8 @@ private slots:
         const ReportOptions &after = StatFilterOptions(f.t.app());
         QCOMPARE(after.flags, ticks);
         QVERIFY(!after.enabled[F::ScoreByPeriods] && after.enabled[F::GamesPlayed] && after.enabled[F::OpponentStats]);
-        QVERIFY(!after.enabled[F::TrimOpponents] && !after.homeAwayEnabled[0] && !after.homeAwayEnabled[1]);
+        // Home and Away are greyed for the game's filter alone (homeAndAwayOfferedAgainAfterTheBoxScore).
+        QVERIFY(!after.enabled[F::TrimOpponents] && after.homeAwayEnabled[0] && after.homeAwayEnabled[1]);
         QVERIFY(f.t.app().window<frmSorttype>().lstSortNames.Enabled());
         verifyReloaded(f, w, before);
         QVERIFY(shownReport(f) != reportBefore);
@@ -334,6 +335,86 @@ private slots:
         QVERIFY(!w.GrpGameMode.Value());
         QVERIFY(!LiveWorksheet(f.t.app()).isOpen());
         QCOMPARE(linesOf(f.path(Report)).first(), QStringLiteral("Northgate"));
+    }
+
+    // The box score's filter greys Home and Away out for its one game; the team report chosen
+    // next with the ribbon's Stat Filter offers them again, so an earlier "away games only" can
+    // be undone there (greyed, it stayed and the report left the home games out).
+    void homeAndAwayOfferedAgainAfterTheBoxScore_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("box score made") << true;
+        QTest::newRow("box score cancelled") << false;
+    }
+    void homeAndAwayOfferedAgainAfterTheBoxScore()
+    {
+        QFETCH(bool, ok);
+        GameFixture f;
+        frmGames &w = openNorthgate(f);
+        chooseStats(f, false, false);
+        // An earlier team report took the away games only.
+        StatFilterOptions(f.t.app()).homeAway = {0, 1};
+        bool greyedForTheGame = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            greyedForTheGame = !d.chkHome[0]->Enabled() && !d.chkHome[1]->Enabled();
+            (ok ? d.cmdOk : d.cmdCancel).userClick();
+        });
+        f.t.prompts().setLenient(true);
+        w.mnuPrintGame[1]->userClick();
+        QVERIFY(greyedForTheGame);
+
+        bool offered = false;
+        f.t.app().record<StatFilterScript>().steps.push_back([&](frmSorttype &d) {
+            offered = d.chkHome[0]->Enabled() && d.chkHome[1]->Enabled();
+            d.chkHome[0]->userClick();
+            d.cmdCancel.userClick();
+        });
+        f.t.app().mainmenu().GroupPushForm[Mainmenu::Filter]->userClick();
+        QVERIFY(offered);
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        QCOMPARE(f.t.app().window<frmSorttype>().chkHome[0]->Value(), 1);
+    }
+
+    // Add Player pressed and then a command that walks the line-up: the game is loaded again
+    // and the window shows the game list, its button Add Player (the list of players to add
+    // stayed, under an Add Player button, and the game list was gone).
+    void walkAfterAddPlayerShowsTheGameList_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("box score") << "box";
+        QTest::newRow("box score cancelled") << "cancel";
+        QTest::newRow("own export") << "export";
+        QTest::newRow("MaxPreps export") << "maxpreps";
+    }
+    void walkAfterAddPlayerShowsTheGameList()
+    {
+        QFETCH(QString, command);
+        GameFixture f;
+        frmGames &w = openNorthgate(f);
+        w.lstGames.userClick(0);
+        const Shown before = shown(w);
+        w.cmdAddPlayer.userClick();
+        QVERIFY(w.lstAddPlayers.Visible() && !w.lstGames.Visible());
+        QVERIFY(items(w.lstAddPlayers).contains(QStringLiteral("Jake Turner")));
+        chooseStats(f, false, false);
+        f.t.prompts().setLenient(true);
+        if (command == QLatin1String("box") || command == QLatin1String("cancel")) {
+            filterAnswers(f, command == QLatin1String("box"));
+            w.mnuPrintGame[1]->userClick();
+        } else {
+            f.t.app().settings().SaveSetting(Prompts::programName(), QStringLiteral("MaxPreps"),
+                                             QStringLiteral("MaxPrepsIdentifier"),
+                                             QStringLiteral("5e07a6b4-82f1-4c70-b6e8-0d4f7a2b1e53"));
+            w.mnuMaxPreps[command == QLatin1String("export") ? 0 : 1]->userClick();
+        }
+        // Cancelled in the filter, nothing was walked: the adding goes on as it was.
+        const bool walked = command != QLatin1String("cancel");
+        QCOMPARE(w.lstAddPlayers.Visible(), !walked);
+        QCOMPARE(w.lstGames.Visible(), walked);
+        QCOMPARE(w.lblGameList[0]->Caption(), walked ? QStringLiteral("Game List") : QStringLiteral("Select Player"));
+        QCOMPARE(w.cmdAddPlayer.Caption(), walked ? QStringLiteral("Add &Player") : QStringLiteral("&Cancel"));
+        QCOMPARE(w.lstGames.ListIndex(), 0);
+        QCOMPARE(shown(w).lineup, before.lineup);
     }
 };
 
