@@ -188,6 +188,10 @@ void frmGames::loadSelectedGame()
     guardedRun(m_app, [&] {
         flags.GameChangedFlag = QStringLiteral("n");
         lblOrderNumber.setCaption(QStringLiteral(" 1"));
+        // A game loaded ends the adding of players to the one before: the list of players to
+        // add goes with the button's Cancel, and the game list shows again.
+        if (lstAddPlayers.Visible())
+            showGameList();
         cmdAddPlayer.setCaption(QStringLiteral("Add &Player"));
         cmbPosition[0]->setText(QStringLiteral("All Offense"));
         cmbPosition[1]->setText(QStringLiteral("All Defense"));

@@ -174,9 +174,6 @@ void reloadGame(App &app, frmGames &games, int index)
     app.record<TeamState>().flags.GameChangedFlag = QStringLiteral("N");
     games.lstGames.setListIndexQuiet(-1);
     games.lstGames.setListIndex(index);
-    // The load ends the adding of players: the window shows the game list again.
-    if (games.lstAddPlayers.Visible())
-        games.showGameList();
     games.update();
 }
 

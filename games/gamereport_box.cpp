@@ -95,9 +95,6 @@ public:
             m_games.lstGames.setListIndexQuiet(-1);
             if (m_index >= 0)
                 m_games.lstGames.setListIndex(m_index);
-            // The load ends the adding of players: the window shows the game list again.
-            if (m_games.lstAddPlayers.Visible())
-                m_games.showGameList();
         });
         m_games.repaint();
     }

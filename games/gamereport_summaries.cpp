@@ -68,9 +68,6 @@ bool selectGame(App &app, frmGames &games, int index)
     const ChangeFlags &flags = app.record<TeamState>().flags;
     const bool loaded = games.lstGames.ListIndex() == index && games.CurrentGameNumber == index + 1 &&
                         !flags.gameHoldsChanges() && flags.PlayerStatsChangedFlag != QLatin1String("Y");
-    // A listed game opened ends the adding of players: the window shows the walk's games.
-    if (loaded && games.lstAddPlayers.Visible())
-        games.showGameList();
     return loaded;
 }
 

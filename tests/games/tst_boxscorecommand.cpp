@@ -375,9 +375,10 @@ private slots:
         QCOMPARE(f.t.app().window<frmSorttype>().chkHome[0]->Value(), 1);
     }
 
-    // Add Player pressed and then a command that walks the line-up: the game is loaded again
-    // and the window shows the game list, its button Add Player (the list of players to add
-    // stayed, under an Add Player button, and the game list was gone).
+    // Add Player pressed and then a command that loads the game again (one that walks the
+    // line-up, or View > Last Game): the window shows the game list, its button Add Player
+    // (the list of players to add stayed, under an Add Player button, and the game list was
+    // gone).
     void walkAfterAddPlayerShowsTheGameList_data()
     {
         QTest::addColumn<QString>("command");
@@ -385,6 +386,7 @@ private slots:
         QTest::newRow("box score cancelled") << "cancel";
         QTest::newRow("own export") << "export";
         QTest::newRow("MaxPreps export") << "maxpreps";
+        QTest::newRow("View Last Game") << "last";
     }
     void walkAfterAddPlayerShowsTheGameList()
     {
@@ -398,7 +400,9 @@ private slots:
         QVERIFY(items(w.lstAddPlayers).contains(QStringLiteral("Jake Turner")));
         chooseStats(f, false, false);
         f.t.prompts().setLenient(true);
-        if (command == QLatin1String("box") || command == QLatin1String("cancel")) {
+        if (command == QLatin1String("last")) {
+            w.mnuFirstGame[1]->userClick();
+        } else if (command == QLatin1String("box") || command == QLatin1String("cancel")) {
             filterAnswers(f, command == QLatin1String("box"));
             w.mnuPrintGame[1]->userClick();
         } else {
@@ -413,6 +417,10 @@ private slots:
         QCOMPARE(w.lstGames.Visible(), walked);
         QCOMPARE(w.lblGameList[0]->Caption(), walked ? QStringLiteral("Game List") : QStringLiteral("Select Player"));
         QCOMPARE(w.cmdAddPlayer.Caption(), walked ? QStringLiteral("Add &Player") : QStringLiteral("&Cancel"));
+        if (command == QLatin1String("last")) {
+            QCOMPARE(w.lstGames.ListIndex(), w.lstGames.ListCount() - 1);
+            return;
+        }
         QCOMPARE(w.lstGames.ListIndex(), 0);
         QCOMPARE(shown(w).lineup, before.lineup);
     }
