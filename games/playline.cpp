@@ -418,7 +418,8 @@ struct Builder {
                 add(94);
             if (p.said(W::BadSnap))
                 add(97);
-            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20)
+            // A touchback ends in the end zone, not inside the 20.
+            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20 && !p.said(W::TouchBack))
                 add(98);
         } else if (p.said(W::Fake)) {
             add(95);

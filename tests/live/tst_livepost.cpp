@@ -450,6 +450,55 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A punt as the punter's record takes it: one that ends inside the 20 counts for "Inside 20",
+    // a touchback does not; a blocked punt is a punt and a block of no yards, however far behind
+    // the line the ball was recovered.
+    void puntCredits_data()
+    {
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("ball");
+        QTest::addColumn<double>("yards"); // added to the punt yards
+        QTest::addColumn<double>("blocked");
+        QTest::addColumn<double>("inside20");
+        QTest::newRow("inside the 20") << QStringList{"Punted", "Downed"} << "12:R" << 53.0 << 0.0 << 1.0;
+        QTest::newRow("touchback") << QStringList{"Punted", "Touch Back"} << "5:R" << 65.0 << 0.0 << 0.0;
+    }
+    void puntCredits()
+    {
+        QFETCH(QStringList, results);
+        QFETCH(QString, ball);
+        QFETCH(double, yards);
+        QFETCH(double, blocked);
+        QFETCH(double, inside20);
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const QString punter = QStringLiteral("sample.5");
+        // Before the punt a missing line counts as nothing; after it the line is there.
+        auto before = [&](int k) { return std::max(0.0, storedCell(l, punter, k)); };
+        auto cell = [&](int k) { return storedCell(l, punter, k); };
+        const double punts = before(93), blocks = before(94), puntYards = before(96), inside = before(98);
+        const double longest = before(99), shortest = before(100);
+        liveplays::PanelEntry entry(w);
+        liveplays::situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"),
+                             QStringLiteral("35:L"));
+        entry.type(liveplays::Punt);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(ball);
+        for (const QString &r : results)
+            entry.result(r);
+        entry.submit();
+        post(l, w);
+        QCOMPARE(cell(93), punts + 1);
+        QCOMPARE(cell(94), blocks + blocked);
+        QCOMPARE(cell(96), puntYards + yards);
+        QCOMPARE(cell(98), inside + inside20);
+        QCOMPARE(cell(99), std::max(longest, yards));
+        QCOMPARE(cell(100), yards > 0 && (shortest == 0 || yards < shortest) ? yards : shortest);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // A sack of the opponent's passer, as Submit logs it, is no target and no catch in their
     // totals: only the completed pass is.
     void opponentTotalsLeaveOutSacks()
