@@ -410,16 +410,21 @@ struct Builder {
     {
         begin(p.player);
         if (p.said(W::Punted)) {
+            // A blocked punt is a punt of no yards: where the ball ended up behind the line
+            // is no length of a kick, nor a punt inside the 20.
+            const bool blocked = p.said(W::Blocked);
             add(93);
-            add(96, p.yards);
-            raise(99, p.yards);
-            lower(100, p.yards);
-            if (p.said(W::Blocked))
+            if (!blocked) {
+                add(96, p.yards);
+                raise(99, p.yards);
+                lower(100, p.yards);
+            } else {
                 add(94);
+            }
             if (p.said(W::BadSnap))
                 add(97);
             // A touchback ends in the end zone, not inside the 20.
-            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20 && !p.said(W::TouchBack))
+            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20 && !p.said(W::TouchBack) && !blocked)
                 add(98);
         } else if (p.said(W::Fake)) {
             add(95);

@@ -462,6 +462,7 @@ private slots:
         QTest::addColumn<double>("inside20");
         QTest::newRow("inside the 20") << QStringList{"Punted", "Downed"} << "12:R" << 53.0 << 0.0 << 1.0;
         QTest::newRow("touchback") << QStringList{"Punted", "Touch Back"} << "5:R" << 65.0 << 0.0 << 0.0;
+        QTest::newRow("blocked") << QStringList{"Punted", "Blocked"} << "15:L" << 0.0 << 1.0 << 0.0;
     }
     void puntCredits()
     {
