@@ -355,7 +355,12 @@ struct Builder {
             add(40);
         score(touchdownAndRunPassPat());
 
-        begin(p.passer);
+        // The opponents are one record: their passer's figures join the receiving ones on the
+        // same line, and what both sides share (a drop, the common credits, the points) is
+        // counted once.
+        const bool sameRecord = opponentsMode && step;
+        if (!sameRecord)
+            begin(opponentsMode ? Opponents : p.passer);
         if (p.said(W::Sacked)) {
             add(43);
             if (!complete && !incomplete)
@@ -363,11 +368,11 @@ struct Builder {
             return;
         }
         add(41);
-        if (p.said(W::Dropped))
+        if (p.said(W::Dropped) && !sameRecord)
             add(42);
         if (!incomplete && !intercepted)
             add(44);
-        if (!complete && !incomplete)
+        if (!complete && !incomplete && !sameRecord)
             commonOffence();
         if (!intercepted) {
             add(45, p.yards);
@@ -386,7 +391,8 @@ struct Builder {
                 if (userName(u).toUpper().contains(QStringLiteral("SPIKE")))
                     add(PlayCreditTable::userStatCell(u));
         }
-        score(touchdownAndRunPassPat());
+        if (!sameRecord)
+            score(touchdownAndRunPassPat());
     }
 
     void kickoff()

@@ -522,6 +522,42 @@ private slots:
         l.closeWorksheet();
     }
 
+    // The opponent's passes, as Submit logs them, give their totals the passing figures as well
+    // as the receiving ones: passes thrown, completions, yards, longest, interceptions and sacks;
+    // what both sides of the pass share (the fourth-down try) is counted once.
+    void opponentTotalsHoldTheirPassing()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString complete = QStringLiteral(
+            "Q1 @ 9:30 >2nd & 6 >Pass: yards = 11 >80 Player:QB:12 Player:Play:Slant:From:34:R:To:45:R:Complete:"
+            "1st Down:");
+        const QString incomplete = QStringLiteral(
+            "Q1 @ 9:00 >1st & 10 >Pass: yards = 0 >81 Player:QB:12 Player:Play:Post:From:45:R:To:45:R:Incomplete:");
+        const QString sack = QStringLiteral(
+            "Q1 @ 8:30 >2nd & 10 >Pass: yards = -7 >:QB:12 Player:Play::From:45:R:To:38:R:Sacked:");
+        const QString intercepted = QStringLiteral(
+            "Q1 @ 8:00 >4th & 17 >Pass: yards = 20 >80 Player:QB:12 Player:Play:Go:From:38:R:To:42:L:Intercepted:");
+        w.txtHistory[1]->setText(joined({intercepted, sack, incomplete, complete}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        w.mnuLiveGame[3]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        const QString opponents = QStringLiteral("sample.8");
+        QCOMPARE(storedCell(l, opponents, 41), 3.0);  // passes thrown, the sack not among them
+        QCOMPARE(storedCell(l, opponents, 44), 1.0);  // completions
+        QCOMPARE(storedCell(l, opponents, 45), 11.0); // passing yards
+        QCOMPARE(storedCell(l, opponents, 47), 11.0); // longest pass
+        QCOMPARE(storedCell(l, opponents, 46), 1.0);  // interceptions thrown
+        QCOMPARE(storedCell(l, opponents, 43), 1.0);  // sacked
+        QCOMPARE(storedCell(l, opponents, 53), 1.0);  // turnovers
+        QCOMPARE(storedCell(l, opponents, 51), 1.0);  // first downs
+        QCOMPARE(storedCell(l, opponents, 54), 1.0);  // fourth-down tries
+        QCOMPARE(storedCell(l, opponents, 24), 1.0);  // second-down catches, as before
+        QCOMPARE(storedCell(l, opponents, 29), 11.0);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // The dialog proposes the "_vs_" name for every opponent file; the log is written as it
     // stands, the user told how to import it.
     void exportThroughTheDialog_data()
