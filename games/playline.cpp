@@ -355,7 +355,12 @@ struct Builder {
             add(40);
         score(touchdownAndRunPassPat());
 
-        begin(p.passer);
+        // The opponents are one record: their passer's figures join the receiving ones on the
+        // same line, and what both sides share (a drop, the common credits, the points) is
+        // counted once.
+        const bool sameRecord = opponentsMode && step;
+        if (!sameRecord)
+            begin(opponentsMode ? Opponents : p.passer);
         if (p.said(W::Sacked)) {
             add(43);
             if (!complete && !incomplete)
@@ -363,11 +368,11 @@ struct Builder {
             return;
         }
         add(41);
-        if (p.said(W::Dropped))
+        if (p.said(W::Dropped) && !sameRecord)
             add(42);
         if (!incomplete && !intercepted)
             add(44);
-        if (!complete && !incomplete)
+        if (!complete && !incomplete && !sameRecord)
             commonOffence();
         if (!intercepted) {
             add(45, p.yards);
@@ -386,7 +391,8 @@ struct Builder {
                 if (userName(u).toUpper().contains(QStringLiteral("SPIKE")))
                     add(PlayCreditTable::userStatCell(u));
         }
-        score(touchdownAndRunPassPat());
+        if (!sameRecord)
+            score(touchdownAndRunPassPat());
     }
 
     void kickoff()
@@ -410,15 +416,21 @@ struct Builder {
     {
         begin(p.player);
         if (p.said(W::Punted)) {
+            // A blocked punt is a punt of no yards: where the ball ended up behind the line
+            // is no length of a kick, nor a punt inside the 20.
+            const bool blocked = p.said(W::Blocked);
             add(93);
-            add(96, p.yards);
-            raise(99, p.yards);
-            lower(100, p.yards);
-            if (p.said(W::Blocked))
+            if (!blocked) {
+                add(96, p.yards);
+                raise(99, p.yards);
+                lower(100, p.yards);
+            } else {
                 add(94);
+            }
             if (p.said(W::BadSnap))
                 add(97);
-            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20)
+            // A touchback ends in the end zone, not inside the 20.
+            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20 && !p.said(W::TouchBack) && !blocked)
                 add(98);
         } else if (p.said(W::Fake)) {
             add(95);

@@ -249,8 +249,13 @@ private slots:
             "12 Tom Ash: +41 1 +45 0 ^47 0 +58 1");
         row("spike, two names say it", "1 & 10 >Pass: yards = 0 >:QB:12 Tom Ash:Play:Spike:Incomplete:QB Spike", 0,
             namesWith(0, QStringLiteral("big spike")), "12 Tom Ash: +41 1 +45 0 ^47 0 +52 1 +58 1");
-        row("pass, opponents: no passer", "2 & 8 >Pass: yards = 12 >80 Ray Cole:QB:12 Tom Ash:Play:Slant:Complete", 2,
-            d, "Opponents [save]: +19 1 +24 1 +29 12 ^38 12");
+        // The opponents' record takes the passing figures on its one line, the shared ones once.
+        row("pass, opponents: passing too", "2 & 8 >Pass: yards = 12 >80 Ray Cole:QB:12 Tom Ash:Play:Slant:Complete", 2,
+            d, "Opponents [save]: +19 1 +24 1 +29 12 ^38 12 +41 1 +44 1 +45 12 ^47 12");
+        row("pass, opponents: touchdown once", "2 & 8 >Pass: yards = 30 >80 Ray Cole:Play:Go:Complete:Touchdown", 2, d,
+            "Opponents [save] [pts 6]: +19 1 +24 1 +29 30 ^38 30 +39 1 +41 1 +44 1 +45 30 ^47 30 +48 1");
+        row("pass, opponents: sacked", "2 & 8 >Pass: yards = -7 >:QB:12 Tom Ash:Play::Sacked", 2, d,
+            "Opponents: +43 1");
 
         // Kicks.
         row("kickoff", "0 & 0 >Kickoff: yards = 60 >3 Kim Lee:Play:Deep:From:40 L:To:0 R:Touch Back", 0, d,

@@ -450,6 +450,56 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A punt as the punter's record takes it: one that ends inside the 20 counts for "Inside 20",
+    // a touchback does not; a blocked punt is a punt and a block of no yards, however far behind
+    // the line the ball was recovered.
+    void puntCredits_data()
+    {
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("ball");
+        QTest::addColumn<double>("yards"); // added to the punt yards
+        QTest::addColumn<double>("blocked");
+        QTest::addColumn<double>("inside20");
+        QTest::newRow("inside the 20") << QStringList{"Punted", "Downed"} << "12:R" << 53.0 << 0.0 << 1.0;
+        QTest::newRow("touchback") << QStringList{"Punted", "Touch Back"} << "5:R" << 65.0 << 0.0 << 0.0;
+        QTest::newRow("blocked") << QStringList{"Punted", "Blocked"} << "15:L" << 0.0 << 1.0 << 0.0;
+    }
+    void puntCredits()
+    {
+        QFETCH(QStringList, results);
+        QFETCH(QString, ball);
+        QFETCH(double, yards);
+        QFETCH(double, blocked);
+        QFETCH(double, inside20);
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l1")));
+        frmLiveGame &w = openGame(l);
+        const QString punter = QStringLiteral("sample.5");
+        // Before the punt a missing line counts as nothing; after it the line is there.
+        auto before = [&](int k) { return std::max(0.0, storedCell(l, punter, k)); };
+        auto cell = [&](int k) { return storedCell(l, punter, k); };
+        const double punts = before(93), blocks = before(94), puntYards = before(96), inside = before(98);
+        const double longest = before(99), shortest = before(100);
+        liveplays::PanelEntry entry(w);
+        liveplays::situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"),
+                             QStringLiteral("35:L"));
+        entry.type(liveplays::Punt);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(ball);
+        for (const QString &r : results)
+            entry.result(r);
+        entry.submit();
+        post(l, w);
+        QCOMPARE(cell(93), punts + 1);
+        QCOMPARE(cell(94), blocks + blocked);
+        QCOMPARE(cell(96), puntYards + yards);
+        QCOMPARE(cell(98), inside + inside20);
+        QCOMPARE(cell(99), std::max(longest, yards));
+        QCOMPARE(cell(100), yards > 0 && (shortest == 0 || yards < shortest) ? yards : shortest);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // A sack of the opponent's passer, as Submit logs it, is no target and no catch in their
     // totals: only the completed pass is.
     void opponentTotalsLeaveOutSacks()
@@ -468,6 +518,42 @@ private slots:
         QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 24), 1.0); // second-down catches
         QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 29), 11.0);
         QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 34), 0.0); // no yards lost on a catch
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
+    // The opponent's passes, as Submit logs them, give their totals the passing figures as well
+    // as the receiving ones: passes thrown, completions, yards, longest, interceptions and sacks;
+    // what both sides of the pass share (the fourth-down try) is counted once.
+    void opponentTotalsHoldTheirPassing()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString complete = QStringLiteral(
+            "Q1 @ 9:30 >2nd & 6 >Pass: yards = 11 >80 Player:QB:12 Player:Play:Slant:From:34:R:To:45:R:Complete:"
+            "1st Down:");
+        const QString incomplete = QStringLiteral(
+            "Q1 @ 9:00 >1st & 10 >Pass: yards = 0 >81 Player:QB:12 Player:Play:Post:From:45:R:To:45:R:Incomplete:");
+        const QString sack = QStringLiteral(
+            "Q1 @ 8:30 >2nd & 10 >Pass: yards = -7 >:QB:12 Player:Play::From:45:R:To:38:R:Sacked:");
+        const QString intercepted = QStringLiteral(
+            "Q1 @ 8:00 >4th & 17 >Pass: yards = 20 >80 Player:QB:12 Player:Play:Go:From:38:R:To:42:L:Intercepted:");
+        w.txtHistory[1]->setText(joined({intercepted, sack, incomplete, complete}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        w.mnuLiveGame[3]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        const QString opponents = QStringLiteral("sample.8");
+        QCOMPARE(storedCell(l, opponents, 41), 3.0);  // passes thrown, the sack not among them
+        QCOMPARE(storedCell(l, opponents, 44), 1.0);  // completions
+        QCOMPARE(storedCell(l, opponents, 45), 11.0); // passing yards
+        QCOMPARE(storedCell(l, opponents, 47), 11.0); // longest pass
+        QCOMPARE(storedCell(l, opponents, 46), 1.0);  // interceptions thrown
+        QCOMPARE(storedCell(l, opponents, 43), 1.0);  // sacked
+        QCOMPARE(storedCell(l, opponents, 53), 1.0);  // turnovers
+        QCOMPARE(storedCell(l, opponents, 51), 1.0);  // first downs
+        QCOMPARE(storedCell(l, opponents, 54), 1.0);  // fourth-down tries
+        QCOMPARE(storedCell(l, opponents, 24), 1.0);  // second-down catches, as before
+        QCOMPARE(storedCell(l, opponents, 29), 11.0);
         stillLive(l);
         l.closeWorksheet();
     }
