@@ -43,6 +43,21 @@ private:
         p.PrintKeepLine(t);
     }
     void rightText(double x, double y, const QString &t) { text(x - p.TextWidth(t), y, t); }
+    // A typed value that would run into the text or rule at `end` is set smaller, so that it
+    // ends one blank before it; the font is then as before.
+    void fittedText(double x, double y, const QString &t, double end)
+    {
+        const PrintFont font = p.Font();
+        const double room = end - p.TextWidth(QStringLiteral(" ")) - x;
+        double width = p.TextWidth(t);
+        for (double size = font.size; width > room && size > 1;) {
+            size = std::max(1.0, std::floor(size * room / width * 4) / 4);
+            p.setFontSize(size);
+            width = p.TextWidth(t);
+        }
+        text(x, y, t);
+        p.setFont(font);
+    }
     // A block of `height` twips from `y` that would pass the bottom goes to a new page, 10
     // twips below its top.
     double placeBlock(double y, double height)
@@ -88,7 +103,7 @@ void SheetLayout::envelope()
     const QString returnAddress[3] = {leftTrimmed(s.name), leftTrimmed(s.address), s.cityLine()};
     const QString stamp[3] = {QStringLiteral("Place"), QStringLiteral("Stamp"), QStringLiteral("Here")};
     for (int k = 0; k < 3; ++k) {
-        text(formLeft, startY + k * h, returnAddress[k]);
+        fittedText(formLeft, startY + k * h, returnAddress[k], formRight - 1000);
         text(formRight - 1000, startY + k * h, stamp[k]);
     }
 
@@ -123,10 +138,12 @@ double SheetLayout::soldTo()
     text(formLeft, y, QStringLiteral("Sold to:"));
     const QString lines[4] = {leftTrimmed(s.name), leftTrimmed(s.address), s.cityLine(),
                               QStringLiteral("Phone: ") + s.phone.trimmed()};
-    for (int k = 0; k < 4; ++k)
-        text(formLeft + 1100, y + k * h, lines[k]);
-
     const double valueX = formLeft + 7300;
+    const double ends[4] = {valueX - p.TextWidth(QStringLiteral("Order Date: ")),
+                            valueX - p.TextWidth(QStringLiteral("Disk Format: ")), formRight, formRight};
+    for (int k = 0; k < 4; ++k)
+        fittedText(formLeft + 1100, y + k * h, lines[k], ends[k]);
+
     const auto detail = [&](double at, const QString &label, const QString &value) {
         text(valueX - p.TextWidth(label + QLatin1Char(' ')), at, label);
         text(valueX, at, value);
@@ -171,7 +188,7 @@ void SheetLayout::table(double top)
     rightText(l + 11000, item, s.netPrice);
 
     const double discount = headings + 800;
-    text(l + 100, discount, QStringLiteral("Group: ") + s.playLevel);
+    fittedText(l + 100, discount, QStringLiteral("Group: ") + s.playLevel, l + 6800);
     rightText(l + 9600, discount, QStringLiteral("Multi Order Discount"));
     rightText(l + 11000, discount, s.discount);
 

@@ -78,6 +78,87 @@ private slots:
         w.unload();
     }
 
+    // Long typed values, typed into the form: each is printed whole, set smaller where it would
+    // run into the text beside it ("Place", "Order Date:", "Disk Format:", the Version rule), so
+    // it ends before that; a short value keeps the sheet's font.
+    void longValuesFit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("before");
+        const QString longName = QStringLiteral("Zo\u00eb Fitzgerald-Abernathy of the Northern Valley Youth Football League");
+        const QString longStreet = QStringLiteral("12 Stra\u00dfe des \u00d6lbergs, Building C, Suite 1400, Rear Entrance");
+        const QString level = QStringLiteral("Northern Valley Senior Flag and Tackle Division (ages 35 and up)");
+        const QString longer = longName + QStringLiteral(", Attn. Equipment Manager, Football Office, Room 12");
+        const QString longerStreet = longStreet + QStringLiteral(", Loading Dock B, Next to the Gymnasium Doors, Second Floor");
+        QTest::newRow("name on the envelope") << "name" << longer << longer << 0.0 << "Place";
+        QTest::newRow("name sold to") << "name" << longName << longName << 1100.0 << "Order Date:";
+        QTest::newRow("street on the envelope") << "address" << longerStreet << longerStreet << 0.0 << "Stamp";
+        QTest::newRow("street sold to") << "address" << longStreet << longStreet << 1100.0 << "Disk Format:";
+        QTest::newRow("play level") << "level" << level << QStringLiteral("Group: ") + level << 100.0 << "rule";
+        QTest::newRow("short name") << "name" << QStringLiteral("Ann Lee") << QStringLiteral("Ann Lee") << 1100.0
+                                    << "Order Date:";
+    }
+    void longValuesFit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, printed);
+        QFETCH(double, x);
+        QFETCH(QString, before);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Control *box = field == QLatin1String("name")      ? static_cast<Control *>(&w.txtName)
+                       : field == QLatin1String("address") ? static_cast<Control *>(&w.txtAddress)
+                                                           : static_cast<Control *>(&w.Combo1);
+        if (field != QLatin1String("level"))
+            static_cast<TextBox *>(box)->setText(QString());
+        box->SetFocus();
+        box->userType(typed);
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        const QStringList shown = texts(*f.printer);
+        // "TEXT x,y "text" Arial size[ B][ I]"
+        const auto place = [&](const QString &t, double atX, double *y, double *size) {
+            const QString head = QStringLiteral("TEXT %1,").arg(atX);
+            for (const QString &l : shown) {
+                const QString tail = QStringLiteral(" \"") + t + QStringLiteral("\" Arial ");
+                if (!l.startsWith(head) || !l.contains(tail))
+                    continue;
+                *y = l.mid(head.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+                *size = l.mid(l.indexOf(tail) + tail.size()).section(QLatin1Char(' '), 0, 0).toDouble();
+                return true;
+            }
+            return false;
+        };
+        double y = 0, size = 0;
+        QVERIFY2(place(printed, x, &y, &size), qPrintable(shown.join('\n')));
+        double end = x + 6700; // the rule after Version, for the group line
+        if (before != QLatin1String("rule")) {
+            const QStringList hit = shown.filter(QStringLiteral("\"") + before + QStringLiteral("\""));
+            QCOMPARE(hit.size(), 1);
+            end = hit.first().mid(5).section(QLatin1Char(','), 0, 0).toDouble();
+            QVERIFY(hit.first().contains(QStringLiteral(",%1 ").arg(y)));
+        }
+        f.printer->setFont(PrintFont{QStringLiteral("Arial"), 10});
+        const bool fitsAsIs = x + f.printer->TextWidth(printed + QStringLiteral(" ")) <= end;
+        QCOMPARE(fitsAsIs, printed.size() < 10);
+        f.printer->setFont(PrintFont{QStringLiteral("Arial"), size});
+        const double width = f.printer->TextWidth(printed);
+        if (fitsAsIs)
+            QCOMPARE(size, 10.0);
+        else
+            QVERIFY2(size < 10 && size >= 5, qPrintable(QString::number(size)));
+        QVERIFY2(x + width < end, qPrintable(QStringLiteral("%1 + %2 >= %3").arg(x).arg(width).arg(end)));
+        w.unload();
+    }
+
     // More than one copy: the multi-order message comes first.
     void multiOrder()
     {
