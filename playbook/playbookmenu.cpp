@@ -405,6 +405,11 @@ void installPlaybookMenus(App &app, PlaybookView &view)
     window.lblPlenk[1]->onMouseMove = hover(1);
     view.lblPlenk2->onMouseMove = hover(2);
 
+    wirePlaybookMenuItems(app);
+}
+
+void wirePlaybookMenuItems(App &app)
+{
     PlaybookMenus &menus = app.record<PlaybookMenus>();
     if (menus.wired)
         return;

@@ -20,6 +20,9 @@ class Timer;
 // title and logo labels. Called for every Playbook view made; the menus are wired, and their
 // check marks set, once per App.
 void installPlaybookMenus(App &app, PlaybookView &view);
+// Wires the main window's items alone, once per App: done when the subsystem is installed, so
+// that before any team is opened the "&Playbook" items say that the Playbook tab must be shown.
+void wirePlaybookMenuItems(App &app);
 
 // The File menu's "&Playbook" submenu: 0 open, 1 save as, 2 new, 5 import, 6 export.
 void menuOpenSituation_Click(App &app, int index);

@@ -1068,6 +1068,8 @@ void installPlaybookSubsystem(App &app, PlaybookParts parts)
         }
         return view;
     };
-    if (parts == PlaybookParts::All)
+    if (parts == PlaybookParts::All) {
         installWorksheetFormations(app);
+        wirePlaybookMenuItems(app);
+    }
 }

@@ -75,6 +75,28 @@ private slots:
         QCOMPARE(QDir(f.t.launchFolder()).entryList(QDir::Files), before);
     }
 
+    // Just after the start, before any team has been opened: each item says so too.
+    void everyCommandNeedsAnOpenedTeamFirst_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int k : {0, 1, 2, 5, 6})
+            QTest::addRow("%d", k) << k;
+    }
+    void everyCommandNeedsAnOpenedTeamFirst()
+    {
+        QFETCH(int, index);
+        TestApp t;
+        t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        installLineupSubsystem(t.app());
+        installPlaybookSubsystem(t.app());
+        const QStringList before = QDir(t.launchFolder()).entryList(QDir::Files);
+        t.prompts().answerMsg(Answer::OK, ModeMessage);
+        t.app().mainmenu().menuOpenSituation[std::size_t(index)]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!t.app().existing<frmTeamsOpen>());
+        QCOMPARE(QDir(t.launchFolder()).entryList(QDir::Files), before);
+    }
+
     void openSwitchesToTheChosenFile()
     {
         MenuFixture f;
