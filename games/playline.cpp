@@ -663,6 +663,9 @@ PlayCredits PlayCreditTable::creditsFor(const PlayLine &line, int mode, const Po
         b.returned(59, 60, 61, 62, 63);
     else if (t == QLatin1String("Punt Return"))
         b.returned(64, 65, 66, 67, 68);
+    else if (t == QLatin1String("FG Return"))
+        // A missed field goal run back is a kick returned: the kick return cells.
+        b.returned(59, 60, 61, 62, 63);
     else if (is({"Rush >Tackled by", "Kickoff >Tackled by", "Kick Return >Tackled by", "Punt Return >Tackled by",
                  "Extra Point >Tackled by", "Pass >Tackled by", "Fumble Return >Tackled by",
                  "Int Return >Tackled by", "Punt >Tackled by", "Field Goal >Tackled by"}))

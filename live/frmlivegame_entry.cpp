@@ -613,8 +613,10 @@ void frmLiveGame::lstPlayResults_Click()
                     && (KeypadTarget == txtLocation[0].get() || KeypadTarget == &to);
                 if (!pctKeybrd.Visible()) {
                     const double n = NumText::Val(to.Text());
-                    // A field goal run back scores at the kicking team's own goal line.
-                    const bool runBack = type == 4 && item(9) == QLatin1String("Return") && selected(9);
+                    // A field goal run back in the kick's own play scores at the kicking team's
+                    // goal line; a return entered on its own is the play of the team with the ball.
+                    const bool runBack = type == 4 && item(9) == QLatin1String("Return") && selected(9)
+                        && selected(0);
                     if (attackLeft() != runBack)
                         to.setText(QStringLiteral("0:L"));
                     else if (n > 0 && n < 100)

@@ -78,7 +78,11 @@ void frmLiveGame::undoLastEntry()
             press(4);
         else if (word == QLatin1String("FG Return")) {
             press(4);
-            PassOver([&] { lstPlayResults.setSelected(9, true); });
+            PassOver([&] {
+                if (undone.returnAlone)
+                    lstPlayResults.setSelected(0, false);
+                lstPlayResults.setSelected(9, true);
+            });
         }
         else if (word == QLatin1String("Extra Point"))
             press(5);

@@ -275,6 +275,10 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
         if (selected(in, 9)) {
             p.playTypeWord = QStringLiteral("FG Return");
             p.playSentence = carrier + QStringLiteral(" FG return for ") + y + QStringLiteral(" yards to ") + to;
+            // Entered on its own after the missed kick, the return is the play of the team with
+            // the ball, logged as the other returns are: the returner and his yards.
+            if (!selected(in, 0))
+                p.offenceLogLine = head + p.playTypeWord + standardForm;
         }
         stopClock();
         break;
@@ -414,8 +418,9 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
     };
     int score = wholeVal(state.score[0]);
     p.offenceScoreBefore = score;
-    // A field goal returned all the way is the returning team's touchdown: the defence scores.
-    const bool returnedForTouchdown = word == QLatin1String("FG Return") && holds("TouchDown");
+    // A field goal returned all the way in the kick's own play is the returning team's
+    // touchdown: the defence scores. A return entered on its own scores for the team with it.
+    const bool returnedForTouchdown = word == QLatin1String("FG Return") && holds("TouchDown") && holds("Attempted");
     if (holds("TouchDown") && !returnedForTouchdown)
         score += 6;
     if (word == QLatin1String("Field Goal") && holds("Good")) {
@@ -812,6 +817,7 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     r.kind = UndoResult::Kind::Play;
     r.entryTeam = team;
     r.playTypeWord = lines.word;
+    r.returnAlone = lines.word == QLatin1String("FG Return") && !has("Attempted");
     r.swapBack = offenceTeam(state) != team;
     const size_t column = size_t(columnOfTeam(state, team)), other = 1 - column;
     const QString &word = lines.word;
@@ -826,7 +832,7 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
 
     // The points, in the period the play was entered in.
     int points = 0;
-    const bool returnedForTouchdown = word == QLatin1String("FG Return") && has("TouchDown");
+    const bool returnedForTouchdown = word == QLatin1String("FG Return") && has("TouchDown") && has("Attempted");
     if (has("TouchDown") && !returnedForTouchdown)
         points += 6;
     if (word == QLatin1String("Field Goal") && has("Good"))

@@ -429,9 +429,10 @@ private:
             add(r, d, C::FumbledSnaps, 1);
         if (holds("Sacked"))
             add(r, d, C::SackCount, 1);
-        // A field goal run back for a touchdown is the returning team's score, not the kicking
-        // team's whose row it is.
-        if (holds("TouchDown") && type != QLatin1String("FG Return"))
+        // A field goal run back for a touchdown in the kick's own play is the returning team's
+        // score, not the kicking team's whose row it is; a return entered on its own is the row
+        // of the team that scored.
+        if (holds("TouchDown") && (type != QLatin1String("FG Return") || !holds("Attempted")))
             add(r, d, C::PointCount, 6);
         // A field goal scores only when it was good; a miss or a block is an attempt alone.
         if (holds("Field Goal") && holds(":Good:"))

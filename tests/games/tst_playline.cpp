@@ -357,6 +357,8 @@ private slots:
             "21 Lou Ng: +64 1 +65 -3 ^66 -3 +67 1");
         row("kick return touchdown", "0 & 0 >Kick Return: yards = 90 >21 Lou Ng:Play:Return:Touchdown", 0, d,
             "21 Lou Ng [pts 6]: +59 1 +60 90 ^61 90 +63 1");
+        row("field goal return touchdown", "0 & 0 >FG Return: yards = 98 >21 Lou Ng:Play:Return:TouchDown", 0, d,
+            "21 Lou Ng [pts 6]: +59 1 +60 98 ^61 98 +63 1");
         row("interception return", "0 & 0 >Int Return: yards = 40 >21 Lou Ng:Play:Pick:Touchdown", 0, d,
             "21 Lou Ng [pts 6]: +115 40 +110 1");
         row("fumble return", "0 & 0 >Fumble Return: yards = 0 >21 Lou Ng:Play:Scoop", 0, d, "21 Lou Ng: +108 0");

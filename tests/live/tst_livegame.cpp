@@ -281,6 +281,109 @@ private slots:
         closeGame(l, w);
     }
 
+    // A missed field goal and its return entered as two plays, as the entry tips ask: the kick
+    // by the kicking team's kicker, then the return by the team that now has the ball, with
+    // "Attempted" cleared. The return reads forward, its returner comes from his own team's
+    // roster, and Post credits the kicker with the miss and the returner with the return.
+    void missedFieldGoalThenItsReturn()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        l.games->mnuSavePlayer->setChecked(false);
+        l.games->mnuGameType[8]->setChecked(false);
+        Scorer s(l, w);
+        const double attempts = qMax(0.0, storedCell(l, QStringLiteral("sample.5"), 72));
+        const double made = qMax(0.0, storedCell(l, QStringLiteral("sample.5"), 77));
+        const double returns = qMax(0.0, storedCell(l, QStringLiteral("sample.7"), 59));
+        const double returnYards = storedCell(l, QStringLiteral("sample.7"), 60);
+        const double returnTouchdowns = qMax(0.0, storedCell(l, QStringLiteral("sample.7"), 63));
+        const double kickerReturns = qMax(0.0, storedCell(l, QStringLiteral("sample.5"), 59));
+
+        // The opening kickoff, their return and their fumble, which we recover.
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        s.result(QStringLiteral("Fumble/Lost"));
+        s.carrier(QStringLiteral("33"));
+        s.tackler(QStringLiteral("52"), 2);
+        s.submit();
+        s.submit(); // the recovery's return, for no gain
+        QCOMPARE(w.offenceTeam(), 0);
+
+        // Our fourth-down kick from their 27 (a 45-yard try), missed.
+        situation(w, QStringLiteral("4th"), QStringLiteral("8"), QStringLiteral("27:R"), QStringLiteral("27:R"));
+        s.type(4);
+        s.result(QStringLiteral("Missed"));
+        s.carrier(QStringLiteral("3"));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("3 Sam Whitfield"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 1);
+
+        // Their return from their 5 to their 35, entered on its own.
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("5:R"), QStringLiteral("35:R"));
+        s.type(4);
+        s.result(QStringLiteral("Attempted"), false);
+        s.result(QStringLiteral("Return"));
+        s.carrier(QStringLiteral("21"));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("21 Player"));
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("30"));
+        s.submit();
+        const GridModel &grid = w.GridEvents->model();
+        QStringList row = gridRow(w, grid.rows() - 1);
+        QCOMPARE(row.value(9), QStringLiteral("FG Return"));
+        QVERIFY2(row.value(11).startsWith(QStringLiteral("21 Player FG return for 30 yards")), qPrintable(row.value(11)));
+        QCOMPARE(w.offenceTeam(), 1);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+
+        // Their kick from our 25, missed, and our return all the way, entered the same way.
+        situation(w, QStringLiteral("4th"), QStringLiteral("8"), QStringLiteral("25:L"), QStringLiteral("25:L"));
+        s.type(4);
+        s.result(QStringLiteral("Missed"));
+        s.carrier(QStringLiteral("9"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("2:L"), QStringLiteral("2:L"));
+        s.type(4);
+        s.result(QStringLiteral("Attempted"), false);
+        s.result(QStringLiteral("Return"));
+        s.carrier(QStringLiteral("24"));
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("24 Chris Nakamura"));
+        s.result(QStringLiteral("TouchDown"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("0:R"));
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("98"));
+        s.submit();
+        QCOMPARE(s.score(0), 6);
+        QCOMPARE(s.score(1), 0);
+        QCOMPARE(w.offenceTeam(), 0);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+
+        // Undo takes the touchdown back and sets the return up again; entered again, then posted.
+        s.undo();
+        QCOMPARE(s.score(0), 0);
+        QCOMPARE(w.offenceTeam(), 0);
+        QVERIFY(w.grpPlayType[4]->Value());
+        QVERIFY(!w.lstPlayResults.Selected(0));
+        QVERIFY(w.lstPlayResults.Selected(9));
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("2:L"), QStringLiteral("2:L"));
+        s.carrier(QStringLiteral("24"));
+        s.result(QStringLiteral("TouchDown"));
+        s.submit();
+        QCOMPARE(s.score(0), 6);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(storedCell(l, QStringLiteral("sample.5"), 72), attempts + 1); // 36-45 yards
+        QCOMPARE(qMax(0.0, storedCell(l, QStringLiteral("sample.5"), 77)), made);
+        QCOMPARE(qMax(0.0, storedCell(l, QStringLiteral("sample.5"), 59)), kickerReturns);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.7"), 59), returns + 1);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.7"), 60), qMax(0.0, returnYards) + 98);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.7"), 63), returnTouchdowns + 1);
+        closeGame(l, w);
+    }
+
     void wholeGame()
     {
         LiveFixture l;

@@ -389,6 +389,47 @@ private slots:
         closeGame(l, w);
     }
 
+    // A missed field goal's return entered as its own play, run back all the way: the points
+    // stand in the rows of the returning team, whose play it is.
+    void fieldGoalReturnOnItsOwnIsTheReturnersPoints()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        PanelEntry entry(w);
+        entry.ball(QStringLiteral("5:R"));
+        entry.carrier(QStringLiteral("3"));
+        entry.submit();
+        entry.ball(QStringLiteral("30:R"));
+        entry.carrier(QStringLiteral("21"));
+        entry.submit();
+        situation(w, QStringLiteral("4th"), QStringLiteral("8"), QStringLiteral("25:L"), QStringLiteral("25:L"));
+        entry.type(FieldGoal);
+        entry.result(QStringLiteral("Missed"));
+        entry.carrier(QStringLiteral("9"));
+        entry.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("2:L"), QStringLiteral("2:L"));
+        entry.type(FieldGoal);
+        entry.result(QStringLiteral("Attempted"), false);
+        entry.result(QStringLiteral("Return"));
+        entry.carrier(QStringLiteral("24"));
+        entry.result(QStringLiteral("TouchDown"));
+        entry.submit();
+        QCOMPARE(w.txtScore[0]->Text(), QStringLiteral("6"));
+
+        w.cmdScout.userClick();
+        const QString returners = w.lblOffensiveTeam[0]->Caption();
+        choose(w, 2, returners);
+        QCOMPARE(w.cmbPlayType[2]->Text(), returners);
+        choose(w, 1, QStringLiteral("Returns"));
+        choose(w, 3, QStringLiteral("Totals"));
+        const int points = int(analysisRow(w, 0).indexOf(QStringLiteral("PTS")));
+        QVERIFY(points > 0);
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).value(points), QStringLiteral("6"));
+        closeGame(l, w);
+    }
+
     // A formation of a very long name keeps the figures within reach: the fixed name column
     // takes at most half the grid, so the columns beside it scroll into view.
     void aLongNameLeavesTheFiguresInReach()

@@ -400,7 +400,7 @@ private slots:
         QTest::newRow("field goal return")
             << 4 << QStringList{"Return"} << "20" << "25 Hall" << none << none << ""
             << QStringList{"1st", "10", "5:L", "25:L"}
-            << "Q2 @ 10:30 >1st & 10 >Field Goal: yards = 113 >25 Hall:Play:Dive:From:5:L:To:25:L:Return:"
+            << "Q2 @ 10:30 >1st & 10 >FG Return: yards = 20 >25 Hall:Play:Dive:From:5:L:To:25:L:Return:"
             << "Q2 @ 10:30 >1st & 10 >FG Return >Tackled by:: Dyds = 20:Return:"
             << "25 Hall FG return for 20 yards to HT:25"
             << "1|HT|2|10:30|7|3|1st-|10|HT:5|FG Return|20|25 Hall FG return for 20 yards to HT:25| " + tail
