@@ -14,6 +14,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QRect>
 #include <QFontMetrics>
@@ -343,6 +346,8 @@ void PlannerCellEditor::StatGrid_Click()
     }
 
     cmbSelect.setText(txtStatGrid.Text());
+    if (cmbSelect.Visible())
+        fitTextBesideListButton();
     // A shown list comes up with its whole text selected, as the text box does and as a focused
     // list box does whose text is set: typing replaces the cell's text, Copy takes it.
     if (cmbSelect.Visible()) {
@@ -412,6 +417,30 @@ void PlannerCellEditor::txtStatGrid_Change()
     GridModel &after = grid();
     after.setCol(c);
     after.setRow(r);
+}
+
+// The list's drop button takes part of the cell's width, so a name that fits the column was
+// shown cut at its start ("agles"): the column widens by what the text lacks beside the button.
+void PlannerCellEditor::fitTextBesideListButton()
+{
+    auto *box = qobject_cast<QComboBox *>(cmbSelect.widget());
+    if (!box || !box->isEditable())
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = true;
+    option.rect = QRect(0, 0, twipsToPixels(txtStatGrid.Width()), box->height());
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    // The edit part keeps a margin of two pixels on either side of its text, and the caret one.
+    const int wanted = box->fontMetrics().horizontalAdvance(cmbSelect.Text()) + 5;
+    const int lacking = wanted - field.width();
+    if (lacking <= 0)
+        return;
+    GridModel &g = grid();
+    const int more = pixelsToTwips(lacking);
+    g.setColWidth(g.col(), g.colWidth(g.col()) + more);
+    PassOver([&] { txtStatGrid.setWidth(txtStatGrid.Width() + more); });
+    placeCompanions();
 }
 
 void PlannerCellEditor::placeCompanions()

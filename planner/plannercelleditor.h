@@ -95,6 +95,7 @@ private:
     // in the planner file.
     void writeCell(const QString &text);
     void placeCompanions();
+    void fitTextBesideListButton();
     void practiceFollowUp(int row, int column);
     void draftMirror(int row, int column);
     void focusTextBox();

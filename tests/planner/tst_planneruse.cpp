@@ -283,6 +283,43 @@ private slots:
         QVERIFY(!u.w->isEdited());
     }
 
+    // A team's name in a Games cell shows whole in the pick list beside its drop button, where
+    // the column fitted the name alone and the list cut its first letters off ("agles").
+    void pickListShowsTheWholeName_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("home") << 1 << 4 << "Eagles";
+        QTest::newRow("visitors") << 1 << 6 << "Hawks";
+        QTest::newRow("second game") << 2 << 6 << "Eagles";
+    }
+    void pickListShowsTheWholeName()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, name);
+        Use u;
+        const QString path = u.t.copyFixture(data("league.pln"));
+        u.prompts().answerOpen(path);
+        u.press(2);
+        u.clickTab(2);
+        u.click(row, col);
+        QVERIFY(u.ed().cmbSelect.Visible());
+        QCOMPARE(u.ed().cmbSelect.Text(), name);
+        auto *combo = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(combo && combo->lineEdit());
+        QCoreApplication::processEvents();
+        QLineEdit &edit = *combo->lineEdit();
+        QVERIFY2(edit.width() >= edit.fontMetrics().horizontalAdvance(name) + 4,
+                 qPrintable(QStringLiteral("%1 wide for %2").arg(edit.width()).arg(name)));
+        // The list lies over the cell, the cell as it was.
+        u.checkOverCell();
+        QCOMPARE(u.ed().cmbSelect.Left(), u.ed().txtStatGrid.Left());
+        QCOMPARE(u.ed().cmbSelect.Width(), u.ed().txtStatGrid.Width());
+        QCOMPARE(u.cell(row, col), name);
+    }
+
     // A team schedule: Enter past the last column numbers the next row and carries its date;
     // the date spinner steps through 29 February 2024; the time spinner through midnight; a
     // German desktop changes none of it.
