@@ -14,11 +14,17 @@ namespace {
 // The first character of a text key: letters and most punctuation, above the colon.
 constexpr int TextKeyAbove = 58;
 
-// The game summaries' "Date" and the roster's "Date of Birth", also marked by an earlier sort:
-// read by their first number alone, birth dates came out by month, whatever the year.
+// A heading without the mark an earlier sort put before it ("*Date").
+QStringView unmarked(const QString &heading)
+{
+    return heading.startsWith(QLatin1Char('*')) ? QStringView(heading).mid(1) : QStringView(heading);
+}
+
+// The game summaries' "Date" and the roster's "Date of Birth": read by their first number
+// alone, birth dates came out by month, whatever the year.
 bool isDateHeading(const QString &heading)
 {
-    const QStringView bare = heading.startsWith(QLatin1Char('*')) ? QStringView(heading).mid(1) : QStringView(heading);
+    const QStringView bare = unmarked(heading);
     return bare == QLatin1String("Date") || bare == QLatin1String("Date of Birth");
 }
 
@@ -33,7 +39,7 @@ bool isBlank(const QString &text)
 
 bool isTimeHeading(const QString &heading)
 {
-    return heading == QLatin1String("Time") || heading == QLatin1String("*Time");
+    return unmarked(heading) == QLatin1String("Time");
 }
 
 // A time of day as the game schedule shows it, "7:00 PM" or "19:00", in seconds from midnight;
@@ -50,7 +56,7 @@ std::optional<double> timeOfDay(const QString &trimmed)
 
 bool isHeightHeading(const QString &heading)
 {
-    return heading == QLatin1String("Height") || heading == QLatin1String("*Height");
+    return unmarked(heading) == QLatin1String("Height");
 }
 
 // A height in feet and inches as the roster holds it, "5-10" (or 5'10"), in feet; read by its
@@ -79,7 +85,7 @@ bool ViewerSort::ascending(const QString &heading, bool ascendingChecked)
 
 bool ViewerSort::ignoresMinimums(const QString &heading)
 {
-    return heading == QLatin1String("Player") || heading == QLatin1String("*Player") || heading == QLatin1String("GAME");
+    return unmarked(heading) == QLatin1String("Player") || heading == QLatin1String("GAME");
 }
 
 bool ViewerSort::isMinimumItem(int minimum, const QString &item)
