@@ -446,8 +446,13 @@ void PlannerTableCommands::StatGrid_DblClick()
     grid.setRow(topRow);
     wait.reset();
     ShowProgress(app, 101, 1, QStringLiteral("Complete"));
-    if (m_host.autoNumberChecked())
+    if (m_host.autoNumberChecked()) {
         RenumberRows();
+        // The numbering walks to row 0 of column 0; the editor comes back to the sort column's
+        // first row in view, which is what the user keeps looking at.
+        grid.setRow(topRow);
+        grid.setCol(column);
+    }
     grid.setLeftCol(leftCol);
     grid.setTopRow(topRow);
     m_host.StatGrid_Click();

@@ -1225,6 +1225,51 @@ private slots:
             QCOMPARE(u.cell(r, 5), QString());
     }
 
+    // A ten-team schedule scrolled down its games and sorted by a double click on a date: the
+    // view stays where it was and the editor comes up over the sort column's first row in view,
+    // whether the numbers are renewed or not. With "Auto Number" ticked the editor stood above
+    // the grid, over the notes box, on game 1's number, which was out of view.
+    void aSortDownTheGamesLeavesTheEditorInView_data()
+    {
+        QTest::addColumn<bool>("autoNumber");
+        QTest::newRow("Auto Number") << true;
+        QTest::newRow("no Auto Number") << false;
+    }
+    void aSortDownTheGamesLeavesTheEditorInView()
+    {
+        QFETCH(bool, autoNumber);
+        Use u(2);
+        frmPlanner &w = *u.w;
+        w.mnuAutoNumber->setChecked(autoNumber);
+        // As a standings recalculation leaves them: latest dates first.
+        w.mnuSort->setChecked(false);
+        w.mnuSortD->setChecked(true);
+        u.fill(1, {{"", "Eagles"}, {"", "Hawks"}, {"", "Lions"}, {"", "Tigers"}, {"", "Bears"}, {"", "Wolves"},
+                   {"", "Sharks"}, {"", "Falcons"}, {"", "Rams"}, {"", "Bulls"}});
+        u.clickTab(2);
+        u.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for "));
+        w.GroupPushSch[1]->setValue(true);
+        QCOMPARE(u.g().rows(), 46);
+        for (int r = 1; r <= 15; ++r)
+            u.g().setTextMatrix(r, 1, QStringList{"09/06/26", "09/13/26", "09/20/26"}.at((r - 1) / 5));
+        // Down the column from game 1 until the sheet has scrolled.
+        u.click(1, 1);
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(u.focused(), Qt::Key_Down);
+        const int top = u.g().topRow();
+        QVERIFY(top > 1);
+        u.g().raiseDblClick();
+
+        QCOMPARE(u.cell(1, 1), QStringLiteral("09/20/26"));
+        QCOMPARE(u.g().topRow(), top);
+        QCOMPARE(u.g().row(), top);
+        QCOMPARE(u.g().col(), 1);
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        u.checkOverCell();
+        QCOMPARE(u.ed().txtStatGrid.Text(), u.cell(top, 1));
+        QVERIFY(u.hasFocus(u.ed().txtStatGrid));
+    }
+
     // The league's schedule options, opened from the toolbar or the League menu, take the keys:
     // what the user types goes into the number of passes. It went into the cell under the panel,
     // game 1's Date, unseen, and the passes stayed as they were.
