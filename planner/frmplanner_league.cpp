@@ -362,6 +362,9 @@ bool frmPlanner::RecalculateStandings()
     grid.setCol(result.gamesBackColumn);
     StatGrid_DblClick();
     RenumberRows();
+    // The numbering leaves the leader's "Place" current; the editor goes there with it, so
+    // what is typed next lands in the cell it shows.
+    StatGrid_Click();
     lblLastCompiledOn->setCaption(result.lastCompiledOn);
     leagueKey.lastCompiledOn = result.lastCompiledOn;
     return result.markEdited;

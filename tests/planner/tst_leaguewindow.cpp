@@ -102,6 +102,46 @@ private slots:
         QCOMPARE(column(f, 3, 5), (QStringList{" 0", " .5", " 1.5", " 2"}));
     }
 
+    // After a recalculation the editor lies over the leader's "Place", and what the user types
+    // there goes into that cell, with or without "Auto Number". The last renumbering left the
+    // editor over another cell than the one it wrote to, so a place typed went unseen into a
+    // cell the editor did not show.
+    void standingsLeaveTheEditorOnItsCell_data()
+    {
+        QTest::addColumn<bool>("autoNumber");
+        QTest::newRow("Auto Number") << true;
+        QTest::newRow("no Auto Number") << false;
+    }
+    void standingsLeaveTheEditorOnItsCell()
+    {
+        QFETCH(bool, autoNumber);
+        PlannerFixture f;
+        Mainmenu &main = f.t.app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        frmPlanner &w = leagueWithTeams(f);
+        w.mnuAutoNumber->setChecked(autoNumber);
+        f.fill(2, {{"1", "", "", "", "Red Hawks", "14", "Bears", "7"},
+                   {"2", "", "", "", "Lions", "3", "Red Hawks", "10"},
+                   {"3", "", "", "", "Owls", "21", "Bears", "0"}});
+        f.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current standings"));
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("The Standing were calculated based on  3 games played."));
+        press(w, 3);
+        QCOMPARE(f.prompts().pending(), 0);
+        GridModel &g = f.grid(3);
+        GridView &view = *w.StatGrid[3];
+        view.sync();
+        QCOMPARE(g.row(), 1);
+        QCOMPARE(g.col(), 0);
+        const QRect cell = view.cellRectTwips(g.row(), g.col());
+        QVERIFY(!cell.isNull());
+        QCOMPARE(w.editor->txtStatGrid.Left(), view.leftTwips() + cell.left());
+        QCOMPARE(w.editor->txtStatGrid.Top(), view.topTwips() + cell.top());
+        w.editor->txtStatGrid.userType(QStringLiteral("1"));
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("1"));
+        QCOMPARE(column(f, 3, 5), (QStringList{" 0", " .5", " 1.5", " 2"}));
+    }
+
     // The league's road: schedule, scores, standings, "Last Compiled on" through the file.
     void scheduleScoresAndStandings()
     {
