@@ -47,6 +47,14 @@ constexpr int MaxLinesInRecord = 50;
 
 const QString StoredLineBreak = QStringLiteral("<CF>");
 
+// Control characters are no text of a roster: a DOS end-of-file mark (Ctrl+Z) after the last
+// line, or the NUL bytes of a damaged export, would come in as a player whose name shows as
+// nothing, or as part of a name. TAB stays: it separates the values of a TAB roster.
+void dropControls(QString &line)
+{
+    line.removeIf([](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+}
+
 struct SplitRecord {
     QStringList fields;
     bool openQuote = false; // the record ended inside a quoted field
@@ -217,6 +225,7 @@ private:
                 return false;
             }
             line = m_lines.at(m_next++);
+            dropControls(line);
             return true;
         }
         QByteArrayView bytes;
@@ -228,6 +237,7 @@ private:
             bytes = bytes.sliced(3);
         m_first = false;
         line = m_utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
+        dropControls(line);
         return true;
     }
 

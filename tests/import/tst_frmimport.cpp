@@ -442,6 +442,52 @@ private slots:
         QCOMPARE(again.txtAddress.Text(), QStringLiteral("1 Main St"));
     }
 
+    // Control characters are no part of a roster's text: the end-of-file mark (Ctrl+Z) that DOS
+    // programs put after the last line, or a line of NUL bytes, lists as an empty line and is
+    // passed over, and one inside a name is dropped. Kept, each came in as a player whose name
+    // shows as nothing (the NULs, dropped when the team file is written, left a player of no name).
+    void controlCharactersMakeNoPlayer_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("commas, end-of-file mark")
+            << 0 << QByteArray("Ann,1\r\nBen,2\r\n\x1A") << QStringList{"Ann,1", "Ben,2", ""};
+        QTest::newRow("TABs, end-of-file mark")
+            << 1 << QByteArray("Ann\t1\r\nBen\t2\r\n\x1A") << QStringList{"Ann\t1", "Ben\t2", ""};
+        QTest::newRow("a line of NULs")
+            << 0 << QByteArray("Ann,1\r\n\0\0\0\r\nBen,2\r\n", 19) << QStringList{"Ann,1", "", "Ben,2"};
+        QTest::newRow("control characters in names")
+            << 0 << QByteArray("A\x01nn,1\r\nBen\x1B,2\r\n") << QStringList{"Ann,1", "Ben,2"};
+    }
+    void controlCharactersMakeNoPlayer()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, labels);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QStringList listed;
+        for (int i = 0; i < d.lstNewPlayers.ListCount(); ++i)
+            listed << d.lstNewPlayers.List(i);
+        QCOMPARE(listed, labels);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(labels.size()));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QCOMPARE(roster(w), (QStringList{"Ann", "Ben"}));
+        QCOMPARE(storedLine(t, "Ann").section('|', 3), QStringLiteral("~~~1"));
+        QCOMPARE(storedLine(t, "Ben").section('|', 3), QStringLiteral("~~~2"));
+        QCOMPARE(fileLines(t.dataFolder() + "tigers.tm").size(), 4);
+    }
+
     void importAllStopsAtTheLimitWithOneMessage()
     {
         TestApp t;
