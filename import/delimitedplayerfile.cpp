@@ -290,7 +290,7 @@ std::optional<int> headingEntry(const QString &heading)
 
 void applyHeadingLine(const QString &line, Source source, Layout &layout)
 {
-    layout.column.fill(NotUsedColumn);
+    layout.column.fill(NoColumn);
     const QStringList headings = splitRecord(line, separator(source)).fields;
     for (int j = 0; j < headings.size() && j < EntryCount; ++j) {
         const QString heading = headings[j].trimmed();

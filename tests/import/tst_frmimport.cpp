@@ -365,6 +365,53 @@ private slots:
         QCOMPARE(storedLine(t, "Ben Fox").section('|', 3).section('~', 3), QStringLiteral("2"));
     }
 
+    // A field whose heading the file's heading line does not name comes in empty, whatever the
+    // file's tenth column holds. Read to the letter, such fields took the tenth column (the
+    // sample's "Not Used"), so a roster with its ages there gave every player his age as his
+    // uniform number, his categories and his date of birth.
+    void fieldsWithoutAHeadingComeInEmpty_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("commas")
+            << 0 << QByteArray("Name,Pos,Grade,Height,Weight,Phone,City,State,Zip,Age\r\n"
+                               "Amos Reed,QB,12,6-1,185,555-0101,Dayton,OH,45402,17\r\n"
+                               "Ben Cruz,RB,11,5-10,170,555-0102,Xenia,OH,45385,16\r\n");
+        QTest::newRow("TABs")
+            << 1 << QByteArray("Name\tPos\tGrade\tHeight\tWeight\tPhone\tCity\tState\tZip\tAge\r\n"
+                               "Amos Reed\tQB\t12\t6-1\t185\t555-0101\tDayton\tOH\t45402\t17\r\n"
+                               "Ben Cruz\tRB\t11\t5-10\t170\t555-0102\tXenia\tOH\t45385\t16\r\n");
+    }
+    void fieldsWithoutAHeadingComeInEmpty()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Amos Reed", "Ben Cruz"}));
+        // Address, city, state, zip, grade, age, height, category 1, category 2, date of birth |
+        // phone, notes, position, uniform number.
+        QCOMPARE(storedLine(t, "Amos Reed").section('|', 2),
+                 QStringLiteral("~Dayton~OH~45402~12~17~6-1~185~~|555-0101~~QB~"));
+        QCOMPARE(storedLine(t, "Ben Cruz").section('|', 2),
+                 QStringLiteral("~Xenia~OH~45385~11~16~5-10~170~~|555-0102~~RB~"));
+        // The player shown last, as the team window holds him.
+        QCOMPARE(w.txtNumber.Text(), QString());
+        QCOMPARE(w.txtAge.Text(), QStringLiteral("16"));
+        QCOMPARE(w.txtDoB.Text(), QString());
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
