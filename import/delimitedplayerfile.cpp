@@ -307,7 +307,9 @@ QString listLabel(const QString &line, Source source, bool nameHasComma, const L
     const QStringList fields = splitRecord(line, sep).fields;
     // The separator after the name: after its second part for a comma-separated two-part name.
     // "Name contains ," is about commas: in a TAB-separated file a comma separates nothing.
-    nameHasComma = nameHasComma && source == Source::Comma;
+    // A name a spreadsheet quoted ("Reed, Amos") holds its comma already: its second part is
+    // in it, and the value after it is the next field.
+    nameHasComma = nameHasComma && source == Source::Comma && !fields.constFirst().contains(sep);
     const qsizetype p1 = nameHasComma ? 2 : 1;
     if (fields.size() <= p1)
         return fields.join(sep).trimmed();
@@ -331,7 +333,8 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
     qsizetype next = 0;
     for (int k = 0; k < EntryCount && next < fields.size(); ++k) {
         QString value = fields[next++];
-        const bool twoParts = nameHasComma && k < NamedEntries && layout.column[k] == 0;
+        // A quoted name that holds the comma is both its parts already.
+        const bool twoParts = nameHasComma && k < NamedEntries && layout.column[k] == 0 && !value.contains(sep);
         if (twoParts && next < fields.size())
             value += sep + fields[next++];
         values[k] = value;

@@ -412,6 +412,38 @@ private slots:
         QCOMPARE(w.txtDoB.Text(), QString());
     }
 
+    // "Last, First" names as a spreadsheet saves them, quoted with their comma, read with "Name
+    // contains ," ticked (as Sample Format tells the user to do for such names): a quoted name
+    // is both its parts, and only an unquoted one takes the value after it. Read to the letter,
+    // a quoted name took the uniform number into it and every later value went one field early.
+    void lastFirstNamesQuotedOrNot()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", "Name,No,Address,City,Pos\r\n"
+                                                 "\"Reed, Amos\",1,\"14 Oak St, Apt 3\",Dayton,QB\r\n"
+                                                 "Cruz, Ben,2,9 Elm Ave,Xenia,RB\r\n"
+                                                 "\"Orr, Cal\",33,,Kettering,LB\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Checked);
+        d.chkName.setValue(CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Reed, Amos,1"));
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Cruz, Ben"));
+        QCOMPARE(d.lstNewPlayers.List(2), QStringLiteral("Orr, Cal,33"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Reed, Amos", "Cruz, Ben", "Orr, Cal"}));
+        QCOMPARE(storedLine(t, "Reed, Amos").section('|', 2),
+                 QStringLiteral("14 Oak St, Apt 3~Dayton~~~~~~~~|~~QB~1"));
+        QCOMPARE(storedLine(t, "Cruz, Ben").section('|', 2), QStringLiteral("9 Elm Ave~Xenia~~~~~~~~|~~RB~2"));
+        QCOMPARE(storedLine(t, "Orr, Cal").section('|', 2), QStringLiteral("~Kettering~~~~~~~~|~~LB~33"));
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
