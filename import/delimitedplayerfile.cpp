@@ -378,6 +378,9 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
         first = false;
         listing.labels.append(listLabel(line, source, nameHasComma, layout));
     }
+    // A file of no lines has no heading line either, let alone a player line after it.
+    if (first && headerInFirstLine && listing.status.ok())
+        listing.failed = true;
     listing.warning = reader.warning();
     return listing;
 }

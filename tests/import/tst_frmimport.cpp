@@ -567,6 +567,34 @@ private slots:
         QCOMPARE(fileLines(t.dataFolder() + "tigers.tm").size(), 4);
     }
 
+    // Read with "Header in 1st Line", a roster without a player line after its heading line,
+    // or without any line at all (a spreadsheet saved before a row was typed), is reported as
+    // the dialog reports a file it cannot list; the empty one passed without a word.
+    void aRosterWithoutAPlayerLineIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("heading line alone") << QByteArray("Name,No,Pos\r\n");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF");
+    }
+    void aRosterWithoutAPlayerLineIsReported()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + t.dataFolder() +
+                                              QStringLiteral("roster.csv\r\rPlease check disk and try again"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(d.lstNewPlayers.ListCount(), 0);
+        QCOMPARE(d.cmdImport[1]->Caption(), QStringLiteral("Cancel"));
+    }
+
     void importAllStopsAtTheLimitWithOneMessage()
     {
         TestApp t;
