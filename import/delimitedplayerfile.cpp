@@ -47,6 +47,14 @@ constexpr int MaxLinesInRecord = 50;
 
 const QString StoredLineBreak = QStringLiteral("<CF>");
 
+// Control characters are no text of a roster: a DOS end-of-file mark (Ctrl+Z) after the last
+// line, or the NUL bytes of a damaged export, would come in as a player whose name shows as
+// nothing, or as part of a name. TAB stays: it separates the values of a TAB roster.
+void dropControls(QString &line)
+{
+    line.removeIf([](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+}
+
 struct SplitRecord {
     QStringList fields;
     bool openQuote = false; // the record ended inside a quoted field
@@ -217,6 +225,7 @@ private:
                 return false;
             }
             line = m_lines.at(m_next++);
+            dropControls(line);
             return true;
         }
         QByteArrayView bytes;
@@ -228,6 +237,7 @@ private:
             bytes = bytes.sliced(3);
         m_first = false;
         line = m_utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
+        dropControls(line);
         return true;
     }
 
@@ -280,7 +290,7 @@ std::optional<int> headingEntry(const QString &heading)
 
 void applyHeadingLine(const QString &line, Source source, Layout &layout)
 {
-    layout.column.fill(NotUsedColumn);
+    layout.column.fill(NoColumn);
     const QStringList headings = splitRecord(line, separator(source)).fields;
     for (int j = 0; j < headings.size() && j < EntryCount; ++j) {
         const QString heading = headings[j].trimmed();
@@ -297,7 +307,9 @@ QString listLabel(const QString &line, Source source, bool nameHasComma, const L
     const QStringList fields = splitRecord(line, sep).fields;
     // The separator after the name: after its second part for a comma-separated two-part name.
     // "Name contains ," is about commas: in a TAB-separated file a comma separates nothing.
-    nameHasComma = nameHasComma && source == Source::Comma;
+    // A name a spreadsheet quoted ("Reed, Amos") holds its comma already: its second part is
+    // in it, and the value after it is the next field.
+    nameHasComma = nameHasComma && source == Source::Comma && !fields.constFirst().contains(sep);
     const qsizetype p1 = nameHasComma ? 2 : 1;
     if (fields.size() <= p1)
         return fields.join(sep).trimmed();
@@ -321,7 +333,8 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
     qsizetype next = 0;
     for (int k = 0; k < EntryCount && next < fields.size(); ++k) {
         QString value = fields[next++];
-        const bool twoParts = nameHasComma && k < NamedEntries && layout.column[k] == 0;
+        // A quoted name that holds the comma is both its parts already.
+        const bool twoParts = nameHasComma && k < NamedEntries && layout.column[k] == 0 && !value.contains(sep);
         if (twoParts && next < fields.size())
             value += sep + fields[next++];
         values[k] = value;
@@ -365,6 +378,9 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
         first = false;
         listing.labels.append(listLabel(line, source, nameHasComma, layout));
     }
+    // A file of no lines has no heading line either, let alone a player line after it.
+    if (first && headerInFirstLine && listing.status.ok())
+        listing.failed = true;
     listing.warning = reader.warning();
     return listing;
 }

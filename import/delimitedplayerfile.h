@@ -24,8 +24,10 @@ inline QChar separator(Source source) { return source == Source::Comma ? QChar('
 constexpr int EntryCount = 17;
 // Entries whose column a heading line can set, and whose caption it can change.
 constexpr int NamedEntries = 16;
-// The sample layout's "Not Used" column, which a field without a heading takes.
-constexpr int NotUsedColumn = 9;
+// The column of a field whose heading a heading line does not name: none, so the field stays
+// empty. (The sample layout leaves its column 9 "Not Used", but another file's column 9 is
+// data of its own, an age or a weight, which is no one's uniform number.)
+constexpr int NoColumn = -1;
 
 enum Entry {
     NameEntry = 0, NumberEntry, AddressEntry, CityEntry, StateEntry, ZipEntry, PhoneEntry, PositionEntry,
@@ -48,7 +50,7 @@ struct Layout {
     void resetColumns();
 };
 
-// Reads a heading line into `layout`: every field first takes the Not Used column, then each
+// Reads a heading line into `layout`: every field first takes no column, then each
 // heading, trimmed and compared without letter case with the heading words, gives its field
 // the heading's column (a later heading for the same field wins). The headings of columns 0 to
 // 16 are compared, the last one included; those of columns 0 to 15 become the captions of the

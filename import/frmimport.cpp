@@ -171,7 +171,8 @@ int frmImport::columnOf(int entry) const
 {
     if (entry < 0 || entry >= DelimitedPlayerFile::NamedEntries)
         return entry;
-    return std::clamp(m_layout.column[entry], 0, EntryCount - 1);
+    const int column = m_layout.column[entry];
+    return column < 0 ? DelimitedPlayerFile::NoColumn : std::min(column, EntryCount - 1);
 }
 
 void frmImport::showCaptions()
@@ -378,7 +379,11 @@ frmImport::ImportResult frmImport::importSelected(bool askAboutNewPlayer)
         return ImportResult::Kept;
     }
 
-    const auto value = [this](int entry) { return lblImport[columnOf(entry)]->Caption(); };
+    // A field whose heading the file's heading line does not name comes in empty.
+    const auto value = [this](int entry) {
+        const int column = columnOf(entry);
+        return column < 0 ? QString() : lblImport[column]->Caption();
+    };
     using namespace DelimitedPlayerFile;
     w->txtName.setText(value(NameEntry));
     w->txtNumber.setText(value(NumberEntry));

@@ -58,7 +58,7 @@ public:
     void cmdImport_Click(int index);
     void Command1_Click();
 
-    // The column number an entry's player field reads (0 to 16).
+    // The column number an entry's player field reads (0 to 16), NoColumn for none.
     int columnOf(int entry) const;
 
 private:

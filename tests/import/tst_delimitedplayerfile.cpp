@@ -21,14 +21,14 @@ Columns columnsOf(const Layout &layout)
     return Columns(layout.column.begin(), layout.column.end());
 }
 
-// Entry k reads column k, except those given, which read the Not Used column.
+// Entry k reads column k, except those given, which read no column.
 Columns standardExcept(std::initializer_list<int> notUsed)
 {
     Columns columns;
     for (int k = 0; k < NamedEntries; ++k)
         columns.append(k);
     for (int k : notUsed)
-        columns[k] = NotUsedColumn;
+        columns[k] = NoColumn;
     return columns;
 }
 
@@ -53,38 +53,39 @@ private slots:
         QTest::addColumn<Source>("source");
         QTest::addColumn<Columns>("columns");
 
-        // Every field of the sample's heading to its own column (Age, Cat 1, Cat2, Birth Date too).
-        QTest::newRow("sample heading") << sampleHeading() << Source::Comma << standardExcept({});
-        Columns threeHeadings(NamedEntries, NotUsedColumn);
+        // Every field of the sample's heading to its own column (Age, Cat 1, Cat2, Birth Date too);
+        // "Not Used" names no field.
+        QTest::newRow("sample heading") << sampleHeading() << Source::Comma << standardExcept({NotUsedEntry});
+        Columns threeHeadings(NamedEntries, NoColumn);
         threeHeadings[NameEntry] = 0;
         threeHeadings[PositionEntry] = 1;
         threeHeadings[BirthDateEntry] = 2; // the last heading counts
         QTest::newRow("last heading read") << "NAME,POS,DOB" << Source::Comma << threeHeadings;
-        Columns phones(NamedEntries, NotUsedColumn);
+        Columns phones(NamedEntries, NoColumn);
         phones[NameEntry] = 0;
         phones[PhoneEntry] = 2; // the later heading wins
         phones[NotesEntry] = 3;
         QTest::newRow("two headings for one field") << "NAME,PHONE,CELL,NOTES" << Source::Comma << phones;
-        Columns quoted(NamedEntries, NotUsedColumn);
+        Columns quoted(NamedEntries, NoColumn);
         quoted[NameEntry] = 0;
         quoted[NumberEntry] = 1;
         quoted[PositionEntry] = 2;
         QTest::newRow("quoted headings") << "\"Name\",\"No\",\"Pos\"" << Source::Comma << quoted;
         QTest::newRow("letter case and TAB") << "name\tNO\tPlayer" << Source::Tab << [] {
-            Columns c(NamedEntries, NotUsedColumn);
+            Columns c(NamedEntries, NoColumn);
             c[NameEntry] = 2;
             c[NumberEntry] = 1;
             return c;
         }();
         QTest::newRow("comma under TAB is no separator") << "NAME,NO" << Source::Tab
-                                                         << Columns(NamedEntries, NotUsedColumn);
+                                                         << Columns(NamedEntries, NoColumn);
         QTest::newRow("seventeenth heading read, eighteenth not")
             << ",,,,,,,,,,,,,,,,HT,DOB" << Source::Comma << [] {
-                   Columns c(NamedEntries, NotUsedColumn);
+                   Columns c(NamedEntries, NoColumn);
                    c[HeightEntry] = 16;
                    return c;
                }();
-        QTest::newRow("empty line") << "" << Source::Comma << Columns(NamedEntries, NotUsedColumn);
+        QTest::newRow("empty line") << "" << Source::Comma << Columns(NamedEntries, NoColumn);
     }
     void headingLine()
     {
@@ -234,7 +235,7 @@ private slots:
         QVERIFY(listing.status.ok());
         QVERIFY(!listing.failed);
         QCOMPARE(listing.labels, (QStringList{"Alan Smith,2", "Bo Jones,17"}));
-        QCOMPARE(columnsOf(layout), standardExcept({}));
+        QCOMPARE(columnsOf(layout), standardExcept({NotUsedEntry}));
 
         const auto line = playerLine(dataFile("filled.csv"), 0, true);
         QVERIFY(line);
@@ -261,7 +262,7 @@ private slots:
         const Listing listing = listPlayers(dataFile("spreadsheet.csv"), Source::Comma, true, false, layout);
         QVERIFY(listing.status.ok());
         QCOMPARE(listing.labels, (QStringList{"Alan Smith,2", "Bo Jones,17"}));
-        QCOMPARE(columnsOf(layout), standardExcept({}));
+        QCOMPARE(columnsOf(layout), standardExcept({NotUsedEntry}));
         const auto line = playerLine(dataFile("spreadsheet.csv"), 1, true);
         QVERIFY(line);
         const auto values = readPlayerLine(*line, Source::Comma, false, layout);
@@ -282,7 +283,7 @@ private slots:
         const auto values = readPlayerLine(*playerLine(dataFile("threeheadings.csv"), 0, true), Source::Comma,
                                            false, layout);
         QCOMPARE(fieldValue(values, layout, BirthDateEntry), QStringLiteral("03/04/2009"));
-        QCOMPARE(fieldValue(values, layout, NumberEntry), QString()); // the Not Used column is empty
+        QCOMPARE(fieldValue(values, layout, NumberEntry), QString()); // no heading names it
     }
 
     void listingStops()

@@ -365,6 +365,85 @@ private slots:
         QCOMPARE(storedLine(t, "Ben Fox").section('|', 3).section('~', 3), QStringLiteral("2"));
     }
 
+    // A field whose heading the file's heading line does not name comes in empty, whatever the
+    // file's tenth column holds. Read to the letter, such fields took the tenth column (the
+    // sample's "Not Used"), so a roster with its ages there gave every player his age as his
+    // uniform number, his categories and his date of birth.
+    void fieldsWithoutAHeadingComeInEmpty_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("commas")
+            << 0 << QByteArray("Name,Pos,Grade,Height,Weight,Phone,City,State,Zip,Age\r\n"
+                               "Amos Reed,QB,12,6-1,185,555-0101,Dayton,OH,45402,17\r\n"
+                               "Ben Cruz,RB,11,5-10,170,555-0102,Xenia,OH,45385,16\r\n");
+        QTest::newRow("TABs")
+            << 1 << QByteArray("Name\tPos\tGrade\tHeight\tWeight\tPhone\tCity\tState\tZip\tAge\r\n"
+                               "Amos Reed\tQB\t12\t6-1\t185\t555-0101\tDayton\tOH\t45402\t17\r\n"
+                               "Ben Cruz\tRB\t11\t5-10\t170\t555-0102\tXenia\tOH\t45385\t16\r\n");
+    }
+    void fieldsWithoutAHeadingComeInEmpty()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Amos Reed", "Ben Cruz"}));
+        // Address, city, state, zip, grade, age, height, category 1, category 2, date of birth |
+        // phone, notes, position, uniform number.
+        QCOMPARE(storedLine(t, "Amos Reed").section('|', 2),
+                 QStringLiteral("~Dayton~OH~45402~12~17~6-1~185~~|555-0101~~QB~"));
+        QCOMPARE(storedLine(t, "Ben Cruz").section('|', 2),
+                 QStringLiteral("~Xenia~OH~45385~11~16~5-10~170~~|555-0102~~RB~"));
+        // The player shown last, as the team window holds him.
+        QCOMPARE(w.txtNumber.Text(), QString());
+        QCOMPARE(w.txtAge.Text(), QStringLiteral("16"));
+        QCOMPARE(w.txtDoB.Text(), QString());
+    }
+
+    // "Last, First" names as a spreadsheet saves them, quoted with their comma, read with "Name
+    // contains ," ticked (as Sample Format tells the user to do for such names): a quoted name
+    // is both its parts, and only an unquoted one takes the value after it. Read to the letter,
+    // a quoted name took the uniform number into it and every later value went one field early.
+    void lastFirstNamesQuotedOrNot()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", "Name,No,Address,City,Pos\r\n"
+                                                 "\"Reed, Amos\",1,\"14 Oak St, Apt 3\",Dayton,QB\r\n"
+                                                 "Cruz, Ben,2,9 Elm Ave,Xenia,RB\r\n"
+                                                 "\"Orr, Cal\",33,,Kettering,LB\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(CheckBox::Checked);
+        d.chkName.setValue(CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        QCOMPARE(d.lstNewPlayers.List(0), QStringLiteral("Reed, Amos,1"));
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Cruz, Ben"));
+        QCOMPARE(d.lstNewPlayers.List(2), QStringLiteral("Orr, Cal,33"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Reed, Amos", "Cruz, Ben", "Orr, Cal"}));
+        QCOMPARE(storedLine(t, "Reed, Amos").section('|', 2),
+                 QStringLiteral("14 Oak St, Apt 3~Dayton~~~~~~~~|~~QB~1"));
+        QCOMPARE(storedLine(t, "Cruz, Ben").section('|', 2), QStringLiteral("9 Elm Ave~Xenia~~~~~~~~|~~RB~2"));
+        QCOMPARE(storedLine(t, "Orr, Cal").section('|', 2), QStringLiteral("~Kettering~~~~~~~~|~~LB~33"));
+    }
+
     void importOneTwiceRefusesDuplicate()
     {
         TestApp t;
@@ -440,6 +519,80 @@ private slots:
         QCOMPARE(roster(again), QStringList{QStringLiteral("Sam Rivers")});
         again.lstPlayers.setListIndex(0);
         QCOMPARE(again.txtAddress.Text(), QStringLiteral("1 Main St"));
+    }
+
+    // Control characters are no part of a roster's text: the end-of-file mark (Ctrl+Z) that DOS
+    // programs put after the last line, or a line of NUL bytes, lists as an empty line and is
+    // passed over, and one inside a name is dropped. Kept, each came in as a player whose name
+    // shows as nothing (the NULs, dropped when the team file is written, left a player of no name).
+    void controlCharactersMakeNoPlayer_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("commas, end-of-file mark")
+            << 0 << QByteArray("Ann,1\r\nBen,2\r\n\x1A") << QStringList{"Ann,1", "Ben,2", ""};
+        QTest::newRow("TABs, end-of-file mark")
+            << 1 << QByteArray("Ann\t1\r\nBen\t2\r\n\x1A") << QStringList{"Ann\t1", "Ben\t2", ""};
+        QTest::newRow("a line of NULs")
+            << 0 << QByteArray("Ann,1\r\n\0\0\0\r\nBen,2\r\n", 19) << QStringList{"Ann,1", "", "Ben,2"};
+        QTest::newRow("control characters in names")
+            << 0 << QByteArray("A\x01nn,1\r\nBen\x1B,2\r\n") << QStringList{"Ann,1", "Ben,2"};
+    }
+    void controlCharactersMakeNoPlayer()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, labels);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Unchecked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QStringList listed;
+        for (int i = 0; i < d.lstNewPlayers.ListCount(); ++i)
+            listed << d.lstNewPlayers.List(i);
+        QCOMPARE(listed, labels);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(labels.size()));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QCOMPARE(roster(w), (QStringList{"Ann", "Ben"}));
+        QCOMPARE(storedLine(t, "Ann").section('|', 3), QStringLiteral("~~~1"));
+        QCOMPARE(storedLine(t, "Ben").section('|', 3), QStringLiteral("~~~2"));
+        QCOMPARE(fileLines(t.dataFolder() + "tigers.tm").size(), 4);
+    }
+
+    // Read with "Header in 1st Line", a roster without a player line after its heading line,
+    // or without any line at all (a spreadsheet saved before a row was typed), is reported as
+    // the dialog reports a file it cannot list; the empty one passed without a word.
+    void aRosterWithoutAPlayerLineIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("heading line alone") << QByteArray("Name,No,Pos\r\n");
+        QTest::newRow("no bytes") << QByteArray();
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF");
+    }
+    void aRosterWithoutAPlayerLineIsReported()
+    {
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv", bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        QCOMPARE(d.chkskip1.Value(), CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + t.dataFolder() +
+                                              QStringLiteral("roster.csv\r\rPlease check disk and try again"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(d.lstNewPlayers.ListCount(), 0);
+        QCOMPARE(d.cmdImport[1]->Caption(), QStringLiteral("Cancel"));
     }
 
     void importAllStopsAtTheLimitWithOneMessage()
