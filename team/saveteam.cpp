@@ -223,7 +223,10 @@ void SavePlayerRecord(App &app)
     ChangeFlags &flags = team.flags;
     const bool teamChanged = flags.TeamChangedFlag == QLatin1String("Y");
     const bool playerEdited = flags.PlayerEditedFlag == QLatin1String("Y");
-    if (!teamChanged && !playerEdited)
+    // Season rows the game window rebuilt ("C") are changes as well: the team save that
+    // follows writes them, so "No Changes to Save" would tell the user the opposite.
+    const bool seasonRowsPending = flags.TeamChangedFlag == QLatin1String("C");
+    if (!teamChanged && !playerEdited && !seasonRowsPending)
         app.prompts().msgBox(QStringLiteral("No Changes to Save"));
     if (teamChanged && !playerEdited)
         SaveTeamFile(app);

@@ -286,6 +286,60 @@ private slots:
             QCOMPARE(NumText::Val(fields[26 + c]), totals[c]);
         QCOMPARE(prompts.pending(), 0);
     }
+
+    // A game entered, the user back on the team window presses Save (the window's or the
+    // ribbon's): the season rows the game rebuilt are written, and nothing says "No Changes to
+    // Save" about them.
+    void seasonRowsOfAGameSavedWithTheTeam_data()
+    {
+        QTest::addColumn<bool>("ribbon");
+        QTest::newRow("team window's Save") << false;
+        QTest::newRow("ribbon's Save") << true;
+    }
+    void seasonRowsOfAGameSavedWithTheTeam()
+    {
+        QFETCH(bool, ribbon);
+        GameFixture f;
+        ScriptedPrompts &prompts = f.t.prompts();
+        frmGames *w = &f.openGames();
+        w->cmdSaveGame.userClick();
+        w->txtTeam.setText(QStringLiteral("Eastwood"));
+        prompts.answerMsg(Answer::No, QStringLiteral("OK To Add < Eastwood > to your opponent list ?"));
+        w->txtTeam_LostFocus();
+        w->txtRunsGiven[0]->setText(QStringLiteral("3"));
+        w->lstAddPlayers.setListIndex(indexOf(w->lstAddPlayers, QStringLiteral("Kevin Shaw")));
+        w->cmdAutoAddPlayer.setValue(true);
+        w->lblAtbats[16]->setCaption(QStringLiteral("2"));
+        w->cmdSaveGame.setValue(true); // his line
+        prompts.answerMsg(Answer::OK, QStringLiteral("For The Game Against Eastwood"));
+        w->cmdSaveGame.setValue(true); // the game
+        w->cmdReturn.userClick();
+        QCOMPARE(f.team().flags.TeamChangedFlag, QStringLiteral("C"));
+
+        const TeamLines &lines = f.team().lines;
+        const int kevin = int(lines.PlayerNames.indexOf(QStringLiteral("Kevin Shaw")));
+        QVERIFY(kevin >= 3);
+        const QString seasonRow = lines.CareerLines[1].value(kevin);
+        frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+        QVERIFY(team);
+        prompts.clearShown();
+        if (ribbon) {
+            Mainmenu &main = f.t.app().mainmenu();
+            main.GroupPushForm[Mainmenu::Team]->setValue(true);
+            main.GroupPush3D1[1]->userClick();
+        } else {
+            team->cmdSavePlayer.userClick();
+        }
+
+        QCOMPARE(prompts.messages(), QStringList());
+        QCOMPARE(prompts.pending(), 0);
+        QCOMPARE(f.team().flags.TeamChangedFlag, QStringLiteral("N"));
+        QCOMPARE(team->lblStatusLine.Caption(), QStringLiteral("sample.tm Saved"));
+        // His pair in the career file: the season row with the game's two touchdowns.
+        const QStringList career = linesOf(f.path(QStringLiteral("sample.CAR")));
+        QCOMPARE(career.value(2 * kevin - 2), seasonRow);
+        QCOMPARE(seasonRow.split(QLatin1Char('\t')).value(5), QStringLiteral(" 2"));
+    }
 };
 
 #include "testmain.h"
