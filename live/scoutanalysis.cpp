@@ -239,15 +239,19 @@ private:
         };
         const auto kickOrReturnType = [&] { return isOneOf(type, {"Kickoff", "Punt", "Kick Return", "Punt Return"}); };
         const bool kickReturn = isOneOf(type, {"Kick Return", "Punt Return"});
+        // The return of an interception or a lost fumble is no play from scrimmage, though its row
+        // carries the first and ten the turnover gave ("Interception Return" is its call): the
+        // reports of calls and distances leave it out, as they do a kick's return.
+        const bool turnoverReturn = isOneOf(type, {"Int Return", "Fumble Return"});
         if (kindIs("Plays")) {
             const QString label = cellOf(row, PlayColumn).trimmed();
-            if (kickOrReturnCall(label) || kickOrReturnType())
+            if (kickOrReturnCall(label) || kickOrReturnType() || turnoverReturn)
                 return std::nullopt;
             return label;
         }
         if (kindIs("Formations")) {
             const QString label = cellOf(row, FormationColumn);
-            if (kickOrReturnCall(label) || isOneOf(type, {"Kickoff", "Punt"}))
+            if (kickOrReturnCall(label) || isOneOf(type, {"Kickoff", "Punt"}) || turnoverReturn)
                 return std::nullopt;
             if (isBlank(label)) {
                 if (kickReturn)
@@ -257,8 +261,9 @@ private:
             return label;
         }
         if (kindIs("Distance")) {
-            // A kickoff or a return is run at no distance to go: its row has none.
-            if (isBlank(cellOf(row, ToGoColumn)))
+            // A kickoff or a return is run at no distance to go: its row has none, but for a
+            // turnover's return, whose row holds the distance of the series it starts.
+            if (isBlank(cellOf(row, ToGoColumn)) || turnoverReturn)
                 return std::nullopt;
             const double t = NumText::Val(cellOf(row, ToGoColumn));
             if (t == 1 || t == 2 || t == 3)
@@ -287,7 +292,7 @@ private:
             }
             if (kindIs("Players")) {
                 // The label is the player here: a turnover's return is known by its type.
-                if (kickOrReturnCall(label) || kickOrReturnType() || isOneOf(type, {"Int Return", "Fumble Return"}))
+                if (kickOrReturnCall(label) || kickOrReturnType() || turnoverReturn)
                     return std::nullopt;
             } else {
                 yards = std::abs(yards);

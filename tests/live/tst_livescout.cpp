@@ -2,6 +2,7 @@
 #include "texteditorplay.h"
 
 #include "platform/gridview.h"
+#include "platform/numtext.h"
 #include "platform/mediaplayer.h"
 #include "live/frmmediaplayer.h"
 
@@ -349,6 +350,64 @@ private slots:
         QCOMPARE(passer.value(22), QStringLiteral("1"));
         if (view == QLatin1String("by Down"))
             QCOMPARE(passer.value(1), QStringLiteral("2nd"));
+        closeGame(l, w);
+    }
+
+    // The return of an interception or of a lost fumble is no play from scrimmage: the returning
+    // team's calls, formations, distances and players count only its run that follows, though the
+    // return's row carries a first and ten; the returns report still shows it.
+    void turnoverReturnsAreNoPlays_data()
+    {
+        QTest::addColumn<QString>("turnover");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("returnType");
+        for (const char *kind : {"Plays", "Formations", "Distance", "Players"}) {
+            QTest::newRow(qPrintable(QStringLiteral("interception, ") + QLatin1String(kind)))
+                << "Intercepted" << kind << "Int Return";
+            QTest::newRow(qPrintable(QStringLiteral("fumble, ") + QLatin1String(kind)))
+                << "Fumble/Lost" << kind << "Fumble Return";
+        }
+    }
+    void turnoverReturnsAreNoPlays()
+    {
+        QFETCH(QString, turnover);
+        QFETCH(QString, kind);
+        QFETCH(QString, returnType);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        if (turnover == QLatin1String("Intercepted")) {
+            entry.type(Pass);
+            entry.qb(QStringLiteral("7"));
+            entry.carrier(QStringLiteral("84"));
+            entry.ball(QStringLiteral("45:L"));
+        } else {
+            entry.type(Run);
+            entry.carrier(QStringLiteral("22"));
+            entry.ball(QStringLiteral("33:L"));
+            entry.result(QStringLiteral("Gain"));
+        }
+        entry.result(turnover);
+        entry.tackler(QStringLiteral("24"), 2);
+        entry.submit();
+        // The return, set up by the turnover: its yards toward the other goal line.
+        const QString from = w.txtLocation[0]->Text();
+        entry.ball(QString::number(int(NumText::Val(from)) - 10) + QStringLiteral(":L"));
+        entry.submit();
+        QCOMPARE(gridRow(w, w.GridEvents->model().rows() - 1).value(9), returnType);
+        entry.type(Run);
+        entry.carrier(QStringLiteral("21"));
+        entry.ball(QString::number(int(NumText::Val(w.txtLocation[0]->Text())) - 4) + QStringLiteral(":L"));
+        entry.result(QStringLiteral("Gain"));
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(0)); // the returning team, with the ball
+        choose(w, 1, kind);
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "4"}));
+        choose(w, 1, QStringLiteral("Returns"));
+        QCOMPARE(analysisRowOf(w, returnType).mid(3, 2), (QStringList{"1", "10"}));
         closeGame(l, w);
     }
 
