@@ -399,6 +399,11 @@ private:
             return;
         const auto holds = [&](const char *keyword) { return event.contains(QLatin1String(keyword)); };
 
+        // An intercepted pass gains nothing: its yards are how far the ball flew to the interception,
+        // which the drive's yards and the passer's posted figures leave out too.
+        if (type == QLatin1String("Pass") && holds("Intercepted"))
+            y = 0;
+
         using C = ScoutCounter;
         add(r, d, C::PlayCount, 1);
         add(r, d, C::TotalYards, y);

@@ -353,6 +353,46 @@ private slots:
         closeGame(l, w);
     }
 
+    // An intercepted pass gains nothing: a completion of 5 and a pass intercepted 20 yards downfield
+    // give the passing team 5 yards, passing and in all, and a longest pass of 5 in every report.
+    void anInterceptedPassGainsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"Plays", "Formations", "Distance", "Players"})
+            QTest::newRow(kind) << kind;
+    }
+    void anInterceptedPassGainsNothing()
+    {
+        QFETCH(QString, kind);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Pass);
+        entry.qb(QStringLiteral("7"));
+        entry.carrier(QStringLiteral("84"));
+        entry.ball(QStringLiteral("35:L"));
+        entry.result(QStringLiteral("Complete"));
+        entry.submit();
+        entry.type(Pass);
+        entry.qb(QStringLiteral("7"));
+        entry.carrier(QStringLiteral("84"));
+        entry.ball(QStringLiteral("45:R"));
+        entry.result(QStringLiteral("Intercepted"));
+        entry.tackler(QStringLiteral("24"), 2);
+        entry.submit();
+        QCOMPARE(gridRow(w, w.GridEvents->model().rows() - 2).value(10), QStringLiteral("20"));
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the passing team, the ball now the other's
+        choose(w, 1, kind);
+        const QStringList totals = analysisRowOf(w, QStringLiteral("Totals"));
+        QCOMPARE(totals.mid(3, 3), (QStringList{"2", "5", "2.5"}));
+        QCOMPARE(totals.mid(11, 4), (QStringList{"1-2", "5", "5.0", "5"}));
+        QCOMPARE(totals.value(17), QStringLiteral("1"));
+        closeGame(l, w);
+    }
+
     // The return of an interception or of a lost fumble is no play from scrimmage: the returning
     // team's calls, formations, distances and players count only its run that follows, though the
     // return's row carries a first and ten; the returns report still shows it.
