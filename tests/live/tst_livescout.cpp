@@ -353,6 +353,48 @@ private slots:
         closeGame(l, w);
     }
 
+    // A formation or a defense picked while the analysis or the events view holds the panel
+    // counts anew, and the result list, hidden under the panel, stays hidden (its foot showed
+    // across the log's title); it comes back with the play type when the view closes.
+    void aCallPickedOverAViewLeavesTheResultsHidden_data()
+    {
+        QTest::addColumn<bool>("scout");
+        QTest::addColumn<bool>("defense");
+        QTest::newRow("analysis, formation") << true << false;
+        QTest::newRow("analysis, defense") << true << true;
+        QTest::newRow("events, formation") << false << false;
+    }
+    void aCallPickedOverAViewLeavesTheResultsHidden()
+    {
+        QFETCH(bool, scout);
+        QFETCH(bool, defense);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        threePlays(w);
+        QVERIFY(w.lstPlayResults.Visible());
+        (scout ? w.cmdScout : w.cmdStats).userClick();
+        w.mnuView1[2]->userClick(); // the opposing team's log under the panel
+        QVERIFY(!w.lstPlayResults.Visible());
+
+        ComboBox &list = defense ? w.cmbDefense : w.cmbFormation;
+        QTest::mouseClick(list.widget(), Qt::LeftButton);
+        list.widget()->setFocus(Qt::MouseFocusReason);
+        QListView *view = list.widget()->findChild<QListView *>();
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(1, 0)).center());
+        QCOMPARE(list.Text(), list.List(1));
+        QVERIFY(!w.lstPlayResults.Visible());
+        QVERIFY(w.txtHistory[1]->Visible());
+
+        (scout ? w.cmdScout : w.cmdStats).userClick();
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QVERIFY(w.lstPlayResults.Visible());
+        closeGame(l, w);
+    }
+
     // An intercepted pass gains nothing: a completion of 5 and a pass intercepted 20 yards downfield
     // give the passing team 5 yards, passing and in all, and a longest pass of 5 in every report.
     void anInterceptedPassGainsNothing_data()
