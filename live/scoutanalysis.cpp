@@ -262,8 +262,10 @@ private:
         }
         if (kindIs("Distance")) {
             // A kickoff or a return is run at no distance to go: its row has none, but for a
-            // turnover's return, whose row holds the distance of the series it starts.
-            if (isBlank(cellOf(row, ToGoColumn)) || turnoverReturn)
+            // turnover's return, whose row holds the distance of the series it starts. A punt has
+            // one, but its yards are the kick's, which the kicking report shows: like the other
+            // reports of plays from scrimmage this one leaves it out.
+            if (isBlank(cellOf(row, ToGoColumn)) || turnoverReturn || type == QLatin1String("Punt"))
                 return std::nullopt;
             const double t = NumText::Val(cellOf(row, ToGoColumn));
             if (t == 1 || t == 2 || t == 3)

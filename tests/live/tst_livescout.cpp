@@ -435,6 +435,38 @@ private slots:
         closeGame(l, w);
     }
 
+    // A punt on fourth and 14 is no gain of 40 at that distance: the distance report counts the
+    // plays from scrimmage, as the plays report does, and the kicking report shows the punt.
+    void aPuntIsNoPlayByDistance()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Run);
+        entry.carrier(QStringLiteral("22"));
+        entry.ball(QStringLiteral("34:L"));
+        entry.result(QStringLiteral("Gain"));
+        entry.submit();
+        situation(w, QStringLiteral("4th"), QStringLiteral("14"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Punt);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("30:R"));
+        entry.result(QStringLiteral("Punted"));
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the punting team, the ball now the other's
+        choose(w, 1, QStringLiteral("Distance"));
+        QCOMPARE(analysisColumn(w, 0), (QStringList{"<10", "Totals"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "4"}));
+        choose(w, 1, QStringLiteral("Plays"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "4"}));
+        choose(w, 1, QStringLiteral("Kicking"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Punt")).mid(3, 2), (QStringList{"1", "40"}));
+        closeGame(l, w);
+    }
+
     // The return of an interception or of a lost fumble is no play from scrimmage: the returning
     // team's calls, formations, distances and players count only its run that follows, though the
     // return's row carries a first and ten; the returns report still shows it.
