@@ -405,6 +405,10 @@ private:
         // which the drive's yards and the passer's posted figures leave out too.
         if (type == QLatin1String("Pass") && holds("Intercepted"))
             y = 0;
+        // A blocked punt is a punt of no yards, as the punter's posted figures have it: the spot
+        // behind the line it was blocked at made it a punt of minus yards.
+        if (type == QLatin1String("Punt") && holds(":Blocked:"))
+            y = 0;
 
         using C = ScoutCounter;
         add(r, d, C::PlayCount, 1);

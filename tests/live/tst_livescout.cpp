@@ -467,6 +467,37 @@ private slots:
         closeGame(l, w);
     }
 
+    // A punt blocked 5 yards behind the line is a punt of no yards in the kicking report, as the
+    // punter's posted figures have it; a punt kicked away keeps its yards beside it.
+    void aBlockedPuntIsAPuntOfNoYards()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("7"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Punt);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("25:L"));
+        entry.result(QStringLiteral("Punted"));
+        entry.result(QStringLiteral("Blocked"));
+        entry.submit();
+        QCOMPARE(gridRow(w, w.GridEvents->model().rows() - 2).value(10), QStringLiteral("-5"));
+        w.HScroll2SwapTeams.setValue(1); // the ball back to the punting team for its next punt
+        situation(w, QStringLiteral("4th"), QStringLiteral("9"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Punt);
+        entry.result(QStringLiteral("Return"), false); // chosen for the receivers by the first punt
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("30:R"));
+        entry.result(QStringLiteral("Punted"));
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the punting team, the ball now the other's
+        choose(w, 1, QStringLiteral("Kicking"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Punt")).mid(3, 3), (QStringList{"2", "40", "20.0"}));
+        closeGame(l, w);
+    }
+
     // The return of an interception or of a lost fumble is no play from scrimmage: the returning
     // team's calls, formations, distances and players count only its run that follows, though the
     // return's row carries a first and ten; the returns report still shows it.
