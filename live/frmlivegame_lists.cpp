@@ -140,7 +140,12 @@ void frmLiveGame::choiceList_LostFocus(ComboBox &list)
         const int stored = list.Tag().toInt();
         list.setHeight(stored > 600 ? 500 : stored);
     });
-    PassOver([this] { lstPlayResults.setVisible(true); });
+    // The result list comes back for the play being entered; while the analysis or the events
+    // view holds the panel it stays hidden, its foot showing under the panel across the log's title.
+    PassOver([this] {
+        if (!scoutViewOpen() && !eventViewOpen())
+            lstPlayResults.setVisible(true);
+    });
     PassOver([this] { parkFocus(); });
 }
 

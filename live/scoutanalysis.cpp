@@ -239,15 +239,19 @@ private:
         };
         const auto kickOrReturnType = [&] { return isOneOf(type, {"Kickoff", "Punt", "Kick Return", "Punt Return"}); };
         const bool kickReturn = isOneOf(type, {"Kick Return", "Punt Return"});
+        // The return of an interception or a lost fumble is no play from scrimmage, though its row
+        // carries the first and ten the turnover gave ("Interception Return" is its call): the
+        // reports of calls and distances leave it out, as they do a kick's return.
+        const bool turnoverReturn = isOneOf(type, {"Int Return", "Fumble Return"});
         if (kindIs("Plays")) {
             const QString label = cellOf(row, PlayColumn).trimmed();
-            if (kickOrReturnCall(label) || kickOrReturnType())
+            if (kickOrReturnCall(label) || kickOrReturnType() || turnoverReturn)
                 return std::nullopt;
             return label;
         }
         if (kindIs("Formations")) {
             const QString label = cellOf(row, FormationColumn);
-            if (kickOrReturnCall(label) || isOneOf(type, {"Kickoff", "Punt"}))
+            if (kickOrReturnCall(label) || isOneOf(type, {"Kickoff", "Punt"}) || turnoverReturn)
                 return std::nullopt;
             if (isBlank(label)) {
                 if (kickReturn)
@@ -257,8 +261,11 @@ private:
             return label;
         }
         if (kindIs("Distance")) {
-            // A kickoff or a return is run at no distance to go: its row has none.
-            if (isBlank(cellOf(row, ToGoColumn)))
+            // A kickoff or a return is run at no distance to go: its row has none, but for a
+            // turnover's return, whose row holds the distance of the series it starts. A punt has
+            // one, but its yards are the kick's, which the kicking report shows: like the other
+            // reports of plays from scrimmage this one leaves it out.
+            if (isBlank(cellOf(row, ToGoColumn)) || turnoverReturn || type == QLatin1String("Punt"))
                 return std::nullopt;
             const double t = NumText::Val(cellOf(row, ToGoColumn));
             if (t == 1 || t == 2 || t == 3)
@@ -287,7 +294,7 @@ private:
             }
             if (kindIs("Players")) {
                 // The label is the player here: a turnover's return is known by its type.
-                if (kickOrReturnCall(label) || kickOrReturnType() || isOneOf(type, {"Int Return", "Fumble Return"}))
+                if (kickOrReturnCall(label) || kickOrReturnType() || turnoverReturn)
                     return std::nullopt;
             } else {
                 yards = std::abs(yards);
@@ -393,6 +400,15 @@ private:
         if (type == QLatin1String("Punt") && event.contains(QLatin1String("Fake")))
             return;
         const auto holds = [&](const char *keyword) { return event.contains(QLatin1String(keyword)); };
+
+        // An intercepted pass gains nothing: its yards are how far the ball flew to the interception,
+        // which the drive's yards and the passer's posted figures leave out too.
+        if (type == QLatin1String("Pass") && holds("Intercepted"))
+            y = 0;
+        // A blocked punt is a punt of no yards, as the punter's posted figures have it: the spot
+        // behind the line it was blocked at made it a punt of minus yards.
+        if (type == QLatin1String("Punt") && holds(":Blocked:"))
+            y = 0;
 
         using C = ScoutCounter;
         add(r, d, C::PlayCount, 1);

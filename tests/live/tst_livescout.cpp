@@ -2,6 +2,7 @@
 #include "texteditorplay.h"
 
 #include "platform/gridview.h"
+#include "platform/numtext.h"
 #include "platform/mediaplayer.h"
 #include "live/frmmediaplayer.h"
 
@@ -349,6 +350,209 @@ private slots:
         QCOMPARE(passer.value(22), QStringLiteral("1"));
         if (view == QLatin1String("by Down"))
             QCOMPARE(passer.value(1), QStringLiteral("2nd"));
+        closeGame(l, w);
+    }
+
+    // A formation or a defense picked while the analysis or the events view holds the panel
+    // counts anew, and the result list, hidden under the panel, stays hidden (its foot showed
+    // across the log's title); it comes back with the play type when the view closes.
+    void aCallPickedOverAViewLeavesTheResultsHidden_data()
+    {
+        QTest::addColumn<bool>("scout");
+        QTest::addColumn<bool>("defense");
+        QTest::newRow("analysis, formation") << true << false;
+        QTest::newRow("analysis, defense") << true << true;
+        QTest::newRow("events, formation") << false << false;
+    }
+    void aCallPickedOverAViewLeavesTheResultsHidden()
+    {
+        QFETCH(bool, scout);
+        QFETCH(bool, defense);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        threePlays(w);
+        QVERIFY(w.lstPlayResults.Visible());
+        (scout ? w.cmdScout : w.cmdStats).userClick();
+        w.mnuView1[2]->userClick(); // the opposing team's log under the panel
+        QVERIFY(!w.lstPlayResults.Visible());
+
+        ComboBox &list = defense ? w.cmbDefense : w.cmbFormation;
+        QTest::mouseClick(list.widget(), Qt::LeftButton);
+        list.widget()->setFocus(Qt::MouseFocusReason);
+        QListView *view = list.widget()->findChild<QListView *>();
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(1, 0)).center());
+        QCOMPARE(list.Text(), list.List(1));
+        QVERIFY(!w.lstPlayResults.Visible());
+        QVERIFY(w.txtHistory[1]->Visible());
+
+        (scout ? w.cmdScout : w.cmdStats).userClick();
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QVERIFY(w.lstPlayResults.Visible());
+        closeGame(l, w);
+    }
+
+    // An intercepted pass gains nothing: a completion of 5 and a pass intercepted 20 yards downfield
+    // give the passing team 5 yards, passing and in all, and a longest pass of 5 in every report.
+    void anInterceptedPassGainsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"Plays", "Formations", "Distance", "Players"})
+            QTest::newRow(kind) << kind;
+    }
+    void anInterceptedPassGainsNothing()
+    {
+        QFETCH(QString, kind);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Pass);
+        entry.qb(QStringLiteral("7"));
+        entry.carrier(QStringLiteral("84"));
+        entry.ball(QStringLiteral("35:L"));
+        entry.result(QStringLiteral("Complete"));
+        entry.submit();
+        entry.type(Pass);
+        entry.qb(QStringLiteral("7"));
+        entry.carrier(QStringLiteral("84"));
+        entry.ball(QStringLiteral("45:R"));
+        entry.result(QStringLiteral("Intercepted"));
+        entry.tackler(QStringLiteral("24"), 2);
+        entry.submit();
+        QCOMPARE(gridRow(w, w.GridEvents->model().rows() - 2).value(10), QStringLiteral("20"));
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the passing team, the ball now the other's
+        choose(w, 1, kind);
+        const QStringList totals = analysisRowOf(w, QStringLiteral("Totals"));
+        QCOMPARE(totals.mid(3, 3), (QStringList{"2", "5", "2.5"}));
+        QCOMPARE(totals.mid(11, 4), (QStringList{"1-2", "5", "5.0", "5"}));
+        QCOMPARE(totals.value(17), QStringLiteral("1"));
+        closeGame(l, w);
+    }
+
+    // A punt on fourth and 14 is no gain of 40 at that distance: the distance report counts the
+    // plays from scrimmage, as the plays report does, and the kicking report shows the punt.
+    void aPuntIsNoPlayByDistance()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Run);
+        entry.carrier(QStringLiteral("22"));
+        entry.ball(QStringLiteral("34:L"));
+        entry.result(QStringLiteral("Gain"));
+        entry.submit();
+        situation(w, QStringLiteral("4th"), QStringLiteral("14"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Punt);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("30:R"));
+        entry.result(QStringLiteral("Punted"));
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the punting team, the ball now the other's
+        choose(w, 1, QStringLiteral("Distance"));
+        QCOMPARE(analysisColumn(w, 0), (QStringList{"<10", "Totals"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "4"}));
+        choose(w, 1, QStringLiteral("Plays"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "4"}));
+        choose(w, 1, QStringLiteral("Kicking"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Punt")).mid(3, 2), (QStringList{"1", "40"}));
+        closeGame(l, w);
+    }
+
+    // A punt blocked 5 yards behind the line is a punt of no yards in the kicking report, as the
+    // punter's posted figures have it; a punt kicked away keeps its yards beside it.
+    void aBlockedPuntIsAPuntOfNoYards()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("7"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Punt);
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("25:L"));
+        entry.result(QStringLiteral("Punted"));
+        entry.result(QStringLiteral("Blocked"));
+        entry.submit();
+        QCOMPARE(gridRow(w, w.GridEvents->model().rows() - 2).value(10), QStringLiteral("-5"));
+        w.HScroll2SwapTeams.setValue(1); // the ball back to the punting team for its next punt
+        situation(w, QStringLiteral("4th"), QStringLiteral("9"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        entry.type(Punt);
+        entry.result(QStringLiteral("Return"), false); // chosen for the receivers by the first punt
+        entry.carrier(QStringLiteral("3"));
+        entry.ball(QStringLiteral("30:R"));
+        entry.result(QStringLiteral("Punted"));
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(1)); // the punting team, the ball now the other's
+        choose(w, 1, QStringLiteral("Kicking"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Punt")).mid(3, 3), (QStringList{"2", "40", "20.0"}));
+        closeGame(l, w);
+    }
+
+    // The return of an interception or of a lost fumble is no play from scrimmage: the returning
+    // team's calls, formations, distances and players count only its run that follows, though the
+    // return's row carries a first and ten; the returns report still shows it.
+    void turnoverReturnsAreNoPlays_data()
+    {
+        QTest::addColumn<QString>("turnover");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("returnType");
+        for (const char *kind : {"Plays", "Formations", "Distance", "Players"}) {
+            QTest::newRow(qPrintable(QStringLiteral("interception, ") + QLatin1String(kind)))
+                << "Intercepted" << kind << "Int Return";
+            QTest::newRow(qPrintable(QStringLiteral("fumble, ") + QLatin1String(kind)))
+                << "Fumble/Lost" << kind << "Fumble Return";
+        }
+    }
+    void turnoverReturnsAreNoPlays()
+    {
+        QFETCH(QString, turnover);
+        QFETCH(QString, kind);
+        QFETCH(QString, returnType);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry entry(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        if (turnover == QLatin1String("Intercepted")) {
+            entry.type(Pass);
+            entry.qb(QStringLiteral("7"));
+            entry.carrier(QStringLiteral("84"));
+            entry.ball(QStringLiteral("45:L"));
+        } else {
+            entry.type(Run);
+            entry.carrier(QStringLiteral("22"));
+            entry.ball(QStringLiteral("33:L"));
+            entry.result(QStringLiteral("Gain"));
+        }
+        entry.result(turnover);
+        entry.tackler(QStringLiteral("24"), 2);
+        entry.submit();
+        // The return, set up by the turnover: its yards toward the other goal line.
+        const QString from = w.txtLocation[0]->Text();
+        entry.ball(QString::number(int(NumText::Val(from)) - 10) + QStringLiteral(":L"));
+        entry.submit();
+        QCOMPARE(gridRow(w, w.GridEvents->model().rows() - 1).value(9), returnType);
+        entry.type(Run);
+        entry.carrier(QStringLiteral("21"));
+        entry.ball(QString::number(int(NumText::Val(w.txtLocation[0]->Text())) - 4) + QStringLiteral(":L"));
+        entry.result(QStringLiteral("Gain"));
+        entry.submit();
+
+        w.cmdScout.userClick();
+        choose(w, 2, w.cmbPlayType[2]->List(0)); // the returning team, with the ball
+        choose(w, 1, kind);
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"1", "4"}));
+        choose(w, 1, QStringLiteral("Returns"));
+        QCOMPARE(analysisRowOf(w, returnType).mid(3, 2), (QStringList{"1", "10"}));
         closeGame(l, w);
     }
 
