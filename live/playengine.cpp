@@ -71,11 +71,10 @@ bool isReturnWord(const QString &word)
 }
 
 // The drive's tallies pass over returns (a field goal run back included: its yards are the other
-// team's). An intercepted pass is a play of the drive and of the team, but gains nothing: how far
-// the ball flew to the interception is no yards of the drive.
-bool countsInDrive(const QString &word)
+// team's) and intercepted passes.
+bool countsInDrive(const QString &word, bool intercepted)
 {
-    return !isReturnWord(word);
+    return !isReturnWord(word) && !intercepted;
 }
 
 bool addsDriveYards(const QString &word)
@@ -403,8 +402,8 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
 
     // The drive's tallies.
     const QString &word = p.playTypeWord;
-    if (countsInDrive(word)) {
-        if (addsDriveYards(word) && p.interceptedMark != 1)
+    if (countsInDrive(word, p.interceptedMark == 1)) {
+        if (addsDriveYards(word))
             state.driveYards = bare(val(state.driveYards) + val(in.yards));
         if (addsPlays(word)) {
             state.drivePlays = bare(val(state.drivePlays) + p.playCountStep);
@@ -825,7 +824,7 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     const double yards = lines.yards;
     const int kind = playKindOfWord(word);
     const bool intercepted = has("Intercepted");
-    const bool counted = countsInDrive(word);
+    const bool counted = countsInDrive(word, intercepted);
     const int step = playCountStepOfKind(kind);
 
     if (counted && addsPlays(word))
@@ -898,7 +897,7 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     // A swap back with no drive row leaves the drive afresh: the play counted toward a drive
     // whose figures went with the swap.
     if (counted && (!r.swapBack || !driveText.isEmpty())) {
-        if (addsDriveYards(word) && !intercepted)
+        if (addsDriveYards(word))
             state.driveYards = bare(val(state.driveYards) - yards);
         if (addsPlays(word))
             state.drivePlays = lessNotBelowZero(state.drivePlays, step);

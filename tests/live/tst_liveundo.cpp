@@ -192,42 +192,6 @@ private slots:
         closeGame(l, w);
     }
 
-    // A run of 3 and a pass intercepted 12 yards downfield: the drive had two plays and gained 3,
-    // the passing team ran two plays; undone, the interception takes its play back with it.
-    void interceptionIsAPlayOfTheDrive()
-    {
-        LiveFixture l;
-        frmLiveGame &w = openGame(l);
-        PanelEntry entry(w);
-        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
-        const double plays = NumText::Val(w.txtPlays[0]->Text());
-        entry.type(Run);
-        entry.carrier(QStringLiteral("22"));
-        entry.ball(QStringLiteral("33:L"));
-        entry.result(QStringLiteral("Gain"));
-        entry.submit();
-        QCOMPARE(w.lblNoPlays.Caption(), QStringLiteral("1"));
-        entry.type(Pass);
-        entry.qb(QStringLiteral("7"));
-        entry.carrier(QStringLiteral("84"));
-        entry.ball(QStringLiteral("45:L"));
-        entry.result(QStringLiteral("Intercepted"));
-        entry.tackler(QStringLiteral("24"), 2);
-        entry.submit();
-        const QStringList drive = gridRow(w, w.GridEvents->model().rows() - 1);
-        QCOMPARE(drive.value(9), QStringLiteral("Int"));
-        QCOMPARE(drive.value(11), QStringLiteral(" Drive: 2 plays, 3 yards"));
-        QCOMPARE(drive.value(10), QStringLiteral("3"));
-        QCOMPARE(NumText::Val(w.txtPlays[1]->Text()), plays + 2); // the passing team, now without the ball
-
-        undo(l, w, QStringLiteral("Pass: yards = 12 >84 Kevin Shaw"));
-        QCOMPARE(NumText::Val(w.txtPlays[0]->Text()), plays + 1);
-        QCOMPARE(w.lblNoPlays.Caption(), QStringLiteral("1"));
-        QCOMPARE(w.lblTotalYards.Caption(), QStringLiteral("3"));
-        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
-        closeGame(l, w);
-    }
-
     // A time-out undone: the time-out back with its team and its row gone, the drive untouched.
     void timeOutUndone()
     {

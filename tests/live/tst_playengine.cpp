@@ -219,8 +219,8 @@ private slots:
             << "1|HT|2|10:30|7|3|2nd-|7|HT:30|Pass|0|12 Brady pass  to 80 Rice intercepted by 21 Cole on the HT:45, "
                ":Intercepted:|24 Lee:21 Cole"
                    + tail + "80|3:05|2"
-            << "2|HT|2|10:30|7|3||||Int|25| Drive: 4 plays, 25 yards, Top 1:15|||||||3:05|2" << "0 1 100 -1 Int 0"
-            << "4,25,21,7,3,2nd,7 p2= 0;";
+            << "2|HT|2|10:30|7|3||||Int|25| Drive: 3 plays, 25 yards, Top 1:15|||||||3:05|2" << "0 1 100 -1 Int 0"
+            << "3,25,20,7,3,2nd,7 p2= 0;";
         QTest::newRow("lost fumble, nobody in the first tackler box")
             << 0 << QStringList{"Fumble/Lost"} << "2" << "22 Smith" << QStringList{"", "", "52 Fox"}
             << QStringList{"Tackled by", "Tackled by", "Recovered"} << "" << QStringList{"2nd", "7", "30:L", "32:L"}
