@@ -486,6 +486,28 @@ private slots:
         QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
     }
 
+    // The style selector belongs to the main window, which keeps it in front while the user picks
+    // symbols on the field (a window of its own went behind the main window at the first click
+    // there), and it blocks nothing.
+    void styleSelectorStaysInFrontOfTheMainWindow()
+    {
+        DialogFixture f;
+        f.enter();
+        f.view->imgInfielder_DblClick(5);
+        frmScale *d = shownStyleSelector();
+        QVERIFY(d);
+        QVERIFY(f.t.app().mainmenu().windowHandle());
+        QVERIFY(d->windowHandle());
+        QCOMPARE(d->windowHandle()->transientParent(), f.t.app().mainmenu().windowHandle());
+        QCOMPARE(d->windowModality(), Qt::NonModal);
+        // A press on another symbol loads it into the same selector, still in front.
+        f.view->imgInfielder_MouseDown(14, MouseButton::Left, 0, 0);
+        f.view->imgInfielder_MouseUp(14);
+        QCOMPARE(shownStyleSelector(), d);
+        QCOMPARE(d->lblIndex.Caption(), QStringLiteral("14"));
+        QCOMPARE(d->windowHandle()->transientParent(), f.t.app().mainmenu().windowHandle());
+    }
+
     // "Prev" moves the player to his place in the step before and stores nothing; the step is then
     // marked unsaved and keeps the note typed, so choosing another step asks and Yes stores both.
     // The step read back from the file showed "EDIT" and the typed note again, and the next
