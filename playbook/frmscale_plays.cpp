@@ -90,12 +90,17 @@ void frmScale::alignWithStep(int target)
     const int s = lblIndex.Caption().toInt();
     const int play = m_host.playNumber();
     const int current = m_host.shownStep();
+    const QString typed = m_host.notes();
     m_host.loadPlayStep(play, target);
     const SymbolPlace place = m_host.symbolPlace(s);
     // The play's fields go back to what the current step stores; the other symbols stay shown
-    // where they are.
+    // where they are, and so does the note as typed.
     m_host.loadPlayStep(play, current);
+    m_host.setNotes(typed);
     m_host.moveSymbol(s, place);
+    // The field is not the stored step now: choosing another step or play, or closing the team,
+    // asks first instead of dropping the move (and any edit made before it).
+    m_host.markPlayChanged();
 }
 
 void frmScale::resetForAllSteps()

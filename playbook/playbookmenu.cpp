@@ -330,7 +330,9 @@ void menuLineup_Click(App &app, int index)
     case 7: {
         MenuItem &names = *main.menuLineup[7];
         names.setChecked(!names.Checked());
-        if (window) {
+        // The names are the Line Up tab's: on the Playbook tab they stood over the play shown and
+        // took the presses meant for its symbols. The tab shows them again when it is entered.
+        if (window && window->fieldLayoutShown()) {
             for (auto &box : window->lblFieldPosition)
                 box->setVisible(names.Checked());
         }

@@ -6,12 +6,14 @@
 #include "playbook/playbookfiles.h"
 #include "playbook/playbookview.h"
 #include "shell/app.h"
+#include "shell/mainmenu.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
 #include "team/teamstate.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QWindow>
 
 // The style dialog over the Playbook view, and the dialogs' lifetimes: the modeless style
 // selector lives until the tab changes or a file command runs; the organizer and the formation
@@ -44,8 +46,17 @@ public:
 
     void showStyle(int s)
     {
-        if (!m_style)
+        if (!m_style) {
             m_style = new frmScale(m_app, m_host);
+            // The selector works beside the field and blocks nothing, so it belongs to the main
+            // window, which keeps it in front: a window of its own went behind the main window
+            // as soon as the field was clicked to pick the next symbol.
+            QWidget &main = m_app.mainmenu();
+            main.winId();
+            m_style->winId();
+            if (QWindow *own = m_style->windowHandle())
+                own->setTransientParent(main.windowHandle());
+        }
         m_style->showStyleSelector(s);
     }
     bool styleShown() const { return m_style && m_style->isVisible(); }

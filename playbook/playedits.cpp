@@ -227,7 +227,9 @@ NewPlayResult createPlay(const NewPlay &play)
     PlayRewrite edit;
     edit.steps.emplace_back(playStepKey(0, *number), playStepLine(0, *number, QStringLiteral("1"), settings.name,
                                                                   play.note, fieldPoints(play.places, play.scale)));
-    edit.after.append(playSettingsLine(*number, settings, false));
+    // "Rotate 90" is written too: a play drawn top to bottom and never saved again (a one-step
+    // formation) would otherwise open on the field turned back, its players standing across it.
+    edit.after.append(playSettingsLine(*number, settings));
     const PlayWrite write = rewritePlay(play.file, play.title, read.lines, edit);
     if (!write.ok()) {
         result.outcome = NewPlayOutcome::Failed;

@@ -100,7 +100,7 @@ PlayPoints fieldPoints(const SymbolPlaceTable &places, FieldScale scale)
     return points;
 }
 
-QString playSettingsLine(int playNumber, const PlaySettings &settings, bool withRotate)
+QString playSettingsLine(int playNumber, const PlaySettings &settings)
 {
     QString line;
     line.reserve(1024);
@@ -119,8 +119,7 @@ QString playSettingsLine(int playNumber, const PlaySettings &settings, bool with
         addField(line, situationField(s.color));
     for (const SymbolLineSetting &s : settings.lines)
         addField(line, situationField(s.width));
-    if (withRotate)
-        addField(line, flag(settings.rotate90));
+    addField(line, flag(settings.rotate90));
     return line;
 }
 

@@ -55,9 +55,8 @@ QString situationTitle(const QString &text);
 QPoint fieldPoint(const SymbolPlace &place, FieldScale scale);
 PlayPoints fieldPoints(const SymbolPlaceTable &places, FieldScale scale);
 
-// The settings line of play `playNumber`. Without `withRotate` it ends after the widths (as a new
-// play writes it).
-QString playSettingsLine(int playNumber, const PlaySettings &settings, bool withRotate = true);
+// The settings line of play `playNumber`, "Rotate 90" last.
+QString playSettingsLine(int playNumber, const PlaySettings &settings);
 // A step line: `stepText` is the step list's text of the step ("1" for the first).
 QString playStepLine(int stepIndex, int playNumber, const QString &stepText, const QString &name,
                      const QString &note, const PlayPoints &points);

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(state.settings.players, 11);
         QCOMPARE(state.settings.cones, -1);
         QCOMPARE(state.settings.lines[5].caption, QStringLiteral("G5"));
-        QVERIFY(!state.settings.rotate90); // the line ends after the widths
+        QVERIFY(!state.settings.rotate90); // field 139 reads " 0"
     }
 
     void stepNotFound_data()

@@ -473,6 +473,39 @@ private slots:
         QCOMPARE(f.shownPlace(2), f.shownOf({3060, 1980}));
     }
 
+    // A play made with <NEW> on a field turned top to bottom keeps "Rotate 90" when it is chosen
+    // again, though its one step is never saved again (a formation): it stood across the field
+    // turned back, its players where the turned field had them.
+    void aNewPlayKeepsRotate90()
+    {
+        LinesFixture f;
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to rotate the entire play?"));
+        f.view->chkQuiz[4]->userClick();
+        QCOMPARE(f.w->m_fieldPictureName, QStringLiteral("halfr.bmp"));
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to save changes to the current play?"));
+        f.t.prompts().answerInput(QStringLiteral("Stack I"), QStringLiteral("Enter New play Name"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Stack I"));
+        f.view->cmdSave[3]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const int made = f.view->Combo2[2]->ListCount() - 1;
+        QCOMPARE(f.view->Combo2[2]->List(made), QStringLiteral("Stack I"));
+        const QStringList lines = QString::fromLatin1(readBytes(f.path())).split(QStringLiteral("\r\n"));
+        const QString key = QStringLiteral("-1:0:") + QString::number(f.view->Combo2[2]->ItemData(made)) + "|";
+        QString settings;
+        for (const QString &line : lines) {
+            if (line.startsWith(key))
+                settings = line;
+        }
+        QCOMPARE(settings.split(QLatin1Char('|')).value(139), QStringLiteral("-1"));
+
+        f.view->Combo2[2]->userChoose(0);
+        QCOMPARE(f.view->chkQuiz[4]->Value(), int(CheckBox::Unchecked));
+        QCOMPARE(f.w->m_fieldPictureName, QStringLiteral("half.bmp"));
+        f.view->Combo2[2]->userChoose(made);
+        QCOMPARE(f.view->chkQuiz[4]->Value(), int(CheckBox::Checked));
+        QCOMPARE(f.w->m_fieldPictureName, QStringLiteral("halfr.bmp"));
+    }
+
     void turningAPlay()
     {
         LinesFixture f;

@@ -793,6 +793,13 @@ private slots:
             QVERIFY(box->Visible());
 
         f.w->lblTabs_Click(3);
+        // On the Playbook tab only the mark changes: the names stay off the play.
+        names.userClick();
+        QVERIFY(!names.Checked());
+        names.userClick();
+        QVERIFY(names.Checked());
+        for (auto &box : f.w->lblFieldPosition)
+            QVERIFY(!box->Visible());
         QVERIFY(f.view->lblPlenk2->Visible());
         icons.userClick();
         QVERIFY(!icons.Checked());

@@ -368,12 +368,13 @@ private slots:
         QCOMPARE(f.view->lblSteps->Caption(), QStringLiteral("1"));
         QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
         QCOMPARE(f.view->cmdSave[6]->Caption(), QStringLiteral("Notes"));
-        // The file ends with step 1's line, then the settings line without "Rotate 90".
+        // The file ends with step 1's line, then the settings line, "Rotate 90" last.
         const QStringList lines = f.lines();
         QVERIFY(lines.value(lines.size() - 2).startsWith(QStringLiteral("0:0:10|1|0|Trap|opening|")));
         const QStringList settings = lines.last().split(QLatin1Char('|'));
         QCOMPARE(settings.value(0), QStringLiteral("-1:0:10"));
-        QCOMPARE(settings.size(), 140); // fields 0 to 138, each followed by "|"
+        QCOMPARE(settings.size(), 141); // fields 0 to 139, each followed by "|"
+        QCOMPARE(settings.value(139), QStringLiteral(" 0"));
         QCOMPARE(settings.value(5), QStringLiteral(" 11"));
         QCOMPARE(settings.value(6), QStringLiteral("-1"));
         QCOMPARE(settings.value(40 + 8), QStringLiteral("QB"));

@@ -61,7 +61,7 @@ Q_DECLARE_METATYPE(PlayNameCheck)
 class TestRewrites : public QObject {
     Q_OBJECT
 private slots:
-    // New appends step 1's line and then the settings line, fields 0 to 138.
+    // New appends step 1's line and then the settings line, fields 0 to 139.
     void newPlay()
     {
         QTemporaryDir dir;

@@ -486,6 +486,56 @@ private slots:
         QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
     }
 
+    // The style selector belongs to the main window, which keeps it in front while the user picks
+    // symbols on the field (a window of its own went behind the main window at the first click
+    // there), and it blocks nothing.
+    void styleSelectorStaysInFrontOfTheMainWindow()
+    {
+        DialogFixture f;
+        f.enter();
+        f.view->imgInfielder_DblClick(5);
+        frmScale *d = shownStyleSelector();
+        QVERIFY(d);
+        QVERIFY(f.t.app().mainmenu().windowHandle());
+        QVERIFY(d->windowHandle());
+        QCOMPARE(d->windowHandle()->transientParent(), f.t.app().mainmenu().windowHandle());
+        QCOMPARE(d->windowModality(), Qt::NonModal);
+        // A press on another symbol loads it into the same selector, still in front.
+        f.view->imgInfielder_MouseDown(14, MouseButton::Left, 0, 0);
+        f.view->imgInfielder_MouseUp(14);
+        QCOMPARE(shownStyleSelector(), d);
+        QCOMPARE(d->lblIndex.Caption(), QStringLiteral("14"));
+        QCOMPARE(d->windowHandle()->transientParent(), f.t.app().mainmenu().windowHandle());
+    }
+
+    // "Prev" moves the player to his place in the step before and stores nothing; the step is then
+    // marked unsaved and keeps the note typed, so choosing another step asks and Yes stores both.
+    // The step read back from the file showed "EDIT" and the typed note again, and the next
+    // choice dropped the move and the note without a question.
+    void positionPrevIsKeptUntilSaved()
+    {
+        DialogFixture f;
+        f.enter();
+        f.view->chkQuiz[2]->setValueQuiet(CheckBox::Unchecked);
+        f.view->Combo2[0]->userChoose(1);
+        QCOMPARE(f.at(1), f.shown({3375, 2355}));
+        f.view->txtSituations->setText(QStringLiteral("run wide"));
+        f.view->imgInfielder_DblClick(1);
+        shownStyleSelector()->cmdPosition[1]->userClick();
+        QCOMPARE(f.at(1), f.shown({3075, 2355}));
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("run wide"));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        QCOMPARE(DialogFixture::stored(f.line(QStringLiteral("1:0:3")), 1), QPoint(3375, 2355));
+
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you want to save changes to the current play?"));
+        f.view->Combo2[0]->userChoose(0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QStringList second = f.line(QStringLiteral("1:0:3"));
+        QCOMPARE(DialogFixture::stored(second, 1), f.fieldUnits(f.shown({3075, 2355})));
+        QCOMPARE(second.value(4), QStringLiteral("run wide"));
+        QCOMPARE(f.view->shownStep(), 0);
+    }
+
     void organizerRewritesTheFile_data()
     {
         QTest::addColumn<QString>("edit");
