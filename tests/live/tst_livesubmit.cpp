@@ -489,6 +489,34 @@ private slots:
         closeGame(l, w);
     }
 
+    // The kickoffs after scores are spotted where the last kickoff was kicked from its own half;
+    // a free kick from the 20 after a safety, entered as a kickoff, leaves that spot alone.
+    void kickoffSpotForTheNextKickoff_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kickoff from the 30") << QStringLiteral("30:L") << QStringLiteral("5:R") << true;
+        QTest::newRow("free kick from the 20") << QStringLiteral("20:L") << QStringLiteral("30:R") << false;
+    }
+    void kickoffSpotForTheNextKickoff()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, kept);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString before = w.grpPlayType[Kickoff]->Tag();
+        PanelEntry e(w);
+        situation(w, QString(), QString(), from, from);
+        e.type(Kickoff);
+        e.carrier(QStringLiteral("3"));
+        e.ball(to);
+        submit(w);
+        QCOMPARE(w.grpPlayType[Kickoff]->Tag(), kept ? QString::number(int(NumText::Val(from))) : before);
+        closeGame(l, w);
+    }
+
     // The sixth Submit after the window opened saves the worksheet, the five before it do not.
     void backupEverySixthPlay()
     {
