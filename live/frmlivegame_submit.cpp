@@ -119,17 +119,19 @@ void frmLiveGame::submitPlay()
     PassOver([&] { drawDriveChartLine(type); });
     const SubmitInput input = submitInput(type);
     PlaySubmission play;
+    bool possessionChanged = false;
     PassOver([&] {
         LiveGameState state = stateFromControls(GridCells::TitlesOnly);
         play = ::submitPlay(state, input);
         const DownAdvance advance = advanceDownAndDistance(state, input, play);
         showComposedPlay(state, play);
         if (advance.changePossession) {
+            possessionChanged = true;
             HScroll2SwapTeams.setValue(1);
             txtToGo.setText(QStringLiteral("0"));
         }
     });
-    advanceSituation(input, play);
+    advanceSituation(input, play, possessionChanged);
 
     bool ok = true;
     int counter = NumText::CInt(NumText::Val(cmdSubmit[1]->Tag()), &ok) + 1;
@@ -284,7 +286,7 @@ void frmLiveGame::renormalizeSpot(int index)
     box.setText(fieldPositionToSpot(position, fieldLength()));
 }
 
-void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmission &play)
+void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmission &play, bool possessionChanged)
 {
     const QString &tag = input.resultsTag;
     QString word = play.playTypeWord;
@@ -328,6 +330,18 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
                                                                                         : QStringLiteral(":L"));
         txtLocation[1]->setText(spot);
         txtLocation[0]->setText(spot);
+    }
+
+    // A safety: the team scored upon, still with the ball, free-kicks from its own 20.
+    const bool freeKick = holdsWord(tag, "Safety") && !possessionChanged && !holdsWord(tag, "TouchDown");
+    if (freeKick) {
+        PassOver([this] { grpPlayType[3]->setValue(true); });
+        kickoffPrepared = true;
+        const QString spot = QStringLiteral("20:") + (attackLeft() ? QStringLiteral("R") : QStringLiteral("L"));
+        txtLocation[1]->setText(spot);
+        txtLocation[0]->setText(spot);
+        txtDown.setText(QStringLiteral("1st"));
+        txtToGo.setText(QStringLiteral("10"));
     }
 
     // The try after a touchdown.

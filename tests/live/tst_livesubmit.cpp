@@ -517,6 +517,60 @@ private slots:
         closeGame(l, w);
     }
 
+    // After a safety the team scored upon keeps the ball for the free kick: the Kickoff button
+    // down with "Kicked" chosen, the ball on its own 20, first and ten; the free kick from the 20
+    // hands the ball over and leaves the spot of the kickoffs after scores as it was.
+    void freeKickAfterASafety_data()
+    {
+        QTest::addColumn<bool>("attackLeft");
+        QTest::addColumn<QString>("ownSide");
+        QTest::newRow("attacking right") << false << QStringLiteral("L");
+        QTest::newRow("attacking left") << true << QStringLiteral("R");
+    }
+    void freeKickAfterASafety()
+    {
+        QFETCH(bool, attackLeft);
+        QFETCH(QString, ownSide);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        if (attackLeft)
+            w.grpDirection[0]->userClick();
+        QCOMPARE(w.grpDirection[0]->Value(), attackLeft);
+        const QString kickoffLine = w.grpPlayType[Kickoff]->Tag();
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("20:") + ownSide,
+                  QStringLiteral("20:") + ownSide);
+        e.type(Pass);
+        e.qb(QStringLiteral("7"));
+        e.ball(QStringLiteral("0:") + ownSide);
+        e.result(QStringLiteral("Sacked"));
+        e.result(QStringLiteral("Safety"));
+        e.tackler(QStringLiteral("52"));
+        submit(w);
+        QCOMPARE(w.txtScore[1]->Text(), QStringLiteral("2"));
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QVERIFY(w.lstPlayResults.Selected(0));
+        QCOMPARE(w.lstPlayResults.List(0), QStringLiteral("Kicked"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:") + ownSide);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:") + ownSide);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+
+        const QString otherSide = ownSide == QLatin1String("L") ? QStringLiteral("R") : QStringLiteral("L");
+        e.carrier(QStringLiteral("3"));
+        e.ball(QStringLiteral("30:") + otherSide);
+        QCOMPARE(NumText::Val(w.txtYards.Text()), 50.0);
+        submit(w);
+        QCOMPARE(firstLine(w.txtHistory[0]->Text()),
+                 QStringLiteral("Q1 @ 12:00 >1st & 10 >Kickoff: yards = 50 >3 Sam Whitfield:Play::From:20:") + ownSide
+                     + QStringLiteral(":To:30:") + otherSide + QStringLiteral(":Kicked:"));
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(w.grpPlayType[Kickoff]->Tag(), kickoffLine);
+        closeGame(l, w);
+    }
+
     // The sixth Submit after the window opened saves the worksheet, the five before it do not.
     void backupEverySixthPlay()
     {
