@@ -571,6 +571,67 @@ private slots:
         closeGame(l, w);
     }
 
+    // A penalty during the try leaves the try to be run: "pat" stands, the Extra Pt button is
+    // down again with the ball where the penalty put it, and no kickoff is set up until the try
+    // itself is entered.
+    void penaltyDuringTheTry_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("penalty");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("toGo");
+        QTest::newRow("false start") << QStringLiteral("Penalty O") << QStringLiteral("False Start")
+                                     << QStringLiteral("8:R") << QStringLiteral("8");
+        QTest::newRow("offside") << QStringLiteral("Penalty D") << QStringLiteral("Offsides") << QStringLiteral("0:R")
+                                 << QStringLiteral("1");
+    }
+    void penaltyDuringTheTry()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, penalty);
+        QFETCH(QString, spot);
+        QFETCH(QString, toGo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("5"), QStringLiteral("5:R"), QStringLiteral("5:R"));
+        e.type(Run);
+        e.carrier(QStringLiteral("22"));
+        e.result(QStringLiteral("TouchDown"));
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        const QString score = w.txtScore[0]->Text();
+        const int rows = w.GridEvents->model().rows();
+
+        e.type(6);
+        e.result(side);
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (w.lstPenalty.List(i) == penalty)
+                w.lstPenalty.userClick(i);
+        if (side == QLatin1String("Penalty O"))
+            e.carrier(QStringLiteral("88"));
+        else
+            e.tackler(QStringLiteral("99"));
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.txtToGo.Text(), toGo);
+        QCOMPARE(w.txtLocation[0]->Text(), spot);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        QVERIFY(w.grpPlayType[ExtraPt]->Value());
+        QVERIFY(!w.grpPlayType[Kickoff]->Value());
+        QCOMPARE(w.txtScore[0]->Text(), score);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+
+        e.carrier(QStringLiteral("3"));
+        e.result(QStringLiteral("Good"));
+        submit(w);
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).startsWith(QStringLiteral("#Plays:")));
+        QCOMPARE(gridRow(w, rows + 2).value(9), QStringLiteral("TD"));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        closeGame(l, w);
+    }
+
     // The sixth Submit after the window opened saves the worksheet, the five before it do not.
     void backupEverySixthPlay()
     {
