@@ -309,7 +309,7 @@ public:
     // The spot box's text and image as the spinners leave them, without moving the spot.
     void renormalizeSpot(int index);
     // Spots, kicks, the try, the next down and the entry panel after a composed play.
-    void advanceSituation(const SubmitInput &input, const PlaySubmission &play);
+    void advanceSituation(const SubmitInput &input, const PlaySubmission &play, bool possessionChanged);
     // Both columns' scores, counts and time-outs and the points by period into their boxes.
     void showTeamFigures(const LiveGameState &state);
     // The team window's extra-point values, 0 where they are no whole numbers.

@@ -41,8 +41,9 @@ QString plainClock(int seconds)
 
 void frmLiveGame::restoreQuarter(const QString &quarter)
 {
+    // Overtime too: the button down is the period the plays are logged in.
     const int n = storedInt(NumText::Val(quarter));
-    if (n > 0 && n < 5)
+    if (n > 0 && n <= 5)
         GroupQuarter[n]->setValueQuiet(true);
     GroupQuarter[1]->setTag(quarter);
 }

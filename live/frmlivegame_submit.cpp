@@ -15,6 +15,7 @@
 #include "team/teamfiles.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -119,17 +120,19 @@ void frmLiveGame::submitPlay()
     PassOver([&] { drawDriveChartLine(type); });
     const SubmitInput input = submitInput(type);
     PlaySubmission play;
+    bool possessionChanged = false;
     PassOver([&] {
         LiveGameState state = stateFromControls(GridCells::TitlesOnly);
         play = ::submitPlay(state, input);
         const DownAdvance advance = advanceDownAndDistance(state, input, play);
         showComposedPlay(state, play);
         if (advance.changePossession) {
+            possessionChanged = true;
             HScroll2SwapTeams.setValue(1);
             txtToGo.setText(QStringLiteral("0"));
         }
     });
-    advanceSituation(input, play);
+    advanceSituation(input, play, possessionChanged);
 
     bool ok = true;
     int counter = NumText::CInt(NumText::Val(cmdSubmit[1]->Tag()), &ok) + 1;
@@ -284,7 +287,7 @@ void frmLiveGame::renormalizeSpot(int index)
     box.setText(fieldPositionToSpot(position, fieldLength()));
 }
 
-void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmission &play)
+void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmission &play, bool possessionChanged)
 {
     const QString &tag = input.resultsTag;
     QString word = play.playTypeWord;
@@ -316,9 +319,13 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         imgBall.setTop(800);
     }
 
+    // A penalty during the try is no try: the try is run again from where the penalty left the
+    // ball.
+    const bool penaltyOnTheTry = play.conversionTryMark == 1 && play.playKind == 10;
+
     // The scoring team kicks off from its own half.
     if (word == QLatin1String("Extra Point") || (word == QLatin1String("Field Goal") && holdsWord(tag, "Good"))
-        || holdsWord(tag, "Extra Point") || play.conversionTryMark == 1) {
+        || holdsWord(tag, "Extra Point") || (play.conversionTryMark == 1 && !penaltyOnTheTry)) {
         PassOver([this] { grpPlayType[3]->setValue(true); });
         kickoffPrepared = true;
         QString line = grpPlayType[3]->Tag();
@@ -328,6 +335,18 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
                                                                                         : QStringLiteral(":L"));
         txtLocation[1]->setText(spot);
         txtLocation[0]->setText(spot);
+    }
+
+    // A safety: the team scored upon, still with the ball, free-kicks from its own 20.
+    const bool freeKick = holdsWord(tag, "Safety") && !possessionChanged && !holdsWord(tag, "TouchDown");
+    if (freeKick) {
+        PassOver([this] { grpPlayType[3]->setValue(true); });
+        kickoffPrepared = true;
+        const QString spot = QStringLiteral("20:") + (attackLeft() ? QStringLiteral("R") : QStringLiteral("L"));
+        txtLocation[1]->setText(spot);
+        txtLocation[0]->setText(spot);
+        txtDown.setText(QStringLiteral("1st"));
+        txtToGo.setText(QStringLiteral("10"));
     }
 
     // The try after a touchdown.
@@ -343,6 +362,14 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         PassOver([this] { renormalizeSpot(0); });
     }
 
+    if (penaltyOnTheTry && !holdsWord(tag, "TouchDown")) {
+        const int position = spotToFieldPosition(txtLocation[1]->Text(), fieldLength());
+        const int toGoal = attackLeft() ? position : fieldLength() - position;
+        txtDown.setText(QStringLiteral("pat"));
+        txtToGo.setText(QString::number(std::max(1, toGoal)));
+        PassOver([this] { grpPlayType[5]->setValue(true); });
+    }
+
     // The next play starts where this one ended.
     txtLocation[0]->setText(txtLocation[1]->Text());
     txtHash[0]->setText(txtHash[1]->Text());
@@ -351,7 +378,7 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
     imgSpot.Move(imgBall.Left(), imgBall.Top());
     // After a touchdown the try is next: its "pat" and three yards stand, whatever the yards
     // or the first down the play also recorded.
-    const bool tryNext = holdsWord(tag, "TouchDown");
+    const bool tryNext = holdsWord(tag, "TouchDown") || penaltyOnTheTry;
     if (!tryNext && (NumText::Val(txtToGo.Text()) <= 0 || holdsWord(tag, "1st Down") || holdsWord(tag, "Return"))) {
         txtToGo.setText(QString::number(seriesToGo(txtLocation[1]->Text(), attackLeft(), fieldLength())));
         txtDown.setText(QStringLiteral("4"));

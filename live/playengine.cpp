@@ -1,6 +1,7 @@
 #include "live/playengine.h"
 
 #include "live/spots.h"
+#include "live/worksheetsettings.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -246,7 +247,11 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
                 p.kickFollowUp = -2;
                 p.playSentence = kick + QStringLiteral(" yards, out of bounds");
             }
-            p.kickoffYardLine = bare(val(state.ballFrom));
+            // The kickoffs after scores are spotted where this one was kicked; a free kick from
+            // the 20 after a safety is no such spot, and the one kept stays.
+            const QString spot = bare(val(state.ballFrom));
+            if (acceptedKickoffYardLine(spot) == spot)
+                p.kickoffYardLine = spot;
         } else if (selected(in, 9)) {
             p.playTypeWord = QStringLiteral("Kick Return");
             p.playSentence = carrier + QStringLiteral(" Kick return for ") + y + QStringLiteral(" yards to ") + to;

@@ -489,6 +489,149 @@ private slots:
         closeGame(l, w);
     }
 
+    // The kickoffs after scores are spotted where the last kickoff was kicked from its own half;
+    // a free kick from the 20 after a safety, entered as a kickoff, leaves that spot alone.
+    void kickoffSpotForTheNextKickoff_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kickoff from the 30") << QStringLiteral("30:L") << QStringLiteral("5:R") << true;
+        QTest::newRow("free kick from the 20") << QStringLiteral("20:L") << QStringLiteral("30:R") << false;
+    }
+    void kickoffSpotForTheNextKickoff()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, kept);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString before = w.grpPlayType[Kickoff]->Tag();
+        PanelEntry e(w);
+        situation(w, QString(), QString(), from, from);
+        e.type(Kickoff);
+        e.carrier(QStringLiteral("3"));
+        e.ball(to);
+        submit(w);
+        QCOMPARE(w.grpPlayType[Kickoff]->Tag(), kept ? QString::number(int(NumText::Val(from))) : before);
+        closeGame(l, w);
+    }
+
+    // After a safety the team scored upon keeps the ball for the free kick: the Kickoff button
+    // down with "Kicked" chosen, the ball on its own 20, first and ten; the free kick from the 20
+    // hands the ball over and leaves the spot of the kickoffs after scores as it was.
+    void freeKickAfterASafety_data()
+    {
+        QTest::addColumn<bool>("attackLeft");
+        QTest::addColumn<QString>("ownSide");
+        QTest::newRow("attacking right") << false << QStringLiteral("L");
+        QTest::newRow("attacking left") << true << QStringLiteral("R");
+    }
+    void freeKickAfterASafety()
+    {
+        QFETCH(bool, attackLeft);
+        QFETCH(QString, ownSide);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        if (attackLeft)
+            w.grpDirection[0]->userClick();
+        QCOMPARE(w.grpDirection[0]->Value(), attackLeft);
+        const QString kickoffLine = w.grpPlayType[Kickoff]->Tag();
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("20:") + ownSide,
+                  QStringLiteral("20:") + ownSide);
+        e.type(Pass);
+        e.qb(QStringLiteral("7"));
+        e.ball(QStringLiteral("0:") + ownSide);
+        e.result(QStringLiteral("Sacked"));
+        e.result(QStringLiteral("Safety"));
+        e.tackler(QStringLiteral("52"));
+        submit(w);
+        QCOMPARE(w.txtScore[1]->Text(), QStringLiteral("2"));
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QVERIFY(w.lstPlayResults.Selected(0));
+        QCOMPARE(w.lstPlayResults.List(0), QStringLiteral("Kicked"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:") + ownSide);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:") + ownSide);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+
+        const QString otherSide = ownSide == QLatin1String("L") ? QStringLiteral("R") : QStringLiteral("L");
+        e.carrier(QStringLiteral("3"));
+        e.ball(QStringLiteral("30:") + otherSide);
+        QCOMPARE(NumText::Val(w.txtYards.Text()), 50.0);
+        submit(w);
+        QCOMPARE(firstLine(w.txtHistory[0]->Text()),
+                 QStringLiteral("Q1 @ 12:00 >1st & 10 >Kickoff: yards = 50 >3 Sam Whitfield:Play::From:20:") + ownSide
+                     + QStringLiteral(":To:30:") + otherSide + QStringLiteral(":Kicked:"));
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(w.grpPlayType[Kickoff]->Tag(), kickoffLine);
+        closeGame(l, w);
+    }
+
+    // A penalty during the try leaves the try to be run: "pat" stands, the Extra Pt button is
+    // down again with the ball where the penalty put it, and no kickoff is set up until the try
+    // itself is entered.
+    void penaltyDuringTheTry_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("penalty");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("toGo");
+        QTest::newRow("false start") << QStringLiteral("Penalty O") << QStringLiteral("False Start")
+                                     << QStringLiteral("8:R") << QStringLiteral("8");
+        QTest::newRow("offside") << QStringLiteral("Penalty D") << QStringLiteral("Offsides") << QStringLiteral("0:R")
+                                 << QStringLiteral("1");
+    }
+    void penaltyDuringTheTry()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, penalty);
+        QFETCH(QString, spot);
+        QFETCH(QString, toGo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("5"), QStringLiteral("5:R"), QStringLiteral("5:R"));
+        e.type(Run);
+        e.carrier(QStringLiteral("22"));
+        e.result(QStringLiteral("TouchDown"));
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        const QString score = w.txtScore[0]->Text();
+        const int rows = w.GridEvents->model().rows();
+
+        e.type(6);
+        e.result(side);
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (w.lstPenalty.List(i) == penalty)
+                w.lstPenalty.userClick(i);
+        if (side == QLatin1String("Penalty O"))
+            e.carrier(QStringLiteral("88"));
+        else
+            e.tackler(QStringLiteral("99"));
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.txtToGo.Text(), toGo);
+        QCOMPARE(w.txtLocation[0]->Text(), spot);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        QVERIFY(w.grpPlayType[ExtraPt]->Value());
+        QVERIFY(!w.grpPlayType[Kickoff]->Value());
+        QCOMPARE(w.txtScore[0]->Text(), score);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+
+        e.carrier(QStringLiteral("3"));
+        e.result(QStringLiteral("Good"));
+        submit(w);
+        QVERIFY(firstLine(w.txtHistory[0]->Text()).startsWith(QStringLiteral("#Plays:")));
+        QCOMPARE(gridRow(w, rows + 2).value(9), QStringLiteral("TD"));
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        closeGame(l, w);
+    }
+
     // The sixth Submit after the window opened saves the worksheet, the five before it do not.
     void backupEverySixthPlay()
     {

@@ -155,6 +155,32 @@ private slots:
         QCOMPARE(l.prompts().shown().last().title, QStringLiteral("New Game Setup"));
     }
 
+    // A worksheet saved in overtime reopens with the overtime button down, as the periods 1 to 4
+    // do, and no time-out given again: read to the letter the first quarter showed down while
+    // the plays went on being logged in overtime.
+    void reopensInOvertime()
+    {
+        LiveFixture l;
+        {
+            frmLiveGame &w = l.open(2);
+            l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+            l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
+            w.GroupQuarter[5]->userClick();
+            QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("5"));
+            QCOMPARE(w.txtTimeOuts[0]->Text(), QStringLiteral("4"));
+            l.closeWorksheet();
+        }
+        l.prompts().clearShown();
+        frmLiveGame &w = l.open(2);
+        QVERIFY(l.prompts().messages().isEmpty());
+        QCOMPARE(w.GroupQuarter[1]->Tag(), QStringLiteral("5"));
+        QVERIFY(w.GroupQuarter[5]->Value());
+        QVERIFY(!w.GroupQuarter[1]->Value());
+        QCOMPARE(w.txtTimeOuts[0]->Text(), QStringLiteral("4"));
+        QCOMPARE(w.txtTimeOuts[1]->Text(), QStringLiteral("4"));
+        l.closeWorksheet();
+    }
+
     // A drive saved in the third quarter past midfield, attacking left, comes back as it was
     // saved: no end-of-quarter question, the spots where they were, no extra possession.
     void reopensAsSaved()
