@@ -2,7 +2,9 @@
 // Times the report compiler on generated teams (by default 100, 1,000 and 4,999 players with
 // 10 and 50 games each): the "ALL" and "TEAM" reports and the league summary, each against
 // merely reading the bytes of the files the compile reads, and opening the team (its team file
-// and every stat file through the readers) against reading their bytes. Best of three runs.
+// and every stat file through the readers) against reading their bytes. Each timed over at least
+// three runs and up to a quarter second (at most 25 runs), the best run kept: a small team's
+// compile of a few milliseconds is otherwise at the mercy of whatever else the machine runs.
 // Goals: a compile within 3 times the raw read, and time growing no faster than the data.
 #include "bench/common/benchsteps.h"
 #include "bench/common/teamgenerator.h"
@@ -62,7 +64,7 @@ Figure rawRead(const QStringList &paths)
 {
     Figure f;
     qint64 bytes = 0;
-    f.ms = bestOfThree([&] { return readBytes(paths, bytes); });
+    f.ms = bestWithin([&] { return readBytes(paths, bytes); });
     f.bytes = bytes;
     return f;
 }
@@ -70,7 +72,7 @@ Figure rawRead(const QStringList &paths)
 Figure compile(const CompileRequest &base, const QString &subject, const QString &mode, const Figure &floor)
 {
     Figure f = floor;
-    f.ms = bestOfThree([&] {
+    f.ms = bestWithin([&] {
         ReportOptions options;
         CompileRequest request = base;
         request.options = &options;
@@ -194,7 +196,7 @@ int main(int argc, char **argv)
         row.open = openFloor;
         row.open.floorMs = openFloor.ms.value_or(0);
         if (only.contains(QLatin1String("OPEN")))
-            row.open.ms = bestOfThree([&] { return openTeam(folder, generator.teamFileName()); });
+            row.open.ms = bestWithin([&] { return openTeam(folder, generator.teamFileName()); });
         else {
             row.open.ms.reset();
             row.open.skipped = true;
@@ -202,7 +204,7 @@ int main(int argc, char **argv)
         rows.append(row);
     }
 
-    print(QStringLiteral("Report compile, best of 3 runs; ratio = compile / raw read of the same files "
+    print(QStringLiteral("Report compile, best of 3 to 25 runs (a quarter second of each); ratio = compile / raw read of the same files "
                          "(goal <= 3); growth = time growth / data growth since the previous size with "
                          "the same games (goal <= 1)."));
     print(cell(QStringLiteral("players"), 7) + cell(QStringLiteral("games"), 6) + cell(QStringLiteral("MB"), 7)
@@ -229,7 +231,7 @@ int main(int argc, char **argv)
               + cell(ratioText(r.league), 7) + cell(growthText(r.league, p ? &p->league : nullptr), 7));
     }
     print(QString());
-    print(QStringLiteral("Team open (team file and every stat file through the readers), best of 3 runs; "
+    print(QStringLiteral("Team open (team file and every stat file through the readers), best of 3 to 25 runs; "
                          "ratio = open / raw read of the same files."));
     print(cell(QStringLiteral("players"), 7) + cell(QStringLiteral("games"), 6) + cell(QStringLiteral("MB"), 7)
           + cell(QStringLiteral("read ms"), 9) + cell(QStringLiteral("open ms"), 10) + cell(QStringLiteral("ratio"), 7)

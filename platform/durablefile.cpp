@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <set>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +162,12 @@ bool DurableFile::open(const QString &target, Sync sync)
     if (hadOld && S_ISDIR(old.st_mode))
         return fail(RunError::PathFileAccess);
 
+    if (sync == Sync::NoOverSpare && openSpare(target)) {
+        if (hadOld)
+            ::fchmod(m_fd, old.st_mode & 07777);
+        m_buffer.reserve(BufferSize);
+        return true;
+    }
     m_temporary = freeNameBeside(target, "new");
     m_fd = ::open(encoded(m_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0) {
@@ -190,6 +198,7 @@ bool DurableFile::writeAll(const char *data, qsizetype size)
             return fail(RunError::DiskFull);
         data += written;
         size -= written;
+        m_size += written;
     }
     return true;
 }
@@ -234,6 +243,19 @@ bool DurableFile::finish()
     bool ok = m_status.ok() && flushBuffer();
     if (ok && m_sync == Sync::Yes && ::fdatasync(m_fd) != 0 && !syncUnsupported(errno))
         ok = fail(DurableSteps::errorNumberOf(errno));
+    // The spare loses what is left of the older report past the new one's end, and stays open,
+    // and so locked, until it has taken the target's place.
+    if (m_spare) {
+        if (ok && ::ftruncate(m_fd, off_t(m_size)) != 0)
+            ok = fail(DurableSteps::errorNumberOf(errno));
+        if (!ok) {
+            cancel();
+            return false;
+        }
+        m_finished = true;
+        m_buffer = QByteArray();
+        return true;
+    }
     const bool closed = closeFile();
     if (!ok || !closed) {
         cancel();
@@ -249,13 +271,29 @@ bool DurableFile::commit()
 {
     if (!finish())
         return false;
+    if (m_spare) {
+        const Exchange exchanged = exchangeSpare();
+        if (exchanged == Exchange::Done)
+            return true;
+        if (exchanged == Exchange::Failed) {
+            cancel();
+            return false;
+        }
+        // A spare that cannot be swapped in (no such swap on this file system, or no target
+        // yet) is put in place by a plain rename, as a new file is.
+        m_spare = false;
+        if (!closeFile()) {
+            cancel();
+            return false;
+        }
+    }
     // Renamed over an old file, a new one is written out to the disk at once by some file
     // systems (ext4 takes such a rename for a replacement that must survive a crash). A file
     // that is not synced is made again whenever it is wanted and need not pay for that: the old
     // one is moved aside first, and removed once the new one stands. Should the new one fail to
     // take its place, the old one goes back.
     QString aside;
-    if (m_sync == Sync::No && isPlainFile(m_target)) {
+    if (m_sync != Sync::Yes && isPlainFile(m_target)) {
         aside = freeNameBeside(m_target, "old");
         if (!DurableSteps::renameEntry(m_target, aside))
             aside.clear();
@@ -283,6 +321,8 @@ bool DurableFile::commit()
 
 void DurableFile::cancel()
 {
+    m_spare = false;
+    m_size = 0;
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -292,6 +332,68 @@ void DurableFile::cancel()
     m_temporary.clear();
     m_finished = false;
     m_buffer.clear();
+}
+
+QString DurableFile::spareFor(const QString &target)
+{
+    return folderOf(target) + QLatin1Char('.') + nameOf(target) + QStringLiteral(".spare");
+}
+
+void DurableFile::removeSpare(const QString &target)
+{
+    const QString spare = spareFor(target);
+    if (isPlainFile(spare))
+        removeLarge(spare);
+}
+
+bool DurableFile::openSpare(const QString &target)
+{
+    const QString spare = spareFor(target);
+    const QByteArray name = encoded(spare);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    // Ours alone: not being written by another program, a plain file with no other name (writing
+    // over a file linked elsewhere would change that file), and still the one under the spare's
+    // name once locked (another program may have swapped it in as its target meanwhile).
+    struct stat held, named;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)
+        || held.st_nlink != 1 || ::lstat(name.constData(), &named) != 0 || named.st_dev != held.st_dev
+        || named.st_ino != held.st_ino) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    m_spare = true;
+    m_size = 0;
+    m_temporary = spare;
+    return true;
+}
+
+DurableFile::Exchange DurableFile::exchangeSpare()
+{
+    // The spare takes the target's place and the target the spare's, in one step.
+    if (!isPlainFile(m_target))
+        return Exchange::Unsupported;
+    const QByteArray spare = encoded(m_temporary), target = encoded(m_target);
+    if (::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0) {
+        const int error = errno;
+        if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP)
+            return Exchange::Unsupported;
+        fail(DurableSteps::errorNumberOf(error));
+        return Exchange::Failed;
+    }
+    // A close that fails may have lost what was written: the old file goes back.
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0 && errno != EINTR) {
+        fail(DurableSteps::errorNumberOf(errno));
+        ::renameat2(AT_FDCWD, spare.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
+        return Exchange::Failed;
+    }
+    m_spare = false;
+    m_finished = false;
+    m_temporary.clear();
+    return Exchange::Done;
 }
 
 // ---- ReplaceFileFamily

@@ -22,9 +22,17 @@
 // then its folder are synced to the disk before commit() reports success; Sync::No is for files
 // made again from the team's data whenever they are wanted (report pages), where a lost file
 // costs nothing but the time to make it again.
+//
+// A Sync::NoOverSpare file (a report page file in the team's folder) is unsynced too, and written
+// into a spare kept beside its target (spareFor()), over the bytes of the report before last,
+// and swapped with the target in one step. Writing over a file the
+// system already holds in memory costs a fraction of making a new one and freeing the old; a
+// large report's compile spent as long on that as on reading the team. A spare that another
+// program is writing, or that is not a plain file of its own, is left alone and a new file is
+// made as for Sync::No.
 class DurableFile {
 public:
-    enum class Sync { Yes, No };
+    enum class Sync { Yes, No, NoOverSpare };
 
     DurableFile() = default;
     ~DurableFile(); // without commit() the target stays as it was
@@ -49,7 +57,15 @@ public:
     const QString &temporaryPath() const { return m_temporary; }
     const FileStatus &status() const { return m_status; }
 
+    // The hidden spare a Sync::NoOverSpare file of `target` is written in; deleting or renaming a team
+    // removes its report's spare with it (removeSpare).
+    static QString spareFor(const QString &target);
+    static void removeSpare(const QString &target);
+
 private:
+    bool openSpare(const QString &target);
+    enum class Exchange { Done, Unsupported, Failed };
+    Exchange exchangeSpare();
     bool fail(int number);
     bool writeAll(const char *data, qsizetype size);
     bool flushBuffer();
@@ -57,6 +73,8 @@ private:
 
     int m_fd = -1;
     bool m_finished = false;
+    bool m_spare = false; // writing over the spare, which the descriptor holds locked
+    qint64 m_size = 0;    // bytes handed to the file so far
     Sync m_sync = Sync::Yes;
     QString m_target;
     QString m_temporary;

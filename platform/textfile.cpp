@@ -410,7 +410,10 @@ bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupP
         return true;
     }
     auto file = std::make_unique<DurableFile>();
-    if (!file->open(m_path, mode == Mode::Replace ? DurableFile::Sync::Yes : DurableFile::Sync::No)) {
+    const DurableFile::Sync sync = mode == Mode::Replace            ? DurableFile::Sync::Yes
+                                   : mode == Mode::ReplaceOverSpare ? DurableFile::Sync::NoOverSpare
+                                                                    : DurableFile::Sync::No;
+    if (!file->open(m_path, sync)) {
         m_status = file->status();
         return false;
     }

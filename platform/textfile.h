@@ -122,10 +122,12 @@ StoredBytes LookAtStoredBytes(const QString &path);
 // back to its old length. Every write, sync and rename is checked.
 // ReplaceUnsynced replaces the same way but does not wait for the new file to reach the disk
 // before it takes the old one's place: for files the program makes again from its other files
-// (compiled reports), where that wait would cost more than the whole write.
+// (compiled reports), where that wait would cost more than the whole write. ReplaceOverSpare is
+// ReplaceUnsynced written over a spare kept beside the file (DurableFile::Sync::NoOverSpare): for
+// the report page file of the team's folder, made again at every compile.
 class TextFileWriter {
 public:
-    enum class Mode { Replace, Append, ReplaceUnsynced };
+    enum class Mode { Replace, Append, ReplaceUnsynced, ReplaceOverSpare };
 
     TextFileWriter();
     ~TextFileWriter(); // without commit() nothing is written

@@ -451,7 +451,7 @@ void Compiler::run()
     const QString outName = m_stem + (m_league ? QStringLiteral(".lea") : QStringLiteral(".sts"));
     const QString outPath = FileNames::find(m_request.dataFolder, outName);
     TextFileWriter file;
-    if (outPath.isEmpty() || (!m_league && !file.open(outPath, TextFileWriter::Mode::ReplaceUnsynced))) {
+    if (outPath.isEmpty() || (!m_league && !file.open(outPath, TextFileWriter::Mode::ReplaceOverSpare))) {
         runError(outPath.isEmpty() ? RunError::BadFileName : file.errorNumber());
         return;
     }

@@ -1,5 +1,6 @@
 #include "team/deleteteam.h"
 
+#include "platform/durablefile.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "shell/app.h"
@@ -92,8 +93,11 @@ QList<FileStatus> removeTeamSet(App &app, const QString &folder, const QString &
 
     ShowProgress(app, 100, 0, QStringLiteral("Deleting Game Files for ") + folder + fileName);
     for (const TeamFamily::Member &member : members) {
-        if (member.kind != TeamFamily::Member::PlayerFile)
-            remove(QFileInfo(member.path).fileName());
+        if (member.kind == TeamFamily::Member::PlayerFile)
+            continue;
+        remove(QFileInfo(member.path).fileName());
+        // The hidden spare a report page file is written in goes with the report.
+        DurableFile::removeSpare(member.path);
     }
     if (!FileNames::existsNoCase(folder, fileName))
         forgetRecentTeam(app, folder, fileName);

@@ -300,6 +300,8 @@ void renameTeam(App &app)
         } else if (move.toName == newStem + QStringLiteral(".gam")) {
             team.GamesFileName = move.toName;
         }
+        // The spare a report of the old name was written in goes with it.
+        DurableFile::removeSpare(move.fromPath);
     }
 
     // The new names count once the folder holding them is on the disk.

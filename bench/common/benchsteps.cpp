@@ -10,6 +10,7 @@
 #include "team/teamfile.h"
 #include "team/teamstate.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -26,6 +27,23 @@ std::optional<double> bestOfThree(const std::function<bool()> &run, const std::f
         if (!run())
             return std::nullopt;
         const double ms = elapsedMs(t);
+        if (!best || ms < *best)
+            best = ms;
+    }
+    return best;
+}
+
+std::optional<double> bestWithin(const std::function<bool()> &run, double budgetMs, int most)
+{
+    std::optional<double> best;
+    double spent = 0;
+    for (int i = 0; i < std::max(3, most) && (i < 3 || spent < budgetMs); ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!run())
+            return std::nullopt;
+        const double ms = elapsedMs(t);
+        spent += ms;
         if (!best || ms < *best)
             best = ms;
     }

@@ -15,6 +15,11 @@ double elapsedMs(const QElapsedTimer &t);
 // nullopt when any run failed.
 std::optional<double> bestOfThree(const std::function<bool()> &run, const std::function<void()> &prepare = {});
 
+// The best of at least three runs of `run`, and of more while they have taken less than
+// `budgetMs` in all, at most `most`: a step of a millisecond or two is timed over enough runs
+// to find one that no other process held up. Nullopt when any run failed.
+std::optional<double> bestWithin(const std::function<bool()> &run, double budgetMs = 250, int most = 25);
+
 // Opening a team as the program reads it: the team file into fresh arrays, then every entry's
 // stat file through the readers. False when a file failed to read.
 bool openTeam(const QString &folder, const QString &teamFileName);

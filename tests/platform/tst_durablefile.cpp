@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 // A folder with an old file or two; the operation's status is what the user would be told.
@@ -64,6 +68,21 @@ public:
     {
         TextFileWriter writer;
         if (!writer.open(path(QStringLiteral("team.tm")), TextFileWriter::Mode::ReplaceUnsynced))
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+        for (const QString &line : manyLines())
+            writer.writeLine(line);
+        if (m_status.ok() && !writer.commit())
+            m_status = FileStatus{writer.errorNumber(), writer.errorString()};
+    }
+};
+
+// A report page file, written in a spare that then holds the old file.
+class OverSpare : public FileRun {
+public:
+    void act() override
+    {
+        TextFileWriter writer;
+        if (!writer.open(path(QStringLiteral("team.tm")), TextFileWriter::Mode::ReplaceOverSpare))
             m_status = FileStatus{writer.errorNumber(), writer.errorString()};
         for (const QString &line : manyLines())
             writer.writeLine(line);
@@ -138,6 +157,7 @@ private slots:
         QTest::addColumn<FaultSweep::Maker>("make");
         QTest::newRow("replace") << FaultSweep::maker<Replace>();
         QTest::newRow("replace unsynced") << FaultSweep::maker<Unsynced>();
+        QTest::newRow("replace over a spare") << FaultSweep::maker<OverSpare>();
         QTest::newRow("append") << FaultSweep::maker<Append>();
         QTest::newRow("append that makes the file") << FaultSweep::maker<AppendNew>();
         QTest::newRow("copy over an older copy") << FaultSweep::maker<Copy>();
@@ -194,6 +214,109 @@ private slots:
         QVERIFY(!lost.status().ok());
         QCOMPARE(readBytes(path), QByteArray("new"));
         QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+    }
+
+    // A report page file is written over a hidden spare beside the old one and swapped with it in
+    // one step: the target holds the new bytes, the spare the old, and nothing else is left.
+    // Each later report is written over the one before last, cut to its own length. When the new
+    // file cannot be put in place the old one is back.
+    void unsyncedReplaceKeepsASpare()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/team.sts");
+        const QString spare = dir.path() + QStringLiteral("/.team.sts.spare");
+        QCOMPARE(DurableFile::spareFor(path), spare);
+        const auto entries = [&] {
+            return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        };
+        const QStringList both{QStringLiteral(".team.sts.spare"), QStringLiteral("team.sts")};
+        const auto replace = [&](const QByteArray &bytes) {
+            DurableFile out;
+            return out.open(path, DurableFile::Sync::NoOverSpare) && out.write(bytes) && out.commit();
+        };
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+        QVERIFY(replace("a much longer report"));
+        QCOMPARE(readBytes(path), QByteArray("a much longer report"));
+        QCOMPARE(readBytes(spare), QByteArray("old"));
+        QCOMPARE(entries(), both);
+        QVERIFY(replace("second"));
+        QCOMPARE(readBytes(path), QByteArray("second"));
+        QCOMPARE(readBytes(spare), QByteArray("a much longer report"));
+        QVERIFY(replace("third"));
+        QCOMPARE(readBytes(path), QByteArray("third"));
+        QCOMPARE(readBytes(spare), QByteArray("second"));
+        QCOMPARE(entries(), both);
+
+        DurableFile lost;
+        QVERIFY(lost.open(path, DurableFile::Sync::NoOverSpare));
+        QVERIFY(lost.write("newer"));
+        QVERIFY(lost.finish());
+        QVERIFY(QFile::remove(lost.temporaryPath()));
+        QVERIFY(!lost.commit());
+        QVERIFY(!lost.status().ok());
+        QCOMPARE(readBytes(path), QByteArray("third"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+
+        // Without an old file the new one simply takes the name.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(replace("first of a new season"));
+        QCOMPARE(readBytes(path), QByteArray("first of a new season"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+
+        // A team deleted or renamed takes its report's spare with it.
+        QVERIFY(replace("fourth"));
+        QCOMPARE(entries(), both);
+        DurableFile::removeSpare(path);
+        QCOMPARE(entries(), QStringList{QStringLiteral("team.sts")});
+    }
+
+    // A spare that is another file's second name or a link to one is not written over: the
+    // report is made as a new file and the other file keeps its bytes.
+    void spareOfAnotherFileLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/team.sts");
+        const QString spare = DurableFile::spareFor(path);
+        const QString other = dir.path() + QStringLiteral("/notes.txt");
+        for (const bool symbolic : {false, true}) {
+            for (const QString &name : {path, other}) {
+                QFile f(name);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write("keep") == 4);
+            }
+            QFile::remove(spare);
+            QVERIFY(symbolic ? QFile::link(other, spare)
+                             : ::link(QFile::encodeName(other).constData(), QFile::encodeName(spare).constData()) == 0);
+            DurableFile out;
+            QVERIFY(out.open(path, DurableFile::Sync::NoOverSpare));
+            QVERIFY(out.write("report"));
+            QVERIFY(out.commit());
+            QCOMPARE(readBytes(path), QByteArray("report"));
+            QCOMPARE(readBytes(other), QByteArray("keep"));
+        }
+    }
+
+    // A spare that another program is writing (it holds it locked) is left to it: the report is
+    // made as a new file.
+    void busySpareLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/team.sts");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+        const int busy = ::open(QFile::encodeName(DurableFile::spareFor(path)).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        QVERIFY(busy >= 0 && ::flock(busy, LOCK_EX) == 0);
+        DurableFile out;
+        QVERIFY(out.open(path, DurableFile::Sync::NoOverSpare));
+        QVERIFY(out.write("new"));
+        QVERIFY(out.commit());
+        QCOMPARE(readBytes(path), QByteArray("new"));
+        QCOMPARE(readBytes(DurableFile::spareFor(path)), QByteArray());
+        ::close(busy);
     }
 
     // The old file's data is let go on a kept thread when one is idle: its name is gone as the

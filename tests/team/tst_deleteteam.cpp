@@ -33,6 +33,8 @@ QStringList sampleFolder()
           << "sample." + QString::number(TeamRecordLimit);
     names << "SAMPLE.GAM" << "sample.Def" << "sample.CAR" << "sample.CAK" << "sample.bak" << "sample.lud"
           << "sample.sts" << "sample.str";
+    // The hidden spare the report page file was last written in.
+    names << ".sample.sts.spare";
     names << "sample.g1" << "Sample.G12" << "sample.l1" << "SAMPLE.L2" << "sample.bks" << "sample.txt"
           << "sample.Rst" << "Sample.TM";
     names << NotTheTeams;

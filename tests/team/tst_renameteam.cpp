@@ -122,6 +122,10 @@ private slots:
     {
         TestApp t;
         put(t.dataFolder(), sampleFolder());
+        // The report page file takes the new name; the hidden spare it was last written in goes.
+        put(t.dataFolder(), {{"sample.sts", "the report\r\n"}, {".sample.sts.spare", "an older report\r\n"}});
+        Files renamed = renamedFolder(QStringLiteral("tigers"));
+        renamed.insert(QStringLiteral("tigers.sts"), "the report\r\n");
         openSample(t);
         t.prompts().answerInput(QStringLiteral("tigers"), QStringLiteral("Enter a New Team Filename"));
         QStringList shownTexts;
@@ -138,7 +142,7 @@ private slots:
         QCOMPARE(t.prompts().shown().first().title, QStringLiteral("Rename sample.tm"));
         QCOMPARE(shownTexts, (QStringList{"OK to Rename Team sample.tm", "From:", t.dataFolder() + "sample.tm", "To:",
                                           t.dataFolder() + "tigers.tm"}));
-        QCOMPARE(snapshot(t.dataFolder()), renamedFolder(QStringLiteral("tigers")));
+        QCOMPARE(snapshot(t.dataFolder()), renamed);
         QCOMPARE(teamNames(t), namesAfterRename(t, QStringLiteral("tigers.tm"), QStringLiteral("tigers.gam")));
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral("Renaming sample.tm to tigers.tm Complete"));
         QVERIFY(!progressShown(t));
