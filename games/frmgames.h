@@ -25,6 +25,7 @@
 class App;
 class QMdiSubWindow;
 class QMenuBar;
+struct PlayerGameLine;
 struct PlayerStatEntry;
 struct TeamState;
 
@@ -457,6 +458,8 @@ private:
     void recomputeTotals(int cell);
     // Empties both position boxes and shows roster line `line`'s own position in one of them.
     void showRosterPosition(int line);
+    // His stored line for the open game into the position boxes and the cells.
+    void showStoredLine(const PlayerGameLine &stored);
     // The player's stat file, or "" (with a message) when his roster entry names none.
     QString lineupPlayerFile(const QString &listText, int &line);
     // Puts the line-up selection back on the player whose line is shown, raising nothing.

@@ -1210,6 +1210,16 @@ void frmGames::restoreLineupSelection()
                                    : index);
 }
 
+void frmGames::showStoredLine(const PlayerGameLine &stored)
+{
+    // Fields the line lacks read as an unchosen position and a zero.
+    const int fields = stored.fieldsRead;
+    cmbPosition[0]->setText(fields >= 1 ? stored.offencePosition : QStringLiteral("Select Position"));
+    cmbPosition[1]->setText(fields >= 2 ? stored.defencePosition : QStringLiteral("Select Position"));
+    for (int k = 0; k < PlayerGameLine::CellCount; ++k)
+        lblAtbats[size_t(k)]->setCaption(k + 3 <= fields ? stored.cells.value(k) : QStringLiteral("0"));
+}
+
 void frmGames::lstOrder_Click()
 {
     ChangeFlags &flags = m_team.flags;
@@ -1283,12 +1293,7 @@ void frmGames::lstOrder_Click()
                                        QStringLiteral("on line 0 with ") + path,
                                    Mb::OK);
         if (stored) {
-            // Fields the line lacks read as an unchosen position and a zero.
-            const int fields = stored->fieldsRead;
-            cmbPosition[0]->setText(fields >= 1 ? stored->offencePosition : QStringLiteral("Select Position"));
-            cmbPosition[1]->setText(fields >= 2 ? stored->defencePosition : QStringLiteral("Select Position"));
-            for (int k = 0; k < PlayerGameLine::CellCount; ++k)
-                lblAtbats[size_t(k)]->setCaption(k + 3 <= fields ? stored->cells.value(k) : QStringLiteral("0"));
+            showStoredLine(*stored);
         } else {
             // A player without a line for this game starts from his roster position, never
             // from the boxes of the player shown before him.

@@ -743,6 +743,7 @@ frmGames::SaveEnd frmGames::savePlayerStep()
     bool agreed = false, retried = false, warned = false;
     std::optional<int> answer;
     PlayerStats written;
+    std::optional<PlayerGameLine> kept;
     for (;;) {
         std::optional<PlayerGameLine> stored;
         QVector<PlayerStatProblem> before;
@@ -790,12 +791,14 @@ frmGames::SaveEnd frmGames::savePlayerStep()
                     warnAboutStatFile(m_app, player, found.problems.at(i));
                 warned = true;
             }
-            if (*answer != Answer::Yes)
+            if (*answer != Answer::Yes) {
                 status = file.rewriteHeader(header, &written);
-            else if (removing)
+                kept = stored;
+            } else if (removing) {
                 status = file.removeGame(n, header, &written);
-            else
+            } else {
                 status = file.saveGame(n, fresh, header, &written);
+            }
             if (status)
                 break;
         }
@@ -812,6 +815,14 @@ frmGames::SaveEnd frmGames::savePlayerStep()
 
     // His season row, from the game lines the file now holds.
     rebuildSeasonRow(line, written.entries, deletedGameNumbers(m_team));
+
+    // No drops the change: the cells show his stored line again, so that what stands on the
+    // screen is what is stored and a later save of his does not store the declined figures.
+    if (*answer == Answer::No && kept) {
+        showStoredLine(*kept);
+        for (auto &box : txtAtBats)
+            box->setVisible(false);
+    }
 
     if (lstAddPlayers.Visible()) {
         cmdAddPlayer.setCaption(QStringLiteral("&Cancel"));

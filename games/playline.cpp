@@ -511,7 +511,9 @@ struct Builder {
                 break;
             case 2:
                 add(111, form == Alone ? 1 : 0.5);
-                add(112, p.defensiveYards);
+                // The worksheet logs the ground the offence lost (-7); sack yards are kept as
+                // the loss's size, as they are typed on the Defense page.
+                add(112, std::abs(p.defensiveYards));
                 add(form == Alone ? 101 : 102);
                 if (safety)
                     add(113, form == Alone ? 1 : 0.5);

@@ -327,6 +327,43 @@ private slots:
         QCOMPARE(w.PostLineResult, 2);
     }
 
+    // A sack in the log (the worksheet writes the ground lost, "Dyds = -8") adds its size to
+    // the sack yards the statistician typed on the Defense page, for one sacker and for two.
+    void importedSackAddsToTypedSackYards_data()
+    {
+        QTest::addColumn<QString>("sackers");
+        QTest::addColumn<double>("sacks");
+        QTest::newRow("alone") << "52 Andre Lyons" << 1.0;
+        QTest::newRow("shared") << "52 Andre Lyons:T2:24 Chris Nakamura" << 0.5;
+    }
+    void importedSackAddsToTypedSackYards()
+    {
+        QFETCH(QString, sackers);
+        QFETCH(double, sacks);
+        GameFixture f;
+        frmGames &w = openGame(f, 3);
+        w.lstOrder.userClick(int(items(w.lstOrder).indexOf(QStringLiteral("Andre Lyons"))));
+        w.imgToolbar_Click(2);
+        Label &sackYards = *w.lblAtbats[112];
+        sackYards.onMouseMove(0, 0, 10, 10);
+        sackYards.userClick();
+        QTest::keyClicks(w.txtAtBats[2]->widget(), QStringLiteral("6"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(storedCell(f, QStringLiteral("sample.6"), 3, 112), 6.0);
+        const double sacksBefore = storedCell(f, QStringLiteral("sample.6"), 3, 111);
+
+        writeFile(f.path(QStringLiteral("central.opp")),
+                  "Q2 @ 5:00 >3 & 8 >Pass >Sacked by:" + sackers.toLatin1() + ": Dyds = -8:Sacked:\r\n");
+        answerFileDialog(f.t, f.folder(), QStringLiteral("central.opp"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to add the stats of central.opp to game 3 vs Central?"));
+        w.mnuImport->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(storedCell(f, QStringLiteral("sample.6"), 3, 112), 14.0);
+        QCOMPARE(storedCell(f, QStringLiteral("sample.6"), 3, 111), sacksBefore + sacks);
+        if (sacks < 1)
+            QCOMPARE(storedCell(f, QStringLiteral("sample.7"), 3, 112), 8.0);
+    }
+
     // A result left by an earlier posting run does not carry into the import.
     void importStartsItsOwnPostingRun()
     {

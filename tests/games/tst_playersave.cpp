@@ -135,6 +135,55 @@ private slots:
         QCOMPARE(row.at(1), QStringLiteral(" 3"));
     }
 
+    // Figures typed and then declined at "OK TO SAVE" (No) leave the screen: the cells show his
+    // stored line again, so a later edit of his that is saved does not store them unasked.
+    // Cancel keeps them on the screen, still to be saved.
+    void declinedFiguresLeaveTheScreen_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no") << int(Answer::No) << "stored";
+        QTest::newRow("cancel") << int(Answer::Cancel) << "typed";
+    }
+    void declinedFiguresLeaveTheScreen()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, shown);
+        GameFixture f;
+        frmGames &w = openOnOrtiz(f, 2);
+        const PlayerGameLine before = PlayerGameLine::split(lineFor(ortizFile(f), 2));
+        const QString carries = before.cells.at(0);
+        w.imgToolbar_Click(0);
+        Label &cell = *w.lblAtbats[0];
+        cell.onMouseMove(0, 0, 10, 10);
+        cell.userClick();
+        QTest::keyClicks(w.txtAtBats[0]->widget(), QStringLiteral("97"));
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Save Player"));
+        f.t.prompts().answerMsg(answer, QStringLiteral("OK TO SAVE Darnell Ortiz Stats against 2:Northgate"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(PlayerGameLine::split(lineFor(ortizFile(f), 2)).cells.at(0), carries);
+        if (shown == QLatin1String("typed")) {
+            QCOMPARE(cell.Caption(), QStringLiteral("97"));
+            QCOMPARE(f.team().flags.PlayerStatsChangedFlag, QStringLiteral("Y"));
+            return;
+        }
+        QCOMPARE(cell.Caption(), carries);
+        QVERIFY(!w.txtAtBats[0]->Visible());
+
+        // His next edit, saved with Yes, stores that edit alone.
+        Label &longest = *w.lblAtbats[15];
+        longest.onMouseMove(0, 0, 10, 10);
+        longest.userClick();
+        QTest::keyClicks(w.txtAtBats[0]->widget(), QStringLiteral("61"));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE Darnell Ortiz Stats against 2:Northgate"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const PlayerGameLine after = PlayerGameLine::split(lineFor(ortizFile(f), 2));
+        QCOMPARE(after.cells.at(15), QStringLiteral("61"));
+        QCOMPARE(after.cells.at(0), carries);
+    }
+
     // A player marked "Delete" loses his pair for the game, and nothing is asked.
     void deleteRemovesThePair()
     {

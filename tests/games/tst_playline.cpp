@@ -316,11 +316,11 @@ private slots:
         row("opponents' recovery", "2 & 5 >Rush >Tackled by:55 Bob Jones:Fumble Recovery:33 Max Fry: Dyds = 2", 2, d,
             "Opponents [save]: +101 1 +109 1 / Opponents [save]: +107 1");
         row("sack alone, safety", "3 & 8 >Pass >Sacked by:55 Bob Jones: Dyds = -7:Safety", 0, d,
-            "55 Bob Jones [save] [pts 2]: +111 1 +112 -7 +101 1 +113 1");
+            "55 Bob Jones [save] [pts 2]: +111 1 +112 7 +101 1 +113 1");
         row("sack shared", "3 & 8 >Pass >Sacked by:55 Bob Jones:T2:90 Sam Poe: Dyds = -7", 0, d,
-            "55 Bob Jones [save]: +111 0.5 +112 -7 +102 1 / 90 Sam Poe [save]: +111 0.5 +112 -7 +102 1");
+            "55 Bob Jones [save]: +111 0.5 +112 7 +102 1 / 90 Sam Poe [save]: +111 0.5 +112 7 +102 1");
         row("opponents' shared sack", "3 & 8 >Pass >Sacked by:55 Bob Jones:T2:90 Sam Poe: Dyds = -7", 2, d,
-            "Opponents [save]: +111 0.5 +112 -7 +102 1");
+            "Opponents [save]: +111 0.5 +112 7 +102 1");
         row("missed tackles", "1 & 10 >Missed Tackle >Missed Tac:55 Bob Jones:T2:90 Sam Poe", 0, d,
             "55 Bob Jones [save]: +103 1 / 90 Sam Poe [save]: +103 1");
         row("opponents' break-up", "1 & 10 >Pass >BrokenUp by:55 Bob Jones:T2:90 Sam Poe", 2, d,
