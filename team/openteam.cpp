@@ -11,6 +11,7 @@
 #include "team/teamarchive.h"
 #include "team/teamfile.h"
 #include "team/teamfiles.h"
+#include "team/teamlock.h"
 #include "team/teamrecord.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
@@ -48,6 +49,25 @@ void openFailure(App &app, const QString &folder, const QString &fileName)
     app.prompts().msgBox(QStringLiteral("Problem or cannot locate file ") + folder + QLatin1Char(' ') + fileName +
                          QStringLiteral("\r\rPlease check disk and try again"));
     ChildWindow::close<frmTeamsOpen>(app);
+    if (const auto &lock = app.record<TeamState>().openLock)
+        lock->release();
+}
+
+// Takes the open-team lock of `stem`; false, after telling the user, while another run of the
+// program has that team open.
+bool lockTeam(App &app, TeamState &team, const QString &folder, const QString &name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    if (!team.openLock)
+        team.openLock = std::make_shared<TeamLock>();
+    if (team.openLock->take(folder, stem) != TeamLock::HeldElsewhere)
+        return true;
+    app.prompts().msgBox(FileNames::withSlash(folder) + name + QStringLiteral(" is open in another copy of ")
+                         + Prompts::programName()
+                         + QStringLiteral(".\r\rClose the team there first.  Open in both, each copy's saves would "
+                                          "write over what the other saved."));
+    return false;
 }
 
 void setTeamOpenState(App &app)
@@ -88,6 +108,13 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     // Told by the extension, in any letter case: "lionsbak.tm" is a team, "TEAM.AR" an archive.
     const bool backupCopy = name.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
 
+    // Unpacking an archive writes the team's files, so the team is claimed before it.
+    if (!lockTeam(app, team, dir, name)) {
+        fileName = name;
+        team.TeamFileName = name;
+        return;
+    }
+
     if (name.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
         QString archive = name, archiveFolder = dir, unpackedTeam;
         const bool goOn = UnarchiveTeam(app, archive, archiveFolder, &unpackedTeam);
@@ -96,9 +123,16 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
         // An archive renamed since it was written ("lions (1).ar" from a mail) opens the team
         // it holds, just unpacked, rather than a team of its new name that is not there.
         if (goOn && !unpackedTeam.isEmpty() && !FileNames::existsNoCase(dir, name)
-            && FileNames::existsNoCase(dir, unpackedTeam))
+            && FileNames::existsNoCase(dir, unpackedTeam)) {
             name = unpackedTeam;
+            if (!lockTeam(app, team, dir, name)) {
+                fileName = name;
+                team.TeamFileName = name;
+                return;
+            }
+        }
         if (!goOn) {
+            team.openLock->release();
             fileName = name;
             team.TeamFileName = name;
             return;
