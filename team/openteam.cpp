@@ -53,20 +53,21 @@ void openFailure(App &app, const QString &folder, const QString &fileName)
         lock->release();
 }
 
-// Takes the open-team lock of `stem`; false, after telling the user, while another run of the
-// program has that team open.
+void tellOpenElsewhere(App &app, const QString &folder, const QString &name, const QString &consequence)
+{
+    app.prompts().msgBox(FileNames::withSlash(folder) + name + QStringLiteral(" is open in another copy of ")
+                         + Prompts::programName() + QStringLiteral(".\r\rClose the team there first.  ") + consequence);
+}
+
+// Takes the open-team lock of `name`'s team; false, after telling the user, while another run
+// of the program has that team open.
 bool lockTeam(App &app, TeamState &team, const QString &folder, const QString &name)
 {
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    const QString stem = dot < 0 ? name : name.left(dot);
     if (!team.openLock)
         team.openLock = std::make_shared<TeamLock>();
-    if (team.openLock->take(folder, stem) != TeamLock::HeldElsewhere)
+    if (team.openLock->take(folder, stemOf(name)) != TeamLock::HeldElsewhere)
         return true;
-    app.prompts().msgBox(FileNames::withSlash(folder) + name + QStringLiteral(" is open in another copy of ")
-                         + Prompts::programName()
-                         + QStringLiteral(".\r\rClose the team there first.  Open in both, each copy's saves would "
-                                          "write over what the other saved."));
+    tellOpenElsewhere(app, folder, name, QStringLiteral("Open in both, each copy's saves would write over what the other saved."));
     return false;
 }
 
@@ -84,6 +85,14 @@ void setTeamOpenState(App &app)
 }
 
 } // namespace
+
+bool RefuseTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName, const QString &consequence)
+{
+    if (!TeamLock::heldElsewhere(folder, stemOf(fileName)))
+        return false;
+    tellOpenElsewhere(app, folder, fileName, consequence);
+    return true;
+}
 
 void OpenTeamFile(App &app, QString &fileName, QString &folder)
 {

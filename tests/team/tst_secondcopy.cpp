@@ -4,15 +4,17 @@
 #include "team/renameteam.h"
 #include "team/teamcommands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
 namespace {
 
-QString openElsewhereText(const QString &path)
+QString openElsewhereText(const QString &path,
+                          const QString &consequence = QStringLiteral("Open in both, each copy's saves would write "
+                                                                      "over what the other saved."))
 {
-    return path + QStringLiteral(" is open in another copy of Brindlecap.\r\rClose the team there first.  Open in "
-                                 "both, each copy's saves would write over what the other saved.");
+    return path + QStringLiteral(" is open in another copy of Brindlecap.\r\rClose the team there first.  ") + consequence;
 }
 
 // The user opens `path`: by File > Open Team, or by the File menu's "1:" item; `refused` when
@@ -86,6 +88,46 @@ private slots:
         placeEmptyTeam(first.dataFolder());
         openTeam(second, first.dataFolder() + "empty.tm", false);
         QVERIFY(TeamIsOpen(second.app()));
+        QVERIFY(TeamIsOpen(first.app()));
+    }
+
+    // The second copy's File > Backup Team > Restore from Backup, and File > Delete Team, on the
+    // team the first copy holds.
+    void filesOfTheTeamStayWhileTheOtherCopyHoldsIt_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("Restore from Backup") << true;
+        QTest::newRow("Delete Team") << false;
+    }
+    void filesOfTheTeamStayWhileTheOtherCopyHoldsIt()
+    {
+        QFETCH(bool, restore);
+        TestApp first;
+        openLions(first);
+        const QByteArray teamFile = readBytes(first.dataFolder() + "lions.tm");
+        const QByteArray careerFile = readBytes(first.dataFolder() + "lions.CAR");
+
+        TestApp second;
+        startUpInDataFolder(second);
+        team(second).DataFolder = first.dataFolder();
+        const QString path = first.dataFolder() + "lions.tm";
+        if (restore) {
+            const QString backup = second.launchFolder() + QStringLiteral("bk/");
+            placeLions(backup);
+            writeFile(backup + "lions.tm", "Lions|2025|1\r\n|||2\r\nOld Player|1||QB\r\n");
+            answerFileDialog(second, QDir::cleanPath(backup), QStringLiteral("lions.tm"));
+            second.prompts().answerMsg(Answer::OK, openElsewhereText(path, QStringLiteral("Restored beneath it, the "
+                                                                                          "restore would be written over at that copy's next save.")));
+            second.app().mainmenu().menuBackupA[3]->userClick();
+        } else {
+            answerFileDialog(second, first.dataFolder(), QStringLiteral("lions.tm"));
+            second.prompts().answerMsg(Answer::OK, openElsewhereText(path, QStringLiteral("Deleted beneath it, its "
+                                                                                          "files would be written again, in part, at that copy's next save.")));
+            second.app().mainmenu().menuDelete->userClick();
+        }
+        QCOMPARE(second.prompts().pending(), 0);
+        QCOMPARE(readBytes(first.dataFolder() + "lions.tm"), teamFile);
+        QCOMPARE(readBytes(first.dataFolder() + "lions.CAR"), careerFile);
         QVERIFY(TeamIsOpen(first.app()));
     }
 
