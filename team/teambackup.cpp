@@ -517,11 +517,11 @@ void restoreOnce(App &app)
                              QStringLiteral("Warning"));
         return;
     }
-    if (!replaceCheckPasses(app, team, target))
-        return;
     if (RefuseTeamOpenElsewhere(app, target, team.stem + QStringLiteral(".tm"),
                                 QStringLiteral("Restored beneath it, the restore would be written over at that "
                                                "copy's next save.")))
+        return;
+    if (!replaceCheckPasses(app, team, target))
         return;
 
     SetGeneralStatusLine(app, QStringLiteral("Copying Data from ") + team.folder + QStringLiteral(": Please Wait..."));

@@ -1,5 +1,6 @@
 #include "teamfixture.h"
 
+#include "shell/frmabout.h"
 #include "team/frmconfirmreplace.h"
 #include "team/renameteam.h"
 #include "team/teamcommands.h"
@@ -95,13 +96,14 @@ private slots:
     // team the first copy holds.
     void filesOfTheTeamStayWhileTheOtherCopyHoldsIt_data()
     {
-        QTest::addColumn<bool>("restore");
-        QTest::newRow("Restore from Backup") << true;
-        QTest::newRow("Delete Team") << false;
+        QTest::addColumn<int>("command");
+        QTest::newRow("File > Backup Team > Restore from Backup") << 0;
+        QTest::newRow("the start panel's Restore from Backup") << 1;
+        QTest::newRow("Delete Team") << 2;
     }
     void filesOfTheTeamStayWhileTheOtherCopyHoldsIt()
     {
-        QFETCH(bool, restore);
+        QFETCH(int, command);
         TestApp first;
         openLions(first);
         const QByteArray teamFile = readBytes(first.dataFolder() + "lions.tm");
@@ -111,14 +113,23 @@ private slots:
         startUpInDataFolder(second);
         team(second).DataFolder = first.dataFolder();
         const QString path = first.dataFolder() + "lions.tm";
-        if (restore) {
+        const QString restoredBeneath =
+            QStringLiteral("Restored beneath it, the restore would be written over at that copy's next save.");
+        if (command < 2) {
             const QString backup = second.launchFolder() + QStringLiteral("bk/");
             placeLions(backup);
             writeFile(backup + "lions.tm", "Lions|2025|1\r\n|||2\r\nOld Player|1||QB\r\n");
-            answerFileDialog(second, QDir::cleanPath(backup), QStringLiteral("lions.tm"));
-            second.prompts().answerMsg(Answer::OK, openElsewhereText(path, QStringLiteral("Restored beneath it, the "
-                                                                                          "restore would be written over at that copy's next save.")));
-            second.app().mainmenu().menuBackupA[3]->userClick();
+            if (command == 0) {
+                answerFileDialog(second, QDir::cleanPath(backup), QStringLiteral("lions.tm"));
+            } else {
+                second.prompts().answerOpen(backup + QStringLiteral("lions.tm"));
+                second.prompts().answerSave(path);
+            }
+            second.prompts().answerMsg(Answer::OK, openElsewhereText(path, restoredBeneath));
+            if (command == 0)
+                second.app().mainmenu().menuBackupA[3]->userClick();
+            else
+                second.app().window<frmAbout>().cmdRestore[0]->userClick();
         } else {
             answerFileDialog(second, first.dataFolder(), QStringLiteral("lions.tm"));
             second.prompts().answerMsg(Answer::OK, openElsewhereText(path, QStringLiteral("Deleted beneath it, its "
