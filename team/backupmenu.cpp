@@ -8,6 +8,7 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "team/openteam.h"
 #include "team/teambackup.h"
 #include "team/teamcommands.h"
 #include "team/teamstate.h"
@@ -186,6 +187,10 @@ void restoreIntoDataFolder(App &app)
                              QStringLiteral("Warning"));
         return;
     }
+    if (RefuseTeamOpenElsewhere(app, dataFolder, name,
+                                QStringLiteral("Restored beneath it, the restore would be written over at that "
+                                               "copy's next save.")))
+        return;
     if (FileNames::existsNoCase(dataFolder, name)
         && app.prompts().msgBox(FileNames::find(dataFolder, name)
                                     + QStringLiteral("  currently exists and will be overwritten \r\rOk to replace team ?"),

@@ -9,6 +9,7 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "team/openteam.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
 #include "team/teamstate.h"
@@ -21,6 +22,9 @@
 #include <QSet>
 
 namespace {
+
+const QString DeletedBeneath =
+    QStringLiteral("Deleted beneath it, its files would be written again, in part, at that copy's next save.");
 
 void finish(App &app)
 {
@@ -158,6 +162,10 @@ void DeleteTeamFiles(App &app)
         return;
     }
     team.DataFolder = folderOrLaunch(app, team.DataFolder);
+    if (RefuseTeamOpenElsewhere(app, team.DataFolder, team.TeamFileName, DeletedBeneath)) {
+        finish(app);
+        return;
+    }
     if (app.prompts().msgBox(QStringLiteral("OK to Delete Team ") + team.DataFolder + team.TeamFileName, Mb::OKCancel)
         != Answer::OK) {
         finish(app);
@@ -180,6 +188,11 @@ void DeleteTeam(App &app, int &answer, const QString &fileName, QString &folder)
         return;
     }
     folder = folderOrLaunch(app, folder);
+    if (RefuseTeamOpenElsewhere(app, folder, fileName, DeletedBeneath)) {
+        answer = Answer::Cancel;
+        finish(app);
+        return;
+    }
     answer = app.prompts().msgBox(QStringLiteral("Are you sure you want to DELETE the team file \r\r") + folder
                                       + fileName + QStringLiteral("\r\r along with all the player's data ?"),
                                   Mb::OKCancel, QStringLiteral("Confirm Delete"));

@@ -11,6 +11,7 @@
 #include "team/teamarchive.h"
 #include "team/teamfile.h"
 #include "team/teamfiles.h"
+#include "team/teamlock.h"
 #include "team/teamrecord.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
@@ -48,6 +49,26 @@ void openFailure(App &app, const QString &folder, const QString &fileName)
     app.prompts().msgBox(QStringLiteral("Problem or cannot locate file ") + folder + QLatin1Char(' ') + fileName +
                          QStringLiteral("\r\rPlease check disk and try again"));
     ChildWindow::close<frmTeamsOpen>(app);
+    if (const auto &lock = app.record<TeamState>().openLock)
+        lock->release();
+}
+
+void tellOpenElsewhere(App &app, const QString &folder, const QString &name, const QString &consequence)
+{
+    app.prompts().msgBox(FileNames::withSlash(folder) + name + QStringLiteral(" is open in another copy of ")
+                         + Prompts::programName() + QStringLiteral(".\r\rClose the team there first.  ") + consequence);
+}
+
+// Takes the open-team lock of `name`'s team; false, after telling the user, while another run
+// of the program has that team open.
+bool lockTeam(App &app, TeamState &team, const QString &folder, const QString &name)
+{
+    if (!team.openLock)
+        team.openLock = std::make_shared<TeamLock>();
+    if (team.openLock->take(folder, stemOf(name)) != TeamLock::HeldElsewhere)
+        return true;
+    tellOpenElsewhere(app, folder, name, QStringLiteral("Open in both, each copy's saves would write over what the other saved."));
+    return false;
 }
 
 void setTeamOpenState(App &app)
@@ -64,6 +85,14 @@ void setTeamOpenState(App &app)
 }
 
 } // namespace
+
+bool RefuseTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName, const QString &consequence)
+{
+    if (!TeamLock::heldElsewhere(folder, stemOf(fileName)))
+        return false;
+    tellOpenElsewhere(app, folder, fileName, consequence);
+    return true;
+}
 
 void OpenTeamFile(App &app, QString &fileName, QString &folder)
 {
@@ -88,6 +117,13 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     // Told by the extension, in any letter case: "lionsbak.tm" is a team, "TEAM.AR" an archive.
     const bool backupCopy = name.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
 
+    // Unpacking an archive writes the team's files, so the team is claimed before it.
+    if (!lockTeam(app, team, dir, name)) {
+        fileName = name;
+        team.TeamFileName = name;
+        return;
+    }
+
     if (name.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
         QString archive = name, archiveFolder = dir, unpackedTeam;
         const bool goOn = UnarchiveTeam(app, archive, archiveFolder, &unpackedTeam);
@@ -96,9 +132,16 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
         // An archive renamed since it was written ("lions (1).ar" from a mail) opens the team
         // it holds, just unpacked, rather than a team of its new name that is not there.
         if (goOn && !unpackedTeam.isEmpty() && !FileNames::existsNoCase(dir, name)
-            && FileNames::existsNoCase(dir, unpackedTeam))
+            && FileNames::existsNoCase(dir, unpackedTeam)) {
             name = unpackedTeam;
+            if (!lockTeam(app, team, dir, name)) {
+                fileName = name;
+                team.TeamFileName = name;
+                return;
+            }
+        }
         if (!goOn) {
+            team.openLock->release();
             fileName = name;
             team.TeamFileName = name;
             return;

@@ -10,3 +10,7 @@ class App;
 // is a full path and is split here; on return the folder ends in "/". Failures are shown in a
 // message box and leave no team open.
 void OpenTeamFile(App &app, QString &fileName, QString &folder);
+
+// When another run of the program has the team `fileName` in `folder` open, tells the user,
+// adding `consequence` (what doing it anyway would do), and returns true.
+bool RefuseTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName, const QString &consequence);

@@ -12,6 +12,7 @@
 #include "team/frmconfirmreplace.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
+#include "team/teamlock.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 #include "platform/waitpointer.h"
@@ -309,6 +310,9 @@ void renameTeam(App &app)
         fail();
         return;
     }
+    // The lock against another run of the program follows the team to its new name.
+    if (team.openLock)
+        team.openLock->take(folder, newStem);
     const QString done = QStringLiteral("Renaming ") + oldName + QStringLiteral(" to ") + newName;
     ShowProgress(app, 100, 0, done + QStringLiteral(" complete"));
     app.prompts().msgBox(QStringLiteral("Rename Complete!"), Mb::OK | Mb::Information);

@@ -15,6 +15,7 @@
 #include "shell/startpanelsettings.h"
 #include "team/backupcounter.h"
 #include "team/frmconfirmreplace.h"
+#include "team/openteam.h"
 #include "team/teamfamily.h"
 #include "team/teamfile.h"
 #include "team/teamstate.h"
@@ -516,6 +517,10 @@ void restoreOnce(App &app)
                              QStringLiteral("Warning"));
         return;
     }
+    if (RefuseTeamOpenElsewhere(app, target, team.stem + QStringLiteral(".tm"),
+                                QStringLiteral("Restored beneath it, the restore would be written over at that "
+                                               "copy's next save.")))
+        return;
     if (!replaceCheckPasses(app, team, target))
         return;
 

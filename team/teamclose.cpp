@@ -17,6 +17,7 @@
 #include "team/saveteam.h"
 #include "team/teamfiles.h"
 #include "team/teamimportport.h"
+#include "team/teamlock.h"
 #include "team/teamstate.h"
 
 namespace {
@@ -212,6 +213,9 @@ bool CloseTeam(App &app)
     // A team that never finished opening has nothing to remind of.
     if (teamWasOpen)
         backupReminder(app, team.DataFolder, team.TeamStem);
+    // Another run of the program may open the team from now on.
+    if (team.openLock)
+        team.openLock->release();
 
     if (StartPanelSettings::ShowStartPanel(app.settings()))
         ShowMainMenuPanel(app, 0);

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <memory>
+
+class TeamLock;
 
 // The open team in memory: parallel arrays indexed by team line, 0 to the record limit.
 // Line 1 is the team's header, line 2 the field line-ups, lines 3 and on the players;
@@ -63,6 +66,9 @@ struct TeamState {
     QString AddPlayerMode;
     // True from the open until the team window closes the team.
     bool teamOpen = false;
+    // Held from the open until the close, so that another run of the program does not open
+    // the team as well (TeamLock).
+    std::shared_ptr<TeamLock> openLock;
     // Raised each time New Team has created a team and opened it: a caller that presses the New
     // Team button learns from it whether the command made a team.
     int newTeamsOpened = 0;
