@@ -21,13 +21,20 @@ private slots:
     void threadsKeptForTheNextJobs()
     {
         std::mutex mutex;
+        std::condition_variable allThere;
         std::vector<pid_t> seen[2]; // the system's numbers for the threads, never reused so soon
         for (auto &ids : seen) {
             OrderedJobs jobs(60, 6, 3, [&](int, int, int worker) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                const std::lock_guard<std::mutex> lock(mutex);
+                std::unique_lock<std::mutex> lock(mutex);
                 if (worker < 3 && std::find(ids.begin(), ids.end(), ::gettid()) == ids.end())
                     ids.push_back(::gettid());
+                // The first set waits (a while at most) until each of the three threads has run
+                // a job, so that a thread slow to start on a busy machine is seen there too.
+                if (&ids == &seen[0] && worker < 3) {
+                    allThere.notify_all();
+                    allThere.wait_for(lock, std::chrono::seconds(5), [&] { return ids.size() >= 3; });
+                }
             });
             for (int job = 0; job < 60; ++job) {
                 jobs.take(job);
