@@ -21,8 +21,8 @@ QString uniformNumber(const QString &rosterInfo)
     return fields.size() >= 4 ? fields[3] : QString();
 }
 
-// A caption is placed by the box's alignment, with its top at the box's top.
-void printCaption(PrintSurface &surface, const LineupFieldBox &box, double left, double top, double scaleX)
+// A caption is placed by the box's alignment; the result is its left end.
+double captionLeft(const PrintSurface &surface, const LineupFieldBox &box, double left, double scaleX)
 {
     const double width = surface.TextWidth(box.caption);
     double x = left;
@@ -34,9 +34,7 @@ void printCaption(PrintSurface &surface, const LineupFieldBox &box, double left,
     // its box runs past the end away from its symbol, not over the symbol and the field beside it.
     if (box.byRightEdge)
         x = std::min(x, left + box.width * scaleX - width);
-    surface.setCurrentX(x);
-    surface.setCurrentY(top);
-    surface.Print(box.caption);
+    return x;
 }
 
 void printCentredLine(PrintSurface &surface, const QString &line, double centre, double &y)
@@ -209,8 +207,12 @@ void drawLineupDiagram(PrintSurface &surface, const LineupFieldView &view, const
         surface.setFillStyle(PrintSurface::FillTransparent);
         const double bx = l + box.left * sx;
         const double by = t + box.top * sy;
+        // The printed caption is wider beside its field than the box on the screen: a long name
+        // that would run past the diagram's outline is moved in, its symbol with it.
+        const double x = captionLeft(surface, box, bx, sx);
+        const double inside = qBound(l, x, qMax(l, l + w - surface.TextWidth(box.caption)));
         if (box.symbolVisible) {
-            const double cx = l + (box.symbolLeft + box.symbolWidth / 2) * sx;
+            const double cx = l + (box.symbolLeft + box.symbolWidth / 2) * sx + (inside - x);
             const double cy = t + (box.symbolTop + box.symbolHeight / 2) * sy;
             surface.Circle(cx, cy, w / 100, QColor(Qt::black));
             surface.setFontSize(diagramFontSize - 4);
@@ -219,7 +221,9 @@ void drawLineupDiagram(PrintSurface &surface, const LineupFieldView &view, const
             surface.Print(mark);
             surface.setFontSize(diagramFontSize);
         }
-        printCaption(surface, box, bx, by, sx);
+        surface.setCurrentX(inside);
+        surface.setCurrentY(by);
+        surface.Print(box.caption);
     }
 
     if (betweenPositionsAndNote)

@@ -374,8 +374,11 @@ private slots:
         const double sx = WorkedCell.width / view.fieldWidth;
         QVERIFY2(textWidth > box.width * sx, "the caption is wider in print than its box");
         if (box.byRightEdge) {
-            // The recorder writes places to hundredths.
-            QVERIFY(qAbs(x + textWidth - (box.left + box.width) * sx) < 0.01);
+            // The recorder writes places to hundredths. A caption that would start left of the
+            // diagram's outline starts on it instead, still clear of its circle.
+            const double expected = qMax(WorkedCell.left, (box.left + box.width) * sx - textWidth);
+            QVERIFY(qAbs(x - expected) < 0.01);
+            QVERIFY(x >= WorkedCell.left);
             QVERIFY2(x + textWidth < cx - r, qPrintable(texts[0] + QLatin1Char(' ') + circles[0]));
         } else {
             QVERIFY(qAbs(x - box.left * sx) < 0.01);

@@ -741,14 +741,21 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<double>("fontSize"); // 0: the design font
         QTest::addColumn<bool>("enlarged");   // the team window made larger than its design size
-        QTest::newRow("offence halfback") << false << 13 << 0.0 << false;
-        QTest::newRow("offence end") << false << 6 << 0.0 << false;
-        QTest::newRow("free safety") << true << 13 << 0.0 << false;
-        QTest::newRow("free safety, large font") << true << 13 << 14.0 << false;
-        QTest::newRow("free safety, large font, large window") << true << 13 << 14.0 << true;
-        QTest::newRow("nose guard") << true << 0 << 0.0 << false;
-        QTest::newRow("nose guard, large font") << true << 0 << 14.0 << false;
-        QTest::newRow("nose guard, large window") << true << 0 << 0.0 << true;
+        QTest::addColumn<int>("numberUp");    // the "Diagrams Per Page" option printed with
+        QTest::newRow("offence halfback") << false << 13 << 0.0 << false << 0;
+        QTest::newRow("offence end") << false << 6 << 0.0 << false << 0;
+        QTest::newRow("free safety") << true << 13 << 0.0 << false << 0;
+        QTest::newRow("free safety, large font") << true << 13 << 14.0 << false << 0;
+        QTest::newRow("free safety, large font, large window") << true << 13 << 14.0 << true << 0;
+        QTest::newRow("nose guard") << true << 0 << 0.0 << false << 0;
+        QTest::newRow("nose guard, large font") << true << 0 << 14.0 << false << 0;
+        QTest::newRow("nose guard, large window") << true << 0 << 0.0 << true << 0;
+        // Six to a sheet the diagram's font is large beside its field.
+        QTest::newRow("offence halfback, 2x3") << false << 13 << 0.0 << false << 5;
+        QTest::newRow("offence end, 2x3") << false << 6 << 0.0 << false << 5;
+        QTest::newRow("free safety, 2x3") << true << 13 << 0.0 << false << 5;
+        QTest::newRow("nose guard, 2x3") << true << 0 << 0.0 << false << 5;
+        QTest::newRow("offence halfback, 3x3") << false << 13 << 0.0 << false << 8;
     }
     void longNamesStayOnTheField()
     {
@@ -756,6 +763,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(double, fontSize);
         QFETCH(bool, enlarged);
+        QFETCH(int, numberUp);
         const QString name = QStringLiteral("Christopher Montgomery-Worthin");
         LineupFixture f(true, {PlayerLine(name, QStringLiteral("1"), QString(), QStringLiteral("~~QB~99"))});
         if (enlarged) {
@@ -800,25 +808,32 @@ private slots:
         else if (fontSize == 0 && !enlarged)
             QCOMPARE(box.Left(), own.place);
 
-        // Printed, the name starts inside the field's outline.
+        // Printed, the whole name stands inside the field's outline.
         f.dropPlayer(0, position);
-        f.onDialog([](frmLineup &d) {
+        f.onDialog([numberUp](frmLineup &d) {
             d.lblTabs[1]->userClick();
-            d.optNumberUp[0]->userClick();
+            d.optNumberUp[size_t(numberUp)]->userClick();
             d.cmdOk[0]->userClick();
         });
         f.view->pctLineUp_Click(0);
         QCOMPARE(f.printer->documentsEnded(), 1);
-        double outlineLeft = 1e9, nameLeft = -1;
-        const QRegularExpression line(QStringLiteral("^LINE ([-0-9.]+),"));
-        const QRegularExpression text(QStringLiteral("^TEXT ([-0-9.]+),[-0-9.]+ \"99 "));
+        double outlineLeft = 1e9, outlineRight = -1e9, nameLeft = -1, nameRight = -1;
+        const QRegularExpression line(QStringLiteral("^LINE ([-0-9.]+),[-0-9.]+ ([-0-9.]+),.*#010000"));
+        const QRegularExpression text(QStringLiteral("^TEXT ([-0-9.]+),[-0-9.]+ \"(99 [^\"]*)\" .+? ([0-9.]+)( B)?( |$)"));
         for (const QString &drawn : f.printer->pages().first().lines) {
-            if (const auto m = line.match(drawn); m.hasMatch())
-                outlineLeft = qMin(outlineLeft, m.captured(1).toDouble());
-            if (const auto m = text.match(drawn); m.hasMatch())
+            if (const auto m = line.match(drawn); m.hasMatch()) {
+                outlineLeft = std::min({outlineLeft, m.captured(1).toDouble(), m.captured(2).toDouble()});
+                outlineRight = std::max({outlineRight, m.captured(1).toDouble(), m.captured(2).toDouble()});
+            }
+            if (const auto m = text.match(drawn); m.hasMatch()) {
                 nameLeft = m.captured(1).toDouble();
+                // The recording printer's characters are ten units per point wide, eleven bold.
+                nameRight = nameLeft + m.captured(2).size() * m.captured(3).toDouble() * (m.captured(4).isEmpty() ? 10 : 11);
+            }
         }
+        QVERIFY(nameRight > nameLeft);
         QVERIFY2(nameLeft >= outlineLeft, qPrintable(QStringLiteral("%1 < %2").arg(nameLeft).arg(outlineLeft)));
+        QVERIFY2(nameRight <= outlineRight, qPrintable(QStringLiteral("%1 > %2").arg(nameRight).arg(outlineRight)));
     }
 
     // Six diagrams two across and three down on A4 with a 2" top margin: the third row is drawn
