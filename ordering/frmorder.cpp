@@ -205,6 +205,11 @@ void frmOrder::build()
     const int order[3] = {0, 2, 1};
     for (int k = 0; k < 3; ++k)
         chkPlayer[size_t(order[k])]->Move(180, 240 + k * 240, FieldWidth - 360, 240);
+    // The first edition is chosen until order.inf names another, so the form never prices an
+    // order of no edition at all.
+    chkPlayer[0]->setValueQuiet(true);
+    m_unitCents = OrderPrice::unitPriceCents(0);
+    lblPrice.setCaption(OrderPrice::formatDollars(m_unitCents));
     y += 1020 + 90;
 
     Image2.Move(FieldLeft, y, 4650 - 150, 570);

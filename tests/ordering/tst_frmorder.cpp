@@ -240,6 +240,33 @@ private slots:
         again.unload();
     }
 
+    // An order.inf whose edition line names none of the three (edited by hand, or damaged)
+    // leaves the first edition chosen at its price, as without the file, and Print sends it.
+    void unknownEditionInTheFile_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("seven") << "7";
+        QTest::newRow("empty") << "";
+        QTest::newRow("word") << "Coach";
+    }
+    void unknownEditionInTheFile()
+    {
+        QFETCH(QString, line);
+        OrderFixture f;
+        QStringList lines = QString::fromLatin1(readBytes(QStringLiteral(TEST_DATA_DIR "/customer.inf")))
+                                .split(QStringLiteral("\r\n"));
+        lines[8] = line;
+        writeFile(f.orderFile(), lines.join(QStringLiteral("\r\n")).toLatin1());
+        frmOrder &w = f.form();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Smith, \"Coach\" Bob"));
+        QVERIFY(w.chkPlayer[0]->Value() && !w.chkPlayer[1]->Value() && !w.chkPlayer[2]->Value());
+        QCOMPARE(w.lblPrice.Caption(), QStringLiteral("$69.95"));
+        QCOMPARE(OrderFixture::amounts(w), (QStringList{"%0", "$69.95", "$0.00", "$6.00", "$4.19", "$80.14"}));
+        QCOMPARE(w.orderSheet().edition, w.chkPlayer[0]->Caption());
+        w.unload();
+        QCOMPARE(f.fileLines().value(8), QStringLiteral("1"));
+    }
+
     // The form's own support message.
     void supportLine()
     {
