@@ -240,6 +240,39 @@ private slots:
         again.unload();
     }
 
+    // The arrow keys on the edition the Enter chain leads to choose the next edition down the
+    // frame (by rising price) or back up, round at the ends, and the price follows; Enter then
+    // goes on to the quantity.
+    void arrowsChooseTheEdition()
+    {
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Combo1.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.chkPlayer[0]->widget());
+        const struct {
+            Qt::Key key;
+            int edition;
+            const char *price;
+        } steps[] = {{Qt::Key_Down, 2, "$129.95"}, {Qt::Key_Down, 1, "$169.95"}, {Qt::Key_Down, 0, "$69.95"},
+                     {Qt::Key_Up, 1, "$169.95"},   {Qt::Key_Left, 2, "$129.95"}, {Qt::Key_Right, 1, "$169.95"}};
+        for (const auto &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(QApplication::focusWidget(), w.chkPlayer[size_t(step.edition)]->widget());
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(w.chkPlayer[size_t(k)]->Value(), k == step.edition);
+            QCOMPARE(w.lblPrice.Caption(), QLatin1String(step.price));
+        }
+        QCOMPARE(w.lblTotal.Caption(), QStringLiteral("$175.95"));
+        QVERIFY(w.Check3D1[9]->Value() == CheckBox::Checked && w.Check3D1[8]->Value() == CheckBox::Unchecked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtQuantity.widget());
+        w.unload();
+        QCOMPARE(f.fileLines().value(8), QStringLiteral("2"));
+    }
+
     // An order.inf whose edition line names none of the three (edited by hand, or damaged)
     // leaves the first edition chosen at its price, as without the file, and Print sends it.
     void unknownEditionInTheFile_data()
