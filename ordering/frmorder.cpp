@@ -210,6 +210,7 @@ void frmOrder::build()
     chkPlayer[0]->setValueQuiet(true);
     m_unitCents = OrderPrice::unitPriceCents(0);
     lblPrice.setCaption(OrderPrice::formatDollars(m_unitCents));
+    editionTabStop();
     y += 1020 + 90;
 
     Image2.Move(FieldLeft, y, 4650 - 150, 570);
@@ -367,8 +368,8 @@ void frmOrder::wire()
 
     // Tab follows the Enter chain, then the price panel and the buttons.
     QWidget *chain[] = {txtName.widget(), txtAddress.widget(), txtCity.widget(), txtState.widget(),
-                        txtZip.widget(), txtPhone.widget(), Combo1.widget(), chkPlayer[0]->widget(),
-                        txtQuantity.widget(), cmdPrint.widget(), cmdCancel.widget(), cmdComments.widget(),
+                        txtZip.widget(), txtPhone.widget(), Combo1.widget(), chkPlayer[0]->widget(), chkPlayer[2]->widget(),
+                        chkPlayer[1]->widget(), txtQuantity.widget(), cmdPrint.widget(), cmdCancel.widget(), cmdComments.widget(),
                         cmdSupportLine.widget(), Check3D1[0]->widget(), Text1.widget()};
     setTabChain(chain);
 }
@@ -578,9 +579,20 @@ void frmOrder::txtState_KeyPress(int &keyAscii)
     keyAscii = code;
 }
 
+void frmOrder::editionTabStop()
+{
+    // The editions are one stop of the Tab key, the chosen one, as an option group is on any
+    // desktop: Tab from it goes on to the quantity, not through the other editions into the
+    // feature ticks; the arrow keys go from edition to edition.
+    const OptionButton *chosen = editionGroup.chosen();
+    for (const auto &option : chkPlayer)
+        option->widget()->setFocusPolicy(option.get() == chosen || !chosen ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void frmOrder::chkPlayer_Click(int index)
 {
     m_unitCents = OrderPrice::unitPriceCents(index);
+    editionTabStop();
     showFeatureTicks();
     lblPrice.setCaption(OrderPrice::formatDollars(m_unitCents));
     txtQuantity_Change();

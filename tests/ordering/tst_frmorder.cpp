@@ -273,6 +273,39 @@ private slots:
         QCOMPARE(f.fileLines().value(8), QStringLiteral("2"));
     }
 
+    // The editions are one Tab stop, the chosen one: an edition clicked with the mouse and then
+    // Tab go on to the quantity (not into the feature ticks and their message), and Tab from
+    // the play level and Shift+Tab from the quantity come back to the edition chosen.
+    void tabStopsAtTheChosenEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+    }
+    void tabStopsAtTheChosenEdition()
+    {
+        QFETCH(int, edition);
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget *option = w.chkPlayer[size_t(edition)]->widget();
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        QVERIFY(w.chkPlayer[size_t(edition)]->Value());
+        QCOMPARE(QApplication::focusWidget(), option);
+        QTest::keyClick(option, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.txtQuantity.widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), option);
+        w.Combo1.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), option);
+        QCOMPARE(f.t.prompts().shown().size(), 0);
+        QCOMPARE(w.txtName.Text(), QString());
+        w.unload();
+    }
+
     // An order.inf whose edition line names none of the three (edited by hand, or damaged)
     // leaves the first edition chosen at its price, as without the file, and Print sends it.
     void unknownEditionInTheFile_data()
