@@ -205,6 +205,12 @@ void frmOrder::build()
     const int order[3] = {0, 2, 1};
     for (int k = 0; k < 3; ++k)
         chkPlayer[size_t(order[k])]->Move(180, 240 + k * 240, FieldWidth - 360, 240);
+    // The first edition is chosen until order.inf names another, so the form never prices an
+    // order of no edition at all.
+    chkPlayer[0]->setValueQuiet(true);
+    m_unitCents = OrderPrice::unitPriceCents(0);
+    lblPrice.setCaption(OrderPrice::formatDollars(m_unitCents));
+    editionTabStop();
     y += 1020 + 90;
 
     Image2.Move(FieldLeft, y, 4650 - 150, 570);
@@ -362,8 +368,8 @@ void frmOrder::wire()
 
     // Tab follows the Enter chain, then the price panel and the buttons.
     QWidget *chain[] = {txtName.widget(), txtAddress.widget(), txtCity.widget(), txtState.widget(),
-                        txtZip.widget(), txtPhone.widget(), Combo1.widget(), chkPlayer[0]->widget(),
-                        txtQuantity.widget(), cmdPrint.widget(), cmdCancel.widget(), cmdComments.widget(),
+                        txtZip.widget(), txtPhone.widget(), Combo1.widget(), chkPlayer[0]->widget(), chkPlayer[2]->widget(),
+                        chkPlayer[1]->widget(), txtQuantity.widget(), cmdPrint.widget(), cmdCancel.widget(), cmdComments.widget(),
                         cmdSupportLine.widget(), Check3D1[0]->widget(), Text1.widget()};
     setTabChain(chain);
 }
@@ -573,9 +579,20 @@ void frmOrder::txtState_KeyPress(int &keyAscii)
     keyAscii = code;
 }
 
+void frmOrder::editionTabStop()
+{
+    // The editions are one stop of the Tab key, the chosen one, as an option group is on any
+    // desktop: Tab from it goes on to the quantity, not through the other editions into the
+    // feature ticks; the arrow keys go from edition to edition.
+    const OptionButton *chosen = editionGroup.chosen();
+    for (const auto &option : chkPlayer)
+        option->widget()->setFocusPolicy(option.get() == chosen || !chosen ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void frmOrder::chkPlayer_Click(int index)
 {
     m_unitCents = OrderPrice::unitPriceCents(index);
+    editionTabStop();
     showFeatureTicks();
     lblPrice.setCaption(OrderPrice::formatDollars(m_unitCents));
     txtQuantity_Change();

@@ -124,6 +124,8 @@ private:
     void noPrinterInstructions();
     // The feature ticks of the chosen edition.
     void showFeatureTicks();
+    // Only the chosen edition takes the focus from the Tab key.
+    void editionTabStop();
     bool quantityComputed() const;
 
     // A caption over a field, and the sunken well the field sits in.

@@ -38,6 +38,7 @@ protected:
 private:
     friend class OptionGroup;
     void show();
+    bool stepWithArrow(bool forward);
 
     QRadioButton *m_button;
     OptionGroup *m_group;

@@ -240,6 +240,99 @@ private slots:
         again.unload();
     }
 
+    // The arrow keys on the edition the Enter chain leads to choose the next edition down the
+    // frame (by rising price) or back up, round at the ends, and the price follows; Enter then
+    // goes on to the quantity.
+    void arrowsChooseTheEdition()
+    {
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Combo1.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.chkPlayer[0]->widget());
+        const struct {
+            Qt::Key key;
+            int edition;
+            const char *price;
+        } steps[] = {{Qt::Key_Down, 2, "$129.95"}, {Qt::Key_Down, 1, "$169.95"}, {Qt::Key_Down, 0, "$69.95"},
+                     {Qt::Key_Up, 1, "$169.95"},   {Qt::Key_Left, 2, "$129.95"}, {Qt::Key_Right, 1, "$169.95"}};
+        for (const auto &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(QApplication::focusWidget(), w.chkPlayer[size_t(step.edition)]->widget());
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(w.chkPlayer[size_t(k)]->Value(), k == step.edition);
+            QCOMPARE(w.lblPrice.Caption(), QLatin1String(step.price));
+        }
+        QCOMPARE(w.lblTotal.Caption(), QStringLiteral("$175.95"));
+        QVERIFY(w.Check3D1[9]->Value() == CheckBox::Checked && w.Check3D1[8]->Value() == CheckBox::Unchecked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtQuantity.widget());
+        w.unload();
+        QCOMPARE(f.fileLines().value(8), QStringLiteral("2"));
+    }
+
+    // The editions are one Tab stop, the chosen one: an edition clicked with the mouse and then
+    // Tab go on to the quantity (not into the feature ticks and their message), and Tab from
+    // the play level and Shift+Tab from the quantity come back to the edition chosen.
+    void tabStopsAtTheChosenEdition_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("first") << 0;
+        QTest::newRow("second") << 1;
+        QTest::newRow("third") << 2;
+    }
+    void tabStopsAtTheChosenEdition()
+    {
+        QFETCH(int, edition);
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget *option = w.chkPlayer[size_t(edition)]->widget();
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        QVERIFY(w.chkPlayer[size_t(edition)]->Value());
+        QCOMPARE(QApplication::focusWidget(), option);
+        QTest::keyClick(option, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.txtQuantity.widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), option);
+        w.Combo1.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), option);
+        QCOMPARE(f.t.prompts().shown().size(), 0);
+        QCOMPARE(w.txtName.Text(), QString());
+        w.unload();
+    }
+
+    // An order.inf whose edition line names none of the three (edited by hand, or damaged)
+    // leaves the first edition chosen at its price, as without the file, and Print sends it.
+    void unknownEditionInTheFile_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("seven") << "7";
+        QTest::newRow("empty") << "";
+        QTest::newRow("word") << "Coach";
+    }
+    void unknownEditionInTheFile()
+    {
+        QFETCH(QString, line);
+        OrderFixture f;
+        QStringList lines = QString::fromLatin1(readBytes(QStringLiteral(TEST_DATA_DIR "/customer.inf")))
+                                .split(QStringLiteral("\r\n"));
+        lines[8] = line;
+        writeFile(f.orderFile(), lines.join(QStringLiteral("\r\n")).toLatin1());
+        frmOrder &w = f.form();
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Smith, \"Coach\" Bob"));
+        QVERIFY(w.chkPlayer[0]->Value() && !w.chkPlayer[1]->Value() && !w.chkPlayer[2]->Value());
+        QCOMPARE(w.lblPrice.Caption(), QStringLiteral("$69.95"));
+        QCOMPARE(OrderFixture::amounts(w), (QStringList{"%0", "$69.95", "$0.00", "$6.00", "$4.19", "$80.14"}));
+        QCOMPARE(w.orderSheet().edition, w.chkPlayer[0]->Caption());
+        w.unload();
+        QCOMPARE(f.fileLines().value(8), QStringLiteral("1"));
+    }
+
     // The form's own support message.
     void supportLine()
     {
