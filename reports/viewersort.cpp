@@ -90,9 +90,13 @@ bool ViewerSort::ignoresMinimums(const QString &heading)
 
 bool ViewerSort::isMinimumItem(int minimum, const QString &item)
 {
+    // Minimum 1 counts rush attempts, the "Carries" column; minimum 2 pass attempts, the
+    // passer's "Pass" ("Passes Thrown" with full headings). Columns headed "AB" and "IP" still
+    // count, for report files headed so.
     if (minimum == 0)
-        return item == QLatin1String("AB") || item == QLatin1String("At bat");
-    return item == QLatin1String("IP") || item == QLatin1String("Innings Pitched");
+        return item == QLatin1String("Carries") || item == QLatin1String("AB") || item == QLatin1String("At bat");
+    return item == QLatin1String("Pass") || item == QLatin1String("Passes Thrown") || item == QLatin1String("IP")
+        || item == QLatin1String("Innings Pitched");
 }
 
 ViewerSort::Key ViewerSort::keyOf(const GridModel &grid, int row, int column, bool dateColumn, QString &text) const

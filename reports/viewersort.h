@@ -39,7 +39,8 @@ public:
     static bool ascending(const QString &heading, bool ascendingChecked);
     // Whether a heading is "Player", "*Player" or "GAME": no minimum applies to its sort.
     static bool ignoresMinimums(const QString &heading);
-    // Whether a sort-list item names minimum 1's column ("AB", "At bat") or minimum 2's ("IP",
+    // Whether a sort-list item names minimum 1's column (the rush attempts, "Carries"; also "AB",
+    // "At bat") or minimum 2's (the pass attempts, "Pass" or "Passes Thrown"; also "IP",
     // "Innings Pitched").
     static bool isMinimumItem(int minimum, const QString &item);
     // Whether a row name is a totals row, which sums the rows above it: "Total for Team ",

@@ -1,3 +1,4 @@
+#include "printing/pagesetuprecord.h"
 #include "reports/frmlistbox.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
@@ -36,6 +37,23 @@ QStringList cellsOf(const GridModel &g)
         rows << cells.join(QLatin1Char('\t'));
     }
     return rows;
+}
+
+// The first word of every player's name on the page, in order, down to the blank row.
+QString playerOrder(const GridModel &g)
+{
+    QStringList names;
+    for (int r = 1; r < g.rows() && !g.textMatrix(r, 0).trimmed().isEmpty(); ++r)
+        names << g.textMatrix(r, 0).section(QLatin1Char(' '), 0, 0);
+    return names.join(QLatin1Char(' '));
+}
+
+int columnHeaded(const GridModel &g, const QStringList &headings)
+{
+    for (int c = 1; c < g.cols(); ++c)
+        if (headings.contains(g.textMatrix(0, c)))
+            return c;
+    return -1;
 }
 
 } // namespace
@@ -94,6 +112,56 @@ private slots:
         answerFileDialog(t, t.dataFolder(), QStringLiteral("again.sts"));
         w->mnuSave_Click(2);
         QCOMPARE(readBytes(t.dataFolder() + QStringLiteral("again.sts")), bytes);
+    }
+
+    // The sample season: Marcus Bell passed 58 times and ran 6, Darnell Ortiz ran 62 times and
+    // passed none, the receivers did neither.
+    void theSortMinimumsHoldPlayersBelowTheirAttempts_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QStringList>("sortBy");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("heldBelow");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("rush attempts, sorted by passes")
+            << 0 << QStringList{QStringLiteral("Pass"), QStringLiteral("Passes Thrown")}
+            << QStringLiteral("Marcus Darnell Kevin Tyler") << QStringLiteral("Darnell Marcus Kevin Tyler")
+            << QStringLiteral("Stat Viewer: Minimum Rush Attempts = 10");
+        QTest::newRow("pass attempts, sorted by carries")
+            << 1 << QStringList{QStringLiteral("Carries")} << QStringLiteral("Darnell Marcus Kevin Tyler")
+            << QStringLiteral("Marcus Darnell Kevin Tyler") << QStringLiteral("Stat Viewer: Minimum Pass Attempts = 10");
+    }
+
+    void theSortMinimumsHoldPlayersBelowTheirAttempts()
+    {
+        QFETCH(int, minimum);
+        QFETCH(QStringList, sortBy);
+        QFETCH(QString, plain);
+        QFETCH(QString, heldBelow);
+        QFETCH(QString, caption);
+        TestApp t;
+        openSampleTeam(t);
+        StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        frmListbox *w = LiveViewer(t.app());
+        QVERIFY(w);
+        GridModel &g = w->GridStats.model();
+        const int column = columnHeaded(g, sortBy);
+        QVERIFY(column > 0);
+
+        w->cmbSort.userChoose(column);
+        QCOMPARE(playerOrder(g), plain);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Stat Viewer: No Sort Minimums Set"));
+
+        PageSetup &limits = CurrentPageSetup(t.app());
+        limits.SortMinimumRush = QStringLiteral("10");
+        limits.SortMinimumPass = QStringLiteral("10");
+        w->mnuMin[size_t(minimum)]->userClick();
+        QVERIFY(w->mnuMin[size_t(minimum)]->Checked());
+        w->cmbSort.userChoose(column);
+        QCOMPARE(playerOrder(g), heldBelow);
+        QCOMPARE(w->windowTitle(), caption);
     }
 };
 
