@@ -28,10 +28,16 @@ void ReportJob::printTextBlock(const QString &text)
             return m_bodyLeft + m_printableWidth / 2 - m_target->TextWidth(line) / 2;
         }
     };
-    // A stat key's entries stand between TABs: its lines end only after a TAB (the last of a run),
-    // so that no entry is cut at a blank inside it. Other texts end their lines after a blank.
+    // A stat key's entries stand between TABs: a paragraph of them ends its lines only after a TAB
+    // (the last of a run), so that no entry is cut at a blank inside it. Other paragraphs, such as
+    // a box score heading's title above its score table, end their lines after a blank.
     const QChar tab = QLatin1Char('\t');
-    const bool entries = text.contains(tab);
+    auto tabbedParagraph = [&](qsizetype from) {
+        const qsizetype at = text.indexOf(tab, from);
+        const qsizetype end = text.indexOf(QLatin1Char('\r'), from);
+        return at >= 0 && (end < 0 || at < end);
+    };
+    bool entries = tabbedParagraph(0);
     QString line;
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -44,6 +50,7 @@ void ReportJob::printTextBlock(const QString &text)
             if (i < n)
                 ++i; // the line feed of a CR LF pair
             complete = true;
+            entries = tabbedParagraph(i);
         } else if (entries ? ch == tab && (i == n || text.at(i) != tab) : ch == QLatin1Char(' ')) {
             complete = m_target->TextWidth(line) > wrapWidth;
         }

@@ -139,6 +139,7 @@ private slots:
     void allReportsNumberTheirSheetsOn();
     void keyEntriesStayWhole_data();
     void keyEntriesStayWhole();
+    void boxScoreTitleWrapsInLargeHeadingFont();
 };
 
 void TestReportPdf::marginsOnQuarterInchBorder()
@@ -539,6 +540,66 @@ void TestReportPdf::keyEntriesStayWhole()
         const double xMax = it.next().captured(1).toDouble();
         QVERIFY2(xMax <= 8 * 72 + 1, qPrintable(QString::number(xMax)));
     }
+}
+
+// A box score's heading holds its score table in TABbed lines under a title without TABs. Printed
+// in a large heading font the user chose from the size list, the title wraps at its blanks between
+// the margins, as the viewer's heading box shows it, while the score lines still keep their
+// entries whole.
+void TestReportPdf::boxScoreTitleWrapsInLargeHeadingFont()
+{
+    GameFixture f;
+    const QString path = f.t.dataFolder() + QStringLiteral("title.pdf");
+    f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(path);
+    CurrentPageSetup(f.t.app()).HeaderKind = PageSetup::HeaderNone;
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    const QStringList page{QStringLiteral("Lakeview"),
+                           QStringLiteral("Riverside Hawks vs Lakeview played on 09/05/26  Score: 21 - 14"),
+                           QStringLiteral("Team\tFinal\t1st\t2nd"), QStringLiteral("Lakeview\t14\t0\t7"),
+                           QStringLiteral(":end:"), QStringLiteral("Player\tYds\t"),
+                           QStringLiteral("Ben Adams\t 12\t")};
+    QFile file(f.t.dataFolder() + QStringLiteral("box.sts"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write((page.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    file.close();
+    viewer->LoadReportIntoViewer(f.t.dataFolder(), QStringLiteral("box.sts"));
+    QVERIFY(viewer->txtStats[2]->Text().contains(QStringLiteral("Score: 21 - 14")));
+
+    // The user clicks into the heading and picks 24 from the size list.
+    viewer->txtStats[2]->onGotFocus();
+    QCOMPARE(viewer->HeadingFocus(), QStringLiteral("ON"));
+    int size24 = -1;
+    for (int k = 0; k < viewer->cmbFonts[1]->ListCount(); ++k) {
+        if (viewer->cmbFonts[1]->List(k) == QLatin1String("24"))
+            size24 = k;
+    }
+    QVERIFY(size24 >= 0);
+    viewer->cmbFonts[1]->userChoose(size24);
+    QCOMPARE(viewer->txtStats[2]->FontSize(), 24.0);
+
+    PrintStatReport(f.t.app());
+    QVERIFY(QFile::exists(path));
+    const QList<Word> words = wordsOf(path);
+    // Half-inch margins on Letter: every word between half an inch and 8 inches from the left edge.
+    for (const Word &w : words)
+        QVERIFY2(w.x >= 36 - 1, qPrintable(w.text + QStringLiteral(" at ") + QString::number(w.x)));
+    const QString html = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression right(QStringLiteral("xMax=\"([\\d.]+)\">([^<]*)<"));
+    for (auto it = right.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(1).toDouble() <= 8 * 72 + 1, qPrintable(m.captured(2) + QStringLiteral(" to ") + m.captured(1)));
+    }
+    // The title stands on two lines or more, all its words printed.
+    const Word first = find(words, QStringLiteral("Riverside"));
+    const Word last = find(words, QStringLiteral("Score:"));
+    QVERIFY(!first.text.isEmpty() && !last.text.isEmpty());
+    QVERIFY2(last.y > first.y, qPrintable(QString::number(last.y)));
+    for (const QString &word : {QStringLiteral("played"), QStringLiteral("09/05/26"), QStringLiteral("Final")})
+        QVERIFY2(!find(words, word).text.isEmpty(), qPrintable(word));
 }
 
 #include "testmain.h"
