@@ -1007,6 +1007,70 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A player picked from a roster list, by the keypad or from the open list, and the window
+    // made larger and back: the player, play and tackler boxes are as tall as before, clear of
+    // the quarter headings under them, however often it is done.
+    void playerBoxesAfterPickAndResize_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("keypad") << true;
+        QTest::newRow("open list") << false;
+    }
+    void playerBoxesAfterPickAndResize()
+    {
+        QFETCH(bool, tablet);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (w.tabletMode() != tablet)
+            w.mnuTabletMode[1]->userClick();
+        w.grpPlayType[0]->userClick();
+        const QSize normal = w.size();
+        const auto topOf = [&w](const Control &c) { return c.widget()->mapTo(&w, QPoint(0, 0)).y(); };
+        const std::array<const Control *, 7> boxes = {&w.txtQB,        &w.txtBallCarrier, &w.txtPlay,
+                                                      w.txtTackle[0].get(), w.txtTackle[1].get(),
+                                                      w.txtTackle[2].get(), &w.lblPlay};
+        std::array<int, 7> heights{};
+        for (size_t i = 0; i < boxes.size(); ++i)
+            heights[i] = boxes[i]->Height();
+
+        for (int round = 1; round <= 3; ++round) {
+            QTest::mouseClick(w.txtBallCarrier.widget(), Qt::LeftButton);
+            if (tablet) {
+                QVERIFY(w.pctKeybrd.Visible());
+                w.cmdKeys['2']->userClick();
+                w.cmdKeys['2']->userClick();
+                w.cmdKeys[13]->userClick();
+            } else {
+                QVERIFY(w.cmbTeam[0]->Visible());
+                w.cmbTeam[0]->userChoose(2);
+            }
+            QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("22 Darnell Ortiz"));
+            QVERIFY(!w.cmbTeam[0]->Visible());
+            w.resize(1020, 740);
+            QCoreApplication::processEvents();
+            w.resize(normal);
+            QCoreApplication::processEvents();
+            QCOMPARE(w.size(), normal);
+            for (size_t i = 0; i < boxes.size(); ++i)
+                QVERIFY2(boxes[i]->Height() == heights[i],
+                         qPrintable(QStringLiteral("round %1: %2 is %3 twips high, was %4")
+                                        .arg(round)
+                                        .arg(boxes[i]->name())
+                                        .arg(boxes[i]->Height())
+                                        .arg(heights[i])));
+            for (const Control *box : {static_cast<const Control *>(&w.txtPlay),
+                                       static_cast<const Control *>(w.txtTackle[2].get())})
+                for (const auto &heading : w.Label6)
+                    QVERIFY2(topOf(*box) + box->widget()->height() <= topOf(*heading),
+                             qPrintable(QStringLiteral("round %1: %2 reaches over \"%3\"")
+                                            .arg(round)
+                                            .arg(box->name(), heading->Caption())));
+        }
+        l.closeWorksheet();
+    }
+
     // The caption over the yards after the catch shows whole at every size, its font grown
     // with the height faster than its room with the width included.
     void afterCatchCaptionShowsWhole_data()
