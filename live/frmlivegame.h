@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/mediaplayerhost.h"
+#include "live/playengine.h"
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/commandbutton.h"
@@ -306,6 +307,8 @@ public:
     void showComposedPlay(const LiveGameState &state, const PlaySubmission &play);
     // One line of the drive chart on the field, one row below the last.
     void drawDriveChartLine(int playType);
+    // Paints one chart line on the drawn turf and on the field picture.
+    void paintDriveChartLine(const DriveChartLine &line);
     // The spot box's text and image as the spinners leave them, without moving the spot.
     void renormalizeSpot(int index);
     // Spots, kicks, the try, the next down and the entry panel after a composed play.
@@ -520,6 +523,13 @@ private:
     App &m_app;
     std::vector<Control *> m_controls;
     std::vector<LayoutEntry> m_layout;
+    // The current drive's chart lines, each with the width factor it was drawn at, so that a
+    // field drawn anew (a resize, the field size) shows them again at the new width.
+    struct DrawnChartLine {
+        DriveChartLine line;
+        double factorX = 1;
+    };
+    std::vector<DrawnChartLine> m_driveChart;
     double BaseScaleWidth = 1, BaseScaleHeight = 1;
     bool m_layoutRecorded = false;
     double m_settingsWidth = 0;

@@ -353,6 +353,14 @@ void frmLiveGame::drawField()
     const QSize picture = imgField.widget()->size();
     if (!picture.isEmpty())
         imgField.setPicture(fieldPicture(picture.width(), picture.height()));
+    // The drive so far stays charted, its lines along with the yard lines at this width.
+    for (const DrawnChartLine &drawn : m_driveChart) {
+        DriveChartLine line = drawn.line;
+        const double stretch = drawn.factorX > 0 ? factorX() / drawn.factorX : 1;
+        line.fromX *= stretch;
+        line.toX *= stretch;
+        paintDriveChartLine(line);
+    }
 }
 
 void frmLiveGame::mnuFieldSize_Click(int index)

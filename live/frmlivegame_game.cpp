@@ -76,6 +76,7 @@ void frmLiveGame::HScroll2SwapTeams_Change()
     Label8.setCaption(QStringLiteral("0"));
     Label10.setCaption(QString());
     panelField.setTag(QStringLiteral("0"));
+    m_driveChart.clear();
     PassOver([this] { drawField(); }); // the new drive's chart starts on a clean field
     for (const auto &pair : {std::pair{&lblOffensiveTeam, 0}, std::pair{&lblAbb, 0}}) {
         auto &labels = *pair.first;

@@ -11,6 +11,7 @@
 #include "shell/app.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -182,8 +183,14 @@ void frmLiveGame::Form_Resize()
             lblYAC.setWidth(std::min(needed, room));
     });
     PassOver([&] {
-        // The play's and the players' boxes, their captions beside them.
-        txtBallCarrier.setHeight(cmbTeam[0]->Height() + 20);
+        // The play's and the players' boxes, their captions beside them. They take the roster
+        // list's one-line height at this size: the list itself is left as tall as the player
+        // box was plus 15 each time a player is picked from it, so its own height grew the boxes
+        // at every resize after a pick, over the quarter headings beneath them.
+        const auto designed = std::find_if(m_layout.begin(), m_layout.end(),
+                                           [this](const LayoutEntry &e) { return e.control == cmbTeam[0].get(); });
+        const int rosterLine = designed != m_layout.end() ? twipsOf(fy * designed->height) : cmbTeam[0]->Height();
+        txtBallCarrier.setHeight(rosterLine + 20);
         for (Control *c : std::initializer_list<Control *>{&lblCarriedBy, &txtPlay, &txtQB})
             c->setHeight(txtBallCarrier.Height());
         lblPlay.setHeight(txtPlay.Height());

@@ -260,6 +260,12 @@ void frmLiveGame::drawDriveChartLine(int playType)
     panelField.setTag(QString::number(line.row));
     if (!line.drawn)
         return;
+    m_driveChart.push_back({line, factorX()});
+    paintDriveChartLine(line);
+}
+
+void frmLiveGame::paintDriveChartLine(const DriveChartLine &line)
+{
     // On the drawn turf and on the field picture over it, so the chart shows either way. Each
     // picture is stretched over its control: twips of the panel to pixels of the picture.
     for (PictureBox *surface : {&panelField, &imgField}) {

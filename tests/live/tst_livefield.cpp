@@ -1,4 +1,5 @@
 #include "livefixture.h"
+#include "liveplays.h"
 
 #include "live/spots.h"
 #include "platform/numtext.h"
@@ -1004,6 +1005,142 @@ private slots:
                                     .arg(bottom)
                                     .arg(w.Label6[q]->Caption())
                                     .arg(topOf(*w.Label6[q]))));
+        l.closeWorksheet();
+    }
+
+    // A player picked from a roster list, by the keypad or from the open list, and the window
+    // made larger and back: the player, play and tackler boxes are as tall as before, clear of
+    // the quarter headings under them, however often it is done.
+    void playerBoxesAfterPickAndResize_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("keypad") << true;
+        QTest::newRow("open list") << false;
+    }
+    void playerBoxesAfterPickAndResize()
+    {
+        QFETCH(bool, tablet);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (w.tabletMode() != tablet)
+            w.mnuTabletMode[1]->userClick();
+        w.grpPlayType[0]->userClick();
+        const QSize normal = w.size();
+        const auto topOf = [&w](const Control &c) { return c.widget()->mapTo(&w, QPoint(0, 0)).y(); };
+        const std::array<const Control *, 7> boxes = {&w.txtQB,        &w.txtBallCarrier, &w.txtPlay,
+                                                      w.txtTackle[0].get(), w.txtTackle[1].get(),
+                                                      w.txtTackle[2].get(), &w.lblPlay};
+        std::array<int, 7> heights{};
+        for (size_t i = 0; i < boxes.size(); ++i)
+            heights[i] = boxes[i]->Height();
+
+        for (int round = 1; round <= 3; ++round) {
+            QTest::mouseClick(w.txtBallCarrier.widget(), Qt::LeftButton);
+            if (tablet) {
+                QVERIFY(w.pctKeybrd.Visible());
+                w.cmdKeys['2']->userClick();
+                w.cmdKeys['2']->userClick();
+                w.cmdKeys[13]->userClick();
+            } else {
+                QVERIFY(w.cmbTeam[0]->Visible());
+                w.cmbTeam[0]->userChoose(2);
+            }
+            QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("22 Darnell Ortiz"));
+            QVERIFY(!w.cmbTeam[0]->Visible());
+            w.resize(1020, 740);
+            QCoreApplication::processEvents();
+            w.resize(normal);
+            QCoreApplication::processEvents();
+            QCOMPARE(w.size(), normal);
+            for (size_t i = 0; i < boxes.size(); ++i)
+                QVERIFY2(boxes[i]->Height() == heights[i],
+                         qPrintable(QStringLiteral("round %1: %2 is %3 twips high, was %4")
+                                        .arg(round)
+                                        .arg(boxes[i]->name())
+                                        .arg(boxes[i]->Height())
+                                        .arg(heights[i])));
+            for (const Control *box : {static_cast<const Control *>(&w.txtPlay),
+                                       static_cast<const Control *>(w.txtTackle[2].get())})
+                for (const auto &heading : w.Label6)
+                    QVERIFY2(topOf(*box) + box->widget()->height() <= topOf(*heading),
+                             qPrintable(QStringLiteral("round %1: %2 reaches over \"%3\"")
+                                            .arg(round)
+                                            .arg(box->name(), heading->Caption())));
+        }
+        l.closeWorksheet();
+    }
+
+    // The drive's chart stays on the field when the window is made larger and back, or the
+    // field is switched to 80 yards: its line is drawn again on the new field, along with the
+    // yard lines, until the ball changes hands.
+    void driveChartAfterResize_data()
+    {
+        QTest::addColumn<int>("yards");
+        QTest::newRow("100-yard field") << 100;
+        QTest::newRow("80-yard field") << 80;
+    }
+    void driveChartAfterResize()
+    {
+        QFETCH(int, yards);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (yards == 80)
+            chooseFieldSize(w, 80);
+        liveplays::PanelEntry play(w);
+        play.type(liveplays::Run);
+        enterSpot(w, 0, QStringLiteral("30:L"));
+        enterSpot(w, 1, QStringLiteral("30:L"));
+        // The colour of the turf where the chart's first row crosses the yard line, on the
+        // drawn turf and on the field picture.
+        const auto colourAt = [&w](PictureBox &surface, double yard) {
+            const QImage picture = surface.Picture();
+            const double left = &surface == &w.imgField ? w.imgField.Left() : 0;
+            const double top = &surface == &w.imgField ? w.imgField.Top() : 0;
+            const double x = (yard * w.twipsPerYard() - left) * picture.width() / surface.Width();
+            const double y = (370 - top) * picture.height() / surface.Height();
+            return picture.pixelColor(int(x), int(y));
+        };
+        const std::array<PictureBox *, 2> surfaces = {&w.panelField, &w.imgField};
+        std::array<QColor, 2> turf{};
+        for (size_t i = 0; i < 2; ++i)
+            turf[i] = colourAt(*surfaces[i], 33);
+
+        play.ball(QStringLiteral("36:L"));
+        play.result(QStringLiteral("Gain"));
+        play.carrier(QStringLiteral("22"));
+        play.submit();
+        QCOMPARE(w.GridEvents->model().rows(), 2);
+        std::array<QColor, 2> chart{};
+        std::array<QImage, 2> charted;
+        for (size_t i = 0; i < 2; ++i) {
+            chart[i] = colourAt(*surfaces[i], 33);
+            charted[i] = surfaces[i]->Picture();
+            QVERIFY(chart[i] != turf[i]);
+        }
+
+        const QSize normal = w.size();
+        w.resize(1020, 740);
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < 2; ++i)
+            QCOMPARE(colourAt(*surfaces[i], 33), chart[i]);
+        w.resize(normal);
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < 2; ++i)
+            QCOMPARE(surfaces[i]->Picture(), charted[i]);
+
+        // A new drive starts on a clean field, and stays clean at the next resize.
+        w.HScroll2SwapTeams.setValue(1);
+        w.resize(1020, 740);
+        QCoreApplication::processEvents();
+        w.resize(normal);
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < 2; ++i)
+            QCOMPARE(colourAt(*surfaces[i], 33), turf[i]);
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
         l.closeWorksheet();
     }
 
