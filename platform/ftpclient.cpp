@@ -332,10 +332,12 @@ Outcome CurlFtpClient::run(const Job &job)
         m_workerSerial = job.siteSerial;
     }
     if (job.request.kind == FtpRequest::Kind::Close) {
+        // Closing tells of the connection it ends: a plain login stays known as such.
+        Outcome done;
+        done.plain = m_plainLogin;
         post(FtpState::Disconnecting);
         closeConnection();
         post(FtpState::Disconnected);
-        Outcome done;
         done.ok = true;
         return done;
     }

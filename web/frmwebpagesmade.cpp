@@ -445,6 +445,15 @@ void frmWebPagesMade::showModal()
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
+    // Shown while the window loaded, the tips lay behind it once it was up, and could be neither
+    // scrolled nor closed before Quit: they come over the window now, as any text does over a
+    // modal window, and the window is the user's again after their OK.
+    if (m_tipsPending) {
+        m_tipsPending = false;
+        guardedRun(m_app, [this] { imgGlintwise_Click(1); });
+        if (!self)
+            return;
+    }
     UploadWindowScript &script = m_app.record<UploadWindowScript>();
     if (script.steps.empty() && script.quitUnscripted) {
         unload();
@@ -528,7 +537,7 @@ void frmWebPagesMade::Form_Load()
 
 void frmWebPagesMade::firstRunSetup()
 {
-    imgGlintwise_Click(1);
+    m_tipsPending = true;
     cmbSites.AddItem(QStringLiteral("My Brindlecap Site"));
     cmbSites.AddItem(QStringLiteral("Site 2"));
     // A site0.ini left from before (the site list lost) holds the user's site: it is read, not

@@ -187,6 +187,8 @@ private:
     bool m_requestDone = false;
     bool m_quietErrors = false;
     bool m_unloaded = false;
+    // The first run's format tips, shown once the window is up (over it, to be read and closed).
+    bool m_tipsPending = false;
     std::unique_ptr<FtpClient> m_client;
     std::unique_ptr<Timer> m_timer1;
     std::unique_ptr<Timer> m_listingTimer;

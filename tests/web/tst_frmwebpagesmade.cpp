@@ -20,6 +20,7 @@
 #include "web/htmloptions.h"
 #include "web/webpages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -141,10 +142,8 @@ private slots:
         u.t.prompts().answerMsg(Answer::OK,
                                 QStringLiteral("Problem reading FTP defaults file.  Creating new defaults"));
         frmWebPagesMade &w = u.window();
-        auto *tips = u.t.app().existing<Message>();
-        QVERIFY(tips);
-        QCOMPARE(tips->windowTitle(), frmWebPagesMade::formatTipsTitle());
-        QVERIFY(tips->Box.Text().startsWith(QLatin1String("Welcome to PlenkLink.")));
+        // The format tips wait for the window to be shown (firstRunTipsComeOverTheWindow).
+        QVERIFY(!u.t.app().existing<Message>());
         QCOMPARE(frmWebPagesMade::formatTipsText().count(QLatin1String("\r\r")), 7);
         QCOMPARE(frmWebPagesMade::ftpTipsText().count(QLatin1String("\r\r")), 7);
         QVERIFY(frmWebPagesMade::ftpTipsText().contains(
@@ -178,11 +177,63 @@ private slots:
         QFile::remove(u.settings("sites.ini"));
         const QByteArray site0 = readBytes(u.settings("site0.ini"));
         frmWebPagesMade &w = u.window();
-        QVERIFY(u.t.app().existing<Message>());
         QCOMPARE(w.cmbSites.ListCount(), 2);
         QCOMPARE(w.txtHost.Text(), QStringLiteral("ftp.hawks.example"));
         QCOMPARE(w.txtPassword.Text(), QStringLiteral("secret"));
         QCOMPARE(readBytes(u.settings("site0.ini")), site0);
+    }
+
+    // The first run's format tips come over the upload window once it is up, to be read and
+    // closed there; shown as it loaded, they lay behind it, could be neither scrolled nor closed,
+    // and were still open after Quit.
+    void firstRunTipsComeOverTheWindow_data()
+    {
+        QTest::addColumn<bool>("siteKept");
+        QTest::newRow("no settings at all") << false;
+        QTest::newRow("the site list lost") << true;
+    }
+    void firstRunTipsComeOverTheWindow()
+    {
+        QFETCH(bool, siteKept);
+        Upload u;
+        if (siteKept) {
+            u.twoSites();
+            QFile::remove(u.settings("sites.ini"));
+        } else {
+            u.t.prompts().answerMsg(Answer::OK,
+                                    QStringLiteral("Problem reading FTP defaults file.  Creating new defaults"));
+        }
+        const QString page = u.t.dataFolder() + QStringLiteral("hawks.htm");
+        writeFile(page, "<HTML></HTML>\r\n");
+        QString caption, text;
+        bool overTheWindow = false, windowShown = false;
+        Upload::later([&] {
+            Message2 *box = u.t.app().existing<Message2>();
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            text = box->Box.Text();
+            frmWebPagesMade *w = u.t.app().existing<frmWebPagesMade>();
+            windowShown = w && w->isVisible();
+            overTheWindow = QApplication::activeModalWidget() == box && w &&
+                            box->windowHandle()->transientParent() == w->windowHandle();
+            box->OKButton.userClick();
+        });
+        bool usable = false;
+        u.t.app().record<UploadWindowScript>().steps.push_back([&](frmWebPagesMade &w) {
+            usable = QApplication::activeModalWidget() == &w && !u.t.app().existing<Message>();
+            w.Command1[1]->userClick();
+        });
+        showUploadWindow(u.t.app(), {page});
+        Upload::settle();
+        QCOMPARE(caption, frmWebPagesMade::formatTipsTitle());
+        QVERIFY(text.startsWith(QLatin1String("Welcome to PlenkLink.")));
+        QVERIFY(windowShown);
+        QVERIFY(overTheWindow);
+        QVERIFY(usable);
+        QVERIFY(!u.t.app().existing<frmWebPagesMade>());
+        QVERIFY(!u.t.app().existing<Message>());
+        QVERIFY(!u.t.app().existing<Message2>());
     }
 
     // A saved index past the list is no lost list: the first site is chosen, nothing rewritten.

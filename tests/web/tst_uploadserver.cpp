@@ -331,6 +331,22 @@ private slots:
         QCOMPARE(d.filesHoldingThePassword(), QStringList());
     }
 
+    // A server that offers no TLS takes the pages in plain FTP, and the window says so when the
+    // upload is done: the note went with the closing of the connection.
+    void plainServerIsTold()
+    {
+        Desk d;
+        QVERIFY2(d.ftp.start(d.server.path(), User, Password, false) != 0, qPrintable(d.ftp.errorString()));
+        d.oneSite(Password);
+        const QStringList files{d.page("hawks.htm", "<HTML>Hawks</HTML>\r\n")};
+        frmWebPagesMade &w = d.window();
+        w.setUploadFiles(files);
+        w.Command1[9]->userClick();
+        QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Upload Operation Complete  (plain FTP, not encrypted)"));
+        QCOMPARE(readBytes(d.remote("hawks.htm")), QByteArray("<HTML>Hawks</HTML>\r\n"));
+        d.close(w);
+    }
+
     // A wrong password and a server gone: the user is told, nothing is stamped, nothing is listed.
     void refusedAndGone()
     {
