@@ -329,28 +329,31 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
     // ball.
     const bool penaltyOnTheTry = play.conversionTryMark == 1 && play.playKind == 10;
 
+    // Kickoff pressed, and the ball put on the spot it is kicked from (worked out once pressed).
+    const auto kickOffFrom = [&](const auto &spotOf) {
+        PassOver([this] { grpPlayType[3]->setValue(true); });
+        kickoffPrepared = true;
+        const QString spot = spotOf();
+        txtLocation[1]->setText(spot);
+        txtLocation[0]->setText(spot);
+    };
+
     // The scoring team kicks off from its own half.
     if (word == QLatin1String("Extra Point") || (word == QLatin1String("Field Goal") && holdsWord(tag, "Good"))
         || holdsWord(tag, "Extra Point") || (play.conversionTryMark == 1 && !penaltyOnTheTry)) {
-        PassOver([this] { grpPlayType[3]->setValue(true); });
-        kickoffPrepared = true;
-        QString line = grpPlayType[3]->Tag();
-        if (!(NumText::Val(line) > 0))
-            line = QStringLiteral("40");
-        const QString spot = line + (txtLocation[1]->Text().contains(QLatin1Char('L')) ? QStringLiteral(":R")
-                                                                                        : QStringLiteral(":L"));
-        txtLocation[1]->setText(spot);
-        txtLocation[0]->setText(spot);
+        kickOffFrom([this] {
+            QString line = grpPlayType[3]->Tag();
+            if (!(NumText::Val(line) > 0))
+                line = QStringLiteral("40");
+            return line + (txtLocation[1]->Text().contains(QLatin1Char('L')) ? QStringLiteral(":R")
+                                                                             : QStringLiteral(":L"));
+        });
     }
 
     // A safety: the team scored upon, still with the ball, free-kicks from its own 20.
     const bool freeKick = holdsWord(tag, "Safety") && !possessionChanged && !holdsWord(tag, "TouchDown");
     if (freeKick) {
-        PassOver([this] { grpPlayType[3]->setValue(true); });
-        kickoffPrepared = true;
-        const QString spot = QStringLiteral("20:") + (attackLeft() ? QStringLiteral("R") : QStringLiteral("L"));
-        txtLocation[1]->setText(spot);
-        txtLocation[0]->setText(spot);
+        kickOffFrom([this] { return QStringLiteral("20:") + (attackLeft() ? QStringLiteral("R") : QStringLiteral("L")); });
         txtDown.setText(QStringLiteral("1st"));
         txtToGo.setText(QStringLiteral("10"));
     }

@@ -187,9 +187,7 @@ void restoreIntoDataFolder(App &app)
                              QStringLiteral("Warning"));
         return;
     }
-    if (RefuseTeamOpenElsewhere(app, dataFolder, name,
-                                QStringLiteral("Restored beneath it, the restore would be written over at that "
-                                               "copy's next save.")))
+    if (RefuseRestoreOverTeamOpenElsewhere(app, dataFolder, name))
         return;
     if (FileNames::existsNoCase(dataFolder, name)
         && app.prompts().msgBox(FileNames::find(dataFolder, name)

@@ -94,6 +94,13 @@ bool RefuseTeamOpenElsewhere(App &app, const QString &folder, const QString &fil
     return true;
 }
 
+bool RefuseRestoreOverTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName)
+{
+    return RefuseTeamOpenElsewhere(
+        app, folder, fileName,
+        QStringLiteral("Restored beneath it, the restore would be written over at that copy's next save."));
+}
+
 void OpenTeamFile(App &app, QString &fileName, QString &folder)
 {
     WaitPointer wait;
@@ -117,12 +124,14 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     // Told by the extension, in any letter case: "lionsbak.tm" is a team, "TEAM.AR" an archive.
     const bool backupCopy = name.endsWith(QLatin1String(".bak"), Qt::CaseInsensitive);
 
+    // An open that stops early leaves the name it got to for the caller.
+    const auto stopAt = [&](const QString &reached) {
+        fileName = reached;
+        team.TeamFileName = reached;
+    };
     // Unpacking an archive writes the team's files, so the team is claimed before it.
-    if (!lockTeam(app, team, dir, name)) {
-        fileName = name;
-        team.TeamFileName = name;
-        return;
-    }
+    if (!lockTeam(app, team, dir, name))
+        return stopAt(name);
 
     if (name.endsWith(QLatin1String(".ar"), Qt::CaseInsensitive)) {
         QString archive = name, archiveFolder = dir, unpackedTeam;
@@ -134,17 +143,12 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
         if (goOn && !unpackedTeam.isEmpty() && !FileNames::existsNoCase(dir, name)
             && FileNames::existsNoCase(dir, unpackedTeam)) {
             name = unpackedTeam;
-            if (!lockTeam(app, team, dir, name)) {
-                fileName = name;
-                team.TeamFileName = name;
-                return;
-            }
+            if (!lockTeam(app, team, dir, name))
+                return stopAt(name);
         }
         if (!goOn) {
             team.openLock->release();
-            fileName = name;
-            team.TeamFileName = name;
-            return;
+            return stopAt(name);
         }
     }
 

@@ -14,3 +14,5 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder);
 // When another run of the program has the team `fileName` in `folder` open, tells the user,
 // adding `consequence` (what doing it anyway would do), and returns true.
 bool RefuseTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName, const QString &consequence);
+// The same for a restore of the team (the File menu's and the start panel's).
+bool RefuseRestoreOverTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName);

@@ -517,9 +517,7 @@ void restoreOnce(App &app)
                              QStringLiteral("Warning"));
         return;
     }
-    if (RefuseTeamOpenElsewhere(app, target, team.stem + QStringLiteral(".tm"),
-                                QStringLiteral("Restored beneath it, the restore would be written over at that "
-                                               "copy's next save.")))
+    if (RefuseRestoreOverTeamOpenElsewhere(app, target, team.stem + QStringLiteral(".tm")))
         return;
     if (!replaceCheckPasses(app, team, target))
         return;
