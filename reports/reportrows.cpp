@@ -162,6 +162,31 @@ int zeroCells(const char *s)
 #endif
 }
 
+#if defined(__SSE2__)
+// When the sixteen bytes at s are eight cells of one digit each ("d|" eight times), stores
+// their values at `to` and gives 8; the same for the first eight bytes and four cells, giving
+// 4; else 0. As sixteen-bit lanes after taking "0|" from each pair, such a cell is its own
+// value, from 0 to 9, and any other pair is more.
+int singleDigitCells(const char *s, float *to)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    const __m128i zeros = _mm_setr_epi8('0', '|', '0', '|', '0', '|', '0', '|', '0', '|', '0', '|', '0', '|', '0', '|');
+    const __m128i values = _mm_sub_epi8(bytes, zeros);
+    const __m128i over = _mm_subs_epu16(values, _mm_set1_epi16(9));
+    const unsigned fits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())));
+    if (fits == 0xFFFFu) {
+        _mm_storeu_ps(to, _mm_cvtepi32_ps(_mm_unpacklo_epi16(values, _mm_setzero_si128())));
+        _mm_storeu_ps(to + 4, _mm_cvtepi32_ps(_mm_unpackhi_epi16(values, _mm_setzero_si128())));
+        return 8;
+    }
+    if ((fits & 0xFFu) == 0xFFu) {
+        _mm_storeu_ps(to, _mm_cvtepi32_ps(_mm_unpacklo_epi16(values, _mm_setzero_si128())));
+        return 4;
+    }
+    return 0;
+}
+#endif
+
 // plainCell for a cell at s that has 16 bytes to read, its digits found all at once: "-"? and
 // one to nine digits right up to its bar. Gives the bar's place, or -1 for any other cell.
 int digitsCell(const char *s, float &value)
@@ -198,17 +223,18 @@ bool readByteCells(QLatin1StringView line, StatVector &game, unsigned &unsteady)
     while (cell <= 144) {
         const bool roomy = pos + 16 <= n; // room for the sixteen-byte reads
         if (roomy) {
-            int zeros = zeroCells(s + pos);
 #if defined(__SSE2__)
-            // Eight zeros among cells 1 to 144, most of a stored line, stored at once.
-            if (zeros == 8 && cell >= 1 && cell + 8 <= 145) {
-                _mm_storeu_ps(game.data() + cell, _mm_setzero_ps());
-                _mm_storeu_ps(game.data() + cell + 4, _mm_setzero_ps());
-                cell += 8;
-                pos += 16;
-                continue;
+            // Eight cells of one digit each among cells 1 to 144, most of a stored line, read
+            // and stored at once. Such cells are steady.
+            if (cell >= 1 && cell + 8 <= 145) {
+                if (int read = singleDigitCells(s + pos, game.data() + cell)) {
+                    cell += read;
+                    pos += 2 * read;
+                    continue;
+                }
             }
 #endif
+            int zeros = zeroCells(s + pos);
             zeros = std::min(zeros, 145 - cell);
             if (zeros > 0) {
                 for (int k = 0; k < zeros; ++k, ++cell)

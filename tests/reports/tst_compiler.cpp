@@ -576,17 +576,25 @@ private slots:
             QCOMPARE(fromText[144], 144.0f);
     }
 
-    // Lines of mostly "0|" cells, as stored lines are, read the same as text and as bytes: a
-    // figure at the edges of each run of zeros, odd zeros, and a line cut short among zeros.
+    // Lines of mostly "0|" and other one-digit cells, as stored lines are, read the same as
+    // text and as bytes: a figure at the edges of each run, odd zeros, the characters on either
+    // side of the digits and of the bar, and lines cut short among zeros and among digits.
     void zeroRunsReadAlike()
     {
         QList<QStringList> lines;
         const QStringList zeros(145, QStringLiteral("0"));
-        lines << zeros;
-        for (int at : {0, 7, 8, 15, 16, 17, 143, 144}) {
-            QStringList cells = zeros;
-            cells[at] = QStringLiteral("-25");
-            lines << cells;
+        QStringList digits;
+        for (int cell = 0; cell <= 144; ++cell)
+            digits << QString::number((cell * 7) % 10);
+        lines << zeros << digits;
+        for (const QStringList &run : {zeros, digits}) {
+            for (int at : {0, 1, 4, 7, 8, 9, 12, 15, 16, 17, 136, 137, 140, 143, 144}) {
+                for (const char *odd : {"-25", "10", ":", "/", "5{", "5}"}) {
+                    QStringList cells = run;
+                    cells[at] = QLatin1String(odd);
+                    lines << cells;
+                }
+            }
         }
         QStringList odd = zeros;
         odd[9] = QStringLiteral("00");
@@ -605,11 +613,20 @@ private slots:
                 QCOMPARE(fromBytes[code], fromText[code]);
             }
         }
-        const QString cut = QStringLiteral("QB||") + QStringList(100, QStringLiteral("0")).join(QLatin1Char('|'));
-        StatVector fromText{}, fromBytes{};
-        QVERIFY(!ReadGameCells(QStringView(cut), fromText));
-        QVERIFY(!ReadGameCells(QByteArrayView(cut.toLatin1()), fromBytes));
-        QCOMPARE(fromBytes, fromText);
+        for (const QStringList &run : {zeros, digits}) {
+            const QString cut = QStringLiteral("QB||") + run.mid(0, 100).join(QLatin1Char('|'));
+            StatVector fromText{}, fromBytes{};
+            QVERIFY(!ReadGameCells(QStringView(cut), fromText));
+            QVERIFY(!ReadGameCells(QByteArrayView(cut.toLatin1()), fromBytes));
+            QCOMPARE(fromBytes, fromText);
+        }
+        // A line of one-digit cells gives each its digit.
+        const QString line = QStringLiteral("QB||") + digits.join(QLatin1Char('|')) + QLatin1Char('|');
+        StatVector fromBytes{};
+        QVERIFY(ReadGameCells(QByteArrayView(line.toLatin1()), fromBytes));
+        for (int cell = 1; cell <= 144; ++cell)
+            QCOMPARE(fromBytes[size_t(cell)], float((cell * 7) % 10));
+        QCOMPARE(fromBytes[199], 0.0f);
     }
 
     // The position fields before the cells are skipped alike as text and as bytes, whatever
