@@ -403,6 +403,8 @@ private:
     void chooseAndMergeFiles(MergeRun &run);
     // Merges one summary of the work folder; a file that cannot be merged raises its error.
     void mergeSummaryFile(MergeRun &run, const QString &fileName);
+    // Takes out the rows a team merged before left on the three pages.
+    void dropMergedTeam(const MergeRun &run, const QString &recordLine, const QString &teamCell);
     void finishMerge();
 
 public:

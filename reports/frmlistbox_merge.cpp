@@ -326,6 +326,8 @@ void frmListbox::mergeSummaryFile(MergeRun &run, const QString &fileName)
     QStringList totals, standings;
     GridModel &grid = GridStats.model();
     const QString teamCell = LeagueMerge::teamCellOf(summary.recordLine);
+    if (summary.hasRecordLine)
+        dropMergedTeam(run, summary.recordLine, teamCell);
     auto limitReached = [&] {
         m_app.prompts().msgBox(QStringLiteral("You Have Reached the Limit of the Stat Viewer\r\rHint: Sort what you "
                                               "have, then delete the bottom portion of the file and merge the rest"));
@@ -375,6 +377,30 @@ void frmListbox::mergeSummaryFile(MergeRun &run, const QString &fileName)
         TextFileWriter::appendLinesOrThrow(pagePath(run.pages, 2), totals);
     if (m_team.DataFolder.isEmpty())
         m_team.DataFolder = shell.WorkFolder;
+}
+
+void frmListbox::dropMergedTeam(const MergeRun &run, const QString &recordLine, const QString &teamCell)
+{
+    // A team's summary merged again (sent anew after a changed game) takes the place of the
+    // rows its earlier summary left in the report, so the team stands once on every page.
+    QString team, year;
+    LeagueMerge::teamAndYearOf(recordLine, team, year);
+    if (team.isEmpty())
+        return;
+    GridModel &grid = GridStats.model();
+    for (int r = grid.rows() - 1; r >= 1; --r) {
+        if (grid.textMatrix(r, 1) == teamCell)
+            grid.removeItem(r);
+    }
+    auto drop = [&](int page, const QString &secondCell) {
+        const QString path = pagePath(run.pages, page);
+        const QStringList lines = TextFileReader::readAllOrThrow(path);
+        const QStringList kept = LeagueMerge::withoutRowsOf(lines, team, secondCell);
+        if (kept.size() != lines.size())
+            TextFileWriter::writeLinesOrThrow(path, kept);
+    };
+    drop(2, QStringLiteral("Team Totals:") + year);
+    drop(4, year);
 }
 
 void frmListbox::finishMerge()

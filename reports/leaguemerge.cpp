@@ -270,6 +270,31 @@ QString LeagueMerge::teamCellOf(const QString &recordLine)
     return record.team + QLatin1Char(':') + record.year;
 }
 
+void LeagueMerge::teamAndYearOf(const QString &recordLine, QString &team, QString &year)
+{
+    Record record;
+    parseRecord(recordLine, record);
+    team = record.team;
+    year = record.year;
+}
+
+QStringList LeagueMerge::withoutRowsOf(const QStringList &pageLines, const QString &firstCell,
+                                       const QString &secondCell)
+{
+    const qsizetype end = pageLines.indexOf(QStringLiteral(":end:"));
+    const qsizetype firstRow = end < 0 ? 0 : end + 2;
+    QStringList kept;
+    for (qsizetype k = 0; k < pageLines.size(); ++k) {
+        if (k >= firstRow) {
+            const QStringList cells = pageLines[k].split(Tab);
+            if (cells.size() > 1 && cells[0] == firstCell && cells[1] == secondCell)
+                continue;
+        }
+        kept.append(pageLines[k]);
+    }
+    return kept;
+}
+
 bool LeagueMerge::mergedRow(const QString &plainRow, const QString &teamCell, const QVector<int> &codes,
                             QString &row)
 {

@@ -76,4 +76,11 @@ public:
     static QString rowTeam(const QString &plainRow, const QString &teamCell);
     // The team cell a row without one gets: the record line's team, ":" and year.
     static QString teamCellOf(const QString &recordLine);
+    // The record line's team and season year, as its standings row holds them.
+    static void teamAndYearOf(const QString &recordLine, QString &team, QString &year);
+    // The lines of a Team Totals or League Standings page without the rows whose first two
+    // cells are `firstCell` and `secondCell`; the page's heading block (up to ":end:" and the
+    // heading row after it) stays as it is.
+    static QStringList withoutRowsOf(const QStringList &pageLines, const QString &firstCell,
+                                     const QString &secondCell);
 };

@@ -1,6 +1,7 @@
 #include "reports/frmlistbox.h"
 #include "reports/frmmerge.h"
 #include "reports/frmsorttype.h"
+#include "reports/leaguemerge.h"
 #include "reports/leaguesummary.h"
 #include "reports/reportoptions.h"
 #include "shell/frmcmndlg.h"
@@ -542,6 +543,86 @@ private slots:
             QCOMPARE(g.textMatrix(5, 1), QStringLiteral("Riverside Hawks:2024"));
             QCOMPARE(linesOf(readBytes(w.pageFolder() + "PAGE4")).size(), 7);
         }
+    }
+
+    // A team whose summary comes again after a changed game is merged again: its new rows take
+    // the place of the old ones on every page, in the run that merged it first or in a later one
+    // that continues the report. Last season's summary of the same team is a team of its own.
+    void aTeamMergedAgainStandsOnce_data()
+    {
+        QTest::addColumn<bool>("continued"); // the second summary in a later run, "No" to clearing
+        QTest::addColumn<QString>("year");   // the second summary's season
+        QTest::addColumn<QStringList>("standings");
+        QTest::addColumn<QStringList>("players");
+        QTest::newRow("same run, updated") << false << "2026" << QStringList{"Eagles:2026:5:1", "Hawks:2026:2:2"}
+                                           << QStringList{"Al Eagles:Eagles:2026: 7", "Al Hawks:Hawks:2026: 9"};
+        QTest::newRow("continued, updated") << true << "2026" << QStringList{"Eagles:2026:5:1", "Hawks:2026:2:2"}
+                                            << QStringList{"Al Eagles:Eagles:2026: 7", "Al Hawks:Hawks:2026: 9"};
+        QTest::newRow("continued, last season")
+            << true << "2025" << QStringList{"Hawks:2026:3:0", "Eagles:2026:5:1", "Hawks:2025:2:2"}
+            << QStringList{"Al Hawks:Hawks:2026: 4", "Al Eagles:Eagles:2026: 7", "Al Hawks:Hawks:2025: 9"};
+    }
+    void aTeamMergedAgainStandsOnce()
+    {
+        QFETCH(bool, continued);
+        QFETCH(QString, year);
+        QFETCH(QStringList, standings);
+        QFETCH(QStringList, players);
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        auto summary = [&](const QString &file, const QString &name, const QString &season, int wins, int losses,
+                           int carries) {
+            const QStringList plain{"|" + name + "|09-01-2026|",
+                                    QStringLiteral("%1:%2 Wins= %3 Losses= %4 Ties= 0 Scored= 20 Given= 10")
+                                        .arg(name, season)
+                                        .arg(wins)
+                                        .arg(losses),
+                                    "Al " + name + "\t" + name + ":" + season + "\t" + QString::number(carries) + "\t",
+                                    name + "\tTeam Totals:" + season + "\t" + QString::number(carries) + "\t"};
+            QVERIFY(LeagueSummary::writeStored(t.dataFolder() + file, plain).ok());
+        };
+        summary("hawks.lea", "Hawks", "2026", 3, 0, 4);
+        summary("eagles.lea", "Eagles", "2026", 5, 1, 7);
+        summary("hawks2.lea", "Hawks", year, 2, 2, 9);
+        pickStats(t, {1});
+        if (continued) {
+            scriptNewMerge(t, {"hawks.lea", "eagles.lea"});
+            w.mnuOpen[3]->userClick();
+            ScriptedPrompts &p = t.prompts();
+            p.answerMsg(Answer::OK, "When merging teams");
+            p.answerMsg(Answer::No, "Do you want to clear the current stat report ?");
+            filterAnswers(t, true);
+            answerFileDialog(t, t.dataFolder(), "hawks2.lea");
+            p.answerMsg(Answer::OK, "OK to Merge File ");
+            cancelFileDialog(t);
+        } else {
+            scriptNewMerge(t, {"hawks.lea", "eagles.lea", "hawks2.lea"});
+        }
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+
+        const GridModel &g = w.GridStats.model();
+        QStringList shown;
+        for (int r = 1; r < g.rows(); ++r)
+            shown << g.textMatrix(r, 0) + ":" + g.textMatrix(r, 1) + ":" + g.textMatrix(r, 2);
+        QCOMPARE(shown, players);
+        QCOMPARE(g.fixedRows(), 1);
+
+        const QString pages = w.pageFolder();
+        QStringList totals, table;
+        const QStringList totalLines = linesOf(readBytes(pages + "PAGE2"));
+        for (const QString &line : totalLines.mid(5))
+            totals << line.section('\t', 0, 0) + ":" + line.section('\t', 1, 1);
+        const QStringList standingLines = linesOf(readBytes(pages + "PAGE4"));
+        for (const QString &line : standingLines.mid(5))
+            table << line.section('\t', 0, 3).replace('\t', ':');
+        QCOMPARE(standingLines.value(4), LeagueMerge::standingsHeadingRow());
+        QCOMPARE(table, standings);
+        QStringList teams;
+        for (const QString &row : standings)
+            teams << row.section(':', 0, 0) + ":Team Totals:" + row.section(':', 1, 1);
+        QCOMPARE(totals, teams);
     }
 
     void damagedFileIsRefusedWithTheNotice()
