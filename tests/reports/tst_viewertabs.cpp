@@ -255,8 +255,9 @@ private slots:
     }
 
     // Another player chosen, and the progress box's Cancel pressed while his report compiles:
-    // Yes at "Ok to Cancel" keeps the report shown and its file as they were; No goes on to the
-    // chosen player's report. A player without stats leaves the file whole as well.
+    // Yes at "Ok to Cancel" keeps the report shown and its file as they were, the list naming
+    // the player shown; No goes on to the chosen player's report. A player without stats
+    // keeps the list on the player shown as well.
     void aCancelledCompileKeepsTheReportShown_data()
     {
         QTest::addColumn<QString>("how");
@@ -312,6 +313,7 @@ private slots:
             QVERIFY(readBytes(report).contains(player.toUtf8()));
             return;
         }
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
         QCOMPARE(w.GridStats.model().textMatrix(1, 0), shown);
         QCOMPARE(readBytes(report), before);
         QVERIFY(!box.isVisible());
