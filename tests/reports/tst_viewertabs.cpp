@@ -319,6 +319,59 @@ private slots:
         QVERIFY(!box.isVisible());
     }
 
+    // The team closed (Exit Team, File > Close Team, File > Exit) over an edited report: Cancel at
+    // the report's save question keeps the team open, the report and its edits with it, and is
+    // asked once; No closes the team and the report.
+    void closingTheTeamOverAnEditedReportAsksFirst_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Exit Team, Cancel") << "button" << int(Answer::Cancel);
+        QTest::newRow("Close Team, Cancel") << "menu" << int(Answer::Cancel);
+        QTest::newRow("File > Exit, Cancel") << "exit" << int(Answer::Cancel);
+        QTest::newRow("Exit Team, No") << "button" << int(Answer::No);
+        QTest::newRow("File > Exit, No") << "exit" << int(Answer::No);
+    }
+    void closingTheTeamOverAnEditedReportAsksFirst()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        frmListbox &w = openViewer(t);
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        w.cmbPlayers.userChoose(1);
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to clear all the data in the table ?");
+        w.mnuClearTable[1]->userClick();
+        QVERIFY(w.ReportEdited());
+        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        QVERIFY(team);
+
+        t.prompts().answerMsg(answer, "Ok to Save Changes to PAGE1");
+        if (way == QLatin1String("button"))
+            team->cmdTeamClose.userClick();
+        else if (way == QLatin1String("menu"))
+            t.app().mainmenu().menuClose->userClick();
+        else
+            t.app().mainmenu().menuExit->userClick();
+
+        int asked = 0;
+        for (const auto &shown : t.prompts().shown())
+            asked += shown.text == QLatin1String("Ok to Save Changes to PAGE1");
+        QCOMPARE(asked, 1);
+        if (answer == Answer::No) {
+            QVERIFY(!t.app().record<TeamState>().teamOpen);
+            QVERIFY(!LiveViewer(t.app()));
+            return;
+        }
+        QVERIFY(t.app().record<TeamState>().teamOpen);
+        QVERIFY(LiveTeamWindow(t.app()));
+        QCOMPARE(LiveViewer(t.app()), &w);
+        QVERIFY(w.ReportEdited());
+        QCOMPARE(w.GridStats.model().textMatrix(1, 1), QString());
+        QCOMPARE(t.prompts().pending(), 0);
+    }
+
     void statKeyMenuShowsAndHidesTheKey()
     {
         TestApp t;
