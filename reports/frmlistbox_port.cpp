@@ -51,6 +51,11 @@ public:
     void SaveStatReport(SaveReportMode mode) override { viewer().SaveStatReport(mode); }
     void showStatKey(bool shown) override { viewer().showStatKey(shown); }
     void AutoSizeStatGrid(int column) override { viewer().AutoSizeStatGrid(column); }
+    bool settleEdits() override
+    {
+        frmListbox *w = window();
+        return !w || w->settleReportEdits();
+    }
     void LoadReportIntoViewer(const QString &folder, const QString &fileName) override
     {
         viewer().LoadReportIntoViewer(folder, fileName);

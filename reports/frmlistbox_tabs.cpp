@@ -119,8 +119,15 @@ void frmListbox::cmbPlayers_Click()
         cmbPlayers.setTextQuiet(m_subjectShown);
         return;
     }
-    if (ReportsPort *reports = m_app.service<ReportsPort>())
-        reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    const QPointer<frmListbox> alive(this);
+    ReportsPort *reports = m_app.service<ReportsPort>();
+    if (!reports)
+        return;
+    reports->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    // A compile that showed no report (cancelled part way, a player without stats) left the
+    // report before it on show: the list names that report's player again.
+    if (alive && reports->lastCompileEnd() != ReportsPort::CompileEnd::Written)
+        cmbPlayers.setTextQuiet(m_subjectShown);
 }
 
 void frmListbox::munStatkey_Click()

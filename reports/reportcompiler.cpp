@@ -505,14 +505,15 @@ void Compiler::run()
     if (!m_missingPlayers.isEmpty())
         message(noDataMessage(m_missingPlayers.join(QStringLiteral(", "))));
 
-    // End of the output: a cancelled or refused report keeps what was written but is not shown;
-    // a league summary is stored encoded only when its compile got to the end section.
+    // End of the output: a cancelled or refused report is not shown, and the report file keeps
+    // the last report whole (a page file cut off part way is no report to open or print); a
+    // league summary is stored encoded only when its compile got to the end section.
     const bool show = end == PassEnd::Done || end == PassEnd::DataError;
     FileStatus status;
     if (m_league) {
         status = show ? LeagueSummary::writeStored(outPath, m_leagueLines)
                       : LeagueSummary::writePlain(outPath, m_leagueLines);
-    } else if (!file.commit()) {
+    } else if (show && !file.commit()) {
         status = {file.errorNumber(), file.errorString()};
     }
     if (!status) {

@@ -134,6 +134,9 @@ public:
     virtual void setFormFeedShown(bool shown) { (void)shown; }
     // Fits grid column `column` to its widest text, or every column for 0.
     virtual void AutoSizeStatGrid(int column) = 0;
+    // Offers to save the report's unsaved edits, each edited page in turn, leaving the viewer
+    // open; false when the user cancelled or a save did not go through (the edits stay).
+    virtual bool settleEdits() { return true; }
 
     virtual bool graphOpen() const = 0;
     // Loads the graphics viewer, plots the given column and brings it forward.

@@ -179,6 +179,12 @@ bool CloseTeam(App &app)
             if (game->isOpen() && !game->close())
                 return false;
         }
+        // So does a report with unsaved edits: it is asked about before anything closes, so that
+        // Cancel there keeps the team open with it.
+        if (ViewerPort *viewer = app.service<ViewerPort>()) {
+            if (viewer->isOpen() && !viewer->settleEdits())
+                return false;
+        }
         // A play step being edited on the Playbook tab is not dropped unasked; a layout being
         // edited on the Line Up tab belongs to what is saved.
         if (frmTeamsOpen *window = app.existing<frmTeamsOpen>()) {

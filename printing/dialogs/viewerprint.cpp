@@ -283,10 +283,24 @@ private:
                     return;
                 viewer->cmbPlayers.setTextQuiet(entry);
                 viewer->cmbPlayers_Click();
+                if (!viewer)
+                    return;
+                // A compile that showed no report left the report before it on show, which is
+                // not this player's: the user's Cancel part way ends the series, a player without
+                // stats (the compiler said so) is passed over.
+                const ReportsPort *reports = app->service<ReportsPort>();
+                const ReportsPort::CompileEnd compiled =
+                    reports ? reports->lastCompileEnd() : ReportsPort::CompileEnd::Written;
+                if (compiled == ReportsPort::CompileEnd::Cancelled) {
+                    ShowProgress(*app, 101, 0, QStringLiteral("Aborted"));
+                    return;
+                }
                 // A print that failed (no printer, a full disk) ends the series: the same box
                 // is not shown again for every player.
                 const int errors = RunErrorsReported(*app);
-                const auto goesOn = [&] { return viewer && RunErrorsReported(*app) == errors; };
+                const auto goesOn = [&] {
+                    return viewer && RunErrorsReported(*app) == errors && compiled == ReportsPort::CompileEnd::Written;
+                };
                 if (goesOn() && choice.reports[C::Offensive] == 1)
                     pressPrint();
                 if (goesOn() && choice.reports[C::Defensive] == 1)

@@ -15,6 +15,7 @@
 #include "shell/shellstate.h"
 
 #include <QFile>
+#include <QMap>
 #include <QPrinter>
 #include <QTest>
 
@@ -88,8 +89,18 @@ public:
     void setFilterStatusLine(const QString &) override {}
     void clearFilterAsked() override {}
 
+    // How a subject's compile ends, when not with its report (the user cancelled it part way,
+    // the player has no stats).
+    QMap<QString, CompileEnd> ends;
+    CompileEnd lastCompileEnd() const override { return m_last; }
+
     void CompileStats(QString &subject, const QString &, const QString &) override
     {
+        m_last = ends.value(subject, CompileEnd::Written);
+        if (m_last != CompileEnd::Written) {
+            compiled << subject + QStringLiteral(" not compiled");
+            return;
+        }
         const auto &flags = m_t.app().record<ReportOptions>().flags;
         const frmStatus *box = m_t.app().existing<frmStatus>();
         compiled << QStringLiteral("%1 %2%3%4 %5")
@@ -105,6 +116,7 @@ public:
 
 private:
     TestApp &m_t;
+    CompileEnd m_last = CompileEnd::Written;
 };
 
 struct Fixture {
@@ -426,6 +438,37 @@ private slots:
         QCOMPARE(f.selectionLines(), QStringList({" 1", " 1", " 1", "True", " 0"}));
         QCOMPARE(PageBreakStatReports(f.t.app()), 1);
         QVERIFY(!f.t.app().existing<frmCareer>());
+    }
+
+    // A player's compile that shows no report prints nothing for him: the report still shown
+    // is the player's before him. Cancelled part way ("Ok to Cancel"), it ends the series; a
+    // player without stats (the compiler said so) is passed over.
+    void multiplePlayersWithoutAReport_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QStringList>("compiled");
+        QTest::addColumn<QStringList>("presses");
+        QTest::newRow("compile cancelled")
+            << true << QStringList{"Ben Adams 100 33%", "Carl Boyd not compiled"}
+            << QStringList{"Offensive|Offensive heading|Ben Adams|0|M|"};
+        QTest::newRow("player without stats")
+            << false << QStringList{"Ben Adams 100 33%", "Carl Boyd not compiled", "TEAM 100 100%"}
+            << QStringList{"Offensive|Offensive heading|Ben Adams|0|M|", "Offensive|Offensive heading|TEAM|0|M|"};
+    }
+    void multiplePlayersWithoutAReport()
+    {
+        QFETCH(bool, cancelled);
+        QFETCH(QStringList, compiled);
+        QFETCH(QStringList, presses);
+        Fixture f;
+        f.reports.ends[QStringLiteral("Carl Boyd")] =
+            cancelled ? ReportsPort::CompileEnd::Cancelled : ReportsPort::CompileEnd::Failed;
+        answerPlayers(f.t, {"Ben Adams", "Carl Boyd", "TEAM"}, {1, 0, 0, 0}, true);
+        f.viewer->mnuPrint[4]->userClick();
+        QCOMPARE(f.reports.compiled, compiled);
+        QCOMPARE(f.printing.presses, presses);
+        QCOMPARE(PageBreakStatReports(f.t.app()), 1);
+        QVERIFY(!f.t.app().existing<frmStatus>() || !f.t.app().existing<frmStatus>()->isVisible());
     }
 
     // A series print cancelled leaves the dialog loaded under its own caption; the career

@@ -2,6 +2,7 @@
 #include "reports/frmsorttype.h"
 #include "reports/reportoptions.h"
 #include "shell/app.h"
+#include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
 #include "shell/shellstate.h"
@@ -250,6 +251,124 @@ private slots:
         QCOMPARE(w.cmbPlayers.Text(), w.cmbPlayers.List(2));
         QVERIFY(!w.ReportEdited());
         QVERIFY(!w.GridStats.model().textMatrix(1, 1).isEmpty());
+        QCOMPARE(t.prompts().pending(), 0);
+    }
+
+    // Another player chosen, and the progress box's Cancel pressed while his report compiles:
+    // Yes at "Ok to Cancel" keeps the report shown and its file as they were, the list naming
+    // the player shown; No goes on to the chosen player's report. A player without stats
+    // keeps the list on the player shown as well.
+    void aCancelledCompileKeepsTheReportShown_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ok to Cancel, Yes") << "yes";
+        QTest::newRow("Ok to Cancel, No") << "no";
+        QTest::newRow("player without stats") << "nodata";
+    }
+    void aCancelledCompileKeepsTheReportShown()
+    {
+        QFETCH(QString, how);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        frmListbox &w = openViewer(t);
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        w.cmbPlayers.userChoose(1);
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        const QString report = t.dataFolder() + QStringLiteral("sample.sts");
+        const QByteArray before = readBytes(report);
+        QVERIFY(before.contains("Lakeview"));
+        const QString shown = w.GridStats.model().textMatrix(1, 0);
+
+        const QString player = how == QLatin1String("nodata") ? QStringLiteral("Opponents")
+                                                              : QStringLiteral("Kevin Shaw");
+        if (how == QLatin1String("nodata")) {
+            QFile::remove(t.dataFolder() + QStringLiteral("sample.8"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("There is no data for Opponents"));
+        } else {
+            t.prompts().answerMsg(how == QLatin1String("yes") ? Answer::Yes : Answer::No,
+                                  QStringLiteral("Ok to Cancel"));
+        }
+        // The user presses the progress box's Cancel as soon as the compile shows it.
+        frmStatus &box = t.app().window<frmStatus>();
+        bool pressed = false;
+        box.lblStatus.onChange = [&] {
+            if (how == QLatin1String("nodata") || pressed || !box.lblStatus.Caption().startsWith("Compiling data for"))
+                return;
+            pressed = true;
+            box.cmdCancelit.userClick();
+        };
+        int chosen = -1;
+        for (int i = 0; i < w.cmbPlayers.ListCount(); ++i)
+            if (w.cmbPlayers.List(i) == player)
+                chosen = i;
+        QVERIFY(chosen >= 0);
+        w.cmbPlayers.userChoose(chosen);
+        box.lblStatus.onChange = {};
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(pressed, how != QLatin1String("nodata"));
+
+        if (how == QLatin1String("no")) {
+            QCOMPARE(w.cmbPlayers.Text(), player);
+            QVERIFY(readBytes(report) != before);
+            QVERIFY(readBytes(report).contains(player.toUtf8()));
+            return;
+        }
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Darnell Ortiz"));
+        QCOMPARE(w.GridStats.model().textMatrix(1, 0), shown);
+        QCOMPARE(readBytes(report), before);
+        QVERIFY(!box.isVisible());
+    }
+
+    // The team closed (Exit Team, File > Close Team, File > Exit) over an edited report: Cancel at
+    // the report's save question keeps the team open, the report and its edits with it, and is
+    // asked once; No closes the team and the report.
+    void closingTheTeamOverAnEditedReportAsksFirst_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Exit Team, Cancel") << "button" << int(Answer::Cancel);
+        QTest::newRow("Close Team, Cancel") << "menu" << int(Answer::Cancel);
+        QTest::newRow("File > Exit, Cancel") << "exit" << int(Answer::Cancel);
+        QTest::newRow("Exit Team, No") << "button" << int(Answer::No);
+        QTest::newRow("File > Exit, No") << "exit" << int(Answer::No);
+    }
+    void closingTheTeamOverAnEditedReportAsksFirst()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        TestApp t;
+        QVERIFY(openTheSampleTeam(t));
+        frmListbox &w = openViewer(t);
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        w.cmbPlayers.userChoose(1);
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to clear all the data in the table ?");
+        w.mnuClearTable[1]->userClick();
+        QVERIFY(w.ReportEdited());
+        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        QVERIFY(team);
+
+        t.prompts().answerMsg(answer, "Ok to Save Changes to PAGE1");
+        if (way == QLatin1String("button"))
+            team->cmdTeamClose.userClick();
+        else if (way == QLatin1String("menu"))
+            t.app().mainmenu().menuClose->userClick();
+        else
+            t.app().mainmenu().menuExit->userClick();
+
+        int asked = 0;
+        for (const auto &shown : t.prompts().shown())
+            asked += shown.text == QLatin1String("Ok to Save Changes to PAGE1");
+        QCOMPARE(asked, 1);
+        if (answer == Answer::No) {
+            QVERIFY(!t.app().record<TeamState>().teamOpen);
+            QVERIFY(!LiveViewer(t.app()));
+            return;
+        }
+        QVERIFY(t.app().record<TeamState>().teamOpen);
+        QVERIFY(LiveTeamWindow(t.app()));
+        QCOMPARE(LiveViewer(t.app()), &w);
+        QVERIFY(w.ReportEdited());
+        QCOMPARE(w.GridStats.model().textMatrix(1, 1), QString());
         QCOMPARE(t.prompts().pending(), 0);
     }
 

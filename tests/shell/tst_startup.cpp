@@ -549,17 +549,19 @@ private slots:
             t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Save Changes To sample.tm"));
         } else {
             LiveViewer(t.app())->MarkReportEdited();
-            // Should the question come again, the edits are kept again.
-            t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to Save Changes to "));
+            // Asked once: the team's close asks it before the team goes.
             t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Ok to Save Changes to "));
         }
         QCOMPARE(RunExit(t.app()), ExitOutcome::Stopped);
         QVERIFY(!ProgramEnded(t.app()));
         QVERIFY(!QFile::exists(t.launchFolder() + QStringLiteral("defaults.inf")));
-        // The windows before the refusing one are closed, the rest stay open.
+        // The windows before the refusing one are closed, the rest stay open; a report the
+        // user keeps keeps its team open as well.
         QCOMPARE(LiveGameWindow(t.app()) != nullptr, refusing == 0);
-        QCOMPARE(LiveTeamWindow(t.app()) != nullptr, refusing <= 1);
+        QVERIFY(LiveTeamWindow(t.app()));
+        QVERIFY(t.app().record<TeamState>().teamOpen);
         QVERIFY(LiveViewer(t.app()));
+        QCOMPARE(t.prompts().pending(), 0);
         // The work kept is asked about again as the test's windows go.
         t.prompts().setLenient(true);
     }
