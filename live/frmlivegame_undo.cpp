@@ -60,6 +60,10 @@ void frmLiveGame::undoLastEntry()
             if (!returned) {
                 lblReturn.setVisible(false);
                 pctStats[2]->setVisible(false);
+            } else {
+                // The return to enter again, as the kick left it: its play reads "Return", not
+                // the kick's name that the button's press wrote.
+                cmbPlay[size_t(offenceTeam())]->setText(QStringLiteral("Return"));
             }
         };
         if (word == QLatin1String("Rush"))

@@ -252,6 +252,55 @@ private slots:
         QCOMPARE(shown(w), played);
         closeGame(l, w);
     }
+
+    // A kick or punt return taken back is set up again as the kick left it, "Return" in the Play
+    // box, so the return entered again logs and shows what it did the first time.
+    void kickReturnEnteredAgain_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("landed");
+        QTest::addColumn<QString>("returnedTo");
+        QTest::newRow("kickoff") << int(Kickoff) << QString() << "35:L" << "20:R" << "35:R";
+        QTest::newRow("punt") << int(Punt) << "4th" << "30:L" << "30:R" << "40:R";
+    }
+    void kickReturnEnteredAgain()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, down);
+        QFETCH(QString, from);
+        QFETCH(QString, landed);
+        QFETCH(QString, returnedTo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, down, down.isEmpty() ? QString() : QStringLiteral("10"), from, from);
+        e.type(kick);
+        e.carrier(QStringLiteral("3"));
+        e.ball(landed);
+        e.submit();
+        ComboBox &play = *w.cmbPlay[1];
+        QCOMPARE(play.Text(), QStringLiteral("Return"));
+        const auto enterReturn = [&] {
+            e.carrier(QStringLiteral("21"));
+            e.ball(returnedTo);
+            e.tackler(QStringLiteral("24"));
+            e.submit();
+        };
+        enterReturn();
+        const QStringList returned = shown(w);
+        const QString line = firstLine(w.txtHistory[1]->Text());
+        QVERIFY2(line.contains(QStringLiteral(":Play:Return:")), qPrintable(line));
+
+        undo(l, w, line);
+        QVERIFY(w.grpPlayType[size_t(kick)]->Value());
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(play.Text(), QStringLiteral("Return"));
+        enterReturn();
+        QCOMPARE(shown(w), returned);
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
