@@ -87,6 +87,10 @@ void frmLiveGame::undoLastEntry()
                     lstPlayResults.setSelected(0, false);
                 lstPlayResults.setSelected(9, true);
             });
+            // The return of a missed kick as the miss left it: no play named, rather than the
+            // "Field Goal" the button's press wrote.
+            if (undone.returnAlone)
+                cmbPlay[size_t(offenceTeam())]->setText(QString());
         }
         else if (word == QLatin1String("Extra Point"))
             press(5);

@@ -253,8 +253,9 @@ private slots:
         closeGame(l, w);
     }
 
-    // A kick or punt return taken back is set up again as the kick left it, "Return" in the Play
-    // box, so the return entered again logs and shows what it did the first time.
+    // A return taken back is set up again as the kick left it: "Return" in the Play box after a
+    // kickoff or a punt, the box empty after a missed field goal. The return entered again logs,
+    // and shows in the grid, what it did the first time.
     void kickReturnEnteredAgain_data()
     {
         QTest::addColumn<int>("kick");
@@ -262,8 +263,10 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("landed");
         QTest::addColumn<QString>("returnedTo");
-        QTest::newRow("kickoff") << int(Kickoff) << QString() << "35:L" << "20:R" << "35:R";
-        QTest::newRow("punt") << int(Punt) << "4th" << "30:L" << "30:R" << "40:R";
+        QTest::addColumn<QString>("play");
+        QTest::newRow("kickoff") << int(Kickoff) << QString() << "35:L" << "20:R" << "35:R" << "Return";
+        QTest::newRow("punt") << int(Punt) << "4th" << "30:L" << "30:R" << "40:R" << "Return";
+        QTest::newRow("missed field goal") << int(FieldGoal) << "4th" << "25:R" << "25:R" << "40:R" << "";
     }
     void kickReturnEnteredAgain()
     {
@@ -272,6 +275,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, landed);
         QFETCH(QString, returnedTo);
+        QFETCH(QString, play);
         LiveFixture l;
         frmLiveGame &w = openGame(l);
         PanelEntry e(w);
@@ -279,11 +283,17 @@ private slots:
         e.type(kick);
         e.carrier(QStringLiteral("3"));
         e.ball(landed);
+        if (kick == FieldGoal)
+            e.result(QStringLiteral("Missed"));
         e.submit();
-        ComboBox &play = *w.cmbPlay[1];
-        QCOMPARE(play.Text(), QStringLiteral("Return"));
+        ComboBox &playBox = *w.cmbPlay[1];
+        QCOMPARE(playBox.Text(), play);
         const auto enterReturn = [&] {
             e.carrier(QStringLiteral("21"));
+            if (kick == FieldGoal) {
+                e.result(QStringLiteral("Attempted"), false);
+                e.result(QStringLiteral("Return"));
+            }
             e.ball(returnedTo);
             e.tackler(QStringLiteral("24"));
             e.submit();
@@ -291,12 +301,12 @@ private slots:
         enterReturn();
         const QStringList returned = shown(w);
         const QString line = firstLine(w.txtHistory[1]->Text());
-        QVERIFY2(line.contains(QStringLiteral(":Play:Return:")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral(":Play:") + play + QStringLiteral(":From:")), qPrintable(line));
 
         undo(l, w, line);
         QVERIFY(w.grpPlayType[size_t(kick)]->Value());
         QVERIFY(w.lstPlayResults.Selected(9));
-        QCOMPARE(play.Text(), QStringLiteral("Return"));
+        QCOMPARE(playBox.Text(), play);
         enterReturn();
         QCOMPARE(shown(w), returned);
         closeGame(l, w);
