@@ -27,6 +27,10 @@ void frmLiveGame::undoLastEntry()
     const auto [kicked, runPass] = patPoints();
     const UndoResult undone = undoEntry(state, kicked, runPass);
     showUndoneState(state);
+    // The team keeps the ball with its possession no longer counted: its next play counts it, as
+    // the play taken back did.
+    if (undone.possessionUncounted)
+        txtPossession[0]->setTag(QStringLiteral("1"));
     if (undone.ownLogRanOut) {
         prompts.msgBox(QStringLiteral("Can't undo past the end of the UnPosted Log.\r"
                                       "Data was already submitted and must be modified in the Game Form manually"),

@@ -311,6 +311,54 @@ private slots:
         QCOMPARE(shown(w), returned);
         closeGame(l, w);
     }
+
+    // The receivers' possession begins with their first play after the return. Taken back as far
+    // as the return (or a time-out before that play) and entered again, the possession is counted
+    // again: the same count, possession rule and grid rows as the first time.
+    void possessionCountedAgain_data()
+    {
+        QTest::addColumn<bool>("timeOut");
+        QTest::newRow("return, then a run") << false;
+        QTest::newRow("return, a time-out, then a run") << true;
+    }
+    void possessionCountedAgain()
+    {
+        QFETCH(bool, timeOut);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("35:L"));
+        e.type(Kickoff);
+        e.carrier(QStringLiteral("3"));
+        e.ball(QStringLiteral("20:R"));
+        e.submit();
+        const QStringList kicked = shown(w);
+        const auto receive = [&] {
+            e.carrier(QStringLiteral("21"));
+            e.ball(QStringLiteral("35:R"));
+            e.tackler(QStringLiteral("24"));
+            e.submit();
+            if (timeOut)
+                w.cmdTOL[0]->userClick();
+            e.type(Run);
+            e.carrier(QStringLiteral("21"));
+            e.ball(QStringLiteral("39:R"));
+            e.result(QStringLiteral("Gain"));
+            e.submit();
+        };
+        receive();
+        const QStringList first = shown(w);
+        QCOMPARE(w.txtPossession[0]->Text(), QStringLiteral("1"));
+
+        const int entries = timeOut ? 3 : 2;
+        for (int i = 0; i < entries; ++i)
+            undo(l, w, QString());
+        QCOMPARE(shown(w), kicked);
+        receive();
+        QCOMPARE(w.txtPossession[0]->Text(), QStringLiteral("1"));
+        QCOMPARE(shown(w), first);
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
