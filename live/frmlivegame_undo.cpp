@@ -40,6 +40,14 @@ void frmLiveGame::undoLastEntry()
 
     if (undone.kind == UndoResult::Kind::Play) {
         if (undone.swapBack) {
+            // The return the kick or the turnover set up is no longer to be entered: the Play box
+            // of the team giving the ball back does not keep it for that team's next possession.
+            ComboBox &returning = *cmbPlay[size_t(offenceTeam())];
+            for (const char *text : {"Return", "Interception Return", "Fumble Return"})
+                if (returning.Text() == QLatin1String(text)) {
+                    returning.setText(QString());
+                    break;
+                }
             PassOver([this] { HScroll2SwapTeams.setValue(1); });
             // The team resumes a possession that was counted when it began.
             txtPossession[0]->setTag(QString());

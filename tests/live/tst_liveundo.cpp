@@ -359,6 +359,55 @@ private slots:
         QCOMPARE(shown(w), first);
         closeGame(l, w);
     }
+
+    // A punt or a turnover taken back leaves no return to enter: the receivers' Play box no
+    // longer reads the return it was set up with, so when they next have the ball (here the user
+    // hands it over) their first run names no play rather than "Return" or "Interception Return".
+    void undoneKickLeavesNoReturnBehind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("returnText");
+        QTest::newRow("punt") << int(Punt) << "Punted" << "Return";
+        QTest::newRow("interception") << int(Pass) << "Intercepted" << "Interception Return";
+        QTest::newRow("fumble lost") << int(Run) << "Fumble/Lost" << "Fumble Return";
+    }
+    void undoneKickLeavesNoReturnBehind()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, returnText);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        e.type(type);
+        if (type == Pass)
+            e.qb(QStringLiteral("7"));
+        e.carrier(type == Punt ? QStringLiteral("3") : type == Pass ? QStringLiteral("84") : QStringLiteral("22"));
+        e.ball(QStringLiteral("35:R"));
+        if (type != Punt) {
+            e.result(result);
+            e.tackler(QStringLiteral("21"), 2);
+        }
+        e.submit();
+        QCOMPARE(w.cmbPlay[1]->Text(), returnText);
+        undo(l, w, QString());
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+
+        w.HScroll2SwapTeams.userStepDown();
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        e.type(Pass);
+        e.type(Run);
+        QCOMPARE(w.cmbPlay[1]->Text(), QStringLiteral("Select Play"));
+        e.carrier(QStringLiteral("21"));
+        e.ball(QStringLiteral("33:L"));
+        e.result(QStringLiteral("Gain"));
+        e.submit();
+        const QString line = firstLine(w.txtHistory[1]->Text());
+        QVERIFY2(line.contains(QStringLiteral(":Play:Select Play:From:")), qPrintable(line));
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
