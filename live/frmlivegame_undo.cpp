@@ -27,6 +27,10 @@ void frmLiveGame::undoLastEntry()
     const auto [kicked, runPass] = patPoints();
     const UndoResult undone = undoEntry(state, kicked, runPass);
     showUndoneState(state);
+    // The team keeps the ball with its possession no longer counted: its next play counts it, as
+    // the play taken back did.
+    if (undone.possessionUncounted)
+        txtPossession[0]->setTag(QStringLiteral("1"));
     if (undone.ownLogRanOut) {
         prompts.msgBox(QStringLiteral("Can't undo past the end of the UnPosted Log.\r"
                                       "Data was already submitted and must be modified in the Game Form manually"),
@@ -36,6 +40,14 @@ void frmLiveGame::undoLastEntry()
 
     if (undone.kind == UndoResult::Kind::Play) {
         if (undone.swapBack) {
+            // The return the kick or the turnover set up is no longer to be entered: the Play box
+            // of the team giving the ball back does not keep it for that team's next possession.
+            ComboBox &returning = *cmbPlay[size_t(offenceTeam())];
+            for (const char *text : {"Return", "Interception Return", "Fumble Return"})
+                if (returning.Text() == QLatin1String(text)) {
+                    returning.setText(QString());
+                    break;
+                }
             PassOver([this] { HScroll2SwapTeams.setValue(1); });
             // The team resumes a possession that was counted when it began.
             txtPossession[0]->setTag(QString());
@@ -60,6 +72,10 @@ void frmLiveGame::undoLastEntry()
             if (!returned) {
                 lblReturn.setVisible(false);
                 pctStats[2]->setVisible(false);
+            } else {
+                // The return to enter again, as the kick left it: its play reads "Return", not
+                // the kick's name that the button's press wrote.
+                cmbPlay[size_t(offenceTeam())]->setText(QStringLiteral("Return"));
             }
         };
         if (word == QLatin1String("Rush"))
@@ -83,6 +99,10 @@ void frmLiveGame::undoLastEntry()
                     lstPlayResults.setSelected(0, false);
                 lstPlayResults.setSelected(9, true);
             });
+            // The return of a missed kick as the miss left it: no play named, rather than the
+            // "Field Goal" the button's press wrote.
+            if (undone.returnAlone)
+                cmbPlay[size_t(offenceTeam())]->setText(QString());
         }
         else if (word == QLatin1String("Extra Point"))
             press(5);

@@ -778,8 +778,11 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
             const QString line = takeFirstLine(log);
             if (!isLogMarker(line))
                 return true;
-            if (line.startsWith(QLatin1String("----- ")))
+            if (line.startsWith(QLatin1String("----- "))) {
                 possessions = lessNotBelowZero(possessions.trimmed(), 1);
+                if (team == offenceTeam(state))
+                    r.possessionUncounted = true;
+            }
             else
                 driveText = removeRow();
         }

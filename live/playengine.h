@@ -101,6 +101,8 @@ struct UndoResult {
     bool restoreSpots = false;         // ballFrom and ballTo hold the play's FROM spot, to be committed
     QString returner;                  // an interception or fumble return's returner, to enter again
     bool returnAlone = false;          // a field goal's return entered on its own, without the kick
+    bool possessionUncounted = false;  // a possession rule of the team with the ball went with the
+                                       // entry: the possession is counted again at its next play
 };
 // Removes the entry's lines (with the markers above them) from both logs and its rows from the
 // event grid, and takes back what the entry added: the counts of the team whose play it was, in

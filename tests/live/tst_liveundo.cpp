@@ -252,6 +252,162 @@ private slots:
         QCOMPARE(shown(w), played);
         closeGame(l, w);
     }
+
+    // A return taken back is set up again as the kick left it: "Return" in the Play box after a
+    // kickoff or a punt, the box empty after a missed field goal. The return entered again logs,
+    // and shows in the grid, what it did the first time.
+    void kickReturnEnteredAgain_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("landed");
+        QTest::addColumn<QString>("returnedTo");
+        QTest::addColumn<QString>("play");
+        QTest::newRow("kickoff") << int(Kickoff) << QString() << "35:L" << "20:R" << "35:R" << "Return";
+        QTest::newRow("punt") << int(Punt) << "4th" << "30:L" << "30:R" << "40:R" << "Return";
+        QTest::newRow("missed field goal") << int(FieldGoal) << "4th" << "25:R" << "25:R" << "40:R" << "";
+    }
+    void kickReturnEnteredAgain()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, down);
+        QFETCH(QString, from);
+        QFETCH(QString, landed);
+        QFETCH(QString, returnedTo);
+        QFETCH(QString, play);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, down, down.isEmpty() ? QString() : QStringLiteral("10"), from, from);
+        e.type(kick);
+        e.carrier(QStringLiteral("3"));
+        e.ball(landed);
+        if (kick == FieldGoal)
+            e.result(QStringLiteral("Missed"));
+        e.submit();
+        ComboBox &playBox = *w.cmbPlay[1];
+        QCOMPARE(playBox.Text(), play);
+        const auto enterReturn = [&] {
+            e.carrier(QStringLiteral("21"));
+            if (kick == FieldGoal) {
+                e.result(QStringLiteral("Attempted"), false);
+                e.result(QStringLiteral("Return"));
+            }
+            e.ball(returnedTo);
+            e.tackler(QStringLiteral("24"));
+            e.submit();
+        };
+        enterReturn();
+        const QStringList returned = shown(w);
+        const QString line = firstLine(w.txtHistory[1]->Text());
+        QVERIFY2(line.contains(QStringLiteral(":Play:") + play + QStringLiteral(":From:")), qPrintable(line));
+
+        undo(l, w, line);
+        QVERIFY(w.grpPlayType[size_t(kick)]->Value());
+        QVERIFY(w.lstPlayResults.Selected(9));
+        QCOMPARE(playBox.Text(), play);
+        enterReturn();
+        QCOMPARE(shown(w), returned);
+        closeGame(l, w);
+    }
+
+    // The receivers' possession begins with their first play after the return. Taken back as far
+    // as the return (or a time-out before that play) and entered again, the possession is counted
+    // again: the same count, possession rule and grid rows as the first time.
+    void possessionCountedAgain_data()
+    {
+        QTest::addColumn<bool>("timeOut");
+        QTest::newRow("return, then a run") << false;
+        QTest::newRow("return, a time-out, then a run") << true;
+    }
+    void possessionCountedAgain()
+    {
+        QFETCH(bool, timeOut);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("35:L"));
+        e.type(Kickoff);
+        e.carrier(QStringLiteral("3"));
+        e.ball(QStringLiteral("20:R"));
+        e.submit();
+        const QStringList kicked = shown(w);
+        const auto receive = [&] {
+            e.carrier(QStringLiteral("21"));
+            e.ball(QStringLiteral("35:R"));
+            e.tackler(QStringLiteral("24"));
+            e.submit();
+            if (timeOut)
+                w.cmdTOL[0]->userClick();
+            e.type(Run);
+            e.carrier(QStringLiteral("21"));
+            e.ball(QStringLiteral("39:R"));
+            e.result(QStringLiteral("Gain"));
+            e.submit();
+        };
+        receive();
+        const QStringList first = shown(w);
+        QCOMPARE(w.txtPossession[0]->Text(), QStringLiteral("1"));
+
+        const int entries = timeOut ? 3 : 2;
+        for (int i = 0; i < entries; ++i)
+            undo(l, w, QString());
+        QCOMPARE(shown(w), kicked);
+        receive();
+        QCOMPARE(w.txtPossession[0]->Text(), QStringLiteral("1"));
+        QCOMPARE(shown(w), first);
+        closeGame(l, w);
+    }
+
+    // A punt or a turnover taken back leaves no return to enter: the receivers' Play box no
+    // longer reads the return it was set up with, so when they next have the ball (here the user
+    // hands it over) their first run names no play rather than "Return" or "Interception Return".
+    void undoneKickLeavesNoReturnBehind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("returnText");
+        QTest::newRow("punt") << int(Punt) << "Punted" << "Return";
+        QTest::newRow("interception") << int(Pass) << "Intercepted" << "Interception Return";
+        QTest::newRow("fumble lost") << int(Run) << "Fumble/Lost" << "Fumble Return";
+    }
+    void undoneKickLeavesNoReturnBehind()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, returnText);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        e.type(type);
+        if (type == Pass)
+            e.qb(QStringLiteral("7"));
+        e.carrier(type == Punt ? QStringLiteral("3") : type == Pass ? QStringLiteral("84") : QStringLiteral("22"));
+        e.ball(QStringLiteral("35:R"));
+        if (type != Punt) {
+            e.result(result);
+            e.tackler(QStringLiteral("21"), 2);
+        }
+        e.submit();
+        QCOMPARE(w.cmbPlay[1]->Text(), returnText);
+        undo(l, w, QString());
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("0"));
+
+        w.HScroll2SwapTeams.userStepDown();
+        QCOMPARE(w.HScroll2SwapTeams.Tag(), QStringLiteral("1"));
+        e.type(Pass);
+        e.type(Run);
+        QCOMPARE(w.cmbPlay[1]->Text(), QStringLiteral("Select Play"));
+        e.carrier(QStringLiteral("21"));
+        e.ball(QStringLiteral("33:L"));
+        e.result(QStringLiteral("Gain"));
+        e.submit();
+        const QString line = firstLine(w.txtHistory[1]->Text());
+        QVERIFY2(line.contains(QStringLiteral(":Play:Select Play:From:")), qPrintable(line));
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
