@@ -784,6 +784,54 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
+    // Undo and redo keys in a cell's list, pressed as a keyboard sends them (the Ctrl key goes
+    // down first) to the list that has the focus: the typing is taken back and done again, in
+    // the list and in the cell, and what the plan saves is what the cell shows.
+    void undoAndRedoKeysInACellList_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    }
+    void undoAndRedoKeysInACellList()
+    {
+        QFETCH(QKeySequence, redo);
+        if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(redo))
+            QSKIP("not a redo key on this platform");
+        Use u;
+        u.g().setTextMatrix(1, 4, QStringLiteral("Warmup"));
+        u.click(1, 4);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        QTest::keyClicks(u.focused(), QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+        auto press = [&](const QKeySequence &keys) {
+            QTest::keyPress(u.focused(), Qt::Key_Control);
+            const QKeyCombination key = keys[0];
+            QTest::keyClick(u.focused(), key.key(), key.keyboardModifiers());
+            QTest::keyRelease(u.focused(), Qt::Key_Control);
+        };
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(text->text(), QStringLiteral("Warmup"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Warmup"));
+        press(redo);
+        QCOMPARE(text->text(), QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Warmup"));
+        QVERIFY(u.w->Tag().endsWith(QStringLiteral("(edited)")));
+        const QString path = u.t.dataFolder() + QStringLiteral("undo.pln");
+        u.prompts().answerSave(path);
+        u.press(3);
+        QVERIFY(u.port().close());
+        u.open();
+        u.prompts().answerOpen(path);
+        u.press(2);
+        QCOMPARE(u.grid(1).textMatrix(1, 4), QStringLiteral("Warmup"));
+    }
+
     // A real mouse click on a cell of the view puts the editor there with the focus.
     void mouseClickOnTheView()
     {
