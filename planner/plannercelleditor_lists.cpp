@@ -172,9 +172,10 @@ void PlannerCellEditor::cmbSelect_Click()
 
 void PlannerCellEditor::cmbSelect_KeyDown(int &keyCode, int shift)
 {
-    // Copy, cut and paste act on the list's text part, as in any of the window's text boxes;
-    // a paste reaches the cell through the list's change.
-    if ((shift & ShiftMask::Ctrl) && (keyCode == 'C' || keyCode == 'X' || keyCode == 'V'))
+    // Copy, cut, paste, undo and redo act on the list's text part, as in any of the window's
+    // text boxes; what they change reaches the cell through the list's change.
+    if ((shift & ShiftMask::Ctrl)
+        && (keyCode == 'C' || keyCode == 'X' || keyCode == 'V' || keyCode == 'Z' || keyCode == 'Y'))
         return;
     // Left and Right leave the cell only from the start or the end of the text, as in the text
     // box, so the list's own caret is the one they look at. Copied after the key, it was a key

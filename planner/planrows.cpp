@@ -43,7 +43,19 @@ DeleteResult deleteRows(PlanSheet &sheet, int first, int last)
     }
     if (first < 0 || last < first || first >= sheet.rowCount())
         return result;
-    result.deleted = sheet.removeRows(first, last - first + 1);
+    int count = std::min(last, sheet.rowCount() - 1) - first + 1;
+    // Rows under the headings: one of them always stays, so the sheet keeps a row to type in.
+    // With the headings left alone the current cell stood on them, and the next digit typed or
+    // Delete on the grid went into a heading.
+    if (first >= 1) {
+        const int room = sheet.rowCount() - 2;
+        if (room <= 0) {
+            result.message = LastRowMessage;
+            return result;
+        }
+        count = std::min(count, room);
+    }
+    result.deleted = sheet.removeRows(first, count);
     return result;
 }
 

@@ -34,7 +34,9 @@ struct DeleteResult {
 };
 
 // Deletes the rows `first` to `last` (as the selection stands), the rows below moving up; the
-// sheet keeps at least one row. Nothing is renumbered.
+// sheet keeps at least one row, and one row under the headings when the deletion starts below
+// them (the last one selected; when it is the only one, nothing goes and the message says so).
+// Nothing is renumbered.
 DeleteResult deleteRows(PlanSheet &sheet, int first, int last);
 
 // The same on a sheet of a plan, which is marked edited when rows went.

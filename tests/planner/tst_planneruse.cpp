@@ -403,6 +403,55 @@ private slots:
         QVERIFY(u.window());
     }
 
+    // Deleting every row under the headings, by the toolbar button or the Table menu, leaves one
+    // row to type in: the only row stays with the message, of several the last selected stays.
+    // A digit typed on the grid afterwards goes into that row, never into a heading.
+    void deleteKeepsARowUnderTheHeadings_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the only row, button") << 1 << true << QStringLiteral("Away");
+        QTest::newRow("the only row, menu") << 1 << false << QStringLiteral("Away");
+        QTest::newRow("every row, button") << 3 << true << QStringLiteral("Field 2");
+        QTest::newRow("every row, menu") << 3 << false << QStringLiteral("Field 2");
+    }
+    void deleteKeepsARowUnderTheHeadings()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, byButton);
+        QFETCH(QString, kept);
+        Use u(1);
+        const QList<QStringList> games{{"1", "09/12/26", "Saturday", "", "Away"},
+                                       {"2", "09/19/26", "Saturday", "", "Home"},
+                                       {"3", "09/26/26", "Saturday", "", "Field 2"}};
+        u.fill(1, games.mid(0, rows));
+        const QStringList headings = u.row(1, 0);
+        u.click(1, 4);
+        u.g().select(1, 4, rows, 4);
+        const bool refused = rows == 1;
+        if (byButton)
+            u.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to delete the entire contents of row"));
+        if (refused)
+            u.prompts().answerMsg(Answer::OK, QStringLiteral("You can't delete the last row"));
+        if (byButton)
+            u.press(7);
+        else
+            u.w->mnuDeleteRow->userClick();
+        QCOMPARE(u.g().rows(), 2);
+        QCOMPARE(u.cell(1, 4), kept);
+        QCOMPARE(u.row(1, 0), headings);
+        const auto &shown = u.prompts().shown();
+        QCOMPARE(!shown.isEmpty() && shown.last().text == QStringLiteral("You can't delete the last row"), refused);
+
+        // The grid with the focus, as the delete leaves it, takes a digit into the kept row.
+        GridView &view = u.w->currentGrid();
+        view.setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::NoModifier);
+        QCOMPARE(u.row(1, 0), headings);
+        QCOMPARE(u.g().row(), 1);
+    }
+
     // Double clicks sort under "Sort Ascending": numbers and times largest first, texts from the
     // highest character down, dates earliest first; blanks last but for dates.
     void sortsByDoubleClick_data()
@@ -782,6 +831,54 @@ private slots:
         QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
         QCoreApplication::processEvents();
         QGuiApplication::clipboard()->clear();
+    }
+
+    // Undo and redo keys in a cell's list, pressed as a keyboard sends them (the Ctrl key goes
+    // down first) to the list that has the focus: the typing is taken back and done again, in
+    // the list and in the cell, and what the plan saves is what the cell shows.
+    void undoAndRedoKeysInACellList_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    }
+    void undoAndRedoKeysInACellList()
+    {
+        QFETCH(QKeySequence, redo);
+        if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(redo))
+            QSKIP("not a redo key on this platform");
+        Use u;
+        u.g().setTextMatrix(1, 4, QStringLiteral("Warmup"));
+        u.click(1, 4);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        auto *list = qobject_cast<QComboBox *>(u.ed().cmbSelect.widget());
+        QVERIFY(list && list->lineEdit());
+        QLineEdit *text = list->lineEdit();
+        QTest::keyClicks(u.focused(), QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+        auto press = [&](const QKeySequence &keys) {
+            QTest::keyPress(u.focused(), Qt::Key_Control);
+            const QKeyCombination key = keys[0];
+            QTest::keyClick(u.focused(), key.key(), key.keyboardModifiers());
+            QTest::keyRelease(u.focused(), Qt::Key_Control);
+        };
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(text->text(), QStringLiteral("Warmup"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Warmup"));
+        press(redo);
+        QCOMPARE(text->text(), QStringLiteral("Tackling"));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Tackling"));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(u.cell(1, 4), QStringLiteral("Warmup"));
+        QVERIFY(u.w->Tag().endsWith(QStringLiteral("(edited)")));
+        const QString path = u.t.dataFolder() + QStringLiteral("undo.pln");
+        u.prompts().answerSave(path);
+        u.press(3);
+        QVERIFY(u.port().close());
+        u.open();
+        u.prompts().answerOpen(path);
+        u.press(2);
+        QCOMPARE(u.grid(1).textMatrix(1, 4), QStringLiteral("Warmup"));
     }
 
     // A real mouse click on a cell of the view puts the editor there with the focus.

@@ -265,7 +265,7 @@ private slots:
         QTest::newRow("one") << 2 << 2 << "A|C|D|E" << "1|3|4|5";
         QTest::newRow("several selected") << 2 << 3 << "A|D|E" << "1|4|5";
         QTest::newRow("the last") << 5 << 5 << "A|B|C|D" << "1|2|3|4";
-        QTest::newRow("every data row") << 1 << 5 << "" << "";
+        QTest::newRow("every data row: the last stays") << 1 << 5 << "E" << "5";
     }
     void deletes()
     {
