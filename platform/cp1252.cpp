@@ -35,6 +35,15 @@ int Cp1252::byteFor(char16_t c)
     return -1;
 }
 
+int Cp1252::composedByteFor(char16_t letter, char16_t mark)
+{
+    if (mark < 0x0300 || !QChar::isMark(mark))
+        return -1;
+    const QChar pair[2] = {QChar(letter), QChar(mark)};
+    const QString composed = QString(pair, 2).normalized(QString::NormalizationForm_C);
+    return composed.size() == 1 ? byteFor(composed.at(0).unicode()) : -1;
+}
+
 QByteArray Cp1252::encode(const QString &text)
 {
     QByteArray bytes;
@@ -42,6 +51,14 @@ QByteArray Cp1252::encode(const QString &text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
+        if (i + 1 < n) {
+            const int pair = composedByteFor(c, text.at(i + 1).unicode());
+            if (pair >= 0) {
+                bytes.append(char(pair));
+                ++i;
+                continue;
+            }
+        }
         const int b = byteFor(c);
         if (b >= 0) {
             bytes.append(char(b));

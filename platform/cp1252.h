@@ -15,4 +15,8 @@ public:
     static QByteArray encode(const QString &text);
     // The byte for one character, or -1 when the code page lacks it.
     static int byteFor(char16_t c);
+    // The byte for a letter and the combining mark after it ("e" and U+0301, as text pasted
+    // from a web page or a PDF often has "é"), or -1 when the pair is no single letter the
+    // code page holds. The encoders write that byte for the pair.
+    static int composedByteFor(char16_t letter, char16_t mark);
 };

@@ -92,6 +92,14 @@ qsizetype EncodeInto(char *out, QStringView text)
     }
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = in[i];
+        if (i + 1 < n && in[i + 1] >= 0x0300) {
+            const int pair = Cp1252::composedByteFor(c, in[i + 1]);
+            if (pair >= 0) {
+                out[o++] = char(pair);
+                ++i;
+                continue;
+            }
+        }
         if (c < 0x80) {
             out[o++] = char(c);
             continue;

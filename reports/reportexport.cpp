@@ -98,7 +98,9 @@ QString ReportExport::positionCode(const QString &cell)
 
 QStringList ReportExport::rosterLines(const QString &teamName, const QList<QStringList> &rows)
 {
-    QStringList out{quoted(QStringLiteral("V0.01")), quoted(teamName) + QStringLiteral(",\"\"")};
+    // A double quote in a team or player name is doubled, as in the comma-separated export:
+    // written alone it closed the quoted field early and the rest of the name broke the line.
+    QStringList out{quoted(QStringLiteral("V0.01")), csvField(teamName, true) + QStringLiteral(",\"\"")};
     int numberCol = -1, positionCol = -1;
     const QStringList headings = rows.value(0);
     for (int c = 1; c < headings.size(); ++c) {
@@ -121,7 +123,7 @@ QStringList ReportExport::rosterLines(const QString &teamName, const QList<QStri
             continue;
         const QString number = numberCol >= 0 ? cells.value(numberCol) : QString();
         const QString position = positionCol >= 0 ? positionCode(cells.value(positionCol)) : QString();
-        out << quoted(name) + QLatin1Char(',') + number + QLatin1Char(',') + quoted(position) +
+        out << csvField(name, true) + QLatin1Char(',') + number + QLatin1Char(',') + quoted(position) +
                    (r <= 9 ? QStringLiteral(", 1") : QStringLiteral(", 0"));
     }
     return out;

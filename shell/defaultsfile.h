@@ -7,7 +7,8 @@
 
 // The settings file defaults.inf: twenty values, one a line, in the launch folder. Each line is
 // read whole, so a comma in a folder name moves nothing; a line wrapped in double quotes (as older
-// files were written) loses the two quotes. Written as plain lines, never quoted.
+// files were written) loses the two quotes. Written as plain lines, never quoted, in Windows-1252;
+// in UTF-8 behind a byte-order mark when a value holds letters the code page lacks.
 class DefaultsFile {
 public:
     static QString fileName() { return QStringLiteral("defaults.inf"); }

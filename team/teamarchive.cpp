@@ -65,7 +65,7 @@ struct ProgressGuard {
 // number of lines.
 int copyMember(TextFileReader &in, TextFileWriter &out, const QString &name)
 {
-    out.writeLine(MemberStart + name);
+    out.writeEncoded(memberLineBytes(name));
     int lines = 0;
     while (!in.atEnd()) {
         out.writeLine(in.readLineOrThrow());
@@ -447,7 +447,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
             const QString line = in.readLineOrThrow();
             if (line.startsWith(MemberStart)) {
                 unpacked.finishOrThrow();
-                const QString member = trimBlanks(line.mid(MemberStart.size()));
+                const QString member = memberNameOf(line);
                 // Its lines are passed over with it.
                 if (const QString refusal = refusalOf(dir, member, in.path(), teamStem); !refusal.isEmpty()) {
                     leftOut.add(member, refusal);

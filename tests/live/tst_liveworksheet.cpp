@@ -481,6 +481,38 @@ private slots:
         l.closeWorksheet();
     }
 
+    // The opponent's team file in a folder named with letters beyond Windows-1252 is found again
+    // when the worksheet is opened again; a folder the code page names keeps the file as it was.
+    void opponentRosterFromAnyFolderComesBack_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("code page letters") << QString::fromUtf8("Mönchengladbach") << false;
+        QTest::newRow("polish") << QString::fromUtf8("Łódź Lions") << true;
+    }
+    void opponentRosterFromAnyFolderComesBack()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, utf8);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        QVERIFY(QDir().mkpath(l.path(folder)));
+        const QString opponent = l.path(folder + QStringLiteral("/north.tm"));
+        QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/opponent.tm"), opponent));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Select a Brindlecap team file for the opposing team."));
+        l.prompts().answerOpen(opponent);
+        w.cmdOpponent.userClick();
+        const QStringList players = items(*w.cmbTeam[1]);
+        QVERIFY(players.size() > 4);
+        l.closeWorksheet();
+
+        frmLiveGame &again = l.open(1);
+        QCOMPARE(again.cmdOpponent.Tag(), opponent);
+        QCOMPARE(items(*again.cmbTeam[1]), players);
+        l.closeWorksheet();
+        QCOMPARE(readBytes(l.path(QStringLiteral("sample.l1"))).startsWith("\xEF\xBB\xBF"), utf8);
+    }
+
     // A damaged file chosen as the opponent's team (no bytes, random bytes) lists no names from
     // it and says that it is no team file, as for a file that cannot be read.
     void aDamagedOpponentFileListsNoNames_data()

@@ -200,6 +200,31 @@ private slots:
         QCOMPARE(rows[4].toArray(), QJsonArray({"Carl <b>Boyd</b>", "", "two\r\nlines, \"quoted\""}));
     }
 
+    // The Score-it roster keeps a team or player name that holds double quotes, accents and
+    // separators in its own field: each line reads back whole, every value in its place.
+    void scoreItRosterKeepsQuotedNames()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "roster.sts", QString::fromUtf8("\"Ñandú\" & Co."));
+        w.GridStats.model().setTextMatrix(1, 0, QString::fromUtf8("Jim \"Bear\" Smith"));
+        w.GridStats.model().setTextMatrix(2, 0, QString::fromUtf8("Zoë O’Brien, Jr.; <b>"));
+        answerFileDialog(t, t.dataFolder(), "out.ros");
+        w.mnuExport[3]->userClick();
+        QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Score-it roster export successful"));
+        const QJsonDocument doc = python(
+            "import csv, json, sys\n"
+            "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='cp1252'), "
+            "skipinitialspace=True))))\n",
+            t.dataFolder() + "out.ros");
+        if (doc.isNull())
+            QSKIP("python3 is not on this machine");
+        const QJsonArray rows = doc.array();
+        QCOMPARE(rows[1].toArray(), QJsonArray({QString::fromUtf8("\"Ñandú\" & Co."), ""}));
+        QCOMPARE(rows[2].toArray(), QJsonArray({"Jim \"Bear\" Smith", "12", "1", "1"}));
+        QCOMPARE(rows[3].toArray(), QJsonArray({QString::fromUtf8("Zoë O’Brien, Jr.; <b>"), "7", "S", "1"}));
+        QCOMPARE(rows[4].toArray(), QJsonArray({"Cy Dunn", "9", "S", "1"}));
+    }
+
     // The web page carries the report's texts as text, never as markup: a parser finds only
     // the page's own tags, and every cell, heading and name as data.
     void webPageIsEscaped()

@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/runerror.h"
 #include "shell/defaultsfile.h"
 #include "shell/frmabout.h"
@@ -517,6 +518,57 @@ private slots:
         // The team window's text-box font, which the window took on as it opened.
         expected[19] = QStringLiteral("MS Sans Serif");
         QCOMPARE(written.mid(0, 20), expected);
+    }
+
+    // A team whose file name holds letters the settings file's code page lacks is named whole
+    // there: after File > Exit, the next start reopens it. A name the code page holds keeps the
+    // file in Windows-1252, byte for byte as before.
+    void recentTeamOfAnyNameReopensAfterExit_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("plain letters") << "eagles" << false;
+        QTest::newRow("code page letters") << QString::fromUtf8("müller & ñandú") << false;
+        QTest::newRow("polish") << QString::fromUtf8("łódź") << true;
+        QTest::newRow("turkish and czech") << QString::fromUtf8("şişli ğ řeka") << true;
+    }
+    void recentTeamOfAnyNameReopensAfterExit()
+    {
+        QFETCH(QString, stem);
+        QFETCH(bool, utf8);
+        TestApp t;
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name,
+                          name.startsWith(QLatin1String("sample.")) ? stem + name.mid(6) : name);
+        writeFile(t.launchFolder() + QStringLiteral("defaults.inf"), settingsLines(t.dataFolder()));
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 1"));
+        RunStartup(t.app());
+        const QString path = t.dataFolder() + stem + QStringLiteral(".tm");
+        QString opened = path, folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(opened, folder);
+        QVERIFY(LiveTeamWindow(t.app()));
+        t.app().mainmenu().menuExit->userClick();
+        QVERIFY(ProgramEnded(t.app()));
+        const QByteArray written = readBytes(t.launchFolder() + QStringLiteral("defaults.inf"));
+
+        // The next start, set to reopen the last team, opens this one.
+        TestApp next;
+        FakeStartPanel panel;
+        next.app().provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
+        QFile copy(next.launchFolder() + QStringLiteral("defaults.inf"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(written);
+        copy.close();
+        next.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 0"), QStringLiteral(" 2"));
+        next.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"), QStringLiteral(" 2"));
+        RunStartup(next.app());
+        QVERIFY(LiveTeamWindow(next.app()));
+        QCOMPARE(next.app().record<TeamState>().TeamFileName, stem + QStringLiteral(".tm"));
+        QCOMPARE(next.app().record<ShellState>().RecentTeam1, path);
+        next.app().closeAllWindows();
+        QCOMPARE(written.startsWith("\xEF\xBB\xBF"), utf8);
+        if (!utf8)
+            QVERIFY(written.contains("\r\n" + Cp1252::encode(path) + "\r\n"));
     }
 
     void unsavedTeamWarnsAndGoesOn()

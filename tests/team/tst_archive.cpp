@@ -1,3 +1,4 @@
+#include "platform/cp1252.h"
 #include "platform/filenames.h"
 #include "platform/runerror.h"
 #include "shell/frmstatus.h"
@@ -380,6 +381,60 @@ private slots:
         else
             QCOMPARE(readBytes(t.dataFolder() + "sample.tm"), sampleTeam()["sample.tm"]);
         QVERIFY(!t.prompts().messages().join('|').contains(QStringLiteral("Problem or cannot locate file")));
+    }
+
+    // A team whose file name holds letters beyond Windows-1252 comes back from its archive under
+    // its own name, as the archive's closing message promises; a name the code page holds keeps
+    // the archive's bytes as they were.
+    void anArchiveGivesTheTeamBackUnderItsOwnName_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("plain") << "lions" << false;
+        QTest::newRow("code page letters") << QString::fromUtf8("ñandú") << false;
+        QTest::newRow("polish") << QString::fromUtf8("łódź") << true;
+        QTest::newRow("turkish") << QString::fromUtf8("şişli") << true;
+    }
+    void anArchiveGivesTheTeamBackUnderItsOwnName()
+    {
+        QFETCH(QString, stem);
+        QFETCH(bool, utf8);
+        TestApp t;
+        startUp(t);
+        const Files sample = sampleTeam();
+        Files team;
+        for (auto it = sample.cbegin(); it != sample.cend(); ++it)
+            team.insert(stem + it.key().mid(6), it.value());
+        put(t.dataFolder(), team);
+        openTeam(t, stem + QStringLiteral(".tm"));
+        const QString archive = t.dataFolder() + stem + QStringLiteral(".ar");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create a single file"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team ") + stem + ".tm");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+        t.app().mainmenu().mnuArchive->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+
+        // On another machine: the archive alone in the folder, opened with File > Open Team.
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            QVERIFY(QFile::remove(t.dataFolder() + it.key()));
+        t.app().record<TeamState>() = TeamState{};
+        t.app().mainmenu().menuOpenFile->setEnabled(true);
+        t.prompts().answerOpen(archive);
+        t.app().mainmenu().menuOpenFile->userClick();
+
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(t.app().record<TeamState>().TeamFileName, stem + QStringLiteral(".tm"));
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            QVERIFY2(FileNames::existsNoCase(t.dataFolder(), it.key()), qPrintable(it.key()));
+        QCOMPARE(readBytes(t.dataFolder() + stem + ".tm"), sample["sample.tm"]);
+        QCOMPARE(listing(t.dataFolder()).filter(QStringLiteral("?")), QStringList());
+        const QByteArray stored = readBytes(archive);
+        if (utf8) {
+            QVERIFY(stored.contains("\r\nDatabase File:" + stem.toUtf8() + ".1\r\n"));
+        } else {
+            QByteArray golden = readBytes(Golden);
+            QCOMPARE(stored, golden.replace("Database File:sample", "Database File:" + Cp1252::encode(stem)));
+        }
     }
 
     // File > Open Team tells an archive by its extension in any letter case, and unpacks it
