@@ -198,8 +198,7 @@ struct frmTeamsOpen::BoxRule {
     TextBox *box = nullptr;
     // Where Enter moves the focus; null: Enter is the box's own (a new line of the notes).
     Control *next = nullptr;
-    int limit = 0; // keys refused while the box holds this many characters; 0 no limit
-    bool backspaceAtLimit = false;
+    int limit = 0; // characters refused while the box holds this many; 0 no limit
     Capitals capitals = Capitals::None;
     Kind kind = Kind::Player;
     // Header boxes: the team line slot the text goes to.
@@ -482,7 +481,6 @@ void frmTeamsOpen::wireBoxes()
 
     r = rule(txtTeamYear, &txtInnings, Kind::Header);
     r.limit = 10;
-    r.backspaceAtLimit = true;
     r.writeThrough = [this, &lines](const QString &text) {
         if (lines.PlayerKeys.size() <= 1)
             return;
@@ -1430,8 +1428,12 @@ void frmTeamsOpen::Box_KeyPress(TextBox &box, int &keyAscii)
         moveFocus(*rule->next);
         return;
     }
-    if (rule->limit > 0 && box.Text().size() >= rule->limit &&
-        !(rule->backspaceAtLimit && keyAscii == KeyCode::Back)) {
+    // A full box refuses only what would make it longer: a typed character or a paste with
+    // nothing selected. Backspace, Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+Z still work, and a character
+    // typed over a selection replaces it, so a name typed to its limit can still be mended.
+    constexpr int PasteKey = 22; // Ctrl+V
+    const bool lengthens = keyAscii >= 32 || keyAscii == PasteKey;
+    if (rule->limit > 0 && box.Text().size() >= rule->limit && lengthens && box.SelLength() == 0) {
         keyAscii = 0;
         return;
     }

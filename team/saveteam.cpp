@@ -300,7 +300,20 @@ void SavePlayerRecord(App &app)
             return;
         }
         // Whole numbers only: a key with a point would give a stat file no whole-team command finds.
-        const double number = std::floor(std::max(lines.HighestPlayerNumber, inUse.highest)) + 1;
+        double number = std::floor(std::max(lines.HighestPlayerNumber, inUse.highest)) + 1;
+        // A key above the player limit names a stat file that the team's backups, archives and
+        // restores do not carry: a team at its limit that lost a player and took on another
+        // gave him such a key. The lowest number nothing names is taken instead.
+        if (number > lines.limit() - 2) {
+            number = inUse.lowestFree(lines.limit() - 2);
+            if (number == 0) {
+                app.prompts().msgBox(QStringLiteral("You have reached the maximum player limit of ") +
+                                     NumText::Str(lines.limit() - 2) +
+                                     QStringLiteral(" per team.  Please contact us if you need to request a higher "
+                                                    "limit. see <Help><Technical support>"));
+                return;
+            }
+        }
         const QString key = NumText::CStr(number);
         const QString statPath = folder + stem + QLatin1Char('.') + key;
         const bool bulk = w->BulkImport();
@@ -318,7 +331,7 @@ void SavePlayerRecord(App &app)
         }
         w->lstPlayers.AddItem(name);
         lines.TeamLineCount += 1;
-        lines.HighestPlayerNumber = number;
+        lines.HighestPlayerNumber = std::max(lines.HighestPlayerNumber, number);
         team.CurrentPlayerLine = lines.TeamLineCount;
         lines.setKey(team.CurrentPlayerLine, key);
         added = true;

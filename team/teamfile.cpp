@@ -291,7 +291,13 @@ KeysInUse HighestKeyInUse(const QString &folder, const QString &stem, const QStr
                           const TeamLines &lines)
 {
     KeysInUse inUse;
-    const auto take = [&](double key) { inUse.highest = std::max(inUse.highest, key); };
+    const auto take = [&](double key) {
+        inUse.highest = std::max(inUse.highest, key);
+        if (key >= 1 && key < 1e15) {
+            inUse.numbers.insert(qint64(std::floor(key)));
+            inUse.numbers.insert(qint64(std::ceil(key)));
+        }
+    };
 
     const int last = std::min(lines.TeamLineCount, lines.limit());
     for (int n = 3; n <= last; ++n)
@@ -301,8 +307,8 @@ KeysInUse HighestKeyInUse(const QString &folder, const QString &stem, const QStr
             take(key);
 
     const TeamFamily family(folder, stem);
-    if (!family.playerFiles().isEmpty())
-        take(family.playerFiles().lastKey());
+    for (auto it = family.playerFiles().cbegin(); it != family.playerFiles().cend(); ++it)
+        take(it.key());
     for (const QString &path : family.allFiles())
         take(setAsideNumber(path.mid(family.folder().size()), stem));
 

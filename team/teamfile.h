@@ -3,6 +3,7 @@
 #include "platform/filenames.h"
 #include "team/teamstate.h"
 
+#include <QSet>
 #include <QString>
 
 // The team file (stem + ".tm", one line per team line) and the career file (stem + ".CAR",
@@ -65,8 +66,19 @@ public:
 // old game nor an old stat file comes to name him.
 struct KeysInUse {
     double highest = 0;
+    // Every whole number that a key, a stat file or a game's line-up names.
+    QSet<qint64> numbers;
     // A game list that is there but cannot be read: the keys its games name are unknown.
     FileStatus status;
+
+    // The lowest number from 1 to `bound` that nothing names; 0 when every one is taken.
+    int lowestFree(int bound) const
+    {
+        for (int n = 1; n <= bound; ++n)
+            if (!numbers.contains(n))
+                return n;
+        return 0;
+    }
 };
 
 // The highest key among the player lines and the field line-ups of `lines`, the numbers of the

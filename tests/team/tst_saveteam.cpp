@@ -340,6 +340,57 @@ private slots:
         QVERIFY(!QFile::exists(t.dataFolder() + "lions." + key + ".old"));
     }
 
+    // A team whose keys have reached the player limit (one player gone from a full team, one
+    // taken on) gives the newcomer the lowest number nothing names, inside the range that the
+    // backups, archives and restores carry; with every number taken it says the team is full.
+    void newKeyStaysWithinThePlayerLimit_data()
+    {
+        QTest::addColumn<QString>("gameLineup"); // the keys of the one game's line-up
+        QTest::addColumn<QString>("key");         // "" when no key is left
+        const int last = TeamRecordLimit - 2;
+        QString all;
+        for (int n = 1; n <= last; ++n)
+            all += QString::number(n) + QLatin1Char('|');
+        QTest::newRow("a number free below") << QStringLiteral("1|2|4|") << "3";
+        QTest::newRow("every number taken") << all << "";
+    }
+    void newKeyStaysWithinThePlayerLimit()
+    {
+        QFETCH(QString, gameLineup);
+        QFETCH(QString, key);
+        TestApp t;
+        startUp(t);
+        const QString last = QString::number(TeamRecordLimit - 2);
+        writeFile(t.dataFolder() + "lions.tm", "Lions|2026|1|\r\n||2|\r\nAlpha Able|1|~~~~~~~~~|~~~\r\n"
+                                               "Bravo Baker|2|~~~~~~~~~|~~~\r\nOpponents|" + last.toLatin1() +
+                                                   "|~~~~~~~~~|~~~\r\n");
+        writeFile(t.dataFolder() + "lions.4", "lions. 4For Player Gone Gary\r\nGame# |1\r\n||5|\r\n");
+        writeFile(t.dataFolder() + "lions.gam", "1|Rams~H|09/05/26\r\n\r\n" + gameLineup.toLatin1() + "\r\n");
+        openByName(t, t.dataFolder(), QStringLiteral("lions.tm"));
+        frmTeamsOpen &w = liveWindow(t);
+        QVERIFY(showWindow(t, w));
+
+        w.cmdAddPlayer.userClick();
+        w.txtName.userType(QStringLiteral("Fresh Fred"));
+        if (key.isEmpty())
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("maximum player limit of  ") + last + " per team");
+        else
+            t.prompts().answerMsg(Answer::OK,
+                                  QStringLiteral("OK To Add <Fresh Fred> as ") + t.dataFolder() + "lions." + key);
+        w.cmdSavePlayer.userClick();
+        QVERIFY(!QFile::exists(t.dataFolder() + "lions." + QString::number(TeamRecordLimit - 1)));
+        if (key.isEmpty()) {
+            QCOMPARE(team(t).lines.TeamLineCount, 5);
+            QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("Y"));
+            return;
+        }
+        QCOMPARE(team(t).lines.TeamLineCount, 6);
+        QCOMPARE(team(t).lines.key(6), key);
+        QVERIFY(readBytes(t.dataFolder() + "lions." + key).startsWith("lions. " + key.toLatin1() + "For Player Fresh Fred"));
+        // The stat file of the player who left stays his.
+        QVERIFY(readBytes(t.dataFolder() + "lions.4").contains("Gone Gary"));
+    }
+
     void unreadableGameListStoresNoNewPlayer()
     {
         TestApp t;

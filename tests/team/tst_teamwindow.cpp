@@ -3,6 +3,7 @@
 #include "stats/computestats.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -753,32 +754,64 @@ private slots:
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("selected"); // characters selected at the end of the start text
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("bar and tilde") << "txtAddress" << "" << "a|b~c" << "abc";
-        QTest::newRow("state in capitals") << "txtState" << "" << "oh" << "OH";
-        QTest::newRow("city first capital") << "txtCity" << "" << "springfield" << "Springfield";
-        QTest::newRow("city not empty") << "txtCity" << "x" << "yz" << "xyz";
+        QTest::newRow("bar and tilde") << "txtAddress" << "" << 0 << "a|b~c" << "abc";
+        QTest::newRow("state in capitals") << "txtState" << "" << 0 << "oh" << "OH";
+        QTest::newRow("city first capital") << "txtCity" << "" << 0 << "springfield" << "Springfield";
+        QTest::newRow("city not empty") << "txtCity" << "x" << 0 << "yz" << "xyz";
         const QString name30(30, 'n');
-        QTest::newRow("name at its limit") << "txtName" << name30 << "x\b" << name30;
-        QTest::newRow("name below its limit") << "txtName" << QString(29, 'n') << "xy" << QString(29, 'n') + "x";
-        QTest::newRow("year at its limit") << "txtTeamYear" << "2026 Fall." << "x\b" << "2026 Fall";
-        QTest::newRow("team name limit") << "txtTeam" << QString(60, 't') << "u" << QString(60, 't');
-        QTest::newRow("notes take bars out") << "txtNotes" << "" << "|~ok" << "ok";
+        // A box at its limit takes no more characters, but Backspace mends its end and a
+        // character typed over a selection replaces it.
+        QTest::newRow("name at its limit") << "txtName" << name30 << 0 << "x\b" << QString(29, 'n');
+        QTest::newRow("name at its limit, end selected")
+            << "txtName" << name30 << 5 << "abcdef" << QString(25, 'n') + "abcde";
+        QTest::newRow("name below its limit") << "txtName" << QString(29, 'n') << 0 << "xy" << QString(29, 'n') + "x";
+        QTest::newRow("year at its limit") << "txtTeamYear" << "2026 Fall." << 0 << "x\b" << "2026 Fall";
+        QTest::newRow("team name limit") << "txtTeam" << QString(60, 't') << 0 << "u" << QString(60, 't');
+        QTest::newRow("team name at its limit, Backspace") << "txtTeam" << QString(60, 't') << 0 << "\b\bab"
+                                                         << QString(58, 't') + "ab";
+        QTest::newRow("address at its limit, all selected")
+            << "txtAddress" << QString(60, 'a') << 60 << "9 Elm St" << "9 Elm St";
+        QTest::newRow("state at its limit, Backspace") << "txtState" << QString(30, 'S') << 0 << "\bx" << QString(29, 'S') + "X";
+        QTest::newRow("notes take bars out") << "txtNotes" << "" << 0 << "|~ok" << "ok";
     }
     void typingRules()
     {
         QFETCH(QString, box);
         QFETCH(QString, start);
+        QFETCH(int, selected);
         QFETCH(QString, typed);
         QFETCH(QString, result);
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         TextBox &b = boxNamed(t, w, box);
         b.setText(start);
-        b.setSelStart(start.size());
+        b.setSelStart(int(start.size()) - selected);
+        b.setSelLength(selected);
         b.userType(typed);
         QCOMPARE(b.Text(), result);
+    }
+
+    // Ctrl+A and Ctrl+C work in a box at its limit: the whole name is selected and copied.
+    void selectAllAndCopyInAFullBox()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        const QString name30 = QStringLiteral("Maximiliano Featherstonehaugh-");
+        QCOMPARE(name30.size(), 30);
+        w.txtName.setText(name30);
+        w.txtName.SetFocus();
+        w.txtName.setSelStart(30);
+        w.txtName.userKey(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QCOMPARE(w.txtName.SelLength(), 30);
+        QApplication::clipboard()->clear();
+        w.txtName.userKey(Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+        QCOMPARE(QApplication::clipboard()->text(), name30);
+        w.txtName.userType(QStringLiteral("Max Kowalski"));
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Max Kowalski"));
     }
 
     void pastedSeparatorsAreTakenOut()
