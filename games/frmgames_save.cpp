@@ -499,16 +499,40 @@ frmGames::SaveEnd frmGames::saveGameStep()
     QStringList lineup;
     for (int i = 0; i < entries; ++i)
         lineup << lstOrder.List(i);
-    // A game not written keeps its line-up on screen, for the next try.
+    // A game not written keeps its line-up on screen, for the next try, and shows the team's
+    // totals as a loaded game does, no player chosen and nothing open for typing. Left as the
+    // walk over the line-up ended, the pages showed the totals under the last player's name,
+    // open for typing, and choosing the next player offered to save them as his.
+    bool totalsShown = false;
     const auto keepUnsaved = [&] {
         lstOrder.Clear();
         for (const QString &entry : lineup)
             lstOrder.AddItem(entry);
+        lstOrder.setTag(QStringLiteral("NEW"));
+        if (!totalsShown)
+            for (auto &cell : lblAtbats)
+                cell->setCaption(QString());
+        cmbPosition[0]->setText(QStringLiteral("All Offense"));
+        cmbPosition[1]->setText(QStringLiteral("All Defense"));
+        for (auto &cell : lblAtbats)
+            cell->setEnabled(false);
+        for (auto &bar : VScroll2) {
+            bar->setEnabled(false);
+            bar->setVisible(false);
+        }
+        for (auto &box : txtAtBats)
+            box->setVisible(false);
+        const QString heading = QStringLiteral(" Team Stats vs ") + txtTeam.Text();
+        lblStats.setCaption(heading);
+        lblStats.setTag(heading);
+        GamePlayerName.clear();
         lstOrder.setTag(QString());
+        flags.PlayerStatsChangedFlag = QStringLiteral("n");
         flags.GameChangedFlag = Yes;
     };
     try {
         const QStringList keys = totalLineup(entries);
+        totalsShown = true;
 
         const QString homeAway = OptHomeAway[0]->Value() ? QStringLiteral("H")
                                  : OptHomeAway[1]->Value() ? QStringLiteral("A")

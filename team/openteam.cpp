@@ -178,12 +178,17 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     main.setWindowTitle(Prompts::programName());
 
     TeamLines &lines = team.lines;
+    bool lineupLineMissing = false;
     const bool read = dot >= 0 && FileNames::isPlainFileName(fileName)
-                      && TeamFile::readTeamFile(folder + fileName, lines).ok();
+                      && TeamFile::readTeamFile(folder + fileName, lines, &lineupLineMissing).ok();
     if (!read) {
         openFailure(app, folder, fileName);
         return;
     }
+    if (lineupLineMissing)
+        app.prompts().msgBox(QStringLiteral("Problem with file ") + FileNames::findPath(folder + fileName)
+                             + QStringLiteral("\r\rIts second line, the field line-ups, is missing.  Every player was "
+                                              "read; the line-ups start empty and the next save writes the line again."));
 
     // The recent list moves only for a team that opened, and never for a backup copy.
     if (!backupCopy) {

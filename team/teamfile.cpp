@@ -72,6 +72,15 @@ double setAsideNumber(const QString &name, const QString &stem)
     return NumText::Val(rest.left(old));
 }
 
+// Text the line-up line's first field can hold: numbers, each followed by "~".
+bool isLineupText(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('~') || c == QLatin1Char('-')
+               || c == QLatin1Char(' ');
+    });
+}
+
 FileStatus statusOf(const TextFileWriter &writer)
 {
     return {writer.errorNumber(), writer.errorString()};
@@ -160,8 +169,10 @@ QString TeamFile::lineupText(const TeamLines &lines)
     return text;
 }
 
-FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
+FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines, bool *lineupLineMissing)
 {
+    if (lineupLineMissing)
+        *lineupLineMissing = false;
     TextFileReader reader;
     const auto readerFailure = [&] { return FileStatus{reader.errorNumber(), reader.errorString()}; };
     if (!reader.open(path))
@@ -179,8 +190,18 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines)
         // it over the backup copy that could mend it.
         if (text.contains(QChar(0)))
             return {RunError::DeviceIO, path + QStringLiteral(": the file is damaged")};
-        lines.TeamLineCount = n;
         const Fields fields = splitLine(text);
+        // The line-up line holds numbers and never a key; a player's line holds a name and his
+        // key. Read in its place, the first player left the roster and his line was overwritten
+        // at the next save.
+        if (n == 2 && fields.hadBar && !trimBlanks(fields.key).isEmpty() && !isLineupText(fields.name)) {
+            if (lineupLineMissing)
+                *lineupLineMissing = true;
+            lines.TeamLineCount = n;
+            if (++n > limit)
+                return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
+        }
+        lines.TeamLineCount = n;
         lines.PlayerNames[n] = fields.name;
         if (!fields.hadBar)
             continue;

@@ -32,8 +32,11 @@ public:
     // TeamLineCount and HighestPlayerNumber (the largest leading number of a player key) and
     // reading FieldLineups from line 2. The reader's error when the file cannot be read; a file
     // of more lines than the arrays hold is refused with 9 (subscript out of range), a damaged
-    // one (see isDamaged) with 62 or 57.
-    static FileStatus readTeamFile(const QString &path, TeamLines &lines);
+    // one (see isDamaged) with 62 or 57. A second line that carries a key and a name (not numbers) is a player's line:
+    // the file has lost its line-up line (deleted in a text editor, where it looks like a row of
+    // zeros), so the line-ups are read as empty and the players keep their own lines, in step
+    // with the career file; `lineupLineMissing`, when given, tells the caller so.
+    static FileStatus readTeamFile(const QString &path, TeamLines &lines, bool *lineupLineMissing = nullptr);
 
     // True for a team or career file that is there but damaged: of no bytes, or holding a NUL.
     // The program writes neither (each file has its header line, and typed text has no NUL).

@@ -561,6 +561,57 @@ private slots:
         QCOMPARE(w.lstGames.ListCount(), 3);
     }
 
+    // After a save that could not be written the pages show the team's totals, as a loaded game
+    // does, with no player chosen: nothing can be typed there, and choosing a player in the
+    // line-up shows his own line and stores nothing. Left as the save's walk over the line-up
+    // ended, they showed the totals under the last player's name, open for typing, and the
+    // next player chosen offered to store the team's figures as the Opponents' own.
+    void failedSaveShowsTheTeamTotals()
+    {
+        GameFixture f;
+        frmGames &w = openOn(f, 3);
+        const QString opponents = f.path(QStringLiteral("sample.8"));
+        const QString bell = f.path(QStringLiteral("sample.1"));
+        const QByteArray opponentsBefore = readBytes(opponents);
+        const QByteArray bellBefore = readBytes(bell);
+        editNotes(w);
+        f.t.prompts().answerMsg(Answer::OK, Ok);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Disk Full."));
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Error Saving Game "));
+        {
+            FileSizeCap limit(64);
+            w.cmdSaveGame.userClick();
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(w.lblStats.Caption(), QStringLiteral(" Team Stats vs Central"));
+        QCOMPARE(w.lblAtbats[0]->Caption(), QStringLiteral("13"));
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+        QCOMPARE(w.lstOrder.ListIndex(), -1);
+
+        // A click on a cell opens nothing for typing.
+        w.imgToolbar_Click(0);
+        Label &cell = *w.lblAtbats[0];
+        cell.onMouseMove(0, 0, 10, 10);
+        cell.userClick();
+        QVERIFY(!w.txtAtBats[0]->Visible());
+        QCOMPARE(cell.Caption(), QStringLiteral("13"));
+
+        // The first player chosen shows his stored line; nothing is asked or written.
+        w.lstOrder.userClick(0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(w.GamePlayerName, QStringLiteral("Marcus Bell"));
+        QCOMPARE(readBytes(opponents), opponentsBefore);
+        QCOMPARE(readBytes(bell), bellBefore);
+        QCOMPARE(f.team().flags.GameChangedFlag, QStringLiteral("Y"));
+
+        // The game still saves whole once the disk takes it.
+        f.t.prompts().answerMsg(Answer::OK, Ok);
+        w.cmdSaveGame.userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(linesOf(f.path(QStringLiteral("sample.gam"))).at(7), QStringLiteral("<CF>Windy."));
+        QCOMPARE(readBytes(opponents), opponentsBefore);
+    }
+
     // A game list shorter than the open game's number writes nothing and says so.
     void shortGameListReported()
     {

@@ -342,6 +342,47 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + "lions.CAK"), written);
     }
 
+    // A team file whose second line (the field line-ups, a row of zeros to the eye) was deleted
+    // in a text editor keeps every player: the open names the file and says what is missing, the
+    // first player stays on the roster with his own career seasons, and the next save writes
+    // the line-up line again ahead of him. Read as it stood, the first player left the roster
+    // without a word, his address showed as the run-or-pass value, each career row showed
+    // under the player after its own, and the next save wrote the line-ups over his line.
+    void teamFileWithoutItsLineupLineKeepsEveryPlayer()
+    {
+        TestApp t;
+        startUpInDataFolder(t);
+        placeLions(t.dataFolder());
+        const QString path = t.dataFolder() + "lions.tm";
+        QList<QByteArray> lines = readBytes(path).split('\n');
+        const QByteArray alpha = lines.at(2);
+        QVERIFY(alpha.startsWith("Alpha Able|1|"));
+        lines.removeAt(1);
+        writeFile(path, lines.join('\n'));
+
+        t.prompts().answerOpen(path);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem with file ") + path
+                                              + QStringLiteral("\r\rIts second line, the field line-ups, is missing."));
+        menuOpenFile_Click(t.app());
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(TeamIsOpen(t.app()));
+        frmTeamsOpen &w = liveWindow(t);
+        QCOMPARE(roster(w), (QStringList{"Alpha Able", "Bravo Baker", "Charlie Cole"}));
+        QCOMPARE(w.txtName.Text(), QStringLiteral("Alpha Able"));
+        QCOMPARE(w.txtInnings1.Text(), QString());
+        QVERIFY(team(t).lines.CareerLines[1][3].startsWith(QLatin1String("2026")));
+
+        w.txtPhone.userType(QStringLiteral("9"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QList<QByteArray> written = readBytes(path).split('\n');
+        QCOMPARE(written.size(), 6);
+        QVERIFY(written.at(1).startsWith("0~0~0~"));
+        QVERIFY(written.at(2).startsWith("Alpha Able|1|12 Elm St~"));
+        QVERIFY(written.at(3).startsWith("Bravo Baker|2|"));
+        QVERIFY(written.at(4).startsWith("Charlie Cole|13|"));
+    }
+
     void archiveIsUnpackedAndOpened()
     {
         TestApp t;

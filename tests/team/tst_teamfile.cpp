@@ -265,8 +265,10 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.tm"));
         QByteArray bytes;
+        // Line 2 is the line-up line, as in every team file; the others are players.
         for (int n = 1; n <= lineCount; ++n)
-            bytes += "P" + QByteArray::number(n) + "|" + QByteArray::number(n) + "||\r\n";
+            bytes += n == 2 ? QByteArray("0~0~||2|\r\n")
+                            : "P" + QByteArray::number(n) + "|" + QByteArray::number(n) + "||\r\n";
         writeBytes(path, bytes);
         TeamLines lines = freshLines(4);
         QTEST(TeamFile::readTeamFile(path, lines).number, "number");
