@@ -231,6 +231,13 @@ void frmGames::buildFrame()
     for (int k = 3; k <= 18; ++k)
         header.push_back(txtRunsGiven[std::size_t(k)]->widget());
     setTabChain(header);
+    // Tab from the save button goes to the game list, as the button's hint says ("Click or tab to
+    // game list"), or to the add list that stands in its place; from there to the line-up, the Add
+    // Player button under it, and Exit. Made in the order of the members, the save button led to
+    // Exit and the game list stood before it, out of reach of Tab.
+    const std::vector<QWidget *> lists = {cmdSaveGame.widget(), lstGames.widget(), lstAddPlayers.widget(),
+                                          lstOrder.widget(), cmdAddPlayer.widget(), cmdReturn.widget()};
+    setTabChain(lists);
 
     // The heading, page title and tabs above the pages; the position boxes under them.
     panelHeading.Move(PageLeft, 1960, PageWidth, 300);

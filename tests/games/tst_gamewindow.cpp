@@ -31,6 +31,45 @@ private slots:
         QCOMPARE(w.txtTeam.Text(), QStringLiteral("Northgate"));
     }
 
+    // Tab from the save button goes to the game list, as the button's hint says, then on through
+    // the line-up and Add Player to Exit, and Shift+Tab walks back; with a new game begun the add
+    // list stands in the game list's place.
+    void tabFromTheSaveButtonReachesTheGameList_data()
+    {
+        QTest::addColumn<bool>("newGame");
+        QTest::newRow("games listed") << false;
+        QTest::newRow("new game begun") << true;
+    }
+    void tabFromTheSaveButtonReachesTheGameList()
+    {
+        QFETCH(bool, newGame);
+        GameFixture f;
+        frmGames &w = openShown(f);
+        if (newGame) {
+            w.cmdSaveGame.userClick();
+            QVERIFY(w.lstAddPlayers.Visible());
+            QVERIFY(!w.lstGames.Visible());
+        }
+        w.cmdSaveGame.SetFocus();
+        if (!newGame)
+            QCOMPARE(w.lblStatus.Caption(),
+                     QStringLiteral("<Add Game> adds a new game. Click or tab to game list to view existing games"));
+        const auto holds = [](const Control &control) {
+            const QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == control.widget() || control.widget()->isAncestorOf(focus));
+        };
+        const QList<const Control *> walk = {newGame ? static_cast<const Control *>(&w.lstAddPlayers) : &w.lstGames,
+                                             &w.lstOrder, &w.cmdAddPlayer, &w.cmdReturn};
+        for (const Control *next : walk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(holds(*next), qPrintable(next->widget()->objectName()));
+        }
+        for (qsizetype k = walk.size() - 2; k >= -1; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(holds(k >= 0 ? *walk[k] : static_cast<const Control &>(w.cmdSaveGame)));
+        }
+    }
+
     // The sample's three games listed by place, game 1 open, the settings mirrored.
     void opensOnTheFirstGame()
     {
