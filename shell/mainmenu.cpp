@@ -189,6 +189,10 @@ Mainmenu::Mainmenu(App &app) : QMainWindow(nullptr), m_app(app), m_mdi(new QMdiA
     buildRibbon();
     layout->addWidget(Picture1->widget());
     layout->addWidget(m_mdi, 1);
+    // A child window larger than a frame made smaller stays reachable: the frame scrolls to
+    // its far edges, its buttons and its title bar's controls.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(central);
     buildMenus();
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,6 +172,61 @@ private slots:
         }
         QDir().mkpath(TEST_BUILD_DIR "/screenshots");
         frame.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/windowfit_game_%1.png").arg(designSize ? "design" : "first"));
+    }
+
+    void childWindowsStayReachableInASmallerFrame_data()
+    {
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("team window") << false;
+        QTest::newRow("stat viewer") << true;
+    }
+
+    // The frame made smaller than a child window in it: the frame scrolls, so the window's far
+    // edges (its buttons, its title bar's controls) can still be brought into view.
+    void childWindowsStayReachableInASmallerFrame()
+    {
+        QFETCH(bool, viewer);
+        TestApp t;
+        openSample(t);
+        firstLaunch(t);
+        Mainmenu &frame = t.app().mainmenu();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+        settle();
+        QMdiSubWindow *sub = nullptr;
+        if (viewer) {
+            StatFilterOptions(t.app()).filterAsked = QStringLiteral("Y");
+            QString subject = QStringLiteral("TEAM");
+            t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+            settle();
+            QVERIFY(LiveViewer(t.app()));
+            sub = LiveViewer(t.app())->subWindow();
+            if (sub->isMaximized())
+                sub->showNormal();
+        } else {
+            QVERIFY(LiveTeamWindow(t.app()));
+            sub = LiveTeamWindow(t.app())->subWindow();
+        }
+        settle();
+        QMdiArea *area = frame.mdiArea();
+        const QSize size = sub->size();
+        frame.resize(size.width() / 2, size.height() / 2);
+        settle();
+        QWidget *view = area->viewport();
+        QVERIFY2(view->width() < size.width() && view->height() < size.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(view->width()).arg(view->height())));
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        settle();
+        const QRect g = sub->geometry();
+        const QString where = QStringLiteral("window %1,%2 %3x%4, area %5x%6")
+                                  .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                  .arg(view->width()).arg(view->height());
+        QCOMPARE(sub->size(), size);
+        QVERIFY2(g.right() < view->width() && g.bottom() < view->height(), qPrintable(where));
     }
 };
 
