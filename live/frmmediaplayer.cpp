@@ -205,6 +205,14 @@ void frmMediaPlayer::Form_Load()
             width = m_place.width;
         if (m_place.height < screenHeight && m_place.height > KeptHeightFloor)
             height = m_place.height;
+        // The whole window on the screen: closed after it was moved far right or down (or past the
+        // left edge), it came back with little but its edge in view.
+        if (screen) {
+            const QRect room = screen->availableGeometry();
+            const int roomLeft = pixelsToTwips(room.left()), roomTop = pixelsToTwips(room.top());
+            left = std::clamp(left, roomLeft, std::max(roomLeft, pixelsToTwips(room.right() + 1) - width));
+            top = std::clamp(top, roomTop, std::max(roomTop, pixelsToTwips(room.bottom() + 1) - height));
+        }
         move(twipsToPixels(left), twipsToPixels(top));
         setOuterSize(width, height);
         Form_Resize();

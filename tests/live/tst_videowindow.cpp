@@ -399,6 +399,40 @@ private slots:
         QCOMPARE(QRect(w.outerLeft(), w.outerTop(), w.outerWidth(), w.outerHeight()), QRect(0, 0, 8085, 5925));
     }
 
+    // Moved far right, far down or past the left edge and closed there, the window opens again
+    // wholly on the screen at its kept size: only its edge was in view.
+    void placeMovedOffTheScreenComesBackOnIt_data()
+    {
+        QTest::addColumn<QPointF>("moved"); // the place dragged to, in parts of the screen's size
+        QTest::newRow("far right") << QPointF(0.97, 0.1);
+        QTest::newRow("far down") << QPointF(0.1, 0.95);
+        QTest::newRow("right and down") << QPointF(0.9, 0.9);
+        QTest::newRow("past the left edge") << QPointF(-0.3, 0.1);
+    }
+    void placeMovedOffTheScreenComesBackOnIt()
+    {
+        QFETCH(QPointF, moved);
+        VideoWindowFixture f(false);
+        frmMediaPlayer &w = f.openWindow();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect screen = w.screen()->availableGeometry();
+        w.move(screen.x() + int(moved.x() * screen.width()), screen.y() + int(moved.y() * screen.height()));
+        QCoreApplication::processEvents();
+        QVERIFY(!screen.contains(w.frameGeometry()));
+        const QSize size = w.frameGeometry().size();
+        w.cmdClose.userClick();
+        QTRY_VERIFY(!f.window);
+        frmMediaPlayer &again = f.openWindow();
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        const QRect g = again.frameGeometry();
+        QVERIFY2(screen.contains(g), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                                    .arg(screen.width()).arg(screen.height())));
+        QVERIFY(std::abs(g.width() - size.width()) <= 1 && std::abs(g.height() - size.height()) <= 1);
+    }
+
     void closingHandsTheButtonsBack()
     {
         VideoWindowFixture f;
