@@ -65,7 +65,7 @@ ImportSettings readImportSettings(const QString &currentFolder)
     if (currentFolder.isEmpty() || !reader.open(FileNames::find(currentFolder, QLatin1String(ImportSettingsName))))
         return settings;
     QString line;
-    while (settings.linesRead < int(settings.lines.size()) && !reader.atEnd() && reader.readLine(line))
+    while (settings.linesRead < int(settings.lines.size()) && !reader.atEnd() && reader.readLineKeepingLetters(line))
         settings.lines[settings.linesRead++] = line;
     return settings;
 }
@@ -76,7 +76,9 @@ FileStatus writeImportSettings(const QString &currentFolder, const ImportSetting
     if (currentFolder.isEmpty() || path.isEmpty())
         return FileStatus::failure(52, FileNames::join(currentFolder, QLatin1String(ImportSettingsName)));
     TextFileWriter writer;
-    if (!writer.writeLines(path, QStringList(settings.lines.begin(), settings.lines.end())))
+    // An export folder named with letters the code page lacks ("Łódź Lions") puts the file in
+    // UTF-8, so that the next import reads the folder it names.
+    if (!writer.writeLinesKeepingLetters(path, QStringList(settings.lines.begin(), settings.lines.end())))
         return FileStatus{writer.errorNumber(), writer.errorString()};
     return FileStatus{};
 }

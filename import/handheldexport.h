@@ -13,7 +13,8 @@
 namespace HandheldExport {
 
 // import.inf in the current folder: four lines, of which only the third, the export folder
-// (ending in "/"), means anything here; the others are carried over as they were read.
+// (ending in "/"), means anything here; the others are carried over as they were read. In UTF-8
+// behind its byte-order mark when a line holds letters Windows-1252 lacks.
 constexpr const char *ImportSettingsName = "import.inf";
 struct ImportSettings {
     std::array<QString, 4> lines;

@@ -141,7 +141,7 @@ ScorebookDesignRead readScorebookDesign(const QString &path, const ScorebookDesi
     ScorebookDesign &d = read.design;
     TextFileReader file;
     QString line;
-    auto next = [&] { return file.readLine(line); };
+    auto next = [&] { return file.readLineKeepingLetters(line); };
 
     const bool complete = [&] {
         if (!file.open(path) || !next())
@@ -218,7 +218,12 @@ QStringList scorebookDesignLines(const ScorebookDesign &d)
 
 FileStatus writeScorebookDesign(const QString &path, const ScorebookDesign &design)
 {
-    return writeAll(path, scorebookDesignLines(design));
+    // A heading or a font named with letters the code page lacks ("Běh") puts the file in UTF-8,
+    // so that it comes back as typed.
+    TextFileWriter writer;
+    if (writer.writeLinesKeepingLetters(path, scorebookDesignLines(design)))
+        return {};
+    return {writer.errorNumber(), writer.errorString()};
 }
 
 FileStatus writeLineupDialogSettings(const QString &lineupPath, const LineupPrintOptions &options,

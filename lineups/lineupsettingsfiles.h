@@ -43,7 +43,8 @@ QStringList lineupPrintOptionsLines(const LineupPrintOptions &options);
 // Replaces the file whole, or leaves it as it was and says why.
 FileStatus writeLineupPrintOptions(const QString &path, const LineupPrintOptions &options);
 
-// The Scorebook tab's design: sbook.inf in the launch folder, 83 lines.
+// The Scorebook tab's design: sbook.inf in the launch folder, 83 lines; in UTF-8 behind its
+// byte-order mark when a text holds letters Windows-1252 lacks.
 inline constexpr int ScorebookColumns = 22;
 inline constexpr int ScorebookHitLabels = 8;
 inline constexpr int ScorebookOptions = 10;

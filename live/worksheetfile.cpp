@@ -1,6 +1,5 @@
 #include "live/worksheetfile.h"
 
-#include "platform/cp1252.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -13,11 +12,6 @@ namespace {
 constexpr int RequiredValueLines = 23;
 constexpr int ValueLineCount = 45;
 constexpr int DirectionLine = 37;
-
-// The worksheet is Windows-1252. When a line holds letters the code page lacks (the opponent's
-// team file or the video in a folder named "łódź"), the whole file is written in UTF-8 behind
-// its byte-order mark, which the reader knows, so that the path names the file it named.
-const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // The text members in the order of lines 1 to 45; null where a line is not a text member the
 // reader restores (the team names of lines 2 and 9, the direction of line 37).
@@ -109,25 +103,11 @@ public:
     }
 
 private:
-    bool readLine()
-    {
-        const bool first = m_reader.lineNumber() == 0;
-        QByteArrayView bytes;
-        if (!m_reader.readLineBytes(bytes)) {
-            m_line.clear();
-            return false;
-        }
-        if (first && bytes.startsWith(Utf8Mark)) {
-            m_utf8 = true;
-            bytes = bytes.sliced(Utf8Mark.size());
-        }
-        m_line = m_utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
-        return true;
-    }
-
     bool next()
     {
-        if (readLine()) {
+        // The worksheet is Windows-1252, or UTF-8 behind its byte-order mark when a path in it
+        // (the opponent's team file, the video) holds letters the code page lacks.
+        if (m_reader.readLineKeepingLetters(m_line)) {
             // The line cut in the middle is not read: the file ends before it. A marker is
             // whole, its line end alone missing.
             if (!m_lastLineCut || !m_reader.atEnd() || isMarker(m_line))
@@ -224,7 +204,6 @@ private:
 
     WorksheetReadResult &m_result;
     bool m_lastLineCut = false;
-    bool m_utf8 = false;
     TextFileReader m_reader;
     QString m_line;
 };
@@ -279,24 +258,10 @@ QStringList worksheetFileLines(const LiveGameState &state)
 
 bool writeWorksheetFile(const QString &path, const LiveGameState &state, QString *errorString)
 {
-    const QStringList lines = worksheetFileLines(state);
-    bool codePageHolds = true;
-    for (const QString &line : lines)
-        codePageHolds = codePageHolds && Cp1252::decode(Cp1252::encode(line)) == line;
+    // Written in UTF-8 when a path in it holds letters the code page lacks ("Łódź Lions"), so
+    // that it names the file it named.
     TextFileWriter writer;
-    bool written;
-    if (codePageHolds) {
-        written = writer.writeLines(path, lines);
-    } else {
-        QByteArray bytes = Utf8Mark;
-        for (const QString &line : lines)
-            bytes += line.toUtf8() + "\r\n";
-        written = writer.open(path);
-        if (written) {
-            writer.writeEncoded(bytes);
-            written = writer.commit();
-        }
-    }
+    const bool written = writer.writeLinesKeepingLetters(path, worksheetFileLines(state));
     if (errorString)
         *errorString = written ? QString() : writer.errorString();
     return written;

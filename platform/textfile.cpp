@@ -262,6 +262,30 @@ bool TextFileReader::readLine(QString &line)
     return true;
 }
 
+namespace {
+const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+} // namespace
+
+bool TextFileReader::readLineKeepingLetters(QString &line)
+{
+    const bool first = m_lineNumber == 0;
+    QByteArrayView bytes;
+    if (!readLineBytes(bytes)) {
+        line.clear();
+        return false;
+    }
+    if (first)
+        m_utf8 = bytes.startsWith(Utf8Mark);
+    if (m_utf8) {
+        if (first)
+            bytes = bytes.sliced(Utf8Mark.size());
+        line = QString::fromUtf8(bytes);
+    } else {
+        decodeInto(line, bytes.data(), bytes.size());
+    }
+    return true;
+}
+
 qsizetype TextFileReader::lineEndInBuffer()
 {
     // The next CR and the next LF are looked up apart and remembered until passed, so the
@@ -368,6 +392,18 @@ bool TextFileReader::readAll(const QString &path, QStringList &lines)
         return false;
     QString line;
     while (!atEnd() && readLine(line))
+        lines.append(line);
+    close();
+    return m_status.ok();
+}
+
+bool TextFileReader::readAllKeepingLetters(const QString &path, QStringList &lines)
+{
+    lines.clear();
+    if (!open(path))
+        return false;
+    QString line;
+    while (!atEnd() && readLineKeepingLetters(line))
         lines.append(line);
     close();
     return m_status.ok();
@@ -549,6 +585,23 @@ bool TextFileWriter::writeLines(const QString &path, const QStringList &lines, c
         return false;
     for (const QString &line : lines)
         writeLine(line);
+    return commit();
+}
+
+bool TextFileWriter::writeLinesKeepingLetters(const QString &path, const QStringList &lines,
+                                              const QString &backupPath)
+{
+    const bool codePageHolds = std::all_of(lines.begin(), lines.end(), [](const QString &line) {
+        return Cp1252::decode(Cp1252::encode(line)) == line;
+    });
+    if (codePageHolds)
+        return writeLines(path, lines, backupPath);
+    if (!open(path, Mode::Replace, backupPath))
+        return false;
+    QByteArray bytes = Utf8Mark;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    writeEncoded(bytes);
     return commit();
 }
 

@@ -44,6 +44,10 @@ public:
     // The same line's bytes as stored, undecoded, for a caller that reads plain ASCII itself.
     // The view holds until the next read or close.
     bool readLineBytes(QByteArrayView &line);
+    // The next line of a file TextFileWriter::writeLinesKeepingLetters wrote: a byte-order mark
+    // before the first line says the whole file is UTF-8 (the mark is not part of the line);
+    // without it the file is Windows-1252, as readLine() reads it.
+    bool readLineKeepingLetters(QString &line);
     // Lines read so far (since the open; a seek does not change it).
     int lineNumber() const { return m_lineNumber; }
 
@@ -68,6 +72,8 @@ public:
     // `lines` then holds the lines read before the failure.
     bool readAll(const QString &path, QStringList &lines);
     static QStringList readAllOrThrow(const QString &path);
+    // readAll() of a file TextFileWriter::writeLinesKeepingLetters wrote.
+    bool readAllKeepingLetters(const QString &path, QStringList &lines);
 
     int errorNumber() const { return m_status.number; }
     QString errorString() const { return m_status.text; }
@@ -91,6 +97,7 @@ private:
     qint64 m_bufferStart = 0; // where the buffer's first byte lies in the file
     qsizetype m_nextCr = -1, m_nextLf = -1; // see lineEndInBuffer()
     int m_lineNumber = 0;
+    bool m_utf8 = false; // the first line began with the UTF-8 byte-order mark
     FileStatus m_status;
     QString m_warning;
 };
@@ -155,6 +162,13 @@ public:
     bool writeLines(const QString &path, const QStringList &lines, const QString &backupPath = QString());
     bool writeText(const QString &path, const QString &text, const QString &backupPath = QString());
     bool appendLines(const QString &path, const QStringList &lines);
+    // writeLines() for a file of values that may name folders and files or hold what the user
+    // typed: in Windows-1252 while every line fits the code page, byte for byte as writeLines();
+    // when one holds a letter the code page lacks ("Łódź"), which would come back as "?", the
+    // whole file in UTF-8 behind its byte-order mark. TextFileReader::readLineKeepingLetters
+    // reads either.
+    bool writeLinesKeepingLetters(const QString &path, const QStringList &lines,
+                                  const QString &backupPath = QString());
     static void writeLinesOrThrow(const QString &path, const QStringList &lines,
                                   const QString &backupPath = QString());
     static void appendLinesOrThrow(const QString &path, const QStringList &lines);

@@ -105,7 +105,9 @@ QStringList ReportExport::rosterLines(const QString &teamName, const QList<QStri
     const QStringList headings = rows.value(0);
     for (int c = 1; c < headings.size(); ++c) {
         const QString heading = headings[c].trimmed();
-        if (heading == QLatin1String("Num") || heading == QLatin1String("#"))
+        // "Number" is the roster report's heading of the jersey numbers: without it the team's
+        // roster went out with every number blank.
+        if (heading == QLatin1String("Num") || heading == QLatin1String("#") || heading == QLatin1String("Number"))
             numberCol = c;
         if (heading == QLatin1String("Position"))
             positionCol = c;

@@ -1,6 +1,5 @@
 #include "shell/defaultsfile.h"
 
-#include "platform/cp1252.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -23,35 +22,14 @@ QString textValue(QString value)
     return value;
 }
 
-// The file is Windows-1252. A folder or team name with letters the code page lacks (Polish,
-// Turkish, Czech names: "łódź.tm") would come back as "?" and name a file that is not there, so
-// then the whole file is written in UTF-8 behind its byte-order mark, which the read knows.
-const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
-
-bool codePageHolds(const QStringList &lines)
-{
-    for (const QString &line : lines) {
-        if (Cp1252::decode(Cp1252::encode(line)) != line)
-            return false;
-    }
-    return true;
-}
-
 // One value a line, read whole: commas are part of the value. A line wrapped in double quotes
-// loses them, so files written with quoted values still read back. The first line tells by its
-// byte-order mark whether the file is UTF-8 (`utf8` is set then).
-bool readValueLine(TextFileReader &file, QString &value, bool &utf8)
+// loses them, so files written with quoted values still read back. The file is Windows-1252, or
+// UTF-8 behind its byte-order mark when a folder or team name holds letters the code page lacks
+// (Polish, Turkish, Czech names: "łódź.tm"), which would come back as "?".
+bool readValueLine(TextFileReader &file, QString &value)
 {
-    value.clear();
-    const bool first = file.lineNumber() == 0;
-    QByteArrayView bytes;
-    if (!file.readLineBytes(bytes))
+    if (!file.readLineKeepingLetters(value))
         return false;
-    if (first && bytes.startsWith(Utf8Mark)) {
-        utf8 = true;
-        bytes = bytes.sliced(Utf8Mark.size());
-    }
-    value = utf8 ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
     if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
         value = value.mid(1, value.size() - 2);
     return true;
@@ -87,7 +65,6 @@ bool DefaultsFile::read(const QString &folder, ShellState &state)
         return false;
     }
     QString v[ValueCount];
-    bool utf8 = false;
     auto fail = [&](int number, const QString &why) {
         m_errorNumber = number;
         m_errorString = why;
@@ -95,7 +72,7 @@ bool DefaultsFile::read(const QString &folder, ShellState &state)
     };
 
     for (int i = 0; i < RequiredValues; ++i) {
-        if (!readValueLine(file, v[i], utf8))
+        if (!readValueLine(file, v[i]))
             return fail(file.errorNumber() ? file.errorNumber() : 62,
                         QStringLiteral("%1 ends before line %2").arg(fileName()).arg(i + 1));
         m_valuesRead = i + 1;
@@ -129,7 +106,7 @@ bool DefaultsFile::read(const QString &folder, ShellState &state)
     for (int i = RequiredValues; i < ValueCount; ++i) {
         if (file.atEnd())
             break;
-        if (!readValueLine(file, v[i], utf8))
+        if (!readValueLine(file, v[i]))
             break;
         m_valuesRead = i + 1;
     }
@@ -212,21 +189,8 @@ bool DefaultsFile::write(const QString &folder, const ShellState &state)
 {
     m_errorNumber = 0;
     m_errorString.clear();
-    const QStringList values = lines(state);
     TextFileWriter writer;
-    bool written;
-    if (codePageHolds(values)) {
-        written = writer.writeLines(pathIn(folder), values);
-    } else {
-        QByteArray bytes = Utf8Mark;
-        for (const QString &value : values)
-            bytes += value.toUtf8() + "\r\n";
-        written = writer.open(pathIn(folder));
-        if (written) {
-            writer.writeEncoded(bytes);
-            written = writer.commit();
-        }
-    }
+    const bool written = writer.writeLinesKeepingLetters(pathIn(folder), lines(state));
     if (!written) {
         m_errorNumber = writer.errorNumber() ? writer.errorNumber() : 75;
         m_errorString = writer.errorString();

@@ -99,7 +99,9 @@ HtmlOptionsRead HtmlOptionsFile::read(const QString &path)
     HtmlOptions &o = result.options;
     TextFileReader reader;
     QStringList lines;
-    if (!reader.readAll(path, lines) && lines.isEmpty()) {
+    // UTF-8 behind its byte-order mark when a file name or a text holds letters the code page
+    // lacks (the page file chosen by Browse in a folder named "Łódź Lions").
+    if (!reader.readAllKeepingLetters(path, lines) && lines.isEmpty()) {
         result.errorString = reader.errorString();
         result.options.heading.otherAlignment = result.options.stat.otherAlignment = 2;
         return result;
@@ -228,7 +230,7 @@ QStringList HtmlOptionsFile::lines(const HtmlOptions &o)
 bool HtmlOptionsFile::write(const QString &path, const HtmlOptions &options)
 {
     TextFileWriter writer;
-    const bool ok = writer.writeLines(path, lines(options));
+    const bool ok = writer.writeLinesKeepingLetters(path, lines(options));
     m_errorNumber = ok ? 0 : writer.errorNumber();
     m_errorString = ok ? QString() : writer.errorString();
     return ok;

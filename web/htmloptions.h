@@ -59,7 +59,8 @@ struct HtmlOptionsRead {
     QString errorString;
 };
 
-// html.dat in the current folder: 40 lines, one value a line, CR LF.
+// html.dat in the current folder: 40 lines, one value a line, CR LF; Windows-1252, or UTF-8
+// behind its byte-order mark when a value holds letters the code page lacks.
 class HtmlOptionsFile {
 public:
     static constexpr int LineCount = 40;

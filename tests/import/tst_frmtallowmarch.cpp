@@ -175,6 +175,36 @@ private slots:
         QCOMPARE(f.lblDirectory.Caption(), folder);
     }
 
+    // An export folder named with letters beyond Windows-1252 is the one the next import opens,
+    // without asking again; a folder the code page names keeps import.inf as it was.
+    void exportFolderOfAnyNameIsKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("code page letters") << QString::fromUtf8("Mönchengladbach") << false;
+        QTest::newRow("polish") << QString::fromUtf8("Łódź Lions") << true;
+    }
+    void exportFolderOfAnyNameIsKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, utf8);
+        TestApp t;
+        frmTallowmarch &f = frame(t);
+        const QString folder = placeExport(t.dataFolder() + name + QStringLiteral("/"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("is an optional product"));
+        QString caption;
+        answerDialog(t, caption, folder, QStringLiteral("TEAMS.LST"));
+        f.cmdPalm_Click();
+        QVERIFY(!f.isVisible());
+
+        f.cmdPalm_Click();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.lblDirectory.Caption(), folder);
+        QCOMPARE(items(f.cmbTeamToImport), (QStringList{"Select Current Team", "Eagles", "Hawks"}));
+        QCOMPARE(readBytes(t.launchFolder() + "import.inf").startsWith("\xEF\xBB\xBF"), utf8);
+    }
+
     void firstUseCancelled()
     {
         TestApp t;

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -593,6 +595,50 @@ private slots:
         QCOMPARE(again.txtHeader.Text(), QStringLiteral("Time:"));
         QCOMPARE(again.cmdPicture.Tag(), QStringLiteral("2"));
         QCOMPARE(f.t.prompts().shown().size(), 0);
+    }
+
+    // Scorebook headings typed with letters beyond Windows-1252 come back as typed at the next
+    // load; headings the code page holds keep sbook.inf as it was.
+    void scorebookTextsOfAnyLettersComeBack_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("code page letters") << QString::fromUtf8("Läufe") << QString::fromUtf8("Fehlwürfe") << false;
+        QTest::newRow("czech and polish") << QString::fromUtf8("Běh") << QString::fromUtf8("Łapy") << true;
+    }
+    void scorebookTextsOfAnyLettersComeBack()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, summary);
+        QFETCH(bool, utf8);
+        Fixture f;
+        frmLineup &d = f.dialog();
+        for (auto [box, text] : {std::pair{d.txtHeading[3]->widget(), heading}, std::pair{d.txtSummary[3]->widget(), summary}}) {
+            auto *edit = qobject_cast<QLineEdit *>(box);
+            if (!edit)
+                edit = box->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            edit->selectAll();
+            // Typed as a keyboard with these letters sends them, one key a letter.
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &release);
+            }
+        }
+        QCOMPARE(d.scorebookDesign().columnHeading[3], heading);
+        QCOMPARE(d.scorebookDesign().summary[3], summary);
+        const QString font = d.scorebookDesign().font;
+        UnloadLineupDialog(f.t.app());
+
+        frmLineup &again = f.dialog();
+        QCOMPARE(again.txtHeading[3]->Text(), heading);
+        QCOMPARE(again.txtSummary[3]->Text(), summary);
+        QCOMPARE(again.scorebookDesign().font, font);
+        QCOMPARE(f.t.prompts().shown().size(), 0);
+        QCOMPARE(readBytes(f.t.launchFolder() + QStringLiteral("sbook.inf")).startsWith("\xEF\xBB\xBF"), utf8);
     }
 
     // A folder that cannot be written: one message, and the dialog goes all the same.

@@ -328,6 +328,34 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("Game# |3\r\n"));
     }
 
+    // Lines the code page holds are written byte for byte as writeLines() writes them; a line
+    // with a letter it lacks puts the whole file in UTF-8 behind its byte-order mark. Both read
+    // back whole.
+    void keepsLettersBeyondTheCodePage_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("code page") << QStringList{QString::fromUtf8("/home/müller/"), QStringLiteral("x")}
+                                   << QByteArray("/home/m\xFCller/\r\nx\r\n");
+        QTest::newRow("polish") << QStringList{QStringLiteral("1"), QString::fromUtf8("/home/Łódź Lions/t.tm")}
+                                << QByteArray("\xEF\xBB\xBF" "1\r\n/home/\xC5\x81\xC3\xB3" "d\xC5\xBA Lions/t.tm\r\n");
+        QTest::newRow("no lines") << QStringList{} << QByteArray();
+    }
+    void keepsLettersBeyondTheCodePage()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("names.inf");
+        TextFileWriter writer;
+        QVERIFY(writer.writeLinesKeepingLetters(path, lines));
+        QCOMPARE(readBytes(path), bytes);
+        TextFileReader reader;
+        QStringList read;
+        QVERIFY(reader.readAllKeepingLetters(path, read));
+        QCOMPARE(read, lines);
+    }
+
     void failedReplaceLeavesOldFile_data()
     {
         QTest::addColumn<TextFileWriter::Mode>("mode");

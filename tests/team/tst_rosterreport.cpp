@@ -187,6 +187,43 @@ private slots:
         QCOMPARE(team(t).flags.PlayerEditedFlag, QStringLiteral("n"));
     }
 
+    // The roster report exported as a Score-it roster file carries each player's jersey number
+    // from its "Number" column (none when that column is left out) and leaves out the
+    // Opponents.
+    void rosterReportExportsTheNumbers_data()
+    {
+        QTest::addColumn<bool>("numberOn");
+        QTest::addColumn<QStringList>("players");
+        QTest::newRow("number shown") << true
+                                      << QStringList{"\"Alpha Able\",7,\"S\", 1", "\"Bravo Baker\",12,\"S\", 1",
+                                                     "\"Charlie Cole\",,\"S\", 1"};
+        QTest::newRow("number left out") << false
+                                         << QStringList{"\"Alpha Able\",,\"S\", 1", "\"Bravo Baker\",,\"S\", 1",
+                                                        "\"Charlie Cole\",,\"S\", 1"};
+    }
+    void rosterReportExportsTheNumbers()
+    {
+        QFETCH(bool, numberOn);
+        QFETCH(QStringList, players);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        onDialog(t, [numberOn](frmRoster &d) {
+            if (!numberOn)
+                d.chkRoster[1]->userClick();
+            d.cmdOk[0]->userClick();
+        });
+        w.cmdRoster->userClick();
+        frmListbox *v = LiveViewer(t.app());
+        QVERIFY(v);
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("lions.ros"));
+        v->mnuExport[3]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(v->panelStatus.Caption(), QStringLiteral("Score-it roster export successful"));
+        const QStringList lines = fileLines(t.dataFolder() + "lions.ros");
+        QCOMPARE(lines.value(0), QStringLiteral("\"V0.01\""));
+        QCOMPARE(lines.mid(2), players);
+    }
+
     void theViewerShowsTheRosterFitted_data()
     {
         QTest::addColumn<bool>("keyShown");

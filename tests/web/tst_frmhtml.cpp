@@ -413,6 +413,40 @@ private slots:
         QCOMPARE(proposed, name);
     }
 
+    // A page file picked by Browse in a folder named with letters beyond Windows-1252 is the
+    // file name of the next opening; a folder the code page names keeps html.dat as it was.
+    void browsedPageOfAnyFolderComesBack_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("code page letters") << QString::fromUtf8("Mönchengladbach") << false;
+        QTest::newRow("polish") << QString::fromUtf8("Łódź Lions") << true;
+    }
+    void browsedPageOfAnyFolderComesBack()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, utf8);
+        TestApp t;
+        writeOptions(t.launchFolder() + QStringLiteral("html.dat"), HtmlOptions());
+        QVERIFY(QDir().mkpath(t.dataFolder() + folder));
+        const QString page = t.dataFolder() + folder + QStringLiteral("/stats.htm");
+        frmHTML &d = t.app().window<frmHTML>();
+        t.prompts().answerSave(page);
+        t.app().record<HtmlOptionsScript>().steps.push_back([](frmHTML &w) {
+            w.Command2.userClick();
+            w.Command1[0]->userClick();
+        });
+        QCOMPARE(d.showModal(), QStringLiteral("1"));
+        d.unload();
+
+        frmHTML &again = t.app().window<frmHTML>();
+        QCOMPARE(again.txtFileName.Text(), page);
+        QCOMPARE(again.options().fileName, page);
+        QCOMPARE(t.prompts().pending(), 0);
+        again.unload();
+        QCOMPARE(readBytes(t.launchFolder() + QStringLiteral("html.dat")).startsWith("\xEF\xBB\xBF"), utf8);
+    }
+
     // The hover line, the help text and how the dialog looks.
     void hoverHelpAndLook()
     {
