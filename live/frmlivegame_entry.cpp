@@ -1219,6 +1219,9 @@ void frmLiveGame::cmdKeys_KeyDown(int &keyCode)
     const int key = keyCode;
     if (key >= '0' && key <= '9')
         cmdKeys_Click(key);
+    // The keypad opens with the focus on its Enter, so the keyboard's Enter completes the entry.
+    else if (key == KeyCode::Return)
+        cmdKeys_Click(13);
     else if (key >= 96 && key <= 105)
         cmdKeys_Click('0' + key - 96);
     else if (key == 'L' || key == 107)
