@@ -1155,6 +1155,10 @@ void frmLiveGame::cmdKeys_Click(int index)
         setText(QString());
     else if (index >= '0' && index <= '9')
         setText(text() + QChar(index));
+    // Yards begun on the keypad are typed yards: should the keypad give way to another entry
+    // (a player's label, the field) before they are complete, Submit still walks the ball.
+    if (KeypadTarget == &txtYards && (index == 8 || (index >= '0' && index <= '9')))
+        m_yardsTyped = true;
     else if (index == 0 || index == 1)
         PassOver([&] {
             cmdKeys[size_t(index)]->setBackColor(highlight);

@@ -481,6 +481,8 @@ private slots:
         QTest::addColumn<QString>("ending"); // "enter", "label" (the first tackler's), "close"
         QTest::addColumn<bool>("walkedBeforeSubmit");
         QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("a tackler's label") << "label" << false;
+        QTest::newRow("the Close key") << "close" << false;
     }
     void keyboardYardsOnTheKeypad()
     {
