@@ -528,6 +528,37 @@ private slots:
         closeGame(l, w);
     }
 
+    // A time-out called with the mouse leaves the focus on the clock, so the next play's key
+    // (U for a punt) chooses its type, with time-outs left and without.
+    void timeOutLeavesTheKeysWorking_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("rowsAdded");
+        QTest::newRow("time-outs left") << "3" << 1;
+        QTest::newRow("out of time-outs") << "0" << 0;
+    }
+    void timeOutLeavesTheKeysWorking()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, rowsAdded);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtTimeOuts[1]->setText(left);
+        const QString team = w.lblOffensiveTeam[1]->Caption();
+        if (left == QLatin1String("0"))
+            l.prompts().answerMsg(Answer::OK, team + QStringLiteral(" are out of time outs"));
+        const int rows = w.GridEvents->model().rows();
+        QTest::mouseClick(w.cmdTOL[1]->widget(), Qt::LeftButton);
+        QCOMPARE(w.GridEvents->model().rows(), rows + rowsAdded);
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U);
+        QVERIFY(w.grpPlayType[Punt]->Value());
+        QCOMPARE(w.lblPlayType.Caption(), QStringLiteral("Punt"));
+        closeGame(l, w);
+    }
+
     // A dropped list closes on Esc as on leaving it: the focus goes back to the clock button.
     void escapeClosesADroppedList_data()
     {
