@@ -431,6 +431,7 @@ void frmLiveGame::cmdTOL_Click(int index)
     if (left < 0) {
         PassOver([&] { txtTimeOuts[column]->setText(QStringLiteral("0")); });
         m_app.prompts().msgBox(lblOffensiveTeam[column]->Caption() + QStringLiteral(" are out of time outs"), Mb::OK);
+        parkFocus();
         return;
     }
     const QString abbrev = lblAbb[column]->Caption();
@@ -458,4 +459,7 @@ void frmLiveGame::cmdTOL_Click(int index)
     for (size_t log : {size_t(0), size_t(1)})
         PassOver([&] { txtHistory[log]->prependText(line); });
     PassOver([this] { FitEventGridColumns(); });
+    // The time-out is logged like a play: the focus rests on the clock again, so the keys of
+    // the next play (R, P, U ...) reach the entry panel without a click.
+    parkFocus();
 }

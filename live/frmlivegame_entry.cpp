@@ -1155,6 +1155,10 @@ void frmLiveGame::cmdKeys_Click(int index)
         setText(QString());
     else if (index >= '0' && index <= '9')
         setText(text() + QChar(index));
+    // Yards begun on the keypad are typed yards: should the keypad give way to another entry
+    // (a player's label, the field) before they are complete, Submit still walks the ball.
+    if (KeypadTarget == &txtYards && (index == 8 || (index >= '0' && index <= '9')))
+        m_yardsTyped = true;
     else if (index == 0 || index == 1)
         PassOver([&] {
             cmdKeys[size_t(index)]->setBackColor(highlight);
@@ -1219,6 +1223,9 @@ void frmLiveGame::cmdKeys_KeyDown(int &keyCode)
     const int key = keyCode;
     if (key >= '0' && key <= '9')
         cmdKeys_Click(key);
+    // The keypad opens with the focus on its Enter, so the keyboard's Enter completes the entry.
+    else if (key == KeyCode::Return)
+        cmdKeys_Click(13);
     else if (key >= 96 && key <= 105)
         cmdKeys_Click('0' + key - 96);
     else if (key == 'L' || key == 107)

@@ -473,6 +473,92 @@ private slots:
         closeGame(l, w);
     }
 
+    // The yards keypad worked from the keyboard, as a scorer with his hands on the keys works it:
+    // Y on the clock opens it, the digits type, and the keyboard's Enter completes the entry;
+    // yards left on the keypad for a tackler's label still move the ball as far as the play logs.
+    void keyboardYardsOnTheKeypad_data()
+    {
+        QTest::addColumn<QString>("ending"); // "enter", "label" (the first tackler's), "close"
+        QTest::addColumn<bool>("walkedBeforeSubmit");
+        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("a tackler's label") << "label" << false;
+        QTest::newRow("the Close key") << "close" << false;
+    }
+    void keyboardYardsOnTheKeypad()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, walkedBeforeSubmit);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        QVERIFY(w.tabletMode());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        w.txtBallCarrier.setText(QStringLiteral("22 Darnell Ortiz"));
+        w.cmdClock[0]->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+        QVERIFY(w.pctKeybrd.Visible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+        QCOMPARE(w.txtYards.Text(), QStringLiteral("4"));
+        if (ending == QLatin1String("enter")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!w.pctKeybrd.Visible());
+            QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        } else if (ending == QLatin1String("label")) {
+            QTest::mouseClick(w.lblTackle1.widget(), Qt::LeftButton);
+            QVERIFY(!w.pctKeybrd.Visible());
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("52"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(w.txtTackle[0]->Text(), QStringLiteral("52 Player"));
+        } else {
+            QTest::mouseClick(w.cmdKeys[2]->widget(), Qt::LeftButton);
+            QVERIFY(!w.pctKeybrd.Visible());
+        }
+        QCOMPARE(w.txtLocation[1]->Text(), walkedBeforeSubmit ? QStringLiteral("34:L") : QStringLiteral("30:L"));
+        const int rows = w.GridEvents->model().rows();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.GridEvents->model().rows(), rows + 1);
+        QCOMPARE(gridRow(w, rows).value(10), QStringLiteral("4"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("34:L"));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("6"));
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        closeGame(l, w);
+    }
+
+    // A time-out called with the mouse leaves the focus on the clock, so the next play's key
+    // (U for a punt) chooses its type, with time-outs left and without.
+    void timeOutLeavesTheKeysWorking_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("rowsAdded");
+        QTest::newRow("time-outs left") << "3" << 1;
+        QTest::newRow("out of time-outs") << "0" << 0;
+    }
+    void timeOutLeavesTheKeysWorking()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, rowsAdded);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtTimeOuts[1]->setText(left);
+        const QString team = w.lblOffensiveTeam[1]->Caption();
+        if (left == QLatin1String("0"))
+            l.prompts().answerMsg(Answer::OK, team + QStringLiteral(" are out of time outs"));
+        const int rows = w.GridEvents->model().rows();
+        QTest::mouseClick(w.cmdTOL[1]->widget(), Qt::LeftButton);
+        QCOMPARE(w.GridEvents->model().rows(), rows + rowsAdded);
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U);
+        QVERIFY(w.grpPlayType[Punt]->Value());
+        QCOMPARE(w.lblPlayType.Caption(), QStringLiteral("Punt"));
+        closeGame(l, w);
+    }
+
     // A dropped list closes on Esc as on leaving it: the focus goes back to the clock button.
     void escapeClosesADroppedList_data()
     {
