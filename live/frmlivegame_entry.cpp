@@ -137,8 +137,12 @@ void frmLiveGame::wireEntry()
         parkFocus();
         txtStatus.setVisible(false);
     });
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         cmdClock[size_t(i)]->onKeyDown = [this](int &k, int s) { PassOver([&] { cmdClock_KeyDown(k, s); }); };
+        // The Alt key alone presses the camera button, as it comes up; held for a shortcut
+        // (Alt+S), it leaves the timer alone.
+        cmdClock[size_t(i)]->keepsAltKey = true;
+    }
     for (auto &[code, key] : cmdKeys) {
         key->onKeyDown = [this](int &k, int) { PassOver([&] { cmdKeys_KeyDown(k); }); };
     }
@@ -1240,7 +1244,7 @@ void frmLiveGame::cmdClock_KeyDown(int &keyCode, int shift)
     if (pctKeybrd.Visible())
         cmdKeys_KeyDown(keyCode);
     switch (keyCode) {
-    case 18:
+    case KeyCode::Menu:
         cmdClock_Click(5);
         break;
     case 'B':

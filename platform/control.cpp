@@ -496,11 +496,49 @@ void Control::endPausesElsewhere(Qt::FocusReason reason)
             raise(p.control->onLostFocus);
 }
 
+bool Control::keptAltKey(QEvent *event, bool &taken)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::FocusOut) {
+        m_altAlone = false;
+        return false;
+    }
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Alt) {
+        if (type != QEvent::KeyRelease)
+            m_altAlone = false; // a shortcut or a key with Alt held
+        return false;
+    }
+    taken = true;
+    if (type == QEvent::ShortcutOverride) {
+        // Taken here, the Alt key goes no further: the menu bar never learns of it.
+        event->accept();
+        m_altAlone = !key->isAutoRepeat() || m_altAlone;
+    } else if (type == QEvent::KeyRelease && m_altAlone && !key->isAutoRepeat()) {
+        m_altAlone = false;
+        const std::shared_ptr<bool> alive = m_alive;
+        int code = KeyCode::Menu;
+        raise(onKeyDown, code, shiftOf(key->modifiers() & ~Qt::AltModifier));
+        if (*alive) {
+            code = KeyCode::Menu;
+            raise(onKeyUp, code, shiftOf(key->modifiers() & ~Qt::AltModifier));
+        }
+    }
+    return true;
+}
+
 bool Control::handleEvent(QWidget *source, QEvent *event)
 {
     if (!m_widget)
         return false;
     const std::shared_ptr<bool> alive = m_alive;
+    if (keepsAltKey && source == m_widget) {
+        bool taken = false;
+        if (keptAltKey(event, taken))
+            return taken;
+    }
     switch (event->type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

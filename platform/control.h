@@ -126,6 +126,10 @@ public:
     std::function<void(int &keyCode, int shift)> onKeyDown;
     std::function<void(int &keyCode, int shift)> onKeyUp;
     std::function<void(int &keyAscii)> onKeyPress;
+    // The Alt key pressed alone is the control's own key, not the way into its window's menu
+    // bar: it raises KeyDown and KeyUp as it comes up, and nothing when another key or a click
+    // came while it was held (Alt+S, Alt and a click).
+    bool keepsAltKey = false;
 
     // The key code of a Qt key event; 0 for keys without one.
     static int keyCodeOf(const QKeyEvent *event);
@@ -210,5 +214,9 @@ private:
     bool m_leftPressed = false;
     bool m_afterDoubleClick = false;
     bool m_forwarding = false;
+    bool m_altAlone = false; // the Alt key is down with no other key or click since (keepsAltKey)
+    // The Alt key's events for keepsAltKey: true when the event is dealt with, `taken` saying
+    // whether it goes no further.
+    bool keptAltKey(QEvent *event, bool &taken);
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
 };

@@ -528,6 +528,41 @@ private slots:
         closeGame(l, w);
     }
 
+    // The Alt key pressed and let go alone on the clock starts the elapsed timer and stops it
+    // again, and the keys go on working on the clock (the menu bar is not entered); held for a
+    // shortcut (Alt+S) or with a click, it leaves the timer as it was.
+    void altKeyAloneWorksTheCamera()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cmdClock[0]->SetFocus();
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        auto alone = [&] {
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        };
+        alone();
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("Off"));
+        QCOMPARE(QApplication::focusWidget(), w.cmdClock[0]->widget());
+        alone();
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_U);
+        QVERIFY(w.grpPlayType[Punt]->Value());
+
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        w.cmdClock[0]->SetFocus();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+        QTest::mouseClick(w.cmdClock[0]->widget(), Qt::LeftButton, Qt::AltModifier);
+        QTest::keyRelease(w.cmdClock[0]->widget(), Qt::Key_Alt, Qt::AltModifier);
+        QCOMPARE(w.cmdClock[5]->Tag(), QStringLiteral("On"));
+        closeGame(l, w);
+    }
+
     // A time-out called with the mouse leaves the focus on the clock, so the next play's key
     // (U for a punt) chooses its type, with time-outs left and without.
     void timeOutLeavesTheKeysWorking_data()
