@@ -911,7 +911,8 @@ void frmLineup::printScorebook()
 {
     const WaitPointer wait;
     guardedRun(m_app, [this] {
-        PrintSurface &printer = ThePrinter(m_app);
+        // A report's page held in the printer goes out first: the scorebook gets a sheet of its own.
+        PrintSurface &printer = PrinterForOwnSheets(m_app);
         PageSetup &setup = CurrentPageSetup(m_app);
         // The page's own indents stand for the left and top margins.
         QString top = txtOptions[ScorebookDesign::TopIndentBox]->Text();

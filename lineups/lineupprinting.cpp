@@ -165,6 +165,8 @@ void LineupView::printLineupDiagrams(frmLineup &dialog)
     setStatus(QStringLiteral("Printing <esc to cancel>.."));
     LineupDiagramResult result;
     try {
+        // A report's page held in the printer goes out first, so no diagram is drawn over it.
+        PrinterForOwnSheets(m_app);
         // Margins below what the printer can print are raised, and said so once.
         if (!printer.Available())
             throw RunError(482);

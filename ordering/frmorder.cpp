@@ -734,8 +734,9 @@ void frmOrder::printSheet()
 
     const QPointer<frmOrder> alive(this);
     try {
-        // The printer may be changed only between documents.
-        printer->EndDoc();
+        // The printer may be changed only between documents: a report's page held in it goes
+        // out, and the signs of it with it.
+        PrinterForOwnSheets(m_app);
         if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter())) {
             noPrinterInstructions();
             return;

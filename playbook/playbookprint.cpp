@@ -102,7 +102,8 @@ void PlaybookView::printPlaySheets()
     PlaySheetResult result;
     {
         const WaitPointer hourglass;
-        result = PrintPlaySheets(ThePrinter(m_app), m_app.prompts(), request, progress);
+        // A report's page held in the printer goes out first: the sheets start on one of their own.
+        result = PrintPlaySheets(PrinterForOwnSheets(m_app), m_app.prompts(), request, progress);
     }
     ShowProgress(m_app, 101, 1, QString());
     ClearCancelRequest(m_app);

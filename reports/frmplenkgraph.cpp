@@ -691,7 +691,8 @@ void frmPlenkGraph::GroupEdit3D1_Click(int index, bool value)
 
 PrintSurface &frmPlenkGraph::printer()
 {
-    return ThePrinter(m_app);
+    // A report's page held in the printer goes out first: the chart gets a sheet of its own.
+    return PrinterForOwnSheets(m_app);
 }
 
 void frmPlenkGraph::printChart(bool colour)

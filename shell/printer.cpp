@@ -2,6 +2,7 @@
 
 #include "platform/printersurface.h"
 #include "shell/app.h"
+#include "shell/mainmenu.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -28,6 +29,18 @@ QPrinter *SystemPrinter::dialogPrinter()
 PrintSurface &ThePrinter(App &app)
 {
     return app.record<SystemPrinter>().get();
+}
+
+PrintSurface &PrinterForOwnSheets(App &app)
+{
+    PrintSurface &printer = ThePrinter(app);
+    // A report job still running ends its own document.
+    if (!printer.documentOpen() || PrintJobRunning(app))
+        return printer;
+    app.mainmenu().ejectHeldPage(EjectCommand::PrinterSetup);
+    // Without the print engine only the signs go.
+    printer.EndDoc();
+    return printer;
 }
 
 namespace {

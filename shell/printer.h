@@ -35,6 +35,12 @@ private:
 // The App's printer.
 PrintSurface &ThePrinter(App &app);
 
+// The App's printer for a print of sheets of its own (labels, line-up diagrams, a scorebook page,
+// play sheets, a chart, an order form): a page held open for the next report goes out first, and
+// the signs of it with it, so that the print starts on a fresh sheet and is not drawn over the
+// report. Raises what finishing the held page raises (a file that cannot be written).
+PrintSurface &PrinterForOwnSheets(App &app);
+
 // The page that a print preview and the page estimate lay a report out on: the App's printer's,
 // or, on a system without any printer, a Letter page with a quarter-inch border (as a PDF
 // file's), so that a report can be looked at before there is anything to print it on. Nothing

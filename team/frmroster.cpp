@@ -547,20 +547,15 @@ void frmRoster::chkCenter_MouseMove()
 
 // --- the labels ---
 
-PrintSurface &frmRoster::printer()
-{
-    return ThePrinter(m_app);
-}
-
 void frmRoster::printLabels()
 {
     frmTeamsOpen *team = LiveTeamWindow(m_app);
     if (!team || !team->settlePlayerEdits())
         return;
     try {
-        PrintSurface &surface = printer();
-        // The printer may be changed only between documents.
-        surface.EndDoc();
+        // The printer may be changed only between documents: a report's page held in it goes
+        // out, and the signs of it with it.
+        PrintSurface &surface = PrinterForOwnSheets(m_app);
         // Cancel in the printer set-up ends the command without a message.
         if (!m_app.prompts().printerSetup(m_app.record<SystemPrinter>().dialogPrinter()))
             return;

@@ -105,7 +105,6 @@ private:
     void resetOrder();
     void applyLabelFont();
     void printLabels();
-    PrintSurface &printer();
     // The team window's caption of category n, or the design caption without a team window.
     QString categoryCaption(int category) const;
 

@@ -686,6 +686,95 @@ private slots:
         QCOMPARE(pages(), 1);
     }
 
+    // A report's page held in the printer (Page Break off), then a print of sheets of its own from
+    // the team window's dialogs: the held page goes out first as it was, the new print starts on
+    // a fresh sheet, and the red print button and the form-feed items go with the held page.
+    void heldReportPageGoesOutBeforeTheDialogsPrint_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("dialogTab");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("mailing labels") << 1 << 2 << "14 Alder Road";
+        QTest::newRow("line-up diagrams") << 2 << 1 << "Riverside Hawks vs";
+        QTest::newRow("scorebook page") << 2 << 2 << "Team: Riverside Hawks";
+    }
+    void heldReportPageGoesOutBeforeTheDialogsPrint()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, dialogTab);
+        QFETCH(QString, printed);
+        struct {
+            TestApp t;
+        } s;
+        installLineupSubsystem(s.t.app());
+        const QString samples = QStringLiteral(SAMPLES_DIR "/");
+        for (const QString &name : QDir(samples).entryList(QDir::Files)) {
+            QFile::copy(samples + name, s.t.dataFolder() + name);
+            QFile::setPermissions(s.t.dataFolder() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QString name = QStringLiteral("sample.tm"), teamFolder = s.t.dataFolder();
+        OpenTeamFile(s.t.app(), name, teamFolder);
+        QVERIFY(LiveTeamWindow(s.t.app()));
+        RecorderSurface &recorder = useRecorder(s.t);
+        s.t.prompts().setLenient(true);
+
+        // The team report printed from the viewer with Page Break off: its page is held.
+        SetPageBreakStatReports(s.t.app(), 0);
+        StatFilterOptions(s.t.app()).filterAsked = QStringLiteral("Y");
+        QString subject = QStringLiteral("TEAM");
+        s.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+        frmListbox *viewer = LiveViewer(s.t.app());
+        QVERIFY(viewer);
+        Mainmenu &m = s.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+        s.t.prompts().answerPrinterSetup(true);
+        viewer->mnuPrint[1]->userClick();
+        const QString heading = QStringLiteral("2026 Team Stats for Riverside Hawks");
+        QVERIFY(recorder.documentOpen());
+        QVERIFY(PrintHold(s.t.app()).PrintButtonRed());
+        QCOMPARE(recorder.documentsEnded(), 0);
+
+        s.t.app().record<RosterScript>().steps.push_back([&](frmRoster &d) {
+            d.lblTabs_Click(dialogTab);
+            s.t.prompts().answerPrinterSetup(true);
+            d.cmdOk[0]->userClick();
+            d.cmdOk[1]->userClick();
+        });
+        s.t.app().record<LineupDialogScript>().steps.push_back([&](frmLineup &d) {
+            d.lblTabs[std::size_t(dialogTab)]->userClick();
+            // The Diagrams tab's Print closes the dialog and prints layouts 1 and 2; the
+            // scorebook page prints with the dialog open.
+            if (dialogTab == 1)
+                d.cmdClear[1]->userClick();
+            d.cmdOk[0]->userClick();
+            if (dialogTab == 2)
+                d.cmdOk[1]->userClick();
+        });
+        LiveTeamWindow(s.t.app())->lblTabs_Click(tab);
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        m.GroupEdit3D1[0]->setValue(true);
+
+        QVERIFY(!recorder.documentOpen());
+        QVERIFY(recorder.documentsEnded() >= 2);
+        const QList<RecorderSurface::RecordedPage> &pages = recorder.pages();
+        QVERIFY(pages.size() >= 2);
+        const QString report = pages.first().lines.join(QLatin1Char('\n'));
+        QVERIFY(report.contains(heading));
+        QVERIFY2(!report.contains(printed), qPrintable(report));
+        QCOMPARE(pages.first().document, 1);
+        bool found = false;
+        for (const RecorderSurface::RecordedPage &page : pages.mid(1)) {
+            QVERIFY(page.document > 1);
+            QVERIFY(!page.lines.join(QLatin1Char('\n')).contains(heading));
+            found = found || page.lines.join(QLatin1Char('\n')).contains(printed);
+        }
+        QVERIFY(found);
+        QVERIFY(!PrintHold(s.t.app()).PrintButtonRed());
+        QVERIFY(PrintHold(s.t.app()).PageHeld().isEmpty());
+        QVERIFY(!m.mnuEjectPrint->Visible());
+        QVERIFY(!viewer->mnuPrint[3]->Visible());
+    }
+
     static void showFrame(TestApp &t)
     {
         Mainmenu &m = t.app().mainmenu();
