@@ -622,6 +622,32 @@ private slots:
         QCOMPARE(f.view->txtPositionNotes->Height(), 510);
     }
 
+    // The Playbook tab hides the roster list with the note small: the Roster tab that follows
+    // leaves the note small, and the Line Up tab shows the list to drag players from.
+    void noteStaysSmallAfterThePlaybookTab()
+    {
+        LineupFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        const int small = f.view->txtPositionNotes->Height();
+        QVERIFY(small < 700);
+        f.w->lblTabs_Click(3);
+        QVERIFY(!f.w->lstPlayers.Visible());
+        f.w->lblTabs_Click(1);
+        QCOMPARE(f.view->txtPositionNotes->Height(), small);
+        QVERIFY(f.w->lstPlayers.Visible());
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.view->txtPositionNotes->Height(), small);
+        QVERIFY(f.view->imgEnlargeNote[0]->Visible() && !f.view->imgEnlargeNote[1]->Visible());
+        QVERIFY(f.w->lstPlayers.Visible());
+        QVERIFY(f.w->panelListPlayer.Visible());
+        // Enlarged and made small again, the note gives the list back.
+        f.view->imgEnlargeNote_Click(0);
+        f.view->imgEnlargeNote_Click(1);
+        QVERIFY(f.w->lstPlayers.Visible());
+        QVERIFY(f.w->panelListPlayer.Visible());
+        QVERIFY(f.w->lblOrder[0]->Visible());
+    }
+
     void toolIconsAndTips()
     {
         LineupFixture f;
