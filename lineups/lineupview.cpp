@@ -414,6 +414,11 @@ void LineupView::buildControls()
         target->setAcceptDrops(true);
         target->installEventFilter(this);
     }
+    // The symbols icons lie over the bench's corner; a drop there is a drop on the bench.
+    for (int k : {4, 5}) {
+        pctLineUp[std::size_t(k)]->widget()->setAcceptDrops(true);
+        pctLineUp[std::size_t(k)]->widget()->installEventFilter(this);
+    }
     m_window.lstPlayers.widget()->installEventFilter(this);
     if (auto *list = m_window.lstPlayers.widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport")))
         list->installEventFilter(this);
@@ -1124,7 +1129,10 @@ bool LineupView::eventFilter(QObject *watched, QEvent *event)
             (icon && widget == icon->widget()))
             box = i;
     }
-    const bool bench = widget == m_window.lblBench->widget();
+    QWidget *benchWidget = m_window.lblBench->widget();
+    bool bench = widget == benchWidget;
+    const bool symbolsIcon = widget == pctLineUp[4]->widget() || widget == pctLineUp[5]->widget();
+    const bool fieldPicture = widget == m_window.Image1->widget();
     LineupDragSource source = m_drag;
     if (type != QEvent::DragLeave) {
         auto *drop = static_cast<QDropEvent *>(event);
@@ -1132,7 +1140,25 @@ bool LineupView::eventFilter(QObject *watched, QEvent *event)
         if (carried.kind == LineupDragSource::None)
             return false;
         source = carried;
+        if (symbolsIcon || fieldPicture) {
+            // The bench's picture, shown while a player is over the bench, is larger than the
+            // bench, and the symbols icon lies in front of its corner: a player let go anywhere
+            // on the bench as its picture shows it goes to the bench.
+            const QPoint global = widget->mapToGlobal(drop->position().toPoint());
+            QWidget *picture = pctLineUp[11]->widget();
+            bench = benchWidget->isVisible() &&
+                    (benchWidget->rect().contains(benchWidget->mapFromGlobal(global)) ||
+                     picture->rect().contains(picture->mapFromGlobal(global)));
+            if (!bench && type != QEvent::Drop && picture->isVisible())
+                guardedRun(m_app, [&] { lblBench_DragOver(source, DragState::Leave); });
+            if (!bench && symbolsIcon) {
+                drop->ignore();
+                return true;
+            }
+        }
         drop->acceptProposedAction();
+    } else if (symbolsIcon || fieldPicture) {
+        bench = true;
     }
     const int state = type == QEvent::DragEnter ? DragState::Enter : type == QEvent::DragLeave ? DragState::Leave
                                                                                                : DragState::Over;

@@ -124,6 +124,7 @@ public:
 
     void placeToolIcons(int windowHeightTwips) override;
     TextBox *notesBox() override { return txtPositionNotes.get(); }
+    bool noteEnlarged() const override { return txtPositionNotes->Height() >= 700; }
     void tabShown(int index) override;
     void framePrintIcon() override { pctLineUp[0]->setBorderStyle(1); }
     void fieldIconPressed(int index, int button) override;

@@ -463,8 +463,9 @@ void frmTeamsOpen::lblTabs_Click(int index)
         PassOver([this] { VScrollG.Move(120, 1190); });
         for (auto &label : lblOrder)
             label->setVisible(false);
-        // An enlarged line-up note hides the roster list: it is made small first.
-        if (!lstPlayers.Visible())
+        // An enlarged line-up note hides the roster list: it is made small first. The Playbook
+        // tab hides the list too, with the note small: the note stays so.
+        if (!lstPlayers.Visible() && m_lineupView && m_lineupView->noteEnlarged())
             txtPositionNotes_DblClick();
         PassOver([this] { panelListPlayer.setTop(RosterListTop); });
         if (!txtAddress.Visible())

@@ -24,6 +24,8 @@ public:
     virtual void ShowLineupAbbreviations() = 0;
     // Enlarges the note area over the roster list, or makes it small again.
     virtual void txtPositionNotes_DblClick() = 0;
+    // The note area is enlarged over the roster list.
+    virtual bool noteEnlarged() const { return false; }
     // The command of tool icon `index`.
     virtual void pctLineUp_Click(int index) = 0;
     // A press on the roster list while the field shows: the selected player is dragged.

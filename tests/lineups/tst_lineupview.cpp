@@ -195,6 +195,88 @@ private slots:
         QCOMPARE(f.box(7).Tag(), QStringLiteral("N"));
     }
 
+    // The bench's picture, shown while a player is over the bench, is larger than the bench, and
+    // the symbols icon (symbols shown or hidden alike) lies in front of its corner: a box let go
+    // over the icon there, or over the picture's part below the bench, empties as over the rest.
+    void boxDroppedOnTheBenchPicture_data()
+    {
+        QTest::addColumn<bool>("onIcon");
+        QTest::addColumn<bool>("symbolsOn");
+        QTest::newRow("symbols icon, symbols on") << true << true;
+        QTest::newRow("symbols icon, symbols off") << true << false;
+        QTest::newRow("picture below the bench") << false << true;
+    }
+    void boxDroppedOnTheBenchPicture()
+    {
+        QFETCH(bool, onIcon);
+        QFETCH(bool, symbolsOn);
+        LineupFixture f;
+        if (onIcon) {
+            QVERIFY(showWindow(f.t, *f.w));
+        } else {
+            // Enlarged (as maximized on a 1024 x 768 screen), the field reaches below the bench's
+            // picture.
+            QVERIFY(showWindow(f.t, *f.w, QSize(twipsToPixels(16000), twipsToPixels(12000))));
+            f.w->subWindow()->resize(twipsToPixels(13400), twipsToPixels(9500));
+            f.w->Form_Resize();
+            QVERIFY(f.w->FieldScaleY > 1.2);
+        }
+        f.view->pctLineUp_Click(symbolsOn ? 5 : 4);
+        f.dropPlayer(0, 7);
+        QCOMPARE(f.box(7).Caption(), QStringLiteral("7 Alpha Able"));
+        QWidget *benchWidget = f.w->lblBench->widget();
+        QWidget *picture = f.view->pctLineUp[11]->widget();
+        QWidget *icon = f.view->pctLineUp[symbolsOn ? 4 : 5]->widget();
+        QVERIFY(icon->isVisible());
+        QWidget *top = icon->window();
+        // The place where the box is let go, and the widget the pointer is over there.
+        QPoint at;
+        if (onIcon) {
+            at = icon->mapTo(top, icon->rect().center());
+            QVERIFY(benchWidget->rect().contains(benchWidget->mapFrom(top, at)));
+        } else {
+            const int below = benchWidget->height() + (picture->height() - benchWidget->height()) / 2;
+            at = picture->mapTo(top, QPoint(picture->width() - 6, below));
+            QVERIFY(!benchWidget->rect().contains(benchWidget->mapFrom(top, at)));
+            QVERIFY(picture->rect().contains(picture->mapFrom(top, at)));
+        }
+        QWidget *under = top->childAt(at);
+        QCOMPARE(under, onIcon ? icon : f.w->Image1->widget());
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-brindlecap-lineup"), "box:7");
+        QDragEnterEvent enter(under->mapFrom(top, at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(f.view->pctLineUp[11]->Visible());
+        under = top->childAt(at);
+        QDropEvent drop(QPointF(under->mapFrom(top, at)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(f.box(7).Caption(), QString());
+        QCOMPARE(f.box(7).Tag(), QStringLiteral("N"));
+        QVERIFY(!f.view->pctLineUp[11]->Visible());
+        QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("Y"));
+    }
+
+    // Away from the bench the field takes a drop as before: the box keeps its player.
+    void boxDroppedOnTheFieldStays()
+    {
+        LineupFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        f.dropPlayer(0, 7);
+        QWidget *field = f.w->Image1->widget();
+        QWidget *top = field->window();
+        const QPoint at = field->mapTo(top, QPoint(field->width() * 2 / 3, 4));
+        QWidget *under = top->childAt(at);
+        QCOMPARE(under, field);
+        QMimeData data;
+        data.setData(QStringLiteral("application/x-brindlecap-lineup"), "box:7");
+        QDropEvent drop(QPointF(under->mapFrom(top, at)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &drop);
+        QCOMPARE(f.box(7).Caption(), QStringLiteral("7 Alpha Able"));
+        QVERIFY(!f.view->pctLineUp[11]->Visible());
+    }
+
     void switchingKeepsEachLayout()
     {
         LineupFixture f;
@@ -620,6 +702,32 @@ private slots:
         QVERIFY(f.w->lstPlayers.Visible());
         QVERIFY(f.w->Picture2.Visible());
         QCOMPARE(f.view->txtPositionNotes->Height(), 510);
+    }
+
+    // The Playbook tab hides the roster list with the note small: the Roster tab that follows
+    // leaves the note small, and the Line Up tab shows the list to drag players from.
+    void noteStaysSmallAfterThePlaybookTab()
+    {
+        LineupFixture f;
+        QVERIFY(showWindow(f.t, *f.w));
+        const int small = f.view->txtPositionNotes->Height();
+        QVERIFY(small < 700);
+        f.w->lblTabs_Click(3);
+        QVERIFY(!f.w->lstPlayers.Visible());
+        f.w->lblTabs_Click(1);
+        QCOMPARE(f.view->txtPositionNotes->Height(), small);
+        QVERIFY(f.w->lstPlayers.Visible());
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.view->txtPositionNotes->Height(), small);
+        QVERIFY(f.view->imgEnlargeNote[0]->Visible() && !f.view->imgEnlargeNote[1]->Visible());
+        QVERIFY(f.w->lstPlayers.Visible());
+        QVERIFY(f.w->panelListPlayer.Visible());
+        // Enlarged and made small again, the note gives the list back.
+        f.view->imgEnlargeNote_Click(0);
+        f.view->imgEnlargeNote_Click(1);
+        QVERIFY(f.w->lstPlayers.Visible());
+        QVERIFY(f.w->panelListPlayer.Visible());
+        QVERIFY(f.w->lblOrder[0]->Visible());
     }
 
     void toolIconsAndTips()
