@@ -122,12 +122,18 @@ void frmListbox::MergeLeagueStats()
             const int answer = prompts.msgBox(QStringLiteral("Do you want to clear the current stat report ?"),
                                               Mb::YesNo | Mb::Question);
             if (answer == Answer::Yes) {
+                // The report's unsaved edits are offered for saving before it is cleared;
+                // Cancel keeps it as it is.
+                if (!settleReportEdits())
+                    return;
                 clearReportForMerge();
                 run.clear = true;
             } else if (!league) {
                 return;
             }
         } else {
+            if (!settleReportEdits())
+                return;
             run.clear = true;
         }
 
