@@ -165,6 +165,8 @@ void frmListbox::MergeLeagueStats()
             if (title.isEmpty())
                 return;
             currentHeadingBox().setText(title + QStringLiteral("\r\nPlayer Stats:"));
+            // A league report has no stat key: the cleared report's would be saved with it.
+            txtHeadings.setText(QString());
             // The standings take the form chosen in the filter just shown.
             run.percentFactor = buildHeadings();
             LoadStatOrder(tables.order, m_app.launchFolder());

@@ -561,6 +561,36 @@ private slots:
             QCOMPARE(readBytes(path), before);
     }
 
+    // A new league report carries no stat key of the report it cleared: saved, its key block is
+    // empty, and Help > View Stat Descriptions shows nothing of the old report.
+    void aNewLeagueReportKeepsNoOldStatKey()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        pickStats(t, {199, 1, 17, 95, 228});
+        loadReport(t, w, "onepage.sts");
+        QVERIFY(!w.txtHeadings.Text().isEmpty());
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        p.answerInput("Fall League", "Enter Title for Stats Merge");
+        answerFileDialog(t, t.dataFolder(), "hawks.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File " + t.dataFolder() + "hawks.lea");
+        cancelFileDialog(t);
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(p.pending(), 0);
+        QCOMPARE(w.txtHeadings.Text(), QString());
+
+        answerFileDialog(t, t.dataFolder(), "league.sts");
+        w.mnuSave[2]->userClick();
+        const QStringList lines = linesOf(readBytes(t.dataFolder() + "league.sts"));
+        QCOMPARE(lines.value(1), QStringLiteral("Fall League"));
+        QCOMPARE(lines.mid(lines.indexOf(":KEY:")), (QStringList{":KEY:", "", ":ENDKEY:"}));
+    }
+
     void mergeAllTakesTheFolder_data()
     {
         QTest::addColumn<QStringList>("files");
