@@ -122,12 +122,18 @@ void frmListbox::MergeLeagueStats()
             const int answer = prompts.msgBox(QStringLiteral("Do you want to clear the current stat report ?"),
                                               Mb::YesNo | Mb::Question);
             if (answer == Answer::Yes) {
+                // The report's unsaved edits are offered for saving before it is cleared;
+                // Cancel keeps it as it is.
+                if (!settleReportEdits())
+                    return;
                 clearReportForMerge();
                 run.clear = true;
             } else if (!league) {
                 return;
             }
         } else {
+            if (!settleReportEdits())
+                return;
             run.clear = true;
         }
 
@@ -159,6 +165,8 @@ void frmListbox::MergeLeagueStats()
             if (title.isEmpty())
                 return;
             currentHeadingBox().setText(title + QStringLiteral("\r\nPlayer Stats:"));
+            // A league report has no stat key: the cleared report's would be saved with it.
+            txtHeadings.setText(QString());
             // The standings take the form chosen in the filter just shown.
             run.percentFactor = buildHeadings();
             LoadStatOrder(tables.order, m_app.launchFolder());

@@ -41,6 +41,8 @@ void frmListbox::mnuOpen_Click(int index)
     if (index != 0)
         return;
     ShellState &shell = m_app.record<ShellState>();
+    // The file dialog has the keyboard while it is up: where it was before, the grid gets it back.
+    const bool gridFocused = gridHasFocus();
     // The command ends without a word of its own; the loader reports its own failures.
     PassOver([&] {
         shell.WorkFolder = m_team.DataFolder;
@@ -65,6 +67,7 @@ void frmListbox::mnuOpen_Click(int index)
         if (!settleReportEdits() || !NewStatReport())
             return;
         LoadReportIntoViewer(shell.WorkFolder, fileName);
+        focusGridAgain(gridFocused);
         SetGeneralStatusLine(m_app,
                              QStringLiteral("Double click on any column for sorting.  Select new player or team from the list"));
     });

@@ -253,6 +253,8 @@ private slots:
         ScriptedPrompts &p = t.prompts();
         p.answerMsg(Answer::OK, "When merging teams");
         p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        // The league report shown was never saved: it is offered before it is cleared.
+        p.answerMsg(Answer::No, "Ok to Save Changes to PAGE1");
         filterAnswers(t, true);
         p.answerInput("Spring", "Enter Title for Stats Merge");
         answerFileDialog(t, t.dataFolder(), "eagles.lea");
@@ -500,6 +502,93 @@ private slots:
         QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Ben Adams"));
         QCOMPARE(g.leftCol(), 1);
         QCOMPARE(across->value(), 0);
+    }
+
+    // A report with unsaved edits is offered for saving before a new merge clears it: Yes saves
+    // it, No lets it go, Cancel keeps it on screen, edits and all, and merges nothing.
+    void aNewMergeOffersTheEditedReportForSaving_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("cancel") << int(Answer::Cancel);
+    }
+    void aNewMergeOffersTheEditedReportForSaving()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        pickStats(t, {199, 1, 17, 95, 228});
+        loadReport(t, w, "onepage.sts");
+        const QString path = t.dataFolder() + "onepage.sts";
+        const QByteArray before = readBytes(path);
+        GridModel &g = w.GridStats.model();
+        g.select(1, 3, 1, 3);
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "Are you sure you want to clear the data in the selected cells of the table ?");
+        w.mnuClearTable[0]->userClick();
+        QCOMPARE(w.Tag(), path + " (edited)");
+
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        p.answerMsg(answer, "Ok to Save Changes to " + path);
+        if (answer != Answer::Cancel) {
+            filterAnswers(t, true);
+            p.answerInput("Fall League", "Enter Title for Stats Merge");
+            answerFileDialog(t, t.dataFolder(), "hawks.lea");
+            p.answerMsg(Answer::OK, "OK to Merge File " + t.dataFolder() + "hawks.lea");
+            cancelFileDialog(t);
+        }
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(p.pending(), 0);
+
+        if (answer == Answer::Cancel) {
+            QCOMPARE(w.Tag(), path + " (edited)");
+            QCOMPARE(rowOf(g, 1), (QStringList{"Ben Adams", " 3", " 12", "", "fast"}));
+            QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("2024 Team Stats for Riverside Hawks\r\nWins=  2 Losses=  1\r\n"));
+            QVERIFY(t.app().record<StatFilterScript>().steps.empty());
+            QCOMPARE(readBytes(path), before);
+            return;
+        }
+        QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Ben Adams"));
+        QCOMPARE(g.textMatrix(1, 1), QStringLiteral("Riverside Hawks:2024"));
+        const QStringList saved = linesOf(readBytes(path));
+        if (answer == Answer::Yes)
+            QCOMPARE(saved.value(5), QStringLiteral("Ben Adams\t 3\t 12\t\tfast\t"));
+        else
+            QCOMPARE(readBytes(path), before);
+    }
+
+    // A new league report carries no stat key of the report it cleared: saved, its key block is
+    // empty, and Help > View Stat Descriptions shows nothing of the old report.
+    void aNewLeagueReportKeepsNoOldStatKey()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        pickStats(t, {199, 1, 17, 95, 228});
+        loadReport(t, w, "onepage.sts");
+        QVERIFY(!w.txtHeadings.Text().isEmpty());
+        ScriptedPrompts &p = t.prompts();
+        p.answerMsg(Answer::OK, "When merging teams");
+        p.answerMsg(Answer::Yes, "Do you want to clear the current stat report ?");
+        filterAnswers(t, true);
+        p.answerInput("Fall League", "Enter Title for Stats Merge");
+        answerFileDialog(t, t.dataFolder(), "hawks.lea");
+        p.answerMsg(Answer::OK, "OK to Merge File " + t.dataFolder() + "hawks.lea");
+        cancelFileDialog(t);
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(p.pending(), 0);
+        QCOMPARE(w.txtHeadings.Text(), QString());
+
+        answerFileDialog(t, t.dataFolder(), "league.sts");
+        w.mnuSave[2]->userClick();
+        const QStringList lines = linesOf(readBytes(t.dataFolder() + "league.sts"));
+        QCOMPARE(lines.value(1), QStringLiteral("Fall League"));
+        QCOMPARE(lines.mid(lines.indexOf(":KEY:")), (QStringList{":KEY:", "", ":ENDKEY:"}));
     }
 
     void mergeAllTakesTheFolder_data()

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace viewerfixture;
@@ -428,6 +429,7 @@ private slots:
         QTest::newRow("Sort Options > Sort Ascending") << "Sort Ascending";
         QTest::newRow("a page tab") << "tab";
         QTest::newRow("Table > Auto Adjust Grid") << "Auto Adjust Grid";
+        QTest::newRow("File > Open Stat Report") << "Open";
     }
     void theKeyboardStaysInTheGrid()
     {
@@ -466,6 +468,22 @@ private slots:
         } else if (command == QLatin1String("tab")) {
             w.lblTabs[1]->userClick();
             QCOMPARE(w.currentHeadingBox().Text(), QStringLiteral("Defense\r\n"));
+        } else if (command == QLatin1String("Open")) {
+            // The file dialog takes the keyboard; the main window is active again while the
+            // report loads, as it is once the dialog has closed.
+            t.copyFixture(Fixtures + "onepage.sts");
+            t.prompts().answerOpen(t.dataFolder() + "onepage.sts");
+            QLineEdit dialog;
+            t.prompts().whileShown = [&] {
+                dialog.show();
+                QApplication::setActiveWindow(&dialog);
+                dialog.setFocus();
+                QMetaObject::invokeMethod(
+                    &main, [&] { dialog.hide(); QApplication::setActiveWindow(&main); }, Qt::QueuedConnection);
+            };
+            w.mnuOpen[0]->userClick();
+            t.prompts().whileShown = nullptr;
+            QCOMPARE(g.textMatrix(1, 0), QStringLiteral("Ben Adams"));
         } else {
             w.mnuAutoAdjust->userClick();
         }
