@@ -427,7 +427,9 @@ void Compiler::run()
 
     // The game list must be there before anything is written.
     m_stem = m_request.teamFileName.section(QLatin1Char('.'), 0, 0);
-    const QString gamesFileName = m_stem + QStringLiteral(".GAM");
+    // Under the name the game window writes it by, so that it opens without a look through
+    // the folder; another letter case is still found.
+    const QString gamesFileName = m_stem + QStringLiteral(".gam");
     if (!FileNames::isPlainFileName(gamesFileName)) {
         runError(RunError::BadFileName);
         return;
