@@ -8,6 +8,7 @@
 // Goal: the walks grow no more than linearly with the games: their cost per game, and its
 // ratio to the floor's, stays flat from the smallest size to the largest.
 #include "bench/common/benchsteps.h"
+#include "bench/common/openedteam.h"
 #include "bench/common/teamgenerator.h"
 #include "games/frmgames.h"
 #include "games/gamereports.h"
@@ -44,23 +45,7 @@ public:
         installGameSubsystem(app);
         installLiveSubsystem(app);
         installGameReportsSubsystem(app);
-        QString launch = m_t.launchFolder();
-        launch.chop(1);
-        app.record<ShellState>().LaunchFolder = launch;
-        if (!m_generator.write(m_t.dataFolder())) {
-            std::fprintf(stderr, "gamewalk: %s\n", qPrintable(m_generator.errorString()));
-            return;
-        }
-        // The user stat names, so that the game window opens without a word about them.
-        QFile def(m_t.dataFolder() + QStringLiteral("bench.def"));
-        if (!def.open(QIODevice::WriteOnly))
-            return;
-        for (int k = 0; k < 22; ++k)
-            def.write(k == 0 ? "Weather\r\n" : "User Def\r\n");
-        def.close();
-        QString name = m_generator.teamFileName(), folder = m_t.dataFolder();
-        OpenTeamFile(app, name, folder);
-        if (!LiveTeamWindow(app))
+        if (!OpenGeneratedTeam(m_t, m_generator, "gamewalk"))
             return;
         app.service<GameWindowPort>()->show();
         m_games = LiveGameWindow(app);

@@ -9,6 +9,7 @@
 // costs more on a larger team is paying for the whole team. With --keep the last site of each
 // size is copied into FOLDER/PLAYERS/, for comparing the pages of two builds.
 #include "bench/common/benchsteps.h"
+#include "bench/common/openedteam.h"
 #include "bench/common/teamgenerator.h"
 #include "platform/memorypolicy.h"
 #include "printing/dialogs/frmcareer.h"
@@ -51,22 +52,7 @@ public:
         m_t.prompts().setLenient(true);
         App &app = m_t.app();
         installWebSubsystem(app);
-        QString launch = m_t.launchFolder();
-        launch.chop(1);
-        app.record<ShellState>().LaunchFolder = launch;
-        if (!m_generator.write(m_t.dataFolder())) {
-            std::fprintf(stderr, "website: %s\n", qPrintable(m_generator.errorString()));
-            return;
-        }
-        QFile def(m_t.dataFolder() + QStringLiteral("bench.def"));
-        if (!def.open(QIODevice::WriteOnly))
-            return;
-        for (int k = 0; k < 22; ++k)
-            def.write(k == 0 ? "Weather\r\n" : "User Def\r\n");
-        def.close();
-        QString name = m_generator.teamFileName(), folder = m_t.dataFolder();
-        OpenTeamFile(app, name, folder);
-        if (!LiveTeamWindow(app))
+        if (!OpenGeneratedTeam(m_t, m_generator, "website"))
             return;
         // The filter was answered once; the site's compiles do not ask again.
         StatFilterOptions(app).filterAsked = QStringLiteral("Y");

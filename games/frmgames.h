@@ -361,6 +361,8 @@ private:
     void fillPlayerLists(const QString &lineup);
     // The end of every load, and all that a selection change does while a new game is set up.
     void settleShownGame();
+    // The stat cells locked and their spinners hidden, as a shown game leaves them.
+    void lockStatCells();
     // Clears a pending "skip" mark; true when there was one.
     bool takeSkipMark();
     // Selects the open game's entry again without loading it (none for a game not listed).

@@ -293,7 +293,7 @@ void frmGames::fillPlayerLists(const QString &lineup)
     }
 }
 
-void frmGames::settleShownGame()
+void frmGames::lockStatCells()
 {
     for (auto &cell : lblAtbats)
         cell->setEnabled(false);
@@ -301,6 +301,11 @@ void frmGames::settleShownGame()
         bar->setEnabled(false);
         bar->setVisible(false);
     }
+}
+
+void frmGames::settleShownGame()
+{
+    lockStatCells();
     cmdSaveGame.setCaption(QStringLiteral("&Add Game"));
     const QString weekday = GameHeaderSteps::weekdayOf(txtRunsGiven[1]->Text());
     lblDate.setCaption(weekday.isEmpty() ? QStringLiteral("Date") : weekday);

@@ -514,12 +514,7 @@ frmGames::SaveEnd frmGames::saveGameStep()
                 cell->setCaption(QString());
         cmbPosition[0]->setText(QStringLiteral("All Offense"));
         cmbPosition[1]->setText(QStringLiteral("All Defense"));
-        for (auto &cell : lblAtbats)
-            cell->setEnabled(false);
-        for (auto &bar : VScroll2) {
-            bar->setEnabled(false);
-            bar->setVisible(false);
-        }
+        lockStatCells();
         for (auto &box : txtAtBats)
             box->setVisible(false);
         const QString heading = QStringLiteral(" Team Stats vs ") + txtTeam.Text();

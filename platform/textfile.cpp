@@ -385,28 +385,26 @@ QString TextFileReader::readLineOrThrow()
     return line;
 }
 
-bool TextFileReader::readAll(const QString &path, QStringList &lines)
+bool TextFileReader::readAllWith(const QString &path, QStringList &lines, bool (TextFileReader::*next)(QString &))
 {
     lines.clear();
     if (!open(path))
         return false;
     QString line;
-    while (!atEnd() && readLine(line))
+    while (!atEnd() && (this->*next)(line))
         lines.append(line);
     close();
     return m_status.ok();
 }
 
+bool TextFileReader::readAll(const QString &path, QStringList &lines)
+{
+    return readAllWith(path, lines, &TextFileReader::readLine);
+}
+
 bool TextFileReader::readAllKeepingLetters(const QString &path, QStringList &lines)
 {
-    lines.clear();
-    if (!open(path))
-        return false;
-    QString line;
-    while (!atEnd() && readLineKeepingLetters(line))
-        lines.append(line);
-    close();
-    return m_status.ok();
+    return readAllWith(path, lines, &TextFileReader::readLineKeepingLetters);
 }
 
 QStringList TextFileReader::readAllOrThrow(const QString &path)

@@ -81,6 +81,8 @@ public:
     QString warningString() const { return m_warning; }
 
 private:
+    // readAll() with `next` reading each line.
+    bool readAllWith(const QString &path, QStringList &lines, bool (TextFileReader::*next)(QString &));
     bool fill();
     // The next bytes into the buffer, which then holds only them; the count, 0 at the end, or
     // -1 with errno set.
