@@ -331,7 +331,7 @@ bool frmTallowmarch::saveRosterPlayer(const QString &name, const QString &number
             return true;
         const qsizetype dot = team.TeamFileName.indexOf(QLatin1Char('.'));
         const QString stem = dot < 0 ? team.TeamFileName : team.TeamFileName.left(dot);
-        const QString games = team.GamesFileName.isEmpty() ? stem + QStringLiteral(".GAM") : team.GamesFileName;
+        const QString games = team.GamesFileName.isEmpty() ? stem + QStringLiteral(".gam") : team.GamesFileName;
         return HighestKeyInUse(team.DataFolder, stem, games, team.lines).status.ok();
     }
     // The player stored but the team file not written: the save has shown its message.

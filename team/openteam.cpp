@@ -173,7 +173,9 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
 
     const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
     team.TeamStem = dot < 0 ? fileName : fileName.left(dot);
-    team.GamesFileName = team.TeamStem + QStringLiteral(".GAM");
+    // The name the game window writes the list under; a list spelled in another letter case is
+    // still found, but that one is opened without looking through the folder.
+    team.GamesFileName = team.TeamStem + QStringLiteral(".gam");
     Mainmenu &main = app.mainmenu();
     main.setWindowTitle(Prompts::programName());
 

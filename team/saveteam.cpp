@@ -293,7 +293,7 @@ void SavePlayerRecord(App &app)
         const QString stem = dot < 0 ? team.TeamFileName : team.TeamFileName.left(dot);
         // Above every key the team ever gave, not only those on it now: a deleted player's key
         // still names him in his old games and his stat file.
-        const QString gamesName = team.GamesFileName.isEmpty() ? stem + QStringLiteral(".GAM") : team.GamesFileName;
+        const QString gamesName = team.GamesFileName.isEmpty() ? stem + QStringLiteral(".gam") : team.GamesFileName;
         const KeysInUse inUse = HighestKeyInUse(folder, stem, gamesName, lines);
         if (!inUse.status) {
             ReportRunError(app, inUse.status.number);

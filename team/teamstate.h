@@ -57,7 +57,7 @@ struct TeamState {
     QString TeamFileName;  // the team file's name, without folder ("sample.tm")
     QString DataFolder;    // the team's folder, ending in "/" once a team was opened
     QString TeamStem;      // TeamFileName up to its first "."
-    QString GamesFileName; // TeamStem + ".GAM" or ".gam"
+    QString GamesFileName; // TeamStem + ".gam"
     TeamLines lines;
     ChangeFlags flags;
     // The team line the team window edits; TeamLineCount + 1 while a new player is entered.

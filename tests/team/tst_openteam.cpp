@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 3"));
         QCOMPARE(st.lines.HighestPlayerNumber, 13.0);
         QCOMPARE(st.TeamStem, QStringLiteral("lions"));
-        QCOMPARE(st.GamesFileName, QStringLiteral("lions.GAM"));
+        QCOMPARE(st.GamesFileName, QStringLiteral("lions.gam"));
         QCOMPARE(w.txtTeam.Text(), QStringLiteral("Lions"));
         QCOMPARE(w.txtTeamYear.Text(), QStringLiteral("2026"));
         QCOMPARE(w.txtInnings.Text(), QStringLiteral("1"));
