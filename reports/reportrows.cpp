@@ -334,28 +334,34 @@ RosterSplit SplitRosterInfo(const QString &rosterInfo)
     return split;
 }
 
-static QString testName(const QString &displayName)
+// The text without its leading blanks; the tests below read it in any letter case.
+static QStringView testName(const QString &displayName)
 {
     qsizetype i = 0;
     while (i < displayName.size() && displayName[i] == QLatin1Char(' '))
         ++i;
-    return displayName.mid(i).toUpper();
+    return QStringView(displayName).mid(i);
+}
+
+static bool sameText(QStringView text, QLatin1StringView upper)
+{
+    return text.compare(upper, Qt::CaseInsensitive) == 0;
 }
 
 EntryKind EntryKindOf(const QString &displayName)
 {
-    const QString name = testName(displayName);
-    if (name == QLatin1String("OPPONENTS") || name == QLatin1String("OPPONENT"))
+    const QStringView name = testName(displayName);
+    if (sameText(name, QLatin1String("OPPONENTS")) || sameText(name, QLatin1String("OPPONENT")))
         return EntryKind::Opponents;
-    if (name.startsWith(QLatin1String("PLAY:")))
+    if (name.startsWith(QLatin1String("PLAY:"), Qt::CaseInsensitive))
         return EntryKind::Play;
     return EntryKind::Player;
 }
 
 bool IsCutOrTraded(const QString &position)
 {
-    const QString p = testName(position);
-    return p == QLatin1String("OFF- CUT FROM TEAM") || p == QLatin1String("TRADED");
+    const QStringView p = testName(position);
+    return sameText(p, QLatin1String("OFF- CUT FROM TEAM")) || sameText(p, QLatin1String("TRADED"));
 }
 
 bool IsCoach(const QString &rosterRest)
