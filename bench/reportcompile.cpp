@@ -4,7 +4,8 @@
 // merely reading the bytes of the files the compile reads, and opening the team (its team file
 // and every stat file through the readers) against reading their bytes. Each timed over at least
 // three runs and up to a quarter second (at most 25 runs), the best run kept: a small team's
-// compile of a few milliseconds is otherwise at the mercy of whatever else the machine runs.
+// compile of a few milliseconds is otherwise at the mercy of whatever else the machine runs. A
+// compile's runs take turns with runs of its raw read, so that both meet the same machine.
 // Goals: a compile within 3 times the raw read, and time growing no faster than the data.
 #include "bench/common/benchsteps.h"
 #include "bench/common/teamgenerator.h"
@@ -69,17 +70,37 @@ Figure rawRead(const QStringList &paths)
     return f;
 }
 
-Figure compile(const CompileRequest &base, const QString &subject, const QString &mode, const Figure &floor)
+// A compile and the raw read of its files, timed in turn, each the best of its runs: the two
+// see the same machine, so a moment of load elsewhere does not fall on one of them alone.
+// At least three pairs, more while the compiles have taken less than a quarter second, at
+// most 25.
+Figure compile(const CompileRequest &base, const QString &subject, const QString &mode, const QStringList &paths)
 {
-    Figure f = floor;
-    f.ms = bestWithin([&] {
+    Figure f;
+    std::optional<double> floorMs;
+    double spent = 0;
+    for (int i = 0; i < 25 && (i < 3 || spent < 250); ++i) {
+        QElapsedTimer t;
+        t.start();
+        qint64 bytes = 0;
+        if (!readBytes(paths, bytes))
+            return f;
+        const double readMs = elapsedMs(t);
+        f.bytes = bytes;
+        floorMs = floorMs ? std::min(*floorMs, readMs) : readMs;
+        t.restart();
         ReportOptions options;
         CompileRequest request = base;
         request.options = &options;
-        const CompileResult result = CompileReport(request, subject, mode);
-        return result.written;
-    });
-    f.floorMs = floor.ms.value_or(0);
+        if (!CompileReport(request, subject, mode).written) {
+            f.ms.reset();
+            return f;
+        }
+        const double ms = elapsedMs(t);
+        spent += ms;
+        f.ms = f.ms ? std::min(*f.ms, ms) : ms;
+    }
+    f.floorMs = floorMs.value_or(0);
     return f;
 }
 
@@ -177,17 +198,17 @@ int main(int argc, char **argv)
         request.today = TeamGenerator::editDate();
 
         std::fprintf(stderr, "  compiling...\n");
-        const Figure compileFloor = rawRead(generator.compileFiles());
-        Figure skipped = compileFloor;
+        const QStringList compileFiles = generator.compileFiles();
+        Figure skipped = rawRead(compileFiles);
         skipped.ms.reset();
         skipped.skipped = true;
         row.all = row.team = row.league = skipped;
         if (only.contains(QLatin1String("ALL")))
-            row.all = compile(request, QStringLiteral("ALL"), QStringLiteral("reg"), compileFloor);
+            row.all = compile(request, QStringLiteral("ALL"), QStringLiteral("reg"), compileFiles);
         if (only.contains(QLatin1String("TEAM")))
-            row.team = compile(request, QStringLiteral("TEAM"), QStringLiteral("reg"), compileFloor);
+            row.team = compile(request, QStringLiteral("TEAM"), QStringLiteral("reg"), compileFiles);
         if (only.contains(QLatin1String("LEAGUE")))
-            row.league = compile(request, QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), compileFloor);
+            row.league = compile(request, QStringLiteral("TEAM"), QStringLiteral("LEAGUE"), compileFiles);
 
         // Opening reads the team file and the stat files, not the game list.
         QStringList openFiles{folder + generator.teamFileName()};
@@ -204,8 +225,9 @@ int main(int argc, char **argv)
         rows.append(row);
     }
 
-    print(QStringLiteral("Report compile, best of 3 to 25 runs (a quarter second of each); ratio = compile / raw read of the same files "
-                         "(goal <= 3); growth = time growth / data growth since the previous size with "
+    print(QStringLiteral("Report compile and the raw read of the same files, timed in turn, each the best of 3 to 25 runs (a "
+                         "quarter second of compiles); ratio = compile / raw read (goal <= 3), read ms the ALL compile's; "
+                         "growth = time growth / data growth since the previous size with "
                          "the same games (goal <= 1)."));
     print(cell(QStringLiteral("players"), 7) + cell(QStringLiteral("games"), 6) + cell(QStringLiteral("MB"), 7)
           + cell(QStringLiteral("gen ms"), 9) + cell(QStringLiteral("read ms"), 9)
