@@ -893,8 +893,16 @@ static void placeNames(const NamePlacing &p, const QSizeF &size)
         }
     }
     QFont font = p.labelsFont;
-    if (angle == -90 && widest > room && room > 0) {
-        const double factor = std::max(0.7, 0.9 * room / widest);
+    // Upright, each name is a line high (and a little more, its text's margins): many points (a
+    // league's players, a long roster) leave each less width than that, and the names would be
+    // cut to "..." however high the chart is. The axis gives each name its share of the plot
+    // less a padding on either side.
+    const double slot = 0.97 * std::max(plotWidth, 1.0) / double(p.points.size() + 1) - 9;
+    const double upright = (slot - 3) / metrics.lineSpacing();
+    if (angle == -90 && ((widest > room && room > 0) || upright < 1)) {
+        double factor = widest > room && room > 0 ? std::max(0.7, 0.9 * room / widest) : 1.0;
+        if (upright < 1)
+            factor = std::min(factor, std::max(0.5, upright));
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * factor);
         else if (font.pixelSize() > 0)

@@ -960,6 +960,40 @@ private slots:
             QVERIFY2(drawn.count(name) == 2, qPrintable(QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height()) + drawn.join(QLatin1Char('|'))));
     }
 
+    // A squad of forty players charted in the largest window: each name is narrower upright than
+    // its share of the plot only in a smaller font, and so is drawn whole rather than as "...".
+    void manyNamesFitUprightInASmallerFont_data()
+    {
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::newRow("bars") << 3;
+        QTest::newRow("line") << 4;
+    }
+    void manyNamesFitUprightInASmallerFont()
+    {
+        QFETCH(int, type);
+        GraphSetup s;
+        QStringList names;
+        for (int k = 1; k <= 40; ++k)
+            names << QStringLiteral("Player Number %1").arg(k, 2, 10, QLatin1Char('0'));
+        loadNamesReport(s, names);
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->showMaximized();
+        QCoreApplication::processEvents();
+        w.cmbSort[1]->userChoose(type);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Xgraph.points.size(), 40);
+        const QStringList drawn = shownTexts(w);
+        const QString at = QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height());
+        for (const QString &name : names)
+            QVERIFY2(drawn.count(name) == 1, qPrintable(at + drawn.join(QLatin1Char('|'))));
+        QCOMPARE(int(w.XgraphView->chart()->axes(Qt::Horizontal).first()->labelsAngle()), -90);
+    }
+
     // A window made smaller after the chart was drawn breaks its title into lines rather than
     // cutting it to "..."; made larger again, the title is one line again.
     void theTitleFitsTheChartAsItIsResized()
