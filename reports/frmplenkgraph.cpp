@@ -258,6 +258,8 @@ void frmPlenkGraph::buildControls()
     panelStatus.setAlignment(Panel::AlignLeft);
     panelStatus.setUseMnemonic(false); // a status line shows its text as it is
     panelStatus.Move(0, WindowHeight - StatusHeight, WindowWidth, StatusHeight);
+    // Over the settings, which reach below it in a window made small.
+    panelStatus.widget()->raise();
 
     // The design state.
     Label3D1.setValueQuiet(true);
@@ -590,6 +592,20 @@ void frmPlenkGraph::Xgraph_DblClick()
 {
     Xgraph.visible = false;
     XgraphView->hide();
+    showSettings(true);
+}
+
+void frmPlenkGraph::showSettings(bool on)
+{
+    // Under the chart they are out of sight: a window smaller than they are would show their
+    // edges beside the chart and their buttons across the status line.
+    for (int k = 0; k < 3; ++k) {
+        lblChartTitle[k]->setVisible(on);
+        txtChartTitle[k]->setVisible(on);
+    }
+    for (Control *c : std::initializer_list<Control *>{&Command1, &fraGrid, &fraFontStyle, &fraFontSize, &fraPrinting,
+                                                         &lblNote})
+        c->setVisible(on);
 }
 
 void frmPlenkGraph::txtChartTitle_Change(int index)
@@ -753,6 +769,7 @@ void frmPlenkGraph::drawChart()
     XgraphView->setChart(chart);
     delete old;
     if (Xgraph.visible) {
+        showSettings(false);
         XgraphView->show();
         XgraphView->raise();
     }

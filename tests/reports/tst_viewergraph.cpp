@@ -25,6 +25,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTest>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
 
 using namespace viewerfixture;
 
@@ -550,6 +553,42 @@ private slots:
         QCOMPARE(w.Xgraph.fontFamily, (std::array<int, 2>{frmPlenkGraph::Roman, frmPlenkGraph::Swiss}));
         w.Command1.userClick();
         QVERIFY(w.chartShown());
+    }
+
+    // A window made smaller than the settings under the chart: while the chart is shown none of
+    // them peeks out beside it or lies across the status line; a double-click on the chart
+    // brings them back, "Show Chart" puts them out of sight again.
+    void settingsStayUnderTheChartInASmallWindow()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->resize(330, 250);
+        QCoreApplication::processEvents();
+        QVERIFY(w.chartShown());
+        auto shownSettings = [&w] {
+            QStringList shown;
+            for (QWidget *c : w.findChildren<QWidget *>())
+                if (c->isVisible() && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QLineEdit *>(c) ||
+                                       qobject_cast<QGroupBox *>(c)) &&
+                    !w.Panel3D1.widget()->isAncestorOf(c))
+                    shown << c->objectName() + QLatin1Char(':') + c->metaObject()->className();
+            return shown;
+        };
+        QCOMPARE(shownSettings(), QStringList());
+        QVERIFY(w.panelStatus.widget()->isVisible());
+
+        QTest::mouseDClick(w.XgraphView->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(!w.chartShown());
+        QVERIFY(w.Command1.widget()->isVisible());
+        QVERIFY(w.optsize[2]->widget()->isVisible());
+        w.Command1.userClick();
+        QVERIFY(w.chartShown());
+        QCOMPARE(shownSettings(), QStringList());
     }
 
     void printsScaledToThePage_data()
