@@ -1075,9 +1075,11 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
         shown->attachAxis(axisY);
         for (QLegendMarker *marker : chart->legend()->markers(shown))
             marker->setVisible(false);
-        // Each point with a legend text is marked, and named in the legend.
+        // Each point with a legend text is marked, and named in the legend. A lone point is
+        // marked all the same: a line or an area of one point draws nothing.
+        const bool lone = points.size() == 1;
         for (int k = 0; k < points.size(); ++k) {
-            if (points[k].legend.isEmpty())
+            if (points[k].legend.isEmpty() && !lone)
                 continue;
             auto *mark = new QScatterSeries;
             mark->setName(chartText(points[k].legend));

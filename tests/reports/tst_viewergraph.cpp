@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScatterSeries>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -553,6 +554,39 @@ private slots:
         QCOMPARE(w.Xgraph.fontFamily, (std::array<int, 2>{frmPlenkGraph::Roman, frmPlenkGraph::Swiss}));
         w.Command1.userClick();
         QVERIFY(w.chartShown());
+    }
+
+    // Every row grouped into "Others" leaves a line or an area chart one point: it is marked, not
+    // left an empty plot; with two points or more the line alone is drawn, as before.
+    void aLonePointIsMarked_data()
+    {
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<QString>("groupBelow");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("line, one point") << 4 << "1000" << 1;
+        QTest::newRow("area, one point") << 5 << "1000" << 1;
+        QTest::newRow("line, two points") << 4 << "0" << 0;
+    }
+    void aLonePointIsMarked()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, groupBelow);
+        QFETCH(int, marks);
+        GraphSetup s;
+        loadNamesReport(s, {"Al Zero", "Bo Loss"});
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(groupBelow);
+        w.cmbSort[1]->userChoose(type);
+        QCOMPARE(w.Xgraph.points.size(), 2 - marks);
+        QList<QPointF> marked;
+        for (QAbstractSeries *series : w.XgraphView->chart()->series())
+            if (auto *scatter = qobject_cast<QScatterSeries *>(series); scatter && scatter->isVisible())
+                marked << scatter->points();
+        QCOMPARE(marked.size(), marks);
+        if (marks)
+            QCOMPARE(marked.first(), QPointF(0, 800));
     }
 
     // A window made smaller than the settings under the chart: while the chart is shown none of
