@@ -798,6 +798,36 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
     }
 
+    // The chart maximized, closed with Exit and charted again: it opens maximized, as the
+    // viewer now is, and its restore button brings it back to a size of its own in view, not
+    // to the far corner of the main window with only its title bar's corner showing.
+    void reopenedMaximizedItRestoresInView()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        s.graph().subWindow()->showMaximized();
+        QCoreApplication::processEvents();
+        s.graph().GroupEdit3D1[0]->userClick();
+        QCoreApplication::processEvents();
+        QVERIFY(!LiveGraph(s.t.app()));
+        QVERIFY(s.viewer->subWindow()->isMaximized());
+
+        frmPlenkGraph &w = s.graph();
+        QCoreApplication::processEvents();
+        QVERIFY(w.subWindow()->isMaximized());
+        w.subWindow()->showNormal();
+        QCoreApplication::processEvents();
+        const QRect view = main.mdiArea()->viewport()->rect();
+        const QRect shown = w.subWindow()->geometry();
+        QVERIFY2(view.contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                .arg(shown.height()).arg(view.width()).arg(view.height())));
+    }
+
     void hoverTipsOnlyWithHoverHelp_data()
     {
         QTest::addColumn<bool>("autoHelp");
