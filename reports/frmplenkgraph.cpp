@@ -258,6 +258,8 @@ void frmPlenkGraph::buildControls()
     panelStatus.setAlignment(Panel::AlignLeft);
     panelStatus.setUseMnemonic(false); // a status line shows its text as it is
     panelStatus.Move(0, WindowHeight - StatusHeight, WindowWidth, StatusHeight);
+    // Over the settings, which reach below it in a window made small.
+    panelStatus.widget()->raise();
 
     // The design state.
     Label3D1.setValueQuiet(true);
@@ -590,6 +592,20 @@ void frmPlenkGraph::Xgraph_DblClick()
 {
     Xgraph.visible = false;
     XgraphView->hide();
+    showSettings(true);
+}
+
+void frmPlenkGraph::showSettings(bool on)
+{
+    // Under the chart they are out of sight: a window smaller than they are would show their
+    // edges beside the chart and their buttons across the status line.
+    for (int k = 0; k < 3; ++k) {
+        lblChartTitle[k]->setVisible(on);
+        txtChartTitle[k]->setVisible(on);
+    }
+    for (Control *c : std::initializer_list<Control *>{&Command1, &fraGrid, &fraFontStyle, &fraFontSize, &fraPrinting,
+                                                         &lblNote})
+        c->setVisible(on);
 }
 
 void frmPlenkGraph::txtChartTitle_Change(int index)
@@ -753,6 +769,7 @@ void frmPlenkGraph::drawChart()
     XgraphView->setChart(chart);
     delete old;
     if (Xgraph.visible) {
+        showSettings(false);
         XgraphView->show();
         XgraphView->raise();
     }
@@ -893,8 +910,16 @@ static void placeNames(const NamePlacing &p, const QSizeF &size)
         }
     }
     QFont font = p.labelsFont;
-    if (angle == -90 && widest > room && room > 0) {
-        const double factor = std::max(0.7, 0.9 * room / widest);
+    // Upright, each name is a line high (and a little more, its text's margins): many points (a
+    // league's players, a long roster) leave each less width than that, and the names would be
+    // cut to "..." however high the chart is. The axis gives each name its share of the plot
+    // less a padding on either side.
+    const double slot = 0.97 * std::max(plotWidth, 1.0) / double(p.points.size() + 1) - 9;
+    const double upright = (slot - 3) / metrics.lineSpacing();
+    if (angle == -90 && ((widest > room && room > 0) || upright < 1)) {
+        double factor = widest > room && room > 0 ? std::max(0.7, 0.9 * room / widest) : 1.0;
+        if (upright < 1)
+            factor = std::min(factor, std::max(0.5, upright));
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() * factor);
         else if (font.pixelSize() > 0)
@@ -1050,9 +1075,11 @@ QChart *frmPlenkGraph::makeChart(bool colour, int width, int height) const
         shown->attachAxis(axisY);
         for (QLegendMarker *marker : chart->legend()->markers(shown))
             marker->setVisible(false);
-        // Each point with a legend text is marked, and named in the legend.
+        // Each point with a legend text is marked, and named in the legend. A lone point is
+        // marked all the same: a line or an area of one point draws nothing.
+        const bool lone = points.size() == 1;
         for (int k = 0; k < points.size(); ++k) {
-            if (points[k].legend.isEmpty())
+            if (points[k].legend.isEmpty() && !lone)
                 continue;
             auto *mark = new QScatterSeries;
             mark->setName(chartText(points[k].legend));

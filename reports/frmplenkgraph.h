@@ -157,6 +157,8 @@ private:
     void buildControls();
     void wireControls();
     void columnChoice();
+    // The title boxes, "Show Chart" and the settings frames, out of sight while the chart is.
+    void showSettings(bool on);
     void printChart(bool colour);
     PrintSurface &printer();
     // The chart to be drawn; its size in pixels decides how the names under it are placed.

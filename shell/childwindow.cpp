@@ -30,7 +30,9 @@ struct ClosedChildWindows {
 
 // The frame puts a new child window where it overlaps the others least, which beside a window
 // that fills the frame can be the far corner, most of it out of view. Once it has been placed
-// there on its first showing, it moves back into the view as far as its size lets it.
+// there on its first showing, it moves back into the view as far as its size lets it. A window
+// first shown maximized (the others are) gets its own size only when it is restored: it is
+// moved into the view then.
 class FirstPlacement : public QObject {
 public:
     using QObject::QObject;
@@ -38,12 +40,23 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Show)
+        if (event->type() == QEvent::Show)
+            m_shown = true;
+        else if (!m_shown || event->type() != QEvent::WindowStateChange)
             return false;
         auto *sub = static_cast<QMdiSubWindow *>(watched);
-        sub->removeEventFilter(this);
-        deleteLater();
-        QMetaObject::invokeMethod(sub, [sub] { keepInView(sub); }, Qt::QueuedConnection);
+        const QPointer<FirstPlacement> self(this);
+        QMetaObject::invokeMethod(
+            sub,
+            [self, sub] {
+                if (!self || self->m_placed || sub->isMaximized() || sub->isMinimized())
+                    return;
+                self->m_placed = true;
+                sub->removeEventFilter(self);
+                self->deleteLater();
+                keepInView(sub);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
@@ -60,6 +73,9 @@ private:
         if (x != now.x() || y != now.y())
             sub->move(x, y);
     }
+
+    bool m_shown = false;
+    bool m_placed = false;
 };
 
 // Qt shares a key that two places in one window claim: a menu letter opens one menu bar's menu

@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScatterSeries>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -25,6 +26,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QTest>
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
 
 using namespace viewerfixture;
 
@@ -552,6 +556,75 @@ private slots:
         QVERIFY(w.chartShown());
     }
 
+    // Every row grouped into "Others" leaves a line or an area chart one point: it is marked, not
+    // left an empty plot; with two points or more the line alone is drawn, as before.
+    void aLonePointIsMarked_data()
+    {
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::addColumn<QString>("groupBelow");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("line, one point") << 4 << "1000" << 1;
+        QTest::newRow("area, one point") << 5 << "1000" << 1;
+        QTest::newRow("line, two points") << 4 << "0" << 0;
+    }
+    void aLonePointIsMarked()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, groupBelow);
+        QFETCH(int, marks);
+        GraphSetup s;
+        loadNamesReport(s, {"Al Zero", "Bo Loss"});
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        w.txtAverages[0]->userKey(Qt::Key_A, Qt::ControlModifier);
+        w.txtAverages[0]->userType(groupBelow);
+        w.cmbSort[1]->userChoose(type);
+        QCOMPARE(w.Xgraph.points.size(), 2 - marks);
+        QList<QPointF> marked;
+        for (QAbstractSeries *series : w.XgraphView->chart()->series())
+            if (auto *scatter = qobject_cast<QScatterSeries *>(series); scatter && scatter->isVisible())
+                marked << scatter->points();
+        QCOMPARE(marked.size(), marks);
+        if (marks)
+            QCOMPARE(marked.first(), QPointF(0, 800));
+    }
+
+    // A window made smaller than the settings under the chart: while the chart is shown none of
+    // them peeks out beside it or lies across the status line; a double-click on the chart
+    // brings them back, "Show Chart" puts them out of sight again.
+    void settingsStayUnderTheChartInASmallWindow()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->resize(330, 250);
+        QCoreApplication::processEvents();
+        QVERIFY(w.chartShown());
+        auto shownSettings = [&w] {
+            QStringList shown;
+            for (QWidget *c : w.findChildren<QWidget *>())
+                if (c->isVisible() && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QLineEdit *>(c) ||
+                                       qobject_cast<QGroupBox *>(c)) &&
+                    !w.Panel3D1.widget()->isAncestorOf(c))
+                    shown << c->objectName() + QLatin1Char(':') + c->metaObject()->className();
+            return shown;
+        };
+        QCOMPARE(shownSettings(), QStringList());
+        QVERIFY(w.panelStatus.widget()->isVisible());
+
+        QTest::mouseDClick(w.XgraphView->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
+        QVERIFY(!w.chartShown());
+        QVERIFY(w.Command1.widget()->isVisible());
+        QVERIFY(w.optsize[2]->widget()->isVisible());
+        w.Command1.userClick();
+        QVERIFY(w.chartShown());
+        QCOMPARE(shownSettings(), QStringList());
+    }
+
     void printsScaledToThePage_data()
     {
         QTest::addColumn<int>("button");
@@ -723,6 +796,36 @@ private slots:
         const QRect shown = w.subWindow()->geometry();
         QVERIFY2(view.contains(shown.topLeft()) && shown.intersected(view).width() >= std::min(shown.width(), view.width()) / 2,
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+    }
+
+    // The chart maximized, closed with Exit and charted again: it opens maximized, as the
+    // viewer now is, and its restore button brings it back to a size of its own in view, not
+    // to the far corner of the main window with only its title bar's corner showing.
+    void reopenedMaximizedItRestoresInView()
+    {
+        GraphSetup s;
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 2);
+        s.graph().subWindow()->showMaximized();
+        QCoreApplication::processEvents();
+        s.graph().GroupEdit3D1[0]->userClick();
+        QCoreApplication::processEvents();
+        QVERIFY(!LiveGraph(s.t.app()));
+        QVERIFY(s.viewer->subWindow()->isMaximized());
+
+        frmPlenkGraph &w = s.graph();
+        QCoreApplication::processEvents();
+        QVERIFY(w.subWindow()->isMaximized());
+        w.subWindow()->showNormal();
+        QCoreApplication::processEvents();
+        const QRect view = main.mdiArea()->viewport()->rect();
+        const QRect shown = w.subWindow()->geometry();
+        QVERIFY2(view.contains(shown),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                .arg(shown.height()).arg(view.width()).arg(view.height())));
     }
 
     void hoverTipsOnlyWithHoverHelp_data()
@@ -958,6 +1061,40 @@ private slots:
         // Each name twice: under the chart and in the legend.
         for (const QString &name : names)
             QVERIFY2(drawn.count(name) == 2, qPrintable(QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height()) + drawn.join(QLatin1Char('|'))));
+    }
+
+    // A squad of forty players charted in the largest window: each name is narrower upright than
+    // its share of the plot only in a smaller font, and so is drawn whole rather than as "...".
+    void manyNamesFitUprightInASmallerFont_data()
+    {
+        QTest::addColumn<int>("type"); // entry of the chart type list
+        QTest::newRow("bars") << 3;
+        QTest::newRow("line") << 4;
+    }
+    void manyNamesFitUprightInASmallerFont()
+    {
+        QFETCH(int, type);
+        GraphSetup s;
+        QStringList names;
+        for (int k = 1; k <= 40; ++k)
+            names << QStringLiteral("Player Number %1").arg(k, 2, 10, QLatin1Char('0'));
+        loadNamesReport(s, names);
+        Mainmenu &main = s.t.app().mainmenu();
+        main.resize(1020, 760);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        s.grid().userPress(0, 1);
+        frmPlenkGraph &w = s.graph();
+        w.subWindow()->showMaximized();
+        QCoreApplication::processEvents();
+        w.cmbSort[1]->userChoose(type);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.Xgraph.points.size(), 40);
+        const QStringList drawn = shownTexts(w);
+        const QString at = QStringLiteral("%1x%2: ").arg(w.XgraphView->width()).arg(w.XgraphView->height());
+        for (const QString &name : names)
+            QVERIFY2(drawn.count(name) == 1, qPrintable(at + drawn.join(QLatin1Char('|'))));
+        QCOMPARE(int(w.XgraphView->chart()->axes(Qt::Horizontal).first()->labelsAngle()), -90);
     }
 
     // A window made smaller after the chart was drawn breaks its title into lines rather than
