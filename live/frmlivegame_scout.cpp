@@ -300,7 +300,16 @@ void frmLiveGame::cmbPlayType_Click(int index)
     PassOver([&] { selector.widget()->repaint(); });
     if (index == 2)
         PassOver([&] {
-            const int k = selector.ListIndex();
+            // The list keeps the order of the last Scout press; the ball may have changed hands
+            // since, so the team is found by its name where it stands now.
+            int k = selector.ListIndex();
+            const QString name = selector.List(k);
+            if ((k == 0 || k == 1) && lblOffensiveTeam[0]->Caption() != lblOffensiveTeam[1]->Caption()) {
+                if (lblOffensiveTeam[0]->Caption() == name)
+                    k = 0;
+                else if (lblOffensiveTeam[1]->Caption() == name)
+                    k = 1;
+            }
             if (k == 0 || k == 1)
                 AnalysedTeamAbbrev = lblAbb[size_t(k)]->Caption();
         });

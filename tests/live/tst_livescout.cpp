@@ -756,6 +756,27 @@ private slots:
         closeGame(l, w);
     }
 
+    // The ball changes hands by the swap arrows while the analysis shows: the team selector still
+    // lists the teams in the old order, and the team picked by its name is analysed, not the one
+    // that now stands at its place (the own team's three plays, not the opponent's none).
+    void aTeamPickedAfterASwapIsTheTeamNamed()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.cmdScout.userClick();
+        const QString own = w.cmbPlayType[2]->List(0), other = w.cmbPlayType[2]->List(1);
+        w.HScroll2SwapTeams.userStepUp();
+        QCOMPARE(w.lblOffensiveTeam[0]->Caption(), other);
+        choose(w, 2, other);
+        choose(w, 2, own);
+        QCOMPARE(w.cmbPlayType[2]->Text(), own);
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"3", "23"}));
+        choose(w, 2, other);
+        QCOMPARE(w.gridCodes->model().rows(), 1);
+        closeGame(l, w);
+    }
+
     // A time-out and the drive's end a punt writes are rows of the event grid but no plays: in
     // every report the plays of the rows add up to the totals, and no row counts them.
     void timeOutsAndDrivesAreNoPlays()
