@@ -181,7 +181,7 @@ void frmLiveGame::placeViewsBelowAnalysis()
 
 // ---------------------------------------------------------------- the two buttons
 
-void frmLiveGame::cmdScout_Click()
+void frmLiveGame::fillAnalysisTeams()
 {
     PassOver([this] {
         ComboBox &team = *cmbPlayType[2];
@@ -192,6 +192,11 @@ void frmLiveGame::cmdScout_Click()
         team.setTextQuiet(lblOffensiveTeam[size_t(v)]->Caption());
         AnalysedTeamAbbrev = lblAbb[size_t(v)]->Caption();
     });
+}
+
+void frmLiveGame::cmdScout_Click()
+{
+    fillAnalysisTeams();
     if (scoutViewOpen()) {
         PassOver([this] {
             pctStats[1]->setVisible(false);
@@ -204,6 +209,7 @@ void frmLiveGame::cmdScout_Click()
         cmdScout.setBackColor(ViewClosed);
         return;
     }
+    m_analysisShown = true;
     PassOver([this] {
         cmdStats.setBackColor(ViewClosed);
         cmdScout.setBackColor(ViewOpen);
