@@ -417,9 +417,12 @@ public:
     GridView *gridCodes = nullptr;     // the analysis grid on pctStats(0)
     // The team the analysis counts; kept apart from the selectors' heights.
     QString AnalysedTeamAbbrev;
+    bool m_analysisShown = false; // the Scout button has shown the analysis since the window opened
     bool m_yardsTyped = false; // keys typed into the yards box since the spots last wrote it
     std::array<int, 6> SelectorClosedHeight{};
     void wireScouting();
+    // The team selector filled with both teams, the team with the ball chosen.
+    void fillAnalysisTeams();
     void cmdScout_Click();
     void cmdStats_Click();
     void cmbPlayType_GotFocus(int index);

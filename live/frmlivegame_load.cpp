@@ -146,10 +146,12 @@ void frmLiveGame::Form_Load()
             name1.setCaption(QStringLiteral("Opponent"));
     });
     PassOver([this] {
-        for (int i = 0; i < 2; ++i) {
+        // The own team's first, so that the opponent's, made after it, differs from it.
+        const int own = offenceSide() == QLatin1String("0") ? 0 : 1;
+        for (const int i : {own, 1 - own}) {
             const QString abbrev = lblAbb[i]->Caption().trimmed();
             if (abbrev.isEmpty() || abbrev == (i == 0 ? QLatin1String("HT") : QLatin1String("Opp")))
-                lblAbb[i]->setCaption(cleanTeamAbbrev(lblOffensiveTeam[i]->Caption()));
+                lblAbb[i]->setCaption(distinctTeamAbbrev(lblOffensiveTeam[i]->Caption(), lblAbb[1 - i]->Caption()));
         }
     });
 
@@ -714,7 +716,8 @@ void frmLiveGame::cmdOpponent_Click()
     const int column = offenceSide() == QLatin1String("0") ? 1 : 0;
     const QString abbrev = lblAbb[column]->Caption().trimmed();
     if (abbrev.isEmpty() || abbrev == QLatin1String("Opp"))
-        lblAbb[column]->setCaption(cleanTeamAbbrev(lblOffensiveTeam[column]->Caption()));
+        lblAbb[column]->setCaption(
+            distinctTeamAbbrev(lblOffensiveTeam[column]->Caption(), lblAbb[1 - column]->Caption()));
     if (frmGames *games = m_app.existing<frmGames>())
         if (games->txtTeam.Text().trimmed().isEmpty())
             games->txtTeam.setText(lblOffensiveTeam[column]->Caption());

@@ -181,7 +181,7 @@ void frmLiveGame::placeViewsBelowAnalysis()
 
 // ---------------------------------------------------------------- the two buttons
 
-void frmLiveGame::cmdScout_Click()
+void frmLiveGame::fillAnalysisTeams()
 {
     PassOver([this] {
         ComboBox &team = *cmbPlayType[2];
@@ -192,6 +192,11 @@ void frmLiveGame::cmdScout_Click()
         team.setTextQuiet(lblOffensiveTeam[size_t(v)]->Caption());
         AnalysedTeamAbbrev = lblAbb[size_t(v)]->Caption();
     });
+}
+
+void frmLiveGame::cmdScout_Click()
+{
+    fillAnalysisTeams();
     if (scoutViewOpen()) {
         PassOver([this] {
             pctStats[1]->setVisible(false);
@@ -204,6 +209,7 @@ void frmLiveGame::cmdScout_Click()
         cmdScout.setBackColor(ViewClosed);
         return;
     }
+    m_analysisShown = true;
     PassOver([this] {
         cmdStats.setBackColor(ViewClosed);
         cmdScout.setBackColor(ViewOpen);
@@ -300,7 +306,16 @@ void frmLiveGame::cmbPlayType_Click(int index)
     PassOver([&] { selector.widget()->repaint(); });
     if (index == 2)
         PassOver([&] {
-            const int k = selector.ListIndex();
+            // The list keeps the order of the last Scout press; the ball may have changed hands
+            // since, so the team is found by its name where it stands now.
+            int k = selector.ListIndex();
+            const QString name = selector.List(k);
+            if ((k == 0 || k == 1) && lblOffensiveTeam[0]->Caption() != lblOffensiveTeam[1]->Caption()) {
+                if (lblOffensiveTeam[0]->Caption() == name)
+                    k = 0;
+                else if (lblOffensiveTeam[1]->Caption() == name)
+                    k = 1;
+            }
             if (k == 0 || k == 1)
                 AnalysedTeamAbbrev = lblAbb[size_t(k)]->Caption();
         });

@@ -255,6 +255,13 @@ void frmLiveGame::mnuPrintPlaybyPlay_Click(int index)
 
 void frmLiveGame::mnuPrintScout_Click(int index)
 {
+    // Asked for before the analysis was ever shown, the report counts the plays first, for the
+    // team with the ball as the Scout button does: the grid, never filled, said "NO GAME DATA
+    // AVAILABLE" over a game full of plays.
+    if (!m_analysisShown) {
+        fillAnalysisTeams();
+        GridPlayCount();
+    }
     const GridReportFormat format = index == 1 ? GridReportFormat::WebPage : GridReportFormat::PageFile;
     const QString fileName = scoutingFileName(teamStem(), lblGameNumber.Caption().trimmed(), format);
     QString opponent, date;

@@ -435,6 +435,66 @@ private slots:
         closeGame(l, w);
     }
 
+    // A new game against a team whose name begins as the own team's does ("Riverside Hawks" and
+    // "Riverton"): the two abbreviations differ, so each team's analysis holds its own plays only;
+    // with one abbreviation for both, the kickoff was also the receivers' and their return the
+    // kickers'.
+    void teamsOfOneBeginningAreToldApart_data()
+    {
+        QTest::addColumn<QString>("opponent");
+        QTest::addColumn<QString>("abbrev");
+        QTest::newRow("one word") << "Riverton" << "Ri2";
+        QTest::newRow("two words") << "River City" << "RC";
+        QTest::newRow("another beginning") << "Lakeview North" << "Lak";
+    }
+    void teamsOfOneBeginningAreToldApart()
+    {
+        QFETCH(QString, opponent);
+        QFETCH(QString, abbrev);
+        LiveFixture l;
+        frmGames &g = *l.games;
+        g.mnuSavePlayer->setChecked(false);
+        g.cmdSaveGame.userClick();
+        g.txtTeam.setText(opponent);
+        while (g.lstAddPlayers.ListCount() > 0)
+            g.lstAddPlayers.userDblClick(0);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        g.cmdNimbulate->userClick();
+        QVERIFY(l.worksheet());
+        frmLiveGame &w = *l.worksheet();
+        w.mnuSound->setChecked(true);
+        w.mnuCheckOff->setChecked(true);
+        w.mnuTabletMode[1]->setChecked(false);
+        // Our kickoff, their return and their run.
+        PanelEntry s(w);
+        s.ball(QStringLiteral("5:R")); s.carrier(QStringLiteral("3")); s.submit();
+        s.ball(QStringLiteral("30:R")); s.carrier(QStringLiteral("21")); s.submit();
+        s.type(Run); s.ball(QStringLiteral("34:R")); s.carrier(QStringLiteral("33")); s.submit();
+        const GridModel &events = w.GridEvents->model();
+        QCOMPARE(events.textMatrix(1, 1), QStringLiteral("Riv"));
+        QCOMPARE(events.textMatrix(2, 1), abbrev);
+        QCOMPARE(events.textMatrix(3, 1), abbrev);
+
+        w.cmdScout.userClick();
+        const auto team = [&](const QString &name) {
+            choose(w, 2, name);
+            QCOMPARE(w.cmbPlayType[2]->Text(), name);
+        };
+        const auto totals = [&](const char *kind) {
+            choose(w, 1, QString::fromLatin1(kind));
+            return analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2);
+        };
+        team(QStringLiteral("Riverside Hawks"));
+        QCOMPARE(totals("Kicking"), (QStringList{"1", "60"}));
+        QCOMPARE(totals("Returns"), QStringList());
+        QCOMPARE(totals("Plays"), QStringList());
+        team(opponent);
+        QCOMPARE(totals("Kicking"), QStringList());
+        QCOMPARE(totals("Returns"), (QStringList{"1", "25"}));
+        QCOMPARE(totals("Plays"), (QStringList{"1", "4"}));
+        closeGame(l, w);
+    }
+
     // A punt on fourth and 14 is no gain of 40 at that distance: the distance report counts the
     // plays from scrimmage, as the plays report does, and the kicking report shows the punt.
     void aPuntIsNoPlayByDistance()
@@ -693,6 +753,27 @@ private slots:
         w.cmbFormation.setText(QStringLiteral("Formation"));
         w.cmbFormation_Click();
         QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).value(3), QStringLiteral("3"));
+        closeGame(l, w);
+    }
+
+    // The ball changes hands by the swap arrows while the analysis shows: the team selector still
+    // lists the teams in the old order, and the team picked by its name is analysed, not the one
+    // that now stands at its place (the own team's three plays, not the opponent's none).
+    void aTeamPickedAfterASwapIsTheTeamNamed()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        threePlays(w);
+        w.cmdScout.userClick();
+        const QString own = w.cmbPlayType[2]->List(0), other = w.cmbPlayType[2]->List(1);
+        w.HScroll2SwapTeams.userStepUp();
+        QCOMPARE(w.lblOffensiveTeam[0]->Caption(), other);
+        choose(w, 2, other);
+        choose(w, 2, own);
+        QCOMPARE(w.cmbPlayType[2]->Text(), own);
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"3", "23"}));
+        choose(w, 2, other);
+        QCOMPARE(w.gridCodes->model().rows(), 1);
         closeGame(l, w);
     }
 

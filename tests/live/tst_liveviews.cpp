@@ -372,6 +372,34 @@ private slots:
         closeGame(l, w);
     }
 
+    // The scouting report asked for before Scout was ever pressed counts the plays, for the team
+    // with the ball, as the Scout button would: the analysis grid, never filled, said "NO GAME DATA
+    // AVAILABLE" over a game of plays. A worksheet without plays still says so.
+    void scoutingReportBeforeTheAnalysisShows()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString page = l.path(QStringLiteral("sample_s1.sts"));
+        QFile::remove(page);
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("NO GAME DATA AVAILABLE"));
+        w.mnuPrintScout[0]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QVERIFY(!QFile::exists(page));
+
+        pressTwoPlays(w);
+        QVERIFY(!w.pctStats[0]->Visible());
+        const QString team = w.lblOffensiveTeam[0]->Caption();
+        w.mnuPrintScout[0]->userClick();
+        QCOMPARE(w.txtStatus.Text(), QStringLiteral("File operation successful"));
+        const QStringList lines = fileLines(page);
+        QCOMPARE(lines.value(3), QStringLiteral("Players report for: ") + team);
+        const QStringList totals = lines.filter(QRegularExpression(QStringLiteral("^Totals\t")));
+        QCOMPARE(totals.size(), 1);
+        QCOMPARE(totals.value(0).section(QLatin1Char('\t'), 3, 3), QStringLiteral("2"));
+        QVERIFY(!w.pctStats[0]->Visible());
+        closeGame(l, w);
+    }
+
     // The scouting report: the analysis as it stands, headed by the kind, the team and the
     // filters in force; a missing browser names the page written.
     void scoutingReport()
