@@ -108,7 +108,8 @@ void GameSchedulePage::addGame(const ShownGame &game)
             outcome = QStringLiteral(" Won");
         else if (own < opp)
             outcome = QStringLiteral(" Loss");
-        else if (carries1 != 0)
+        else if (carries1 != 0 || own + opp > 0)
+            // A scoring tie was played, first-down carries or not.
             outcome = QStringLiteral(" Tie");
     }
     addCell(line, outcome);

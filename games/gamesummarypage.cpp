@@ -49,14 +49,14 @@ bool GameSummaryPage::counts(const QString &typeList, const ShownGame &game, boo
     return NumText::Val(game.ourScore) != 0 || !withoutLeadingBlanks(game.opponentScore).isEmpty();
 }
 
-QString GameSummaryPage::result(const QString &ourScore, const QString &opponentScore, float carries3)
+QString GameSummaryPage::result(const QString &ourScore, const QString &opponentScore, float carries)
 {
     const double ours = NumText::Val(ourScore), theirs = NumText::Val(opponentScore);
     if (ours > theirs)
         return QStringLiteral("W");
     if (ours < theirs)
         return QStringLiteral("L");
-    return carries3 > 0 ? QStringLiteral("T") : QStringLiteral("np");
+    return carries > 0 || ours + theirs > 0 ? QStringLiteral("T") : QStringLiteral("np");
 }
 
 GameSummaryPage::GameSummaryPage(const Setup &setup, TextFileWriter *file, QStringList *lines)
@@ -111,7 +111,9 @@ QString GameSummaryPage::rowText(const ShownGame &game, const QString &result) c
 bool GameSummaryPage::addGame(const ShownGame &game, const StatVector &stats)
 {
     Tally next = m_tally;
-    const QString outcome = result(game.ourScore, game.opponentScore, stats[2]);
+    // Cell 0 (first-down carries) is held under code 199.
+    const float carries = stats[199] + stats[1] + stats[2] + stats[3];
+    const QString outcome = result(game.ourScore, game.opponentScore, carries);
     bool ok = addWhole(next.gamesCounted, 1) && addWhole(next.pointsFor, NumText::Val(game.ourScore))
               && addWhole(next.pointsAgainst, NumText::Val(game.opponentScore));
     if (outcome == QLatin1String("W"))

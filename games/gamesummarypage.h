@@ -70,8 +70,10 @@ public:
 
     const Tally &tally() const { return m_tally; }
 
-    // "W", "L", "T" or "np" (not played) for a game's scores, read as numbers, and its code 2.
-    static QString result(const QString &ourScore, const QString &opponentScore, float carries3);
+    // "W", "L", "T" or "np" (not played) for a game's scores, read as numbers, and its carries
+    // on all four downs: a tie is played when somebody scored or the team carried the ball, as
+    // the team window's record counts it.
+    static QString result(const QString &ourScore, const QString &opponentScore, float carries);
 
 private:
     QString rowText(const ShownGame &game, const QString &result) const;

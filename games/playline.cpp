@@ -102,6 +102,7 @@ PlayLine PlayLine::parse(QString &line, int mode)
     }
 
     p.player = cutAt(rest, QStringLiteral(":"));
+    p.playerNamed = !p.player.isEmpty();
     if (dropThrough(rest, QStringLiteral("QB:")))
         p.passer = cutAt(rest, QStringLiteral(":"));
     const bool hasPlay = dropThrough(rest, QStringLiteral("PLAY:"));
@@ -498,7 +499,16 @@ struct Builder {
             second.clear();
         }
         const bool safety = p.said(W::Safety);
+        // The opponents' record takes every defence line: a kick try, a field goal, a score, an
+        // incomplete pass or a fair catch whose tackler box was left empty made no tackle.
+        const bool noTackle = kind == 3 && opponentsMode && !p.playerNamed &&
+                              (p.playType == QLatin1String("Extra Point >Tackled by") ||
+                               p.playType == QLatin1String("Field Goal >Tackled by") || p.said(W::ExtraPoint) ||
+                               p.said(W::Touchdown) || p.said(W::Incomplete) || p.said(W::FairCatch) ||
+                               p.said(W::TouchBack));
         for (const QString &name : {p.player, second, p.tackler3}) {
+            if (noTackle)
+                break;
             if (name.isEmpty() || name == QStringLiteral("ast"))
                 continue;
             begin(name, true);

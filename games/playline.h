@@ -33,6 +33,7 @@ public:
     QString playType;
     int yards = 0;
     QString player; // who the first lookup takes, after the mode
+    bool playerNamed = false; // whether the line itself named a first player, before the mode
     QString passer;
     QString playName;
     int fromNumber = 0;

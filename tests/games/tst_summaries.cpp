@@ -19,6 +19,7 @@ namespace {
 
 const QString Goldens = QStringLiteral(TEST_DATA_DIR "/summaries/");
 const QString MustSave = QStringLiteral("You must save the current game changes first");
+using Cells = QList<std::pair<int, int>>;
 
 struct Game {
     QString opponent, side, date, time, ours, theirs, field, type;
@@ -285,6 +286,61 @@ private slots:
         for (int r = 1; r < g.rows(); ++r)
             names << g.textMatrix(r, 0).trimmed();
         QCOMPARE(names, order);
+    }
+
+    // A tie is played when the team carried the ball on any down or anybody scored, as the team
+    // window's record has it; a 0-0 game without a carry has not been played yet ("np"). The
+    // schedule shows a scoring tie as one too (index 0 is Games > Print Schedule).
+    void tiesInTheSummaries_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<Cells>("cells");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("record");
+        const Cells firstDown{{0, 3}, {5, 20}}, thirdDown{{2, 1}, {5, 4}};
+        QTest::newRow("14-14, no third-down carry") << 1 << "14" << firstDown << "T" << " 0/ 0/ 1";
+        QTest::newRow("14-14, no carry at all") << 1 << "14" << Cells{} << "T" << " 0/ 0/ 1";
+        QTest::newRow("14-14, by quarter") << 2 << "14" << firstDown << "T" << " 0/ 0/ 1";
+        QTest::newRow("0-0 with carries") << 1 << "0" << firstDown << "T" << " 0/ 0/ 1";
+        QTest::newRow("0-0, a third-down carry") << 1 << "0" << thirdDown << "T" << " 0/ 0/ 1";
+        QTest::newRow("0-0, not played") << 1 << "0" << Cells{} << "np" << " 0/ 0/ 0";
+        QTest::newRow("14-14, schedule") << 0 << "14" << thirdDown << " Tie" << "";
+        QTest::newRow("0-0, schedule") << 0 << "0" << thirdDown << "" << "";
+    }
+    void tiesInTheSummaries()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, score);
+        QFETCH(Cells, cells);
+        QFETCH(QString, result);
+        QFETCH(QString, record);
+        GameFixture f;
+        const QString half = score == QLatin1String("14") ? QStringLiteral("7") : QStringLiteral("0");
+        const QList<Game> games{{"Lakeview", "H", "09/05/26", "7:00 PM", score, score, "Home Field", "Season",
+                                 {half, "0", half, "0", "0", "0"}, "", cells}};
+        storeGames(f, games, QStringLiteral("All-Star"));
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        pickStats(f, false);
+        answerFilter(f, {});
+        if (index == 0) {
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+            w.mnuPrintSchedule->userClick();
+        } else {
+            w.mnuGameTotals[size_t(index)]->userClick();
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QStringList lines = linesOf(f.path(index == 0 ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
+        const qsizetype row = lines.indexOf(QStringLiteral(":end:")) + 2;
+        QVERIFY(lines.value(row).contains(QStringLiteral("Lakeview")));
+        const qsizetype column =
+            lines.value(row - 1).split(QLatin1Char('\t')).indexOf(index == 0 ? QStringLiteral("W/L") : QStringLiteral("w/l"));
+        QVERIFY(column > 0);
+        QCOMPARE(lines.value(row).split(QLatin1Char('\t')).value(column), result);
+        if (index != 0)
+            QCOMPARE(lines.value(row + 1).split(QLatin1Char('\t')).value(column), record);
     }
 
     // The schedule over the six games, with notes and every type, and with one type, away games

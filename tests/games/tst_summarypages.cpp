@@ -105,20 +105,22 @@ private slots:
     {
         QTest::addColumn<QString>("ours");
         QTest::addColumn<QString>("theirs");
-        QTest::addColumn<float>("carries3");
+        QTest::addColumn<float>("carries");
         QTest::addColumn<QString>("result");
         QTest::newRow("won") << "21" << "14" << 0.0f << "W";
         QTest::newRow("lost, own score empty") << "" << "7" << 0.0f << "L";
         QTest::newRow("tie") << "7" << "7" << 1.0f << "T";
+        QTest::newRow("tie without a carry") << "7" << "7" << 0.0f << "T";
+        QTest::newRow("scoreless, with carries") << "0" << "0" << 2.0f << "T";
         QTest::newRow("not played") << "0" << "0" << 0.0f << "np";
     }
     void results()
     {
         QFETCH(QString, ours);
         QFETCH(QString, theirs);
-        QFETCH(float, carries3);
+        QFETCH(float, carries);
         QFETCH(QString, result);
-        QCOMPARE(GameSummaryPage::result(ours, theirs, carries3), result);
+        QCOMPARE(GameSummaryPage::result(ours, theirs, carries), result);
     }
 
     // Which games the schedule lists: whole items, letter case as typed.
@@ -185,6 +187,7 @@ private slots:
         QTest::newRow("0 to 0, no carries") << "0" << "0" << "0" << "\t\t\t";
         QTest::newRow("equal with carries") << "7" << "7" << "2" << "7\t7\t Tie\t";
         QTest::newRow("0 to 0 with carries") << "0" << "0" << "1" << "0\t0\t Tie\t";
+        QTest::newRow("equal without first-down carries") << "14" << "14" << "0" << "14\t14\t Tie\t";
         QTest::newRow("only the opponent's") << "" << "7" << "" << "\t7\t Loss\t";
         QTest::newRow("not played") << "" << "" << "" << "\t\t\t";
     }

@@ -522,6 +522,44 @@ private slots:
         l.closeWorksheet();
     }
 
+    // Our plays as the opponent's log holds them (the defence's lines), compiled into their totals
+    // with Live > Compile and Post Opponent Totals: a kicked extra point, a field goal, a good
+    // conversion, an incomplete pass and a fair catch are no tackle when nobody was named in the
+    // tackler box; a run or a catch tackled by nobody named is still one, and a kick whose tackler
+    // was named is his.
+    void opponentTotalsTackles_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("tackles");
+        QTest::newRow("extra point kicked") << "Q1 @ 7:00 >pat & 3 >Extra Point >Tackled by:: Dyds = 0:Attempted:Good:" << 0.0;
+        QTest::newRow("extra point missed") << "Q1 @ 7:00 >pat & 3 >Extra Point >Tackled by:: Dyds = 0:Attempted:" << 0.0;
+        QTest::newRow("field goal") << "Q1 @ 5:00 >1st & 10 >Field Goal >Tackled by:: Dyds = 0:Attempted:Good:" << 0.0;
+        QTest::newRow("two-point pass") << "Q1 @ 2:00 >pat & 3 >Pass >Tackled by:: Dyds = 3:Complete:Extra Point:" << 0.0;
+        QTest::newRow("two-point run") << "Q1 @ 2:00 >pat & 3 >Rush >Tackled by:: Dyds = 3:Gain:Extra Point:" << 0.0;
+        QTest::newRow("incomplete pass") << "Q1 @ 12:00 >2nd & 6 >Pass >Tackled by:: Dyds = 0:Incomplete:" << 0.0;
+        QTest::newRow("fair catch") << "Q1 @ 3:00 >1st & 10 >Punt Return >Tackled by:: Dyds = 0:Return:Fair Catch:" << 0.0;
+        QTest::newRow("pass caught, nobody named") << "Q1 @ 10:30 >2nd & 2 >Pass >Tackled by:: Dyds = 15:Complete:1st Down:"
+                                                   << 1.0;
+        QTest::newRow("run, nobody named") << "Q1 @ 10:30 >1st & 10 >Rush >Tackled by:: Dyds = 3:Gain:" << 1.0;
+        QTest::newRow("failed try, nobody named") << "Q2 @ 8:00 >pat & 3 >Rush >Tackled by:: Dyds = 0:No Gain:" << 1.0;
+        QTest::newRow("extra point, tackler named")
+            << "Q1 @ 7:00 >pat & 3 >Extra Point >Tackled by:55 Player: Dyds = 0:Attempted:" << 1.0;
+    }
+    void opponentTotalsTackles()
+    {
+        QFETCH(QString, line);
+        QFETCH(double, tackles);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.txtHistory[1]->setText(joined({line}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        w.mnuLiveGame[3]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 101), tackles);
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // The opponent's passes, as Submit logs them, give their totals the passing figures as well
     // as the receiving ones: passes thrown, completions, yards, longest, interceptions and sacks;
     // what both sides of the pass share (the fourth-down try) is counted once.
