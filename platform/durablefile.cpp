@@ -419,7 +419,7 @@ FileStatus ReplaceFileFamily(const std::vector<FamilyReplacement> &members)
             } else if (!step.aside.isEmpty()) {
                 ::unlink(encoded(step.aside).constData());
             }
-            if (!step.placed)
+            if (!step.placed && !members[k].newFile.isEmpty())
                 ::unlink(encoded(members[k].newFile).constData());
         }
     };
@@ -450,6 +450,17 @@ FileStatus ReplaceFileFamily(const std::vector<FamilyReplacement> &members)
     }
 
     for (size_t k = 0; k < members.size(); ++k) {
+        if (members[k].newFile.isEmpty()) {
+            // An old member that goes: kept under its aside name until the end, like the others.
+            if (!steps[k].moved && exists(members[k].target)
+                && ::unlink(encoded(members[k].target).constData()) != 0) {
+                const int number = DurableSteps::errorNumberOf(errno);
+                undo();
+                return FileStatus::failure(number, members[k].target);
+            }
+            steps[k].placed = true;
+            continue;
+        }
         if (FileStatus placed = DurableSteps::renameEntry(members[k].newFile, members[k].target); !placed) {
             undo();
             return placed;

@@ -107,4 +107,5 @@ struct FamilyReplacement {
 // first kept under aside names (hard links, or renames where the disk has no links), then the
 // new ones are renamed in, then the aside names go. On a failure the members already replaced
 // get their old files back and members that were new go again; the new files are removed.
+// A member without a new file is an old one that goes with the others' old files.
 FileStatus ReplaceFileFamily(const std::vector<FamilyReplacement> &members);

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QHash>
 #include <QTemporaryDir>
 
@@ -222,6 +223,10 @@ public:
         }
     }
 
+    // An old member of the team in the folder that no member of the archive replaces: it goes
+    // when the unpacked files take their places.
+    void retire(const QString &path) { m_retired << path; }
+
     // Puts every finished file in place, together or none.
     FileStatus place()
     {
@@ -229,6 +234,9 @@ public:
         std::vector<FamilyReplacement> members;
         for (const QString &target : std::as_const(m_order))
             members.push_back({staged(target), target});
+        for (const QString &path : std::as_const(m_retired))
+            members.push_back({QString(), path});
+        m_retired.clear();
         m_targets.clear();
         m_order.clear();
         return members.empty() ? FileStatus() : ReplaceFileFamily(members);
@@ -248,6 +256,7 @@ private:
     QString m_target;                 // of the member being written
     QHash<QString, QString> m_targets; // the files the finished members replace, by folded name
     QStringList m_order;              // the same files, in the archive's order
+    QStringList m_retired;            // old members that go
 };
 
 } // namespace
@@ -428,6 +437,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
     Unpacked unpacked(dir);
     LeftOut leftOut;
     QString teamMember, teamStem;
+    QSet<QString> named; // every member the archive names, case-folded
     bool teamFileThere = false;
     try {
         const QString archivePath = FileNames::find(dir, name);
@@ -448,6 +458,7 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
             if (line.startsWith(MemberStart)) {
                 unpacked.finishOrThrow();
                 const QString member = memberNameOf(line);
+                named.insert(member.toCaseFolded());
                 // Its lines are passed over with it.
                 if (const QString refusal = refusalOf(dir, member, in.path(), teamStem); !refusal.isEmpty()) {
                     leftOut.add(member, refusal);
@@ -496,6 +507,15 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
             if (teamFile)
                 *teamFile = teamMember;
             return true;
+        }
+        // The team there is replaced whole: its members of the kinds an archive holds that this
+        // archive does not name (last season's game list, worksheets, player stat files, career
+        // rows beside this season's roster) go, so none of them joins the unpacked team.
+        for (const TeamFamily::Member &m : TeamFamily(dir, teamStem).members()) {
+            const QFileInfo file(m.path);
+            if ((file.isFile() || file.isSymLink()) && ArchiveMembers::isTeamMember(teamStem, file.fileName())
+                && !named.contains(file.fileName().toCaseFolded()))
+                unpacked.retire(m.path);
         }
     }
     const FileStatus placed = unpacked.place();

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -106,6 +107,9 @@ public:
     // A new file of another folder, finished beside the file it replaces, that goes into its
     // place together with the copies.
     void keepOutside(std::unique_ptr<DurableFile> file) { m_outside.push_back(std::move(file)); }
+    // A member of the team in the target (its real path) that no copy replaces: it goes with
+    // the old files the copies replace, and comes back with them when the pass fails.
+    void retire(const QString &path) { m_retired.append(path); }
 
     struct Placed {
         FileStatus status;  // the move that failed; the old members are back then
@@ -136,6 +140,9 @@ public:
                                FileNames::find(folder, QFileInfo(file->target()).fileName()), QString(), false});
         }
         m_names.clear();
+        for (const QString &path : std::as_const(m_retired))
+            planned.push_back({QString(), FolderOfPath(path), path, QString(), false});
+        m_retired.clear();
 
         std::vector<Move> moves;
         Placed result;
@@ -156,6 +163,8 @@ public:
                 move.aside = aside;
             }
             moves.push_back(move);
+            if (move.from.isEmpty())
+                continue; // retired: only set aside
             std::error_code ec;
             std::filesystem::rename(fsPath(move.from), fsPath(move.final), ec);
             if (ec) {
@@ -226,6 +235,7 @@ private:
     QString m_target;
     QTemporaryDir m_dir;
     QStringList m_names;
+    QStringList m_retired;
     std::vector<std::unique_ptr<DurableFile>> m_outside;
 };
 
@@ -667,6 +677,7 @@ public:
                 }
             }
         }
+        retireUnreplacedMembers();
         const Staging::Placed placed = m_staging.commit();
         m_result.cleanup = placed.cleanup;
         if (!placed.status.ok())
@@ -678,6 +689,35 @@ private:
     {
         m_result.status = status;
         return false;
+    }
+
+    // The team the target holds under the stem is replaced whole: its members of the kinds the
+    // pass copies that the copies do not replace (the game list, player stat files, worksheets,
+    // the career file, the stat names and, in a folder backup, the line-up file) would otherwise
+    // stay beside the copies and join them: last season's games and worksheets under this
+    // season's roster, or another team's career rows paired with these players.
+    void retireUnreplacedMembers()
+    {
+        QSet<QString> placed;
+        for (const QString &name : m_staging.names())
+            placed.insert(name.toLower());
+        const TeamFamily target(m_r.target, m_r.stem);
+        QStringList kept;
+        for (const QString &path : target.playerFiles())
+            kept << path;
+        for (const QString &path : target.worksheets())
+            kept << path;
+        QStringList suffixes{QStringLiteral(".gam"), QStringLiteral(".CAR"), QStringLiteral(".def")};
+        if (!m_r.menuVariant)
+            suffixes << QStringLiteral(".lud");
+        for (const QString &suffix : std::as_const(suffixes))
+            if (const QString path = target.path(suffix); !path.isEmpty())
+                kept << path;
+        for (const QString &path : std::as_const(kept)) {
+            const QFileInfo member(path);
+            if ((member.isFile() || member.isSymLink()) && !placed.contains(member.fileName().toLower()))
+                m_staging.retire(path);
+        }
     }
 
     // Where a member was to land in the target, for the reports.

@@ -145,6 +145,21 @@ public:
     }
 };
 
+// A finished file replaces an old member and another old member goes, together or not at all.
+class FamilyWithMemberGone : public FileRun {
+public:
+    void act() override
+    {
+        DurableFile team;
+        if (!team.open(path(QStringLiteral("team.tm"))) || !team.write("new team\r\n") || !team.finish()) {
+            m_status = team.status();
+            return;
+        }
+        m_status = ReplaceFileFamily({{team.temporaryPath(), path(QStringLiteral("team.tm"))},
+                                      {QString(), path(QStringLiteral("team.CAR"))}});
+    }
+};
+
 } // namespace
 
 // The file steps under every failed write, sync, rename, link and close: the old file or the
@@ -164,6 +179,7 @@ private slots:
         QTest::newRow("rename") << FaultSweep::maker<Rename>();
         QTest::newRow("rename, letter case only") << FaultSweep::maker<CaseRename>();
         QTest::newRow("family") << FaultSweep::maker<Family>();
+        QTest::newRow("family, a member gone") << FaultSweep::maker<FamilyWithMemberGone>();
     }
     void oldOrNewNeverBroken()
     {

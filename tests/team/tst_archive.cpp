@@ -692,6 +692,54 @@ private slots:
     // A team received as an archive and opened with File > Open Team: packed by the program,
     // hand-made members added before and after its own, into a folder holding an older copy of
     // the team, another team and the settings file.
+    // The new season's team archived under last season's name and opened where last season's
+    // team is: Yes to the question replaces that team whole. Its game list, worksheets and
+    // player stat files that the archive does not hold go, so the new roster opens without last
+    // season's games; files an archive never holds (the game log, the backup copy) stay.
+    void anArchiveOverLastSeasonsTeamLeavesNoneOfItsGames()
+    {
+        TestApp t;
+        startUp(t);
+        QTemporaryDir sender;
+        const QString from = sender.path() + QLatin1Char('/');
+        Files season = sampleTeam();
+        for (const char *notYet : {"sample.gam", "sample.l1", "sample.L40"})
+            season.remove(QString::fromLatin1(notYet));
+        put(from, season);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+        QString packedName = QStringLiteral("sample.tm"), packedFolder = from;
+        QVERIFY(WriteTeamArchive(t.app(), packedName, packedFolder));
+
+        QTemporaryDir root;
+        const QString data = root.path() + QLatin1Char('/');
+        const Files lastSeason{{"sample.tm", "Tigers|2026|1\r\n|||2\r\nOld|1||QB\r\nGone|4||RB\r\n"},
+                               {"sample.1", "Old\r\nGame# | 1| 5| 0\r\n"}, {"sample.4", "Gone\r\nGame# | 1| 7\r\n"},
+                               {"sample.gam", "1|Lions|09/05/26|\r\n\r\n|1~4~\r\n"}, {"sample.l1", "old worksheet\r\n"},
+                               {"sample.CAR", "old career\r\n"}, {"sample.g1", "old log\r\n"},
+                               {"sample.bak", "old copy\r\n"}};
+        put(data, lastSeason);
+        QVERIFY(QFile::copy(from + QStringLiteral("sample.ar"), data + QStringLiteral("sample.ar")));
+
+        t.prompts().answerOpen(data + QStringLiteral("sample.ar"));
+        t.prompts().answerMsg(Answer::Yes,
+                              QStringLiteral("A team file with the same name already exists in the directory ")
+                                  + noSlash(data) + QStringLiteral("\r\rDo you want to overwrite ") + data
+                                  + QStringLiteral("sample.tm"));
+        t.app().mainmenu().menuOpenFile->userClick();
+
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(roster(liveWindow(t)), (QStringList{"Adams", "Ren\u00e9 Baker", "Cole"}));
+        QCOMPARE(liveWindow(t).txtTeamYear.Text(), QStringLiteral("2024"));
+        QCOMPARE(listing(data), (QStringList{"position.dat", "sample.1", "sample.2", "sample.30", "sample.CAR",
+                                             "sample.ar", "sample.bak", "sample.def", "sample.g1", "sample.lud",
+                                             "sample.tm"}));
+        QCOMPARE(readBytes(data + "sample.1"), sampleTeam()["sample.1"]);
+        QCOMPARE(readBytes(data + "sample.CAR"), sampleTeam()["sample.CAR"]);
+        QCOMPARE(readBytes(data + "sample.g1"), lastSeason["sample.g1"]);
+        QCOMPARE(readBytes(data + "sample.bak"), lastSeason["sample.bak"]);
+    }
+
     void aReceivedArchiveBringsOnlyItsOwnTeam()
     {
         TestApp t;

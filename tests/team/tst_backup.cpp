@@ -765,6 +765,8 @@ private slots:
         const QString target = mode == 4 ? data : makeFolder(t, QStringLiteral("older"));
         placeOlderBackup(source, target);
         putInTheWay(target + QLatin1Char('/') + member, true);
+        // A member of the older set that no copy replaces stays with it too.
+        write(target + QStringLiteral("/eagles.3"), "old eagles.3\r\n");
         const QMap<QString, QByteArray> before = contents(target);
 
         if (mode == 4) {
@@ -1014,6 +1016,87 @@ private slots:
         QVERIFY(!LiveTeamWindow(t.app()));
         QCOMPARE(lastBackup(t), QString());
         QVERIFY(!t.app().window<frmStatus>().isVisible());
+    }
+
+    // A team of the same name already in the target (last season's, kept under the name the new
+    // season's team took) is replaced whole: its game list, player stat files, worksheets and
+    // career file that the copies do not replace go, so none of them joins the copied team. The
+    // files the pass never copies (the game logs, the opponent's log) stay as they were.
+    void anotherTeamOfTheNameLeavesNothingBehind_data()
+    {
+        QTest::addColumn<int>("mode"); // 2 Backup Existing Team, 3 Restore from Backup, 4 File > Restore
+        QTest::newRow("start panel: Backup Existing Team") << 2;
+        QTest::newRow("start panel: Restore from Backup") << 3;
+        QTest::newRow("File > Backup Team > Restore from Backup") << 4;
+    }
+    void anotherTeamOfTheNameLeavesNothingBehind()
+    {
+        QFETCH(int, mode);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        // The new season's team: its roster and career rows, one player and no game yet.
+        QString source = data;
+        if (mode != 2) {
+            source = makeFolder(t, QStringLiteral("bk"));
+            copyTeam(source);
+        }
+        for (const QString &name : {"eagles.2", "eagles.gam", "eagles.l1", "eagles.l2", "eagles.g1", "eagles.opp"})
+            QVERIFY(QFile::remove(source + QLatin1Char('/') + name));
+        write(source + QStringLiteral("/eagles.tm"), "Eagles|2027|1\r\n||\r\nAl Jones|1|12 Elm St|QB\r\n");
+        write(source + QStringLiteral("/eagles.CAR"), "\r\n\r\n\r\n\r\n2027\t\r\n2026\t 3\t|\r\n");
+        // Last season's team in the target: three games, two worksheets, three players.
+        const QString target = mode == 4 ? data : makeFolder(t, QStringLiteral("older"));
+        placeOlderBackup(source, target);
+        write(target + QStringLiteral("/eagles.3"), "old eagles.3\r\n");
+        write(target + QStringLiteral("/eagles.l3"), "old eagles.l3\r\n");
+        write(target + QStringLiteral("/eagles.g1"), "old eagles.g1\r\n");
+        write(target + QStringLiteral("/eagles.opp"), "old eagles.opp\r\n");
+
+        frmAbout &panel = t.app().window<frmAbout>();
+        if (mode == 2) {
+            scriptBackup(t, target);
+            answerReplaceYes(t);
+            scriptBackupComplete(t);
+            panel.cmdBackup[1]->userClick();
+        } else if (mode == 3) {
+            scriptRestore(t, source, target);
+            answerReplaceYes(t);
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Restore Complete!"));
+            panel.cmdRestore[1]->userClick();
+        } else {
+            answerFileDialog(t, source, QStringLiteral("eagles.tm"));
+            t.prompts().answerMsg(Answer::OK, t.dataFolder() + QStringLiteral("eagles.tm  currently exists and will be "
+                                                                               "overwritten \r\rOk to replace team ?"));
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to restore eagles.tm from drive ") + source
+                                                  + QStringLiteral(" to ") + t.dataFolder());
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+            t.app().mainmenu().menuBackupA[3]->userClick();
+        }
+        QCOMPARE(t.prompts().pending(), 0);
+
+        QStringList team;
+        for (const QString &name : entries(target))
+            if (name.startsWith(QLatin1String("eagles.")))
+                team << name;
+        QCOMPARE(team, (QStringList{"eagles.1", "eagles.CAR", "eagles.bks", "eagles.def", "eagles.g1", "eagles.lud",
+                                    "eagles.opp", "eagles.tm"}));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.CAR")), readBytes(source + QStringLiteral("/eagles.CAR")));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.1")), readBytes(source + QStringLiteral("/eagles.1")));
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.g1")), QByteArray("old eagles.g1\r\n"));
+        // The File menu's restore does not copy the line-up file: the folder's own stays.
+        QCOMPARE(readBytes(target + QStringLiteral("/eagles.lud")),
+                 mode == 4 ? QByteArray("old eagles.lud\r\n") : readBytes(source + QStringLiteral("/eagles.lud")));
+        // Nothing set aside is left.
+        for (const QString &name : entries(target))
+            QVERIFY2(!name.startsWith(QLatin1Char('~')), qPrintable(name));
+        if (mode == 3) {
+            // The restored team opens with no game of last season's on its record.
+            frmTeamsOpen *w = LiveTeamWindow(t.app());
+            QVERIFY(w);
+            QCOMPARE(w->txtTeamYear.Text(), QStringLiteral("2027"));
+            QCOMPARE(w->lstPlayers.ListCount(), 1);
+        }
     }
 
     void menuRestoreIntoTheDataFolder()
