@@ -571,8 +571,11 @@ bool frmLiveGame::Form_Unload()
     if (!saved && m_app.prompts().msgBox(QStringLiteral("Close the live worksheet without saving it?\r\rThe plays "
                                                         "since it was last saved will be lost."),
                                          Mb::YesNo | Mb::Exclamation, QStringLiteral("End Live Scoring"))
-                      != Answer::Yes)
+                      != Answer::Yes) {
+        // Still open, the worksheet posts as it did before the close: shown again and saved.
+        cmdSubmit[0]->setTag(QString());
         return false;
+    }
     PassOver([this] { writeSettingsFile(cmdClock[1]->Tag()); });
     PassOver([this] {
         if (frmGames *games = m_app.existing<frmGames>())

@@ -88,8 +88,12 @@ void frmLiveGame::undoLastEntry()
             kick(2, false);
         else if (word == QLatin1String("Kick Return"))
             kick(3, true);
-        else if (word == QLatin1String("Kickoff"))
+        else if (word == QLatin1String("Kickoff")) {
             kick(3, false);
+            // The play the kickoff was logged with: the press writes the kick's name, which the
+            // kickoff set up after a score did not carry.
+            cmbPlay[size_t(offenceTeam())]->setText(undone.playName);
+        }
         else if (word == QLatin1String("Field Goal"))
             press(4);
         else if (word == QLatin1String("FG Return")) {
@@ -104,8 +108,12 @@ void frmLiveGame::undoLastEntry()
             if (undone.returnAlone)
                 cmbPlay[size_t(offenceTeam())]->setText(QString());
         }
-        else if (word == QLatin1String("Extra Point"))
+        else if (word == QLatin1String("Extra Point")) {
             press(5);
+            // The play the try was logged with, as the touchdown left it (no play named), rather
+            // than the kick's name that the press writes.
+            cmbPlay[size_t(offenceTeam())]->setText(undone.playName);
+        }
         else if (word == QLatin1String("Penalty O") || word == QLatin1String("Penalty D"))
             press(6);
         else if (word == QLatin1String("Int Return") || word == QLatin1String("Fumble Return")) {

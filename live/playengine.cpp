@@ -825,6 +825,11 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     r.kind = UndoResult::Kind::Play;
     r.entryTeam = team;
     r.playTypeWord = lines.word;
+    if (const qsizetype at = line.indexOf(QLatin1String(":Play:")); at >= 0) {
+        const QString rest = line.mid(at + 6);
+        const qsizetype end = rest.indexOf(QLatin1String(":From:"));
+        r.playName = end >= 0 ? rest.left(end) : QString();
+    }
     r.returnAlone = lines.word == QLatin1String("FG Return") && !has("Attempted");
     r.swapBack = offenceTeam(state) != team;
     const size_t column = size_t(columnOfTeam(state, team)), other = 1 - column;

@@ -100,6 +100,7 @@ struct UndoResult {
     QString playTypeWord;
     bool restoreSpots = false;         // ballFrom and ballTo hold the play's FROM spot, to be committed
     QString returner;                  // an interception or fumble return's returner, to enter again
+    QString playName;                  // the play the line names (between ":Play:" and ":From:")
     bool returnAlone = false;          // a field goal's return entered on its own, without the kick
     bool possessionUncounted = false;  // a possession rule of the team with the ball went with the
                                        // entry: the possession is counted again at its next play

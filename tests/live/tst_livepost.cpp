@@ -5,6 +5,7 @@
 #include "team/playerstatfile.h"
 #include "team/saveteam.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -871,6 +872,41 @@ private slots:
             QCOMPARE(added, QStringList{QFileInfo(written).fileName()});
             QCOMPARE(readBytes(written), (joined({LyonsTackle, Timeout, StartLine}) + CrLf).toLatin1());
         }
+    }
+
+    // A close kept open because the worksheet could not be saved (Yes to post, then No to closing
+    // unsaved) leaves Post as it was: the next Post saves its lines as posted and brings the
+    // worksheet back, so a worksheet reopened after the program ended offers them to nobody.
+    void postAfterAClosingKeptOpen()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString path = l.path(QStringLiteral("sample.l1"));
+        QVERIFY(QDir().mkpath(path));
+        w.txtHistory[0]->setText(OrtizRun);
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("There are stats left to be posted"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("The live worksheet could not be saved to ") + path);
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Close the live worksheet without saving it?"));
+        l.closeWorksheet();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(l.worksheet(), &w);
+        QVERIFY(w.txtHistory[0]->Text().isEmpty());
+
+        // Room again: the next play is posted and kept as posted in the file.
+        QVERIFY(QDir(path).removeRecursively());
+        w.txtHistory[0]->setText(ShawCatch);
+        const double catches = storedCell(l, QStringLiteral("sample.3"), 23);
+        w.hide();
+        post(l, w);
+        QCOMPARE(storedCell(l, QStringLiteral("sample.3"), 23), catches + 1);
+        QVERIFY(w.isVisible());
+        const WorksheetReadResult read = readWorksheetFile(path);
+        QVERIFY(read.stop != WorksheetStop::NotOpened);
+        QVERIFY(read.state.logs[0].trimmed().isEmpty());
+        QVERIFY(read.state.logs[2].contains(ShawCatch));
+        l.closeWorksheet();
     }
 };
 

@@ -408,6 +408,72 @@ private slots:
         QVERIFY2(line.contains(QStringLiteral(":Play:Select Play:From:")), qPrintable(line));
         closeGame(l, w);
     }
+
+    // A kick taken back and entered again logs the play it logged the first time, whatever the
+    // button's press writes into the Play box: the try and the kickoff that follow a score name
+    // none, the opening kickoff names "Kickoff". So the grid row, and the play reports made from
+    // it, are those of the first entry.
+    void kickEnteredAgainNamesTheSamePlay_data()
+    {
+        QTest::addColumn<QString>("kick");
+        QTest::newRow("opening kickoff") << "opening kickoff";
+        QTest::newRow("try after a touchdown") << "try";
+        QTest::newRow("kickoff after the try") << "kickoff";
+    }
+    void kickEnteredAgainNamesTheSamePlay()
+    {
+        QFETCH(QString, kick);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.mnuTabletMode[1]->setChecked(false);
+        PanelEntry e(w);
+        const auto enterKick = [&] {
+            if (kick == QLatin1String("try")) {
+                e.carrier(QStringLiteral("3"));
+                e.result(QStringLiteral("Good"));
+            } else {
+                e.carrier(QStringLiteral("3"));
+                e.ball(QStringLiteral("15:R"));
+            }
+            e.submit();
+        };
+        if (kick != QLatin1String("opening kickoff")) {
+            situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("20:R"), QStringLiteral("20:R"));
+            e.type(Run);
+            e.carrier(QStringLiteral("22"));
+            e.ball(QStringLiteral("0:R"));
+            e.result(QStringLiteral("TouchDown"));
+            e.submit();
+            QVERIFY(w.grpPlayType[ExtraPt]->Value());
+        }
+        if (kick == QLatin1String("kickoff")) {
+            e.carrier(QStringLiteral("3"));
+            e.result(QStringLiteral("Good"));
+            e.submit();
+        }
+        QVERIFY(w.grpPlayType[kick == QLatin1String("try") ? ExtraPt : Kickoff]->Value());
+        // The kick's own line from its call on, and the Play cell of every grid row.
+        const auto logged = [&w] {
+            QStringList texts;
+            for (const QString &line : w.txtHistory[0]->Text().split(QStringLiteral("\r\n")))
+                if (line.contains(QStringLiteral(":From:"))) {
+                    texts << line.section(QLatin1Char('>'), 2);
+                    break;
+                }
+            for (int r = 1; r < w.GridEvents->model().rows(); ++r)
+                texts << w.GridEvents->model().textMatrix(r, 13);
+            return texts;
+        };
+        enterKick();
+        const QStringList first = logged();
+        QVERIFY2(first.first().contains(kick == QLatin1String("opening kickoff") ? QStringLiteral(":Play:Kickoff:")
+                                                                               : QStringLiteral(":Play::")),
+                 qPrintable(first.first()));
+        undo(l, w, QString());
+        enterKick();
+        QCOMPARE(logged(), first);
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
