@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <optional>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -306,13 +307,15 @@ void frmLiveGame::applySettings()
     const QMargins margins = frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     int width = pixelsToTwips(this->width() + frame.width()), height = pixelsToTwips(this->height() + frame.height());
-    if (s.width > 7000 && s.width < screen.width())
-        width = int(s.width);
-    if (s.height > 7000 && s.height < screen.height())
-        height = int(s.height);
+    // A size kept on a larger screen is cut to this one: dropped, it left the worksheet at its
+    // design size, a third of the screen wide with its texts cut, and kept that at the next close.
+    if (s.width > 7000)
+        width = int(std::min<double>(s.width, screen.width()));
+    if (s.height > 7000)
+        height = int(std::min<double>(s.height, screen.height()));
     resize(twipsToPixels(width) - frame.width(), twipsToPixels(height) - frame.height());
-    int left = s.left > 0 && s.left + s.width < screen.width() ? int(s.left) : screen.width() / 2 - width / 2;
-    int top = s.top > 0 && s.top + s.height < screen.height() ? int(s.top) : screen.height() / 2 - height / 2;
+    int left = s.left > 0 && s.left + width < screen.width() ? int(s.left) : screen.width() / 2 - width / 2;
+    int top = s.top > 0 && s.top + height < screen.height() ? int(s.top) : screen.height() / 2 - height / 2;
     move(twipsToPixels(left), twipsToPixels(top));
     m_settledOuter = QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
     m_settledInner = geometry();
