@@ -512,6 +512,10 @@ void frmLiveGame::LoadWorksheet()
 
 void frmLiveGame::writeSettingsFile(const QString &clockSetTime)
 {
+    // An open video window's place is the one to keep: it closes only after this file is
+    // written, which kept the place of its last close, or none.
+    if (m_video)
+        m_video->keepPlace();
     WorksheetSettings s;
     s.clockSetTime = clockSetTime;
     QRect frame = isMaximized() ? normalGeometry() : frameGeometry();
