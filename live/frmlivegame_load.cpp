@@ -261,7 +261,9 @@ void frmLiveGame::applySettings()
     const WorksheetSettingsRead read = readWorksheetSettings(worksheetSettingsFileName(dataFolder(), teamStem()));
     const WorksheetSettings &s = read.settings;
     const int n = read.linesRead;
-    m_settingsWidth = n >= 2 ? s.width : 0;
+    // A file that ends before the window's place is applied counts as none for the width: cut
+    // short (an older or damaged file), the worksheet kept its design size.
+    m_settingsWidth = n >= 22 ? s.width : 0;
     // The preferences follow the file line by line, each through its own toggle.
     const auto set = [](MenuItem &item, bool on, const std::function<void()> &toggle) {
         if (item.Checked() != on)

@@ -484,6 +484,49 @@ private slots:
         }
     }
 
+    // A settings file that ends before the window's place is applied (an older or damaged one)
+    // leaves the worksheet as wide as the main window, as with no file: it kept its design size.
+    void shortSettingsFileTakesTheMainWindowsWidth_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("no file") << 0;
+        QTest::newRow("12 lines") << 12;
+        QTest::newRow("21 lines") << 21;
+    }
+    void shortSettingsFileTakesTheMainWindowsWidth()
+    {
+        QFETCH(int, lines);
+        LiveFixture l;
+        Mainmenu &main = l.f.t.app().mainmenu();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QString clk = l.path(QStringLiteral("sample.clk"));
+        if (lines > 0) {
+            WorksheetSettings s;
+            s.clockSetTime = QStringLiteral("12:00");
+            s.width = 9000;
+            s.height = 8000;
+            s.top = 600;
+            s.left = 600;
+            QVERIFY(writeWorksheetSettings(clk, s));
+            QStringList kept = linesOf(clk).mid(0, lines);
+            QFile file(clk);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write((kept.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+            file.close();
+            QCOMPARE(readWorksheetSettings(clk).linesRead, lines);
+        } else {
+            QFile::remove(clk);
+        }
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const int room = main.screen()->availableGeometry().width();
+        QCOMPARE(w.frameGeometry().width(), std::min(main.frameGeometry().width(), room));
+        l.closeWorksheet();
+    }
+
     // Delete starts the game's worksheet again at the opening kickoff; the file is gone.
     void deleteStartsAgain()
     {
