@@ -763,17 +763,23 @@ void frmLiveGame::fitOnScreen()
     // frame stands in for it.
     QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
                    frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
-    if (frame.isNull()) {
+    const bool unframed = frame.isNull();
+    const QWidget &main = m_app.mainmenu();
+    const QMargins mains(main.geometry().left() - main.frameGeometry().left(),
+                         main.geometry().top() - main.frameGeometry().top(),
+                         main.frameGeometry().right() - main.geometry().right(),
+                         main.frameGeometry().bottom() - main.geometry().bottom());
+    if (unframed) {
         // Before the window manager has framed the window its frame is unknown: a frame as wide
         // as most window managers draw stands in for it, the main window's where that is wider.
-        const QWidget &main = m_app.mainmenu();
-        const QMargins mains(main.geometry().left() - main.frameGeometry().left(),
-                             main.geometry().top() - main.frameGeometry().top(),
-                             main.frameGeometry().right() - main.geometry().right(),
-                             main.frameGeometry().bottom() - main.geometry().bottom());
         frame = QMargins(std::max(mains.left(), 6), std::max(mains.top(), 30), std::max(mains.right(), 6),
                          std::max(mains.bottom(), 6));
     }
+    // Not yet framed, a place given before the show is where the frame goes: when it fits with a
+    // frame like the main window's, the fit waits for the real frame. Resized or moved now, the
+    // window manager took the place for the inside's and put the title bar above the screen.
+    if (unframed && area.contains(QRect(pos(), size().grownBy(mains))))
+        return;
     const int widthRoom = area.width() - frame.left() - frame.right();
     const int heightRoom = area.height() - frame.top() - frame.bottom();
     const QSize fitted(std::max(minimumWidth(), std::min(width(), widthRoom)),

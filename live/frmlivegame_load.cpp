@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <optional>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -262,7 +263,9 @@ void frmLiveGame::applySettings()
     const WorksheetSettingsRead read = readWorksheetSettings(worksheetSettingsFileName(dataFolder(), teamStem()));
     const WorksheetSettings &s = read.settings;
     const int n = read.linesRead;
-    m_settingsWidth = n >= 2 ? s.width : 0;
+    // A file that ends before the window's place is applied counts as none for the width: cut
+    // short (an older or damaged file), the worksheet kept its design size.
+    m_settingsWidth = n >= 22 ? s.width : 0;
     // The preferences follow the file line by line, each through its own toggle.
     const auto set = [](MenuItem &item, bool on, const std::function<void()> &toggle) {
         if (item.Checked() != on)
@@ -308,13 +311,15 @@ void frmLiveGame::applySettings()
     const QMargins margins = frameMargins();
     const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     int width = pixelsToTwips(this->width() + frame.width()), height = pixelsToTwips(this->height() + frame.height());
-    if (s.width > 7000 && s.width < screen.width())
-        width = int(s.width);
-    if (s.height > 7000 && s.height < screen.height())
-        height = int(s.height);
+    // A size kept on a larger screen is cut to this one: dropped, it left the worksheet at its
+    // design size, a third of the screen wide with its texts cut, and kept that at the next close.
+    if (s.width > 7000)
+        width = int(std::min<double>(s.width, screen.width()));
+    if (s.height > 7000)
+        height = int(std::min<double>(s.height, screen.height()));
     resize(twipsToPixels(width) - frame.width(), twipsToPixels(height) - frame.height());
-    int left = s.left > 0 && s.left + s.width < screen.width() ? int(s.left) : screen.width() / 2 - width / 2;
-    int top = s.top > 0 && s.top + s.height < screen.height() ? int(s.top) : screen.height() / 2 - height / 2;
+    int left = s.left > 0 && s.left + width < screen.width() ? int(s.left) : screen.width() / 2 - width / 2;
+    int top = s.top > 0 && s.top + height < screen.height() ? int(s.top) : screen.height() / 2 - height / 2;
     move(twipsToPixels(left), twipsToPixels(top));
     m_settledOuter = QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
     m_settledInner = geometry();
@@ -511,6 +516,10 @@ void frmLiveGame::LoadWorksheet()
 
 void frmLiveGame::writeSettingsFile(const QString &clockSetTime)
 {
+    // An open video window's place is the one to keep: it closes only after this file is
+    // written, which kept the place of its last close, or none.
+    if (m_video)
+        m_video->keepPlace();
     WorksheetSettings s;
     s.clockSetTime = clockSetTime;
     QRect frame = isMaximized() ? normalGeometry() : frameGeometry();

@@ -260,11 +260,16 @@ void frmMediaPlayer::Form_Unload()
     if (const QSize frame = frameGeometry().size() - size(); !frame.isNull())
         frameSeen = frame;
     m_host.setVideoButton(QStringLiteral("On"));
+    keepPlace();
+    m_host.setReplayButtonVisible(false);
+}
+
+void frmMediaPlayer::keepPlace()
+{
     m_place.left = kept16(outerLeft());
     m_place.top = kept16(outerTop());
     m_place.width = kept16(outerWidth());
     m_place.height = kept16(outerHeight());
-    m_host.setReplayButtonVisible(false);
 }
 
 void frmMediaPlayer::cmdOpen_Click()

@@ -43,6 +43,8 @@ public:
     void Form_Resize();
     // Returns the video button to the camera timer, keeps the place, hides the replay button.
     void Form_Unload();
+    // Records the window's place and size, as closing it does.
+    void keepPlace();
     void cmdOpen_Click();
     void cmdClose_Click();
     // Index 0: the Start button.

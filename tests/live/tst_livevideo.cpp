@@ -1,6 +1,7 @@
 #include "liveplays.h"
 
 #include "live/frmmediaplayer.h"
+#include "live/worksheetsettings.h"
 #include "platform/mediaplayer.h"
 #include "platform/twips.h"
 
@@ -128,6 +129,36 @@ private slots:
             QVERIFY(again.isVisible());
             QCOMPARE(outerPlace(again), place);
         }
+        closeVideo(w);
+        l.closeWorksheet();
+    }
+
+    // The worksheet closed while its video window is still open keeps the video window's place
+    // in the team's settings file, and the next worksheet's video opens there: it kept the place
+    // of the video window's last close, or none, so the window came back where it first stood.
+    void placeKeptWhenTheWorksheetClosesFirst()
+    {
+        LiveFixture l;
+        QRect place;
+        {
+            frmLiveGame &w = l.open(1);
+            frmMediaPlayer &video = openFromMenu(l, w, makeVideo(l, QStringLiteral("week1.mpg")));
+            QVERIFY(video.isVisible());
+            video.move(video.pos() + QPoint(40, 30));
+            video.resize(video.size() + QSize(60, 45));
+            place = outerPlace(video);
+            l.closeWorksheet();
+            QVERIFY(!l.worksheet());
+        }
+        const WorksheetSettingsRead kept = readWorksheetSettings(l.path(QStringLiteral("sample.clk")));
+        QCOMPARE(kept.linesRead, 23);
+        QCOMPARE(QRect(kept.settings.videoLeft, kept.settings.videoTop, kept.settings.videoWidth,
+                       kept.settings.videoHeight),
+                 place);
+        frmLiveGame &w = l.open(1);
+        frmMediaPlayer &again = openFromMenu(l, w);
+        QVERIFY(again.isVisible());
+        QCOMPARE(outerPlace(again), place);
         closeVideo(w);
         l.closeWorksheet();
     }

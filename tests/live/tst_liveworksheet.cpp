@@ -3,8 +3,10 @@
 
 #include "live/livegamestate.h"
 #include "live/worksheetfile.h"
+#include "live/worksheetsettings.h"
 #include "shell/mainmenu.h"
 #include "platform/numtext.h"
+#include "platform/twips.h"
 
 #include <QDir>
 #include <QTest>
@@ -421,6 +423,108 @@ private slots:
             QCOMPARE(w.frameGeometry(), first);
             l.closeWorksheet();
         }
+    }
+
+    // Kept on a larger screen, the worksheet's size is cut to this screen's: it opens wholly on
+    // the screen and nearly as large, not at its design size, and a second opening without a
+    // change brings the same place back.
+    void largerThanTheScreenIsCutToIt_data()
+    {
+        QTest::addColumn<double>("widthOver");
+        QTest::addColumn<double>("heightOver");
+        QTest::newRow("wider") << 6000.0 << -1500.0;
+        QTest::newRow("taller") << -1500.0 << 6000.0;
+        QTest::newRow("both, placed far out") << 9000.0 << 9000.0;
+    }
+    void largerThanTheScreenIsCutToIt()
+    {
+        QFETCH(double, widthOver);
+        QFETCH(double, heightOver);
+        LiveFixture l;
+        Mainmenu &main = l.f.t.app().mainmenu();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QRect area = main.screen()->availableGeometry();
+        const QString clk = l.path(QStringLiteral("sample.clk"));
+        {
+            frmLiveGame &w = l.open(1);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            l.closeWorksheet();
+        }
+        WorksheetSettingsRead kept = readWorksheetSettings(clk);
+        QCOMPARE(kept.linesRead, 23);
+        kept.settings.width = pixelsToTwips(area.width()) + widthOver;
+        kept.settings.height = pixelsToTwips(area.height()) + heightOver;
+        kept.settings.left = widthOver > 8000 ? pixelsToTwips(area.width()) / 2 : 600;
+        kept.settings.top = heightOver > 8000 ? pixelsToTwips(area.height()) / 2 : 450;
+        QVERIFY(writeWorksheetSettings(clk, kept.settings));
+
+        QRect first;
+        for (int round = 0; round < 2; ++round) {
+            frmLiveGame &w = l.open(1);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCoreApplication::processEvents();
+            const QRect frame = w.frameGeometry();
+            QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(frame.x())
+                                                          .arg(frame.y())
+                                                          .arg(frame.width())
+                                                          .arg(frame.height())));
+            const int wantWidth = widthOver > 0 ? area.width() : twipsToPixels(int(kept.settings.width));
+            const int wantHeight = heightOver > 0 ? area.height() : twipsToPixels(int(kept.settings.height));
+            QVERIFY2(frame.width() >= wantWidth - 40, qPrintable(QString::number(frame.width())));
+            QVERIFY2(frame.height() >= wantHeight - 60, qPrintable(QString::number(frame.height())));
+            if (round == 0)
+                first = frame;
+            else
+                QCOMPARE(frame, first);
+            l.closeWorksheet();
+        }
+    }
+
+    // A settings file that ends before the window's place is applied (an older or damaged one)
+    // leaves the worksheet as wide as the main window, as with no file: it kept its design size.
+    void shortSettingsFileTakesTheMainWindowsWidth_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("no file") << 0;
+        QTest::newRow("12 lines") << 12;
+        QTest::newRow("21 lines") << 21;
+    }
+    void shortSettingsFileTakesTheMainWindowsWidth()
+    {
+        QFETCH(int, lines);
+        LiveFixture l;
+        Mainmenu &main = l.f.t.app().mainmenu();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QString clk = l.path(QStringLiteral("sample.clk"));
+        if (lines > 0) {
+            WorksheetSettings s;
+            s.clockSetTime = QStringLiteral("12:00");
+            s.width = 9000;
+            s.height = 8000;
+            s.top = 600;
+            s.left = 600;
+            QVERIFY(writeWorksheetSettings(clk, s));
+            QStringList kept = linesOf(clk).mid(0, lines);
+            QFile file(clk);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write((kept.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+            file.close();
+            QCOMPARE(readWorksheetSettings(clk).linesRead, lines);
+        } else {
+            QFile::remove(clk);
+        }
+        frmLiveGame &w = l.open(1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        const int room = main.screen()->availableGeometry().width();
+        QCOMPARE(w.frameGeometry().width(), std::min(main.frameGeometry().width(), room));
+        l.closeWorksheet();
     }
 
     // Delete starts the game's worksheet again at the opening kickoff; the file is gone.
