@@ -548,7 +548,11 @@ void frmPlanner::Form_Unload(int &cancel)
     settings.sortAscending = mnuSort->Checked();
     settings.sortDescending = mnuSortD->Checked();
     const FileStatus written = writePlannerSettings(launchFolder(), settings);
-    if (written.ok() && !main.menuChangeWindow[1]->Visible())
+    // No team open, the start panel comes back. While the game window is open the Window menu
+    // lists it in place of the team window, yet the team is open: the panel came up over its games.
+    const TeamFilesPort *files = m_app.service<TeamFilesPort>();
+    const bool teamOpen = main.menuChangeWindow[1]->Visible() || (files && files->TeamIsOpen());
+    if (written.ok() && !teamOpen)
         ShowMainMenuPanel(m_app, 0);
 }
 

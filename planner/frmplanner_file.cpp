@@ -22,6 +22,7 @@
 #include "shell/shellstate.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -123,7 +124,14 @@ void frmPlanner::exitPlanner()
         return;
     Mainmenu &main = app.mainmenu();
     if (main.GroupPushForm[Mainmenu::Team]->Visible()) {
-        main.GroupPushForm[Mainmenu::Team]->setValue(true);
+        // Pressed once the command that closed the planner has returned: the Team button lets
+        // events run, and with the game window open they deleted the closed planner while its
+        // File menu was still handling the click on Exit Planner, which crashed the program.
+        QTimer::singleShot(0, &main, [&main] {
+            RibbonButton &team = *main.GroupPushForm[Mainmenu::Team];
+            if (team.Visible())
+                team.setValue(true);
+        });
     } else {
         main.GroupPushForm[Mainmenu::Planner]->setValue(false);
         main.GroupPushForm[Mainmenu::Planner]->setHoverHighlight(false);

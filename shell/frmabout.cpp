@@ -573,7 +573,10 @@ void frmAbout::openPreviousTeam()
     if (recent.isEmpty() || main.menuChangeWindow[1]->Visible())
         return;
     TeamFilesPort *files = m_app.service<TeamFilesPort>();
-    if (!files)
+    // The Window menu lists the game window in place of the team window while it is open (this
+    // panel shown from the game window's About): the team is open all the same, and read a second
+    // time its players were listed twice.
+    if (!files || files->TeamIsOpen())
         return;
     files->setTeamFileName(recent);
     QString name = files->TeamFileName(), folder;

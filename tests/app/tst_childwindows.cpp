@@ -5,8 +5,10 @@
 #include "reports/reportoptions.h"
 #include "reports/reportsservice.h"
 #include "shell/childwindow.h"
+#include "shell/frmabout.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/shellstate.h"
 #include "shell/startup.h"
 #include "team/frmteamsopen.h"
 #include "team/teamcommands.h"
@@ -139,6 +141,41 @@ private slots:
         QTRY_VERIFY(!TeamIsOpen(t.app()));
         QTest::qWait(50);
         QCOMPARE(gameWindows(), 0);
+    }
+
+    // The start panel shown from the game window's Help > About while the team is open: its Open
+    // Previous Team opens nothing, for the team it names is the one open, and the roster keeps
+    // each player once. Read again, the open team listed every player twice.
+    void openPreviousTeamFromTheGameWindowsAbout()
+    {
+        TestApp t;
+        provideStartPanel(t.app()); // as main does
+        openSample(t);
+        Mainmenu &frame = t.app().mainmenu();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+        QPointer<frmTeamsOpen> team = t.app().existing<frmTeamsOpen>();
+        QVERIFY(team);
+        const int players = team->lstPlayers.ListCount();
+        const int lines = t.app().record<TeamLines>().TeamLineCount;
+        QVERIFY(players > 0);
+        QVERIFY(!t.app().record<ShellState>().RecentTeam1.isEmpty());
+
+        team->cmdNewGame->userClick();
+        QPointer<frmGames> game = LiveGameWindow(t.app());
+        QVERIFY(game);
+        game->mnuAbout->userClick();
+        QPointer<frmAbout> panel = ChildWindow::live<frmAbout>(t.app());
+        QVERIFY(panel);
+        panel->cmdOpenPrevious[0]->userClick();
+        QTest::qWait(20);
+
+        QVERIFY(team && team == t.app().existing<frmTeamsOpen>());
+        QCOMPARE(team->lstPlayers.ListCount(), players);
+        QCOMPARE(t.app().record<TeamLines>().TeamLineCount, lines);
+        QVERIFY(LiveGameWindow(t.app()));
     }
 
     // The keys of the child windows' menus with the game window and a stat viewer open side by

@@ -2,6 +2,7 @@
 #include "testfiles.h"
 #include "testmain.h"
 
+#include "games/frmgames.h"
 #include "planner/plannerfile.h"
 #include "platform/filenames.h"
 #include "shell/filechooser.h"
@@ -12,6 +13,7 @@
 #include "printing/dialogs/frmprintpreview.h"
 #include "platform/recordersurface.h"
 #include "shell/printer.h"
+#include "team/frmteamsopen.h"
 
 #include "planner/plannercelleditor.h"
 #include "platform/gridmodel.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -93,6 +96,61 @@ private slots:
         QCOMPARE(readBytes(ini), written);
         // No team window is open: the start panel comes back.
         QVERIFY(ChildWindow::live<frmAbout>(f.app()));
+    }
+
+    // Leaving the planner with a team open brings no start panel, also while the game window is
+    // open and the Window menu lists it in place of the team window: the panel came up over the
+    // team's games.
+    void exitPlannerWithTheTeamOpen_data()
+    {
+        QTest::addColumn<bool>("gameWindow");
+        QTest::newRow("team window") << false;
+        QTest::newRow("game window open") << true;
+    }
+    void exitPlannerWithTheTeamOpen()
+    {
+        QFETCH(bool, gameWindow);
+        PlannerFixture f;
+        f.prompts().setLenient(true);
+        Mainmenu &frame = f.app().mainmenu();
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(openTheSampleTeam(f.t));
+        QPointer<frmTeamsOpen> team = f.app().existing<frmTeamsOpen>();
+        QVERIFY(team);
+        if (gameWindow) {
+            team->cmdNewGame->userClick();
+            QVERIFY(LiveGameWindow(f.app()));
+            QVERIFY(!frame.menuChangeWindow[1]->Visible());
+        }
+        if (QPointer<frmAbout> panel = ChildWindow::live<frmAbout>(f.app()))
+            ChildWindow::close(f.app(), panel.data());
+
+        frame.mnuPlanner->userClick();
+        QPointer<frmPlanner> planner = f.window();
+        QVERIFY(planner);
+        ChildWindow::show(planner.data());
+        QVERIFY(QTest::qWaitForWindowExposed(planner.data()));
+
+        // File > Exit Planner chosen with the mouse in the open File menu. The planner goes once
+        // its menu is done with the click: deleted beneath it (the Team button the exit presses
+        // lets events run), the menu wrote into freed memory and the program crashed.
+        QAction *exit = planner->mnuExit->action();
+        auto *file = qobject_cast<QMenu *>(exit->parent());
+        QVERIFY(file);
+        file->popup(planner->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        const QPoint at = file->actionGeometry(exit).center();
+        QTest::mouseMove(file, at);
+        QTest::mouseClick(file, Qt::LeftButton, {}, at);
+        QVERIFY(planner);
+        QTRY_VERIFY(!f.window());
+        QTRY_VERIFY(planner.isNull());
+
+        QVERIFY(!ChildWindow::live<frmAbout>(f.app()));
+        QVERIFY(team && team == f.app().existing<frmTeamsOpen>());
+        QCOMPARE(LiveGameWindow(f.app()) != nullptr, gameWindow);
+        QTRY_VERIFY(frame.GroupPushForm[Mainmenu::Team]->Value());
     }
 
     // A fresh window holds an unedited practice plan; changes mark it once; sheet builds never.
