@@ -394,6 +394,11 @@ void PlannerCellEditor::txtStatGrid_Change()
     const bool edited = g.textMatrix(r, c) != cleaned;
     g.setTextMatrix(r, c, cleaned);
 
+    // A date changed in its cell takes its weekday along, however the cell is left (Enter, an
+    // arrow key, a click elsewhere), so the Day column never names the old date's weekday.
+    if (edited && r >= 1 && g.textMatrix(0, c).toUpper() == QLatin1String("DATE"))
+        writeWeekday(r, cleaned);
+
     PlanType type;
     if (planType(type)) {
         switch (type) {
@@ -450,6 +455,21 @@ void PlannerCellEditor::placeCompanions()
     PassOver([&] { vscrollRunsGiven.Move(left + width - 150, top, vscrollRunsGiven.Width(), height); });
     PassOver([&] { VScroll1UpDown.Move(VScroll1UpDown.Left(), top, VScroll1UpDown.Width(), height); });
     PassOver([&] { cmbSelect.Move(left, top, width, cmbSelect.Height()); });
+}
+
+void PlannerCellEditor::writeWeekday(int row, const QString &text)
+{
+    const std::optional<QDate> date = PlanTimes::readDate(text);
+    if (!date)
+        return;
+    // The first column from column 1 on headed "Day" (the headings alone: this runs per key).
+    GridModel &g = grid();
+    for (int c = 1; c < g.cols(); ++c) {
+        if (g.textMatrix(0, c).toUpper() == QLatin1String("DAY")) {
+            g.setTextMatrix(row, c, PlanTimes::weekdayName(*date));
+            return;
+        }
+    }
 }
 
 void PlannerCellEditor::practiceFollowUp(int row, int column)
@@ -563,13 +583,8 @@ void PlannerCellEditor::txtStatGrid_KeyPress(int &keyAscii)
     writeCell(txtStatGrid.Text());
 
     // A date's weekday goes into the sheet's Day column.
-    if (g.textMatrix(0, g.col()).toUpper() == QLatin1String("DATE")) {
-        if (const std::optional<QDate> date = PlanTimes::readDate(txtStatGrid.Text())) {
-            const int day = PlanTimes::weekdayColumn(PlanGrid::sheetFromGrid(g));
-            if (day >= 1)
-                g.setTextMatrix(r, day, PlanTimes::weekdayName(*date));
-        }
-    }
+    if (g.textMatrix(0, g.col()).toUpper() == QLatin1String("DATE"))
+        writeWeekday(r, txtStatGrid.Text());
     g.setRow(r);
 
     int targetRow = r, targetCol = next;

@@ -98,6 +98,8 @@ private:
     void fitTextBesideListButton();
     void practiceFollowUp(int row, int column);
     void draftMirror(int row, int column);
+    // The weekday of `text`, when it reads as a date, into row `row` of the sheet's Day column.
+    void writeWeekday(int row, const QString &text);
     void focusTextBox();
     void listWriteFailed();
     void teamFileLayout();

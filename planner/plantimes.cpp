@@ -2,6 +2,8 @@
 
 #include "platform/numtext.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 
 namespace PlanTimes {
@@ -13,10 +15,13 @@ bool fitsShort(qint64 value)
     return value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
 }
 
-// A time of day alone: no date part, and a colon (so that a bare date or number is no time).
+// A time of day alone: no date part, and a colon or an AM/PM mark after the hour ("3 PM", as a
+// coach writes a start), so that a bare date or number is no time.
 bool isBareTime(const QString &text, const QDateTime &value)
 {
-    return value.date() == NumText::dayZero() && text.contains(QLatin1Char(':'));
+    static const QRegularExpression hourAndMark(QStringLiteral("\\d\\s*[AaPp][Mm]?$"));
+    return value.date() == NumText::dayZero() &&
+           (text.contains(QLatin1Char(':')) || hourAndMark.match(text.trimmed()).hasMatch());
 }
 
 } // namespace

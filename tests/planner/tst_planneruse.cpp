@@ -359,6 +359,109 @@ private slots:
         QCOMPARE(u.cell(2, 3), QStringLiteral("11:45 PM"));
     }
 
+    // A game moved to another date takes its weekday along however the date cell is left: by
+    // Enter, by an arrow key, or by a click on another cell. Before, only Enter wrote the Day, so
+    // a date typed over and left by Down or a click kept the old date's weekday on the sheet
+    // and on paper.
+    void aChangedDateTakesItsWeekday_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("Enter") << "enter" << "08/28/27" << "Saturday";
+        QTest::newRow("Down, over the year end") << "down" << "01/01/28" << "Saturday";
+        QTest::newRow("Up, onto the leap day") << "up" << "02/29/28" << "Tuesday";
+        QTest::newRow("Right") << "right" << "12/30/27" << "Thursday";
+        QTest::newRow("a click elsewhere") << "click" << "01/08/28" << "Saturday";
+        QTest::newRow("no date keeps the Day") << "down" << "TBA" << "Friday";
+    }
+    void aChangedDateTakesItsWeekday()
+    {
+        QFETCH(QString, leave);
+        QFETCH(QString, date);
+        Use u(1);
+        auto type = [&](const QString &text) { u.ed().txtStatGrid.userType(text); };
+        // Two games typed as a coach types them, each date followed by Enter.
+        u.click(1, 1);
+        type(QStringLiteral("\b08/27/27\r\r7:00 PM\rHome Field\rEagles\rHawks\rOpener\r"));
+        type(QStringLiteral("\r"));
+        u.ed().txtStatGrid.setSelStart(0);
+        u.ed().txtStatGrid.setSelLength(int(u.ed().txtStatGrid.Text().size()));
+        type(QStringLiteral("09/03/27\r"));
+        QCOMPARE(u.row(1, 1).mid(0, 4), (QStringList{"1", "08/27/27", "Friday", "7:00 PM"}));
+        QCOMPARE(u.row(1, 2).mid(0, 3), (QStringList{"2", "09/03/27", "Friday"}));
+
+        // The opener moves: its date typed over the selected old one.
+        u.click(1, 1);
+        QCOMPARE(u.ed().txtStatGrid.SelLength(), 8);
+        type(date);
+        if (leave == QLatin1String("enter"))
+            type(QStringLiteral("\r"));
+        else if (leave == QLatin1String("down"))
+            u.ed().txtStatGrid.userKey(Qt::Key_Down);
+        else if (leave == QLatin1String("up"))
+            u.ed().txtStatGrid.userKey(Qt::Key_Up);
+        else if (leave == QLatin1String("right"))
+            u.ed().txtStatGrid.userKey(Qt::Key_Right);
+        else
+            u.click(2, 4);
+        QCOMPARE(u.cell(1, 1), date);
+        QTEST(u.cell(1, 2), "day");
+        QCOMPARE(u.cell(2, 2), QStringLiteral("Friday"));
+        // Placing the editor on a date cell writes nothing: a Day typed by hand stays.
+        u.click(2, 2);
+        u.ed().cmbSelect.userType(QStringLiteral("Fri or Sat"));
+        u.ed().cmbSelect.userKey(Qt::Key_Return);
+        u.click(2, 1);
+        u.click(2, 4);
+        QCOMPARE(u.cell(2, 2), QStringLiteral("Fri or Sat"));
+    }
+
+    // A start written as an hour and its AM/PM mark ("3 PM") is a time: the practice's times
+    // follow it and the spinner steps it, and a team schedule's "7 PM" sorts among the times.
+    // Before, such a start counted as midnight (the first activity ended at "12:15 AM", the next
+    // kept its old times, the spinner did nothing) and "7 PM" sorted below every time.
+    void anHourWithItsMarkIsATime_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("3 PM") << "3 PM" << QStringList{"3:00 PM", "3:15 PM", "3:15 PM", "3:35 PM"} << "3:01 PM";
+        QTest::newRow("3pm") << "3pm" << QStringList{"3:00 PM", "3:15 PM", "3:15 PM", "3:35 PM"} << "3:01 PM";
+        QTest::newRow("6 a") << "6 a" << QStringList{"6:00 AM", "6:15 AM", "6:15 AM", "6:35 AM"} << "6:01 AM";
+        QTest::newRow("12 PM") << "12 PM" << QStringList{"12:00 PM", "12:15 PM", "12:15 PM", "12:35 PM"}
+                               << "12:01 PM";
+    }
+    void anHourWithItsMarkIsATime()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, stepped);
+        Use u;
+        u.fill(1, {{"1", "15", "12:00 PM", "12:15 PM", "Stretch"}, {"2", "20", "12:15 PM", "12:35 PM", "Drill"}});
+        u.click(1, 2);
+        u.ed().txtStatGrid.userType(start);
+        u.click(1, 4);
+        QTEST((QStringList{u.cell(1, 2), u.cell(1, 3), u.cell(2, 2), u.cell(2, 3)}), "times");
+        u.click(1, 2);
+        u.ed().vscrollRunsGiven.userStepUp();
+        QCOMPARE(u.cell(1, 2), stepped);
+    }
+
+    void anHourWithItsMarkSortsAmongTheTimes()
+    {
+        Use u(1);
+        u.w->mnuAutoNumber->setChecked(false);
+        u.fill(1, {{"1", "08/27/27", "Friday", "10:00 AM"}, {"2", "09/03/27", "Friday", "7 PM"},
+                   {"3", "10/31/27", "Sunday", "1:00 PM"}, {"4", "01/07/28", "Friday", "7:30 PM"}});
+        u.click(1, 3);
+        u.w->mnuSort->userClick();
+        QStringList times;
+        for (int r = 1; r < u.g().rows(); ++r)
+            times << u.cell(r, 3);
+        // "Sort Ascending" puts the latest first, as it puts the largest number first.
+        QCOMPARE(times, (QStringList{"7:30 PM", "7 PM", "1:00 PM", "10:00 AM"}));
+    }
+
     // Row moves through the row spinner and the Table menu, with and without Auto Number; the
     // blanks a move leaves count as empty for the spinners; Delete (Yes) marks the plan, and
     // closing then asks.
