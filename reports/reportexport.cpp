@@ -135,14 +135,28 @@ QString ReportExport::htmlEscaped(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
         case '&': out += QStringLiteral("&amp;"); break;
         case '<': out += QStringLiteral("&lt;"); break;
         case '>': out += QStringLiteral("&gt;"); break;
         case '"': out += QStringLiteral("&quot;"); break;
         case '\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
+        default:
+            // The page is written in Windows-1252, which would make a letter it lacks a "?": in
+            // a link that "?" begins a query and the link leads nowhere. As a character
+            // reference the browser reads the letter itself, in text and addresses alike.
+            if (Cp1252::byteFor(c.unicode()) >= 0) {
+                out += c;
+            } else if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+                out += QStringLiteral("&#") + QString::number(QChar::surrogateToUcs4(c, text.at(i + 1))) +
+                       QLatin1Char(';');
+                ++i;
+            } else {
+                out += QStringLiteral("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+            }
         }
     }
     return out;

@@ -51,7 +51,8 @@ public:
     static bool startsScoreTable(const QString &line);
     // The web page; every text from the report and the team is HTML-escaped.
     static QStringList webPageLines(const ExportPage &page, const WebPageInfo &info);
-    // "&", "<", ">", '"' and "'" as entities.
+    // "&", "<", ">", '"' and "'" as entities, and a character Windows-1252 lacks as a numeric
+    // character reference ("Ł" as "&#321;"), since pages are written in that code page.
     static QString htmlEscaped(const QString &text);
     // The end tags, innermost first, of every element a run of opening tags starts
     // ("<font size=2><b>" gives "</b></font>"): a paragraph closes what it opens, since

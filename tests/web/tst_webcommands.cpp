@@ -112,6 +112,10 @@ private slots:
         QTest::newRow("no links") << 2 << 1 << plain;
         QTest::newRow("multi-page, marks in the name") << 0 << 0 << marked;
         QTest::newRow("bookmark, marks in the name") << 1 << 1 << marked;
+        // Letters the page's code page lacks: written as "?", each link named a query, not a page.
+        const QString polish = QStringLiteral("\u0141\u00f3d\u017a.htm"); // "Łódź.htm"
+        QTest::newRow("multi-page, letters outside the code page") << 0 << 0 << polish;
+        QTest::newRow("bookmark, letters outside the code page") << 1 << 1 << polish;
     }
     void websiteLinksFindTheirPages()
     {
@@ -124,8 +128,10 @@ private slots:
         v.exportAs(folder + name, [mode, name](frmHTML &d) {
             d.chkHyperLink[size_t(mode)]->setValue(true);
             // The back link of a lone page is the address typed, written as typed.
-            if (name != QLatin1String("index.htm"))
+            if (name.startsWith(QLatin1String("hawks")))
                 d.txtLink.setText(QStringLiteral("hawks %231 & co%3F 100%25.htm"));
+            else if (name != QLatin1String("index.htm"))
+                d.txtLink.setText(name);
         });
         v.t.app().record<CareerDialogScript>().steps.push_back([](frmCareer &d) {
             for (int j = 0; j < d.cmbPlayers.ListCount(); ++j)
