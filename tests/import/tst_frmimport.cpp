@@ -723,6 +723,43 @@ private slots:
         QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
     }
 
+    // A roster kept deep in the user's folders: the file box shows the path's start and the
+    // file's own name, and a name longer than its value box shows how it ends; each imports
+    // whole.
+    void longPathAndNameShowTheirEnds()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString folder =
+            t.dataFolder() + "Documents/Football 2026 Season/Rosters from the Athletic Office/Varsity/";
+        QDir().mkpath(folder);
+        const QString name = QStringLiteral("varsity_roster_final_version2.csv");
+        const QString player = QStringLiteral("Bartholomew Alexander Montgomery-Fitzgerald III");
+        writeFile(folder + name, "Name,No,Pos\r\n" + player.toLatin1() + ",88,TE\r\n");
+        frmImport &d = showDialog(t, w);
+        d.show();
+        d.optImport[0]->userClick();
+        answerFileDialog(t, folder, name);
+        d.cmdBrowse.userClick();
+        d.lstNewPlayers.userClick(0);
+        const auto shown = [](Label &label) { return qobject_cast<QLabel *>(label.widget()); };
+        struct Case {
+            Label &label;
+            QString whole, start, end;
+        };
+        for (const Case &c : {Case{d.lblOpenFile, folder + name, t.dataFolder().left(4), name},
+                              Case{*d.lblImport[0], player, QStringLiteral("Bart"), QStringLiteral("gerald III")}}) {
+            const QLabel *label = shown(c.label);
+            QCOMPARE(c.label.Caption(), c.whole);
+            QVERIFY2(label->text().startsWith(c.start), qPrintable(label->text()));
+            QVERIFY2(label->text().endsWith(c.end), qPrintable(label->text()));
+            QVERIFY(label->text().contains(QChar(0x2026)));
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        }
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), player);
+    }
+
     // Ticking "Header in 1st Line" (or "Name contains ,") once a roster is listed reads it
     // again: the heading line leaves the list, its columns take effect, and each entry reads
     // its own line.
