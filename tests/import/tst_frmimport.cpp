@@ -918,6 +918,36 @@ private slots:
                  QStringLiteral("9 Oak Ave~Shelbyville~IL~62565~~~~~~|555-9876~~QB~12"));
     }
 
+    // Cells typed over two lines (Alt+Enter), as a spreadsheet saves them inside quotes with a
+    // bare line feed: the notes keep the line break, a name or an address takes a blank, so
+    // neither shows the team file's stored mark "<CF>" in the team window and the reports.
+    void cellsOverTwoLines()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv",
+                  "Name,No,Address,City,State,Zip,Phone,Pos,Notes\r\n"
+                  "Ike Jones,9,\"14 Oak St\nApt 2\",Springfield,IL,62701,,QB,\"Line one\nLine two\"\r\n"
+                  "\"Kai\nLong\",10,,,,,,RB,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Kai Long,10"));
+        d.lstNewPlayers.userClick(0);
+        QCOMPARE(d.lblImport[2]->Caption(), QStringLiteral("14 Oak St Apt 2"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(roster(w), (QStringList{"Ike Jones", "Kai Long"}));
+        QCOMPARE(storedLine(t, "Ike Jones").section('|', 2),
+                 QStringLiteral("14 Oak St Apt 2~Springfield~IL~62701~~~~~~|~Line one<CF>Line two~QB~9"));
+        // Shown again, the notes break their line where the cell did.
+        w.lstPlayers.userClick(0);
+        QCOMPARE(w.txtAddress.Text(), QStringLiteral("14 Oak St Apt 2"));
+        QCOMPARE(w.txtNotes.Text(), QStringLiteral("Line one\r\nLine two"));
+    }
+
     // Names from a UTF-8 file (as spreadsheets save by default), with or without its
     // byte-order mark, arrive as written and are stored in the team's code page; a
     // Windows-1252 file reads as before.
