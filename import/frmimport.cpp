@@ -390,6 +390,10 @@ frmImport::ImportResult frmImport::importSelected(bool askAboutNewPlayer)
         return column < 0 ? QString() : lblImport[column]->Caption();
     };
     using namespace DelimitedPlayerFile;
+    // The boxes start empty, as the cleared selection leaves them: after a refused name the
+    // selection was already clear and his boxes stayed, and the date of birth going from his
+    // date to none emptied the age this player brings.
+    w->clearPlayerBoxes();
     w->txtName.setText(value(NameEntry));
     w->txtNumber.setText(value(NumberEntry));
     w->txtAddress.setText(value(AddressEntry));

@@ -647,6 +647,31 @@ private slots:
         QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 1);
     }
 
+    // A roster imported again into the team that holds some of its players: each player's age
+    // is the file's, whichever player came before him. Read after a refused name whose date of
+    // birth stayed in the box, a player without a date emptied the age the file gave him.
+    void importAllKeepsEachAgeAfterARefusedName()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "Name,No,Age,DOB\r\n"
+                                                 "Ann Ames,1,,03/04/2011\r\n"
+                                                 "P1,2,,05/06/2010\r\n"
+                                                 "Ben Bell,3,14,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann Ames", "Ben Bell"}));
+        QCOMPARE(storedLine(t, "Ben Bell").section('|', 2, 2), QStringLiteral("~~~~~14~~~~"));
+        QVERIFY2(storedLine(t, "Ann Ames").section('|', 2, 2).endsWith(QStringLiteral("~03/04/2011")),
+                 qPrintable(storedLine(t, "Ann Ames")));
+    }
+
     // A line with values but no name is no blank line: the save still refuses it and says so,
     // so a roster whose name column was not found does not import nothing without a word.
     void importAllReportsALineWithoutAName()
