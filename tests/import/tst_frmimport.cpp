@@ -779,7 +779,9 @@ private slots:
             QVERIFY2(label->text().startsWith(c.start), qPrintable(label->text()));
             QVERIFY2(label->text().endsWith(c.end), qPrintable(label->text()));
             QVERIFY(label->text().contains(QChar(0x2026)));
-            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+            // Beside the indent a framed label gives its text (half an "x"), it fits inside.
+            const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) + indent <= label->contentsRect().width());
         }
         d.cmdImport[0]->userClick();
         QCOMPARE(w.txtName.Text(), player);
