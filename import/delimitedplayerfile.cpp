@@ -47,6 +47,25 @@ constexpr int MaxLinesInRecord = 50;
 
 const QString StoredLineBreak = QStringLiteral("<CF>");
 
+// A line break inside a spreadsheet's quoted cell, as splitRecord keeps it.
+constexpr QChar CellLineBreak = QChar(u'\n');
+
+// A cell broken over lines: the notes keep each break in the team file's stored form, which the
+// team window shows as a line break; a name, an address or any other one-line field takes a
+// blank for it ("14 Oak St" over "Apt 2" is "14 Oak St Apt 2").
+QString settleLineBreaks(QString value, bool notes)
+{
+    if (!value.contains(CellLineBreak))
+        return value;
+    if (notes)
+        return value.replace(CellLineBreak, StoredLineBreak);
+    QStringList parts = value.split(CellLineBreak);
+    for (QString &part : parts)
+        part = part.trimmed();
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
 // Control characters are no text of a roster: a DOS end-of-file mark (Ctrl+Z) after the last
 // line, or the NUL bytes of a damaged export, would come in as a player whose name shows as
 // nothing, or as part of a name. TAB stays: it separates the values of a TAB roster.
@@ -62,7 +81,7 @@ struct SplitRecord {
 
 // Cuts a record at the separators outside double quotes, as spreadsheets write them: a field
 // that begins with a quote runs to the closing quote, "" inside it standing for one quote and
-// a line break kept in the team file's stored form; any text after the closing quote stays.
+// a line break kept as CellLineBreak; any text after the closing quote stays.
 // A quote inside an unquoted field is text.
 SplitRecord splitRecord(const QString &record, QChar sep)
 {
@@ -82,7 +101,7 @@ SplitRecord splitRecord(const QString &record, QChar sep)
                     quoted = false;
                 }
             } else if (c == u'\r' && i + 1 < n && record[i + 1] == u'\n') {
-                field += StoredLineBreak;
+                field += CellLineBreak;
                 ++i;
             } else {
                 field += c;
@@ -293,7 +312,7 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout)
     layout.column.fill(NoColumn);
     const QStringList headings = splitRecord(line, separator(source)).fields;
     for (int j = 0; j < headings.size() && j < EntryCount; ++j) {
-        const QString heading = headings[j].trimmed();
+        const QString heading = settleLineBreaks(headings[j], false).trimmed();
         if (const auto entry = headingEntry(heading))
             layout.column[*entry] = j;
         if (j < NamedEntries)
@@ -304,7 +323,9 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout)
 QString listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
 {
     const QChar sep = separator(source);
-    const QStringList fields = splitRecord(line, sep).fields;
+    QStringList fields = splitRecord(line, sep).fields;
+    for (QString &field : fields)
+        field = settleLineBreaks(field, false);
     // The separator after the name: after its second part for a comma-separated two-part name.
     // "Name contains ," is about commas: in a TAB-separated file a comma separates nothing.
     // A name a spreadsheet quoted ("Reed, Amos") holds its comma already: its second part is
@@ -339,6 +360,8 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
             value += sep + fields[next++];
         values[k] = value;
     }
+    for (int k = 0; k < EntryCount; ++k)
+        values[k] = settleLineBreaks(values[k], k == layout.column[NotesEntry]);
     return values;
 }
 

@@ -81,6 +81,9 @@ void frmImport::build()
     lblOpenFile.setBorderStyle(1);
     // The path, the headings and the values are the file's own text: an "&" in them is no key.
     lblOpenFile.setUseMnemonic(false);
+    // A roster kept deep in a user's folders has a path wider than the box: its start and its
+    // file name show, with "…" between, rather than the folders alone.
+    lblOpenFile.setElideMiddle(true);
     cmdBrowse.Move(6420, 810, 1260, 345);
     lblSelect.Move(120, 1260, 3000, 255);
     lstNewPlayers.Move(120, 1530, 3000, 4260);
@@ -94,6 +97,8 @@ void frmImport::build()
         lblImport[k]->setTag(QString::number(k));
         lblImportName[k]->setUseMnemonic(false);
         lblImport[k]->setUseMnemonic(false);
+        // A long name or address shows that it goes on past the box, and how it ends.
+        lblImport[k]->setElideMiddle(true);
         lblImportName[k]->setVisible(false);
         lblImport[k]->setVisible(false);
     }
@@ -385,6 +390,10 @@ frmImport::ImportResult frmImport::importSelected(bool askAboutNewPlayer)
         return column < 0 ? QString() : lblImport[column]->Caption();
     };
     using namespace DelimitedPlayerFile;
+    // The boxes start empty, as the cleared selection leaves them: after a refused name the
+    // selection was already clear and his boxes stayed, and the date of birth going from his
+    // date to none emptied the age this player brings.
+    w->clearPlayerBoxes();
     w->txtName.setText(value(NameEntry));
     w->txtNumber.setText(value(NumberEntry));
     w->txtAddress.setText(value(AddressEntry));

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 Label::Label(QWidget *parent, const QString &caption)
     : Control(new QLabel(parent)), m_label(static_cast<QLabel *>(widget()))
 {
@@ -42,8 +44,14 @@ void Label::showText()
         m_label->setText(m_shown);
         return;
     }
-    const int room = m_label->contentsRect().width();
-    m_label->setText(m_label->fontMetrics().elidedText(m_shown, Qt::ElideMiddle, room));
+    // A framed label indents its text by half an "x" (its default indent); the text's room is
+    // what is left of the contents beside that, or its last letter is drawn over the frame.
+    int room = m_label->contentsRect().width() - 2 * m_label->margin();
+    if (m_label->indent() > 0)
+        room -= m_label->indent();
+    else if (m_label->indent() < 0 && m_label->frameWidth() > 0)
+        room -= m_label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    m_label->setText(m_label->fontMetrics().elidedText(m_shown, Qt::ElideMiddle, std::max(0, room)));
 }
 
 void Label::setElideMiddle(bool on)

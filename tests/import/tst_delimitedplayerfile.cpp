@@ -198,8 +198,12 @@ private slots:
                                                       << QStringList{"Jamal \"JJ\" Carter", "3"};
         QTest::newRow("text after the closing quote") << "\"Smith\" Jr,3" << Source::Comma << false
                                                       << QStringList{"Smith Jr", "3"};
-        QTest::newRow("line break in a quoted value") << "Lee,4,\"one\r\ntwo\"" << Source::Comma << false
-                                                      << QStringList{"Lee", "4", "one<CF>two"};
+        // The notes keep a cell's line break in its stored form; any other field takes a blank.
+        QTest::newRow("line break in a quoted value")
+            << "Lee,4,\"one\r\ntwo\",,,,,,\"a\r\nb\"" << Source::Comma << false
+            << QStringList{"Lee", "4", "one two", "", "", "", "", "", "a<CF>b"};
+        QTest::newRow("line break in a quoted name") << "\"Kai\r\nLong\",4" << Source::Comma << false
+                                                     << QStringList{"Kai Long", "4"};
         QTest::newRow("quote never closed") << "Lee,\"4,5" << Source::Comma << false << QStringList{"Lee", "4,5"};
         QTest::newRow("quoted TAB") << "\"Lee\tSam\"\t4" << Source::Tab << false << QStringList{"Lee\tSam", "4"};
         QTest::newRow("two-part name") << "Smith,John,2,WR" << Source::Comma << true
@@ -365,7 +369,7 @@ private slots:
         QVERIFY2(listing.status.ok(), qPrintable(listing.status.text));
         QCOMPARE(listing.labels, (QStringList{"Lee\t4", "Orr\t5"}));
         const auto first = readPlayerLine(*playerLine(path, 0, false, Source::Tab), Source::Tab, false, layout);
-        QCOMPARE(first[2], QStringLiteral("one<CF>two"));
+        QCOMPARE(first[2], QStringLiteral("one two"));
         const auto second = readPlayerLine(*playerLine(path, 1, false, Source::Tab), Source::Tab, false, layout);
         QCOMPARE(second[2], QStringLiteral("open"));
     }

@@ -647,6 +647,31 @@ private slots:
         QCOMPARE(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).size(), 1);
     }
 
+    // A roster imported again into the team that holds some of its players: each player's age
+    // is the file's, whichever player came before him. Read after a refused name whose date of
+    // birth stayed in the box, a player without a date emptied the age the file gave him.
+    void importAllKeepsEachAgeAfterARefusedName()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "Name,No,Age,DOB\r\n"
+                                                 "Ann Ames,1,,03/04/2011\r\n"
+                                                 "P1,2,,05/06/2010\r\n"
+                                                 "Ben Bell,3,14,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann Ames", "Ben Bell"}));
+        QCOMPARE(storedLine(t, "Ben Bell").section('|', 2, 2), QStringLiteral("~~~~~14~~~~"));
+        QVERIFY2(storedLine(t, "Ann Ames").section('|', 2, 2).endsWith(QStringLiteral("~03/04/2011")),
+                 qPrintable(storedLine(t, "Ann Ames")));
+    }
+
     // A line with values but no name is no blank line: the save still refuses it and says so,
     // so a roster whose name column was not found does not import nothing without a word.
     void importAllReportsALineWithoutAName()
@@ -721,6 +746,45 @@ private slots:
 
         d.cmdImport[0]->userClick();
         QCOMPARE(w.txtName.Text(), QStringLiteral("Smith & Sons"));
+    }
+
+    // A roster kept deep in the user's folders: the file box shows the path's start and the
+    // file's own name, and a name longer than its value box shows how it ends; each imports
+    // whole.
+    void longPathAndNameShowTheirEnds()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString folder =
+            t.dataFolder() + "Documents/Football 2026 Season/Rosters from the Athletic Office/Varsity/";
+        QDir().mkpath(folder);
+        const QString name = QStringLiteral("varsity_roster_final_version2.csv");
+        const QString player = QStringLiteral("Bartholomew Alexander Montgomery-Fitzgerald III");
+        writeFile(folder + name, "Name,No,Pos\r\n" + player.toLatin1() + ",88,TE\r\n");
+        frmImport &d = showDialog(t, w);
+        d.show();
+        d.optImport[0]->userClick();
+        answerFileDialog(t, folder, name);
+        d.cmdBrowse.userClick();
+        d.lstNewPlayers.userClick(0);
+        const auto shown = [](Label &label) { return qobject_cast<QLabel *>(label.widget()); };
+        struct Case {
+            Label &label;
+            QString whole, start, end;
+        };
+        for (const Case &c : {Case{d.lblOpenFile, folder + name, t.dataFolder().left(4), name},
+                              Case{*d.lblImport[0], player, QStringLiteral("Bart"), QStringLiteral("gerald III")}}) {
+            const QLabel *label = shown(c.label);
+            QCOMPARE(c.label.Caption(), c.whole);
+            QVERIFY2(label->text().startsWith(c.start), qPrintable(label->text()));
+            QVERIFY2(label->text().endsWith(c.end), qPrintable(label->text()));
+            QVERIFY(label->text().contains(QChar(0x2026)));
+            // Beside the indent a framed label gives its text (half an "x"), it fits inside.
+            const int indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) + indent <= label->contentsRect().width());
+        }
+        d.cmdImport[0]->userClick();
+        QCOMPARE(w.txtName.Text(), player);
     }
 
     // Ticking "Header in 1st Line" (or "Name contains ,") once a roster is listed reads it
@@ -879,6 +943,36 @@ private slots:
                                 "555-1234~Says \"hi\"<CF>second line~WR~11"));
         QCOMPARE(storedLine(t, "Jamal Carter").section('|', 2),
                  QStringLiteral("9 Oak Ave~Shelbyville~IL~62565~~~~~~|555-9876~~QB~12"));
+    }
+
+    // Cells typed over two lines (Alt+Enter), as a spreadsheet saves them inside quotes with a
+    // bare line feed: the notes keep the line break, a name or an address takes a blank, so
+    // neither shows the team file's stored mark "<CF>" in the team window and the reports.
+    void cellsOverTwoLines()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        writeFile(t.dataFolder() + "roster.csv",
+                  "Name,No,Address,City,State,Zip,Phone,Pos,Notes\r\n"
+                  "Ike Jones,9,\"14 Oak St\nApt 2\",Springfield,IL,62701,,QB,\"Line one\nLine two\"\r\n"
+                  "\"Kai\nLong\",10,,,,,,RB,\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 2);
+        QCOMPARE(d.lstNewPlayers.List(1), QStringLiteral("Kai Long,10"));
+        d.lstNewPlayers.userClick(0);
+        QCOMPARE(d.lblImport[2]->Caption(), QStringLiteral("14 Oak St Apt 2"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(roster(w), (QStringList{"Ike Jones", "Kai Long"}));
+        QCOMPARE(storedLine(t, "Ike Jones").section('|', 2),
+                 QStringLiteral("14 Oak St Apt 2~Springfield~IL~62701~~~~~~|~Line one<CF>Line two~QB~9"));
+        // Shown again, the notes break their line where the cell did.
+        w.lstPlayers.userClick(0);
+        QCOMPARE(w.txtAddress.Text(), QStringLiteral("14 Oak St Apt 2"));
+        QCOMPARE(w.txtNotes.Text(), QStringLiteral("Line one\r\nLine two"));
     }
 
     // Names from a UTF-8 file (as spreadsheets save by default), with or without its
