@@ -122,6 +122,9 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(titleOr(title));
+    // The text is the program's words and the user's names, never markup: a play named
+    // "Iso <B gap> Right" read "OK To Add Iso Right", its end in bold.
+    box.setTextFormat(Qt::PlainText);
     box.setText(breakableText(normalizeBreaks(text)));
     switch (style & 0xF0) {
     case Mb::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -183,6 +186,7 @@ QString QtPrompts::askInput(const QString &prompt, const QString &title, const Q
     // A prompt whose lines are wider than the box may be is wrapped: unwrapped, the box ran off
     // the screen, its OK and Cancel with it.
     if (auto *label = box.findChild<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
         const int widest = widestWindow(box) - frame;
         if (label->sizeHint().width() > widest) {
             label->setWordWrap(true);

@@ -174,7 +174,8 @@ PlayWrite SavePlayStep(const PlayStepSave &save)
 
 PlayNameCheck checkPlayName(const QString &typed)
 {
-    if (typed.isEmpty())
+    // Blanks alone are no name: trimmed, they left a play the lists showed as an empty row.
+    if (typed.trimmed().isEmpty())
         return PlayNameCheck::Empty;
     if (typed.contains(QLatin1Char('|')))
         return PlayNameCheck::HasBar;

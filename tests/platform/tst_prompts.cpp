@@ -212,6 +212,45 @@ private slots:
         QCOMPARE(shown.remove(QChar(0x200B)), text);
     }
 
+    // A message or a prompt that names what the user typed shows it as typed, however it
+    // looks: "OK To Add Iso <B gap> Right" read "OK To Add Iso Right", its end in bold, and
+    // "Ok to delete the play: " a name in italics without its marks.
+    void namesShowAsTyped_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("new play") << false << "OK To Add Iso <B gap> Right";
+        QTest::newRow("delete play") << false << "Ok to delete the play: <i>Trips</i> Left\r\rNote: Hit <Cancel> to undo a deleted play";
+        QTest::newRow("prompt") << true << "Rename <u>Power</u> & Counter";
+    }
+    void namesShowAsTyped()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, text);
+        QString shown;
+        bool plain = false;
+        const auto read = [&](QLabel *label) {
+            QVERIFY(label);
+            shown = label->text();
+            plain = label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(shown);
+        };
+        const AnswerModal<QMessageBox> message([&](QMessageBox &box) {
+            read(box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
+            box.accept();
+        });
+        const AnswerModal<QInputDialog> prompt([&](QInputDialog &box) {
+            read(box.findChild<QLabel *>());
+            box.accept();
+        });
+        QtPrompts prompts;
+        if (input)
+            prompts.inputBox(text, QStringLiteral("Rename"), QString());
+        else
+            prompts.msgBox(text, Mb::YesNo, QStringLiteral("Delete Play"));
+        QVERIFY2(plain, qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("<")));
+    }
+
     // The real colour dialog's title bar says what is being set; with no title it keeps its own.
     void colorDialogTitle_data()
     {

@@ -392,6 +392,7 @@ private slots:
         QTest::newRow("bar") << QStringLiteral("a|b,c") << QStringLiteral("You cannot use the <|> symbol") << false;
         QTest::newRow("comma") << QStringLiteral("a,b") << QStringLiteral("You cannot use the <,> character") << false;
         QTest::newRow("no name") << QString() << QString() << false;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QString() << false;
         QTest::newRow("not confirmed") << QStringLiteral("Trap") << QString() << true;
     }
     void newPlayRefusals()
