@@ -94,12 +94,14 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         player->setFile(m_video);
-        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 0.5, Patience);
-        player->pause();
-        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Paused), Patience);
+        // Paused as soon as the video is loaded (the bar knows its length): the click, not the
+        // playing, is what moves it.
         auto *bar = player->widget()->findChild<QSlider *>(QStringLiteral("position"));
         QVERIFY(bar);
         QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, Patience);
+        player->pause();
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(MediaPlayer::Paused), Patience);
+        QVERIFY(player->position() < 6.5);
 
         const QPoint at(bar->width() * 8 / 10, bar->height() / 2);
         QTest::mouseClick(bar, Qt::LeftButton, {}, at);
