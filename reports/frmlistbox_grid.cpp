@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 bool headingsEmpty(const StatHead &head)
@@ -205,6 +207,24 @@ void frmListbox::pasteIntoGrid()
     if (text.isEmpty())
         return;
     GridModel &grid = GridStats.model();
+    // One cell selected takes the whole block from there on, as far as the grid goes; filled
+    // into the selection alone, every cell past the first was dropped without a word.
+    if (grid.selStartRow() == grid.selEndRow() && grid.selStartCol() == grid.selEndCol()) {
+        int rows = 1, cols = 1, cells = 1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar ch = text.at(i);
+            if (ch == QLatin1Char('\t')) {
+                cols = std::max(cols, ++cells);
+            } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+                if (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                ++rows;
+                cells = 1;
+            }
+        }
+        grid.select(grid.selStartRow(), grid.selStartCol(), std::min(grid.selStartRow() + rows, grid.rows()) - 1,
+                    std::min(grid.selStartCol() + cols, grid.cols()) - 1);
+    }
     const QString before = grid.clip();
     grid.setClip(text);
     if (grid.clip() != before)

@@ -416,6 +416,42 @@ private slots:
         QVERIFY(v.w->ReportEdited());
     }
 
+    // A block copied from a spreadsheet (Windows line ends, one at the end, accented names) and
+    // pasted with Edit > Paste onto one selected cell lands whole from that cell on, as far as
+    // the grid reaches; the cells around it stay.
+    void aBlockPastedOnOneCellLandsWhole_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QStringList>("row2");
+        QTest::addColumn<QStringList>("row3");
+        QTest::addColumn<QStringList>("row4");
+        QTest::newRow("inside") << 2 << 2 << QStringList{"P2", " 2", "Jos\u00e9", "12", "n2"}
+                                << QStringList{"P3", " 3", "Ren\u00e9e", "7", "n3"} << QStringList{"P4", " 4", " 40", " 4", "n4"};
+        QTest::newRow("at the right edge") << 3 << 4 << QStringList{"P2", " 2", " 20", " 2", "n2"}
+                                           << QStringList{"P3", " 3", " 30", " 3", "Jos\u00e9"}
+                                           << QStringList{"P4", " 4", " 40", " 4", "Ren\u00e9e"};
+    }
+    void aBlockPastedOnOneCellLandsWhole()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        Viewer v;
+        Mainmenu &main = v.t.app().mainmenu();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        v.inFront();
+        v.w->GridStats.setFocus();
+        QCoreApplication::processEvents();
+        QApplication::clipboard()->setText(QStringLiteral("Jos\u00e9\t12\r\nRen\u00e9e\t7\r\n"));
+        v.grid().select(row, col, row, col);
+        v.w->mnuCopy[2]->userClick();
+        QTEST(v.row(2), "row2");
+        QTEST(v.row(3), "row3");
+        QTEST(v.row(4), "row4");
+        QVERIFY(v.w->ReportEdited());
+    }
+
     // With Fixed Headings off a heading can be pasted over: Save and the exports write the new
     // heading, without a sort's mark, and the sort list names it.
     void aPastedHeadingIsSaved_data()
