@@ -122,7 +122,13 @@ void replaceSelectionOf(QWidget *widget, const QString &text)
         if (edit->isReadOnly())
             return;
         // A one-line box holds no TAB or line break: they would part cells or rows in the file.
-        const QString line = PlanSheet::cleanCellText(text);
+        // The line end a spreadsheet's cell is copied with ends the text; it adds no spaces.
+        QString pasted = text;
+        if (pasted.endsWith(QLatin1String("\r\n")))
+            pasted.chop(2);
+        else if (pasted.endsWith(QLatin1Char('\n')) || pasted.endsWith(QLatin1Char('\r')))
+            pasted.chop(1);
+        const QString line = PlanSheet::cleanCellText(pasted);
         if (!edit->hasSelectedText() && line.isEmpty())
             return;
         if (line.isEmpty())

@@ -778,6 +778,30 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
+    // One cell copied from a spreadsheet comes with a line end after it: pasted with Edit > Paste
+    // the cell takes its text alone, without spaces in the line end's place.
+    void aSpreadsheetCellPastesWithoutItsLineEnd_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("CR LF") << "Tackling\r\n" << "Tackling";
+        QTest::newRow("LF") << "Tackling\n" << "Tackling";
+        QTest::newRow("two rows") << "Tackling\r\nSleds\r\n" << "Tackling  Sleds";
+        QTest::newRow("accented, no end") << "Fran\u00e7ois\t\u00e9" << "Fran\u00e7ois \u00e9";
+    }
+    void aSpreadsheetCellPastesWithoutItsLineEnd()
+    {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, cell);
+        Use u;
+        u.click(1, 6);
+        QVERIFY(u.hasFocus(u.ed().cmbSelect));
+        QGuiApplication::clipboard()->setText(clipboard);
+        u.w->mnuCopyPaste[3]->userClick();
+        QCOMPARE(u.cell(1, 6), cell);
+        QGuiApplication::clipboard()->clear();
+    }
+
     // Copy and paste with the keys in a cell's list, and with the Edit menu, which takes the
     // focus and the selection from the box as it opens: both act on the text the user selected.
     void copyAndPasteByKeyAndByMenu()
