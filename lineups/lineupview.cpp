@@ -642,8 +642,14 @@ void LineupView::ShowLineupAbbreviations()
         label.setForeColor(Grey);
         if (name.isEmpty())
             continue;
+        // A box holds a player by his key: two players of one name (or one whose name is part
+        // of another's) are told apart, and only the one placed shows the box's position.
+        const int line = i + 3;
+        const QString key = line <= m_team.lines.limit() ? m_team.lines.key(line).trimmed() : QString();
+        if (key.isEmpty())
+            continue;
         for (int b = 0; b < LineupPositions; ++b) {
-            if (m_window.lblFieldPosition[b]->Caption().contains(name)) {
+            if (m_window.lblFieldPosition[b]->Tag().trimmed() == key) {
                 label.setCaption(lineupPosition(side, b).abbreviation);
                 label.setForeColor(Qt::black);
                 break;

@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(f.st().flags.TeamChangedFlag, QStringLiteral("N"));
     }
 
+    // Two players of one name, and one whose name is part of another's: only the player placed
+    // shows the box's position beside his roster entry.
+    void abbreviationsFollowThePlayerPlacedNotHisName()
+    {
+        const PlayerLine first{QStringLiteral("Jack Smith"), QStringLiteral("11"), QString(), QStringLiteral("~~Guard~12")};
+        const PlayerLine second{QStringLiteral("Jack Smith"), QStringLiteral("41"), QString(), QStringLiteral("~~Kicker~55")};
+        const PlayerLine longer{QStringLiteral("Jack Smithson"), QStringLiteral("42"), QString(), QStringLiteral("~~Tackle~60")};
+        LineupFixture f(true, {first, second, longer});
+        f.dropPlayer(1, 3);
+        QCOMPARE(f.box(3).Caption(), QStringLiteral("55 Jack Smith"));
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QString());
+        QCOMPARE(f.w->lblOrder[1]->Caption(), QStringLiteral("RT"));
+        QCOMPARE(f.w->lblOrder[2]->Caption(), QString());
+        f.dropPlayer(0, 12);
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QStringLiteral("HB"));
+        QCOMPARE(f.w->lblOrder[1]->Caption(), QStringLiteral("RT"));
+        QCOMPARE(f.w->lblOrder[2]->Caption(), QString());
+        // Shown again from the team's line-ups (another layout and back), the places hold.
+        f.w->lblTabs_Click(0);
+        f.w->lblTabs_Click(2);
+        QCOMPARE(f.w->lblOrder[0]->Caption(), QStringLiteral("HB"));
+        QCOMPARE(f.w->lblOrder[1]->Caption(), QStringLiteral("RT"));
+        QCOMPARE(f.w->lblOrder[2]->Caption(), QString());
+    }
+
     void placingMovingAndBenching()
     {
         LineupFixture f;
