@@ -218,7 +218,9 @@ void frmListbox::pasteIntoGrid()
             } else if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
                 if (ch == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                     ++i;
-                ++rows;
+                // A closing line end ends the last row; it opens no new one.
+                if (i + 1 < text.size())
+                    ++rows;
                 cells = 1;
             }
         }

@@ -449,6 +449,8 @@ private slots:
         QTEST(v.row(2), "row2");
         QTEST(v.row(3), "row3");
         QTEST(v.row(4), "row4");
+        // The selection is the block's two rows: the closing line end opens none.
+        QCOMPARE(v.grid().selEndRow(), row + 1);
         QVERIFY(v.w->ReportEdited());
     }
 
