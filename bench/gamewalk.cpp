@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include <climits>
 
 namespace {
 
@@ -90,17 +91,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::vector<int> sizes;
-    for (const QString &arg : QCoreApplication::arguments().mid(1)) {
-        bool ok = false;
-        const int games = arg.toInt(&ok);
-        if (!ok || games < 2 || (!sizes.empty() && games <= sizes.back())) {
-            std::fprintf(stderr, "usage: gamewalk [GAMES...], each at least 2, smallest first\n");
-            return 1;
-        }
-        sizes.push_back(games);
-    }
-    if (sizes.empty())
-        sizes = {50, 500};
+    if (!readAscendingSizes(QCoreApplication::arguments().mid(1), 2, INT_MAX, {50, 500},
+                            "usage: gamewalk [GAMES...], each at least 2, smallest first", sizes))
+        return 1;
 
     std::printf("The game window's walks over every game, %d roster entries, best of 3 runs per size; floor: the\n"
                 "game list read whole (goal: the cost per game, and its ratio to the floor's, flat over the sizes)\n",

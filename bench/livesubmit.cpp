@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include <climits>
 
 namespace {
 
@@ -152,17 +153,9 @@ int main(int argc, char **argv)
     };
     std::vector<Row> rows;
     std::vector<int> sizes;
-    for (const QString &arg : QCoreApplication::arguments().mid(1)) {
-        bool ok = false;
-        const int plays = arg.toInt(&ok);
-        if (!ok || plays < 50 || (!sizes.empty() && plays <= sizes.back())) {
-            std::fprintf(stderr, "usage: livesubmit [PLAYS...], each at least 50, smallest first\n");
-            return 1;
-        }
-        sizes.push_back(plays);
-    }
-    if (sizes.empty())
-        sizes = {50, 150, 300};
+    if (!readAscendingSizes(QCoreApplication::arguments().mid(1), 50, INT_MAX, {50, 150, 300},
+                            "usage: livesubmit [PLAYS...], each at least 50, smallest first", sizes))
+        return 1;
     for (const int plays : sizes) {
         std::optional<WindowRun> best;
         for (int i = 0; i < 3; ++i) {

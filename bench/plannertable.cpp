@@ -7,6 +7,7 @@
 // run: the grid's cells read once into a sheet. Best of three runs; every sort starts from the
 // generated order.
 // Goals: load and each sort well under a second at 5,000 rows, growing no faster than the rows.
+#include "bench/common/benchsteps.h"
 #include "planner/plangrid.h"
 #include "planner/planlayouts.h"
 #include "planner/plannertable.h"
@@ -83,18 +84,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QList<int> sizes;
-    for (const QString &arg : QCoreApplication::arguments().mid(1)) {
-        bool ok = false;
-        const int rows = arg.toInt(&ok);
-        if (!ok || rows < 1 || rows >= GridModel::MaxRows || (!sizes.isEmpty() && rows <= sizes.last())) {
-            std::fprintf(stderr, "usage: plannertable [ROWS...], each 1 to 32766, smallest first\n");
-            return 2;
-        }
-        sizes.append(rows);
-    }
-    if (sizes.isEmpty())
-        sizes = {2500, 5000};
+    std::vector<int> sizes;
+    if (!readAscendingSizes(QCoreApplication::arguments().mid(1), 1, GridModel::MaxRows - 1, {2500, 5000},
+                            "usage: plannertable [ROWS...], each 1 to 32766, smallest first", sizes))
+        return 2;
 
     std::printf("The Table commands on a team schedule's grid, best of 3 runs; floor: the grid's cells read once\n");
     std::printf("%7s %9s %9s %9s", "rows", "floor ms", "load ms", "fit ms");

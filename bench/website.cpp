@@ -32,6 +32,7 @@
 #include <QFile>
 #include <cstdio>
 #include <vector>
+#include <climits>
 
 namespace {
 
@@ -133,21 +134,16 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     std::vector<int> sizes;
     QString keep;
+    QStringList counts;
     for (const QString &arg : QCoreApplication::arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--keep="))) {
+        if (arg.startsWith(QLatin1String("--keep=")))
             keep = arg.mid(7);
-            continue;
-        }
-        bool ok = false;
-        const int players = arg.toInt(&ok);
-        if (!ok || players < 3 || (!sizes.empty() && players <= sizes.back())) {
-            std::fprintf(stderr, "usage: website [--keep=FOLDER] [PLAYERS...], each at least 3, smallest first\n");
-            return 1;
-        }
-        sizes.push_back(players);
+        else
+            counts << arg;
     }
-    if (sizes.empty())
-        sizes = {100, 1000};
+    if (!readAscendingSizes(counts, 3, INT_MAX, {100, 1000},
+                            "usage: website [--keep=FOLDER] [PLAYERS...], each at least 3, smallest first", sizes))
+        return 1;
 
     std::printf("File > Make Website of the team and every entry, %d games, best of 3 runs per size; floor: each\n"
                 "page's own data read (the game list and its entry's stat file) (goal: the ratio flat over the sizes)\n",

@@ -759,16 +759,15 @@ void frmLiveGame::fitOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    // Before the window manager has framed the window its frame is unknown; the main window's
-    // frame stands in for it.
-    QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    // A window's frame, as the window manager drew it round the inside: none before it has.
+    const auto frameOf = [](const QWidget &w) {
+        const QRect inside = w.geometry(), outside = w.frameGeometry();
+        return QMargins(inside.left() - outside.left(), inside.top() - outside.top(),
+                        outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    };
+    QMargins frame = frameOf(*this);
     const bool unframed = frame.isNull();
-    const QWidget &main = m_app.mainmenu();
-    const QMargins mains(main.geometry().left() - main.frameGeometry().left(),
-                         main.geometry().top() - main.frameGeometry().top(),
-                         main.frameGeometry().right() - main.geometry().right(),
-                         main.frameGeometry().bottom() - main.geometry().bottom());
+    const QMargins mains = frameOf(m_app.mainmenu());
     if (unframed) {
         // Before the window manager has framed the window its frame is unknown: a frame as wide
         // as most window managers draw stands in for it, the main window's where that is wider.

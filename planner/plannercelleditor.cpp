@@ -462,14 +462,11 @@ void PlannerCellEditor::writeWeekday(int row, const QString &text)
     const std::optional<QDate> date = PlanTimes::readDate(text);
     if (!date)
         return;
-    // The first column from column 1 on headed "Day" (the headings alone: this runs per key).
+    // Read off the grid's heading row, not a sheet made of the whole grid: this runs per key.
     GridModel &g = grid();
-    for (int c = 1; c < g.cols(); ++c) {
-        if (g.textMatrix(0, c).toUpper() == QLatin1String("DAY")) {
-            g.setTextMatrix(row, c, PlanTimes::weekdayName(*date));
-            return;
-        }
-    }
+    const int day = PlanTimes::weekdayColumnOf(g.cols(), [&](int c) { return g.textMatrix(0, c); });
+    if (day >= 1)
+        g.setTextMatrix(row, day, PlanTimes::weekdayName(*date));
 }
 
 void PlannerCellEditor::practiceFollowUp(int row, int column)

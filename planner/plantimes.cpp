@@ -66,11 +66,7 @@ QString weekdayName(const QDate &date)
 
 int weekdayColumn(const PlanSheet &sheet)
 {
-    for (int c = 1; c < sheet.columnCount(); ++c) {
-        if (sheet.heading(c).toUpper() == QLatin1String("DAY"))
-            return c;
-    }
-    return -1;
+    return weekdayColumnOf(sheet.columnCount(), [&](int c) { return sheet.heading(c); });
 }
 
 std::optional<int> wholeMinutes(const QString &text)

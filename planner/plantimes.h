@@ -32,6 +32,16 @@ QString dateText(const QDate &date);
 QString weekdayName(const QDate &date);
 // The first column from 1 on headed "DAY" in any letter case; -1 when there is none.
 int weekdayColumn(const PlanSheet &sheet);
+// The same over any headings, `heading(c)` giving column c's of `columnCount`.
+template <typename Heading>
+int weekdayColumnOf(int columnCount, Heading heading)
+{
+    for (int c = 1; c < columnCount; ++c) {
+        if (heading(c).toUpper() == QLatin1String("DAY"))
+            return c;
+    }
+    return -1;
+}
 
 // The leading number of a text rounded half to even into 16 bits; nothing beyond that range.
 std::optional<int> wholeMinutes(const QString &text);

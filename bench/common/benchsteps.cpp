@@ -114,3 +114,21 @@ bool readTeamSizeArgument(const char *who, const QStringList &args, int &players
     games = m.captured(2).toInt();
     return true;
 }
+
+bool readAscendingSizes(const QStringList &args, int least, int most, const std::vector<int> &defaults,
+                        const char *usage, std::vector<int> &sizes)
+{
+    sizes.clear();
+    for (const QString &arg : args) {
+        bool ok = false;
+        const int size = arg.toInt(&ok);
+        if (!ok || size < least || size > most || (!sizes.empty() && size <= sizes.back())) {
+            std::fprintf(stderr, "%s\n", usage);
+            return false;
+        }
+        sizes.push_back(size);
+    }
+    if (sizes.empty())
+        sizes = defaults;
+    return true;
+}

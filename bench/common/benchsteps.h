@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // What the benchmarks share: how they time a step, and the team open they time.
 
@@ -28,6 +29,12 @@ bool openTeam(const QString &folder, const QString &teamFileName);
 // their defaults without it. False, with the usage written after `who` on stderr, when the
 // arguments are anything else.
 bool readTeamSizeArgument(const char *who, const QStringList &args, int &players, int &games);
+
+// The sizes a bench is given, each a whole number from `least` to `most`, each larger than the
+// one before; `defaults` when none is given. False, with `usage` written on stderr, for
+// anything else.
+bool readAscendingSizes(const QStringList &args, int least, int most, const std::vector<int> &defaults,
+                        const char *usage, std::vector<int> &sizes);
 
 class TeamGenerator;
 // The generated team's TEAM report with a row for every roster entry, played or not, compiled
