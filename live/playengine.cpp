@@ -252,7 +252,8 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
             const QString spot = bare(val(state.ballFrom));
             if (acceptedKickoffYardLine(spot) == spot)
                 p.kickoffYardLine = spot;
-        } else if (selected(in, 9)) {
+        } else if (selected(in, 9) || selected(in, 5)) {
+            // A fair catch is the receivers' play, as on a punt: the catcher is no kicker.
             p.playTypeWord = QStringLiteral("Kick Return");
             p.playSentence = carrier + QStringLiteral(" Kick return for ") + y + QStringLiteral(" yards to ") + to;
             stopClock();

@@ -1,0 +1,114 @@
+#include "liveplays.h"
+
+#include "platform/numtext.h"
+#include "team/playerstatfile.h"
+
+#include <QTest>
+
+// The rare plays of a season entered on the worksheet's panel as the user enters them: fair
+// catches, turnovers that end in an end zone, safeties on fourth down and off a punt, and a try
+// lost to the defence.
+
+using namespace liveplays;
+
+namespace {
+
+// Cell `k` of a player's stored line for game 1 (0 without one).
+double storedCell(LiveFixture &l, const QString &file, int k)
+{
+    std::optional<PlayerGameLine> line;
+    PlayerStatFile(l.path(file)).readGame(1, line);
+    return line ? qMax(0.0, NumText::Val(line->cells.value(k))) : 0;
+}
+
+// The play type of the event grid's newest row.
+QString newestRowType(frmLiveGame &w)
+{
+    const int rows = w.GridEvents->model().rows();
+    return gridRow(w, rows - 1).value(9);
+}
+
+frmLiveGame &openScoring(LiveFixture &l)
+{
+    frmLiveGame &w = openGame(l);
+    w.mnuTabletMode[1]->setChecked(false);
+    l.games->mnuSavePlayer->setChecked(false);
+    l.games->mnuGameType[8]->setChecked(false);
+    return w;
+}
+
+} // namespace
+
+class TestLiveRarePlays : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A fair catch is entered after the kick, as the kick-then-return message asks: the catcher is
+    // credited with a fair catch of his kind of return and never with the kick itself, and his
+    // team has first and ten where he caught the ball.
+    void fairCatch_data()
+    {
+        QTest::addColumn<int>("kick");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("returns");
+        QTest::addColumn<int>("fairCatches");
+        QTest::newRow("kickoff") << int(Kickoff) << QStringLiteral("Kick Return") << 59 << 62;
+        QTest::newRow("punt") << int(Punt) << QStringLiteral("Punt Return") << 64 << 67;
+    }
+    void fairCatch()
+    {
+        QFETCH(int, kick);
+        QFETCH(QString, word);
+        QFETCH(int, returns);
+        QFETCH(int, fairCatches);
+        LiveFixture l;
+        frmLiveGame &w = openScoring(l);
+        PanelEntry s(w);
+        const QString shaw = QStringLiteral("sample.3");
+        const double before[] = {storedCell(l, shaw, returns), storedCell(l, shaw, fairCatches),
+                                 storedCell(l, shaw, 85), storedCell(l, shaw, 93)};
+
+        // Our opening kickoff, returned; then the opponent kicks or punts to us from its 40.
+        s.ball(QStringLiteral("5:R"));
+        s.carrier(QStringLiteral("3"));
+        s.submit();
+        s.ball(QStringLiteral("25:R"));
+        s.carrier(QStringLiteral("21"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 1);
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("40:R"), QStringLiteral("40:R"));
+        s.type(kick);
+        s.ball(QStringLiteral("15:L"));
+        s.carrier(QStringLiteral("9"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 0);
+        QVERIFY(w.grpPlayType[size_t(kick)]->Value());
+
+        s.result(QStringLiteral("Return"), false);
+        s.result(QStringLiteral("Fair Catch"));
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        QCOMPARE(firstLine(w.txtHistory[0]->Text()),
+                 QStringLiteral("Q1 @ 12:00 >1st & 10 >") + word
+                     + QStringLiteral(": yards = 0 >84 Kevin Shaw:Play:Return:From:15:L:To:15:L:Fair Catch:"));
+        QCOMPARE(newestRowType(w), word);
+        QCOMPARE(w.offenceTeam(), 0);
+        QVERIFY(w.grpPlayType[Run]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("15:L"));
+
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w.cmdSubmit[0]->userClick();
+        QCOMPARE(storedCell(l, shaw, returns), before[0] + 1);
+        QCOMPARE(storedCell(l, shaw, fairCatches), before[1] + 1);
+        QCOMPARE(storedCell(l, shaw, 85), before[2]); // no kickoff of his
+        QCOMPARE(storedCell(l, shaw, 93), before[3]); // no punt of his
+        closeGame(l, w);
+    }
+};
+
+#include "testmain.h"
+BRINDLE_TEST(TestLiveRarePlays)
+#include "tst_liverareplays.moc"
