@@ -21,6 +21,20 @@ double storedCell(LiveFixture &l, const QString &file, int k)
     return line ? qMax(0.0, NumText::Val(line->cells.value(k))) : 0;
 }
 
+// A team's score, whichever column it stands in now.
+int score(frmLiveGame &w, int team)
+{
+    return int(NumText::Val(w.txtScore[size_t(w.offenceTeam() == team ? 0 : 1)]->Text()));
+}
+
+bool chosen(frmLiveGame &w, const QString &result)
+{
+    for (int i = 0; i < w.lstPlayResults.ListCount(); ++i)
+        if (w.lstPlayResults.List(i) == result)
+            return w.lstPlayResults.Selected(i);
+    return false;
+}
+
 // The play type of the event grid's newest row.
 QString newestRowType(frmLiveGame &w)
 {
@@ -105,6 +119,52 @@ private slots:
         QCOMPARE(storedCell(l, shaw, fairCatches), before[1] + 1);
         QCOMPARE(storedCell(l, shaw, 85), before[2]); // no kickoff of his
         QCOMPARE(storedCell(l, shaw, 93), before[3]); // no punt of his
+        closeGame(l, w);
+    }
+
+    // A pass intercepted or a fumble lost in the end zone is no score for the team that lost the
+    // ball, though the ball in the end zone chose "TouchDown": the return comes next.
+    void turnoverInTheEndZone_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("turnover");
+        QTest::addColumn<bool>("ballFirst");
+        QTest::newRow("interception, ball placed first") << int(Pass) << QStringLiteral("Intercepted") << true;
+        QTest::newRow("interception, ball placed after") << int(Pass) << QStringLiteral("Intercepted") << false;
+        QTest::newRow("fumble lost, ball placed first") << int(Run) << QStringLiteral("Fumble/Lost") << true;
+        QTest::newRow("fumble lost, ball placed after") << int(Run) << QStringLiteral("Fumble/Lost") << false;
+    }
+    void turnoverInTheEndZone()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, turnover);
+        QFETCH(bool, ballFirst);
+        LiveFixture l;
+        frmLiveGame &w = openScoring(l);
+        PanelEntry s(w);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("10"), QStringLiteral("20:R"), QStringLiteral("20:R"));
+        s.type(type);
+        if (type == Pass)
+            s.qb(QStringLiteral("7"));
+        if (ballFirst) {
+            s.ball(QStringLiteral("0:R"));
+            QVERIFY(chosen(w, QStringLiteral("TouchDown")));
+        }
+        s.result(turnover);
+        if (!ballFirst)
+            s.ball(QStringLiteral("0:R"));
+        QVERIFY(!chosen(w, QStringLiteral("TouchDown")));
+        QVERIFY(!w.lstPlayResults.Tag().contains(QStringLiteral("TouchDown")));
+        s.carrier(QStringLiteral("84"));
+        s.tackler(QStringLiteral("21"), 2);
+        s.submit();
+        QCOMPARE(score(w, 0), 0);
+        QCOMPARE(score(w, 1), 0);
+        QVERIFY(!firstLine(w.txtHistory[1]->Text()).contains(QStringLiteral("TouchDown")));
+        QCOMPARE(w.offenceTeam(), 1);
+        QVERIFY(w.grpPlayType[7]->Value());
+        QCOMPARE(w.txtBallCarrier.Text(), QStringLiteral("21 Player"));
+        QVERIFY(w.txtDown.Text() != QLatin1String("pat"));
         closeGame(l, w);
     }
 };
