@@ -223,6 +223,9 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
                 p.kickFollowUp = -2;
                 p.playSentence = punt + QStringLiteral(" yards, downed at the ") + to;
             }
+            // Blocked out of the punters' end zone: no return, their free kick follows.
+            if (holds("Safety"))
+                p.kickFollowUp = 0;
         } else if (selected(in, 9) || selected(in, 10)) {
             p.playTypeWord = QStringLiteral("Punt Return");
             p.playSentence = carrier + QStringLiteral(" Punt return for ") + y + QStringLiteral(" yards to ") + to;
@@ -502,6 +505,8 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
         QString code;
         if (p.fieldGoalMissedMark == 1)
             code = QStringLiteral("Mis");
+        else if (holds("Safety"))
+            ; // the team scored upon keeps the ball for its free kick: the drive goes on
         else if (p.playKind != 10 && val(state.toGo) - val(in.yards) > 0 && val(state.down) == 4)
             code = QStringLiteral("TOD"); // a penalty or an Other play never gives the ball away
         else if (holds("Punted"))
@@ -565,8 +570,11 @@ DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &rawI
 
     if (play.playKind == 10)
         return result;
-    result.changePossession = holds("Punted")
-        || (play.driveEndCode != QLatin1String("FG") && toGo > 0 && val(state.down) == 4) || holds("Kicked")
+    // A safety leaves the ball with the team scored upon, which free-kicks, on fourth down and
+    // on a punt snapped or blocked out of its end zone as well.
+    const bool safety = holds("Safety");
+    result.changePossession = (holds("Punted") && !safety)
+        || (play.driveEndCode != QLatin1String("FG") && toGo > 0 && val(state.down) == 4 && !safety) || holds("Kicked")
         || holds("Fumble/Lost") || holds("Intercepted") || play.fieldGoalMissedMark == 1;
     if (result.changePossession) {
         if (holds("Fumble/Lost") || holds("Intercepted"))

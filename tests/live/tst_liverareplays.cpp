@@ -167,6 +167,59 @@ private slots:
         QVERIFY(w.txtDown.Text() != QLatin1String("pat"));
         closeGame(l, w);
     }
+
+    // A safety leaves the ball with the team scored upon, which free-kicks from its own 20, also
+    // on fourth down and off a punt: the snap out of the end zone, the punt blocked out of it.
+    void safetyOnFourthDown_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("on");
+        QTest::addColumn<QStringList>("off");
+        QTest::newRow("run tackled in the end zone") << int(Run) << QStringList{QStringLiteral("Safety")}
+                                                     << QStringList{};
+        QTest::newRow("punt snapped out of the end zone")
+            << int(Punt) << QStringList{QStringLiteral("Bad Snap"), QStringLiteral("Safety")}
+            << QStringList{QStringLiteral("Punted")};
+        QTest::newRow("punt blocked out of the end zone")
+            << int(Punt) << QStringList{QStringLiteral("Blocked"), QStringLiteral("Safety")} << QStringList{};
+    }
+    void safetyOnFourthDown()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, on);
+        QFETCH(QStringList, off);
+        LiveFixture l;
+        frmLiveGame &w = openScoring(l);
+        PanelEntry s(w);
+        const int rows = w.GridEvents->model().rows();
+        situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("5:L"), QStringLiteral("5:L"));
+        s.type(type);
+        s.ball(QStringLiteral("0:L"));
+        for (const QString &result : off)
+            s.result(result, false);
+        for (const QString &result : on)
+            s.result(result);
+        s.carrier(QStringLiteral("84"));
+        s.submit();
+        QCOMPARE(score(w, 1), 2);
+        QCOMPARE(score(w, 0), 0);
+        QCOMPARE(w.offenceTeam(), 0);
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QVERIFY(chosen(w, QStringLiteral("Kicked")));
+        QVERIFY(!chosen(w, QStringLiteral("Return")));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("20:L"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:L"));
+        // The play's row only: the drive was not given away on downs or by the punt.
+        QCOMPARE(w.GridEvents->model().rows(), (rows > 1 ? rows : 1) + 1);
+
+        // The free kick hands the ball over.
+        s.carrier(QStringLiteral("3"));
+        s.ball(QStringLiteral("30:R"));
+        s.submit();
+        QCOMPARE(w.offenceTeam(), 1);
+        QVERIFY(chosen(w, QStringLiteral("Return")));
+        closeGame(l, w);
+    }
 };
 
 #include "testmain.h"
