@@ -26,6 +26,10 @@ int score(frmLiveGame &w, int team)
 {
     return int(NumText::Val(w.txtScore[size_t(w.offenceTeam() == team ? 0 : 1)]->Text()));
 }
+int turnovers(frmLiveGame &w, int team)
+{
+    return int(NumText::Val(w.txtTurnovers[size_t(w.offenceTeam() == team ? 0 : 1)]->Text()));
+}
 
 bool chosen(frmLiveGame &w, const QString &result)
 {
@@ -49,6 +53,12 @@ frmLiveGame &openScoring(LiveFixture &l)
     l.games->mnuSavePlayer->setChecked(false);
     l.games->mnuGameType[8]->setChecked(false);
     return w;
+}
+
+void undo(LiveFixture &l, frmLiveGame &w)
+{
+    l.prompts().answerMsg(Answer::OK);
+    w.cmdClock[3]->userClick();
 }
 
 } // namespace
@@ -218,6 +228,59 @@ private slots:
         s.submit();
         QCOMPARE(w.offenceTeam(), 1);
         QVERIFY(chosen(w, QStringLiteral("Return")));
+        closeGame(l, w);
+    }
+
+    // A two-point try intercepted or fumbled away ends the try: the scoring team kicks off, as
+    // after a try that failed, the touchdown's drive closes as a scoring drive, and no turnover
+    // or return is booked. Undo brings the try back.
+    void tryLostToTheDefence_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("turnover");
+        QTest::newRow("pass intercepted") << int(Pass) << QStringLiteral("Intercepted");
+        QTest::newRow("run fumbled away") << int(Run) << QStringLiteral("Fumble/Lost");
+    }
+    void tryLostToTheDefence()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, turnover);
+        LiveFixture l;
+        frmLiveGame &w = openScoring(l);
+        PanelEntry s(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("10:R"), QStringLiteral("10:R"));
+        s.type(Run);
+        s.ball(QStringLiteral("0:R"));
+        s.carrier(QStringLiteral("22"));
+        s.submit();
+        QCOMPARE(score(w, 0), 6);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+
+        s.type(type);
+        if (type == Pass)
+            s.qb(QStringLiteral("7"));
+        s.result(turnover);
+        s.carrier(QStringLiteral("84"));
+        s.tackler(QStringLiteral("21"), 2);
+        s.submit();
+        QCOMPARE(score(w, 0), 6);
+        QCOMPARE(score(w, 1), 0);
+        QCOMPARE(w.offenceTeam(), 0);
+        QCOMPARE(turnovers(w, 0), 0);
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QVERIFY(chosen(w, QStringLiteral("Kicked")));
+        QVERIFY(w.txtBallCarrier.Text().isEmpty());
+        QVERIFY(w.txtLocation[0]->Text().endsWith(QLatin1String(":L")));
+        QCOMPARE(newestRowType(w), QStringLiteral("TD"));
+        QVERIFY(gridRow(w, w.GridEvents->model().rows() - 1).value(11).startsWith(QStringLiteral(" Scoring Drive: ")));
+        // The defender still has his interception or recovery in the line.
+        QVERIFY(firstLine(w.txtHistory[1]->Text()).contains(QStringLiteral("21 Player")));
+
+        undo(l, w);
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+        QCOMPARE(w.offenceTeam(), 0);
+        QCOMPARE(turnovers(w, 0), 0);
+        QVERIFY(w.grpPlayType[size_t(type)]->Value());
         closeGame(l, w);
     }
 };
