@@ -496,6 +496,13 @@ void frmLiveGame::lstPlayResults_Click()
                                               "[Submit]\r\rPlease uncheck either Kicked (Punted) or Return")),
             Mb::OK);
     };
+    // The team that lost the ball scores nothing on the play, though the ball ended in the end
+    // zone: a touchdown there is the recovering team's, entered with its return.
+    const auto noScoreForTheLosers = [&] {
+        for (int k = 0; k < list.ListCount(); ++k)
+            if (selected(k) && (item(k) == QLatin1String("TouchDown") || item(k) == QLatin1String("Extra Point")))
+                setResult(k, false);
+    };
     const QString users[5] = {userStatName(1), userStatName(2), userStatName(3), userStatName(4), userStatName(5)};
     for (int i = 0; i < list.ListCount(); ++i) {
         if (!selected(i))
@@ -589,12 +596,14 @@ void frmLiveGame::lstPlayResults_Click()
                 txtStatus.setText(QStringLiteral("After pressing [Submit] enter fumble return information if needed"));
                 if (type == 0 || type == 1 || type == 2)
                     setResult(2, false);
+                noScoreForTheLosers();
             } else if (is("Intercepted")) {
                 lblTurnover.setCaption(QStringLiteral("Intercepted"));
                 txtStatus.setText(QStringLiteral("After pressing [Submit] enter return information if needed"));
                 setResult(0, false);
                 setResult(1, false);
                 setResult(2, false);
+                noScoreForTheLosers();
             } else if (is("Sacked")) {
                 setDefenceCaptions(QStringLiteral("Sacked by"));
             } else if (is("Blocked")) {

@@ -425,9 +425,10 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         txtBallCarrier.setText(play.turnoverPlayer);
         cmbPlay[size_t(offenceTeam())]->setText(name);
     };
-    if (play.interceptedMark == 1)
+    // A try lost to the defence is followed by the kickoff, not by a return.
+    if (play.interceptedMark == 1 && play.conversionTryMark != 1)
         turnoverReturn(9, QStringLiteral("Interception Return"));
-    if (play.fumbleLostMark == 1)
+    if (play.fumbleLostMark == 1 && play.conversionTryMark != 1)
         turnoverReturn(2, QStringLiteral("Fumble Return"));
     // After a return the receivers run their first play, unless they lost the ball on it: then
     // the recovery's return comes first.

@@ -223,6 +223,9 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
                 p.kickFollowUp = -2;
                 p.playSentence = punt + QStringLiteral(" yards, downed at the ") + to;
             }
+            // Blocked out of the punters' end zone: no return, their free kick follows.
+            if (holds("Safety"))
+                p.kickFollowUp = 0;
         } else if (selected(in, 9) || selected(in, 10)) {
             p.playTypeWord = QStringLiteral("Punt Return");
             p.playSentence = carrier + QStringLiteral(" Punt return for ") + y + QStringLiteral(" yards to ") + to;
@@ -252,7 +255,8 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
             const QString spot = bare(val(state.ballFrom));
             if (acceptedKickoffYardLine(spot) == spot)
                 p.kickoffYardLine = spot;
-        } else if (selected(in, 9)) {
+        } else if (selected(in, 9) || selected(in, 5)) {
+            // A fair catch is the receivers' play, as on a punt: the catcher is no kicker.
             p.playTypeWord = QStringLiteral("Kick Return");
             p.playSentence = carrier + QStringLiteral(" Kick return for ") + y + QStringLiteral(" yards to ") + to;
             stopClock();
@@ -501,6 +505,10 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
         QString code;
         if (p.fieldGoalMissedMark == 1)
             code = QStringLiteral("Mis");
+        else if (holds("Safety"))
+            ; // the team scored upon keeps the ball for its free kick: the drive goes on
+        else if (p.conversionTryMark == 1)
+            ; // a try lost to the defence still closes the touchdown's drive, as a failed one does
         else if (p.playKind != 10 && val(state.toGo) - val(in.yards) > 0 && val(state.down) == 4)
             code = QStringLiteral("TOD"); // a penalty or an Other play never gives the ball away
         else if (holds("Punted"))
@@ -564,11 +572,16 @@ DownAdvance advanceDownAndDistance(LiveGameState &state, const SubmitInput &rawI
 
     if (play.playKind == 10)
         return result;
-    result.changePossession = holds("Punted")
-        || (play.driveEndCode != QLatin1String("FG") && toGo > 0 && val(state.down) == 4) || holds("Kicked")
-        || holds("Fumble/Lost") || holds("Intercepted") || play.fieldGoalMissedMark == 1;
+    // A safety leaves the ball with the team scored upon, which free-kicks, on fourth down and
+    // on a punt snapped or blocked out of its end zone as well.
+    const bool safety = holds("Safety");
+    // The ball lost on a try goes back to the scoring team for its kickoff.
+    const bool turnover = (holds("Fumble/Lost") || holds("Intercepted")) && play.conversionTryMark != 1;
+    result.changePossession = (holds("Punted") && !safety)
+        || (play.driveEndCode != QLatin1String("FG") && toGo > 0 && val(state.down) == 4 && !safety) || holds("Kicked")
+        || turnover || play.fieldGoalMissedMark == 1;
     if (result.changePossession) {
-        if (holds("Fumble/Lost") || holds("Intercepted"))
+        if (turnover)
             state.turnovers[0] = bare(val(state.turnovers[0]) + 1);
     } else if (!holds("Fake")) {
         state.down = nextDown(state.down);
@@ -876,7 +889,7 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
     if ((val(head.toGo) - yards <= 0 || has("1st Down")) && !countsNoFirstDown(word) && !intercepted
         && head.down.trimmed() != QLatin1String("pat"))
         state.firstDowns[column] = lessNotBelowZero(state.firstDowns[column].trimmed(), 1);
-    if (kind != 10 && (has("Fumble/Lost") || intercepted))
+    if (kind != 10 && (has("Fumble/Lost") || intercepted) && head.down.trimmed() != QLatin1String("pat"))
         state.turnovers[column] = lessNotBelowZero(state.turnovers[column].trimmed(), 1);
 
     // The down, the distance and the drive as they were before the play. Swapping the teams back
