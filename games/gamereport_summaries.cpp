@@ -155,6 +155,21 @@ QString withoutTrailingBlanksOf(const QString &text)
     return text.left(end);
 }
 
+// The filter's From and To dates, which these reports apply as the team's reports do, named
+// after the heading as the team's reports name them (" (from 9/10/26)"); empty without either.
+// Left out, a season cut to some of its dates read as the whole season.
+QString dateWindowOf(const ReportOptions &options)
+{
+    // A ticked bound without a date chooses nothing, and is not named.
+    ReportOptions applied = options;
+    for (size_t k = 0; k < applied.dateTicks.size(); ++k) {
+        if (applied.dates[k].trimmed().isEmpty())
+            applied.dateTicks[k] = 0;
+    }
+    const QString part = FilterLabel::datePart(applied);
+    return part.isEmpty() ? QString() : QStringLiteral(" (") + part.mid(2) + QLatin1Char(')');
+}
+
 } // namespace
 
 // ================================================================ the two summaries
@@ -201,7 +216,8 @@ void GameTotalsReport(App &app, frmGames &games, int index)
     const QString teamName = withoutTrailingBlanksOf(team.lines.PlayerNames.value(1));
     GameSummaryPage::Setup setup;
     setup.kind = kind;
-    setup.heading = ReportPageWriter::replaceHeadingTokens(CurrentPageSetup(app).ReportHeading, year, teamName);
+    setup.heading = ReportPageWriter::replaceHeadingTokens(CurrentPageSetup(app).ReportHeading, year, teamName)
+                    + dateWindowOf(options);
     setup.homeAwayColumn = home || away;
     setup.typeColumn = options.ticked(ReportOptions::ShowGameTypes);
     setup.trimOpponents = options.ticked(ReportOptions::TrimOpponents);
@@ -294,6 +310,7 @@ void GameScheduleReport(App &app, frmGames &games)
     setup.seasonYear = withoutTrailingBlanksOf(team.lines.PlayerKeys.value(1));
     setup.teamName = withoutTrailingBlanksOf(team.lines.PlayerNames.value(1));
     setup.typeList = typeList;
+    setup.dateWindow = dateWindowOf(options);
     setup.homeAwayColumn = home || away;
     setup.typeColumn = options.ticked(ReportOptions::ShowGameTypes);
     setup.notesColumn = notes == Answer::Yes;

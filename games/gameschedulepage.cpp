@@ -63,7 +63,7 @@ void GameSchedulePage::writeHead()
 {
     writeLine(QStringLiteral("Game Schedule"));
     writeLine(m_setup.seasonYear + QStringLiteral(" Schedule for ") + m_setup.teamName + QStringLiteral(" for ")
-              + m_setup.typeList);
+              + m_setup.typeList + m_setup.dateWindow);
     writeLine(QStringLiteral(":end:"));
     QStringList cells{QStringLiteral("No."),  QStringLiteral("Day"),  QStringLiteral("Date"),
                       QStringLiteral("Time"), QStringLiteral("Field"), QStringLiteral("Team")};

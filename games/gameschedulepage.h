@@ -24,6 +24,7 @@ public:
     struct Setup {
         QString seasonYear, teamName; // line 1 of the team, trailing blanks removed
         QString typeList;             // as typeList() made it
+        QString dateWindow;           // the filter's dates, " (from 9/10/26)", after the type list
         bool homeAwayColumn = false;  // "Home" or "Away" ticked
         bool typeColumn = false;      // "Show Game Types"
         bool notesColumn = false;     // the notes asked for

@@ -117,23 +117,31 @@ private slots:
     void summariesTakeTheFilterDates_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<int>("bound"); // 0 From, 1 To
+        QTest::addColumn<int>("bound"); // 0 From, 1 To, 2 From and To ticked with To left blank
         QTest::addColumn<QString>("date");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("heading"); // the heading line, which names the dates
         QTest::newRow("stat summary from 09/10/26")
             << 1 << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"}
-            << "Team Totals\t\t\t 1/ 1/ 0\t 38\t 20\t40\t24\t48\t";
+            << "Team Totals\t\t\t 1/ 1/ 0\t 38\t 20\t40\t24\t48\t"
+            << "2026 Team Stats for Riverside Hawks (from 09/10/26)";
         QTest::newRow("stat summary to 9/12/2026")
             << 1 << 1 << "9/12/2026" << QStringList{"1 Lakeview", "2 Northgate"}
-            << "Team Totals\t\t\t 1/ 1/ 0\t 31\t 31\t42\t23\t43\t";
+            << "Team Totals\t\t\t 1/ 1/ 0\t 31\t 31\t42\t23\t43\t"
+            << "2026 Team Stats for Riverside Hawks (to 9/12/2026)";
         QTest::newRow("by quarter from 09/19/26")
             << 2 << 0 << "09/19/26" << QStringList{"1 Central"}
-            << "Team Totals\t\t\t 1/ 0/ 0\t 28\t 3\t 7\t 14\t 0\t 7\t 0\t";
+            << "Team Totals\t\t\t 1/ 0/ 0\t 28\t 3\t 7\t 14\t 0\t 7\t 0\t"
+            << "2026 Team Stats for Riverside Hawks (from 09/19/26)";
         QTest::newRow("schedule from 09/10/26") << 3 << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"}
-                                                << QString();
+                                                << QString() << "2026 Schedule for Riverside Hawks for ALL (from 09/10/26)";
         QTest::newRow("schedule to 09/12/26") << 3 << 1 << "09/12/26" << QStringList{"1 Lakeview", "2 Northgate"}
-                                              << QString();
+                                              << QString() << "2026 Schedule for Riverside Hawks for ALL (to 09/12/26)";
+        // To ticked without a date: it chooses nothing, and the heading names the From date alone.
+        QTest::newRow("schedule from 09/10/26, To blank")
+            << 3 << 2 << "09/10/26" << QStringList{"1 Northgate", "2 Central"} << QString()
+            << "2026 Schedule for Riverside Hawks for ALL (from 09/10/26)";
     }
     void summariesTakeTheFilterDates()
     {
@@ -142,14 +150,19 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QStringList, rows);
         QFETCH(QString, totals);
+        QFETCH(QString, heading);
         GameFixture f;
         frmGames &w = f.openGames();
         f.team().flags.GameChangedFlag = QStringLiteral("n");
         f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
         pickPassing(f);
         f.t.app().record<StatFilterScript>().steps.push_back([bound, date](frmSorttype &d) {
-            d.chkFrom[size_t(bound)]->userClick();
-            d.txtDate[size_t(bound)]->setText(date);
+            d.chkFrom[size_t(bound % 2)]->userClick();
+            d.txtDate[size_t(bound % 2)]->setText(date);
+            if (bound == 2) {
+                d.chkFrom[1]->userClick();
+                d.txtDate[1]->setText(QString());
+            }
             d.cmdOk.userClick();
         });
         if (index == 3) {
@@ -172,6 +185,8 @@ private slots:
         QCOMPARE(shown, rows);
         if (!schedule)
             QCOMPARE(body.value(rows.size() + 1), totals);
+        QCOMPARE(linesOf(f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts"))).value(1),
+                 heading);
     }
     // A kicking report that shows FG% and PAT% without the kicks made by distance or the extra
     // points made: its totals rows read the season's kicks as the rows they sum (the kicker made
