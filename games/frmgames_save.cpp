@@ -283,33 +283,24 @@ void warnAboutStatFile(App &app, const QString &player, const PlayerStatProblem 
     }
 }
 
-bool headingsEmpty(const StatHead &head)
+// The heading table for the season totals; a user stat headed "GAMES" counts the games. Built
+// from this window's names each time: the program-wide table may come from another team of the
+// session, or from before a name was changed.
+StatHead seasonHeadings(App &app, const frmGames &w)
 {
-    for (int code = 0; code <= StatBound; ++code) {
-        if (!head.shortHeading(code).isEmpty() || !head.longHeading(code).isEmpty())
-            return false;
-    }
-    return true;
-}
-
-// The heading table for the season totals; a user stat headed "GAMES" counts the games.
-const StatHead &seasonHeadings(App &app, const frmGames &w)
-{
-    StatTables &tables = app.record<StatTables>();
-    if (headingsEmpty(tables.head)) {
-        HeadingOptions options;
-        options.statPick = tables.pick;
-        options.userStatNames.clear();
-        for (const auto &name : w.lblUserDef)
-            options.userStatNames << name->Caption();
-        qint16 computeMode = 0, percentFactor = 0, patPoints = 0;
-        QString subject;
-        QString launch = FileNames::withSlash(app.record<ShellState>().LaunchFolder);
-        if (launch.isEmpty())
-            launch = FileNames::withSlash(app.launchFolder());
-        BuildStatHeadings(tables.head, computeMode, percentFactor, patPoints, subject, options, launch);
-    }
-    return tables.head;
+    StatHead head;
+    HeadingOptions options;
+    options.statPick = app.record<StatTables>().pick;
+    options.userStatNames.clear();
+    for (const auto &name : w.lblUserDef)
+        options.userStatNames << name->Caption();
+    qint16 computeMode = 0, percentFactor = 0, patPoints = 0;
+    QString subject;
+    QString launch = FileNames::withSlash(app.record<ShellState>().LaunchFolder);
+    if (launch.isEmpty())
+        launch = FileNames::withSlash(app.launchFolder());
+    BuildStatHeadings(head, computeMode, percentFactor, patPoints, subject, options, launch);
+    return head;
 }
 
 } // namespace
@@ -861,7 +852,7 @@ void frmGames::rebuildSeasonRow(int line, const QVector<PlayerStatEntry> &entrie
         options.kickedPatPoints = team->kickedExtraPoint();
         options.runPassPatPoints = team->runPassExtraPoint();
     }
-    const StatHead &headings = seasonHeadings(m_app, *this);
+    const StatHead headings = seasonHeadings(m_app, *this);
     for (const PlayerStatEntry &entry : entries) {
         const double number = whole(entry.number);
         if (number >= 1 && number <= double(INT_MAX) && deleted.contains(int(number)))

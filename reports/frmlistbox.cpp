@@ -5,6 +5,7 @@
 #include "platform/numtext.h"
 #include "platform/runerror.h"
 #include "platform/twips.h"
+#include "reports/frmmerge.h"
 #include "reports/reportoptions.h"
 #include "reports/viewersettingsfile.h"
 #include "shell/app.h"
@@ -1051,6 +1052,12 @@ void frmListbox::Form_Unload(int &cancel)
         ViewerPort *port = m_app.service<ViewerPort>();
         if (port && port->graphOpen())
             port->closeGraph();
+    });
+    // The league merge bar lists the teams of the report going with this window: left up, it
+    // stood over the next team's viewer naming teams no report showed.
+    PassOver([&] {
+        if (frmMerge *bar = LiveMergeBar(m_app))
+            bar->close();
     });
 }
 

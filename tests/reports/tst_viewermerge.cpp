@@ -271,6 +271,28 @@ private slots:
         QVERIFY(w.mergedTeams().isEmpty());
     }
 
+    // The bar lists the teams of the report the viewer shows: File > Exit of the viewer (which
+    // closing the team does too, before the next team opens) takes it away with the report.
+    void exitingTheViewerClosesTheMergeBar()
+    {
+        TestApp t;
+        openTeam(t);
+        t.app().mainmenu().show();
+        frmListbox &w = openViewer(t);
+        t.copyFixture(Leagues + "hawks.lea");
+        t.copyFixture(Leagues + "eagles.lea");
+        pickStats(t, {199, 1});
+        scriptNewMerge(t, {"hawks.lea", "eagles.lea"});
+        w.mnuOpen_Click(3);
+        QVERIFY(LiveMergeBar(t.app()));
+
+        t.prompts().answerMsg(Answer::No, "Ok to Save Changes to PAGE1");
+        w.mnuExit->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!LiveViewer(t.app()));
+        QVERIFY(!LiveMergeBar(t.app()));
+    }
+
     void noContinuesTheLeagueReportOnAllPages()
     {
         TestApp t;
