@@ -85,6 +85,8 @@ void frmLiveGame::submitPlay()
                        role + QStringLiteral(" Player Error"));
         return;
     }
+    // Only No enters the play without him: the box closed with its close box enters nothing,
+    // as Yes does, and leaves the play on the worksheet to be finished.
     const auto playerMissing = [&](const QString &caption) {
         const bool fix =
             prompts.msgBox(
@@ -92,7 +94,7 @@ void frmLiveGame::submitPlay()
                                "NO to leave blank (play will be entered but stats won't be recorded)\r\r"
                                "Note: see Menu Prefs>Check for Offensive Player to turn this check off"),
                 Mb::YesNo, caption + QStringLiteral(": Player Missing.  Would you like to fix this Error?"))
-            == Answer::Yes;
+            != Answer::No;
         // The window manager may hand the activation to the main window as the box closes.
         comeToFront();
         return fix;

@@ -4,6 +4,7 @@
 #include "platform/fontnames.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -100,6 +101,25 @@ FileDialogResult runFileDialog(QWidget *parent, const FileDialogRequest &r, bool
     return result;
 }
 
+// A message box that knows whether it went by its window's close box rather than a button.
+// Qt answers a Yes/No box closed that way with No, as if the user had pressed it.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool closedByCloseBox() const { return m_closedByCloseBox; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!clickedButton())
+            m_closedByCloseBox = true;
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_closedByCloseBox = false;
+};
+
 } // namespace
 
 QWidget *QtPrompts::dialogParent() const
@@ -120,7 +140,7 @@ QWidget *QtPrompts::dialogParent() const
 
 int QtPrompts::showMessage(const QString &text, int style, const QString &title)
 {
-    QMessageBox box(dialogParent());
+    MessageBox box(dialogParent());
     box.setWindowTitle(titleOr(title));
     // The text is the program's words and the user's names, never markup: a play named
     // "Iso <B gap> Right" read "OK To Add Iso Right", its end in bold.
@@ -160,10 +180,12 @@ int QtPrompts::showMessage(const QString &text, int style, const QString &title)
         grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     const auto pressed = QMessageBox::StandardButton(box.exec());
-    for (const B &b : buttons)
-        if (b.button == pressed)
-            return b.answer;
+    if (!box.closedByCloseBox())
+        for (const B &b : buttons)
+            if (b.button == pressed)
+                return b.answer;
     // Closed with the window's close box: the answer a Cancel or the only button would give.
+    // A Yes/No box so closed answers Cancel: neither of its buttons was pressed.
     for (const B &b : buttons)
         if (b.answer == Answer::Cancel)
             return b.answer;

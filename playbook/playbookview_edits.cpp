@@ -381,10 +381,18 @@ void PlaybookView::Combo2_LostFocus(int index)
 void PlaybookView::cmbSelector_Click()
 {
     if (playDirty()) {
-        if (m_app.prompts().msgBox(QStringLiteral("Do you want to save changes ?"), Mb::YesNo) == Answer::Yes)
+        const int answer = m_app.prompts().msgBox(QStringLiteral("Do you want to save changes ?"), Mb::YesNo);
+        if (answer == Answer::Yes) {
             SavePendingStep();
-        else
+        } else if (answer == Answer::No) {
             setDirty(false);
+        } else {
+            // Closed with its close box: neither saved nor dropped. The editor stays on the file
+            // it shows, the step still to be saved; read as No, the moves were gone.
+            showFileKind(playbookFile());
+            PassOver([this] { cmdSave[0]->SetFocus(); });
+            return;
+        }
     }
     const QString &folder = m_app.record<TeamState>().DataFolder;
     QString chosen;

@@ -50,6 +50,10 @@ private slots:
                                                 << int(Mb::YesNo) << false;
         QTest::newRow("carrier missing, left blank") << "missing" << int(Answer::No) << missing << missingTitle
                                                      << int(Mb::YesNo) << true;
+        // Closed with its close box, the question enters nothing: read as No, the play went in
+        // without the carrier's stats.
+        QTest::newRow("carrier missing, box closed") << "missing" << int(Answer::Cancel) << missing << missingTitle
+                                                     << int(Mb::YesNo) << false;
         QTest::newRow("tackler not found") << "tackler" << int(Answer::OK) << notFound << "Defensive Player Error"
                                            << int(Mb::Critical) << false;
     }
@@ -101,8 +105,9 @@ private slots:
     }
 
     // An interception or a lost fumble with its player box empty asks as a missing ball
-    // carrier does, under the box's caption: Yes leaves the play to be completed in that box,
-    // No submits it with the box empty. Either way the worksheet stays in front.
+    // carrier does, under the box's caption: Yes, or the box's close box, leaves the play to be
+    // completed in that box, No submits it with the box empty. Either way the worksheet stays in
+    // front.
     void turnoverWithoutItsPlayer_data()
     {
         QTest::addColumn<int>("type");
@@ -113,6 +118,7 @@ private slots:
         QTest::newRow("interception, left blank") << int(Pass) << "Intercepted" << "Intercepted" << int(Answer::No);
         QTest::newRow("lost fumble, fixed") << int(Run) << "Fumble/Lost" << "Recovered" << int(Answer::Yes);
         QTest::newRow("lost fumble, left blank") << int(Run) << "Fumble/Lost" << "Recovered" << int(Answer::No);
+        QTest::newRow("interception, box closed") << int(Pass) << "Intercepted" << "Intercepted" << int(Answer::Cancel);
     }
     void turnoverWithoutItsPlayer()
     {

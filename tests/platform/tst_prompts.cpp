@@ -177,6 +177,41 @@ private slots:
         QCOMPARE(owners, (QList<QWidget *>{&sheet, &sheet, &main}));
     }
 
+    // A box closed with its window's close box answers as its Cancel would, or its only button;
+    // a Yes/No box, which has no Cancel, answers Cancel too, not No: Qt took the close box for
+    // its No, and "Do you want to save changes ?" dropped the changes. Its buttons and Esc
+    // answer as before.
+    void closeBoxAnswer_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("press"); // the button pressed, or 0 for the close box, -1 for Esc
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes/no, close box") << int(Mb::YesNo) << 0 << int(Answer::Cancel);
+        QTest::newRow("yes/no, No") << int(Mb::YesNo) << int(QMessageBox::No) << int(Answer::No);
+        QTest::newRow("yes/no, Yes") << int(Mb::YesNo) << int(QMessageBox::Yes) << int(Answer::Yes);
+        QTest::newRow("yes/no, Esc") << int(Mb::YesNo) << -1 << int(Answer::No);
+        QTest::newRow("yes/no/cancel, close box") << int(Mb::YesNoCancel) << 0 << int(Answer::Cancel);
+        QTest::newRow("yes/no/cancel, No") << int(Mb::YesNoCancel) << int(QMessageBox::No) << int(Answer::No);
+        QTest::newRow("ok/cancel, close box") << int(Mb::OKCancel) << 0 << int(Answer::Cancel);
+        QTest::newRow("ok, close box") << int(Mb::OK) << 0 << int(Answer::OK);
+    }
+    void closeBoxAnswer()
+    {
+        QFETCH(int, style);
+        QFETCH(int, press);
+        QFETCH(int, answer);
+        const AnswerModal<QMessageBox> user([press](QMessageBox &box) {
+            if (press == 0)
+                box.close();
+            else if (press < 0)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.button(QMessageBox::StandardButton(press))->click();
+        });
+        QtPrompts prompts;
+        QCOMPARE(prompts.msgBox(QStringLiteral("Do you want to save changes ?"), style), answer);
+    }
+
     // A message naming a long name or path without a blank in it (a refused 255-letter team
     // name) stays on the screen: the name is broken over lines, not cut at the screen's edge,
     // and reads as given, letters and all. A short message keeps its one line.

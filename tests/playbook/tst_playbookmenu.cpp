@@ -441,6 +441,54 @@ private slots:
         QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()), stored);
     }
 
+    // Another kind chosen in the kind list with a moved player not yet saved asks "Do you want
+    // to save changes ?": Yes stores the step, No drops it; the box closed with its close box
+    // keeps the editor on the playbook with the move still to save. Taken for No, the close box
+    // dropped the move.
+    void otherKindOffersTheUnsavedStep_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Answer::Yes);
+        QTest::newRow("no") << int(Answer::No);
+        QTest::newRow("close box") << int(Answer::Cancel);
+    }
+    void otherKindOffersTheUnsavedStep()
+    {
+        QFETCH(int, answer);
+        MenuFixture f;
+        const QByteArray before = f.bytes();
+        PictureBox &one = *f.view->imgInfielder[1];
+        f.view->imgInfielder_MouseDown(1, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 1000 + one.Width() / 2, 800 + one.Height() / 2);
+        f.view->imgInfielder_MouseUp(1);
+        QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+
+        f.t.prompts().answerMsg(answer, QStringLiteral("Do you want to save changes ?"));
+        if (answer != Answer::Cancel)
+            f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("Could not find file ("));
+        f.view->cmbSelector->userChoose(2);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->playbookFile(), QStringLiteral("plays"));
+        QCOMPARE(f.view->cmbSelector->ListIndex(), 0);
+        QCOMPARE(f.w->panelSituations[0]->Caption(), QStringLiteral("Playbook"));
+        if (answer == Answer::Cancel) {
+            QCOMPARE(f.view->cmdSave[0]->Caption(), QStringLiteral("SAVE"));
+            QCOMPARE(placeOf(one), QPoint(1000, 800));
+            QCOMPARE(f.bytes(), before);
+            f.view->cmdSave[0]->userClick();
+        }
+        if (answer == Answer::No) {
+            QCOMPARE(f.bytes(), before);
+            return;
+        }
+        const QStringList step = QString::fromLatin1(f.bytes()).split(QStringLiteral("\r\n")).filter(
+            QRegularExpression(QStringLiteral("^0:0:3\\|")));
+        QCOMPARE(step.size(), 1);
+        const QStringList fields = step.first().split(QLatin1Char('|'));
+        QCOMPARE(QPoint(fields[7].toInt(), fields[8].toInt()),
+                 QPoint(int(std::floor(1000 / f.w->FieldScaleX)), int(std::floor(800 / f.w->FieldScaleY))));
+    }
+
     // Defenses chosen in the kind list without a defense file, and its making declined: the
     // editor stays on the playbook it shows, so that a save goes into it. Read to the letter the
     // play shown was saved into a defense file made on the spot, and the playbook kept the old
