@@ -639,7 +639,7 @@ void TextFileWriter::appendLinesOrThrow(const QString &path, const QStringList &
 bool ValueReader::nextLine()
 {
     m_pos = 0;
-    m_inLine = m_reader.readLine(m_line);
+    m_inLine = m_keepLetters ? m_reader.readLineKeepingLetters(m_line) : m_reader.readLine(m_line);
     return m_inLine;
 }
 

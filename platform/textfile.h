@@ -203,7 +203,12 @@ private:
 // Whole-line reads mix with value reads: once a reader is attached, read lines through it.
 class ValueReader {
 public:
-    explicit ValueReader(TextFileReader &reader) : m_reader(reader) {}
+    // With `keepLetters` the lines are read as TextFileReader::readLineKeepingLetters reads
+    // them: a file TextFileWriter::writeLinesKeepingLetters wrote, in either of its encodings.
+    explicit ValueReader(TextFileReader &reader, bool keepLetters = false)
+        : m_reader(reader), m_keepLetters(keepLetters)
+    {
+    }
 
     // True when no value and no line is left.
     bool atEnd();
@@ -226,6 +231,7 @@ private:
     bool nextLine();
 
     TextFileReader &m_reader;
+    bool m_keepLetters = false;
     QString m_line;
     qsizetype m_pos = 0;
     bool m_inLine = false; // a line is begun and not yet used up

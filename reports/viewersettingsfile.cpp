@@ -121,7 +121,7 @@ bool ViewerSettingsFile::read(const QString &path, ViewerSettings &settings, int
     QStringList lines;
     TextFileReader reader;
     linesRead = 0;
-    if (!reader.readAll(path, lines)) {
+    if (!reader.readAllKeepingLetters(path, lines)) {
         m_errorNumber = reader.errorNumber();
         return false;
     }
@@ -150,7 +150,9 @@ QStringList ViewerSettingsFile::lines(const ViewerSettings &s)
 bool ViewerSettingsFile::write(const QString &path, const ViewerSettings &settings)
 {
     TextFileWriter writer;
-    if (!writer.writeLines(path, lines(settings))) {
+    // A logo in a folder such as "Łódź Lions" would come back as "?ód? Lions" in the code page,
+    // so such a file is written in UTF-8 behind its byte-order mark.
+    if (!writer.writeLinesKeepingLetters(path, lines(settings))) {
         m_errorNumber = writer.errorNumber();
         return false;
     }

@@ -26,7 +26,8 @@ struct ViewerSettings {
 };
 
 // "viewer.dat": 30 lines, one value each. Texts as they are; numbers with a blank before a
-// value that is not negative (" 9", " 8.25"); flags as -1 for on and " 0" for off.
+// value that is not negative (" 9", " 8.25"); flags as -1 for on and " 0" for off. Windows-1252,
+// or UTF-8 behind its byte-order mark when a text holds letters the code page lacks.
 class ViewerSettingsFile {
 public:
     static constexpr int LineCount = 30;

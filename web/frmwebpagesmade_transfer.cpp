@@ -135,7 +135,9 @@ bool frmWebPagesMade::writeScript(const QString &name, const QStringList &lines,
 {
     path = dataFolder() + name;
     TextFileWriter writer;
-    if (writer.writeLines(path, lines))
+    // A folder or file such as "Łódź Lions" would reach the runner as "?ód? Lions" in the code
+    // page, so such a script is written in UTF-8 behind its byte-order mark.
+    if (writer.writeLinesKeepingLetters(path, lines))
         return true;
     // No runner comes to read the password kept for the script.
     m_app.secrets().remove(FtpScript::secretLabel());

@@ -130,7 +130,7 @@ bool FtpScriptRunner::loadScript(const QString &path)
 {
     TextFileReader reader;
     QStringList lines;
-    if (!reader.readAll(path, lines)) {
+    if (!reader.readAllKeepingLetters(path, lines)) {
         fail(QStringLiteral("Script ") + path, reader.errorString());
         return false;
     }

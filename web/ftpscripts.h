@@ -70,8 +70,9 @@ bool holdsLineBreak(const QString &text);
 // Windows holds).
 bool isBareRemoteName(const QString &name);
 
-// True when Windows-1252, the scripts' and listings' code page, holds every character of the
-// text: any other character would be written as "?".
+// True when Windows-1252, the listings' code page, holds every character of the text: any
+// other character would be written as "?". (A script holding such a character is written in
+// UTF-8 behind its byte-order mark, and the runner reads it so.)
 bool fitsScriptCodePage(const QString &text);
 
 // The values the checks before an upload look at.

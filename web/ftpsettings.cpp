@@ -25,10 +25,13 @@ std::optional<int> boxValue(const QString &text)
     return std::nullopt;
 }
 
+// A host, folder, site name or program named with letters Windows-1252 lacks ("łódź.pl",
+// "/drużyna") would come back with "?" in the code page: such a file is written in UTF-8 behind
+// its byte-order mark, and read back either way.
 FileStatus writeWhole(const QString &path, const QStringList &lines)
 {
     TextFileWriter writer;
-    if (writer.writeLines(path, lines))
+    if (writer.writeLinesKeepingLetters(path, lines))
         return {};
     return {writer.errorNumber(), writer.errorString()};
 }
@@ -43,7 +46,7 @@ FtpSettingsRead FtpSettingsFile::read(const QString &path, const FtpSettings &de
     TextFileReader file;
     if (!file.open(path))
         return result;
-    ValueReader values(file);
+    ValueReader values(file, true);
     QString v;
     if (!values.readValue(v))
         return result;
@@ -84,7 +87,7 @@ std::optional<QStringList> FtpSiteListFile::read(const QString &path)
 {
     TextFileReader file;
     QStringList names;
-    if (!file.readAll(path, names))
+    if (!file.readAllKeepingLetters(path, names))
         return std::nullopt;
     return names;
 }
@@ -100,7 +103,7 @@ FtpSiteRead FtpSiteFile::read(const QString &path, SecretStore &secrets)
     TextFileReader file;
     if (!file.open(path))
         return result;
-    ValueReader values(file);
+    ValueReader values(file, true);
     FtpSiteRecord &site = result.site;
     QString *texts[] = {&site.host, &site.userName, &site.password, &site.remoteDir, &site.lastUpdate};
     for (QString *text : texts)

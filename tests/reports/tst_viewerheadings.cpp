@@ -243,6 +243,28 @@ private slots:
         QCOMPARE(w.Picturebox1[0]->BorderStyle(), 0);
     }
 
+    // A logo in a folder named with letters Windows-1252 lacks ("Łódź Lions") is there again at
+    // the next opening; the settings file named it "?ód? Lions", and the logo was gone.
+    void aLogoInAFolderOfOtherLettersIsKept()
+    {
+        TestApp t;
+        openTeam(t);
+        QVERIFY(QDir().mkpath(t.dataFolder() + QStringLiteral("\u0141\u00f3d\u017a Lions")));
+        const QString path = writePicture(t, QStringLiteral("\u0141\u00f3d\u017a Lions/logo.bmp"), Qt::blue);
+        frmListbox &w = openViewer(t);
+        t.prompts().answerMsg(Answer::Yes, "Ok to replace the image?");
+        t.prompts().answerOpen(path);
+        w.Image1_DblClick(0);
+        QCOMPARE(w.Image1[0]->Tag(), path);
+        QVERIFY(closeViewer(t));
+
+        frmListbox &again = openViewer(t);
+        QCOMPARE(again.Image1[0]->Tag(), path);
+        QVERIFY(!again.Image1[0]->Picture().isNull());
+        QCOMPARE(again.Image1[0]->Picture().pixelColor(5, 5), QColor(Qt::blue));
+        QVERIFY(closeViewer(t));
+    }
+
     void aChosenLogoIsKeptAcrossOpenings_data()
     {
         QTest::addColumn<QString>("pick");

@@ -275,6 +275,38 @@ private slots:
         QCOMPARE(readBytes(u.settings("ftp.ini")).split('\n').value(2), QByteArray("-1\r"));
     }
 
+    // A site's name, host and folder and the browser's folder in letters Windows-1252 lacks come
+    // back as typed at the next opening; the files held "?" for them ("/dru?yna"), and the next
+    // upload went to a folder that is not there. Files in the code page still read as before.
+    void otherLettersComeBack()
+    {
+        Upload u;
+        u.twoSites();
+        frmWebPagesMade &w = u.window();
+        const QString host = QStringLiteral("ftp.dru\u017cyna.example");
+        const QString folder = QStringLiteral("/dru\u017cyna/\u0141\u00f3d\u017a");
+        const QString bin = u.t.dataFolder() + QStringLiteral("\u0141\u00f3d\u017a bin");
+        w.txtHost.setText(host);
+        w.txtRemoteDir.setText(folder);
+        w.cmbSites.setText(QStringLiteral("\u0141\u00f3d\u017a Lions"));
+        QDir().mkpath(bin);
+        answerFileDialog(u.t, bin, QStringLiteral("firefox"));
+        w.Command1[2]->userClick();
+        u.close(w);
+
+        frmWebPagesMade &again = u.window();
+        QCOMPARE(again.cmbSites.List(0), QStringLiteral("\u0141\u00f3d\u017a Lions"));
+        again.cmbSites.userChoose(0);
+        QCOMPARE(again.txtHost.Text(), host);
+        QCOMPARE(again.txtRemoteDir.Text(), folder);
+        QCOMPARE(again.lblBrowser.Caption(), bin + QStringLiteral("/firefox"));
+        // The other site, untouched, is still the code page's.
+        QCOMPARE(readBytes(u.settings("site1.ini")).left(3), QByteArray("ftp"));
+        again.cmbSites.userChoose(1);
+        QCOMPARE(again.txtHost.Text(), QStringLiteral("ftp.league.example"));
+        u.close(again);
+    }
+
     // Line 3 of ftp.ini at -1: no site chosen, empty fields, and closing writes no site file.
     void noSiteChosen()
     {

@@ -206,6 +206,55 @@ private slots:
         QCOMPARE(d.filesHoldingThePassword(), QStringList());
     }
 
+    // A data folder whose name holds letters Windows-1252 lacks ("Łódź Lions"): Upload Old sends
+    // its pages through the runner, a page named in such letters too, and Download fetches into
+    // it; the script named the folder "?ód? Lions", which the runner could not enter.
+    void otherLettersInTheDataFolder()
+    {
+        Desk d;
+        QVERIFY2(d.startServer(), qPrintable(d.ftp.errorString()));
+        d.oneSite(Password);
+        const QString folder = d.t.dataFolder() + QStringLiteral("\u0141\u00f3d\u017a Lions/");
+        QVERIFY(QDir().mkpath(folder));
+        d.t.app().record<TeamState>().DataFolder = folder;
+        const QByteArray team = "<HTML><BODY>Lions</BODY></HTML>\r\n";
+        const QByteArray other = "<HTML><BODY>\xc5\xbb" "ak</BODY></HTML>\r\n";
+        const QString zak = QStringLiteral("\u017bak.htm");
+        const QStringList files{folder + QStringLiteral("lions.htm"), folder + zak};
+        writeFile(files[0], team);
+        writeFile(files[1], other);
+
+        frmWebPagesMade &w = d.window();
+        w.setUploadFiles(files);
+        w.Command1[3]->userClick();
+        QCOMPARE(d.runRequestedProgram(), 0);
+        QCOMPARE(readBytes(d.remote("lions.htm")), team);
+        QCOMPARE(readBytes(d.server.path() + QStringLiteral("/web/") + zak), other);
+        d.close(w);
+
+        QFile::remove(files[0]);
+        frmWebPagesMade &v = d.window();
+        v.setDownloadMode(QStringLiteral("lions.htm"));
+        int listed = -1;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                listed = d.runRequestedProgram();
+                d.t.clock().advance(1000);
+                if (v.waiting())
+                    v.cmdCancel.userClick();
+            },
+            Qt::QueuedConnection);
+        v.Command1[7]->userClick();
+        QCOMPARE(listed, 0);
+        QCOMPARE(v.lstFtpDirectory.ListCount(), 1);
+        v.lstFtpDirectory.setSelected(0, true);
+        v.Command1[8]->userClick();
+        QCOMPARE(d.runRequestedProgram(), 0);
+        QCOMPARE(readBytes(files[0]), team);
+        d.close(v);
+    }
+
     // A listing of hostile names: one that would split into two names in the script is refused
     // by name and fetches nothing over the file it names; names that Windows-1252 cannot hold
     // are left out of the listing and told; a data file of another letter case is asked about
