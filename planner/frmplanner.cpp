@@ -299,6 +299,9 @@ void frmPlanner::wireControls()
         lblStatusLine.setCaption(QStringLiteral("Edit the table headings. (may affect operation)"));
     };
     txtPlannerName.onChange = [this] { txtPlannerName_Change(); };
+    // The title box lies under the sheet panel, out of sight: Tab passes it by, so that no key
+    // goes into it unseen.
+    txtPlannerName.widget()->setFocusPolicy(Qt::NoFocus);
     for (int n = 1; n <= 3; ++n) {
         txtNotes[std::size_t(n)]->onChange = [this, n] { txtNotes_Change(n); };
         lblTabs[std::size_t(n)]->onClick = guarded([this, n] { lblTabs_Click(n); });
