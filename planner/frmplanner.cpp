@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -299,10 +300,20 @@ void frmPlanner::wireControls()
         lblStatusLine.setCaption(QStringLiteral("Edit the table headings. (may affect operation)"));
     };
     txtPlannerName.onChange = [this] { txtPlannerName_Change(); };
+    // The title box lies under the sheet panel, out of sight: Tab passes it by, so that no key
+    // goes into it unseen.
+    txtPlannerName.widget()->setFocusPolicy(Qt::NoFocus);
     for (int n = 1; n <= 3; ++n) {
         txtNotes[std::size_t(n)]->onChange = [this, n] { txtNotes_Change(n); };
         lblTabs[std::size_t(n)]->onClick = guarded([this, n] { lblTabs_Click(n); });
         lblTabs[std::size_t(n)]->onMouseMove = [this, n](int, int, int, int) { lblTabs_MouseMove(n); };
+    }
+    // The tab captions take no focus: Ctrl+Page Down shows the next sheet and Ctrl+Page Up the one
+    // before. Ctrl+Tab stays the frame's key to the next window.
+    for (const auto &[key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, guarded([this, by = by] { stepTab(by); }));
     }
     HScroll1.onChange = guarded([this] { table->HScroll1_Change(); });
 

@@ -111,6 +111,9 @@ public:
     void cmbType_KeyDown(int &keyCode, int shift);
     void lblTabs_Click(int index);
     void lblTabs_MouseMove(int index);
+    // Ctrl+Page Down (1) and Ctrl+Page Up (-1): the next or the previous sheet, the keys in its
+    // cell editor.
+    void stepTab(int step);
     // The league and draft tools.
     void GroupPushSch_Click(int index);
     void GroupPushSch_MouseMove(int index);

@@ -171,6 +171,17 @@ void frmPlanner::lblTabs_Click(int index)
     setSheetBuildFlag(QString());
 }
 
+void frmPlanner::stepTab(int step)
+{
+    const int shown = qBound(1, m_sheetTag.toInt(), 3);
+    lblTabs_Click((shown - 1 + step + 3) % 3 + 1);
+    // The cell editor stands over the sheet's first cell; the sheet itself when it does not show.
+    QWidget *keys = editor->txtStatGrid.Visible() ? editor->txtStatGrid.widget()
+                    : editor->cmbSelect.Visible() ? editor->cmbSelect.widget()
+                                                  : StatGrid[std::size_t(qBound(1, m_sheetTag.toInt(), 3))];
+    keys->setFocus(Qt::ShortcutFocusReason);
+}
+
 // The game and practice rows in one sheet, sorted by date.
 void frmPlanner::rebuildCombined()
 {

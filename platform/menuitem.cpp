@@ -1,8 +1,73 @@
 #include "platform/menuitem.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
+
+namespace {
+
+// The access letter of a caption: the character after its first single "&".
+QChar accessLetter(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toUpper();
+        ++i;
+    }
+    return {};
+}
+
+// A letter typed in an open menu goes to the items the user can choose. Qt matches it against
+// the greyed items too: a letter shared with a greyed item stopped on that item, which cannot be
+// highlighted, and every further press went there again, so the item beside it was never reached
+// ("Print F&orm" after the greyed "&Open Team" while a team is open).
+class MenuLetters : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *menu = qobject_cast<QMenu *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!menu || (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || key->text().size() != 1)
+            return false;
+        const QChar letter = key->text().at(0).toUpper();
+        if (!letter.isLetterOrNumber())
+            return false;
+        QList<QAction *> sharing, choosable;
+        bool othersShown = false;
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator() || accessLetter(a->text()) != letter)
+                continue;
+            sharing << a;
+            if (a->isVisible() && a->isEnabled())
+                choosable << a;
+            else if (a->isVisible())
+                othersShown = true;
+        }
+        // One item of its letter, or none to choose: Qt's own handling is right.
+        if (sharing.size() < 2 || choosable.isEmpty())
+            return false;
+        if (choosable.size() == 1 && !othersShown) {
+            // The only item shown with that letter: chosen, as a letter of its own is.
+            menu->setActiveAction(choosable.first());
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &enter);
+            return true;
+        }
+        // Several shown: each press highlights the next one that can be chosen.
+        const qsizetype at = choosable.indexOf(menu->activeAction());
+        menu->setActiveAction(choosable.at((at + 1) % choosable.size()));
+        return true;
+    }
+};
+
+} // namespace
 
 MenuItem::MenuItem(QWidget *menu, const QString &caption) : m_action(new QAction(menu))
 {
@@ -22,6 +87,7 @@ QMenu *MenuItem::submenu()
     if (!m_submenu) {
         m_submenu = new QMenu(m_action->text(), qobject_cast<QWidget *>(m_action->parent()));
         m_action->setMenu(m_submenu);
+        m_submenu->installEventFilter(new MenuLetters(m_submenu));
         QObject::connect(m_submenu, &QMenu::aboutToShow, m_submenu, [this] {
             std::function<void()> hook = onClick;
             if (hook)

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -61,6 +62,9 @@ frmCmnDlg::frmCmnDlg(App &app)
     pctFileOpen.Move(0, 0, DialogWidth, DialogHeight);
     pctFileOpen.setBevelOuter(Panel::None);
     lblOpenFile.Move(180, 150, 1065, 240);
+    // The caption's access key, Alt+N, takes the keys to the name box it names.
+    lblOpenFile.setUseMnemonic(false);
+    static_cast<QLabel *>(lblOpenFile.widget())->setBuddy(txtOpenFile.widget());
     txtOpenFile.Move(270, 510, 2895, 255);
     txtOpenFile.setBackColor(palette().color(QPalette::Button));
     txtOpenFile.setTextQuiet(QStringLiteral("*.TM"));

@@ -815,21 +815,33 @@ void frmTeamsOpen::focusInEvent(QFocusEvent *event)
     guardedRun(m_app, [this] { Form_GotFocus(); });
 }
 
+bool frmTeamsOpen::coveredControl(const QWidget *w) const
+{
+    if (!w || !isAncestorOf(w))
+        return false;
+    // The career panel floats over the player's boxes.
+    const QWidget *career = panelCareer.widget();
+    if (career->isVisible() && w != career && !career->isAncestorOf(w)) {
+        const QRect over(career->mapToGlobal(QPoint(0, 0)), career->size());
+        if (over.contains(w->mapToGlobal(w->rect().center())))
+            return true;
+    }
+    // The field of the Line Up and Playbook tabs lies over what the Roster tab shows there (the
+    // Career button): a control is covered when the field is what shows at its middle.
+    const QWidget *field = panelField ? panelField->widget() : nullptr;
+    if (!field || !field->isVisible() || w == field || field->isAncestorOf(w))
+        return false;
+    const QWidget *shown = childAt(w->mapTo(this, w->rect().center()));
+    return shown && (shown == field || field->isAncestorOf(shown));
+}
+
 bool frmTeamsOpen::focusNextPrevChild(bool next)
 {
-    // The career panel floats over the player's boxes: a box under it would take the keys unseen.
-    const auto covered = [this](const QWidget *w) {
-        const QWidget *panel = panelCareer.widget();
-        if (!w || !panel->isVisible() || w == panel || panel->isAncestorOf(w) || !isAncestorOf(w))
-            return false;
-        const QRect over(panel->mapToGlobal(QPoint(0, 0)), panel->size());
-        return over.contains(w->mapToGlobal(w->rect().center()));
-    };
     const QString status = lblStatusLine.Caption();
     for (int step = 0; step < 100; ++step) {
         if (!QWidget::focusNextPrevChild(next))
             return false;
-        if (!covered(QApplication::focusWidget()))
+        if (!coveredControl(QApplication::focusWidget()))
             return true;
         lblStatusLine.setCaption(status); // a box passed by gives no hint
     }

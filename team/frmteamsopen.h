@@ -235,6 +235,9 @@ public:
     // unsaved edits.
     void lblTabs_Click(int index);
     void imgTab_Click(int index);
+    // Ctrl+Page Down (1) and Ctrl+Page Up (-1): the next or the previous tab, the focus on its
+    // first box.
+    void stepTab(int step);
     void lblTabs_MouseMove(int index);
     // The field caption editor: a click on caption i puts the editor over it; what is typed
     // becomes the caption at once; Enter or leaving the editor hides it.
@@ -446,7 +449,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
-    // Tab and Shift+Tab pass by the boxes the career panel lies over.
+    // Tab and Shift+Tab pass by the boxes the career panel or the field lies over.
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -461,6 +464,10 @@ private:
     void fillCareerGrid(int line);
     void applyAgeRule(bool typed);
     void moveFocus(Control &target);
+    // A control of this window under the career panel or the field, where keys would go unseen.
+    bool coveredControl(const QWidget *w) const;
+    // The focus to the shown tab's first box when it lies on a control the tab covers.
+    void focusShownTab();
     void rememberedDblClick(TextBox &box);
     bool autoHelp() const;
     // The line-up field is shown (the Line Up tab).

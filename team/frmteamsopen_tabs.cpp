@@ -13,11 +13,13 @@
 #include "team/saveteam.h"
 #include "team/teamstate.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -346,6 +348,14 @@ void frmTeamsOpen::buildTabs()
         lblTabs[i]->onClick = [this, i] { guardedRun(m_app, [&] { lblTabs_Click(i); }); };
         lblTabs[i]->onMouseMove = [this, i](int, int, int, int) { guardedRun(m_app, [&] { lblTabs_MouseMove(i); }); };
     }
+    // The tab captions take no focus: Ctrl+Page Down shows the next tab and Ctrl+Page Up the one
+    // before. Ctrl+Tab stays the frame's key to the next window.
+    for (const auto &[key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, this,
+                         [this, by = by] { guardedRun(m_app, [&] { stepTab(by); }); });
+    }
     // The window opens on the Roster tab, whatever the last team window left on the Copy button.
     for (int i = 1; i <= 3; ++i)
         drawTab(i, i == 1);
@@ -393,6 +403,37 @@ void frmTeamsOpen::drawTab(int index, bool selected)
 void frmTeamsOpen::imgTab_Click(int index)
 {
     lblTabs_Click(index);
+}
+
+void frmTeamsOpen::stepTab(int step)
+{
+    const int shown = playbookMode() ? 3 : fieldLayoutShown() ? 2 : 1;
+    const int next = (shown - 1 + step + 3) % 3 + 1;
+    lblTabs_Click(next);
+    const int now = playbookMode() ? 3 : fieldLayoutShown() ? 2 : 1;
+    if (now != next)
+        return; // refused: the message said why
+    QWidget *first = nullptr;
+    if (lstPlayers.Visible()) {
+        first = lstPlayers.widget();
+    } else {
+        QWidget *side = panelSituations[0]->widget();
+        for (QWidget *w = side->nextInFocusChain(); w != side && !first; w = w->nextInFocusChain())
+            if (side->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                first = w;
+    }
+    if (first)
+        first->setFocus(Qt::ShortcutFocusReason);
+}
+
+void frmTeamsOpen::focusShownTab()
+{
+    if (!coveredControl(QApplication::focusWidget()))
+        return;
+    if (lstPlayers.Visible())
+        lstPlayers.widget()->setFocus();
+    else
+        focusNextPrevChild(true);
 }
 
 void frmTeamsOpen::storeShownLineup()
@@ -554,6 +595,7 @@ void frmTeamsOpen::lblTabs_Click(int index)
     drawTab(index, true);
     if (m_lineupView)
         m_lineupView->tabShown(index);
+    focusShownTab();
 }
 
 void frmTeamsOpen::placeOrderLabels()

@@ -151,6 +151,55 @@ private slots:
         expected->close();
     }
 
+    // A letter typed in an open menu goes to the items the user sees: Window > S brings the stat
+    // viewer forward at once (the hidden "&Stat Viewer" above it is left out); File > O, with
+    // "&Open Team" greyed while a team is open, lights "Print F&orm"; View > R goes between
+    // "&Rushing/Receiving" and "&Restore", choosing neither.
+    void menuLettersReachTheItemsShown()
+    {
+        ThreeWindows w;
+        QVERIFY(w.open());
+        Mainmenu &frame = w.t.app().mainmenu();
+        QWidget *focus = w.focusIn(w.team);
+        QVERIFY(focus);
+        QMenu *window = frame.menuFile[4]->submenu();
+        QTest::keyClick(focus, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == window);
+        QTest::keyClick(window, Qt::Key_S);
+        settle();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(frame.mdiArea()->activeSubWindow(), w.viewer->subWindow());
+
+        focus = w.focusIn(w.team);
+        QVERIFY(focus);
+        QMenu *file = frame.menuFile[1]->submenu();
+        QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == file);
+        QVERIFY(!frame.menuOpenFile->Enabled());
+        for (int press = 1; press <= 2; ++press) {
+            QTest::keyClick(file, Qt::Key_O);
+            QVERIFY(file->isVisible());
+            QCOMPARE(file->activeAction(), frame.mnuPrint->action());
+        }
+        file->close();
+        settle();
+
+        focus = w.focusIn(w.game);
+        QVERIFY(focus);
+        QMenu *view = w.game->mnuView->submenu();
+        QTest::keyClick(focus, Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == view);
+        QAction *const lit[] = {w.game->mnuFirstGame[4]->action(), w.game->mnuFirstGame[12]->action(),
+                                w.game->mnuFirstGame[4]->action()};
+        for (QAction *expected : lit) {
+            QTest::keyClick(view, Qt::Key_R);
+            QVERIFY(view->isVisible());
+            QCOMPARE(view->activeAction(), expected);
+        }
+        view->close();
+        settle();
+    }
+
     // Ctrl+F5 in the game window is its View > Restore: the window comes back from maximized;
     // in the team window it stays the frame's Window > Game Form.
     void ctrlF5RestoresTheGameWindow()

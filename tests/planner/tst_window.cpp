@@ -68,6 +68,72 @@ private slots:
         QCOMPARE(w->cmbType.ListIndex(), 0);
     }
 
+    // The sheet tabs from the keyboard: Ctrl+Page Down shows the next sheet and Ctrl+Page Up the
+    // one before, round the three, the keys in the shown sheet's cell editor; a league's Games
+    // sheet brings its schedule toolbar.
+    void sheetTabsByKeyboard()
+    {
+        PlannerFixture f;
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.mnuPlanner->userClick();
+        frmPlanner *w = f.window();
+        QVERIFY(w);
+        w->cmbType.setListIndex(2);
+        w->editor->txtStatGrid.SetFocus();
+        QTRY_VERIFY(QApplication::focusWidget() == w->editor->txtStatGrid.widget());
+        const std::pair<Qt::Key, const char *> steps[] = {
+            {Qt::Key_PageDown, "2"}, {Qt::Key_PageDown, "3"}, {Qt::Key_PageDown, "1"},
+            {Qt::Key_PageUp, "3"},   {Qt::Key_PageUp, "2"},
+        };
+        for (const auto &[key, sheet] : steps) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+            QCOMPARE(w->currentSheetTag(), QLatin1String(sheet));
+            QVERIFY(w->StatGrid[std::size_t(w->currentSheetTag().toInt())]->isVisible());
+            QCOMPARE(w->frameScheduler->Visible(), w->currentSheetTag() == QLatin1String("2"));
+            QCOMPARE(QApplication::focusWidget(), w->editor->txtStatGrid.widget());
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(f.grid(2).textMatrix(1, 0), w->editor->txtStatGrid.Text());
+        QVERIFY(f.grid(2).textMatrix(1, 0).contains(QLatin1Char('7')));
+    }
+
+    // Tab and Shift+Tab walk the plan type, Edit Headings, the notes and the sheet, and pass by the
+    // title box that lies under the sheet panel: a name typed after Tab went into it unseen and
+    // marked the plan edited.
+    void tabPassesTheHiddenTitleBox()
+    {
+        PlannerFixture f;
+        Mainmenu &main = f.app().mainmenu();
+        main.resize(1000, 720);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.mnuPlanner->userClick();
+        frmPlanner *w = f.window();
+        QVERIFY(w);
+        QTRY_VERIFY(QApplication::focusWidget() == w->editor->txtStatGrid.widget());
+        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            QList<const QWidget *> reached;
+            for (int k = 0; k < 12; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+                reached << QApplication::focusWidget();
+            }
+            QVERIFY(!reached.contains(w->txtPlannerName.widget()));
+            QVERIFY(reached.contains(w->cmbType.widget()));
+            QVERIFY(reached.contains(w->chkHeadings.widget()));
+            QVERIFY(reached.contains(w->txtNotes[1]->widget()));
+        }
+        w->cmbType.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Week"));
+        QCOMPARE(w->txtPlannerName.Text(), QStringLiteral("Practice Plan"));
+    }
+
     // The Table menu's marks come from planner.ini in the launch folder and go back there at close.
     void settingsFileAtLoadAndClose_data()
     {

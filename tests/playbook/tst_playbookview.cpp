@@ -16,6 +16,7 @@
 #include "shell/printer.h"
 #include "testmain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -108,6 +109,39 @@ struct PlaybookFixture {
 class PlaybookViewTest : public QObject {
     Q_OBJECT
 private slots:
+    // Ctrl+Page Down from the Line Up tab shows the Playbook tab with the focus on its first box;
+    // Tab there walks the playbook's boxes and never stops on the Career button under the field;
+    // Ctrl+Page Up goes back to the Line Up tab and its roster list.
+    void theTabIsReachedByKeyboard()
+    {
+        PlaybookFixture f(readBytes(playbookData(QStringLiteral("viewbook.sit"))), false);
+        QVERIFY(showWindow(f.t, *f.w));
+        f.w->lstPlayers.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QVERIFY(f.w->fieldLayoutShown());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QVERIFY(f.w->playbookMode());
+        QCOMPARE(QApplication::focusWidget(), f.view->cmbSelector->widget());
+
+        const QWidget *career = f.w->cmdCareer->widget();
+        const QWidget *side = f.w->panelSituations[0]->widget();
+        for (const Qt::Key move : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            QList<const QWidget *> reached;
+            for (int k = 0; k < 40; ++k) {
+                QTest::keyClick(QApplication::focusWidget(), move,
+                                move == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                reached << QApplication::focusWidget();
+            }
+            QVERIFY(!reached.contains(career));
+            QVERIFY(reached.contains(f.view->txtSituations->widget()));
+            QVERIFY(side->isAncestorOf(reached.first()));
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QVERIFY(f.w->fieldLayoutShown());
+        QCOMPARE(QApplication::focusWidget(), f.w->lstPlayers.widget());
+    }
+
     void enteringTheTabShowsTheFirstPlay()
     {
         PlaybookFixture f;

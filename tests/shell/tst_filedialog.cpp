@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -259,6 +260,35 @@ private slots:
         QCOMPARE(r.Cancelled, 0);
         QCOMPARE(r.FileName, QStringLiteral("week1.lea"));
         QCOMPARE(r.Pattern, QStringLiteral("merge all"));
+    }
+
+    // From the file list, Alt+N ("File &Name:") takes the keys back to the name box: the name is
+    // typed over and Enter accepts it, without the mouse. The caption shows its access key.
+    void altNTakesTheKeysToTheNameBox()
+    {
+        TestApp t;
+        const QString d = t.dataFolder();
+        touch(d + QStringLiteral("Eagles.tm"));
+        FileChooserRequest r = request(d, QStringLiteral("*.TM"), QString(), QStringLiteral("x"));
+        QString underlined;
+        play(t, [&](frmCmnDlg &dlg) {
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            QCOMPARE(QApplication::focusWidget(), dlg.txtOpenFile.widget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dlg.filOpenList.widget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), dlg.txtOpenFile.widget());
+            underlined = static_cast<QLabel *>(dlg.lblOpenFile.widget())->text();
+            auto *name = static_cast<QLineEdit *>(dlg.txtOpenFile.widget());
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Eagles.tm"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ShowOpenDialog(t.app(), r);
+        QCOMPARE(underlined, QStringLiteral("File &Name:"));
+        QCOMPARE(r.Cancelled, 0);
+        QCOMPARE(r.FileName, QStringLiteral("Eagles.tm"));
     }
 
     void cancelLeavesTheRequest_data()

@@ -2,6 +2,7 @@
 
 #include "team/saveteam.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
@@ -252,6 +253,50 @@ private slots:
         w.lblTabs_Click(2);
         QCOMPARE(w.lstPlayers.ListIndex(), selected);
         QCOMPARE(w.txtName.Text(), selected == 0 ? Alpha.name : QString());
+    }
+
+    // Without the mouse: Ctrl+Page Down shows the next tab and Ctrl+Page Up the one before, the
+    // roster list focused where the tab shows it; on the Line Up tab Tab never stops on the
+    // Career button that the field lies over, nor is the focus left there by a click on the tab.
+    // (The Playbook tab's own boxes come with the playbook view, tried with it.)
+    void tabsByKeyboard()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t);
+        QVERIFY(showWindow(t, w));
+        w.lstPlayers.SetFocus();
+        const QWidget *career = w.cmdCareer->widget();
+        const std::pair<Qt::Key, int> steps[] = {
+            {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 1},
+            {Qt::Key_PageUp, 3},   {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},
+        };
+        for (const auto &[key, tab] : steps) {
+            QTest::keyClick(w.lstPlayers.Visible() ? QApplication::focusWidget() : w.Picture1.widget(), key,
+                            Qt::ControlModifier);
+            QCOMPARE(selectedTab(w), tab);
+            if (tab == 3)
+                continue;
+            QCOMPARE(QApplication::focusWidget(), w.lstPlayers.widget());
+            if (tab == 1)
+                continue;
+            for (const Qt::Key move : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                QList<const QWidget *> reached;
+                for (int k = 0; k < 12; ++k) {
+                    QTest::keyClick(QApplication::focusWidget(), move,
+                                    move == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                    reached << QApplication::focusWidget();
+                }
+                QVERIFY(!reached.contains(career));
+                QVERIFY(reached.contains(w.VScrollG.widget()));
+            }
+            w.lstPlayers.SetFocus();
+        }
+
+        // The Career button focused on the Roster tab, then the Line Up tab clicked.
+        w.cmdCareer->SetFocus();
+        QCOMPARE(QApplication::focusWidget(), career);
+        w.lblTabs_Click(2);
+        QCOMPARE(QApplication::focusWidget(), w.lstPlayers.widget());
     }
 
     void thePlaybookTabNamesItsFileOnTheFirstVisit()
