@@ -5,6 +5,7 @@
 
 #include "platform/filenames.h"
 #include "platform/menuitem.h"
+#include "platform/runerror.h"
 #include "playbook/playbookfiles.h"
 #include "playbook/playbookview.h"
 #include "playbook/playedits.h"
@@ -77,8 +78,14 @@ struct FileCommand {
                                     shownName + QStringLiteral(" ?"),
                                 Mb::YesNoCancel) == Answer::Yes;
     }
-    void creatingFailed(const QString &name) const
+    // A full disk or a folder that cannot be written is said as such: sent to check the name,
+    // the user went on trying other names.
+    void creatingFailed(const QString &name, const FileStatus &status) const
     {
+        if (!status.ok() && status.number != RunError::BadFileName) {
+            ReportRunError(app, status.number);
+            return;
+        }
         prompts().msgBox(QStringLiteral("There was a problem creating your Playbook File ") + name +
                          QStringLiteral(".  Please check the filename and try again."));
     }
@@ -160,7 +167,7 @@ void saveAsCommand(const FileCommand &c)
         c.prompts().inputBox(QStringLiteral("Enter a title for your Playbook file"), QStringLiteral("Title"));
     const PlaybookCopy copy = savePlaybookAs(c.view.playbookPath(), to, title);
     if (copy.outcome != PlaybookCopyOutcome::Written) {
-        c.creatingFailed(name);
+        c.creatingFailed(name, copy.status);
         return;
     }
     c.view.lblPlenk2->setCaption(title);
@@ -196,7 +203,7 @@ void newCommand(const FileCommand &c)
     c.rewriteBeforeLeaving();
     const PlaybookCopy made = newPlaybookFile(c.view.playbookPath(), to, title);
     if (made.outcome != PlaybookCopyOutcome::Written) {
-        c.creatingFailed(name);
+        c.creatingFailed(name, made.status);
         return;
     }
     c.view.lblPlenk2->setCaption(title);
@@ -226,8 +233,8 @@ void exportCommand(const FileCommand &c)
     const QString title =
         c.prompts().inputBox(QStringLiteral("Enter a title for your Play"), QStringLiteral("Title"), plays.Text());
     const int playNumber = plays.ItemData(plays.ListIndex());
-    if (!exportPlay(c.view.playbookPath(), to, title, playNumber).ok())
-        c.creatingFailed(name);
+    if (const FileStatus exported = exportPlay(c.view.playbookPath(), to, title, playNumber); !exported.ok())
+        c.creatingFailed(name, exported);
 }
 
 void importCommand(const FileCommand &c)

@@ -5,6 +5,7 @@
 #include "playbook/playbookfiles.h"
 #include "playbook/playedits.h"
 #include "shell/app.h"
+#include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/frmteamsopen.h"
 #include "team/teamstate.h"
@@ -152,8 +153,12 @@ bool PlaybookView::createMissingPlaybook()
                                                       QStringLiteral("Title"), title());
     const FileStatus made = createPlaybookFile(playbookFilePath(name, launchFolder()), answered);
     if (!made.ok()) {
-        m_app.prompts().msgBox(QStringLiteral("There was a problem creating your Playbook File ") + name +
-                               QStringLiteral(".  Please check the filename and try again."));
+        // A full disk or a folder that cannot be written is no matter of the name.
+        if (made.number != RunError::BadFileName)
+            ReportRunError(m_app, made.number);
+        else
+            m_app.prompts().msgBox(QStringLiteral("There was a problem creating your Playbook File ") + name +
+                                   QStringLiteral(".  Please check the filename and try again."));
         return false;
     }
     lblPlenk2->setCaption(answered);

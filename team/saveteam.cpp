@@ -172,7 +172,12 @@ void SaveTeamFile(App &app)
         QFile::remove(newTeam);
         QFile::remove(newCareer);
     };
-    if (FileStatus kept = keepPreviousCopy(folder, team.TeamFileName, stem + QStringLiteral(".bak")); !kept) {
+    // A team file emptied or garbled since the open (another program wrote it) is no copy to
+    // keep either: the previous copy stays the last good one, and the roster on show is saved.
+    if (FileStatus kept = TeamFile::isDamaged(folder + team.TeamFileName)
+                              ? FileStatus{}
+                              : keepPreviousCopy(folder, team.TeamFileName, stem + QStringLiteral(".bak"));
+        !kept) {
         dropNewFiles();
         saveFailed(app, kept.number, notSaved);
         return;

@@ -7,6 +7,7 @@
 #include "shell/frmstatus.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/openteam.h"
 #include "team/teamclose.h"
@@ -127,9 +128,14 @@ void menuNew_Click(App &app)
                                     ? TeamFile::createNewTeamFile(folder + team.TeamFileName, year)
                                     : FileStatus::failure(RunError::BadFileName, team.TeamFileName);
         if (!made) {
-            app.prompts().msgBox(QStringLiteral("Bad DOS file name ") + team.TeamFileName +
-                                 QStringLiteral("\r\rName must be 8 characters max.  Commas or special characters are "
-                                                "not allowed.  Please refer to your DOS manuals"));
+            // Only a name the system refuses is a bad name: a full disk or a folder that cannot
+            // be written says so, or the user would go on trying other names.
+            if (made.number == RunError::BadFileName)
+                app.prompts().msgBox(QStringLiteral("Bad DOS file name ") + team.TeamFileName +
+                                     QStringLiteral("\r\rName must be 8 characters max.  Commas or special characters "
+                                                    "are not allowed.  Please refer to your DOS manuals"));
+            else
+                ReportRunError(app, made.number);
             team.TeamFileName = QStringLiteral("*.tm");
             continue;
         }

@@ -5,6 +5,7 @@
 #include "team/renameteam.h"
 #include "team/saveteam.h"
 #include "team/teambackup.h"
+#include "team/teamcommands.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -139,6 +140,35 @@ private slots:
                                         "Age", "Height", "Notes", "Category 1", "Category 2", "Date of Birth"}));
         QVERIFY(!t.app().mainmenu().menuFile[2]->Visible());
         QVERIFY(w.subWindow());
+    }
+
+    // New Team on a disk with no room names the disk's trouble, not the name: told "Bad DOS file
+    // name", the user went on trying other names. Once there is room the same name makes the team.
+    void newTeam()
+    {
+        TestApp t;
+        startUpInDataFolder(t);
+        const QString folder = t.dataFolder() + "season/";
+        QVERIFY(QDir().mkpath(folder));
+        SmallDisk disk(bare(folder));
+        MOUNT_OR_SKIP(disk);
+        disk.fill();
+
+        t.prompts().answerSave(folder + "tigers");
+        t.prompts().answerMsg(Answer::OK, RunErrorText(RunError::DiskFull));
+        t.prompts().answerSave(QString()); // the dialog comes back; Cancel
+        menuNew_Click(t.app());
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!t.prompts().messages().join('\n').contains(QLatin1String("Bad DOS file name")));
+        QCOMPARE(contents(folder), Files());
+        QVERIFY(!TeamIsOpen(t.app()));
+
+        disk.makeRoom();
+        t.prompts().answerSave(folder + "tigers");
+        menuNew_Click(t.app());
+        QCOMPARE(readBytes(folder + "tigers.tm"), QByteArray("|2026|\r\n|||\r\n"));
+        QVERIFY(TeamIsOpen(t.app()));
+        QCOMPARE(team(t).TeamFileName, QStringLiteral("tigers.tm"));
     }
 
     void rename()

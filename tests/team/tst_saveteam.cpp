@@ -515,6 +515,31 @@ private slots:
         QCOMPARE(readBytes(t.dataFolder() + (answer == Answer::Yes ? "lions.tm" : "lions.bak")), backup);
     }
 
+    // The team file emptied or garbled by another program while the team is open: the save
+    // writes the roster on show and keeps the previous copy as it was, rather than make the
+    // damaged file the ".bak" that File > Open Team offers for a damaged team.
+    void teamFileDamagedWhileOpenIsNoPreviousCopy_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow("emptied") << QByteArray();
+        QTest::newRow("a NUL byte") << QByteArray("Lions|2026|1|\r\n\0\0\0", 18);
+    }
+    void teamFileDamagedWhileOpenIsNoPreviousCopy()
+    {
+        QFETCH(QByteArray, damaged);
+        TestApp t;
+        writeFile(t.dataFolder() + "lions.bak", "Older|2025|1|\r\n|||\r\n");
+        frmTeamsOpen &w = openLions(t);
+        writeFile(t.dataFolder() + "lions.tm", damaged);
+        w.txtTeam.setText(QStringLiteral("Lions FC"));
+        w.cmdSavePlayer.userClick();
+
+        QCOMPARE(readBytes(t.dataFolder() + "lions.tm"), readBytes(OpenTeamFixtures + "lions_saved.tm"));
+        QCOMPARE(readBytes(t.dataFolder() + "lions.bak"), QByteArray("Older|2025|1|\r\n|||\r\n"));
+        QCOMPARE(team(t).flags.TeamChangedFlag, QStringLiteral("N"));
+        QCOMPARE(w.lblStatusLine.Caption(), QStringLiteral("lions.tm Saved"));
+    }
+
     void failedSaveKeepsEveryFile()
     {
         TestApp t;
