@@ -561,6 +561,10 @@ private:
     QbTally m_qbTally;
     // The game the tally was built in; another game's figures are never posted here.
     int m_qbTallyGame = -1;
+    // Points that entries on the undo record's cell put into the header's period boxes (box
+    // index, points), so that Undo takes them off the scoreboard with the cell. Emptied
+    // whenever the record is written anew.
+    QList<QPair<int, double>> m_undoPoints;
 public:
     // ---- end game mode
 
