@@ -250,6 +250,8 @@ void frmGames::GrpUndo_Click(bool)
             // A score taken back leaves the scoreboard too: the points its entries put into
             // the period boxes come off (the final score follows them in game mode).
             const QList<QPair<int, double>> points = std::exchange(m_undoPoints, {});
+            if (m_undoPointsGame != CurrentGameNumber)
+                return;
             for (const auto &[index, added] : points) {
                 TextBox &periodBox = *txtRunsGiven[size_t(index)];
                 periodBox.setText(NumText::CStr(qMax(0.0, NumText::Val(periodBox.Text()) - added)));
@@ -476,8 +478,12 @@ bool frmGames::gameModeEnter(int page)
         const int pointsIndex = 2 * period + (opponents ? 1 : 2);
         TextBox &points_box = *txtRunsGiven[size_t(pointsIndex)];
         points_box.setText(NumText::CStr(NumText::Val(points_box.Text()) + points));
-        if (points != 0 && recordCell(GrpUndo->Tag()) == cell)
+        if (points != 0 && recordCell(GrpUndo->Tag()) == cell) {
+            if (m_undoPointsGame != CurrentGameNumber)
+                m_undoPoints.clear();
+            m_undoPointsGame = CurrentGameNumber;
             m_undoPoints.append({pointsIndex, points});
+        }
     } catch (const RunError &) {
         m_app.prompts().msgBox(logFailure(), Mb::OK);
         return true;

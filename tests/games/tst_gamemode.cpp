@@ -387,6 +387,35 @@ private slots:
         QCOMPARE(w.txtRunsGiven[4]->Text(), QStringLiteral("13"));
     }
 
+    // The points of a score entered in one game never come off another game's scoreboard: a
+    // game loaded from the list before Undo keeps its own points.
+    void undoAfterAnotherGameKeepsItsScore()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstGames.userClick(0);
+        w.mnuGameType[9]->userClick();
+        w.lstOrder.userClick(1);
+        w.imgToolbar[0]->userClick();
+        w.lblAtbats[16]->userClick();
+        QWidget *box = w.txtAtBats[0]->widget();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Return);
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE 22 Darnell Ortiz Stats against 1:Lakeview"));
+        w.cmdSaveGame.userClick();
+        w.mnuGameType[8]->setChecked(false);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes For The Game Against Lakeview"));
+        f.t.prompts().answerInput(QStringLiteral("27"), QStringLiteral("Enter team score"));
+        w.lstGames.userClick(1);
+        QCOMPARE(w.CurrentGameNumber, 2);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QString period = w.txtRunsGiven[4]->Text(), score = w.txtRunsScored.Text();
+        w.GrpUndo->userClick();
+        QCOMPARE(w.txtRunsGiven[4]->Text(), period);
+        QCOMPARE(w.txtRunsScored.Text(), score);
+    }
+
     void undoOfAName()
     {
         GameFixture f;
