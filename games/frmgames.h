@@ -561,6 +561,11 @@ private:
     QbTally m_qbTally;
     // The game the tally was built in; another game's figures are never posted here.
     int m_qbTallyGame = -1;
+    // Points that entries on the undo record's cell put into the header's period boxes (box
+    // index, points), so that Undo takes them off the scoreboard with the cell. Emptied
+    // whenever the record is written anew, and kept for the game they were entered in only.
+    QList<QPair<int, double>> m_undoPoints;
+    int m_undoPointsGame = -1;
 public:
     // ---- end game mode
 

@@ -14,6 +14,8 @@
 
 #include <QColor>
 
+#include <utility>
+
 // Game-mode scoring, the undo record, the game log and the active quarterback's tally.
 
 namespace {
@@ -245,6 +247,15 @@ void frmGames::GrpUndo_Click(bool)
             lblAtbats[size_t(cell)]->setCaption(value);
             if (box && entryCell(page) == cell)
                 box->setText(value);
+            // A score taken back leaves the scoreboard too: the points its entries put into
+            // the period boxes come off (the final score follows them in game mode).
+            const QList<QPair<int, double>> points = std::exchange(m_undoPoints, {});
+            if (m_undoPointsGame != CurrentGameNumber)
+                return;
+            for (const auto &[index, added] : points) {
+                TextBox &periodBox = *txtRunsGiven[size_t(index)];
+                periodBox.setText(NumText::CStr(qMax(0.0, NumText::Val(periodBox.Text()) - added)));
+            }
         });
     }
     GrpUndo->setValue(false);
@@ -257,6 +268,7 @@ void frmGames::undoNoteCell(int cell)
     const QString record = GrpUndo->Tag();
     if (isNameRecord(record) || recordCell(record) == cell)
         return;
+    m_undoPoints.clear();
     GrpUndo->setTag(QString::number(cell).leftJustified(4, QLatin1Char(' '), true) + QLatin1Char(':')
                     + lblAtbats[size_t(cell)]->Caption());
 }
@@ -273,12 +285,15 @@ bool frmGames::undoHoldsName() const
 
 void frmGames::undoLeaveName()
 {
-    if (isNameRecord(GrpUndo->Tag()))
+    if (isNameRecord(GrpUndo->Tag())) {
+        m_undoPoints.clear();
         GrpUndo->setTag(QString(7, QLatin1Char(' ')));
+    }
 }
 
 void frmGames::undoClear()
 {
+    m_undoPoints.clear();
     GrpUndo->setTag(QString());
 }
 
@@ -304,8 +319,10 @@ void frmGames::lblUserDef_Click(int index)
     box.setEnabled(true);
     giveFocus(box);
     // Several edits of one name keep the name from before the first.
-    if (nameRecordIndex(GrpUndo->Tag()) != index)
+    if (nameRecordIndex(GrpUndo->Tag()) != index) {
+        m_undoPoints.clear();
         GrpUndo->setTag(UserTag + QString::number(index).leftJustified(2, QLatin1Char(' '), true) + before);
+    }
 }
 
 // --- the game log ---
@@ -458,8 +475,15 @@ bool frmGames::gameModeEnter(int page)
         if (period < 1 || period > 6)
             throw RunError(NumText::OverflowError);
         // The opponents' points are theirs, in their own box of the period.
-        TextBox &points_box = *txtRunsGiven[size_t(2 * period + (opponents ? 1 : 2))];
+        const int pointsIndex = 2 * period + (opponents ? 1 : 2);
+        TextBox &points_box = *txtRunsGiven[size_t(pointsIndex)];
         points_box.setText(NumText::CStr(NumText::Val(points_box.Text()) + points));
+        if (points != 0 && recordCell(GrpUndo->Tag()) == cell) {
+            if (m_undoPointsGame != CurrentGameNumber)
+                m_undoPoints.clear();
+            m_undoPointsGame = CurrentGameNumber;
+            m_undoPoints.append({pointsIndex, points});
+        }
     } catch (const RunError &) {
         m_app.prompts().msgBox(logFailure(), Mb::OK);
         return true;

@@ -175,9 +175,31 @@ QString PlayLine::shortForm(const QString &name)
     return blank >= 0 && blank <= 2 ? name.mid(blank + 1) : name;
 }
 
+namespace {
+
+// The name after a leading uniform number of one or two digits and its blank; "" when the text
+// begins with no such number.
+QString nameAfterNumber(const QString &text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank < 1 || blank > 2)
+        return QString();
+    for (qsizetype k = 0; k < blank; ++k)
+        if (!text.at(k).isDigit())
+            return QString();
+    return text.mid(blank + 1);
+}
+
+} // namespace
+
 bool PlayLine::namesMatch(const QString &entry, const QString &name)
 {
-    return entry == name || shortForm(entry) == name || entry == shortForm(name);
+    if (entry == name || shortForm(entry) == name || entry == shortForm(name))
+        return true;
+    // The same player under another uniform number: his number was changed after the play was
+    // logged. No two players of a team share a name, so the name alone tells him.
+    const QString player = nameAfterNumber(entry);
+    return !player.isEmpty() && player == nameAfterNumber(name);
 }
 
 int PlayLine::findEntry(const QStringList &entries, const QString &name)

@@ -61,7 +61,8 @@ public:
 
     // The name without a leading uniform number of up to two characters and its blank.
     static QString shortForm(const QString &name);
-    // Whether list entry `entry` stands for `name` (exact, letter case counted).
+    // Whether list entry `entry` stands for `name` (exact, letter case counted); a name and an
+    // entry that carry different uniform numbers before the same name stand for one player.
     static bool namesMatch(const QString &entry, const QString &name);
     // The first entry of `entries` that stands for `name`; -1 when none does.
     static int findEntry(const QStringList &entries, const QString &name);

@@ -111,11 +111,13 @@ bool GameSelector::dateInside(const QString &gameDate, const QString &bound, boo
     if (!limit)
         return warn();
 
-    const int gameYear = windowedYear(gameDate), boundYear = limit->year();
+    // The game's year likewise is the year of the date it reads as: a game dated "2026-09-19"
+    // (a form the game window takes) is in 2026, where its last two characters made it 2019.
+    const auto game = NumText::DateValue(gameDate.trimmed());
+    const int gameYear = game ? game->year() : windowedYear(gameDate), boundYear = limit->year();
     if (gameYear != boundYear)
         return from ? gameYear > boundYear : gameYear < boundYear;
 
-    const auto game = NumText::DateValue(gameDate.trimmed());
     if (!game)
         return warn();
     if (game->month() != limit->month())

@@ -302,6 +302,120 @@ private slots:
         QCOMPARE(w.lblAtbats[144]->Caption(), QStringLiteral("0"));
     }
 
+    // A score entered in game mode and taken back with Undo leaves the scoreboard as it was:
+    // the points its entry put into the period go back with the cell, and so does the final
+    // score; a second Undo takes nothing more off.
+    void undoOfAScore_data()
+    {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("periodBox");
+        QTest::addColumn<int>("periodPoints");
+        QTest::addColumn<int>("finalScore");
+        // Game 1 was won 21-14: 7 of the own points and none of the opponents' in the 1st.
+        QTest::newRow("touchdown run") << 1 << 0 << 16 << 4 << 7 << 21;
+        QTest::newRow("kicked extra point") << 4 << 3 << 83 << 4 << 7 << 21;
+        QTest::newRow("opponents' touchdown") << 7 << 2 << 110 << 3 << 0 << 14;
+        QTest::newRow("no points") << 1 << 0 << 5 << 4 << 7 << 21;
+    }
+    void undoOfAScore()
+    {
+        QFETCH(int, player);
+        QFETCH(int, page);
+        QFETCH(int, cell);
+        QFETCH(int, periodBox);
+        QFETCH(int, periodPoints);
+        QFETCH(int, finalScore);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstGames.userClick(0);
+        w.mnuGameType[9]->userClick();
+        QVERIFY(w.GrpGameMode.Value());
+        w.lstOrder.userClick(player);
+        w.imgToolbar[size_t(page)]->userClick();
+        TextBox &periodPointsBox = *w.txtRunsGiven[size_t(periodBox)];
+        TextBox &score = periodBox == 4 ? w.txtRunsScored : *w.txtRunsGiven[0];
+        QCOMPARE(periodPointsBox.Text(), QString::number(periodPoints));
+        QCOMPARE(score.Text(), QString::number(finalScore));
+        const QString before = w.lblAtbats[size_t(cell)]->Caption();
+
+        w.lblAtbats[size_t(cell)]->userClick();
+        QWidget *box = w.txtAtBats[size_t(page)]->widget();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(NumText::Val(w.lblAtbats[size_t(cell)]->Caption()), NumText::Val(before) + 1);
+        const bool scores = cell != 5;
+        QCOMPARE(periodPointsBox.Text() != QString::number(periodPoints), scores);
+
+        for (int press = 0; press < 2; ++press) {
+            w.GrpUndo->userClick();
+            QCOMPARE(NumText::Val(w.lblAtbats[size_t(cell)]->Caption()), NumText::Val(before));
+            QCOMPARE(periodPointsBox.Text(), QString::number(periodPoints));
+            QCOMPARE(score.Text(), QString::number(finalScore));
+        }
+    }
+
+    // Undo puts back only the cell its record holds: a touchdown followed by an entry on
+    // another cell keeps its points when that entry is undone.
+    void undoOfALaterEntryKeepsTheScore()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstGames.userClick(0);
+        w.mnuGameType[9]->userClick();
+        w.lstOrder.userClick(1);
+        w.imgToolbar[0]->userClick();
+        QWidget *box = w.txtAtBats[0]->widget();
+        w.lblAtbats[16]->userClick();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Return);
+        w.lblAtbats[5]->userClick();
+        QTest::keyClicks(box, QStringLiteral("8"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.txtRunsGiven[4]->Text(), QStringLiteral("13"));
+        w.GrpUndo->userClick();
+        QCOMPARE(w.txtRunsGiven[4]->Text(), QStringLiteral("13"));
+        QCOMPARE(w.txtRunsScored.Text(), QStringLiteral("27"));
+
+        // Another player shown empties the record: Undo then takes nothing off.
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE 22 Darnell Ortiz Stats against 1:Lakeview"));
+        w.lstOrder.userClick(2);
+        w.GrpUndo->userClick();
+        QCOMPARE(w.txtRunsGiven[4]->Text(), QStringLiteral("13"));
+    }
+
+    // The points of a score entered in one game never come off another game's scoreboard: a
+    // game loaded from the list before Undo keeps its own points.
+    void undoAfterAnotherGameKeepsItsScore()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstGames.userClick(0);
+        w.mnuGameType[9]->userClick();
+        w.lstOrder.userClick(1);
+        w.imgToolbar[0]->userClick();
+        w.lblAtbats[16]->userClick();
+        QWidget *box = w.txtAtBats[0]->widget();
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QTest::keyClick(box, Qt::Key_Return);
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE 22 Darnell Ortiz Stats against 1:Lakeview"));
+        w.cmdSaveGame.userClick();
+        w.mnuGameType[8]->setChecked(false);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes For The Game Against Lakeview"));
+        f.t.prompts().answerInput(QStringLiteral("27"), QStringLiteral("Enter team score"));
+        w.lstGames.userClick(1);
+        QCOMPARE(w.CurrentGameNumber, 2);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QString period = w.txtRunsGiven[4]->Text(), score = w.txtRunsScored.Text();
+        w.GrpUndo->userClick();
+        QCOMPARE(w.txtRunsGiven[4]->Text(), period);
+        QCOMPARE(w.txtRunsScored.Text(), score);
+    }
+
     void undoOfAName()
     {
         GameFixture f;

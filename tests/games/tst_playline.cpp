@@ -453,7 +453,15 @@ private slots:
         QTest::newRow("entry by short form") << QStringList{QStringLiteral("John Smith")} << "22 John Smith" << 0;
         QTest::newRow("name by short form") << QStringList{QStringLiteral("12 John Smith")} << "John Smith" << 0;
         QTest::newRow("exact") << QStringList{QStringLiteral("12 John Smith")} << "12 John Smith" << 0;
-        QTest::newRow("other number") << QStringList{QStringLiteral("7 John Smith")} << "12 John Smith" << -1;
+        // His number changed after the play was logged: the name tells him.
+        QTest::newRow("other number") << QStringList{QStringLiteral("7 John Smith")} << "12 John Smith" << 0;
+        QTest::newRow("other number, other name") << QStringList{QStringLiteral("7 John Smithers")} << "12 John Smith"
+                                                  << -1;
+        QTest::newRow("two-letter first names") << QStringList{QStringLiteral("Bo Smith")} << "Al Smith" << -1;
+        QTest::newRow("numbered two-letter first names") << QStringList{QStringLiteral("7 Bo Smith")} << "12 Al Smith"
+                                                         << -1;
+        QTest::newRow("numbered entry, unnumbered name")
+            << QStringList{QStringLiteral("7 Bo Smith")} << "Al Smith" << -1;
         QTest::newRow("letter case") << QStringList{QStringLiteral("john smith")} << "John Smith" << -1;
         QTest::newRow("first match wins") << QStringList{QStringLiteral("Bo"), QStringLiteral("Smith"),
                                                          QStringLiteral("Al Smith")}

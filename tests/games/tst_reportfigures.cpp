@@ -188,6 +188,51 @@ private slots:
         QCOMPARE(linesOf(f.path(schedule ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts"))).value(1),
                  heading);
     }
+    // A game re-dated in the form year-month-day (typed over 09/19/26 in the game window and
+    // saved) is a game of its own year for the filter's dates: Central is played after the
+    // From date 09/10/26 and after the To date 09/12/26.
+    void gameDatedYearFirstTakesItsYear_data()
+    {
+        QTest::addColumn<int>("bound"); // 0 From, 1 To
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("from 09/10/26") << 0 << "09/10/26" << QStringList{"1 Northgate", "2 Central"};
+        QTest::newRow("to 09/12/26") << 1 << "09/12/26" << QStringList{"1 Lakeview", "2 Northgate"};
+    }
+    void gameDatedYearFirstTakesItsYear()
+    {
+        QFETCH(int, bound);
+        QFETCH(QString, date);
+        QFETCH(QStringList, rows);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuGameType[8]->setChecked(false);
+        w.lstGames.userClick(2);
+        TextBox &dateBox = *w.txtRunsGiven[1];
+        dateBox.setSelStart(0);
+        dateBox.setSelLength(int(dateBox.Text().size()));
+        dateBox.userType(QStringLiteral("2026-09-19\r"));
+        QCOMPARE(w.lblDate.Caption(), QStringLiteral("Saturday"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes"));
+        f.t.prompts().answerInput(QStringLiteral("28"), QStringLiteral("Enter team score"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(storedLines(f).value(6).section(QLatin1Char('|'), 2, 2), QStringLiteral("2026-09-19"));
+
+        pickPassing(f);
+        f.t.app().record<StatFilterScript>().steps.push_back([bound, date](frmSorttype &d) {
+            d.chkFrom[size_t(bound)]->userClick();
+            d.txtDate[size_t(bound)]->setText(date);
+            d.cmdOk.userClick();
+        });
+        w.mnuGameTotals[1]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.sts")));
+        QStringList shown;
+        for (qsizetype k = 1; k < body.size() && !body[k].startsWith(QLatin1String("Team Totals")); ++k)
+            shown << withoutLeadingBlanks(body[k].split(QLatin1Char('\t')).value(0));
+        QCOMPARE(shown, rows);
+    }
+
     // A kicking report that shows FG% and PAT% without the kicks made by distance or the extra
     // points made: its totals rows read the season's kicks as the rows they sum (the kicker made
     // 1 of 2 field goals and 8 of 8 extra points, 1 of 1 in the second game).

@@ -111,6 +111,47 @@ private slots:
         l.closeWorksheet();
     }
 
+    // A player whose uniform number was changed on the roster after his plays were logged is
+    // found by his name when the log is posted: Darnell Ortiz, logged as 22 and now 9, gets the
+    // carry, and nobody is reported missing from the team.
+    void postsAPlayerWhoseNumberChanged()
+    {
+        GameFixture f;
+        frmTeamsOpen &team = *LiveTeamWindow(f.t.app());
+        team.lstPlayers.userClick(1);
+        QCOMPARE(team.txtName.Text(), QStringLiteral("Darnell Ortiz"));
+        team.txtNumber.setSelStart(0);
+        team.txtNumber.setSelLength(int(team.txtNumber.Text().size()));
+        team.txtNumber.userType(QStringLiteral("9"));
+        team.cmdSavePlayer.userClick();
+        QVERIFY(f.team().lines.PlayerRosterInfo.value(4).endsWith(QLatin1String("~9")));
+
+        frmGames &games = f.openGames();
+        games.mnuShowNumber->setChecked(true);
+        games.lstGames.userClick(0);
+        games.GrpGameMode.userClick();
+        frmLiveGame *w = f.t.app().existing<frmLiveGame>();
+        QVERIFY(w);
+        QVERIFY(items(games.lstOrder).contains(QStringLiteral("9 Darnell Ortiz")));
+        games.mnuSavePlayer->setChecked(false);
+        games.mnuGameType[8]->setChecked(false);
+        std::optional<PlayerGameLine> stored;
+        PlayerStatFile(f.path(QStringLiteral("sample.2"))).readGame(1, stored);
+        const double carries = stored ? NumText::Val(stored->cells.value(1)) : 0;
+
+        w->txtHistory[0]->setText(OrtizRun);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w->cmdSubmit[0]->userClick();
+        PlayerStatFile(f.path(QStringLiteral("sample.2"))).readGame(1, stored);
+        QVERIFY(stored);
+        QCOMPARE(NumText::Val(stored->cells.value(1)), carries + 1);
+        QVERIFY(w->txtHistory[0]->Text().isEmpty());
+        QCOMPARE(games.PostLineResult, 0);
+        QCOMPARE(f.team().lines.TeamLineCount, 10);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Post keeps the worksheet file in step with the game: the lines it credited are saved as
     // posted at once, so a worksheet reopened from the file after the program ended without
     // closing it (the last backup) offers nothing to credit a second time.
