@@ -620,6 +620,19 @@ bool frmGames::writeUserStatNames()
     return false;
 }
 
+// A renamed stat is written at once, so that the stat filter, the stat order and every report
+// compiled while this window stays open use the new name. A failure here says nothing: the
+// closing writes the names again and tells of a failure then.
+void frmGames::userStatNameChanged()
+{
+    if (!m_userStatNamesRead)
+        return;
+    QStringList lines{lblWeather.Caption()};
+    for (const auto &name : lblUserDef)
+        lines << name->Caption();
+    TextFileWriter().writeLines(FileNames::findPath(m_team.DataFolder + m_team.TeamStem + QStringLiteral(".def")), lines);
+}
+
 void frmGames::readPositionLists()
 {
     // Where the team window keeps it: the team's folder.

@@ -222,6 +222,7 @@ private:
     void readUserStatNames();
     // Writes the .def; a failure is told to the user.
     bool writeUserStatNames();
+    void userStatNameChanged();
     void readPositionLists();
     void placeWindow();
     void mirrorSettings();

@@ -236,6 +236,7 @@ void frmGames::GrpUndo_Click(bool)
                 if (n < 0 || n > 20)
                     return;
                 lblUserDef[size_t(n)]->setCaption(record.mid(7));
+                userStatNameChanged();
                 if (box)
                     box->setVisible(false);
                 return;

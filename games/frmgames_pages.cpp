@@ -1010,8 +1010,10 @@ void frmGames::txtAtBats_Change(int page)
     // A user's stat name being renamed: the text is the name's new caption.
     if (box.Tag().startsWith(QLatin1String("User:"))) {
         const int n = storedInt(NumText::Val(box.Tag().mid(5)));
-        if (n >= 0 && n <= 20)
+        if (n >= 0 && n <= 20 && lblUserDef[size_t(n)]->Caption() != box.Text()) {
             lblUserDef[size_t(n)]->setCaption(box.Text());
+            userStatNameChanged();
+        }
         return;
     }
     if (lstOrder.Tag() != NewTag)

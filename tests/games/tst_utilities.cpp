@@ -6,6 +6,7 @@
 #include "shell/frmdefault.h"
 #include "platform/recordersurface.h"
 #include "printing/dialogs/frmpageset.h"
+#include "reports/frmsorttype.h"
 #include "shell/printer.h"
 
 #include <QAction>
@@ -303,6 +304,46 @@ private slots:
         frmAbout *panel = f.t.app().existing<frmAbout>();
         QVERIFY(panel && panel->isVisible());
         QVERIFY(!panel->isModal());
+    }
+
+    // A stat renamed on its red heading, or put back with Undo, is the name that the stat filter
+    // and the report show while the game window stays open: the filter reads the team's names
+    // file, which the window used to write only when it closed, so the report kept the old name.
+    void renamedStatInTheReportAtOnce_data()
+    {
+        QTest::addColumn<bool>("undone");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("renamed") << false << "Hands";
+        QTest::newRow("renamed, then undone") << true << "Holding";
+    }
+    void renamedStatInTheReportAtOnce()
+    {
+        QFETCH(bool, undone);
+        QFETCH(QString, shown);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.t.prompts().setLenient(true);
+        w.imgToolbar[4]->userClick(); // Penalty
+        w.lblUserDef[6]->userClick();
+        TextBox &box = *w.txtAtBats[4];
+        QVERIFY(box.Visible());
+        box.userType(QStringLiteral("Hands"));
+        QCOMPARE(w.lblUserDef[6]->Caption(), QStringLiteral("Hands"));
+        if (undone)
+            w.GrpUndo->userClick();
+        QCOMPARE(w.lblUserDef[6]->Caption(), shown);
+
+        QString inFilter;
+        f.t.app().record<StatFilterScript>().steps.push_back([&inFilter](frmSorttype &d) {
+            inFilter = d.lblUserDef[6]->Caption();
+            d.cmdOk.userClick();
+        });
+        w.mnuTeamTotals[0]->userClick();
+        QCOMPARE(inFilter, shown);
+        const QString report = QString::fromLatin1(readBytes(f.path(QStringLiteral("sample.sts"))));
+        QVERIFY2(report.contains(QLatin1Char('\t') + shown + QLatin1Char('\t')), qPrintable(report.left(2000)));
+        QVERIFY(LiveGameWindow(f.t.app()));
     }
 
     void pageSetupAndPrintForm()
