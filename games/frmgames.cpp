@@ -622,15 +622,20 @@ bool frmGames::writeUserStatNames()
 
 // A renamed stat is written at once, so that the stat filter, the stat order and every report
 // compiled while this window stays open use the new name. A failure here says nothing: the
-// closing writes the names again and tells of a failure then.
+// closing writes the names again, waiting for the disk, and tells of a failure then. Written
+// at every key of the name, this one does not wait for the disk.
 void frmGames::userStatNameChanged()
 {
     if (!m_userStatNamesRead)
         return;
-    QStringList lines{lblWeather.Caption()};
+    TextFileWriter file;
+    if (!file.open(FileNames::findPath(m_team.DataFolder + m_team.TeamStem + QStringLiteral(".def")),
+                   TextFileWriter::Mode::ReplaceUnsynced))
+        return;
+    file.writeLine(lblWeather.Caption());
     for (const auto &name : lblUserDef)
-        lines << name->Caption();
-    TextFileWriter().writeLines(FileNames::findPath(m_team.DataFolder + m_team.TeamStem + QStringLiteral(".def")), lines);
+        file.writeLine(name->Caption());
+    file.commit();
 }
 
 void frmGames::readPositionLists()
