@@ -15,6 +15,7 @@
 
 class App;
 class QEventLoop;
+class QScrollArea;
 class frmStatOrder;
 
 // Plays the user's part while the dialog waits modally (tests fill it); each showing takes
@@ -87,6 +88,7 @@ private:
     void refreshCaptions();
     void readUserStatNames();
     void focusOk();
+    void fitToScreen();
     QString orderFolder() const;
 
     App &m_app;
@@ -94,6 +96,8 @@ private:
     QList<int> m_order;
     std::optional<int> m_next;
     bool m_resetAsked = false;
+    // Holds the face when the screen is smaller than it; none while it fits.
+    QScrollArea *m_scroll = nullptr;
 };
 
 // The stat filter's "&Stat Order": shows the dialog modally and, after a confirmed Reset,

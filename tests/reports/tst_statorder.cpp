@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -461,6 +463,7 @@ private slots:
         dlg.show();
         QVERIFY(dlg.width() <= 1010);
         QVERIFY(dlg.height() <= 720);
+        QVERIFY(!dlg.findChild<QScrollArea *>());
         const QRect inside = dlg.rect();
         for (size_t i = 0; i < dlg.fraStats.size(); ++i) {
             const QRect g = dlg.fraStats[i]->widget()->geometry();
@@ -474,6 +477,25 @@ private slots:
     }
 };
 
+namespace {
+
+// The smallest screen the dialog is laid out for; the platform reads it as the application starts.
+int useSmallestScreen()
+{
+    static QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "xga", "x": 0, "y": 0, "width": 1024, "height": 768,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    return 0;
+}
+
+} // namespace
+
 #include "testmain.h"
-BRINDLE_TEST(TestStatOrder)
+BRINDLE_TEST_BEFORE_APP(TestStatOrder, useSmallestScreen)
 #include "tst_statorder.moc"
