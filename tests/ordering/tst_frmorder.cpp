@@ -240,6 +240,43 @@ private slots:
         again.unload();
     }
 
+    // Letters the old code page lacks, typed in any field or the comments, come back as typed at
+    // the next opening; commas and quotes too.
+    void keepsLettersOutsideTheCodePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("comments");
+        QTest::newRow("polish city") << "Łukasz \"Luke\" O'Brien, Jr." << "Łódź" << "Ship by Friday";
+        QTest::newRow("comments only") << "Ann Lee" << "Camden" << "Zespół „Orły”\rDziękuję";
+        QTest::newRow("code page") << "José Müller" << "Zürich" << "Merci beaucoup";
+    }
+    void keepsLettersOutsideTheCodePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, city);
+        QFETCH(QString, comments);
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.txtName.userType(name);
+        w.txtCity.userType(city);
+        w.txtAddress.userType(QStringLiteral("12 Żabia St, Apt \"B\""));
+        w.cmdComments.userClick();
+        w.Text1.setText(QString());
+        w.Text1.userType(comments);
+        w.cmdCancel.userClick();
+        QVERIFY(!w.isVisible());
+        w.unload();
+
+        frmOrder &again = f.form();
+        QCOMPARE(again.txtName.Text(), name);
+        QCOMPARE(again.txtCity.Text(), city);
+        QCOMPARE(again.txtAddress.Text(), QStringLiteral("12 Żabia St, Apt \"B\""));
+        // Enter in the comments breaks the line.
+        QCOMPARE(again.Text1.Text(), QString(comments).replace(QLatin1String("\r"), QLatin1String("\r\n")));
+        again.unload();
+    }
+
     // The arrow keys on the edition the Enter chain leads to choose the next edition down the
     // frame (by rising price) or back up, round at the ends, and the price follows; Enter then
     // goes on to the quantity.
