@@ -159,6 +159,60 @@ private slots:
         w.unload();
     }
 
+    // A large order, typed into the form: the quantity ends before the rule after Qty and every
+    // amount starts after the rule before the amounts column, set smaller where it would not
+    // fit; a small order keeps the sheet's font.
+    void largeOrderFits_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("three") << "3" << false;
+        QTest::newRow("six thousand") << "6000" << true;
+        QTest::newRow("eight digits") << "99999999" << true;
+    }
+    void largeOrderFits()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(bool, smaller);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.chkPlayer[1]->userClick();
+        w.txtState.setText(QString());
+        w.txtState.userType(QStringLiteral("nj"));
+        OrderFixture::typeQuantity(w, quantity);
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("NOT FOR RESALE"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        const QStringList shown = texts(*f.printer);
+        // Where a value was drawn, its width and size: "TEXT x,y "text" Arial size[ B]".
+        bool anySmaller = false;
+        const auto check = [&](const QString &value, double start, double end) {
+            const QString quoted = QStringLiteral(" \"") + value + QStringLiteral("\" Arial ");
+            const QStringList hit = shown.filter(quoted);
+            QVERIFY(!hit.isEmpty());
+            // The discount and the sale amount read alike at half price.
+            for (const QString &line : hit) {
+                const double x = line.mid(5).section(QLatin1Char(','), 0, 0).toDouble();
+                const QString font = line.mid(line.indexOf(quoted) + quoted.size());
+                const double size = font.section(QLatin1Char(' '), 0, 0).toDouble();
+                f.printer->setFont(PrintFont{QStringLiteral("Arial"), size, font.endsWith(QLatin1String(" B"))});
+                const double width = f.printer->TextWidth(value);
+                QVERIFY2(x > start && x + width <= end + 1,
+                         qPrintable(QStringLiteral("%1 at %2, %3 wide").arg(value).arg(x).arg(width)));
+                anySmaller = anySmaller || size < 10;
+                QVERIFY(size >= 5);
+            }
+        };
+        check(quantity, 0, 1080);
+        for (const QString &amount : {w.lblSubTotal.Caption(), w.lblDiscount.Caption(), w.orderSheet().saleAmount(),
+                                      w.lblShipping.Caption(), w.lblTax.Caption(), w.lblTotal.Caption()})
+            check(amount, 9720, 11000);
+        QCOMPARE(anySmaller, smaller);
+        w.unload();
+    }
+
     // More than one copy: the multi-order message comes first.
     void multiOrder()
     {
