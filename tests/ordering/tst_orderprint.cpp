@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -210,6 +211,44 @@ private slots:
                                       w.lblShipping.Caption(), w.lblTax.Caption(), w.lblTotal.Caption()})
             check(amount, 9720, 11000);
         QCOMPARE(anySmaller, smaller);
+        w.unload();
+    }
+
+    // Enter on the focused button presses it: the quantity's Enter leads to Print, whose Enter
+    // prints the sheet; Enter on Add Comments shows the comments, on Cancel closes the form.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("print") << "cmdPrint";
+        QTest::newRow("comments") << "cmdComments";
+        QTest::newRow("cancel") << "cmdCancel";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtName.setText(QStringLiteral("Ann Lee-Smith"));
+        w.txtQuantity.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.cmdPrint.widget());
+        if (button == QLatin1String("cmdComments"))
+            w.cmdComments.SetFocus();
+        else if (button == QLatin1String("cmdCancel"))
+            w.cmdCancel.SetFocus();
+        if (button == QLatin1String("cmdPrint")) {
+            f.t.prompts().answerPrinterSetup(true);
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.printer->documentsEnded(), button == QLatin1String("cmdPrint") ? 1 : 0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(w.Text1.Visible(), button == QLatin1String("cmdComments"));
+        QCOMPARE(w.isVisible(), button != QLatin1String("cmdCancel"));
+        if (button == QLatin1String("cmdCancel"))
+            QCOMPARE(f.fileLines().value(0), QStringLiteral("Ann Lee-Smith"));
         w.unload();
     }
 
