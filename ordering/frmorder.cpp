@@ -365,6 +365,20 @@ void frmOrder::wire()
     cmdSupportLine.onClick = [this] { cmdSupportLine_Click(); };
     cmdCancel.onClick = [this] { cmdCancel_Click(); };
     cmdPrint.onClick = [this] { cmdPrint_Click(); };
+    // Enter on a focused button presses it: the Enter chain ends on Print, so an order is filled
+    // in and printed with the Enter key alone.
+    const std::pair<CommandButton *, void (frmOrder::*)()> buttons[] = {
+        {&cmdPrint, &frmOrder::cmdPrint_Click},
+        {&cmdCancel, &frmOrder::cmdCancel_Click},
+        {&cmdComments, &frmOrder::cmdComments_Click},
+        {&cmdSupportLine, &frmOrder::cmdSupportLine_Click}};
+    for (const auto &[button, handler] : buttons)
+        button->onKeyPress = [this, handler](int &keyAscii) {
+            if (keyAscii != KeyCode::Return)
+                return;
+            keyAscii = 0;
+            (this->*handler)();
+        };
 
     // Tab follows the Enter chain, then the price panel and the buttons.
     QWidget *chain[] = {txtName.widget(), txtAddress.widget(), txtCity.widget(), txtState.widget(),

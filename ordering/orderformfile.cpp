@@ -60,7 +60,7 @@ OrderFormRead OrderFormFile::read(const QString &path)
     TextFileReader reader;
     bool opened = reader.open(path);
     QString line;
-    while (opened && count < 14 && reader.readLine(line))
+    while (opened && count < 14 && reader.readLineKeepingLetters(line))
         values[count++] = line;
     OrderFormFields &f = r.fields;
     f.name = values[0];
@@ -82,7 +82,7 @@ OrderFormRead OrderFormFile::read(const QString &path)
         return r;
     }
     // Empty lines before the first line of text go; every later one stays.
-    while (reader.readLine(line)) {
+    while (reader.readLineKeepingLetters(line)) {
         if (!f.comments.isEmpty())
             f.comments += QStringLiteral("\r\n");
         f.comments += line;
@@ -120,7 +120,7 @@ QStringList OrderFormFile::lines(const OrderFormFields &f)
 FileStatus OrderFormFile::write(const QString &path, const OrderFormFields &fields)
 {
     TextFileWriter writer;
-    if (!writer.writeLines(path, lines(fields)))
+    if (!writer.writeLinesKeepingLetters(path, lines(fields)))
         return FileStatus{writer.errorNumber(), writer.errorString()};
     return FileStatus();
 }

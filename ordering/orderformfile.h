@@ -39,7 +39,9 @@ public:
     // The file's lines for these fields, the comments made safe to keep (storedComments).
     static QStringList lines(const OrderFormFields &fields);
     // Replaces the file whole through a temporary file; on a failure the old file stays and
-    // the status carries the error number.
+    // the status carries the error number. The file is Windows-1252 while every line fits the
+    // code page, else UTF-8 behind its byte-order mark, so that a name such as "Łódź" comes
+    // back as typed.
     static FileStatus write(const QString &path, const OrderFormFields &fields);
 
     // The comments as they may be kept on disk: the template's card number and expiry lines as

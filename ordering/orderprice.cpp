@@ -8,9 +8,10 @@ namespace OrderPrice {
 
 namespace {
 
-// Quantities from this one on are refused before any arithmetic: a double holds every whole
-// number below it exactly, and the amounts of larger ones overflow in any case.
-constexpr double QuantityLimit = 1e15;
+// Quantities from this one on are refused before any arithmetic: up to eight digits, every
+// amount of the dearest edition (a net price of $16,994,999,830.05) still shows whole in the
+// form's amount labels; larger ones lost their leading digits there.
+constexpr double QuantityLimit = 1e8;
 
 bool mul(qint64 a, qint64 b, qint64 &out) { return !__builtin_mul_overflow(a, b, &out); }
 bool add(qint64 a, qint64 b, qint64 &out) { return !__builtin_add_overflow(a, b, &out); }

@@ -39,7 +39,7 @@ struct QuantityReading {
     enum class Kind {
         Empty,     // nothing typed: nothing changes
         NotAbove0, // no whole number of 1 or more
-        TooLarge,  // a whole number whose amounts would not fit
+        TooLarge,  // a whole number of more than eight digits, whose amounts would not show
         Whole,     // `quantity` copies
     };
     Kind kind = Kind::Empty;

@@ -48,15 +48,29 @@ private:
     void fittedText(double x, double y, const QString &t, double end)
     {
         const PrintFont font = p.Font();
-        const double room = end - p.TextWidth(QStringLiteral(" ")) - x;
+        fitInto(t, end - p.TextWidth(QStringLiteral(" ")) - x);
+        text(x, y, t);
+        p.setFont(font);
+    }
+    // The same for a value right-aligned to `x` (a quantity or an amount of a large order) that
+    // would start on or before the rule at `start`: it begins one blank after it.
+    void fittedRightText(double x, double y, const QString &t, double start)
+    {
+        const PrintFont font = p.Font();
+        const double width = fitInto(t, x - start - p.TextWidth(QStringLiteral(" ")));
+        text(x - width, y, t);
+        p.setFont(font);
+    }
+    // Sets the font smaller until the text is at most `room` wide; gives its width.
+    double fitInto(const QString &t, double room)
+    {
         double width = p.TextWidth(t);
-        for (double size = font.size; width > room && size > 1;) {
+        for (double size = p.Font().size; width > room && size > 1;) {
             size = std::max(1.0, std::floor(size * room / width * 4) / 4);
             p.setFontSize(size);
             width = p.TextWidth(t);
         }
-        text(x, y, t);
-        p.setFont(font);
+        return width;
     }
     // A block of `height` twips from `y` that would pass the bottom goes to a new page, 10
     // twips below its top.
@@ -181,34 +195,34 @@ void SheetLayout::table(double top)
 
     p.setFont(arial(10));
     const double item = headings + 400;
-    text(l + 400, item, s.quantity);
+    fittedText(l + 400, item, s.quantity, l + 1080);
     text(l + 1400, item, s.operatingSystem);
     text(l + 4200, item, s.edition.isEmpty() ? QString() : s.edition + QStringLiteral(" for Football"));
     text(l + 8100, item, s.unitPrice);
-    rightText(l + 11000, item, s.netPrice);
+    fittedRightText(l + 11000, item, s.netPrice, l + 9720);
 
     const double discount = headings + 800;
     fittedText(l + 100, discount, QStringLiteral("Group: ") + s.playLevel, l + 6800);
     rightText(l + 9600, discount, QStringLiteral("Multi Order Discount"));
-    rightText(l + 11000, discount, s.discount);
+    fittedRightText(l + 11000, discount, s.discount, l + 9720);
 
     const double sale = discount + 300;
     text(l + 100, sale, QStringLiteral("Enter any additional stats you would like to see:"));
     rightText(l + 9600, sale, QStringLiteral("Sale Amount"));
-    rightText(l + 11000, sale, s.saleAmount());
+    fittedRightText(l + 11000, sale, s.saleAmount(), l + 9720);
 
     const double shipping = sale + 300;
     rightText(l + 9600, shipping, QStringLiteral("Shipping and Handling"));
-    rightText(l + 11000, shipping, s.shipping);
+    fittedRightText(l + 11000, shipping, s.shipping, l + 9720);
 
     const double tax = shipping + 300;
     rightText(l + 9600, tax, QStringLiteral("Sales Tax (NJ only)"));
-    rightText(l + 11000, tax, s.tax);
+    fittedRightText(l + 11000, tax, s.tax, l + 9720);
 
     const double total = tax + 500;
     p.setFont(arial(10, true));
     rightText(l + 9600, total, QStringLiteral("Total"));
-    rightText(l + 11000, total, s.total);
+    fittedRightText(l + 11000, total, s.total, l + 9720);
     p.setFont(arial(10));
     text(l + 100, total, QStringLiteral("Please make checks payable to Brindlecap. Thank you for your order"));
 

@@ -5,6 +5,7 @@
 #include "shell/mainmenu.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QDir>
 #include <QPointer>
 
@@ -119,6 +120,59 @@ private slots:
         QCOMPARE(w.txtQuantity.Text(), box);
         QCOMPARE(w.lblTotal.Caption(), total);
         QCOMPARE(f.t.prompts().pending(), 0);
+        w.unload();
+    }
+
+    // The largest quantity the form takes, typed in: every amount shows whole in its label, the
+    // leading digits too. A longer quantity, typed or pasted, is refused as too large and the
+    // amounts of the last good one stay.
+    void largeQuantities_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("expected");
+        const QString tooLarge = QStringLiteral("The quantity entered is too large for an order");
+        const QStringList ten{"%50", "$1,699.50", "$849.75", "$7.50", "$50.98", "$908.23"};
+        QTest::newRow("eight digits typed")
+            << "99999999" << false << ""
+            << QStringList{"%50", "$16,994,999,830.05", "$8,497,499,915.02", "$16,666,672.34", "$509,849,994.90",
+                           "$9,024,016,582.27"};
+        QTest::newRow("nine digits typed") << "100000000" << false << tooLarge << QStringList{};
+        QTest::newRow("twelve digits pasted") << "999999999999" << true << tooLarge << ten;
+    }
+    void largeQuantities()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, message);
+        QFETCH(QStringList, expected);
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.chkPlayer[1]->userClick();
+        w.txtState.userType(QStringLiteral("nj"));
+        OrderFixture::typeQuantity(w, QStringLiteral("10"));
+        QStringList before = OrderFixture::amounts(w);
+        if (!message.isEmpty())
+            f.t.prompts().answerMsg(Answer::OK, message);
+        if (pasted) {
+            w.txtQuantity.setText(typed);
+        } else {
+            OrderFixture::typeQuantity(w, typed.chopped(1));
+            before = OrderFixture::amounts(w);
+            w.txtQuantity.userType(typed.right(1));
+        }
+        QCOMPARE(w.txtQuantity.Text(), typed);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(OrderFixture::amounts(w), expected.isEmpty() ? before : expected);
+        for (const Label *amount : {&w.lblSubTotal, &w.lblDiscount, &w.lblShipping, &w.lblTax, &w.lblTotal}) {
+            const QWidget *shown = amount->widget();
+            const double width = QFontMetricsF(shown->font()).horizontalAdvance(amount->Caption());
+            QVERIFY2(width <= shown->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(amount->Caption()).arg(width).arg(shown->width())));
+        }
         w.unload();
     }
 
@@ -237,6 +291,43 @@ private slots:
         QVERIFY(again.chkDiskType[0]->Value());
         again.cmdCancel.userClick();
         QVERIFY(!again.isVisible());
+        again.unload();
+    }
+
+    // Letters the old code page lacks, typed in any field or the comments, come back as typed at
+    // the next opening; commas and quotes too.
+    void keepsLettersOutsideTheCodePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("comments");
+        QTest::newRow("polish city") << "Łukasz \"Luke\" O'Brien, Jr." << "Łódź" << "Ship by Friday";
+        QTest::newRow("comments only") << "Ann Lee" << "Camden" << "Zespół „Orły”\rDziękuję";
+        QTest::newRow("code page") << "José Müller" << "Zürich" << "Merci beaucoup";
+    }
+    void keepsLettersOutsideTheCodePage()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, city);
+        QFETCH(QString, comments);
+        OrderFixture f;
+        frmOrder &w = f.form();
+        w.txtName.userType(name);
+        w.txtCity.userType(city);
+        w.txtAddress.userType(QStringLiteral("12 Żabia St, Apt \"B\""));
+        w.cmdComments.userClick();
+        w.Text1.setText(QString());
+        w.Text1.userType(comments);
+        w.cmdCancel.userClick();
+        QVERIFY(!w.isVisible());
+        w.unload();
+
+        frmOrder &again = f.form();
+        QCOMPARE(again.txtName.Text(), name);
+        QCOMPARE(again.txtCity.Text(), city);
+        QCOMPARE(again.txtAddress.Text(), QStringLiteral("12 Żabia St, Apt \"B\""));
+        // Enter in the comments breaks the line.
+        QCOMPARE(again.Text1.Text(), QString(comments).replace(QLatin1String("\r"), QLatin1String("\r\n")));
         again.unload();
     }
 

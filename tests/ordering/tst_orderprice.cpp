@@ -83,6 +83,8 @@ private slots:
         QTest::newRow("minus") << "-" << int(K::NotAbove0) << qint64(0) << "";
         QTest::newRow("negative") << "-3" << int(K::NotAbove0) << qint64(0) << "";
         QTest::newRow("letter") << "x" << int(K::NotAbove0) << qint64(0) << "";
+        QTest::newRow("eight digits") << "99999999" << int(K::Whole) << qint64(99999999) << "99999999";
+        QTest::newRow("nine digits") << "100000000" << int(K::TooLarge) << qint64(0) << "";
         QTest::newRow("fifteen digits") << "500000000000000" << int(K::TooLarge) << qint64(0) << "";
         QTest::newRow("twenty digits") << "99999999999999999999" << int(K::TooLarge) << qint64(0) << "";
         QTest::newRow("exponent") << "1e300" << int(K::TooLarge) << qint64(0) << "";

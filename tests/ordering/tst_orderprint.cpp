@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -156,6 +157,98 @@ private slots:
         else
             QVERIFY2(size < 10 && size >= 5, qPrintable(QString::number(size)));
         QVERIFY2(x + width < end, qPrintable(QStringLiteral("%1 + %2 >= %3").arg(x).arg(width).arg(end)));
+        w.unload();
+    }
+
+    // A large order, typed into the form: the quantity ends before the rule after Qty and every
+    // amount starts after the rule before the amounts column, set smaller where it would not
+    // fit; a small order keeps the sheet's font.
+    void largeOrderFits_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("three") << "3" << false;
+        QTest::newRow("six thousand") << "6000" << true;
+        QTest::newRow("eight digits") << "99999999" << true;
+    }
+    void largeOrderFits()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(bool, smaller);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.chkPlayer[1]->userClick();
+        w.txtState.setText(QString());
+        w.txtState.userType(QStringLiteral("nj"));
+        OrderFixture::typeQuantity(w, quantity);
+        f.t.prompts().answerPrinterSetup(true);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("NOT FOR RESALE"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        w.cmdPrint.userClick();
+        QCOMPARE(f.printer->documentsEnded(), 1);
+        const QStringList shown = texts(*f.printer);
+        // Where a value was drawn, its width and size: "TEXT x,y "text" Arial size[ B]".
+        bool anySmaller = false;
+        const auto check = [&](const QString &value, double start, double end) {
+            const QString quoted = QStringLiteral(" \"") + value + QStringLiteral("\" Arial ");
+            const QStringList hit = shown.filter(quoted);
+            QVERIFY(!hit.isEmpty());
+            // The discount and the sale amount read alike at half price.
+            for (const QString &line : hit) {
+                const double x = line.mid(5).section(QLatin1Char(','), 0, 0).toDouble();
+                const QString font = line.mid(line.indexOf(quoted) + quoted.size());
+                const double size = font.section(QLatin1Char(' '), 0, 0).toDouble();
+                f.printer->setFont(PrintFont{QStringLiteral("Arial"), size, font.endsWith(QLatin1String(" B"))});
+                const double width = f.printer->TextWidth(value);
+                QVERIFY2(x > start && x + width <= end + 1,
+                         qPrintable(QStringLiteral("%1 at %2, %3 wide").arg(value).arg(x).arg(width)));
+                anySmaller = anySmaller || size < 10;
+                QVERIFY(size >= 5);
+            }
+        };
+        check(quantity, 0, 1080);
+        for (const QString &amount : {w.lblSubTotal.Caption(), w.lblDiscount.Caption(), w.orderSheet().saleAmount(),
+                                      w.lblShipping.Caption(), w.lblTax.Caption(), w.lblTotal.Caption()})
+            check(amount, 9720, 11000);
+        QCOMPARE(anySmaller, smaller);
+        w.unload();
+    }
+
+    // Enter on the focused button presses it: the quantity's Enter leads to Print, whose Enter
+    // prints the sheet; Enter on Add Comments shows the comments, on Cancel closes the form.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("print") << "cmdPrint";
+        QTest::newRow("comments") << "cmdComments";
+        QTest::newRow("cancel") << "cmdCancel";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        OrderFixture f;
+        frmOrder &w = f.filled();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.txtName.setText(QStringLiteral("Ann Lee-Smith"));
+        w.txtQuantity.SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.cmdPrint.widget());
+        if (button == QLatin1String("cmdComments"))
+            w.cmdComments.SetFocus();
+        else if (button == QLatin1String("cmdCancel"))
+            w.cmdCancel.SetFocus();
+        if (button == QLatin1String("cmdPrint")) {
+            f.t.prompts().answerPrinterSetup(true);
+            f.t.prompts().answerMsg(Answer::OK, QStringLiteral("Please fold printout"));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.printer->documentsEnded(), button == QLatin1String("cmdPrint") ? 1 : 0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(w.Text1.Visible(), button == QLatin1String("cmdComments"));
+        QCOMPARE(w.isVisible(), button != QLatin1String("cmdCancel"));
+        if (button == QLatin1String("cmdCancel"))
+            QCOMPARE(f.fileLines().value(0), QStringLiteral("Ann Lee-Smith"));
         w.unload();
     }
 
