@@ -561,6 +561,12 @@ void frmTeamsOpen::printCareerReport()
     options.careerTotalsOnly = choice.careerTotalsOnly;
     options.omitCareerTotals = choice.omitCareerTotals;
 
+    // A season typed over since the player was shown must be in the totals printed under it:
+    // the career row and the averages are figured again from his rows as they stand. (Each
+    // player of a report of all is shown afresh, which figures them.)
+    if (!options.allPlayers)
+        ComputeCareerTotals();
+
     const qsizetype dot = m_team.TeamFileName.indexOf(QLatin1Char('.'));
     m_team.TeamStem = dot < 0 ? m_team.TeamFileName : m_team.TeamFileName.left(dot);
     const QString folder = FileNames::withSlash(dataFolder());
