@@ -295,6 +295,22 @@ void frmTeamsOpen::fillCareerGrid(int line)
         txtStatGrid->setText(grid.text());
 }
 
+void frmTeamsOpen::refreshSeasonInProgress(int line)
+{
+    const TeamLines &lines = m_team.lines;
+    GridModel &grid = StatGrid.model();
+    if (grid.rows() <= CareerTotals::CurrentSeasonRow)
+        return;
+    const QString current = line >= 0 && line < lines.CareerLines[1].size() ? lines.CareerLines[1][line] : QString();
+    const QStringList cells = current.split(QLatin1Char('\t'));
+    {
+        GridModel::Quiet quiet(grid);
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setTextMatrix(CareerTotals::CurrentSeasonRow, c, c < cells.size() ? cells[c] : QString());
+    }
+    ComputeCareerTotals();
+}
+
 // --- headings ---
 
 void frmTeamsOpen::chkCareerAbv_Click(int value)
