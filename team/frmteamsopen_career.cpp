@@ -578,10 +578,10 @@ void frmTeamsOpen::printCareerReport()
     options.omitCareerTotals = choice.omitCareerTotals;
 
     // A season typed over since the player was shown must be in the totals printed under it:
-    // the career row and the averages are figured again from his rows as they stand. (Each
-    // player of a report of all is shown afresh, which figures them.)
-    if (!options.allPlayers)
-        ComputeCareerTotals();
+    // the career row and the averages are figured again from his rows as they stand. (The other
+    // players of a report of all are shown afresh, which figures theirs; the one shown, when he
+    // is the first, is not.)
+    ComputeCareerTotals();
 
     const qsizetype dot = m_team.TeamFileName.indexOf(QLatin1Char('.'));
     m_team.TeamStem = dot < 0 ? m_team.TeamFileName : m_team.TeamFileName.left(dot);

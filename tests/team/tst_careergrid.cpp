@@ -793,12 +793,16 @@ private slots:
     // are those of the rows printed, as a user adding them up by hand finds them.
     void aSeasonTypedOverIsInTheTotalsPrinted_data()
     {
+        QTest::addColumn<bool>("allPlayers");
         QTest::addColumn<bool>("careerOnly");
-        QTest::newRow("every season") << false;
-        QTest::newRow("career totals only") << true;
+        QTest::newRow("every season") << false << false;
+        QTest::newRow("career totals only") << false << true;
+        // He is the first entry, which the report of all does not show afresh.
+        QTest::newRow("all players") << true << false;
     }
     void aSeasonTypedOverIsInTheTotalsPrinted()
     {
+        QFETCH(bool, allPlayers);
         QFETCH(bool, careerOnly);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, {Alpha});
@@ -806,7 +810,7 @@ private slots:
         clickCell(w, 3, CareerTotals::Carries);
         w.txtStatGrid->setText(QString());
         w.txtStatGrid->userType(QStringLiteral("50\r"));
-        answerCareerDialog(t, false, false, "All", careerOnly, false);
+        answerCareerDialog(t, allPlayers, false, "All", careerOnly, false);
         w.imgCalculate[6]->userClick();
         QMap<QString, QStringList> printed;
         for (const QString &line : fileLines(t.dataFolder() + "lions.stc").mid(5))
