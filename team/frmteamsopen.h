@@ -462,6 +462,9 @@ private:
     void readFontsFile();
     void writeFontsFile();
     void fillCareerGrid(int line);
+    // Row 2 of the grid shown again from the season in progress of `line`, the other rows
+    // (and any edits in them) left as they are.
+    void refreshSeasonInProgress(int line);
     void applyAgeRule(bool typed);
     void moveFocus(Control &target);
     // A control of this window under the career panel or the field, where keys would go unseen.

@@ -295,6 +295,22 @@ void frmTeamsOpen::fillCareerGrid(int line)
         txtStatGrid->setText(grid.text());
 }
 
+void frmTeamsOpen::refreshSeasonInProgress(int line)
+{
+    const TeamLines &lines = m_team.lines;
+    GridModel &grid = StatGrid.model();
+    if (grid.rows() <= CareerTotals::CurrentSeasonRow)
+        return;
+    const QString current = line >= 0 && line < lines.CareerLines[1].size() ? lines.CareerLines[1][line] : QString();
+    const QStringList cells = current.split(QLatin1Char('\t'));
+    {
+        GridModel::Quiet quiet(grid);
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setTextMatrix(CareerTotals::CurrentSeasonRow, c, c < cells.size() ? cells[c] : QString());
+    }
+    ComputeCareerTotals();
+}
+
 // --- headings ---
 
 void frmTeamsOpen::chkCareerAbv_Click(int value)
@@ -560,6 +576,12 @@ void frmTeamsOpen::printCareerReport()
     }
     options.careerTotalsOnly = choice.careerTotalsOnly;
     options.omitCareerTotals = choice.omitCareerTotals;
+
+    // A season typed over since the player was shown must be in the totals printed under it:
+    // the career row and the averages are figured again from his rows as they stand. (The other
+    // players of a report of all are shown afresh, which figures theirs; the one shown, when he
+    // is the first, is not.)
+    ComputeCareerTotals();
 
     const qsizetype dot = m_team.TeamFileName.indexOf(QLatin1Char('.'));
     m_team.TeamStem = dot < 0 ? m_team.TeamFileName : m_team.TeamFileName.left(dot);

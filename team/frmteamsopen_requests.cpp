@@ -53,4 +53,10 @@ void frmTeamsOpen::reshowPlayer(const QString &playerName)
         lstPlayers.setListIndex(0);
         lstPlayers.setListIndex(shown);
     }
+    // Edits kept at the save question (Cancel, or a save refused while the game window holds
+    // the team) leave his grid as it was: its season in progress is brought up to date, or the
+    // save that follows would store the row from before the game over the new one.
+    if (m_team.flags.PlayerEditedFlag == QLatin1String("Y") && lstPlayers.ListIndex() == shown
+        && m_team.CurrentPlayerLine == shown + 3)
+        refreshSeasonInProgress(m_team.CurrentPlayerLine);
 }

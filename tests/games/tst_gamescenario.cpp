@@ -1,7 +1,10 @@
 #include "gamefixture.h"
 
 #include "shell/mainmenu.h"
+#include "platform/gridmodel.h"
 #include "platform/numtext.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
 #include "team/teamclose.h"
 
 #include <QTest>
@@ -339,6 +342,64 @@ private slots:
         const QStringList career = linesOf(f.path(QStringLiteral("sample.CAR")));
         QCOMPARE(career.value(2 * kevin - 2), seasonRow);
         QCOMPARE(seasonRow.split(QLatin1Char('\t')).value(5), QStringLiteral(" 2"));
+    }
+
+    // With a game open the user goes back to the team window and types an earlier season into
+    // the career grid of the player shown; the game then saves his line. His edits are kept at
+    // the question the reload asks (Cancel, or Yes refused while the game holds the team), and
+    // the grid's season in progress is the one the game rebuilt: his save after the game stores
+    // it, where the row from before the game went back over it.
+    void aGameSavedOverKeptCareerEditsKeepsTheNewSeasonRow_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(Answer::Cancel);
+        QTest::newRow("Yes, refused") << int(Answer::Yes);
+    }
+    void aGameSavedOverKeptCareerEditsKeepsTheNewSeasonRow()
+    {
+        QFETCH(int, answer);
+        GameFixture f;
+        f.t.app().record<ShellState>().session.PromptPlayerSave = QStringLiteral("0");
+        ScriptedPrompts &prompts = f.t.prompts();
+        frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+        QVERIFY(team);
+        QCOMPARE(team->lstPlayers.Text(), QStringLiteral("Marcus Bell"));
+        team->cmdNewGame->userClick();
+        frmGames *w = LiveGameWindow(f.t.app());
+        QVERIFY(w);
+
+        GridModel &grid = team->StatGrid.model();
+        const int last = grid.rows() - 1;
+        grid.userPress(last, 0);
+        grid.raiseClick();
+        team->txtStatGrid->setText(QString());
+        team->txtStatGrid->userType(QStringLiteral("2023\r"));
+        QCOMPARE(f.team().flags.PlayerEditedFlag, QStringLiteral("Y"));
+
+        // His completions of game 2 made 15: 35 in the season become 38.
+        w->lstGames.setListIndex(1);
+        w->lstOrder.setListIndex(0);
+        QCOMPARE(w->GamePlayerName, QStringLiteral("Marcus Bell"));
+        w->lblAtbats[44]->setCaption(QStringLiteral("15"));
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("Y");
+        prompts.answerMsg(answer, QStringLiteral("Ok to save changes to Marcus Bell?"));
+        if (answer == Answer::Yes)
+            prompts.answerMsg(Answer::OK, QStringLiteral("You must exit the Game form first"));
+        // The sample's opponent line of that game does not add up to its score.
+        prompts.answerMsg(Answer::OK, QStringLiteral("The total calculated points for your opponent stats  9 does not "
+                                                     "equal the value you entered for your opponent's score 17"));
+        w->SaveGame();
+
+        QCOMPARE(grid.textMatrix(last, 0), QStringLiteral("2023"));
+        QCOMPARE(grid.textMatrix(2, 12).trimmed(), QStringLiteral("38"));
+        QCOMPARE(grid.textMatrix(1, 12), QStringLiteral("38"));
+
+        w->cmdReturn.userClick();
+        team->cmdSavePlayer.userClick();
+        const TeamLines &lines = f.team().lines;
+        QCOMPARE(lines.CareerLines[1].value(3).split(QLatin1Char('\t')).value(12).trimmed(), QStringLiteral("38"));
+        QVERIFY(lines.CareerLines[2].value(3).contains(QStringLiteral("|2023\t")));
+        QCOMPARE(prompts.pending(), 0);
     }
 };
 

@@ -789,6 +789,44 @@ private slots:
         QCOMPARE(firstCells(lines.mid(5, lines.size() - 7)), years);
     }
 
+    // A season mended in the grid and printed at once: the career row and the averages under it
+    // are those of the rows printed, as a user adding them up by hand finds them.
+    void aSeasonTypedOverIsInTheTotalsPrinted_data()
+    {
+        QTest::addColumn<bool>("allPlayers");
+        QTest::addColumn<bool>("careerOnly");
+        QTest::newRow("every season") << false << false;
+        QTest::newRow("career totals only") << false << true;
+        // He is the first entry, which the report of all does not show afresh.
+        QTest::newRow("all players") << true << false;
+    }
+    void aSeasonTypedOverIsInTheTotalsPrinted()
+    {
+        QFETCH(bool, allPlayers);
+        QFETCH(bool, careerOnly);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {Alpha});
+        // 2025: 40 carries made 50; 2026 has 20 for 60 yards, 2024 10 for 30.
+        clickCell(w, 3, CareerTotals::Carries);
+        w.txtStatGrid->setText(QString());
+        w.txtStatGrid->userType(QStringLiteral("50\r"));
+        answerCareerDialog(t, allPlayers, false, "All", careerOnly, false);
+        w.imgCalculate[6]->userClick();
+        QMap<QString, QStringList> printed;
+        for (const QString &line : fileLines(t.dataFolder() + "lions.stc").mid(5))
+            printed[line.section(QLatin1Char('\t'), 0, 0)] = line.split(QLatin1Char('\t'));
+        const QStringList career = printed.value(QStringLiteral("Career Total"));
+        QVERIFY(career.size() > CareerTotals::TotalYards);
+        QCOMPARE(career[CareerTotals::Carries], QStringLiteral("80"));
+        QCOMPARE(career[CareerTotals::RushingYards], QStringLiteral("190"));
+        QCOMPARE(career[CareerTotals::YardsPerCarry], QStringLiteral("2.4"));
+        QCOMPARE(career[CareerTotals::TotalYards], QStringLiteral("190"));
+        if (!careerOnly)
+            QCOMPARE(printed.value(QStringLiteral("2025")).value(CareerTotals::YardsPerCarry), QStringLiteral("2.0"));
+        // The grid shows what was printed.
+        QCOMPARE(w.StatGrid.model().textMatrix(CareerTotals::CareerRow, CareerTotals::Carries), QStringLiteral("80"));
+    }
+
     void allPlayersReport_data()
     {
         QTest::addColumn<bool>("names");
