@@ -806,6 +806,8 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
         return r;
     }
     removeFromLog(1);
+    // The entry's own row holds the period it was entered in.
+    const QString entryPeriod = state.eventGrid.size() >= 2 ? state.eventGrid.back().value(2) : QString();
     removeRow();
 
     const PlayLineHead own = readPlayLineHead(entry.ownLine), opponent = readPlayLineHead(entry.opponentLine);
@@ -822,6 +824,10 @@ UndoResult undoEntry(LiveGameState &state, int kickedPatPoints, int runPassPatPo
         const qsizetype gt = entry.ownLine.indexOf(QLatin1Char('>'));
         const qsizetype hash = entry.ownLine.indexOf(QLatin1Char('#'));
         const QString abbrev = gt >= 0 && hash > gt ? entry.ownLine.mid(gt + 1, hash - gt - 1) : QString();
+        // One called before the half is already back: the second half began with three each.
+        const int calledIn = int(val(entryPeriod)), now = int(val(state.quarter));
+        if (calledIn >= 1 && calledIn <= 2 && now >= 3)
+            return r;
         for (size_t c = 0; c < 2; ++c)
             if (abbrev == state.teamAbbrev[c]) {
                 state.timeOuts[c] = bare(val(state.timeOuts[c]) + 1);

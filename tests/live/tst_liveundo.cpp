@@ -209,6 +209,50 @@ private slots:
         closeGame(l, w);
     }
 
+    // A time-out undone after a period began: the second half's three time-outs already hold the
+    // first half's, so one called before the half is not given back a second time; later ones are.
+    void timeOutUndoneAfterAPeriodChange_data()
+    {
+        QTest::addColumn<int>("calledIn");
+        QTest::addColumn<int>("undoneIn");
+        QTest::addColumn<QString>("left"); // the calling team's time-outs after the undo
+        QTest::newRow("2nd quarter, undone in the 3rd") << 2 << 3 << "3";
+        QTest::newRow("2nd quarter, undone in the 4th") << 2 << 4 << "3";
+        QTest::newRow("3rd quarter, undone in the 4th") << 3 << 4 << "3";
+        QTest::newRow("1st quarter, undone in the 2nd") << 1 << 2 << "3";
+        QTest::newRow("4th quarter, undone in overtime") << 4 << 5 << "4";
+    }
+    void timeOutUndoneAfterAPeriodChange()
+    {
+        QFETCH(int, calledIn);
+        QFETCH(int, undoneIn);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const auto period = [&](int q) {
+            if (q == 1)
+                return;
+            l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+            l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
+            w.GroupQuarter[size_t(q)]->setValue(true);
+        };
+        situation(w, QStringLiteral("2nd"), QStringLiteral("6"), QStringLiteral("30:L"), QStringLiteral("34:L"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("4"));
+        submit(w);
+        for (int q = 2; q <= calledIn; ++q)
+            period(q);
+        w.cmdTOL[1]->userClick();
+        QCOMPARE(w.txtTimeOuts[1]->Text(), QStringLiteral("2"));
+        for (int q = calledIn + 1; q <= undoneIn; ++q)
+            period(q);
+        const int rows = w.GridEvents->model().rows();
+        undo(l, w, QStringLiteral("Timeout:0>") + w.lblAbb[1]->Caption() + QStringLiteral("#1"));
+        QTEST(w.txtTimeOuts[1]->Text(), "left");
+        QCOMPARE(w.txtTimeOuts[0]->Text(), undoneIn == 5 ? QStringLiteral("4") : QStringLiteral("3"));
+        QCOMPARE(w.GridEvents->model().rows(), rows - 1);
+        QVERIFY(!w.txtHistory[0]->Text().contains(QLatin1String("Timeout:")));
+        closeGame(l, w);
+    }
+
     // The grid's columns fit their widest texts as plays are added, and narrow again when the
     // play with the widest text is undone.
     void columnsFitTheirTexts()
