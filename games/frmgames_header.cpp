@@ -1,6 +1,7 @@
 #include "games/frmgames.h"
 
 #include "games/gameheadersteps.h"
+#include "platform/cp1252.h"
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
@@ -55,7 +56,9 @@ QString withoutControls(const QString &text)
 // separators of the stored files go, and the blanks around it.
 QString cleanOpponent(const QString &name)
 {
-    QString out = withoutControls(name);
+    // As the game list and the opponent list keep it (Windows-1252): a letter they cannot hold
+    // shows as the "?" that every later reading of the game brings back.
+    QString out = Cp1252::decode(Cp1252::encode(withoutControls(name)));
     out.remove(QLatin1Char('|'));
     out.remove(QLatin1Char('~'));
     out.remove(QLatin1Char(','));

@@ -68,7 +68,10 @@ private:
 
     // --- text blocks (textblocks.cpp)
     void setKeyFont();
-    void printTextBlock(const QString &text);
+    void printTextBlock(const QString &text, bool last = true);
+    void printHeadingBlock(const QString &text);
+    bool printTable(const QStringList &rows);
+    bool roomForNextLine();
     void printKey();
 
     App &m_app;

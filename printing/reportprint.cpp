@@ -221,7 +221,7 @@ bool ReportJob::setUp()
         m_logoRoom = m_view.logoWidth + 500;
         m_logoBottom = m_nextLineY + 0.9 * m_view.logoHeight;
     }
-    printTextBlock(headingText);
+    printHeadingBlock(headingText);
     m_logoRoom = 0;
     m_logoBottom = 0;
     if (m_stop != Stop::None)

@@ -15,7 +15,112 @@ void ReportJob::setKeyFont()
     m_target->setForeColor(key.color);
 }
 
-void ReportJob::printTextBlock(const QString &text)
+// A heading's lines that hold TABs, two or more in a row (a box score's score by periods), are a
+// table: printed with the TABs as one fixed gap each, their columns ran askew under the headings.
+// Its cells stand in columns as wide as their widest cell, the table placed as a whole.
+void ReportJob::printHeadingBlock(const QString &text)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    const QStringList lines = text.split(lineEnd);
+    const QChar tab = QLatin1Char('\t');
+    auto tableEnd = [&](qsizetype from) {
+        qsizetype to = from;
+        while (to < lines.size() && lines.at(to).contains(tab))
+            ++to;
+        return to - from >= 2 ? to : from;
+    };
+    bool anyTable = false;
+    for (qsizetype i = 0; i < lines.size() && !anyTable; ++i)
+        anyTable = tableEnd(i) > i;
+    if (!anyTable) {
+        printTextBlock(text);
+        return;
+    }
+    qsizetype i = 0;
+    while (i < lines.size() && m_stop == Stop::None) {
+        qsizetype end = tableEnd(i);
+        if (end > i) {
+            if (!printTable(lines.mid(i, end - i))) {
+                const bool last = end >= lines.size();
+                printTextBlock(lines.mid(i, end - i).join(lineEnd) + (last ? QString() : lineEnd), last);
+            }
+            i = end;
+            continue;
+        }
+        end = i;
+        while (end < lines.size() && tableEnd(end) == end)
+            ++end;
+        const bool last = end >= lines.size();
+        printTextBlock(lines.mid(i, end - i).join(lineEnd) + (last ? QString() : lineEnd), last);
+        i = end;
+    }
+}
+
+// Sends the page out when the next line would pass the bottom margin; false when printing stops.
+bool ReportJob::roomForNextLine()
+{
+    if (!(m_bodyBottom - 50 < m_nextLineY))
+        return true;
+    if (!sendPageOut()) {
+        m_stop = Stop::FinalStep;
+        return false;
+    }
+    m_nextLineY = m_setup.marginTwips(PageSetup::Top) - m_borderY;
+    if (m_headerKind == PageSetup::HeaderPageNumber)
+        setPageEndFont();
+    numberNextPage();
+    setKeyFont();
+    return true;
+}
+
+// False, printing nothing, when the table is wider than a heading line may run.
+bool ReportJob::printTable(const QStringList &rows)
+{
+    const double gap = m_target->TextWidth(QStringLiteral("  "));
+    std::vector<QStringList> cells;
+    std::vector<double> widths;
+    for (const QString &row : rows) {
+        QStringList parts = row.split(QLatin1Char('\t'));
+        while (!parts.isEmpty() && parts.last().trimmed().isEmpty())
+            parts.removeLast();
+        for (qsizetype c = 0; c < parts.size(); ++c) {
+            if (size_t(c) >= widths.size())
+                widths.push_back(0);
+            widths[size_t(c)] = std::max(widths[size_t(c)], m_target->TextWidth(parts.at(c)));
+        }
+        cells.push_back(parts);
+    }
+    double width = 0;
+    for (double w : widths)
+        width += w;
+    if (widths.size() > 1)
+        width += gap * double(widths.size() - 1);
+    if (width > m_printableWidth - 2000)
+        return false;
+    double left = m_bodyLeft + m_logoRoom;
+    if (m_view.headingAlignment == 1)
+        left = m_bodyLeft + m_printableWidth - width;
+    else if (m_view.headingAlignment != 0)
+        left = m_bodyLeft + m_printableWidth / 2 - width / 2;
+    for (const QStringList &parts : cells) {
+        if (!roomForNextLine())
+            return true;
+        double x = left;
+        for (qsizetype c = 0; c < parts.size(); ++c) {
+            if (!parts.at(c).isEmpty()) {
+                m_target->setCurrentX(x);
+                m_target->setCurrentY(m_nextLineY);
+                m_target->PrintKeepLine(parts.at(c));
+            }
+            x += widths[size_t(c)] + gap;
+        }
+        m_nextLineY += m_target->TextHeight(QStringLiteral("X"));
+    }
+    m_target->setCurrentY(m_nextLineY);
+    return true;
+}
+
+void ReportJob::printTextBlock(const QString &text, bool last)
 {
     const double wrapWidth = m_printableWidth - 2000;
     auto placeX = [&](const QString &line) {
@@ -84,7 +189,7 @@ void ReportJob::printTextBlock(const QString &text)
         m_nextLineY += m_target->TextHeight(line);
     }
     // Without a logo (LogoBottom 0) nothing moves, even with a top margin above the printable area.
-    if (!m_headingFromTab && m_logoBottom > 0 && m_logoBottom < 2500 && m_nextLineY < m_logoBottom)
+    if (last && !m_headingFromTab && m_logoBottom > 0 && m_logoBottom < 2500 && m_nextLineY < m_logoBottom)
         m_nextLineY = m_logoBottom + 200 - m_target->TextWidth(QStringLiteral("X"));
 }
 

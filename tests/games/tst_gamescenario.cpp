@@ -139,6 +139,31 @@ private slots:
         QCOMPARE(prompts.pending(), 0);
     }
 
+    // An opponent whose name has letters the game list cannot hold: the game list, the heading
+    // and the box show at once the name that the saved game brings back.
+    void opponentNameAsStored()
+    {
+        GameFixture f;
+        ScriptedPrompts &prompts = f.t.prompts();
+        frmGames *w = &f.openGames();
+        w->cmdSaveGame.userClick();
+        w->txtTeam.setText(QStringLiteral("\u0141\u00F3d\u017A Lions"));
+        const QString kept = QStringLiteral("?\u00F3d? Lions");
+        prompts.answerMsg(Answer::Yes, QStringLiteral("OK To Add < ") + kept + QStringLiteral(" > to your opponent list ?"));
+        w->txtTeam_LostFocus();
+        QCOMPARE(w->txtTeam.Text(), kept);
+        w->txtRunsGiven[0]->setText(QStringLiteral("0"));
+        prompts.answerMsg(Answer::OK, QStringLiteral("For The Game Against ") + kept);
+        w->cmdSaveGame.setValue(true);
+        QCOMPARE(items(w->lstGames).last(), QStringLiteral("4: ") + kept);
+        w->lstGames.setListIndex(0);
+        w->lstGames.setListIndex(3);
+        QCOMPARE(w->txtTeam.Text(), kept);
+        QCOMPARE(items(w->lstGames).last(), QStringLiteral("4: ") + kept);
+        QCOMPARE(items(w->txtTeam).count(kept), 1);
+        QCOMPARE(prompts.pending(), 0);
+    }
+
     // A new game added while another was shown starts its game-mode score from nothing: the
     // shown game's period scores are not taken off the new game's first points.
     void gameModeScoreOfANewGameAfterAShownOne()

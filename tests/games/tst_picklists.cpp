@@ -368,7 +368,8 @@ private slots:
     }
 
     // Leaving the opponent box offers a new name for the opponent list. The name is taken
-    // trimmed and without the stored separators, which a paste gets past the key filter.
+    // trimmed and without the stored separators, which a paste gets past the key filter, and
+    // with the letters the files keep.
     void opponentCheck_data()
     {
         QTest::addColumn<QString>("typed");
@@ -383,6 +384,11 @@ private slots:
                                              << QByteArray("Eastside Jr\r\n");
         QTest::newRow("new, No") << "Eastside" << int(Answer::No) << "Eastside" << QByteArray();
         QTest::newRow("new, Cancel") << "Eastside" << int(Answer::Cancel) << "Eastside" << QByteArray();
+        QTest::newRow("letters the list cannot hold, Yes")
+            << QStringLiteral("\u0141\u00F3d\u017A Lions") << int(Answer::Yes) << QStringLiteral("?\u00F3d? Lions")
+            << QByteArray("?\xF3" "d? Lions\r\n");
+        QTest::newRow("an accent typed after its letter, Yes")
+            << QStringLiteral("Rene\u0301e") << int(Answer::Yes) << QStringLiteral("Ren\u00E9e") << QByteArray("Ren\xE9" "e\r\n");
         QTest::newRow("empty, Yes") << "" << int(Answer::Yes) << "" << QByteArray();
         QTest::newRow("blanks, No") << "   " << int(Answer::No) << "" << QByteArray();
     }

@@ -152,6 +152,8 @@ private slots:
     void marginsLeavingNoRoomRefused();
     void oneColumnStripFillsBar();
     void keyLineBreaks();
+    void headingTableColumns_data();
+    void headingTableColumns();
     void runTimeErrorEndsJobCleanly();
     void secondPrintRefusedWhileRunning();
     void viewerRefusesWhilePrinting();
@@ -523,6 +525,58 @@ void TestReportPrint::keyLineBreaks()
         lines << t.text;
     QCOMPARE(lines, QStringList({QStringLiteral("Yds yards"), QStringLiteral("TD touchdowns"), QStringLiteral("Avg"),
                                  QStringLiteral("average")}));
+}
+
+// A box score's score by periods: its heading, team and opponent lines stand in columns under
+// one another, the title lines above and the notes below printed as before.
+void TestReportPrint::headingTableColumns_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << 0;
+    QTest::newRow("centred") << 2;
+    QTest::newRow("right") << 1;
+}
+
+void TestReportPrint::headingTableColumns()
+{
+    QFETCH(int, alignment);
+    Fixture f;
+    f.fillRows(2, {1500, 900});
+    f.view.headingAlignment = alignment;
+    f.view.headings[size_t(alignment)].text = QStringLiteral(
+        "Riverside Hawks vs Lakeview played on 09/12/26  Score: 10 - 17\r\n"
+        "\r\n"
+        "Team           \tFinal\t#Pos\tTime\t1st\t2nd\t\r\n"
+        "Riverside Hawks\t10\t12\t24:20\t3\t5\t\r\n"
+        "Lakeview       \t17\t11\t23:40\t6\t8\t\r\n"
+        "Game Notes:\r\n");
+    f.print();
+    const QList<Text> texts = textsOf(f.rec->log());
+    auto at = [&](const QString &text) {
+        for (const Text &t : texts)
+            if (t.text == text)
+                return t;
+        return Text{-1, -1, text};
+    };
+    const QList<QStringList> columns{{"Final", "10", "17"}, {"#Pos", "12", "11"}, {"Time", "24:20", "23:40"},
+                                     {"1st", "3", "6"}, {"2nd", "5", "8"}};
+    for (const QStringList &column : columns) {
+        const Text head = at(column.first());
+        QVERIFY2(head.x > 0, qPrintable(column.first()));
+        for (const QString &cell : column.mid(1))
+            QCOMPARE(at(cell).x, head.x);
+    }
+    QVERIFY(at(QStringLiteral("Final")).x > at(QStringLiteral("Riverside Hawks")).x);
+    QCOMPARE(at(QStringLiteral("Lakeview       ")).x, at(QStringLiteral("Team           ")).x);
+    // One line each, one below the other, between the title and the notes.
+    const double title = at(QStringLiteral("Riverside Hawks vs Lakeview played on 09/12/26  Score: 10 - 17")).y;
+    const double head = at(QStringLiteral("Team           ")).y;
+    const double ours = at(QStringLiteral("Riverside Hawks")).y;
+    const double theirs = at(QStringLiteral("Lakeview       ")).y;
+    const double notes = at(QStringLiteral("Game Notes:")).y;
+    QVERIFY(title < head && head < ours && ours < theirs && theirs < notes);
+    QCOMPARE(ours - head, theirs - ours);
+    QCOMPARE(notes - theirs, theirs - ours);
 }
 
 void TestReportPrint::runTimeErrorEndsJobCleanly()
