@@ -185,12 +185,27 @@ QStringList DefaultsFile::lines(const ShellState &state)
     };
 }
 
+QStringList DefaultsFile::keepingOthers(const QStringList &mine, const QStringList &asRead, const QStringList &onDisk)
+{
+    QStringList out = mine;
+    for (qsizetype i = 0; i < out.size() && i < asRead.size() && i < onDisk.size(); ++i) {
+        if (out.at(i) == asRead.at(i))
+            out[i] = onDisk.at(i);
+    }
+    return out;
+}
+
 bool DefaultsFile::write(const QString &folder, const ShellState &state)
+{
+    return writeLines(folder, lines(state));
+}
+
+bool DefaultsFile::writeLines(const QString &folder, const QStringList &lines)
 {
     m_errorNumber = 0;
     m_errorString.clear();
     TextFileWriter writer;
-    const bool written = writer.writeLinesKeepingLetters(pathIn(folder), lines(state));
+    const bool written = writer.writeLinesKeepingLetters(pathIn(folder), lines);
     if (!written) {
         m_errorNumber = writer.errorNumber() ? writer.errorNumber() : 75;
         m_errorString = writer.errorString();

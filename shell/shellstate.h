@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The most players a team holds is TeamRecordLimit - 2 (line 1 is the team, line 2 the line-ups).
 constexpr int TeamRecordLimit = 5001;
@@ -31,4 +32,7 @@ struct ShellState {
     QString PlaybookName = QStringLiteral("plays");
     QString TeamFormFont;
     SessionSettings session;
+    // defaults.inf's lines as start-up took them (DefaultsFile::lines), so that the exit writes
+    // only what this run changed over what another run in the folder wrote meanwhile.
+    QStringList defaultsAsRead;
 };

@@ -127,9 +127,11 @@ void RunStartup(App &app)
     const bool read = defaults.read(st.LaunchFolder, st);
     main.showSessionSettings();
     if (read) {
+        st.defaultsAsRead = DefaultsFile::lines(st);
         main.placeWindow(st.session);
     } else {
         DefaultsFile::applyDefaults(st, st.LaunchFolder);
+        st.defaultsAsRead = DefaultsFile::lines(st);
         main.menuSound->setChecked(true);
         main.growToChildWindows(st.session);
         main.placeWindow(st.session);
@@ -236,8 +238,18 @@ ExitOutcome RunExit(App &app)
         for (const auto &write : app.record<ExitWrites>().writers)
             write();
         const QString folder = st.LaunchFolder.isEmpty() ? withoutSlash(app.launchFolder()) : st.LaunchFolder;
+        // Another run of the program in this folder (the launcher started twice) may have
+        // written the file since this one read it: what this run did not change keeps that
+        // run's value, so that an exit does not put back the start-up folder or recent teams
+        // the other run's exit saved.
+        QStringList lines = DefaultsFile::lines(st);
+        if (!st.defaultsAsRead.isEmpty()) {
+            ShellState now;
+            if (DefaultsFile().read(folder, now))
+                lines = DefaultsFile::keepingOthers(lines, st.defaultsAsRead, DefaultsFile::lines(now));
+        }
         DefaultsFile defaults;
-        if (!defaults.write(folder, st))
+        if (!defaults.writeLines(folder, lines))
             throw RunError(defaults.errorNumber(), defaults.errorString());
 
         if (frmStatus *box = app.existing<frmStatus>())

@@ -111,6 +111,9 @@ void backupToChosenFolder(App &app)
                              QStringLiteral("Warning"));
         return;
     }
+    // The team of that name in the folder backed up to is replaced whole.
+    if (RefuseBackupOverTeamOpenElsewhere(app, target, stem + QStringLiteral(".tm")))
+        return;
     if (app.prompts().msgBox(QStringLiteral("Ok to Backup Team ") + stem + QStringLiteral(" to ") + target, Mb::OKCancel)
         != Answer::OK)
         return;
@@ -141,6 +144,8 @@ void backupToTypedPath(App &app)
                              QStringLiteral("Warning"));
         return;
     }
+    if (RefuseBackupOverTeamOpenElsewhere(app, target, stem + QStringLiteral(".tm")))
+        return;
     if (app.prompts().msgBox(QStringLiteral("Ok to Backup Team ") + stem + QStringLiteral(" to ") + typed, Mb::OKCancel)
         != Answer::OK)
         return;

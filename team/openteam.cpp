@@ -101,6 +101,13 @@ bool RefuseRestoreOverTeamOpenElsewhere(App &app, const QString &folder, const Q
         QStringLiteral("Restored beneath it, the restore would be written over at that copy's next save."));
 }
 
+bool RefuseBackupOverTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName)
+{
+    return RefuseTeamOpenElsewhere(
+        app, folder, fileName,
+        QStringLiteral("Backed up beneath it, the backup would be written over at that copy's next save."));
+}
+
 void OpenTeamFile(App &app, QString &fileName, QString &folder)
 {
     WaitPointer wait;

@@ -16,3 +16,5 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder);
 bool RefuseTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName, const QString &consequence);
 // The same for a restore of the team (the File menu's and the start panel's).
 bool RefuseRestoreOverTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName);
+// The same for a backup into `folder`, which replaces a team of that name there.
+bool RefuseBackupOverTeamOpenElsewhere(App &app, const QString &folder, const QString &fileName);

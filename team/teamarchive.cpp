@@ -14,6 +14,7 @@
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
 #include "team/teamfile.h"
+#include "team/openteam.h"
 #include "team/teamstate.h"
 #include "team/teamtext.h"
 #include "team/teamwindowsteps.h"
@@ -449,6 +450,13 @@ bool UnarchiveTeam(App &app, QString &fileName, QString &folder, QString *teamFi
                                  Mb::OK | Mb::Exclamation);
             return false;
         }
+        // An archive renamed since it was written ("lions (1).ar" holding "lions") unpacks over
+        // a team the open has not claimed, which another copy of the program may hold open.
+        if (teamStem.compare(stem, Qt::CaseInsensitive) != 0
+            && RefuseTeamOpenElsewhere(app, dir, teamMember,
+                                       QStringLiteral("Unpacked beneath it, the archive would be written over at "
+                                                      "that copy's next save.")))
+            return false;
         in.openOrThrow(archivePath);
         bool writingTeamFile = false;
         QString openMember;

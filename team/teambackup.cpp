@@ -443,6 +443,9 @@ void backupOnce(App &app)
         app.prompts().msgBox(QStringLiteral("You cannot backup to the current drive. Select another drive"), Mb::OK,
                              QStringLiteral("Warning"));
     }
+    // The team of that name in the folder backed up to is replaced whole.
+    if (RefuseBackupOverTeamOpenElsewhere(app, target, team.stem + QStringLiteral(".tm")))
+        return;
 
     if (app.prompts().msgBox(QStringLiteral("Ok to Backup Team From: ") + inFolder(team.folder, team.stem)
                                  + QStringLiteral("\r\rTo the folder: ") + target,

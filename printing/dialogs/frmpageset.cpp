@@ -443,7 +443,8 @@ double frmPageSet::marginFloor(int side) const
 void frmPageSet::writeFile()
 {
     // A failed write says nothing; the old file stands and the values stay in force.
-    PageSetupFile::write(PageSetupPath(m_app), m_setup);
+    if (PageSetupFile::write(PageSetupPath(m_app), m_setup))
+        m_app.record<PageSetupKept>().lines = PageSetupFile::lines(m_setup);
 }
 
 // ---------------------------------------------------------------- showing

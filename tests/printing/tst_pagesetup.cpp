@@ -241,6 +241,35 @@ private slots:
         QCOMPARE(fileLines(f.path()).value(6), QStringLiteral(".35"));
     }
 
+    // The program started twice in one folder: the other run saves a new heading while this
+    // one is running, and this one ends after it. What this run left as it read it keeps what
+    // the other run saved; a margin this run's print raised is kept.
+    void exitKeepsWhatAnotherRunSavedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("raised");
+        QTest::newRow("this run changed nothing") << false;
+        QTest::newRow("this run's print raised a margin") << true;
+    }
+    void exitKeepsWhatAnotherRunSavedMeanwhile()
+    {
+        QFETCH(bool, raised);
+        Fixture f;
+        CurrentPageSetup(f.t.app());
+        Fixture other;
+        other.show([](frmPageSet &d) {
+            d.txtHeading.setText(QStringLiteral("Hawks Stats"));
+            d.cmdOpenOK.userClick();
+        });
+        // Both runs keep the one file of their folder.
+        QVERIFY(QFile::copy(other.path(), f.path()));
+        if (raised)
+            CurrentPageSetup(f.t.app()).Margins[2] = QStringLiteral(".35");
+        QCOMPARE(RunExit(f.t.app()), ExitOutcome::Ended);
+        const QStringList written = fileLines(f.path());
+        QCOMPARE(written.value(14), QStringLiteral("\"Hawks Stats\""));
+        QCOMPARE(written.value(6), raised ? QStringLiteral(".35") : QStringLiteral(".5"));
+    }
+
     void exitWritesNothingWhenThePageSetupWasNeverRead()
     {
         TestApp t;

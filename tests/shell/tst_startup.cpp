@@ -520,6 +520,53 @@ private slots:
         QCOMPARE(written.mid(0, 20), expected);
     }
 
+    // The program started twice in one folder: the first run sets a new start-up folder and opens
+    // a team, and ends; the second, started before that, ends after it. What the second changed
+    // is saved; what it left as it read it keeps what the first saved.
+    void twoRunsInOneFolderKeepEachOthersSettings_data()
+    {
+        QTest::addColumn<bool>("secondSetsAFolder");
+        QTest::newRow("the second changed nothing") << false;
+        QTest::newRow("the second set a start-up folder too") << true;
+    }
+    void twoRunsInOneFolderKeepEachOthersSettings()
+    {
+        QFETCH(bool, secondSetsAFolder);
+        TestApp first, second;
+        const QString shared = first.launchFolder();
+        for (TestApp *t : {&first, &second}) {
+            writeFile(t->launchFolder() + QStringLiteral("defaults.inf"), settingsLines(first.dataFolder()));
+            t->app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"),
+                                            QStringLiteral(" 1"));
+            RunStartup(t->app());
+        }
+        // The second run's settings file is the first run's.
+        second.app().record<ShellState>().LaunchFolder = shared.chopped(1);
+
+        const QString firstFolder = first.dataFolder() + QStringLiteral("season");
+        QVERIFY(QDir().mkpath(firstFolder));
+        first.prompts().answerInput(firstFolder, QStringLiteral("Enter path"));
+        first.app().mainmenu().menuPath->userClick();
+        QVERIFY(openTheSampleTeam(first));
+        first.app().mainmenu().menuExit->userClick();
+        QVERIFY(ProgramEnded(first.app()));
+
+        const QString secondFolder = second.dataFolder();
+        if (secondSetsAFolder) {
+            second.prompts().answerInput(secondFolder, QStringLiteral("Enter path"));
+            second.app().mainmenu().menuPath->userClick();
+        }
+        second.app().mainmenu().menuExit->userClick();
+        QVERIFY(ProgramEnded(second.app()));
+
+        const QStringList written =
+            QString::fromLatin1(readBytes(shared + QStringLiteral("defaults.inf"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(written.size(), 21);
+        QCOMPARE(written[12], secondSetsAFolder ? secondFolder : firstFolder);
+        QCOMPARE(written[7], first.dataFolder() + QStringLiteral("sample.tm"));
+        QCOMPARE(written[8], QStringLiteral("/teams/eagles.tm"));
+    }
+
     // A team whose file name holds letters the settings file's code page lacks is named whole
     // there: after File > Exit, the next start reopens it. A name the code page holds keeps the
     // file in Windows-1252, byte for byte as before.

@@ -383,6 +383,36 @@ private slots:
         QVERIFY(!t.prompts().messages().join('|').contains(QStringLiteral("Problem or cannot locate file")));
     }
 
+    // The team a renamed archive holds is open in another copy of the program: nothing of it is
+    // unpacked over that team's files, and nothing opens.
+    void aRenamedArchiveLeavesTheTeamAnotherCopyHolds()
+    {
+        TestApp first;
+        startUp(first);
+        const QByteArray kept = "Kept|2025||\r\n|||\r\n";
+        put(first.dataFolder(), {{"sample.tm", kept}});
+        QString held = QStringLiteral("sample.tm"), heldFolder = first.dataFolder();
+        OpenTeamFile(first.app(), held, heldFolder);
+        QVERIFY(TeamIsOpen(first.app()));
+
+        TestApp second;
+        startUp(second);
+        first.copyFixture(Golden, QStringLiteral("lions (1).ar"));
+        second.app().record<TeamState>().DataFolder = first.dataFolder();
+        second.prompts().answerOpen(first.dataFolder() + QStringLiteral("lions (1).ar"));
+        second.prompts().answerMsg(Answer::OK, first.dataFolder()
+                                                   + QStringLiteral("sample.tm is open in another copy of Brindlecap.\r\r"
+                                                                    "Close the team there first.  Unpacked beneath it, the "
+                                                                    "archive would be written over at that copy's next save."));
+        menuOpenFile_Click(second.app());
+
+        QCOMPARE(second.prompts().pending(), 0);
+        QVERIFY(!TeamIsOpen(second.app()));
+        QCOMPARE(readBytes(first.dataFolder() + "sample.tm"), kept);
+        QVERIFY(!QFile::exists(first.dataFolder() + "sample.1"));
+        QVERIFY(TeamIsOpen(first.app()));
+    }
+
     // A team whose file name holds letters beyond Windows-1252 comes back from its archive under
     // its own name, as the archive's closing message promises; a name the code page holds keeps
     // the archive's bytes as they were.

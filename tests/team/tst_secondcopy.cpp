@@ -142,6 +142,55 @@ private slots:
         QVERIFY(TeamIsOpen(first.app()));
     }
 
+    // The second copy backs up a team of the same name from its own folder into the folder
+    // where the first copy holds it open: File > Backup Team to A: (a chosen folder), to Other
+    // Drive (a typed path), and the start panel's Backup Existing Team.
+    void aBackupDoesNotReplaceTheTeamTheOtherCopyHolds_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("File > Backup Team to A:") << 0;
+        QTest::newRow("File > Backup Team to Other Drive:") << 2;
+        QTest::newRow("the start panel's Backup Existing Team") << 3;
+    }
+    void aBackupDoesNotReplaceTheTeamTheOtherCopyHolds()
+    {
+        QFETCH(int, command);
+        TestApp first;
+        openLions(first);
+        const QByteArray teamFile = readBytes(first.dataFolder() + "lions.tm");
+        const QByteArray careerFile = readBytes(first.dataFolder() + "lions.CAR");
+        const QString target = first.dataFolder().chopped(1);
+
+        TestApp second;
+        startUpInDataFolder(second);
+        const QString home = second.launchFolder() + QStringLiteral("home/");
+        placeLions(home);
+        writeFile(home + "lions.tm", "Lions|2027|1\r\n|||2\r\nNew Player|1||QB\r\n");
+        if (command == 3) {
+            second.prompts().answerOpen(home + QStringLiteral("lions.tm"));
+            second.prompts().answerSave(target + QStringLiteral("/lions.tm"));
+        } else {
+            answerFileDialog(second, home.chopped(1), QStringLiteral("lions.tm"));
+            if (command == 2)
+                second.prompts().answerInput(target, QStringLiteral("Enter path to backup to"));
+            else
+                second.prompts().answerFolder(target);
+        }
+        second.prompts().answerMsg(
+            Answer::OK, openElsewhereText(first.dataFolder() + QStringLiteral("lions.tm"),
+                                          QStringLiteral("Backed up beneath it, the backup would be written over "
+                                                         "at that copy's next save.")));
+        if (command == 3)
+            second.app().window<frmAbout>().cmdBackup[0]->userClick();
+        else
+            second.app().mainmenu().menuBackupA[command]->userClick();
+
+        QCOMPARE(second.prompts().pending(), 0);
+        QCOMPARE(readBytes(first.dataFolder() + "lions.tm"), teamFile);
+        QCOMPARE(readBytes(first.dataFolder() + "lions.CAR"), careerFile);
+        QVERIFY(TeamIsOpen(first.app()));
+    }
+
     void theClaimFollowsARename()
     {
         TestApp first;
