@@ -416,6 +416,46 @@ private slots:
         QCOMPARE(w.txtRunsScored.Text(), score);
     }
 
+    // Touchdowns on one cell in two quarters, taken back with one Undo: each quarter's box
+    // loses the points that went into it, and nothing more comes off at a second Undo.
+    void undoOfScoresInTwoQuarters()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstGames.userClick(0);
+        w.mnuGameType[9]->userClick();
+        QVERIFY(w.GrpGameMode.Value());
+        w.lstOrder.userClick(1);
+        w.imgToolbar[0]->userClick();
+        QStringList periods;
+        for (int box = 3; box <= 14; ++box)
+            periods << w.txtRunsGiven[size_t(box)]->Text();
+        const QString cellBefore = w.lblAtbats[16]->Caption();
+        const QString score = w.txtRunsScored.Text(), theirs = w.txtRunsGiven[0]->Text();
+
+        QWidget *box = w.txtAtBats[0]->widget();
+        for (int quarter = 0; quarter < 2; ++quarter) {
+            w.Label27[size_t(quarter)]->userClick();
+            w.lblAtbats[16]->userClick();
+            QTest::keyClicks(box, QStringLiteral("1"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QVERIFY(w.txtRunsGiven[4]->Text() != periods[4 - 3]);
+        QVERIFY(w.txtRunsGiven[6]->Text() != periods[6 - 3]);
+
+        for (int press = 0; press < 2; ++press) {
+            w.GrpUndo->userClick();
+            QCOMPARE(w.lblAtbats[16]->Caption(), NumText::CStr(NumText::Val(cellBefore)));
+            QStringList now;
+            for (int box = 3; box <= 14; ++box)
+                now << w.txtRunsGiven[size_t(box)]->Text();
+            QCOMPARE(now, periods);
+            QCOMPARE(w.txtRunsScored.Text(), score);
+            QCOMPARE(w.txtRunsGiven[0]->Text(), theirs);
+        }
+    }
+
     void undoOfAName()
     {
         GameFixture f;
