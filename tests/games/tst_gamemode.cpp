@@ -487,6 +487,51 @@ private slots:
         QVERIFY(w.GrpUndo->Tag().startsWith(QLatin1String("131 :")));
     }
 
+    // Gains added by mistake and taken back with Undo: the longest (and shortest) figure that
+    // they raised (or lowered) goes back with the cell, so every cell reads as before.
+    void undoOfAGainPutsTheLongestBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("run, a new longest") << 0 << 5 << QStringList{"60"};
+        QTest::newRow("run, short of the longest") << 0 << 5 << QStringList{"1"};
+        QTest::newRow("two runs") << 0 << 5 << QStringList{"60", "75"};
+        QTest::newRow("catch") << 0 << 28 << QStringList{"70"};
+        QTest::newRow("punt, longest and shortest") << 3 << 88 << QStringList{"41", "12"};
+    }
+    void undoOfAGainPutsTheLongestBack()
+    {
+        QFETCH(int, page);
+        QFETCH(int, cell);
+        QFETCH(QStringList, amounts);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstOrder.userClick(1);
+        w.GrpGameMode.userClick();
+        QVERIFY(w.GrpGameMode.Value());
+        w.imgToolbar[size_t(page)]->userClick();
+        const auto captions = [&] {
+            QStringList all;
+            for (const auto &c : w.lblAtbats)
+                all << NumText::CStr(NumText::Val(c->Caption()));
+            return all;
+        };
+        const QStringList before = captions();
+        QWidget *box = w.txtAtBats[size_t(page)]->widget();
+        for (const QString &amount : amounts) {
+            w.lblAtbats[size_t(cell)]->userClick();
+            QTest::keyClicks(box, amount);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QVERIFY(captions() != before);
+        for (int press = 0; press < 2; ++press) {
+            w.GrpUndo->userClick();
+            QCOMPARE(captions(), before);
+        }
+    }
+
     void undoWithNothingRecorded_data()
     {
         QTest::addColumn<QString>("record");
