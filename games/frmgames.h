@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class App;
@@ -572,6 +573,8 @@ private:
     // The longest and shortest cells those entries raised or lowered, with their captions from
     // before the first; Undo puts them back with the cell. Emptied whenever the record changes.
     QList<QPair<int, QString>> m_undoSideCells;
+    // The quarterback's tally from before those entries fed it; Undo puts it back.
+    std::optional<QbTally> m_undoTally;
     // Writes the undo record anew and empties everything saved alongside it.
     void setUndoRecord(const QString &record);
 public:

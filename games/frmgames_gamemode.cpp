@@ -251,6 +251,9 @@ void frmGames::GrpUndo_Click(bool)
             // So do the longest and shortest figures its entries raised or lowered.
             for (const auto &[side, before] : std::exchange(m_undoSideCells, {}))
                 lblAtbats[size_t(side)]->setCaption(before);
+            // The quarterback's tally goes back to what it was before they fed it.
+            if (m_undoTally)
+                m_qbTally = *std::exchange(m_undoTally, std::nullopt);
             // A score taken back leaves the scoreboard too: the points its entries put into
             // the period boxes come off (the final score follows them in game mode).
             const QList<QPair<int, double>> points = std::exchange(m_undoPoints, {});
@@ -281,6 +284,7 @@ void frmGames::setUndoRecord(const QString &record)
     GrpUndo->setTag(record);
     m_undoPoints.clear();
     m_undoSideCells.clear();
+    m_undoTally.reset();
 }
 
 void frmGames::undoNoteSideCell(int cell, int side)
@@ -513,6 +517,7 @@ void frmGames::resetActiveQbTally()
 {
     m_qbTally = QbTally{};
     m_qbTallyGame = CurrentGameNumber;
+    m_undoTally.reset();
 }
 
 void frmGames::activeQbTallyAdd(int cell, double added)
@@ -520,6 +525,8 @@ void frmGames::activeQbTallyAdd(int cell, double added)
     // Figures of another game are never passed on to this one.
     if (m_qbTallyGame != CurrentGameNumber)
         resetActiveQbTally();
+    if (!m_undoTally && recordCell(GrpUndo->Tag()) == cell)
+        m_undoTally = m_qbTally;
     QbTally &t = m_qbTally;
     if (cell >= 18 && cell <= 22)
         addTo(t.Attempts, added);

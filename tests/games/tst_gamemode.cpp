@@ -488,7 +488,8 @@ private slots:
     }
 
     // Gains added by mistake and taken back with Undo: the longest (and shortest) figure that
-    // they raised (or lowered) goes back with the cell, so every cell reads as before.
+    // they raised (or lowered) goes back with the cell, so every cell reads as before, and the
+    // active quarterback's tally that a catch fed is as before too.
     void undoOfAGainPutsTheLongestBack_data()
     {
         QTest::addColumn<int>("page");
@@ -498,6 +499,7 @@ private slots:
         QTest::newRow("run, short of the longest") << 0 << 5 << QStringList{"1"};
         QTest::newRow("two runs") << 0 << 5 << QStringList{"60", "75"};
         QTest::newRow("catch") << 0 << 28 << QStringList{"70"};
+        QTest::newRow("catches") << 0 << 23 << QStringList{"1", "1"};
         QTest::newRow("punt, longest and shortest") << 3 << 88 << QStringList{"41", "12"};
     }
     void undoOfAGainPutsTheLongestBack()
@@ -518,7 +520,12 @@ private slots:
                 all << NumText::CStr(NumText::Val(c->Caption()));
             return all;
         };
+        const auto tally = [&] {
+            const frmGames::QbTally &t = w.activeQbTally();
+            return QList<int>{t.Attempts, t.Completions, t.Yards, t.YardsLost, t.Long, t.Touchdowns};
+        };
         const QStringList before = captions();
+        const QList<int> tallyBefore = tally();
         QWidget *box = w.txtAtBats[size_t(page)]->widget();
         for (const QString &amount : amounts) {
             w.lblAtbats[size_t(cell)]->userClick();
@@ -529,6 +536,7 @@ private slots:
         for (int press = 0; press < 2; ++press) {
             w.GrpUndo->userClick();
             QCOMPARE(captions(), before);
+            QCOMPARE(tally(), tallyBefore);
         }
     }
 
