@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class App;
@@ -539,6 +540,8 @@ public:
     bool undoHoldsName() const;
     // Another player is shown: the record is emptied.
     void undoClear();
+    // An increment on `cell` is about to change its longest or shortest cell `side`.
+    void undoNoteSideCell(int cell, int side);
     // Enter with an increment `added` on `cell`, in every mode: feeds the quarterback tally.
     void activeQbTallyAdd(int cell, double added);
     // Enter in game or plus mode on the box of `page`: tells the play to the game log, adds its
@@ -567,6 +570,13 @@ private:
     // whenever the record is written anew, and kept for the game they were entered in only.
     QList<QPair<int, double>> m_undoPoints;
     int m_undoPointsGame = -1;
+    // The longest and shortest cells those entries raised or lowered, with their captions from
+    // before the first; Undo puts them back with the cell. Emptied whenever the record changes.
+    QList<QPair<int, QString>> m_undoSideCells;
+    // The quarterback's tally from before those entries fed it; Undo puts it back.
+    std::optional<QbTally> m_undoTally;
+    // Writes the undo record anew and empties everything saved alongside it.
+    void setUndoRecord(const QString &record);
 public:
     // ---- end game mode
 

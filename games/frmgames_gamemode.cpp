@@ -248,6 +248,12 @@ void frmGames::GrpUndo_Click(bool)
             lblAtbats[size_t(cell)]->setCaption(value);
             if (box && entryCell(page) == cell)
                 box->setText(value);
+            // So do the longest and shortest figures its entries raised or lowered.
+            for (const auto &[side, before] : std::exchange(m_undoSideCells, {}))
+                lblAtbats[size_t(side)]->setCaption(before);
+            // The quarterback's tally goes back to what it was before they fed it.
+            if (m_undoTally)
+                m_qbTally = *std::exchange(m_undoTally, std::nullopt);
             // A score taken back leaves the scoreboard too: the points its entries put into
             // the period boxes come off (the final score follows them in game mode).
             const QList<QPair<int, double>> points = std::exchange(m_undoPoints, {});
@@ -269,9 +275,26 @@ void frmGames::undoNoteCell(int cell)
     const QString record = GrpUndo->Tag();
     if (isNameRecord(record) || recordCell(record) == cell)
         return;
+    setUndoRecord(QString::number(cell).leftJustified(4, QLatin1Char(' '), true) + QLatin1Char(':')
+                  + lblAtbats[size_t(cell)]->Caption());
+}
+
+void frmGames::setUndoRecord(const QString &record)
+{
+    GrpUndo->setTag(record);
     m_undoPoints.clear();
-    GrpUndo->setTag(QString::number(cell).leftJustified(4, QLatin1Char(' '), true) + QLatin1Char(':')
-                    + lblAtbats[size_t(cell)]->Caption());
+    m_undoSideCells.clear();
+    m_undoTally.reset();
+}
+
+void frmGames::undoNoteSideCell(int cell, int side)
+{
+    if (side < 0 || side > 144 || recordCell(GrpUndo->Tag()) != cell)
+        return;
+    for (const auto &noted : std::as_const(m_undoSideCells))
+        if (noted.first == side)
+            return;
+    m_undoSideCells.append({side, lblAtbats[size_t(side)]->Caption()});
 }
 
 bool frmGames::undoNamesCell(int cell) const
@@ -286,16 +309,13 @@ bool frmGames::undoHoldsName() const
 
 void frmGames::undoLeaveName()
 {
-    if (isNameRecord(GrpUndo->Tag())) {
-        m_undoPoints.clear();
-        GrpUndo->setTag(QString(7, QLatin1Char(' ')));
-    }
+    if (isNameRecord(GrpUndo->Tag()))
+        setUndoRecord(QString(7, QLatin1Char(' ')));
 }
 
 void frmGames::undoClear()
 {
-    m_undoPoints.clear();
-    GrpUndo->setTag(QString());
+    setUndoRecord(QString());
 }
 
 void frmGames::lblUserDef_Click(int index)
@@ -320,10 +340,8 @@ void frmGames::lblUserDef_Click(int index)
     box.setEnabled(true);
     giveFocus(box);
     // Several edits of one name keep the name from before the first.
-    if (nameRecordIndex(GrpUndo->Tag()) != index) {
-        m_undoPoints.clear();
-        GrpUndo->setTag(UserTag + QString::number(index).leftJustified(2, QLatin1Char(' '), true) + before);
-    }
+    if (nameRecordIndex(GrpUndo->Tag()) != index)
+        setUndoRecord(UserTag + QString::number(index).leftJustified(2, QLatin1Char(' '), true) + before);
 }
 
 // --- the game log ---
@@ -499,6 +517,7 @@ void frmGames::resetActiveQbTally()
 {
     m_qbTally = QbTally{};
     m_qbTallyGame = CurrentGameNumber;
+    m_undoTally.reset();
 }
 
 void frmGames::activeQbTallyAdd(int cell, double added)
@@ -506,6 +525,8 @@ void frmGames::activeQbTallyAdd(int cell, double added)
     // Figures of another game are never passed on to this one.
     if (m_qbTallyGame != CurrentGameNumber)
         resetActiveQbTally();
+    if (!m_undoTally && recordCell(GrpUndo->Tag()) == cell)
+        m_undoTally = m_qbTally;
     QbTally &t = m_qbTally;
     if (cell >= 18 && cell <= 22)
         addTo(t.Attempts, added);

@@ -1069,14 +1069,18 @@ void frmGames::txtAtBats_KeyPress(int page, int &keyAscii)
                 const double v = NumText::Val(text);
                 Label &c = *lblAtbats[size_t(cell)];
                 c.setCaption(NumText::CStr(NumText::Val(c.Caption()) + v));
-                auto longest = [this, v](int k) {
-                    if (v > NumText::Val(lblAtbats[size_t(k)]->Caption()))
+                auto longest = [this, v, cell](int k) {
+                    if (v > NumText::Val(lblAtbats[size_t(k)]->Caption())) {
+                        undoNoteSideCell(cell, k);
                         lblAtbats[size_t(k)]->setCaption(NumText::CStr(v));
+                    }
                 };
-                auto shortest = [this, v](int k) {
+                auto shortest = [this, v, cell](int k) {
                     const double now = NumText::Val(lblAtbats[size_t(k)]->Caption());
-                    if (now == 0 || now > v)
+                    if (now == 0 || now > v) {
+                        undoNoteSideCell(cell, k);
                         lblAtbats[size_t(k)]->setCaption(NumText::CStr(v));
+                    }
                 };
                 if (cell >= 5 && cell <= 9)
                     longest(15);

@@ -416,6 +416,46 @@ private slots:
         QCOMPARE(w.txtRunsScored.Text(), score);
     }
 
+    // Touchdowns on one cell in two quarters, taken back with one Undo: each quarter's box
+    // loses the points that went into it, and nothing more comes off at a second Undo.
+    void undoOfScoresInTwoQuarters()
+    {
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstGames.userClick(0);
+        w.mnuGameType[9]->userClick();
+        QVERIFY(w.GrpGameMode.Value());
+        w.lstOrder.userClick(1);
+        w.imgToolbar[0]->userClick();
+        QStringList periods;
+        for (int box = 3; box <= 14; ++box)
+            periods << w.txtRunsGiven[size_t(box)]->Text();
+        const QString cellBefore = w.lblAtbats[16]->Caption();
+        const QString score = w.txtRunsScored.Text(), theirs = w.txtRunsGiven[0]->Text();
+
+        QWidget *box = w.txtAtBats[0]->widget();
+        for (int quarter = 0; quarter < 2; ++quarter) {
+            w.Label27[size_t(quarter)]->userClick();
+            w.lblAtbats[16]->userClick();
+            QTest::keyClicks(box, QStringLiteral("1"));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QVERIFY(w.txtRunsGiven[4]->Text() != periods[4 - 3]);
+        QVERIFY(w.txtRunsGiven[6]->Text() != periods[6 - 3]);
+
+        for (int press = 0; press < 2; ++press) {
+            w.GrpUndo->userClick();
+            QCOMPARE(w.lblAtbats[16]->Caption(), NumText::CStr(NumText::Val(cellBefore)));
+            QStringList now;
+            for (int box = 3; box <= 14; ++box)
+                now << w.txtRunsGiven[size_t(box)]->Text();
+            QCOMPARE(now, periods);
+            QCOMPARE(w.txtRunsScored.Text(), score);
+            QCOMPARE(w.txtRunsGiven[0]->Text(), theirs);
+        }
+    }
+
     void undoOfAName()
     {
         GameFixture f;
@@ -445,6 +485,59 @@ private slots:
         QCOMPARE(w.GrpUndo->Tag(), QString(7, QLatin1Char(' ')));
         w.undoNoteCell(131);
         QVERIFY(w.GrpUndo->Tag().startsWith(QLatin1String("131 :")));
+    }
+
+    // Gains added by mistake and taken back with Undo: the longest (and shortest) figure that
+    // they raised (or lowered) goes back with the cell, so every cell reads as before, and the
+    // active quarterback's tally that a catch fed is as before too.
+    void undoOfAGainPutsTheLongestBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("run, a new longest") << 0 << 5 << QStringList{"60"};
+        QTest::newRow("run, short of the longest") << 0 << 5 << QStringList{"1"};
+        QTest::newRow("two runs") << 0 << 5 << QStringList{"60", "75"};
+        QTest::newRow("catch") << 0 << 28 << QStringList{"70"};
+        QTest::newRow("catches") << 0 << 23 << QStringList{"1", "1"};
+        QTest::newRow("punt, longest and shortest") << 3 << 88 << QStringList{"41", "12"};
+    }
+    void undoOfAGainPutsTheLongestBack()
+    {
+        QFETCH(int, page);
+        QFETCH(int, cell);
+        QFETCH(QStringList, amounts);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        w.mnuShowNumber->setChecked(true);
+        w.lstOrder.userClick(1);
+        w.GrpGameMode.userClick();
+        QVERIFY(w.GrpGameMode.Value());
+        w.imgToolbar[size_t(page)]->userClick();
+        const auto captions = [&] {
+            QStringList all;
+            for (const auto &c : w.lblAtbats)
+                all << NumText::CStr(NumText::Val(c->Caption()));
+            return all;
+        };
+        const auto tally = [&] {
+            const frmGames::QbTally &t = w.activeQbTally();
+            return QList<int>{t.Attempts, t.Completions, t.Yards, t.YardsLost, t.Long, t.Touchdowns};
+        };
+        const QStringList before = captions();
+        const QList<int> tallyBefore = tally();
+        QWidget *box = w.txtAtBats[size_t(page)]->widget();
+        for (const QString &amount : amounts) {
+            w.lblAtbats[size_t(cell)]->userClick();
+            QTest::keyClicks(box, amount);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QVERIFY(captions() != before);
+        for (int press = 0; press < 2; ++press) {
+            w.GrpUndo->userClick();
+            QCOMPARE(captions(), before);
+            QCOMPARE(tally(), tallyBefore);
+        }
     }
 
     void undoWithNothingRecorded_data()

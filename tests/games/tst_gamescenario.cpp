@@ -241,11 +241,7 @@ private slots:
         w->GrpUndo->userClick();
         QCOMPARE(w->lblAtbats[29]->Caption(), QStringLiteral("0"));
         QCOMPARE(w->lblAtbats[28]->Caption(), QStringLiteral("12"));
-        // Undo takes back the one cell; the longest catch that the slip raised is typed over.
-        QCOMPARE(w->lblAtbats[38]->Caption(), QStringLiteral("30"));
-        w->lblAtbats_Click(38);
-        w->txtAtBats[0]->setText(QStringLiteral("12"));
-        type(0, QStringLiteral("\r"));
+        // The longest catch that the slip raised goes back with it.
         QCOMPARE(w->lblAtbats[38]->Caption(), QStringLiteral("12"));
         add(0, 39, QStringLiteral("1"));
         QCOMPARE(w->txtRunsGiven[4]->Text(), QStringLiteral("6"));
