@@ -53,16 +53,17 @@ public:
         // One item of its letter, or none to choose: Qt's own handling is right.
         if (sharing.size() < 2 || choosable.isEmpty())
             return false;
-        if (choosable.size() == 1 && !othersShown) {
-            // The only item shown with that letter: chosen, as a letter of its own is.
-            menu->setActiveAction(choosable.first());
+        // The only item shown with that letter is chosen, as a letter of its own is; of several
+        // shown, each press highlights the next one that can be chosen.
+        const bool only = choosable.size() == 1 && !othersShown;
+        const qsizetype at = choosable.indexOf(menu->activeAction());
+        QAction *next = only ? choosable.first() : choosable.at((at + 1) % choosable.size());
+        menu->setActiveAction(next);
+        // A submenu reached by its letter opens with its first item lit, ready for Enter.
+        if (only || next->menu()) {
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(menu, &enter);
-            return true;
         }
-        // Several shown: each press highlights the next one that can be chosen.
-        const qsizetype at = choosable.indexOf(menu->activeAction());
-        menu->setActiveAction(choosable.at((at + 1) % choosable.size()));
         return true;
     }
 };

@@ -200,6 +200,29 @@ private slots:
         settle();
     }
 
+    // A submenu reached by a letter it shares with another item opens with its first item lit,
+    // so Enter chooses it: File > P lights "&Playbook" (before "&Printer Setup") and opens it.
+    void sharedLetterOpensASubmenuOnItsFirstItem()
+    {
+        ThreeWindows w;
+        QVERIFY(w.open());
+        Mainmenu &frame = w.t.app().mainmenu();
+        QWidget *focus = w.focusIn(w.team);
+        QVERIFY(focus);
+        QMenu *file = frame.menuFile[1]->submenu();
+        QMenu *playbook = frame.mnuPlaybook->submenu();
+        QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() == file);
+        QTest::keyClick(file, Qt::Key_P);
+        QTRY_VERIFY(QApplication::activePopupWidget() == playbook);
+        QCOMPARE(file->activeAction(), frame.mnuPlaybook->action());
+        QVERIFY(playbook->activeAction());
+        QCOMPARE(playbook->activeAction(), playbook->actions().constFirst());
+        playbook->close();
+        file->close();
+        settle();
+    }
+
     // Ctrl+F5 in the game window is its View > Restore: the window comes back from maximized;
     // in the team window it stays the frame's Window > Game Form.
     void ctrlF5RestoresTheGameWindow()
