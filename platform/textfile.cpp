@@ -789,3 +789,13 @@ StoredBytes LookAtStoredBytes(const QString &path)
     found.lastLineEnded = last == '\n' || last == '\r';
     return found;
 }
+
+QStringList LinesKeepingOthersChanges(const QStringList &mine, const QStringList &asRead, const QStringList &onDisk)
+{
+    QStringList out = mine;
+    for (qsizetype i = 0; i < out.size() && i < asRead.size() && i < onDisk.size(); ++i) {
+        if (out.at(i) == asRead.at(i))
+            out[i] = onDisk.at(i);
+    }
+    return out;
+}

@@ -252,3 +252,9 @@ private:
     QString m_line;
     bool m_empty = true;
 };
+
+// The lines to write over a settings file that another run of the program in the same folder
+// may have written since this run read it (`asRead`, the lines as this run last read or wrote
+// them): each line this run left as it read it takes the line the file holds now (`onDisk`);
+// the lines this run changed stand.
+QStringList LinesKeepingOthersChanges(const QStringList &mine, const QStringList &asRead, const QStringList &onDisk);

@@ -141,13 +141,3 @@ bool PageSetupFile::writeLines(const QString &path, const QStringList &lines)
     TextFileWriter writer;
     return writer.writeLines(path, lines);
 }
-
-QStringList PageSetupFile::keepingOthers(const QStringList &mine, const QStringList &kept, const QStringList &onDisk)
-{
-    QStringList out = mine;
-    for (qsizetype i = 0; i < out.size() && i < kept.size() && i < onDisk.size(); ++i) {
-        if (out.at(i) == kept.at(i))
-            out[i] = onDisk.at(i);
-    }
-    return out;
-}

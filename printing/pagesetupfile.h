@@ -24,10 +24,6 @@ struct PageSetupFile {
 
     // The 17 lines as written.
     static QStringList lines(const PageSetup &setup);
-    // The lines to write when another run of the program may have written the file since this
-    // run last read or wrote it (`kept`, as lines()): each value this run left as it was takes the
-    // value the file holds now (`onDisk`); the values this run changed stand.
-    static QStringList keepingOthers(const QStringList &mine, const QStringList &kept, const QStringList &onDisk);
     // The first comma-delimited field of a line: leading blanks skipped; a field that begins
     // with a double quote runs to its closing quote, a doubled quote standing for one.
     static QString firstField(const QString &line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/filenames.h"
+#include "platform/textfile.h"
 #include "printing/pagesetup.h"
 #include "printing/pagesetupfile.h"
 #include "shell/app.h"
@@ -41,7 +42,7 @@ inline PageSetup &CurrentPageSetup(App &app)
             QStringList lines = PageSetupFile::lines(app.record<PageSetup>());
             PageSetup now;
             if (PageSetupFile::read(path, now))
-                lines = PageSetupFile::keepingOthers(lines, app.record<PageSetupKept>().lines, PageSetupFile::lines(now));
+                lines = LinesKeepingOthersChanges(lines, app.record<PageSetupKept>().lines, PageSetupFile::lines(now));
             PageSetupFile::writeLines(path, lines);
         });
     }

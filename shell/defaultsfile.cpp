@@ -185,16 +185,6 @@ QStringList DefaultsFile::lines(const ShellState &state)
     };
 }
 
-QStringList DefaultsFile::keepingOthers(const QStringList &mine, const QStringList &asRead, const QStringList &onDisk)
-{
-    QStringList out = mine;
-    for (qsizetype i = 0; i < out.size() && i < asRead.size() && i < onDisk.size(); ++i) {
-        if (out.at(i) == asRead.at(i))
-            out[i] = onDisk.at(i);
-    }
-    return out;
-}
-
 bool DefaultsFile::write(const QString &folder, const ShellState &state)
 {
     return writeLines(folder, lines(state));

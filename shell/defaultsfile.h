@@ -27,11 +27,6 @@ public:
     // The same for lines made already.
     bool writeLines(const QString &folder, const QStringList &lines);
 
-    // The lines an exit writes when another run of the program in the same folder may have
-    // written the file since this run read it (`asRead`, as lines()): each value this run left as
-    // it read it takes the value the file holds now (`onDisk`); the values this run changed stand.
-    static QStringList keepingOthers(const QStringList &mine, const QStringList &asRead, const QStringList &onDisk);
-
     // The twenty lines as written.
     static QStringList lines(const ShellState &state);
     // The values of a missing or unreadable file; the recent teams and the other-drive backup

@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/textfile.h"
 #include "shell/app.h"
 #include "shell/defaultsfile.h"
 #include "shell/frmstatus.h"
@@ -246,7 +247,7 @@ ExitOutcome RunExit(App &app)
         if (!st.defaultsAsRead.isEmpty()) {
             ShellState now;
             if (DefaultsFile().read(folder, now))
-                lines = DefaultsFile::keepingOthers(lines, st.defaultsAsRead, DefaultsFile::lines(now));
+                lines = LinesKeepingOthersChanges(lines, st.defaultsAsRead, DefaultsFile::lines(now));
         }
         DefaultsFile defaults;
         if (!defaults.writeLines(folder, lines))
