@@ -72,6 +72,8 @@ private:
     void printHeadingBlock(const QString &text);
     bool printTable(const QStringList &rows);
     bool roomForNextLine();
+    // Where a heading's line or table of this width starts, by the heading's alignment.
+    double headingLeft(double width) const;
     void printKey();
 
     App &m_app;

@@ -66,11 +66,25 @@ bool ReportJob::roomForNextLine()
         return false;
     }
     m_nextLineY = m_setup.marginTwips(PageSetup::Top) - m_borderY;
+    // The text goes on over the report's next page, numbered as every other one.
     if (m_headerKind == PageSetup::HeaderPageNumber)
         setPageEndFont();
     numberNextPage();
+    // A new document starts in the printer's default font.
     setKeyFont();
     return true;
+}
+
+double ReportJob::headingLeft(double width) const
+{
+    switch (m_view.headingAlignment) {
+    case 0:
+        return m_bodyLeft + m_logoRoom;
+    case 1:
+        return m_bodyLeft + m_printableWidth - width;
+    default:
+        return m_bodyLeft + m_printableWidth / 2 - width / 2;
+    }
 }
 
 // False, printing nothing, when the table is wider than a heading line may run.
@@ -97,11 +111,7 @@ bool ReportJob::printTable(const QStringList &rows)
         width += gap * double(widths.size() - 1);
     if (width > m_printableWidth - 2000)
         return false;
-    double left = m_bodyLeft + m_logoRoom;
-    if (m_view.headingAlignment == 1)
-        left = m_bodyLeft + m_printableWidth - width;
-    else if (m_view.headingAlignment != 0)
-        left = m_bodyLeft + m_printableWidth / 2 - width / 2;
+    const double left = headingLeft(width);
     for (const QStringList &parts : cells) {
         if (!roomForNextLine())
             return true;
@@ -123,16 +133,7 @@ bool ReportJob::printTable(const QStringList &rows)
 void ReportJob::printTextBlock(const QString &text, bool last)
 {
     const double wrapWidth = m_printableWidth - 2000;
-    auto placeX = [&](const QString &line) {
-        switch (m_view.headingAlignment) {
-        case 0:
-            return m_bodyLeft + m_logoRoom;
-        case 1:
-            return m_bodyLeft + m_printableWidth - m_target->TextWidth(line);
-        default:
-            return m_bodyLeft + m_printableWidth / 2 - m_target->TextWidth(line) / 2;
-        }
-    };
+    auto placeX = [&](const QString &line) { return headingLeft(m_target->TextWidth(line)); };
     // A stat key's entries stand between TABs: a paragraph of them ends its lines only after a TAB
     // (the last of a run), so that no entry is cut at a blank inside it. Other paragraphs, such as
     // a box score heading's title above its score table, end their lines after a blank.
@@ -162,20 +163,10 @@ void ReportJob::printTextBlock(const QString &text, bool last)
         if (!complete)
             continue;
         double x = placeX(line);
-        if (m_bodyBottom - 50 < m_nextLineY) {
+        if (m_bodyBottom - 50 < m_nextLineY)
             x = double(qint64(NumText::roundHalfEven(x)));
-            if (!sendPageOut()) {
-                m_stop = Stop::FinalStep;
-                return;
-            }
-            m_nextLineY = m_setup.marginTwips(PageSetup::Top) - m_borderY;
-            // The text goes on over the report's next page, numbered as every other one.
-            if (m_headerKind == PageSetup::HeaderPageNumber)
-                setPageEndFont();
-            numberNextPage();
-            // A new document starts in the printer's default font.
-            setKeyFont();
-        }
+        if (!roomForNextLine())
+            return;
         m_target->setCurrentX(x);
         m_target->setCurrentY(m_nextLineY);
         m_target->Print(line);
