@@ -7,6 +7,7 @@
 #include "platform/controlnames.h"
 #include "platform/gridview.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/childwindow.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -310,11 +310,7 @@ void frmPlanner::wireControls()
     }
     // The tab captions take no focus: Ctrl+Page Down shows the next sheet and Ctrl+Page Up the one
     // before. Ctrl+Tab stays the frame's key to the next window.
-    for (const auto &[key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, guarded([this, by = by] { stepTab(by); }));
-    }
+    addTabStepKeys(*this, [this](int by) { guardedRun(m_app, [&] { stepTab(by); }); }, TabStepKeys::PageKeysOnly);
     HScroll1.onChange = guarded([this] { table->HScroll1_Change(); });
 
     auto press = [this](int k) { return [this, k] { GroupPush3D1[std::size_t(k)]->setValue(true); }; };

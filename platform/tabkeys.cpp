@@ -10,8 +10,9 @@ void setTabChain(std::span<QWidget *const> chain)
         QWidget::setTabOrder(chain[k - 1], chain[k]);
 }
 
-void addTabStepKeys(QWidget &window, std::function<void(int step)> step)
+void addTabStepKeys(QWidget &window, std::function<void(int step)> step, TabStepKeys which)
 {
+    const bool pageKeysOnly = which == TabStepKeys::PageKeysOnly;
     // Shift+Tab comes from a keyboard as Backtab, so Ctrl+Shift+Tab is taken in both forms.
     const std::pair<QKeySequence, int> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
@@ -21,7 +22,12 @@ void addTabStepKeys(QWidget &window, std::function<void(int step)> step)
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
     };
     for (const auto &[sequence, by] : keys) {
+        if (pageKeysOnly && sequence[0].key() != Qt::Key_PageDown && sequence[0].key() != Qt::Key_PageUp)
+            continue;
         auto *shortcut = new QShortcut(sequence, &window);
+        // Inside the main window the keys belong to this window only while the focus is in it.
+        if (pageKeysOnly)
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(shortcut, &QShortcut::activated, &window, [step, by = by] { step(by); });
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/tabkeys.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/mainmenu.h"
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -350,12 +350,7 @@ void frmTeamsOpen::buildTabs()
     }
     // The tab captions take no focus: Ctrl+Page Down shows the next tab and Ctrl+Page Up the one
     // before. Ctrl+Tab stays the frame's key to the next window.
-    for (const auto &[key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
-        auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, this,
-                         [this, by = by] { guardedRun(m_app, [&] { stepTab(by); }); });
-    }
+    addTabStepKeys(*this, [this](int by) { guardedRun(m_app, [&] { stepTab(by); }); }, TabStepKeys::PageKeysOnly);
     // The window opens on the Roster tab, whatever the last team window left on the Copy button.
     for (int i = 1; i <= 3; ++i)
         drawTab(i, i == 1);
