@@ -679,9 +679,16 @@ void frmLiveGame::wire()
     mnuAbout->onClick = quiet([this] { mnuAbout_Click(); });
 }
 
+void frmLiveGame::noteNormalFrame()
+{
+    if (!isMaximized() && !isMinimized() && !isFullScreen() && frameGeometry() != geometry())
+        m_normalMargins = frameMargins();
+}
+
 void frmLiveGame::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    noteNormalFrame();
     // Once the window manager has framed the window its real frame is known: fitted once more.
     if (m_shownOnce && !m_framedFit && frameGeometry() != geometry()) {
         m_framedFit = true;
@@ -693,7 +700,8 @@ void frmLiveGame::fitOnScreenSettled()
 {
     const QRect before = geometry();
     fitOnScreen();
-    if (!m_settledInner.isValid())
+    // A window opened maximised keeps the normal place the settings gave it.
+    if (!m_settledInner.isValid() || isMaximized() || isFullScreen())
         return;
     // What the fit changed is no longer what the settings gave; what the framing changed is.
     m_settledOuter.translate(geometry().topLeft() - before.topLeft());
@@ -803,6 +811,7 @@ bool frmLiveGame::closeWorksheet()
 void frmLiveGame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    noteNormalFrame();
     if (m_layoutRecorded)
         PassOver([this] { Form_Resize(); });
 }

@@ -498,6 +498,7 @@ public:
     QMargins frameMargins() const;
     // Fits the window onto the screen, moving the settled place and size along with the fit.
     void fitOnScreenSettled();
+    void noteNormalFrame();
     // Raises and activates the window when it is shown.
     void comeToFront();
 
@@ -545,6 +546,9 @@ private:
     // geometry: a window nobody moved or resized writes back what it was given, so that it
     // does not creep at every opening.
     QRect m_settledOuter, m_settledInner;
+    // The frame around the window when last seen neither maximised nor minimised: a maximised
+    // window's frame is not the one its normal place is kept with.
+    QMargins m_normalMargins;
     int m_dragging = 0; // 1 the ball, 2 the spot
     double m_firstDownX = 0;
     QPointer<frmMediaPlayer> m_video;

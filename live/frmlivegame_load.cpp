@@ -522,7 +522,13 @@ void frmLiveGame::writeSettingsFile(const QString &clockSetTime)
         m_video->keepPlace();
     WorksheetSettings s;
     s.clockSetTime = clockSetTime;
-    QRect frame = isMaximized() ? normalGeometry() : frameGeometry();
+    // A maximised window keeps its normal place and size, taken with the frame it has there:
+    // its inner geometry written as the outer one narrowed it by the frame at every close.
+    QRect frame = frameGeometry();
+    if (isMaximized()) {
+        const QRect normal = normalGeometry();
+        frame = m_settledInner.isValid() && normal == m_settledInner ? m_settledOuter : normal.marginsAdded(m_normalMargins);
+    }
     if (!isMaximized() && !isMinimized() && m_settledInner.isValid()) {
         if (size() == m_settledInner.size())
             frame.setSize(m_settledOuter.size());
