@@ -356,6 +356,15 @@ void frmLiveGame::GroupQuarter_Click(int index, bool value)
         return;
     if (index == 2 || index == 4)
         Label10.setCaption(Label8.Caption());
+    if (index == 3 || index == 5) {
+        // The half (or regulation) is over: the possession under way is booked to the side with
+        // the ball, as a change of possession books it, and its time starts again at 0. Reset
+        // unbooked, the drive's time up to the half was lost from that side's time of possession.
+        PassOver([this] { txtPossessionTime[0]->setText(possessionTimeToDate(0)); });
+        Label8.setTag(lblTime.Caption());
+        Label8.setCaption(QStringLiteral("0"));
+        Label10.setCaption(QString());
+    }
     if (index == 3)
         for (auto &t : txtTimeOuts)
             t->setText(QStringLiteral("3"));
