@@ -356,6 +356,15 @@ void frmLiveGame::GroupQuarter_Click(int index, bool value)
         return;
     if (index == 2 || index == 4)
         Label10.setCaption(Label8.Caption());
+    if (index == 3 || index == 5) {
+        // The half (or regulation) is over: the possession under way is booked to the side with
+        // the ball, as a change of possession books it, and its time starts again at 0. Reset
+        // unbooked, the drive's time up to the half was lost from that side's time of possession.
+        PassOver([this] { txtPossessionTime[0]->setText(possessionTimeToDate(0)); });
+        Label8.setTag(lblTime.Caption());
+        Label8.setCaption(QStringLiteral("0"));
+        Label10.setCaption(QString());
+    }
     if (index == 3)
         for (auto &t : txtTimeOuts)
             t->setText(QStringLiteral("3"));
@@ -435,11 +444,25 @@ void frmLiveGame::cmdTOL_Click(int index)
         return;
     }
     const QString abbrev = lblAbb[column]->Caption();
-    const QString number = QString::number(3 - left);
+    const QString quarter = GroupQuarter[1]->Tag();
+    // A half's time-outs are numbered from the three it began with. Overtime adds one to what a
+    // side had left, so there its time-outs are counted in the grid: the first is # 1.
+    int taken = 3 - left;
+    if (quarter == QLatin1String("5")) {
+        taken = 1;
+        PassOver([&] {
+            const GridModel &grid = GridEvents->model();
+            for (int row = 1; row < grid.rows(); ++row)
+                if (grid.textMatrix(row, 9) == QLatin1String("TimeOut") && grid.textMatrix(row, 1) == abbrev
+                    && grid.textMatrix(row, 2) == quarter)
+                    ++taken;
+        });
+    }
+    const QString number = QString::number(taken);
     // The score columns are team 0's and team 1's, whichever has the ball.
     const size_t team0 = size_t(offenceTeam());
     const QString blank = QStringLiteral(" ");
-    const QStringList cells{QString(), abbrev, GroupQuarter[1]->Tag(), lblTime.Caption(),
+    const QStringList cells{QString(), abbrev, quarter, lblTime.Caption(),
                             txtScore[team0]->Text(), txtScore[1 - team0]->Text(), blank, blank, blank,
                             QStringLiteral("TimeOut"), blank,
                             QStringLiteral(" Timeout # ") + number + QStringLiteral(" by ") + abbrev, blank, blank,

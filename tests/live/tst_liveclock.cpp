@@ -739,6 +739,106 @@ private slots:
         l.closeWorksheet();
     }
 
+    // The second half and overtime start the drive's time again, and the drive under way at the
+    // end of the half (or of regulation) is booked first to the side that had the ball: its
+    // time of possession keeps those minutes, and the next change of possession adds only the
+    // new period's.
+    void halfAndOvertimeBookTheDriveUnderWay_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("carried");
+        QTest::newRow("second half") << 3 << "";
+        QTest::newRow("second half, a drive from the 1st quarter") << 3 << "2:10";
+        QTest::newRow("overtime") << 5 << "";
+    }
+    void halfAndOvertimeBookTheDriveUnderWay()
+    {
+        QFETCH(int, period);
+        QFETCH(QString, carried);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.GroupQuarter[period - 1]->setValueQuiet(true);
+        w.txtPossessionTime[0]->setText(QStringLiteral("10:0"));
+        w.txtPossessionTime[1]->setText(QStringLiteral("9:30"));
+        w.Label10.setCaption(carried);
+        w.Label8.setTag(QStringLiteral("5:00"));
+        w.lblTime.setCaption(QStringLiteral("0:0"));
+        const QString drive = carried.isEmpty() ? QStringLiteral("5:0") : QStringLiteral("7:10");
+        QCOMPARE(w.Label8.Caption(), drive);
+
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to reset the clock ?"));
+        w.GroupQuarter[period]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QCOMPARE(l.prompts().shown().last().text,
+                 QStringLiteral("Ok to reset the clock ?\n\nNote: any running time of possession will be reset"));
+        const QString booked = carried.isEmpty() ? QStringLiteral("15:0") : QStringLiteral("17:10");
+        QCOMPARE(w.txtPossessionTime[0]->Text(), booked);
+        QCOMPARE(w.txtPossessionTime[1]->Text(), QStringLiteral("9:30"));
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("0"));
+        QVERIFY(w.Label10.Caption().isEmpty());
+
+        // A minute of the new period, then the ball changes hands.
+        w.lblTime.setCaption(QStringLiteral("11:00"));
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("1:0"));
+        w.HScroll2SwapTeams.setValue(1);
+        const QString total = carried.isEmpty() ? QStringLiteral("16:0") : QStringLiteral("18:10");
+        QCOMPARE(w.txtPossessionTime[1]->Text(), total);
+        QCOMPARE(w.txtPossessionTime[0]->Text(), QStringLiteral("9:30"));
+        l.closeWorksheet();
+    }
+
+    // Overtime gives each side one time-out more than it had left; the time-outs called there are
+    // numbered from 1 for each side, in the grid and in both logs, whatever it carried in.
+    void overtimeTimeOutsNumberFromOne()
+    {
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        w.lblAbb[0]->setCaption(QStringLiteral("HT"));
+        w.lblAbb[1]->setCaption(QStringLiteral("VT"));
+        w.txtHistory[0]->setText(QStringLiteral("Start of Game: Score 0:0"));
+        // A fourth-quarter time-out by each: HT ends regulation with 2 left, VT with 0.
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
+        w.GroupQuarter[4]->userClick();
+        w.cmdTOL[0]->userClick();
+        w.txtTimeOuts[1]->setText(QStringLiteral("1"));
+        w.cmdTOL[1]->userClick();
+        QCOMPARE(gridRow(w, 1)[11], QStringLiteral(" Timeout # 1 by HT"));
+        QCOMPARE(gridRow(w, 2)[11], QStringLiteral(" Timeout # 3 by VT"));
+
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to change field direction?"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("Ok to reset the clock ?"));
+        w.GroupQuarter[5]->userClick();
+        QCOMPARE((QStringList{w.txtTimeOuts[0]->Text(), w.txtTimeOuts[1]->Text()}), (QStringList{"3", "1"}));
+        struct Call { int column; const char *event; const char *line; const char *left; };
+        const Call calls[] = {{0, " Timeout # 1 by HT", "Timeout:0>HT#1", "2"},
+                              {1, " Timeout # 1 by VT", "Timeout:0>VT#1", "0"},
+                              {0, " Timeout # 2 by HT", "Timeout:0>HT#2", "1"},
+                              {0, " Timeout # 3 by HT", "Timeout:0>HT#3", "0"}};
+        int row = 3;
+        for (const Call &call : calls) {
+            w.cmdTOL[size_t(call.column)]->userClick();
+            const QStringList cells = gridRow(w, row++);
+            QCOMPARE(cells[2], QStringLiteral("5"));
+            QCOMPARE(cells[11], QLatin1String(call.event));
+            QVERIFY(w.txtHistory[0]->Text().startsWith(QLatin1String(call.line) + QStringLiteral("\r\n")));
+            QVERIFY(w.txtHistory[1]->Text().startsWith(QLatin1String(call.line) + QStringLiteral("\r\n")));
+            QCOMPARE(w.txtTimeOuts[size_t(call.column)]->Text(), QLatin1String(call.left));
+        }
+
+        // Undo gives the last one back; the next is numbered 3 again.
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Timeout:0>HT#3"));
+        w.cmdClock[3]->userClick();
+        QCOMPARE(l.prompts().shown().last().title, QStringLiteral("OK to UNDO?"));
+        QCOMPARE(w.txtTimeOuts[0]->Text(), QStringLiteral("1"));
+        w.cmdTOL[0]->userClick();
+        QCOMPARE(gridRow(w, 6)[11], QStringLiteral(" Timeout # 3 by HT"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+        l.closeWorksheet();
+    }
+
     // Either arrow of the swap control changes possession: the columns exchange their figures,
     // the ending possession's time is credited once to the side that had the ball, the new
     // offence's quarterback comes back, the spots stay and the direction turns; a second swap
