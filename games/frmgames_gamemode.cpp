@@ -488,6 +488,8 @@ bool frmGames::gameModeEnter(int page)
         case 16: case 39: case 63: case 68: case 110: points = 6; break;
         case 17: case 40: points = NumText::roundHalfEven(pat.runPass); break;
         case 83: points = NumText::roundHalfEven(pat.kicked); break;
+        // A field goal made scores its 3 points as a touchdown scores its 6.
+        case 74: case 75: case 76: case 77: case 78: points = 3; break;
         default: break;
         }
         const int period = storedInt(NumText::Val(panelinnings->Caption()));

@@ -123,6 +123,21 @@ PlayLine PlayLine::parse(QString &line, int mode)
     };
     numberAfter(QStringLiteral("FROM:"), 0, 2, p.fromNumber);
     numberAfter(QStringLiteral("TO:"), 0, 2, p.toNumber);
+    // The half after the yard line: "35:L" as the worksheet writes it, "35 L" too.
+    const auto halfAfter = [&](const QString &tag) {
+        const qsizetype pos = rest.indexOf(tag, 0, Qt::CaseInsensitive);
+        if (pos < 0)
+            return QChar();
+        qsizetype k = pos + tag.size();
+        while (k < rest.size() && (rest.at(k).isDigit() || rest.at(k) == QLatin1Char(' ')))
+            ++k;
+        if (k < rest.size() && rest.at(k) == QLatin1Char(':') && k > pos + tag.size())
+            ++k;
+        const QChar half = k < rest.size() ? rest.at(k).toUpper() : QChar();
+        return half == QLatin1Char('L') || half == QLatin1Char('R') ? half : QChar();
+    };
+    p.fromHalf = halfAfter(QStringLiteral("FROM:"));
+    p.toHalf = halfAfter(QStringLiteral("TO:"));
     numberAfter(QStringLiteral("DYDS ="), 1, 3, p.defensiveYards);
 
     if (dropThrough(rest, QStringLiteral("T2:")))
@@ -452,8 +467,12 @@ struct Builder {
             }
             if (p.said(W::BadSnap))
                 add(97);
-            // A touchback ends in the end zone, not inside the 20.
-            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20 && !p.said(W::TouchBack) && !blocked)
+            // A touchback ends in the end zone, not inside the 20. Nor does a short punt that
+            // stays in the punters' own half: from their own 5 to their own 15 the ball came
+            // down inside their own 20, not the receivers'.
+            const bool ownHalf = !p.fromHalf.isNull() && p.fromHalf == p.toHalf && p.toNumber > p.fromNumber;
+            if (userName(5) == QStringLiteral("Inside 20") && p.toNumber < 20 && !p.said(W::TouchBack) && !blocked
+                && !ownHalf)
                 add(98);
         } else if (p.said(W::Fake)) {
             add(95);

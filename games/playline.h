@@ -38,6 +38,9 @@ public:
     QString playName;
     int fromNumber = 0;
     int toNumber = 0;
+    // The half of the field each spot lies in as drawn, 'L' or 'R' (a null letter when the
+    // spot names none).
+    QChar fromHalf, toHalf;
     int defensiveYards = 0;
     QString tackler2, tackler3, recoverer;
     // What the cutting left of the line, in its own letter case.

@@ -316,6 +316,7 @@ private slots:
         // Game 1 was won 21-14: 7 of the own points and none of the opponents' in the 1st.
         QTest::newRow("touchdown run") << 1 << 0 << 16 << 4 << 7 << 21;
         QTest::newRow("kicked extra point") << 4 << 3 << 83 << 4 << 7 << 21;
+        QTest::newRow("field goal") << 4 << 3 << 75 << 4 << 7 << 21;
         QTest::newRow("opponents' touchdown") << 7 << 2 << 110 << 3 << 0 << 14;
         QTest::newRow("no points") << 1 << 0 << 5 << 4 << 7 << 21;
     }
@@ -654,7 +655,11 @@ private slots:
                                     << 0;
         QTest::newRow("touchdown run") << 1 << 16 << "+1" << "Darnell Ortiz (Score): touchdown run " << 8 << 6;
         QTest::newRow("two on a once-only cell") << 1 << 16 << "+2" << "" << 8 << 0;
-        QTest::newRow("field goal") << 1 << 74 << "+1" << "Darnell Ortiz (Score): <15 yard Field Goal Made" << 8 << 0;
+        QTest::newRow("field goal") << 1 << 74 << "+1" << "Darnell Ortiz (Score): <15 yard Field Goal Made" << 8 << 3;
+        QTest::newRow("field goal attempt") << 1 << 73 << "+1" << "Darnell Ortiz (Score): >45 yard Field Goal Attempt"
+                                            << 8 << 0;
+        QTest::newRow("opponents' field goal") << 2 << 77 << "+1" << "Opponents (Score): <45 yard Field Goal Made" << 7
+                                               << 3;
         QTest::newRow("run total") << 1 << 5 << "5" << "Darnell Ortiz (1st) : 5 yard run " << 8 << 0;
         QTest::newRow("no sentence") << 1 << 0 << "+1" << "" << 8 << 0;
         QTest::newRow("opponents' catch") << 2 << 29 << "+7"

@@ -492,23 +492,30 @@ private slots:
         l.closeWorksheet();
     }
 
-    // A punt as the punter's record takes it: one that ends inside the 20 counts for "Inside 20",
-    // a touchback does not; a blocked punt is a punt and a block of no yards, however far behind
-    // the line the ball was recovered.
+    // A punt as the punter's record takes it: one that ends inside the receivers' 20 counts for
+    // "Inside 20", a touchback does not, nor a short punt that comes down inside the punters' own
+    // 20; a blocked punt is a punt and a block of no yards, however far behind the line the ball
+    // was recovered.
     void puntCredits_data()
     {
         QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("ball");
         QTest::addColumn<double>("yards"); // added to the punt yards
         QTest::addColumn<double>("blocked");
         QTest::addColumn<double>("inside20");
-        QTest::newRow("inside the 20") << QStringList{"Punted", "Downed"} << "12:R" << 53.0 << 0.0 << 1.0;
-        QTest::newRow("touchback") << QStringList{"Punted", "Touch Back"} << "5:R" << 65.0 << 0.0 << 0.0;
-        QTest::newRow("blocked") << QStringList{"Punted", "Blocked"} << "15:L" << 0.0 << 1.0 << 0.0;
+        QTest::newRow("inside the 20") << QStringList{"Punted", "Downed"} << "35:L" << "12:R" << 53.0 << 0.0 << 1.0;
+        QTest::newRow("touchback") << QStringList{"Punted", "Touch Back"} << "35:L" << "5:R" << 65.0 << 0.0 << 0.0;
+        QTest::newRow("blocked") << QStringList{"Punted", "Blocked"} << "35:L" << "15:L" << 0.0 << 1.0 << 0.0;
+        QTest::newRow("shanked in their own 20") << QStringList{"Punted", "Out of bounds"} << "5:L" << "15:L" << 10.0
+                                                 << 0.0 << 0.0;
+        QTest::newRow("from the other half") << QStringList{"Punted", "Downed"} << "40:R" << "8:R" << 32.0 << 0.0
+                                             << 1.0;
     }
     void puntCredits()
     {
         QFETCH(QStringList, results);
+        QFETCH(QString, from);
         QFETCH(QString, ball);
         QFETCH(double, yards);
         QFETCH(double, blocked);
@@ -523,8 +530,7 @@ private slots:
         const double punts = before(93), blocks = before(94), puntYards = before(96), inside = before(98);
         const double longest = before(99), shortest = before(100);
         liveplays::PanelEntry entry(w);
-        liveplays::situation(w, QStringLiteral("4th"), QStringLiteral("10"), QStringLiteral("35:L"),
-                             QStringLiteral("35:L"));
+        liveplays::situation(w, QStringLiteral("4th"), QStringLiteral("10"), from, from);
         entry.type(liveplays::Punt);
         entry.carrier(QStringLiteral("3"));
         entry.ball(ball);
