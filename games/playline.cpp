@@ -217,11 +217,36 @@ bool PlayLine::namesMatch(const QString &entry, const QString &name)
     return !player.isEmpty() && player == nameAfterNumber(name);
 }
 
+namespace {
+
+// A name as the worksheet's pick lists give it: without the characters its log lines keep
+// for their own fields, as it was logged.
+QString asLogged(const QString &name)
+{
+    static const QString kept = QStringLiteral("|~,:>&@=\t\r\n");
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name)
+        if (!kept.contains(c))
+            out += c;
+    return out;
+}
+
+} // namespace
+
 int PlayLine::findEntry(const QStringList &entries, const QString &name)
 {
     for (int i = 0; i < entries.size(); ++i)
         if (namesMatch(entries.at(i), name))
             return i;
+    // A player whose roster name holds such a character ("Smith, Jr.", "A&M") was logged
+    // without it; the name as written is looked for first, so "Smith Jr." stays himself.
+    const QString logged = asLogged(name);
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString entry = asLogged(entries.at(i));
+        if ((entry != entries.at(i) || logged != name) && namesMatch(entry, logged))
+            return i;
+    }
     return -1;
 }
 

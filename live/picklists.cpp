@@ -72,8 +72,9 @@ QStringList defaultDefenses()
 
 QString cleanListName(const QString &name)
 {
-    // The characters the roster refuses in a typed name; blanks stay, as a list entry shows them.
-    static const QString banned = QStringLiteral("|~,:>&@=\t\r\n");
+    // The separators of the team file and of the log lines' fields; blanks stay, as a list
+    // entry shows them. A comma is part of a roster name ("Smith, Jr.") and stays too.
+    static const QString banned = QStringLiteral("|~:>&@=\t\r\n");
     QString out;
     out.reserve(name.size());
     for (const QChar c : name)
@@ -125,7 +126,10 @@ QString playNameOfEntry(const QString &entry)
     const qsizetype at = entry.indexOf(QLatin1String("PLAY:"), 0, Qt::CaseInsensitive);
     if (at < 0)
         return QString();
-    return cleanListName(entry.mid(at + 6));
+    // A play list file ends an item at a comma.
+    QString play = cleanListName(entry.mid(at + 6));
+    play.remove(QLatin1Char(','));
+    return play;
 }
 
 OwnTeamLists ownTeamLists(const QStringList &lineup, const QStringList &addable)

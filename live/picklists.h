@@ -17,7 +17,8 @@ QStringList defaultFormations();
 QStringList defaultDefenses();
 
 // A name from a file or list of someone else's without the characters that separate the fields
-// of the team file and the stat-log lines ("|~,:>&@=", TAB, line breaks). Blanks are kept.
+// of the team file and the stat-log lines ("|~:>&@=", TAB, line breaks). Blanks and commas
+// are kept.
 QString cleanListName(const QString &name);
 
 // A play name from a list file or the editor, or a player box's text: ":" ends a field of the
@@ -34,7 +35,8 @@ bool holdsRefusedNameCharacter(const QString &name);
 // in any letter case ("play: Sweep").
 bool isPlayEntry(const QString &entry);
 // The play's name: the text after "PLAY:" and the one character after it, cleaned
-// (cleanListName); "" for an entry that is no play entry.
+// (cleanListName) and without commas, which end an item of a play list file; "" for an entry
+// that is no play entry.
 QString playNameOfEntry(const QString &entry);
 
 // The own team's player list and the first part of its play list, from the game window's

@@ -467,6 +467,17 @@ private slots:
                                                          QStringLiteral("Al Smith")}
                                           << "Al Smith" << 1;
         QTest::newRow("empty name") << QStringList{QStringLiteral("Bo")} << "" << -1;
+        // A roster name with a character the log lines keep for their fields, logged without it.
+        QTest::newRow("comma logged without") << QStringList{QStringLiteral("Al Roe"), QStringLiteral("5 Smith, Jr.")}
+                                              << "5 Smith Jr." << 1;
+        QTest::newRow("ampersand logged without") << QStringList{QStringLiteral("9 Bo \"A&M\" Lee")}
+                                                  << "9 Bo \"AM\" Lee" << 0;
+        QTest::newRow("comma logged with") << QStringList{QStringLiteral("5 Smith, Jr.")} << "5 Smith, Jr." << 0;
+        QTest::newRow("comma on the log only") << QStringList{QStringLiteral("5 Smith Jr.")} << "5 Smith, Jr." << 0;
+        // The name as written wins over one that only reads the same without the character.
+        QTest::newRow("exact before cleaned") << QStringList{QStringLiteral("5 Smith Jr."), QStringLiteral("6 Smith, Jr.")}
+                                              << "6 Smith, Jr." << 1;
+        QTest::newRow("cleaned, other name") << QStringList{QStringLiteral("5 Smith, Jr.")} << "5 Smith Sr." << -1;
     }
     void lookup()
     {

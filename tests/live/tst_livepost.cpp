@@ -152,6 +152,68 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A player whose roster name holds a comma or another character the log lines keep for
+    // their fields is listed on the worksheet and posted as himself: his carry goes to his own
+    // line, and nobody is reported missing from the team or added to it.
+    void postsAPlayerNamedWithPunctuation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("comma") << QStringLiteral("Ortiz, Jr.") << QStringLiteral("22 Ortiz, Jr.");
+        QTest::newRow("ampersand and quotes")
+            << QStringLiteral("Darnell \"D&O\" Ortiz") << QStringLiteral("22 Darnell \"DO\" Ortiz");
+    }
+    void postsAPlayerNamedWithPunctuation()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, listed);
+        GameFixture f;
+        frmTeamsOpen &team = *LiveTeamWindow(f.t.app());
+        team.lstPlayers.userClick(1);
+        QCOMPARE(team.txtName.Text(), QStringLiteral("Darnell Ortiz"));
+        team.txtName.setSelStart(0);
+        team.txtName.setSelLength(int(team.txtName.Text().size()));
+        team.txtName.userType(name);
+        team.cmdSavePlayer.userClick();
+        QCOMPARE(f.team().lines.PlayerNames.value(4), name);
+
+        QFile::remove(f.path(QStringLiteral("sample.l1")));
+        frmGames &games = f.openGames();
+        games.mnuShowNumber->setChecked(true);
+        games.lstGames.userClick(0);
+        games.GrpGameMode.userClick();
+        frmLiveGame *w = f.t.app().existing<frmLiveGame>();
+        QVERIFY(w);
+        w->mnuTabletMode[1]->setChecked(false);
+        w->mnuSound->setChecked(true);
+        w->mnuCheckOff->setChecked(true);
+        games.mnuSavePlayer->setChecked(false);
+        games.mnuGameType[8]->setChecked(false);
+        std::optional<PlayerGameLine> stored;
+        PlayerStatFile(f.path(QStringLiteral("sample.2"))).readGame(1, stored);
+        // First-down carries.
+        const double carries = stored ? NumText::Val(stored->cells.value(0)) : 0;
+
+        liveplays::PanelEntry s(*w);
+        s.type(liveplays::Run);
+        s.ball(QStringLiteral("30:R"));
+        s.carrier(QStringLiteral("22"));
+        QCOMPARE(w->txtBallCarrier.Text(), listed);
+        s.submit();
+        QVERIFY(liveplays::firstLine(w->txtHistory[0]->Text()).contains(listed));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to Post Stats?"));
+        w->cmdSubmit[0]->userClick();
+        PlayerStatFile(f.path(QStringLiteral("sample.2"))).readGame(1, stored);
+        QVERIFY(stored);
+        QCOMPARE(NumText::Val(stored->cells.value(0)), carries + 1);
+        QVERIFY(w->txtHistory[0]->Text().isEmpty());
+        QCOMPARE(games.PostLineResult, 0);
+        QCOMPARE(f.team().lines.TeamLineCount, 10);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Post keeps the worksheet file in step with the game: the lines it credited are saved as
     // posted at once, so a worksheet reopened from the file after the program ended without
     // closing it (the last backup) offers nothing to credit a second time.

@@ -20,9 +20,9 @@ private slots:
         QVERIFY(!roster.sameAsOwnTeam);
         QCOMPARE(roster.teamName, QStringLiteral("Valley Rams"));
         // Line 2 and the lines without "|" give nothing; a player without a number keeps the blank;
-        // the file's own "Opponents" comes after the list's.
+        // the file's own "Opponents" comes after the list's; a comma stays in a player's name.
         QCOMPARE(roster.players, QStringList({"", "Opponents", "7 Marcus Bell", " Kid Nonumber", "99 Opponents",
-                                              "21 Ann LeeSmithCox", " Short Line", "------------", "Add Player.."}));
+                                              "21 Ann, LeeSmithCox", " Short Line", "------------", "Add Player.."}));
         QCOMPARE(roster.plays, QStringList({"", "Sweep Right", "HookLadder"}));
     }
 
