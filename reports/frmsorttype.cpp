@@ -24,6 +24,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -769,7 +770,9 @@ void frmSorttype::Form_Activate()
             lblUserDef[k]->setCaption(lines[k + 1]);
         if (lblOptNames.count(248))
             lblOptNames[248]->setCaption(lblUserDef[4]->Caption() + QStringLiteral("/Game"));
-        if (!read || lines.size() < 22)
+        // A team whose folder has gone since it was opened has its games all the same: the
+        // compile says the folder's files cannot be found.
+        if ((!read || lines.size() < 22) && (dataFolder.isEmpty() || QFileInfo(dataFolder).isDir()))
             m_app.prompts().msgBox(
                 QStringLiteral("You must enter game data before you can view stats. Press the [Game] button"));
     }

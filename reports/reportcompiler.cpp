@@ -17,6 +17,7 @@
 #include "team/gamelistfile.h"
 #include "team/playerstatfile.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -437,7 +438,12 @@ void Compiler::run()
     GameList games;
     const FileStatus gameStatus = GameListFile(m_request.dataFolder + gamesFileName).readGameHeads(games);
     if (!gameStatus) {
-        if (games.entries.isEmpty()) {
+        // The team's folder taken away since the team was opened (a stick pulled out, the folder
+        // moved) holds the games all the same: no game list there is no team without games.
+        if (!QFileInfo(m_request.dataFolder).isDir()) {
+            message(QStringLiteral("Problem or cannot locate file ") + m_request.dataFolder + QLatin1Char(' ')
+                    + gamesFileName + CR + CR + QStringLiteral("Please check disk and try again"));
+        } else if (games.entries.isEmpty()) {
             message(NoGameData);
         } else {
             runError(gameStatus.number);

@@ -167,8 +167,13 @@ void RunStartup(App &app)
 
     // A team named on the command line is the one to open: reopening the last team first would
     // leave two open, and the start panel would only stand in its way.
-    const QString commandLine = app.arguments().join(QLatin1Char(' '));
+    QString commandLine = app.arguments().join(QLatin1Char(' '));
     if (!commandLine.isEmpty()) {
+        // A path from the folder the program was started in counts from there, and is kept
+        // whole: as it stood the team's folder and the recent-team entry were relative, and the
+        // next start from another folder offered a team of that name there, or none.
+        if (QDir::isRelativePath(commandLine))
+            commandLine = QDir::cleanPath(QDir(st.LaunchFolder).absoluteFilePath(commandLine));
         QString folder, name;
         SplitTeamPath(commandLine, folder, name);
         files.setTeamFileName(name);

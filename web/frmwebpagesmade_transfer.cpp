@@ -16,6 +16,7 @@
 #include "web/ftptrust.h"
 #include "web/mailmessage.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +161,15 @@ bool frmWebPagesMade::loginIsOneLine(const QString &pattern)
 
 bool frmWebPagesMade::startRunner(const QString &scriptPath)
 {
+    // ftp.ini keeps the FTP program's full path, so after the program moved (another computer,
+    // another folder) it named the one left behind: the one beside the program takes over.
+    const QString beside = QDir::cleanPath(m_app.installFolder() + QStringLiteral("/brindlecap-ftp"));
+    const auto runs = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.isFile() && info.isExecutable();
+    };
+    if (!runs(lblFtp.Caption()) && runs(beside))
+        lblFtp.setCaption(beside);
     const QString program = lblFtp.Caption();
     if (!program.isEmpty() && m_app.launcher().startProgram(program, {scriptPath}))
         return true;

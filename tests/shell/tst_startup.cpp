@@ -492,6 +492,51 @@ private slots:
         app.closeAllWindows();
     }
 
+    // A team named on the command line by a path from the folder the program started in opens
+    // from there, and the team's folder and the recent-team entry are whole paths, so that the
+    // next start from another folder reopens this team.
+    void commandLineTeamFromTheStartingFolder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("folder and name") << QStringList{"my teams/sample.tm"};
+        QTest::newRow("split at its blank") << QStringList{"my", "teams/sample.tm"};
+        QTest::newRow("dot folders") << QStringList{"./my teams/../my teams/sample.tm"};
+    }
+    void commandLineTeamFromTheStartingFolder()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir launch, settings;
+        AppEnvironment env;
+        env.launchFolder = launch.path();
+        env.dataFolder = launch.path();
+        env.installFolder = launch.path();
+        const QString teams = launch.filePath(QStringLiteral("my teams"));
+        QVERIFY(QDir().mkpath(teams));
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files))
+            QVERIFY(QFile::copy(QStringLiteral(SAMPLES_DIR "/") + name, teams + QLatin1Char('/') + name));
+        env.arguments = arguments;
+        auto prompts = std::make_unique<ScriptedPrompts>();
+        prompts->onFailure = [](const QString &why) { QTest::qFail(qPrintable(why), __FILE__, __LINE__); };
+        env.prompts = std::move(prompts);
+        env.clock = std::make_unique<FakeClock>();
+        env.launcher = std::make_unique<FakeLauncher>();
+        env.settings = std::make_unique<SettingsStore>(settings.path());
+        App app(std::move(env));
+        installShellSubsystems(app);
+        FakeStartPanel panel;
+        app.provide<StartPanelPort>([&panel](App &) -> StartPanelPort & { return panel; });
+        writeFile(launch.filePath(QStringLiteral("defaults.inf")), settingsLines(launch.path()));
+        RunStartup(app);
+        QVERIFY(LiveTeamWindow(app));
+        QCOMPARE(LiveTeamWindow(app)->txtTeam.Text(), QStringLiteral("Riverside Hawks"));
+        const TeamState &team = app.record<TeamState>();
+        QCOMPARE(team.DataFolder, teams + QLatin1Char('/'));
+        QCOMPARE(team.TeamFileName, QStringLiteral("sample.tm"));
+        QCOMPARE(app.record<ShellState>().RecentTeam1, teams + QStringLiteral("/sample.tm"));
+        QCOMPARE(app.mainmenu().OpenFileList->Caption(), QStringLiteral("1: ") + teams + QStringLiteral("/sample.tm"));
+        app.closeAllWindows();
+    }
+
     // --- exit ---
 
     void exitWritesSettingsAndEnds()

@@ -259,6 +259,40 @@ private slots:
         QCOMPARE(reports.closed, 1);
     }
 
+    // The team's folder taken away while the team is open (a stick pulled out, the folder moved
+    // in the file manager): the reports say the folder's files cannot be found, rather than that
+    // the team has no games, and write nothing anywhere.
+    void reportsOfATeamWhoseFolderHasGone_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("team") << "team";
+        QTest::newRow("player") << "player";
+    }
+    void reportsOfATeamWhoseFolderHasGone()
+    {
+        QFETCH(QString, report);
+        TestApp t;
+        frmTeamsOpen &w = openSampleTeam(t);
+        QString folder = t.dataFolder();
+        folder.chop(1);
+        const QString away = folder + QStringLiteral(" (moved)");
+        QVERIFY(QDir().rename(folder, away));
+        const auto back = qScopeGuard([&] { QDir().rename(away, folder); });
+        answerStatFilter(t);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Problem or cannot locate file ") + folder +
+                                              QStringLiteral("/ sample.gam\r\rPlease check disk and try again"));
+        if (report == QLatin1String("team"))
+            w.cmdTeamStats->userClick();
+        else
+            w.cmdStats->userClick();
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QVERIFY(!QFileInfo::exists(folder));
+        // The report settings stay where they always are; nothing of the team comes beside them.
+        QCOMPARE(QDir(t.launchFolder()).entryList({QStringLiteral("*sample*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        QVERIFY(!QFileInfo::exists(away + QStringLiteral("/sample.sts")));
+    }
+
     void teamReportIsAlwaysTheTeam()
     {
         TestApp t;

@@ -873,6 +873,39 @@ private slots:
         w.Command1[3]->userClick();
     }
 
+    // ftp.ini written before the program moved (a new computer, another folder) names its FTP
+    // program where it was: the one beside the program now runs, and the window keeps its path.
+    // A program of the user's own that is still there is left as chosen.
+    void runnerMovedAway_data()
+    {
+        QTest::addColumn<bool>("ownStillThere");
+        QTest::newRow("named where the program was") << false;
+        QTest::newRow("the user's own program") << true;
+    }
+    void runnerMovedAway()
+    {
+        QFETCH(bool, ownStillThere);
+        Upload u;
+        u.twoSites();
+        const QString beside = u.install() + QStringLiteral("/brindlecap-ftp");
+        const QString named = ownStillThere ? u.t.dataFolder() + QStringLiteral("myftp")
+                                            : QStringLiteral("/home/olduser/brindlecap/build/app/brindlecap-ftp");
+        for (const QString &program : ownStillThere ? QStringList{beside, named} : QStringList{beside}) {
+            writeFile(program, "#!/bin/sh\n");
+            QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        writeFile(u.settings("ftp.ini"), named.toUtf8() + "\r\n\r\n 0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n");
+        frmWebPagesMade &w = u.withFiles({QStringLiteral("a.htm")});
+        const QString runs = ownStillThere ? named : beside;
+        w.Command1[3]->userClick();
+        QCOMPARE(u.t.launcher().requests.size(), 1);
+        QCOMPARE(u.t.launcher().requests.last().kind, QStringLiteral("program"));
+        QCOMPARE(u.t.launcher().requests.last().target, runs);
+        QCOMPARE(w.lblFtp.Caption(), runs);
+        u.close(w);
+        QVERIFY(readBytes(u.settings("ftp.ini")).startsWith(runs.toUtf8() + "\r\n"));
+    }
+
     // ---------------------------------------------------------------- download mode
 
     void downloadModeControls()
