@@ -565,6 +565,10 @@ struct Builder {
             second.clear();
         }
         const bool safety = p.said(W::Safety);
+        // In the opponent's log the one "Opponents" record stands for all the defenders of the
+        // line: a sack or safety they shared is theirs whole, both halves in the one record, as
+        // a tackle they shared gives it both assisted tackles.
+        const bool bothHalves = opponentsMode && p.tackler2 == QStringLiteral("ast");
         // The opponents' record takes every defence line: a kick try, a field goal, a score, an
         // incomplete pass or a fair catch whose tackler box was left empty made no tackle.
         const bool noTackle = kind == 3 && opponentsMode && !p.playerNamed &&
@@ -586,16 +590,18 @@ struct Builder {
                 add(117);
                 break;
             case 2:
-                add(111, form == Alone ? 1 : 0.5);
+                add(111, form == Alone || bothHalves ? 1 : 0.5);
                 // The worksheet logs the ground the offence lost (-7); sack yards are kept as
                 // the loss's size, as they are typed on the Defense page.
                 add(112, std::abs(p.defensiveYards));
                 add(form == Alone ? 101 : 102);
+                if (bothHalves)
+                    add(102);
                 if (safety)
-                    add(113, form == Alone ? 1 : 0.5);
+                    add(113, form == Alone || bothHalves ? 1 : 0.5);
                 break;
             default:
-                tackle(form, safety);
+                tackle(form, safety, bothHalves);
                 break;
             }
             if (safety && kind >= 2)
@@ -620,7 +626,7 @@ struct Builder {
             out.steps[i].teamPlayersOnly = true;
     }
 
-    void tackle(Form form, bool safety)
+    void tackle(Form form, bool safety, bool bothHalves)
     {
         if (form == Alone) {
             add(101);
@@ -630,7 +636,7 @@ struct Builder {
                 add(102);
         }
         if (safety)
-            add(113, form == Alone ? 1 : 0.5);
+            add(113, form == Alone || bothHalves ? 1 : 0.5);
         const bool recovered = !p.recoverer.isEmpty();
         const bool loss = p.defensiveYards < 0;
         if (!recovered && !loss)

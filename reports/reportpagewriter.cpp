@@ -240,15 +240,17 @@ void appendFixed(Out &out, float value, int decimals, bool leadingZero)
     appendAscii(out, text, writeFixed(text, value, decimals, leadingZero));
 }
 
-// How a stat row writes a code's cells: one decimal always; two decimals for a fraction (a
-// page without percentages scaled); or whole.
-enum CellKind { OneDecimal, TwoDecimalsIfFractional, Whole };
+// How a stat row writes a code's cells: one decimal always; or two decimals for a fraction and
+// none for a whole number. A fraction keeps its decimals with the percentages scaled too: the
+// half sacks and half safeties of a shared sack or tackle, and halves typed on the stat pages,
+// rounded to whole numbers there, so 1.5 sacks read "2" and two sackers of one sack "1" each.
+enum CellKind { OneDecimal, TwoDecimalsIfFractional };
 
-int cellKind(int code, int percentFactor)
+int cellKind(int code, int)
 {
     if (ReportPageWriter::isOneDecimalCode(code))
         return OneDecimal;
-    return percentFactor == 1 ? TwoDecimalsIfFractional : Whole;
+    return TwoDecimalsIfFractional;
 }
 
 // A finite value's cell of a stat row into `text` (MaxCell bytes of room); gives its length.

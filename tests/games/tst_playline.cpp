@@ -309,7 +309,7 @@ private slots:
             "2 & 5 >Rush >Tackled by:55 Bob Jones:T2:90 Sam Poe:Fumble Recovery:33 Max Fry: Dyds = 1:Fumble", 0, d,
             "55 Bob Jones [save]: +102 1 +109 1 / 90 Sam Poe [save]: +102 1 +109 1 / 33 Max Fry [save]: +107 1");
         row("opponents' assisted tackle", "2 & 5 >Rush >Tackled by:55 Bob Jones:T2:90 Sam Poe: Dyds = 2:Safety", 2, d,
-            "Opponents [save] [pts 2]: +102 1 +102 1 +113 0.5");
+            "Opponents [save] [pts 2]: +102 1 +102 1 +113 1");
         row("opponents' lone tackle", "2 & 5 >Rush >Tackled by:55 Bob Jones:T2:90: Dyds = 2", 2, d,
             "Opponents [save]: +101 1");
         // The opponent's recovering defender is the opponents' record, not a name among our players.
@@ -320,7 +320,9 @@ private slots:
         row("sack shared", "3 & 8 >Pass >Sacked by:55 Bob Jones:T2:90 Sam Poe: Dyds = -7", 0, d,
             "55 Bob Jones [save]: +111 0.5 +112 7 +102 1 / 90 Sam Poe [save]: +111 0.5 +112 7 +102 1");
         row("opponents' shared sack", "3 & 8 >Pass >Sacked by:55 Bob Jones:T2:90 Sam Poe: Dyds = -7", 2, d,
-            "Opponents [save]: +111 0.5 +112 7 +102 1");
+            "Opponents [save]: +111 1 +112 7 +102 1 +102 1");
+        row("opponents' shared sack, safety", "3 & 8 >Pass >Sacked by:55 Bob Jones:T2:90 Sam Poe: Dyds = -7:Safety", 2,
+            d, "Opponents [save] [pts 2]: +111 1 +112 7 +102 1 +102 1 +113 1");
         row("missed tackles", "1 & 10 >Missed Tackle >Missed Tac:55 Bob Jones:T2:90 Sam Poe", 0, d,
             "55 Bob Jones [save]: +103 1 / 90 Sam Poe [save]: +103 1");
         row("opponents' break-up", "1 & 10 >Pass >BrokenUp by:55 Bob Jones:T2:90 Sam Poe", 2, d,

@@ -283,6 +283,82 @@ private slots:
         for (const QString &line : lines)
             QVERIFY2(body.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + body.join(QLatin1Char('\n'))));
     }
+
+    // Andre Lyons's sacks of game 1 typed as 1.5 on the Defense page (a sack of his own and one
+    // shared) and saved: his 2 of game 3 make 3.5 for the season. Every report keeps the half,
+    // with the percentages scaled or not; rounded to whole numbers, 1.5 read "2" and 3.5 "4".
+    void halfSacksKeepTheirHalf_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("percentages");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("team report") << "team" << true
+                                     << QStringList{"Andre Lyons\t3.50\t", "Total for Team \t3.50\t"};
+        QTest::newRow("team report, no percentages")
+            << "team" << false << QStringList{"Andre Lyons\t3.50\t", "Total for Team \t3.50\t"};
+        QTest::newRow("his own report") << "player" << true
+                                        << QStringList{"1 Lakeview\t1.50\t", "3 Central\t2\t", "Totals\t3.50\t"};
+        QTest::newRow("box score") << "game" << true
+                                   << QStringList{"Andre Lyons\t1.50\t", "Total for Game\t1.50\t"};
+        QTest::newRow("multi-game summary")
+            << "summary" << true
+            << QStringList{"1 Lakeview\tH\t09/05/26\tW\t 21\t 14\t1.50\t",
+                           "Team Totals\t\t\t 2/ 1/ 0\t 59\t 34\t3.50\t"};
+    }
+    void halfSacksKeepTheirHalf()
+    {
+        QFETCH(QString, report);
+        QFETCH(bool, percentages);
+        QFETCH(QStringList, lines);
+        GameFixture f;
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        w.lstGames.setListIndex(0); // Lakeview
+        w.lstOrder.setListIndex(5); // Andre Lyons
+        w.imgToolbar_Click(2);      // Defense
+        w.lblAtbats_Click(111);
+        w.txtAtBats[2]->userType(QStringLiteral("1.5\r"));
+        QCOMPARE(w.lblAtbats[111]->Caption(), QStringLiteral("1.5"));
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("OK TO SAVE Andre Lyons Stats against 1:Lakeview"));
+        w.cmdSaveGame.userClick();
+        QCOMPARE(w.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+        // Save Game: the game's team totals are summed again from its players' lines. The
+        // sample's opponents were given fewer points than their score.
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\nFor The Game Against Lakeview"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The total calculated points for your opponent stats  6 "
+                                                           "does not equal the value you entered for your opponent's "
+                                                           "score 14"));
+        w.cmdSaveGame.userClick();
+
+        ReportOptions &o = StatFilterOptions(f.t.app());
+        o.statPick.fill(QStringLiteral("0"));
+        o.statPick[111] = QStringLiteral("-1");
+        o.flags.fill(0);
+        for (int flag : {F::Defensive, F::Abbreviated})
+            o.setFlag(flag, 1);
+        if (percentages)
+            o.setFlag(F::Percentages, 1);
+        o.gameTypes = QStringLiteral("ALL");
+        o.dateTicks = {0, 0};
+        filterOk(f);
+        if (report == QLatin1String("team")) {
+            LiveTeamWindow(f.t.app())->cmdTeamStats->userClick();
+        } else if (report == QLatin1String("player")) {
+            frmTeamsOpen *team = LiveTeamWindow(f.t.app());
+            team->lstPlayers.setListIndex(5); // Andre Lyons
+            team->cmdStats->userClick();
+        } else if (report == QLatin1String("game")) {
+            w.lstGames.setListIndex(0); // Lakeview
+            w.mnuCurrentGame2->userClick();
+        } else {
+            w.mnuGameTotals[1]->userClick();
+        }
+        QCOMPARE(f.t.app().record<StatFilterScript>().steps.size(), size_t(0));
+        const QStringList body = bodyOf(f.path(QStringLiteral("sample.sts")));
+        for (const QString &line : lines)
+            QVERIFY2(body.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + body.join(QLatin1Char('\n'))));
+    }
 };
 
 #include "testmain.h"

@@ -670,6 +670,46 @@ private slots:
         l.closeWorksheet();
     }
 
+    // Two of the opponent's defenders share a sack or a tackle in the end zone, as the opponent's
+    // log holds it, and Live > Compile and Post Opponent Totals makes their totals: the one
+    // "Opponents" record takes the whole sack and the whole safety, both assisted tackles, and
+    // the sack's yards once. Read as one defender's half, the opponents had half a sack and
+    // their safety counted one point.
+    void opponentTotalsTakeSharedPlaysWhole_data()
+    {
+        using Cells = QList<QPair<int, double>>;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Cells>("cells");
+        QTest::newRow("shared sack")
+            << "Q1 @ 10:00 >2nd & 10 >Pass >Sacked by:55 Player:T2:90 Other: Dyds = -7:Sacked:"
+            << Cells{{111, 1}, {112, 7}, {101, 0}, {102, 2}, {113, 0}};
+        QTest::newRow("shared sack for a safety")
+            << "Q1 @ 10:00 >2nd & 10 >Pass >Sacked by:55 Player:T2:90 Other: Dyds = -4:Sacked:Safety:"
+            << Cells{{111, 1}, {112, 4}, {102, 2}, {113, 1}};
+        QTest::newRow("shared tackle for a safety")
+            << "Q2 @ 5:00 >1st & 10 >Rush >Tackled by:55 Player:T2:90 Other: Dyds = -2:Loss:Safety:"
+            << Cells{{101, 0}, {102, 2}, {113, 1}, {111, 0}};
+        QTest::newRow("lone sack") << "Q1 @ 10:00 >2nd & 10 >Pass >Sacked by:55 Player: Dyds = -7:Sacked:"
+                                   << Cells{{111, 1}, {112, 7}, {101, 1}, {102, 0}};
+    }
+    void opponentTotalsTakeSharedPlaysWhole()
+    {
+        using Cells = QList<QPair<int, double>>;
+        QFETCH(QString, line);
+        QFETCH(Cells, cells);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        w.txtHistory[1]->setText(joined({line}));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        w.mnuLiveGame[3]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        for (const auto &[k, value] : cells)
+            QVERIFY2(storedCell(l, QStringLiteral("sample.8"), k) == value,
+                     qPrintable(QStringLiteral("cell %1 holds %2").arg(k).arg(storedCell(l, QStringLiteral("sample.8"), k))));
+        stillLive(l);
+        l.closeWorksheet();
+    }
+
     // The opponent's passes, as Submit logs them, give their totals the passing figures as well
     // as the receiving ones: passes thrown, completions, yards, longest, interceptions and sacks;
     // what both sides of the pass share (the fourth-down try) is counted once.

@@ -697,7 +697,9 @@ private slots:
         QTest::newRow("one decimal half") << 0.5f << 244 << 1 << "0.5" << ".5";
         QTest::newRow("one decimal rounds") << 4.27f << 203 << 100 << "4.3" << "4.3";
         QTest::newRow("fraction") << 0.456f << 45 << 1 << ".46" << ".46";
-        QTest::newRow("fraction times 100") << 2.25f << 45 << 100 << "2" << "2";
+        QTest::newRow("fraction times 100") << 2.25f << 45 << 100 << "2.25" << "2.25";
+        QTest::newRow("half sack times 100") << 0.5f << 111 << 100 << ".50" << ".50";
+        QTest::newRow("whole times 100") << 3.0f << 111 << 100 << "3" << "3";
         QTest::newRow("negative fraction") << -2.25f << 45 << 1 << "-2" << "-2";
         QTest::newRow("whole") << 12.0f << 45 << 1 << "12" << "12";
         QTest::newRow("negative one decimal") << -3.0f << 212 << 1 << "-3.0" << "-3.0";
@@ -749,7 +751,7 @@ private slots:
             for (int code : {45, 212}) {
                 for (int factor : {1, 100}) {
                     const bool one = ReportPageWriter::isOneDecimalCode(code);
-                    const bool fraction = v - std::trunc(v) > 0 && factor == 1;
+                    const bool fraction = v - std::trunc(v) > 0;
                     const QString row = one ? "#####0.0" : fraction ? "######.00" : "####0";
                     const QString totals = one ? "######.0" : row;
                     QCOMPARE(ReportPageWriter::rowCell(v, code, factor), NumText::Format(v, row));
@@ -762,7 +764,7 @@ private slots:
                 rows.clear();
                 QVERIFY(writers[f].writeStatRow(QStringLiteral("Row"), cells));
                 const QStringList parts = rows.first().split(QLatin1Char('\t'));
-                const bool fraction = v - std::trunc(v) > 0 && f == 0;
+                const bool fraction = v - std::trunc(v) > 0;
                 QCOMPARE(parts.value(1), NumText::Format(v, fraction ? "######.00" : "####0"));
                 QCOMPARE(parts.value(2), NumText::Format(v, "#####0.0"));
             }
