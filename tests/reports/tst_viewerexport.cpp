@@ -200,6 +200,43 @@ private slots:
         QCOMPARE(rows[4].toArray(), QJsonArray({"Carl <b>Boyd</b>", "", "two\r\nlines, \"quoted\""}));
     }
 
+    // A box score's score by periods reads back as a table: each of its TAB-parted columns a
+    // field of its own; the other heading lines stay one field each.
+    void commaSeparatedScoreByPeriods()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "boxscore.sts");
+        answerFileDialog(t, t.dataFolder(), "out.csv");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport[1]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QJsonDocument doc = python(
+            "import csv, json, sys\n"
+            "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='cp1252')))))\n",
+            t.dataFolder() + "out.csv");
+        if (doc.isNull())
+            QSKIP("python3 is not on this machine");
+        const QJsonArray rows = doc.array();
+        QCOMPARE(rows[0].toArray(), QJsonArray({"Northgate"}));
+        QCOMPARE(rows[1].toArray(), QJsonArray({"Riverside Hawks vs Northgate played on 09/12/26  Score: 10 - 17"}));
+        QCOMPARE(rows[3].toArray(), QJsonArray());
+        QCOMPARE(rows[5].toArray(),
+                 QJsonArray({"Team           ", "Final", "#Pos", "Time", "1st", "2nd", "3rd", "4th"}));
+        QCOMPARE(rows[6].toArray(), QJsonArray({"Riverside Hawks", "10", "10", "24:20", "3", "7", "0", "0"}));
+        QCOMPARE(rows[7].toArray(), QJsonArray({"Northgate      ", "17", "11", "23:40", "7", "0", "3", "7"}));
+        QCOMPARE(rows[9].toArray(), QJsonArray({"Game Notes:"}));
+        QCOMPARE(rows[13].toArray().first().toString(), QStringLiteral("Player"));
+    }
+
+    // A heading piece that holds a comma or a quote keeps its quotes, a line without TABs is one
+    // field as before.
+    void commaSeparatedHeadingFields()
+    {
+        const QStringList lines = ReportExport::csvLines(
+            page({"Title, 2026", "Team\tFinal\t", "Smith, \"Sons\"\t10\t", "\t"}));
+        QCOMPARE(lines.mid(1, 4), QStringList({"\"Title, 2026\"", "Team,Final", "\"Smith, \"\"Sons\"\"\",10", ""}));
+    }
+
     // The Score-it roster keeps a team or player name that holds double quotes, accents and
     // separators in its own field: each line reads back whole, every value in its place.
     void scoreItRosterKeepsQuotedNames()
