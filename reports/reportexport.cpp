@@ -279,6 +279,10 @@ bool ReportExport::write(const QString &path, const QStringList &lines, bool app
     if (ok) {
         // The old bytes come back unchanged: every byte decodes to one character and back.
         writer.write(old);
+        // A file whose last line has no line end (saved so by an editor) gets one first, or
+        // the first appended line would run on in that line.
+        if (!old.isEmpty() && !old.endsWith(QLatin1Char('\n')) && !old.endsWith(QLatin1Char('\r')))
+            writer.write(QStringLiteral("\r\n"));
         for (const QString &line : lines)
             writer.writeLine(line);
         ok = writer.commit();

@@ -156,6 +156,42 @@ private slots:
         QCOMPARE(readBytes(ros), QByteArray("old\r\n"));
     }
 
+    // Appending to a file whose last line has no line end (an editor saved it so) starts the
+    // export on a line of its own: the old last row and the export's first stay apart.
+    void appendAfterAnUnendedLastLine_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("firstNew");
+        QTest::newRow("comma") << 1 << "out.csv" << QByteArray("old,line") << QByteArray("\"Ben \"\"Bo\"\" Adams\"");
+        QTest::newRow("text") << 0 << "out.txt" << QByteArray("old\tline\t") << QByteArray("Ben \"Bo\" Adams");
+        QTest::newRow("web page") << 2 << "stats.htm" << QByteArray("</BODY></HTML>") << QByteArray("<HTML>");
+        QTest::newRow("ended by CR LF") << 1 << "out.csv" << QByteArray("old,line\r\n")
+                                        << QByteArray("\"Ben \"\"Bo\"\" Adams\"");
+    }
+    void appendAfterAnUnendedLastLine()
+    {
+        QFETCH(int, menu);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, firstNew);
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts");
+        const QString path = t.dataFolder() + name;
+        writeFile(path, old);
+        answerFileDialog(t, t.dataFolder(), name);
+        t.prompts().answerMsg(Answer::No, "already exists");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport[menu]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QByteArray bytes = readBytes(path);
+        QByteArray start = old;
+        if (!start.endsWith("\r\n"))
+            start += "\r\n";
+        QVERIFY2(bytes.startsWith(start + firstNew + "\r\n"), bytes.left(80).constData());
+    }
+
     // A write that fails, appending too, leaves the old file as it was.
     void failedExportKeepsTheOldFile()
     {
