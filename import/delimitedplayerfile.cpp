@@ -16,10 +16,12 @@ struct HeadingWord {
 };
 
 // The words a spreadsheet's heading may use for each field, the sample's own headings among
-// them, so that a file made from the sample maps every column it names.
+// them, so that a file made from the sample maps every column it names; and the roster
+// report's headings ("Number", "Category 1", "Category 2", "Date of Birth"), so that a roster
+// exported from a team comes back into another with every field it holds.
 constexpr HeadingWord HeadingWords[] = {
     {"NAME", NameEntry}, {"PLAYER", NameEntry},
-    {"NO", NumberEntry}, {"#", NumberEntry}, {"##", NumberEntry},
+    {"NO", NumberEntry}, {"#", NumberEntry}, {"##", NumberEntry}, {"NUMBER", NumberEntry},
     {"ADDRESS", AddressEntry},
     {"CITY", CityEntry},
     {"STATE", StateEntry},
@@ -31,9 +33,10 @@ constexpr HeadingWord HeadingWords[] = {
     {"GRADE", GradeEntry}, {"EXP", GradeEntry},
     {"AGE", AgeEntry},
     {"HEIGHT", HeightEntry}, {"HT", HeightEntry},
-    {"WEIGHT", Category1Entry}, {"WT", Category1Entry}, {"CAT 1", Category1Entry},
-    {"CAT2", Category2Entry},
+    {"WEIGHT", Category1Entry}, {"WT", Category1Entry}, {"CAT 1", Category1Entry}, {"CATEGORY 1", Category1Entry},
+    {"CAT2", Category2Entry}, {"CATEGORY 2", Category2Entry},
     {"BIRTHDATE", BirthDateEntry}, {"DOB", BirthDateEntry}, {"BIRTH DATE", BirthDateEntry},
+    {"DATE OF BIRTH", BirthDateEntry},
 };
 
 const char *const DefaultCaptions[NamedEntries] = {

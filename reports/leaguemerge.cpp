@@ -70,7 +70,10 @@ struct Record {
 
 bool parseRecord(const QString &line, Record &record)
 {
-    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    // The year follows the line's last ":": a team's name may hold one ("St. Mary's: JV"), a
+    // season and the counts after it never do. Cut at the first, the name lost its end to the
+    // year, and the team merged again stood twice among the players and the team totals.
+    const qsizetype colon = line.lastIndexOf(QLatin1Char(':'));
     record.team = colon < 0 ? line : line.left(colon);
     QString rest = colon < 0 ? QString() : line.mid(colon + 1);
     const qsizetype tab = rest.indexOf(Tab);

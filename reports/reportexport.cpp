@@ -66,8 +66,20 @@ QString ReportExport::csvField(const QString &text, bool always)
 QStringList ReportExport::csvLines(const ExportPage &page)
 {
     QStringList out{csvField(page.subject, false)};
-    for (const QString &line : page.headingLines)
-        out << csvField(line, false);
+    for (const QString &line : page.headingLines) {
+        // A heading line's TABs part its columns (a box score's score by periods: "Team",
+        // "Final", "#Pos", "Time" and the periods, then a line for each club), so each part is a
+        // field of its own, as the web page makes them cells; the TAB that ends such a line
+        // opens no further field. Left in, the whole table stood in one cell.
+        QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() > 1 && parts.constLast().isEmpty())
+            parts.removeLast();
+        QStringList fields;
+        fields.reserve(parts.size());
+        for (const QString &part : std::as_const(parts))
+            fields << csvField(part, false);
+        out << fields.join(QLatin1Char(','));
+    }
     for (const QStringList &cells : page.rows) {
         QStringList fields;
         fields.reserve(cells.size());
@@ -267,6 +279,10 @@ bool ReportExport::write(const QString &path, const QStringList &lines, bool app
     if (ok) {
         // The old bytes come back unchanged: every byte decodes to one character and back.
         writer.write(old);
+        // A file whose last line has no line end (saved so by an editor) gets one first, or
+        // the first appended line would run on in that line.
+        if (!old.isEmpty() && !old.endsWith(QLatin1Char('\n')) && !old.endsWith(QLatin1Char('\r')))
+            writer.write(QStringLiteral("\r\n"));
         for (const QString &line : lines)
             writer.writeLine(line);
         ok = writer.commit();

@@ -412,6 +412,54 @@ private slots:
         QCOMPARE(w.txtDoB.Text(), QString());
     }
 
+    // A roster exported from a team's roster report (comma-separated or TAB text, its two title
+    // lines taken off in a spreadsheet) comes into another team with every field it holds: the
+    // report's own headings "Number", "Category 1", "Category 2" and "Date of Birth" name their
+    // fields as the sample's do. Unknown to the import, they brought those fields in empty.
+    void rosterReportExportImportsWhole_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("comma export")
+            << 0
+            << QByteArray("\"Name\",\"Number\",\"Address\",\"City\",\"State\",\"Zip\",\"Phone\",\"Position\",\"Grade\","
+                          "\"Age\",\"Height\",\"Notes\",\"Category 1\",\"Category 2\",\"Date of Birth\"\r\n"
+                          "\"Reed, Amos\",\"7\",\"14 Alder Road\",\"Riverside\",\"OH\",\"45012\",\"555-0141\","
+                          "\"Quarterback\",\"12\",\"17\",\"6-1\",\"Team captain.\",\"185\",\"Varsity\",\"03/14/09\"\r\n");
+        QTest::newRow("text export")
+            << 1
+            << QByteArray("Name\tNumber\tAddress\tCity\tState\tZip\tPhone\tPosition\tGrade\tAge\tHeight\tNotes\t"
+                          "Category 1\tCategory 2\tDate of Birth\t\r\n"
+                          "Reed, Amos\t7\t14 Alder Road\tRiverside\tOH\t45012\t555-0141\tQuarterback\t12\t17\t6-1\t"
+                          "Team captain.\t185\tVarsity\t03/14/09\t\r\n");
+    }
+    void rosterReportExportImportsWhole()
+    {
+        QFETCH(int, source);
+        QFETCH(QByteArray, bytes);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(CheckBox::Checked);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  1 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"Reed, Amos"}));
+        // Address, city, state, zip, grade, age, height, category 1, category 2, date of birth |
+        // phone, notes, position, uniform number.
+        QCOMPARE(storedLine(t, "Reed, Amos").section('|', 2),
+                 QStringLiteral("14 Alder Road~Riverside~OH~45012~12~17~6-1~185~Varsity~03/14/09|"
+                                "555-0141~Team captain.~Quarterback~7"));
+        QCOMPARE(w.txtNumber.Text(), QStringLiteral("7"));
+        QCOMPARE(w.txtDoB.Text(), QStringLiteral("03/14/09"));
+    }
+
     // "Last, First" names as a spreadsheet saves them, quoted with their comma, read with "Name
     // contains ," ticked (as Sample Format tells the user to do for such names): a quoted name
     // is both its parts, and only an unquoted one takes the value after it. Read to the letter,

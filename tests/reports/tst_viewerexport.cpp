@@ -156,6 +156,42 @@ private slots:
         QCOMPARE(readBytes(ros), QByteArray("old\r\n"));
     }
 
+    // Appending to a file whose last line has no line end (an editor saved it so) starts the
+    // export on a line of its own: the old last row and the export's first stay apart.
+    void appendAfterAnUnendedLastLine_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("firstNew");
+        QTest::newRow("comma") << 1 << "out.csv" << QByteArray("old,line") << QByteArray("\"Ben \"\"Bo\"\" Adams\"");
+        QTest::newRow("text") << 0 << "out.txt" << QByteArray("old\tline\t") << QByteArray("Ben \"Bo\" Adams");
+        QTest::newRow("web page") << 2 << "stats.htm" << QByteArray("</BODY></HTML>") << QByteArray("<HTML>");
+        QTest::newRow("ended by CR LF") << 1 << "out.csv" << QByteArray("old,line\r\n")
+                                        << QByteArray("\"Ben \"\"Bo\"\" Adams\"");
+    }
+    void appendAfterAnUnendedLastLine()
+    {
+        QFETCH(int, menu);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, firstNew);
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts");
+        const QString path = t.dataFolder() + name;
+        writeFile(path, old);
+        answerFileDialog(t, t.dataFolder(), name);
+        t.prompts().answerMsg(Answer::No, "already exists");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport[menu]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QByteArray bytes = readBytes(path);
+        QByteArray start = old;
+        if (!start.endsWith("\r\n"))
+            start += "\r\n";
+        QVERIFY2(bytes.startsWith(start + firstNew + "\r\n"), bytes.left(80).constData());
+    }
+
     // A write that fails, appending too, leaves the old file as it was.
     void failedExportKeepsTheOldFile()
     {
@@ -198,6 +234,43 @@ private slots:
         QCOMPARE(rows[1].toArray(), QJsonArray({"Spring <Classic> & Cup, 2024"}));
         QCOMPARE(rows[3].toArray(), QJsonArray({"Ben \"Bo\" Adams", " 45", "fast, strong"}));
         QCOMPARE(rows[4].toArray(), QJsonArray({"Carl <b>Boyd</b>", "", "two\r\nlines, \"quoted\""}));
+    }
+
+    // A box score's score by periods reads back as a table: each of its TAB-parted columns a
+    // field of its own; the other heading lines stay one field each.
+    void commaSeparatedScoreByPeriods()
+    {
+        TestApp t;
+        frmListbox &w = exportViewer(t, "boxscore.sts");
+        answerFileDialog(t, t.dataFolder(), "out.csv");
+        t.prompts().answerMsg(Answer::OK, "Export Complete");
+        w.mnuExport[1]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        const QJsonDocument doc = python(
+            "import csv, json, sys\n"
+            "print(json.dumps(list(csv.reader(open(sys.argv[1], newline='', encoding='cp1252')))))\n",
+            t.dataFolder() + "out.csv");
+        if (doc.isNull())
+            QSKIP("python3 is not on this machine");
+        const QJsonArray rows = doc.array();
+        QCOMPARE(rows[0].toArray(), QJsonArray({"Northgate"}));
+        QCOMPARE(rows[1].toArray(), QJsonArray({"Riverside Hawks vs Northgate played on 09/12/26  Score: 10 - 17"}));
+        QCOMPARE(rows[3].toArray(), QJsonArray());
+        QCOMPARE(rows[5].toArray(),
+                 QJsonArray({"Team           ", "Final", "#Pos", "Time", "1st", "2nd", "3rd", "4th"}));
+        QCOMPARE(rows[6].toArray(), QJsonArray({"Riverside Hawks", "10", "10", "24:20", "3", "7", "0", "0"}));
+        QCOMPARE(rows[7].toArray(), QJsonArray({"Northgate      ", "17", "11", "23:40", "7", "0", "3", "7"}));
+        QCOMPARE(rows[9].toArray(), QJsonArray({"Game Notes:"}));
+        QCOMPARE(rows[13].toArray().first().toString(), QStringLiteral("Player"));
+    }
+
+    // A heading piece that holds a comma or a quote keeps its quotes, a line without TABs is one
+    // field as before.
+    void commaSeparatedHeadingFields()
+    {
+        const QStringList lines = ReportExport::csvLines(
+            page({"Title, 2026", "Team\tFinal\t", "Smith, \"Sons\"\t10\t", "\t"}));
+        QCOMPARE(lines.mid(1, 4), QStringList({"\"Title, 2026\"", "Team,Final", "\"Smith, \"\"Sons\"\"\",10", ""}));
     }
 
     // The Score-it roster keeps a team or player name that holds double quotes, accents and

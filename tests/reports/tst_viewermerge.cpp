@@ -736,6 +736,48 @@ private slots:
         QCOMPARE(totals, teams);
     }
 
+    // A team whose name holds a colon keeps its whole name in the standings, and its summary
+    // merged again still takes the place of its old rows among the players and team totals.
+    void aTeamNamedWithAColonIsMergedAgainOnce()
+    {
+        TestApp t;
+        openTeam(t);
+        frmListbox &w = openViewer(t);
+        const QString name = QStringLiteral("St. Mary's: JV");
+        auto summary = [&](const QString &file, const QString &team, int wins, int losses, int carries) {
+            const QStringList plain{"|" + team + "|09-01-2026|",
+                                    QStringLiteral("%1:2026 Wins= %2 Losses= %3 Ties= 0 Scored= 20 Given= 10")
+                                        .arg(team)
+                                        .arg(wins)
+                                        .arg(losses),
+                                    "Al " + team + "\t" + team + ":2026\t" + QString::number(carries) + "\t",
+                                    team + "\tTeam Totals:2026\t" + QString::number(carries) + "\t"};
+            QVERIFY(LeagueSummary::writeStored(t.dataFolder() + file, plain).ok());
+        };
+        summary("marys.lea", name, 3, 0, 4);
+        summary("eagles.lea", "Eagles", 5, 1, 7);
+        summary("marys2.lea", name, 2, 2, 9);
+        pickStats(t, {1});
+        scriptNewMerge(t, {"marys.lea", "eagles.lea", "marys2.lea"});
+        w.mnuOpen[3]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+
+        const GridModel &g = w.GridStats.model();
+        QList<QStringList> shown;
+        for (int r = 1; r < g.rows(); ++r)
+            shown.append({g.textMatrix(r, 0), g.textMatrix(r, 1), g.textMatrix(r, 2)});
+        QCOMPARE(shown, (QList<QStringList>{{"Al Eagles", "Eagles:2026", " 7"}, {"Al " + name, name + ":2026", " 9"}}));
+
+        const QString pages = w.pageFolder();
+        QList<QStringList> totals, table;
+        for (const QString &line : linesOf(readBytes(pages + "PAGE2")).mid(5))
+            totals.append(line.split('\t').mid(0, 2));
+        QCOMPARE(totals, (QList<QStringList>{{"Eagles", "Team Totals:2026"}, {name, "Team Totals:2026"}}));
+        for (const QString &line : linesOf(readBytes(pages + "PAGE4")).mid(5))
+            table.append(line.split('\t').mid(0, 4));
+        QCOMPARE(table, (QList<QStringList>{{"Eagles", "2026", "5", "1"}, {name, "2026", "2", "2"}}));
+    }
+
     void damagedFileIsRefusedWithTheNotice()
     {
         TestApp t;
