@@ -254,7 +254,11 @@ void PlayLine::splitUniformNumber(QString &name, QString &number)
 {
     number.clear();
     const qsizetype blank = name.indexOf(QLatin1Char(' '));
-    if (blank < 0 || blank > 2 || NumText::Val(name.left(2)) <= 0)
+    if (blank < 0 || blank > 2)
+        return;
+    // Digits alone before the blank are a uniform number too when they read as 0: "0 Zoe" and
+    // "00 Zed" are players wearing 0 and 00, not players named so.
+    if (NumText::Val(name.left(2)) <= 0 && nameAfterNumber(name).isEmpty())
         return;
     number = name.left(2);
     name = name.mid(blank + 1);

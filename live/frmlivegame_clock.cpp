@@ -130,6 +130,13 @@ void frmLiveGame::cmdClock_Click(int index)
             != Answer::Yes)
             return;
         cmdClock[1]->setTag(lblTime.Caption());
+        // Kept before the game's first play, with the clock not yet started, the period length
+        // (an eight-minute quarter, say) is where the first drive starts: no team has had the
+        // ball, so the turn of the clock from 12:00 is nobody's time of possession.
+        if (ClockNotStarted != 0 && Label10.Caption().isEmpty() && GridEvents && GridEvents->model().rows() < 2) {
+            Label8.setTag(lblTime.Caption());
+            Label8.setCaption(QStringLiteral("0"));
+        }
         // Says so, naming the file, when it cannot be written; the set time stands either way.
         PassOver([this] { writeSettingsFile(cmdClock[1]->Tag()); });
         break;

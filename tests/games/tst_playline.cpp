@@ -506,7 +506,16 @@ private slots:
         QCOMPARE(name, QStringLiteral("Al Roe"));
         name = QStringLiteral("0 Al");
         PlayLine::splitUniformNumber(name, number);
+        QCOMPARE(number, QStringLiteral("0 "));
+        QCOMPARE(name, QStringLiteral("Al"));
+        name = QStringLiteral("00 Al");
+        PlayLine::splitUniformNumber(name, number);
+        QCOMPARE(number, QStringLiteral("00"));
+        QCOMPARE(name, QStringLiteral("Al"));
+        name = QStringLiteral("O Al");
+        PlayLine::splitUniformNumber(name, number);
         QCOMPARE(number, QString());
+        QCOMPARE(name, QStringLiteral("O Al"));
 
         QCOMPARE(PlayLine::cleanAddedName(QStringLiteral(" Jo|e~ B,lo:g>g&s@=\tX\r\n ")),
                  QStringLiteral("Joe BloggsX"));

@@ -159,6 +159,35 @@ private slots:
         QCOMPARE(NumText::Val(w.lblAtbats[102]->Caption()), 1.0);
     }
 
+    // The number in front of an added player's name goes to his Number, 0 and 00 as well as
+    // 9; a name that only begins with a short word keeps it.
+    void addedPlayerNumber_data()
+    {
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("one digit") << "9 Joe" << "Joe" << "9";
+        QTest::newRow("zero") << "0 Zoe" << "Zoe" << "0";
+        QTest::newRow("double zero") << "00 Zed" << "Zed" << "00";
+        QTest::newRow("no number") << "Al Roe" << "Al Roe" << "";
+    }
+    void addedPlayerNumber()
+    {
+        QFETCH(QString, logged);
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        GameFixture f;
+        frmGames &w = showGame(f, {Bell, Ortiz});
+        f.t.prompts().answerMsg(Answer::Yes, QStringLiteral("Player ") + logged + QStringLiteral(" was not found"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add <") + name + QStringLiteral("> as "));
+        QString line = QStringLiteral("Q1 @ 9:00 >1 & 10 >Rush: yards = 4 >") + logged + QStringLiteral(":Play:Dive");
+        w.PostPlayLine(line, 0);
+        const int added = f.team().lines.TeamLineCount;
+        QCOMPARE(f.team().lines.PlayerNames.value(added), name);
+        QCOMPARE(f.team().lines.PlayerRosterInfo.value(added).section(QLatin1Char('~'), 3), number);
+        QCOMPARE(NumText::Val(w.lblAtbats[0]->Caption()), 1.0);
+    }
+
     // Mode 10 clears the opponents' record and stores the cleared line.
     void clearOpponents()
     {

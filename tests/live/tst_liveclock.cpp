@@ -1,4 +1,5 @@
 #include "livefixture.h"
+#include "liveplays.h"
 
 #include "live/frmmediaplayer.h"
 #include "live/worksheetsettings.h"
@@ -328,6 +329,51 @@ private slots:
         QCOMPARE(w.lblTime.Caption(), QStringLiteral("8:55"));
         QCOMPARE(w.Label8.Caption(), QStringLiteral("1:5"));
         l.closeWorksheet();
+    }
+
+    // A new game's clock turned to the league's period length before the first play, with the
+    // spinners, and kept with Time: the first drive starts there, so the opening kickoff books
+    // the kicking team only the time the clock then ran, not the difference from 12:00.
+    void periodLengthBeforeTheFirstPlay_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("period");
+        QTest::newRow("eight-minute quarters") << false << 4 << "8:00";
+        QTest::newRow("ten-minute quarters") << false << 2 << "10:00";
+        QTest::newRow("fifteen-minute quarters") << true << 3 << "15:00";
+    }
+    void periodLengthBeforeTheFirstPlay()
+    {
+        QFETCH(bool, up);
+        QFETCH(int, minutes);
+        LiveFixture l;
+        frmLiveGame &w = liveplays::openGame(l);
+        QCOMPARE(w.lblTime.Caption(), QStringLiteral("12:00"));
+        for (int i = 0; i < minutes; ++i) {
+            if (up)
+                w.VScroll2.userStepUp();
+            else
+                w.VScroll2.userStepDown();
+        }
+        QTEST(w.lblTime.Caption(), "period");
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("Ok to save the current time ?"));
+        w.cmdClock[1]->userClick();
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("0"));
+
+        w.cmdClock[0]->userClick();
+        l.f.t.clock().advance(22000);
+        w.cmdClock[0]->userClick();
+        QCOMPARE(w.Label8.Caption(), QStringLiteral("0:22"));
+        const QString kicking = w.lblAbb[0]->Caption();
+        liveplays::situation(w, QString(), QString(), QStringLiteral("35:L"), QStringLiteral("5:R"));
+        liveplays::describe(w, liveplays::Kickoff, {QStringLiteral("Kicked")}, QStringLiteral("60"),
+                            QStringLiteral("4 Kicker"));
+        liveplays::submit(w);
+        QCOMPARE(w.lblAbb[1]->Caption(), kicking);
+        QCOMPARE(w.txtPossessionTime[1]->Text(), QStringLiteral("0:22"));
+        QCOMPARE(w.Label8.Tag(), w.lblTime.Caption());
+        liveplays::closeGame(l, w);
     }
 
     // The seconds and minutes spinners step the clock, never below zero.
