@@ -439,6 +439,7 @@ QString frmGames::playSentence(int cell, double v, const QString &qb)
     case 107: return once(" (Turn ): Fumble recovery");
     case 108: return QStringLiteral(" (Turn ) :") + n + QStringLiteral(" yard fumble return");
     case 110: return once(" (Score): touchdown defensive");
+    case 113: return once(" (Score): Safety");
     case 111: return once(" (Sack ): Sack");
     case 112: return QStringLiteral(" (Sack ) :") + n + QStringLiteral(" sack loss");
     case 114: return once(" (Turn ): Interception");
@@ -490,6 +491,7 @@ bool frmGames::gameModeEnter(int page)
         case 83: points = NumText::roundHalfEven(pat.kicked); break;
         // A field goal made scores its 3 points as a touchdown scores its 6.
         case 74: case 75: case 76: case 77: case 78: points = 3; break;
+        case 113: points = 2; break;
         default: break;
         }
         const int period = storedInt(NumText::Val(panelinnings->Caption()));

@@ -318,6 +318,7 @@ private slots:
         QTest::newRow("kicked extra point") << 4 << 3 << 83 << 4 << 7 << 21;
         QTest::newRow("field goal") << 4 << 3 << 75 << 4 << 7 << 21;
         QTest::newRow("opponents' touchdown") << 7 << 2 << 110 << 3 << 0 << 14;
+        QTest::newRow("safety") << 5 << 2 << 113 << 4 << 7 << 21;
         QTest::newRow("no points") << 1 << 0 << 5 << 4 << 7 << 21;
     }
     void undoOfAScore()
@@ -665,6 +666,8 @@ private slots:
         QTest::newRow("opponents' catch") << 2 << 29 << "+7"
                                           << "Opponents (2nd) : 7 yard catch from the opposing Quaterback" << 7 << 0;
         QTest::newRow("opponents' touchdown") << 2 << 110 << "+1" << "Opponents (Score): touchdown defensive" << 7 << 6;
+        QTest::newRow("safety") << 1 << 113 << "+1" << "Darnell Ortiz (Score): Safety" << 8 << 2;
+        QTest::newRow("opponents' safety") << 2 << 113 << "+1" << "Opponents (Score): Safety" << 7 << 2;
         // A play's own record repeats its players' points, so it adds none.
         QTest::newRow("play's touchdown") << -1 << 16 << "+1" << "play: Sweep (Score): touchdown run " << 8 << 0;
     }
