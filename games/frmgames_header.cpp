@@ -219,19 +219,9 @@ void frmGames::appendPickListLine(PickList list, const QString &value)
     const QString name = pickListFile(list);
     if (folder.isEmpty() || !FileNames::isPlainFileName(name))
         throw RunError(RunError::BadFileName, QStringLiteral("Bad file name: ") + name);
-    const QString path = FileNames::find(folder, name);
     // A file edited elsewhere may lack its last line end; the new value must not run on to
     // the old last value.
-    QStringList lines{value};
-    QFile file(path);
-    if (file.size() > 0 && file.open(QIODevice::ReadOnly)) {
-        file.seek(file.size() - 1);
-        char last = 0;
-        if (file.getChar(&last) && last != '\n' && last != '\r')
-            lines.prepend(QString());
-        file.close();
-    }
-    TextFileWriter::appendLinesOrThrow(path, lines);
+    TextFileWriter::appendListLinesOrThrow(FileNames::find(folder, name), {value});
 }
 
 void frmGames::readOpponentList()

@@ -143,7 +143,7 @@ QStringList teamFileLayout(const QStringList &items)
 FileStatus appendEntry(const QString &folder, const QString &fileName, const QString &answer)
 {
     TextFileWriter writer;
-    if (!writer.appendLines(FileNames::join(folder, fileName), {answer}))
+    if (!writer.appendListLines(FileNames::join(folder, fileName), {answer}))
         return {writer.errorNumber(), writer.errorString()};
     return {};
 }

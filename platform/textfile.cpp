@@ -620,6 +620,25 @@ bool TextFileWriter::appendLines(const QString &path, const QStringList &lines)
     return commit();
 }
 
+bool TextFileWriter::appendListLines(const QString &path, const QStringList &lines)
+{
+    QStringList all = lines;
+    QFile file(FileNames::findPath(path));
+    if (file.size() > 0 && file.open(QIODevice::ReadOnly)) {
+        char last = 0;
+        if (file.seek(file.size() - 1) && file.getChar(&last) && last != '\n' && last != '\r')
+            all.prepend(QString());
+    }
+    return appendLines(path, all);
+}
+
+void TextFileWriter::appendListLinesOrThrow(const QString &path, const QStringList &lines)
+{
+    TextFileWriter writer;
+    if (!writer.appendListLines(path, lines))
+        writer.m_status.throwIfFailed();
+}
+
 void TextFileWriter::writeLinesOrThrow(const QString &path, const QStringList &lines, const QString &backupPath)
 {
     TextFileWriter writer;

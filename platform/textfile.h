@@ -164,6 +164,10 @@ public:
     bool writeLines(const QString &path, const QStringList &lines, const QString &backupPath = QString());
     bool writeText(const QString &path, const QString &text, const QString &backupPath = QString());
     bool appendLines(const QString &path, const QStringList &lines);
+    // appendLines() for a list the user may edit elsewhere (pick lists, positions): a last line
+    // an editor left without its line end is ended first, so the first new line does not run
+    // on in it.
+    bool appendListLines(const QString &path, const QStringList &lines);
     // writeLines() for a file of values that may name folders and files or hold what the user
     // typed: in Windows-1252 while every line fits the code page, byte for byte as writeLines();
     // when one holds a letter the code page lacks ("Łódź"), which would come back as "?", the
@@ -174,6 +178,7 @@ public:
     static void writeLinesOrThrow(const QString &path, const QStringList &lines,
                                   const QString &backupPath = QString());
     static void appendLinesOrThrow(const QString &path, const QStringList &lines);
+    static void appendListLinesOrThrow(const QString &path, const QStringList &lines);
 
     int errorNumber() const { return m_status.number; }
     QString errorString() const { return m_status.text; }

@@ -1341,7 +1341,7 @@ void frmTeamsOpen::cmbPosition_Click()
                 continue;
             if (m_app.prompts().msgBox(QStringLiteral("OK To Add ") + answer, Mb::OKCancel) == Answer::OK) {
                 TextFileWriter writer;
-                if (!writer.appendLines(FileNames::find(dataFolder(), PositionFileName), {answer})) {
+                if (!writer.appendListLines(FileNames::find(dataFolder(), PositionFileName), {answer})) {
                     ReportRunError(m_app, writer.errorNumber());
                     break;
                 }

@@ -684,6 +684,20 @@ private slots:
         QCOMPARE(e.cell(1, 5), QString());
     }
 
+    // A list saved by an editor without its last line end: Quick Add's entry gets a line of
+    // its own.
+    void quickAddAfterAnUnendedLastLine()
+    {
+        Editor e(PlanType::Practice);
+        e.writeList(QStringLiteral("plan4.txt"), "Laps\r\nSprints");
+        e.click(1, 4);
+        e.t.prompts().answerInput(QStringLiteral("Cones"));
+        e.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Add Cones"));
+        e.ed.cmbSelect.userChoose(1);
+        QCOMPARE(e.fileLines(QStringLiteral("plan4.txt")), (QStringList{"Laps", "Sprints", "Cones"}));
+        QCOMPARE(e.cell(1, 4), QStringLiteral("Cones"));
+    }
+
     // Edit List: a missing file is announced, edited in the text editor and the list refilled.
     void editList()
     {

@@ -569,11 +569,22 @@ private slots:
         w.cmdDeletePlayer_Click();
     }
 
+    void newPositionIsAppendedToTheList_data()
+    {
+        QTest::addColumn<bool>("lastLineEnded");
+        QTest::newRow("as the program writes it") << true;
+        // An editor may save the list without an end to its last line.
+        QTest::newRow("last line unended") << false;
+    }
     void newPositionIsAppendedToTheList()
     {
+        QFETCH(bool, lastLineEnded);
         TestApp t;
         frmTeamsOpen &w = openTeam(t);
         const QByteArray before = readBytes(t.dataFolder() + "position.dat");
+        QVERIFY(before.endsWith("\r\n"));
+        if (!lastLineEnded)
+            writeFile(t.dataFolder() + "position.dat", before.chopped(2));
         t.prompts().answerInput("Long|Snap", "Enter value for Position");
         t.prompts().answerMsg(Answer::OK, "You cannot use the <|> symbol");
         t.prompts().answerInput(" Long Snapper ", "Enter value for Position");
