@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -313,6 +314,57 @@ private slots:
         QVERIFY(lines.filter(QStringLiteral("\t")).isEmpty());
         const qsizetype notes = lines.indexOf(QRegularExpression(QStringLiteral(".*Game Notes:.*")));
         QVERIFY(notes > lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Player</Th>.*"))));
+    }
+
+    // A season over the new year, its first game moved to December and a January playoff
+    // entered second: the multi-game summary's web page, its "Date" heading clicked in a
+    // browser, lists the games by date, September to January. Read by its month alone
+    // (parseFloat), December came first and the January game after September's.
+    void webPageSortsGamesByDateOverTheNewYear()
+    {
+        const QString python = QStringLiteral("/usr/bin/python3");
+        if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty() ||
+            QProcess::execute(python, {"-c", "import html5lib"}) != 0)
+            QSKIP("chromium or python3 with html5lib is not installed");
+        SiteFixture f([](const QString &folder) {
+            QFile list(folder + QStringLiteral("sample.gam"));
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            QByteArray text = list.readAll();
+            list.close();
+            text.replace("|09/05/26|", "|12/04/26|").replace("|09/12/26|", "|01/08/27|");
+            QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            list.write(text);
+        });
+        App &app = f.t.app();
+        app.service<GameWindowPort>()->show();
+        frmGames *games = LiveGameWindow(app);
+        QVERIFY(games);
+        app.record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        games->mnuGameTotals[1]->userClick();
+        QVERIFY(app.record<StatFilterScript>().steps.empty());
+        frmListbox *viewer = LiveViewer(app);
+        QVERIFY(viewer);
+        const QString page = f.page(QStringLiteral("games.htm"));
+        app.record<HtmlOptionsScript>().steps.push_back([page](frmHTML &d) {
+            d.txtFileName.setText(page);
+            d.Command1[0]->userClick();
+        });
+        viewer->mnuWebsite_Click(0);
+        QCOMPARE(f.status(), Success);
+        const QString html = readLatin1(page);
+        QVERIFY(html.indexOf(QLatin1String("12/04/26")) < html.indexOf(QLatin1String("01/08/27")));
+        QVERIFY(html.indexOf(QLatin1String("01/08/27")) < html.indexOf(QLatin1String("09/19/26")));
+
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        const QString shot = QStringLiteral(TEST_BUILD_DIR "/screenshots/webpage_sorted_by_date.png");
+        QFile::remove(shot);
+        QProcess check;
+        check.start(python, {QStringLiteral(TEST_DATA_DIR "/../sortcheck.py"), page, shot, QStringLiteral("Date")});
+        QVERIFY(check.waitForFinished(250000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed() +
+                             QString::fromUtf8(check.readAllStandardError()).trimmed();
+        QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, qPrintable(said));
+        QVERIFY2(said.startsWith(QLatin1String("ok TAB")), qPrintable(said));
     }
 
     // The bookmark page is made without the team's entry too; the game rows of the players'
