@@ -96,6 +96,9 @@ def main():
             sys.exit('no sorting link headed %r' % heading)
         sys.exit('no numeric column out of order in the tables %s' % [t.get('id') for t in tree.iter('table')])
     table, column, before, href = chosen
+    # The link's last argument keeps the last row (the totals) in place.
+    keepLast = not href.replace(' ', '').endswith(',false)')
+    end = -1 if keepLast else None
 
     home = tempfile.mkdtemp(prefix='sortcheck')
     try:
@@ -115,10 +118,10 @@ def main():
         sys.exit('table %s is missing from the dumped page' % table)
     problems = []
     if heading is not None:
-        values = [day(r[column]) for r in after[1:-1]]
+        values = [day(r[column]) for r in after[1:end]]
         numbers = [v for v in values if v is not None]
-        if len(numbers) < 3 or values[:len(numbers)] != sorted(numbers) or len(values) != len(before) - 2:
-            problems.append('column %d not by date: %s' % (column, [r[column] for r in after[1:-1]]))
+        if len(numbers) < 3 or values[:len(numbers)] != sorted(numbers) or len(values) != len(after[1:end]):
+            problems.append('column %d not by date: %s' % (column, [r[column] for r in after[1:end]]))
     else:
         values = [number(r[column]) for r in after[1:-1]]
         numbers = [v for v in values if v is not None]
@@ -126,7 +129,7 @@ def main():
             problems.append('column %d not descending: %s' % (column, values))
     if sorted(map(tuple, after)) != sorted(map(tuple, before)):
         problems.append('rows changed, not only their order')
-    if after[0] != before[0] or after[-1] != before[-1]:
+    if after[0] != before[0] or (keepLast and after[-1] != before[-1]):
         problems.append('heading or last row moved')
     if not os.path.getsize(screenshot):
         problems.append('empty screenshot')

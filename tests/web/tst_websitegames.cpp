@@ -319,9 +319,17 @@ private slots:
     // A season over the new year, its first game moved to December and a January playoff
     // entered second: the multi-game summary's web page, its "Date" heading clicked in a
     // browser, lists the games by date, September to January. Read by its month alone
-    // (parseFloat), December came first and the January game after September's.
+    // (parseFloat), December came first and the January game after September's. The game
+    // schedule has no totals row: its last game is sorted with the others, where it stayed last.
+    void webPageSortsGamesByDateOverTheNewYear_data()
+    {
+        QTest::addColumn<bool>("schedule");
+        QTest::newRow("multi-game summary, its totals kept last") << false;
+        QTest::newRow("game schedule, no totals: its last game sorted too") << true;
+    }
     void webPageSortsGamesByDateOverTheNewYear()
     {
+        QFETCH(bool, schedule);
         const QString python = QStringLiteral("/usr/bin/python3");
         if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty() ||
             QProcess::execute(python, {"-c", "import html5lib"}) != 0)
@@ -340,8 +348,14 @@ private slots:
         frmGames *games = LiveGameWindow(app);
         QVERIFY(games);
         app.record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
-        games->mnuGameTotals[1]->userClick();
+        if (schedule) {
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+            games->mnuPrintSchedule->userClick();
+        } else {
+            games->mnuGameTotals[1]->userClick();
+        }
         QVERIFY(app.record<StatFilterScript>().steps.empty());
+        QCOMPARE(f.t.prompts().pending(), 0);
         frmListbox *viewer = LiveViewer(app);
         QVERIFY(viewer);
         const QString page = f.page(QStringLiteral("games.htm"));
@@ -356,7 +370,8 @@ private slots:
         QVERIFY(html.indexOf(QLatin1String("01/08/27")) < html.indexOf(QLatin1String("09/19/26")));
 
         QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
-        const QString shot = QStringLiteral(TEST_BUILD_DIR "/screenshots/webpage_sorted_by_date.png");
+        const QString shot = QStringLiteral(TEST_BUILD_DIR "/screenshots/webpage_sorted_by_date_%1.png")
+                                 .arg(schedule ? QStringLiteral("schedule") : QStringLiteral("summary"));
         QFile::remove(shot);
         QProcess check;
         check.start(python, {QStringLiteral(TEST_DATA_DIR "/../sortcheck.py"), page, shot, QStringLiteral("Date")});
