@@ -316,6 +316,46 @@ private slots:
         QVERIFY(notes > lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Player</Th>.*"))));
     }
 
+    // A game typed twice and then deleted (marked "DELETED", it keeps its place) gets no game
+    // page: the reports leave it out, and the site published its box score as a game of the
+    // season. The games around it keep their numbers and their pages.
+    void deletedGameGetsNoPage()
+    {
+        SiteFixture f;
+        App &app = f.t.app();
+        app.service<GameWindowPort>()->show();
+        frmGames *games = LiveGameWindow(app);
+        QVERIFY(games);
+        games->lstGames.setListIndex(1);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 2:Northgate"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can only remove the last entered game"));
+        // The sample's second game is short of its opponent's points: stat checking says so.
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The total calculated points for your opponent stats"));
+        games->mnuDeleteGame->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(games->cmbGameType.Text(), QStringLiteral("DELETED"));
+
+        f.queueSite(0, true);
+        // An answer for each game's box score: the deleted game's is left over.
+        f.queueGameFilters();
+        f.run();
+        QCOMPARE(app.record<StatFilterScript>().steps.size(), size_t(1));
+        app.record<StatFilterScript>().steps.clear();
+        QCOMPARE(f.status(), Success);
+        QStringList names = pageNames(true, 0);
+        names << QStringLiteral("indexG1.htm") << QStringLiteral("indexG3.htm");
+        QCOMPARE(f.made(), paths(f.site(), names));
+        QCOMPARE(pagesIn(f.site()), sorted(names));
+        QVERIFY(readLatin1(f.page(QStringLiteral("indexG3.htm"))).contains(Opponents[2]));
+        QVERIFY(!readLatin1(f.page(QStringLiteral("index.htm"))).contains(QLatin1String("indexG2.htm")));
+
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+    }
+
     // A season over the new year, its first game moved to December and a January playoff
     // entered second: the multi-game summary's web page, its "Date" heading clicked in a
     // browser, lists the games by date, September to January. Read by its month alone
