@@ -29,16 +29,16 @@ QString joinedCells(const QStringList &cells, qsizetype count, const QString &be
     return out;
 }
 
-// Whether the table ends in a totals row ("Totals", "Team Totals", a career's "Career"), which
-// the sorting links keep last. A table without one (the game schedule, a roster) sorts its last
-// row with the others: kept in place, a schedule's last game stayed last whatever the order.
+// Whether the table ends in a totals row ("Totals", "Team Totals", a career's "Career Total"),
+// which the sorting links keep last. A table without one (the game schedule, a roster) sorts its
+// last row with the others: kept in place, a schedule's last game stayed last whatever the order.
 bool lastRowIsTotals(const QList<QStringList> &rows)
 {
     if (rows.size() < 2 || rows.last().isEmpty())
         return true;
     const QString name = rows.last().first().trimmed().toUpper();
     return name.isEmpty() || name.startsWith(QLatin1String("TOTAL")) || name.startsWith(QLatin1String("TEAM TOTALS")) ||
-           name == QLatin1String("CAREER");
+           name.startsWith(QLatin1String("CAREER"));
 }
 
 // The font size step of data cells; above 17 points back to 1.
