@@ -667,9 +667,16 @@ void frmGames::txtRunsGiven_GotFocus(int index)
         Label27[periodOf(index) - 1]->setBackColor(QColor(128, 0, 0));
 }
 
-void frmGames::txtRunsGiven_LostFocus(int)
+void frmGames::txtRunsGiven_LostFocus(int index)
 {
     vscrollRunsGiven[0]->setVisible(false);
+    // A date typed and left with Tab or a click names its day, as Enter does; left as it was,
+    // the label named the old day of a game moved to another. A text that is no date leaves
+    // the label: the save says "Bad Date Entered".
+    if (index == 1) {
+        if (const QString weekday = GameHeaderSteps::weekdayOf(txtRunsGiven[1]->Text()); !weekday.isEmpty())
+            lblDate.setCaption(weekday);
+    }
 }
 
 void frmGames::vscrollRunsGiven_Change(int)

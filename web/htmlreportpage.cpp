@@ -29,6 +29,18 @@ QString joinedCells(const QStringList &cells, qsizetype count, const QString &be
     return out;
 }
 
+// Whether the table ends in a totals row ("Totals", "Team Totals", a career's "Career Total"),
+// which the sorting links keep last. A table without one (the game schedule, a roster) sorts its
+// last row with the others: kept in place, a schedule's last game stayed last whatever the order.
+bool lastRowIsTotals(const QList<QStringList> &rows)
+{
+    if (rows.size() < 2 || rows.last().isEmpty())
+        return true;
+    const QString name = rows.last().first().trimmed().toUpper();
+    return name.isEmpty() || name.startsWith(QLatin1String("TOTAL")) || name.startsWith(QLatin1String("TEAM TOTALS")) ||
+           name.startsWith(QLatin1String("CAREER"));
+}
+
 // The font size step of data cells; above 17 points back to 1.
 int fontSizeStep(double size)
 {
@@ -252,10 +264,11 @@ void HtmlReportPageWriter::write(const WebReportPage &page, WebExportRun &run, Q
             headings[i] = page.sortItems[i];
         QString text;
         if (styles && o.sortScript == 1) {
+            const QString keepLast = lastRowIsTotals(page.rows) ? QStringLiteral("true") : QStringLiteral("false");
             for (qsizetype k = 0; k < cols; ++k)
                 text += QStringLiteral("   <td class=\"SG\"><a href=\"javascript:sortTable('") + tableId +
-                        QStringLiteral("', ") + QString::number(k) + QStringLiteral(" , true, true,true,true)\">") +
-                        esc(headings[k]) + QStringLiteral("</a></td>") + Crlf;
+                        QStringLiteral("', ") + QString::number(k) + QStringLiteral(" , true, true,true,") + keepLast +
+                        QStringLiteral(")\">") + esc(headings[k]) + QStringLiteral("</a></td>") + Crlf;
         } else if (styles) {
             text = QStringLiteral("<td class=\"SG\">") +
                    joinedCells(headings, cols, QStringLiteral("</td>") + Crlf + QStringLiteral("   <td class=\"SG\">"));

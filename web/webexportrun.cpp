@@ -102,7 +102,18 @@ QStringList webPageHead(const HtmlOptions &o, const WebPageHeadInfo &info, bool 
 
 QStringList sortScriptLines()
 {
+    // A date (mm/dd/yy, as the games are dated) is read as its day, negated, so that the
+    // descending order of the links lists the games from the earliest, as the stat viewer's
+    // "Date" sort does, and over the new year; read as a number it was its month alone.
     return {QStringLiteral("<script>"),
+            QStringLiteral("function sortDay(text)"),
+            QStringLiteral("{"),
+            QStringLiteral("var m = /^\\s*(\\d{1,2})\\/(\\d{1,2})\\/(\\d{2}|\\d{4})\\s*$/.exec(text);"),
+            QStringLiteral("if(!m) return NaN;"),
+            QStringLiteral("var y = parseInt(m[3], 10);"),
+            QStringLiteral("if(m[3].length < 3) y += (y < 30) ? 2000 : 1900;"),
+            QStringLiteral("return -Date.UTC(y, m[1] - 1, m[2]);"),
+            QStringLiteral("}"),
             QStringLiteral("function sortTable(tgtTable, onCol, hasHeading, asNumber, Descending, skipLastRow)"),
             QStringLiteral("{"),
             QStringLiteral("tgtTable = document.getElementById(tgtTable);"),
@@ -122,7 +133,12 @@ QStringList sortScriptLines()
             QStringLiteral("{"),
             QStringLiteral("ele1 = tgtTable.rows[j].cells[onCol].innerText;"),
             QStringLiteral("ele2 = tgtTable.rows[t].cells[onCol].innerText;"),
-            QStringLiteral("if(asNumber)"),
+            QStringLiteral("if(asNumber && !isNaN(sortDay(ele1)) && !isNaN(sortDay(ele2)))"),
+            QStringLiteral("{"),
+            QStringLiteral("ele1 = sortDay(ele1);"),
+            QStringLiteral("ele2 = sortDay(ele2);"),
+            QStringLiteral("}"),
+            QStringLiteral("else if(asNumber)"),
             QStringLiteral("{"),
             QStringLiteral("ele1 = parseFloat(ele1);"),
             QStringLiteral("ele2 = parseFloat(ele2);"),

@@ -142,8 +142,14 @@ WebSitePlan webSitePlan(const WebSitePlanRequest &r)
         plan.steps << step;
     }
 
+    int gamePages = 0;
     if (r.gameSummary) {
         for (qsizetype i = 0; i < r.games.size(); ++i) {
+            // A deleted game is no game of the season: the reports leave it out, and so does
+            // the site. The others keep their numbers.
+            if (r.deletedGames.contains(int(i)))
+                continue;
+            ++gamePages;
             WebSiteStep step;
             step.game = true;
             step.index = int(i);
@@ -154,7 +160,7 @@ WebSitePlan webSitePlan(const WebSitePlanRequest &r)
             plan.steps << step;
         }
     }
-    plan.progressTotal = plan.selectedCount + (r.gameSummary ? int(r.games.size()) : 0);
+    plan.progressTotal = plan.selectedCount + gamePages;
     return plan;
 }
 

@@ -74,6 +74,8 @@ struct WebSitePlanRequest {
     QStringList playerKeys;
     bool gameSummary = false;
     QStringList games; // the game list's lines
+    // The places (from 0) of the games marked "DELETED": they get no page.
+    QList<int> deletedGames;
 };
 
 struct WebSitePlan {

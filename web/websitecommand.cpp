@@ -10,6 +10,7 @@
 #include "shell/frmstatus.h"
 #include "shell/ports.h"
 #include "shell/reportrunerror.h"
+#include "team/gamelistfile.h"
 #include "team/teamstate.h"
 #include "web/frmhtml.h"
 #include "web/htmlcellstyle.h"
@@ -216,6 +217,12 @@ void MakeWebsite(App &app, frmListbox &shown)
         if (games)
             for (int i = 0; i < games->lstGames.ListCount(); ++i)
                 request.games << games->lstGames.List(i);
+        GameList list;
+        if (GameListFile(team.DataFolder + team.GamesFileName).readGameHeads(list)) {
+            for (qsizetype i = 0; i < list.entries.size(); ++i)
+                if (list.entries.at(i).isDeleted())
+                    request.deletedGames << int(i);
+        }
     }
     const WebSitePlan plan = webSitePlan(request);
 

@@ -272,6 +272,43 @@ private slots:
         QCOMPARE(box.Text(), date);
     }
 
+    // A game moved to another day by typing its date and leaving the box with Tab or a click
+    // names the new day at once, as Enter does; read to the letter the label kept the old day
+    // ("Saturday" over a Friday) until the game was saved. A text that is no date leaves it.
+    void leavingTheDateBoxNamesTheDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Tab, into the new year") << "01/08/27" << false << "Friday";
+        QTest::newRow("click on the time, a leap day") << "02/29/28" << true << "Tuesday";
+        QTest::newRow("Tab, no day of the calendar") << "02/29/27" << false << "Saturday";
+    }
+    void leavingTheDateBoxNamesTheDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, click);
+        QFETCH(QString, label);
+        GameFixture f;
+        frmGames &w = openShownWithTeams(f);
+        w.lblDate.setCaption(QStringLiteral("Saturday"));
+        TextBox &box = *w.txtRunsGiven[1];
+        QTest::mouseClick(box.widget(), Qt::LeftButton);
+        QVERIFY(box.widget()->hasFocus());
+        box.setSelStart(0);
+        box.setSelLength(box.Text().size());
+        box.userType(date);
+        QWidget *time = w.txtRunsGiven[2]->widget();
+        if (click)
+            QTest::mouseClick(time, Qt::LeftButton);
+        else
+            QTest::keyClick(box.widget(), Qt::Key_Tab);
+        QVERIFY(!box.widget()->hasFocus());
+        QCOMPARE(box.Text(), date);
+        QCOMPARE(w.lblDate.Caption(), label);
+        QCOMPARE(f.t.prompts().pending(), 0);
+    }
+
     // While a player's line is pending, Enter in the opponent's score opens the first cell.
     void enterInTheScoreWhileAPlayerIsPending()
     {

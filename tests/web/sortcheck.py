@@ -3,18 +3,32 @@
 # put the rows in descending order, the last row (totals) and the blank row above it kept in
 # place. Also takes a screenshot of the sorted page. Chromium reads local files only: no name
 # resolves, background services are off.
-#   sortcheck.py <page> <screenshot.png>
+# Given a heading, clicks that column's link instead, a column of dates (mm/dd/yy), and checks
+# that the rows came out by date, the earliest first, as the stat viewer puts them.
+#   sortcheck.py <page> <screenshot.png> [<heading of a date column>]
 # Prints "ok <table> <column> <rows>" and exits 0, or says what is wrong and exits 1.
-import json, os, re, shutil, signal, subprocess, sys, tempfile, html5lib
+import datetime, json, os, re, shutil, signal, subprocess, sys, tempfile, html5lib
 
 NUMBER = re.compile(r'\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)')
 LINK = re.compile(r"javascript:sortTable\('([^']*)', (\d+) ,")
+DATE = re.compile(r'\s*(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})\s*$')
 
 
 def number(text):
     # As the script's parseFloat reads a cell: the leading number, else none.
     m = NUMBER.match(text)
     return float(m.group(1)) if m else None
+
+
+def day(text):
+    # A date as the program writes it, month first; two-digit years below 30 are 20yy.
+    m = DATE.match(text)
+    if not m:
+        return None
+    year = int(m.group(3))
+    if len(m.group(3)) == 2:
+        year += 2000 if year < 30 else 1900
+    return datetime.date(year, int(m.group(1)), int(m.group(2)))
 
 
 def table_rows(tree, table_id):
@@ -52,6 +66,7 @@ def chromium(args, home, seconds=100):
 
 def main():
     page, screenshot = sys.argv[1], sys.argv[2]
+    heading = sys.argv[3] if len(sys.argv) > 3 else None
     source = open(page, 'rb').read()
     tree = html5lib.parse(source, transport_encoding='windows-1252', namespaceHTMLElements=False)
     chosen = None
@@ -62,6 +77,13 @@ def main():
         table, column = m.group(1), int(m.group(2))
         rows = table_rows(tree, table)
         body = rows[1:-1]
+        if heading is not None:
+            if ''.join(a.itertext()).strip() == heading:
+                chosen = (table, column, rows, a.get('href'))
+                break
+            continue
+        if any(column < len(r) and day(r[column]) for r in body):
+            continue
         values = [number(r[column]) if column < len(r) else None for r in body]
         numbers = [v for v in values if v is not None]
         # A column the script can order, and that is not in order already: the sort must show.
@@ -70,8 +92,13 @@ def main():
             chosen = (table, column, rows, a.get('href'))
             break
     if not chosen:
+        if heading is not None:
+            sys.exit('no sorting link headed %r' % heading)
         sys.exit('no numeric column out of order in the tables %s' % [t.get('id') for t in tree.iter('table')])
     table, column, before, href = chosen
+    # The link's last argument keeps the last row (the totals) in place.
+    keepLast = not href.replace(' ', '').endswith(',false)')
+    end = -1 if keepLast else None
 
     home = tempfile.mkdtemp(prefix='sortcheck')
     try:
@@ -89,14 +116,20 @@ def main():
     after = table_rows(html5lib.parse(dom, namespaceHTMLElements=False), table)
     if after is None:
         sys.exit('table %s is missing from the dumped page' % table)
-    values = [number(r[column]) for r in after[1:-1]]
-    numbers = [v for v in values if v is not None]
     problems = []
-    if values[:len(numbers)] != sorted(numbers, reverse=True) or len(values) != len(before) - 2:
-        problems.append('column %d not descending: %s' % (column, values))
+    if heading is not None:
+        values = [day(r[column]) for r in after[1:end]]
+        numbers = [v for v in values if v is not None]
+        if len(numbers) < 3 or values[:len(numbers)] != sorted(numbers) or len(values) != len(after[1:end]):
+            problems.append('column %d not by date: %s' % (column, [r[column] for r in after[1:end]]))
+    else:
+        values = [number(r[column]) for r in after[1:-1]]
+        numbers = [v for v in values if v is not None]
+        if values[:len(numbers)] != sorted(numbers, reverse=True) or len(values) != len(before) - 2:
+            problems.append('column %d not descending: %s' % (column, values))
     if sorted(map(tuple, after)) != sorted(map(tuple, before)):
         problems.append('rows changed, not only their order')
-    if after[0] != before[0] or after[-1] != before[-1]:
+    if after[0] != before[0] or (keepLast and after[-1] != before[-1]):
         problems.append('heading or last row moved')
     if not os.path.getsize(screenshot):
         problems.append('empty screenshot')

@@ -215,6 +215,31 @@ private slots:
         QCOMPARE(out.filter(QLatin1String("<TABLE")).size(), headings.contains(QLatin1String("R\tH\tE")) ? 2 : 1);
     }
 
+    // The sorting links keep the last row in place when it is a totals row; a table without
+    // one (a schedule's last game) sorts its last row with the others.
+    void sortLinksKeepOnlyATotalsRowLast_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("team report") << "Totals" << true;
+        QTest::newRow("summary") << "Team Totals" << true;
+        QTest::newRow("box score") << "Total for Team" << true;
+        QTest::newRow("career report") << "Career Total" << true;
+        QTest::newRow("schedule's last game") << "4" << false;
+        QTest::newRow("roster's last player") << "Ed" << false;
+    }
+    void sortLinksKeepOnlyATotalsRowLast()
+    {
+        QFETCH(QString, last);
+        QFETCH(bool, kept);
+        Site site;
+        site.options.sortScript = 1;
+        const QString all = site.page({QStringLiteral("1"), QStringLiteral("Bo Jones"), last});
+        const QString link = QStringLiteral("javascript:sortTable('TAB0', 0 , true, true,true,%1)")
+                                 .arg(kept ? QStringLiteral("true") : QStringLiteral("false"));
+        QVERIFY2(all.contains(link), qPrintable(all.left(600)));
+    }
+
     // The written headings are the sort list's texts; a single row gives the header row alone.
     void headerFromSortList()
     {

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -313,6 +314,112 @@ private slots:
         QVERIFY(lines.filter(QStringLiteral("\t")).isEmpty());
         const qsizetype notes = lines.indexOf(QRegularExpression(QStringLiteral(".*Game Notes:.*")));
         QVERIFY(notes > lines.indexOf(QRegularExpression(QStringLiteral("^<TR><Th align=left>Player</Th>.*"))));
+    }
+
+    // A game typed twice and then deleted (marked "DELETED", it keeps its place) gets no game
+    // page: the reports leave it out, and the site published its box score as a game of the
+    // season. The games around it keep their numbers and their pages.
+    void deletedGameGetsNoPage()
+    {
+        SiteFixture f;
+        App &app = f.t.app();
+        app.service<GameWindowPort>()->show();
+        frmGames *games = LiveGameWindow(app);
+        QVERIFY(games);
+        games->lstGames.setListIndex(1);
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 2:Northgate"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("You can only remove the last entered game"));
+        // The sample's second game is short of its opponent's points: stat checking says so.
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("The total calculated points for your opponent stats"));
+        games->mnuDeleteGame->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(games->cmbGameType.Text(), QStringLiteral("DELETED"));
+
+        f.queueSite(0, true);
+        // An answer for each game's box score: the deleted game's is left over.
+        f.queueGameFilters();
+        f.run();
+        QCOMPARE(app.record<StatFilterScript>().steps.size(), size_t(1));
+        app.record<StatFilterScript>().steps.clear();
+        QCOMPARE(f.status(), Success);
+        QStringList names = pageNames(true, 0);
+        names << QStringLiteral("indexG1.htm") << QStringLiteral("indexG3.htm");
+        QCOMPARE(f.made(), paths(f.site(), names));
+        QCOMPARE(pagesIn(f.site()), sorted(names));
+        QVERIFY(readLatin1(f.page(QStringLiteral("indexG3.htm"))).contains(Opponents[2]));
+        QVERIFY(!readLatin1(f.page(QStringLiteral("index.htm"))).contains(QLatin1String("indexG2.htm")));
+
+        QProcess check;
+        check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TEST_DATA_DIR "/../linkcheck.py"), f.site()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed();
+        QVERIFY2(check.exitCode() == 0, qPrintable(said + QString::fromUtf8(check.readAllStandardError())));
+    }
+
+    // A season over the new year, its first game moved to December and a January playoff
+    // entered second: the multi-game summary's web page, its "Date" heading clicked in a
+    // browser, lists the games by date, September to January. Read by its month alone
+    // (parseFloat), December came first and the January game after September's. The game
+    // schedule has no totals row: its last game is sorted with the others, where it stayed last.
+    void webPageSortsGamesByDateOverTheNewYear_data()
+    {
+        QTest::addColumn<bool>("schedule");
+        QTest::newRow("multi-game summary, its totals kept last") << false;
+        QTest::newRow("game schedule, no totals: its last game sorted too") << true;
+    }
+    void webPageSortsGamesByDateOverTheNewYear()
+    {
+        QFETCH(bool, schedule);
+        const QString python = QStringLiteral("/usr/bin/python3");
+        if (QStandardPaths::findExecutable(QStringLiteral("chromium")).isEmpty() ||
+            QProcess::execute(python, {"-c", "import html5lib"}) != 0)
+            QSKIP("chromium or python3 with html5lib is not installed");
+        SiteFixture f([](const QString &folder) {
+            QFile list(folder + QStringLiteral("sample.gam"));
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            QByteArray text = list.readAll();
+            list.close();
+            text.replace("|09/05/26|", "|12/04/26|").replace("|09/12/26|", "|01/08/27|");
+            QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            list.write(text);
+        });
+        App &app = f.t.app();
+        app.service<GameWindowPort>()->show();
+        frmGames *games = LiveGameWindow(app);
+        QVERIFY(games);
+        app.record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        if (schedule) {
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+            games->mnuPrintSchedule->userClick();
+        } else {
+            games->mnuGameTotals[1]->userClick();
+        }
+        QVERIFY(app.record<StatFilterScript>().steps.empty());
+        QCOMPARE(f.t.prompts().pending(), 0);
+        frmListbox *viewer = LiveViewer(app);
+        QVERIFY(viewer);
+        const QString page = f.page(QStringLiteral("games.htm"));
+        app.record<HtmlOptionsScript>().steps.push_back([page](frmHTML &d) {
+            d.txtFileName.setText(page);
+            d.Command1[0]->userClick();
+        });
+        viewer->mnuWebsite_Click(0);
+        QCOMPARE(f.status(), Success);
+        const QString html = readLatin1(page);
+        QVERIFY(html.indexOf(QLatin1String("12/04/26")) < html.indexOf(QLatin1String("01/08/27")));
+        QVERIFY(html.indexOf(QLatin1String("01/08/27")) < html.indexOf(QLatin1String("09/19/26")));
+
+        QDir().mkpath(QStringLiteral(TEST_BUILD_DIR "/screenshots"));
+        const QString shot = QStringLiteral(TEST_BUILD_DIR "/screenshots/webpage_sorted_by_date_%1.png")
+                                 .arg(schedule ? QStringLiteral("schedule") : QStringLiteral("summary"));
+        QFile::remove(shot);
+        QProcess check;
+        check.start(python, {QStringLiteral(TEST_DATA_DIR "/../sortcheck.py"), page, shot, QStringLiteral("Date")});
+        QVERIFY(check.waitForFinished(250000));
+        const QString said = QString::fromUtf8(check.readAllStandardOutput()).trimmed() +
+                             QString::fromUtf8(check.readAllStandardError()).trimmed();
+        QVERIFY2(check.exitStatus() == QProcess::NormalExit && check.exitCode() == 0, qPrintable(said));
+        QVERIFY2(said.startsWith(QLatin1String("ok TAB")), qPrintable(said));
     }
 
     // The bookmark page is made without the team's entry too; the game rows of the players'
