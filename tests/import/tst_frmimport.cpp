@@ -691,6 +691,57 @@ private slots:
         QCOMPARE(roster(w), (QStringList{"P1", "Ann"}));
     }
 
+    // The stat viewer's Score-it roster (".ros"): its version and team lines are no players,
+    // and each player comes in with his name and uniform number, whatever the check boxes say.
+    // Read with "Header in 1st Line" (ticked by "Comma Separated"), its version line named no
+    // column, so every player came in without a name.
+    void scoreItRosterImportsNamesAndNumbers_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("nameComma");
+        QTest::newRow("header ticked") << true << false;
+        QTest::newRow("header clear") << false << false;
+        QTest::newRow("header and name contains , ticked") << true << true;
+    }
+    void scoreItRosterImportsNamesAndNumbers()
+    {
+        QFETCH(bool, header);
+        QFETCH(bool, nameComma);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "eagles.ros", "\"V0.01\"\r\n"
+                                                 "\"Eagles\",\"\"\r\n"
+                                                 "\"Sam Rivers\",12,\"S\", 1\r\n"
+                                                 "\"Reed, Amos\",7,\"2\", 1\r\n"
+                                                 "\"Tom \"\"Tank\"\" Hill\",,\"S\", 0\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(header ? CheckBox::Checked : CheckBox::Unchecked);
+        d.chkName.setValue(nameComma ? CheckBox::Checked : CheckBox::Unchecked);
+        // The dialog lists "*.csv": the user shows "*.ros" files first, then picks his.
+        const QString folder = t.dataFolder().chopped(1);
+        t.app().record<FileDialogScript>().steps.push_back([folder](frmCmnDlg &dlg) {
+            dlg.dirOpenList.setPath(folder);
+            dlg.txtOpenFile.setText(QStringLiteral("*.ros"));
+            dlg.cmdOpenOK.userClick();
+            dlg.txtOpenFile.setText(QStringLiteral("eagles.ros"));
+            dlg.cmdOpenOK.userClick();
+        });
+        t.prompts().clearShown();
+        d.cmdBrowse.userClick();
+        QVERIFY(t.prompts().messages().isEmpty());
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        d.lstNewPlayers.setListIndex(1);
+        QCOMPARE(d.lblImport[d.columnOf(0)]->Caption(), QStringLiteral("Reed, Amos"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"P1", "Sam Rivers", "Reed, Amos", "Tom \"Tank\" Hill"}));
+        QCOMPARE(storedLine(t, "Sam Rivers").section('|', 3), QStringLiteral("~~~12"));
+        QCOMPARE(storedLine(t, "Reed, Amos").section('|', 3), QStringLiteral("~~~7"));
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
+    }
+
     // With the game window open every save would be refused: Import All says so before its
     // question and changes nothing, neither the team window nor the list nor the team file.
     void importAllWithTheGameWindowOpenChangesNothing()
