@@ -672,23 +672,51 @@ private slots:
                  qPrintable(storedLine(t, "Ann Ames")));
     }
 
-    // A line with values but no name is no blank line: the save still refuses it and says so,
-    // so a roster whose name column was not found does not import nothing without a word.
+    // A line with values but no name is passed over, and Import All says how many it left out:
+    // refused by the save as a name already on the team, the last one stayed in the team window,
+    // and every command after it asked "OK TO SAVE PLAYER CHANGES" and was refused again.
     void importAllReportsALineWithoutAName()
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 1);
-        writeFile(t.dataFolder() + "roster.csv", "Ann,1,\r\n,7,QB\r\n");
+        writeFile(t.dataFolder() + "roster.csv", "Ann,1,\r\n,7,QB\r\n  ,8,RB\r\nBen,2,\r\n");
         frmImport &d = showDialog(t, w);
         d.optImport[0]->userClick();
         d.chkskip1.setValue(CheckBox::Unchecked);
         answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
         d.cmdBrowse.userClick();
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  4 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("2 players had no name in the file and were not imported."));
         d.cmdImport[2]->userClick();
         QCOMPARE(t.prompts().pending(), 0);
-        QCOMPARE(roster(w), (QStringList{"P1", "Ann"}));
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann", "Ben"}));
+        QVERIFY(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).isEmpty());
+        // Nothing waits to be saved: the next command asks nothing.
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
+        t.prompts().clearShown();
+        w.cmdAddPlayer.userClick();
+        QVERIFY(t.prompts().messages().isEmpty());
+    }
+
+    // Import Player of an entry without a name says why and leaves the team window as it was.
+    void importPlayerRefusesAnEntryWithoutAName()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "First,Last,No\r\nAnn,Ames,1\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick(); // ticks "Header in 1st Line": the line names no Name column
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        d.lstNewPlayers.setListIndex(0);
+        t.prompts().clearShown();
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This player has no name in the file and cannot be imported."));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
+        QCOMPARE(roster(w), QStringList{QStringLiteral("P1")});
     }
 
     // The stat viewer's Score-it roster (".ros"): its version and team lines are no players,
