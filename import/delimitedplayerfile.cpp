@@ -383,6 +383,11 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
             value += sep + fields[next++];
         values[k] = value;
     }
+    // A Score-it roster's position code and flag are no field: shown, they stood beside
+    // "Address" and "City" as if they were.
+    if (layout.scoreIt)
+        for (int k = NumberEntry + 1; k < EntryCount; ++k)
+            values[k].clear();
     for (int k = 0; k < EntryCount; ++k)
         values[k] = settleLineBreaks(values[k], k == layout.column[NotesEntry]);
     return values;

@@ -761,6 +761,10 @@ private slots:
         QCOMPARE(d.lstNewPlayers.ListCount(), 3);
         d.lstNewPlayers.setListIndex(1);
         QCOMPARE(d.lblImport[d.columnOf(0)]->Caption(), QStringLiteral("Reed, Amos"));
+        QCOMPARE(d.lblImport[d.columnOf(1)]->Caption(), QStringLiteral("7"));
+        // The position code and the flag are no field, and show as none.
+        for (int e = 2; e < 17; ++e)
+            QVERIFY2(d.lblImport[e]->Caption().isEmpty(), qPrintable(d.lblImport[e]->Caption()));
         t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
         d.cmdImport[2]->userClick();
         QCOMPARE(t.prompts().pending(), 0);
