@@ -294,7 +294,9 @@ void GameScheduleReport(App &app, frmGames &games)
     options.homeAway = {1, 1};
 
     const int notes = prompts.msgBox(QStringLiteral("Do you want to include Game notes?"), Mb::YesNoCancel);
-    const QString answer = ShowStatFilter(app, app.window<frmSorttype>().Caption());
+    // The dialog is named for this report: left as it was, it kept the last command's title
+    // ("Stat Filter for League Merge", "Stat Filter for Game vs" an opponent).
+    const QString answer = ShowStatFilter(app, QStringLiteral("Stat Filter for Game Schedule"));
     options.enabled[ReportOptions::ShowNumbers] = true;
     if (answer == QLatin1String("cancel")) {
         options.gameTypes = QStringLiteral("ALL");

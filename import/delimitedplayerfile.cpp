@@ -297,6 +297,7 @@ Layout Layout::standard()
 
 void Layout::resetColumns()
 {
+    scoreIt = false;
     for (int k = 0; k < NamedEntries; ++k)
         column[k] = k;
 }
@@ -323,9 +324,31 @@ void applyHeadingLine(const QString &line, Source source, Layout &layout)
     }
 }
 
+bool isScoreItVersionLine(const QString &record, Source source)
+{
+    if (source != Source::Comma)
+        return false;
+    const QStringList fields = splitRecord(record, separator(source)).fields;
+    return fields.size() == 1 && fields.constFirst().trimmed().compare(QLatin1String("V0.01"), Qt::CaseInsensitive) == 0;
+}
+
+// A Score-it roster names its columns by its form, not by a heading line: its name and uniform
+// number feed those fields; its position code (a number or "S") and its flag are no field.
+static void applyScoreItLayout(Layout &layout)
+{
+    layout.column.fill(NoColumn);
+    layout.column[NameEntry] = 0;
+    layout.column[NumberEntry] = 1;
+    for (int k = 0; k < NamedEntries; ++k)
+        layout.caption[k] = defaultCaption(k);
+    layout.scoreIt = true;
+}
+
 QString listLabel(const QString &line, Source source, bool nameHasComma, const Layout &layout)
 {
     const QChar sep = separator(source);
+    // A Score-it roster quotes every name, its comma included.
+    nameHasComma = nameHasComma && !layout.scoreIt;
     QStringList fields = splitRecord(line, sep).fields;
     for (QString &field : fields)
         field = settleLineBreaks(field, false);
@@ -352,7 +375,7 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
 {
     const QChar sep = separator(source);
     const QStringList fields = splitRecord(line, sep).fields;
-    nameHasComma = nameHasComma && source == Source::Comma;
+    nameHasComma = nameHasComma && source == Source::Comma && !layout.scoreIt;
     std::array<QString, EntryCount> values;
     qsizetype next = 0;
     for (int k = 0; k < EntryCount && next < fields.size(); ++k) {
@@ -363,6 +386,11 @@ std::array<QString, EntryCount> readPlayerLine(const QString &line, Source sourc
             value += sep + fields[next++];
         values[k] = value;
     }
+    // A Score-it roster's position code and flag are no field: shown, they stood beside
+    // "Address" and "City" as if they were.
+    if (layout.scoreIt)
+        for (int k = NumberEntry + 1; k < EntryCount; ++k)
+            values[k].clear();
     for (int k = 0; k < EntryCount; ++k)
         values[k] = settleLineBreaks(values[k], k == layout.column[NotesEntry]);
     return values;
@@ -394,6 +422,21 @@ Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, 
             listing.status = reader.status();
             break;
         }
+        // The stat viewer's Score-it roster: read as a heading line, its version line named no
+        // column, so every player came in without a name. Its version and team lines are no
+        // players, whether or not "Header in 1st Line" is ticked.
+        if (first && isScoreItVersionLine(line, source)) {
+            first = false;
+            applyScoreItLayout(layout);
+            if (reader.atEnd() || !reader.readRecord(line)) {
+                listing.status = reader.status();
+                listing.failed = listing.status.ok();
+                break;
+            }
+            if (reader.atEnd())
+                listing.failed = true;
+            continue;
+        }
         if (first && headerInFirstLine) {
             first = false;
             applyHeadingLine(line, source, layout);
@@ -415,15 +458,18 @@ std::optional<QString> playerLine(const QString &path, int index, bool headerInF
 {
     if (index < 0)
         return std::nullopt;
-    const qint64 wanted = qint64(index) + (headerInFirstLine ? 1 : 0); // records before it
+    qint64 wanted = qint64(index) + (headerInFirstLine ? 1 : 0); // records before it
     RecordReader reader;
     reader.setSeparator(separator(source));
     if (!reader.open(path))
         return std::nullopt;
     QString line;
-    for (qint64 n = 0; n <= wanted; ++n)
+    for (qint64 n = 0; n <= wanted; ++n) {
         if (reader.atEnd() || !reader.readRecord(line))
             return std::nullopt;
+        if (n == 0 && isScoreItVersionLine(line, source))
+            wanted = qint64(index) + 2; // its version and team lines
+    }
     return line;
 }
 

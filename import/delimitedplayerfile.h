@@ -43,6 +43,10 @@ QString defaultCaption(int entry);
 struct Layout {
     std::array<int, NamedEntries> column{};
     std::array<QString, NamedEntries> caption;
+    // The file is a Score-it roster (the stat viewer's ".ros" export): its first two lines are
+    // its version and its team, and each player line holds a quoted name, the uniform number,
+    // a position code and a flag.
+    bool scoreIt = false;
 
     // Entry k reads column k; the captions as the dialog starts.
     static Layout standard();
@@ -87,8 +91,12 @@ struct Listing {
 Listing listPlayers(const QString &path, Source source, bool headerInFirstLine, bool nameHasComma,
                     Layout &layout);
 
+// Whether a record is the version line that begins a Score-it roster ("V0.01").
+bool isScoreItVersionLine(const QString &record, Source source);
+
 // The record of list entry `index` (from 0): the file's record index + 1, or index + 2 behind a
-// heading line, a record being a line or the lines a quoted field joins. None when the file
+// heading line (index + 3 in a Score-it roster, whatever the heading box says), a record being
+// a line or the lines a quoted field joins. None when the file
 // ends before it or cannot be read.
 std::optional<QString> playerLine(const QString &path, int index, bool headerInFirstLine,
                                   Source source = Source::Comma);

@@ -29,6 +29,21 @@ const QString LimitMessage = QStringLiteral(
     "You have reached the maximum player limit of 100 per team.  Please contact us if you need to request a higher "
     "limit. see <Help><Technical support>");
 
+// A player without a name cannot be saved: the save refuses him as a name already on the team,
+// and he would stay in the team window, where every command asks to save him again.
+const QString NoNameAdvice = QStringLiteral(
+    "\r\rIf the file's first line is a player, clear [x] Header in 1st Line; if it is a heading line, "
+    "head the players' names Name.  Then press Browse again");
+const QString NoNameMessage =
+    QStringLiteral("This player has no name in the file and cannot be imported.") + NoNameAdvice;
+
+QString noNamesMessage(int count)
+{
+    return count == 1 ? QStringLiteral("1 player had no name in the file and was not imported.") + NoNameAdvice
+                      : NumText::Str(count).trimmed() +
+                            QStringLiteral(" players had no name in the file and were not imported.") + NoNameAdvice;
+}
+
 // Top to bottom in the frame; 14 shows its value without a caption.
 constexpr std::array<int, 15> FrameOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 15, 12, 13, 14};
 
@@ -331,8 +346,18 @@ void frmImport::lstNewPlayers_Click()
         lblImport[e]->setCaption(values[e]);
 }
 
+bool frmImport::shownPlayerHasName() const
+{
+    const int column = columnOf(DelimitedPlayerFile::NameEntry);
+    return column >= 0 && !trimBlanks(lblImport[column]->Caption()).isEmpty();
+}
+
 void frmImport::lstNewPlayers_DblClick()
 {
+    if (lstNewPlayers.ListIndex() >= 0 && !shownPlayerHasName()) {
+        m_app.prompts().msgBox(NoNameMessage);
+        return;
+    }
     if (importSelected() == ImportResult::LimitReached)
         m_app.prompts().msgBox(LimitMessage);
 }
@@ -476,16 +501,22 @@ void frmImport::importAll()
         }
     } bulkEnd{w};
 
+    int nameless = 0;
     bool first = true;
     for (int i = 0; i < count && i < lstNewPlayers.ListCount(); ++i) {
         lstNewPlayers.setListIndexQuiet(-1);
         lstNewPlayers.setListIndex(i);
         // A blank line of a roster (or a spreadsheet's empty row of separators) is no player:
         // saved, it would only be refused as "already on the team". A line with values but no
-        // name still goes to the save, which says why it is refused.
+        // name is passed over too, and counted: refused by the save, the last one stayed in the
+        // team window, where every command asked to save him and the save refused him again.
         if (std::all_of(lblImport.begin(), lblImport.end(),
                         [](const auto &value) { return trimBlanks(value->Caption()).isEmpty(); }))
             continue;
+        if (!shownPlayerHasName()) {
+            ++nameless;
+            continue;
+        }
         // Only the first player imported can meet one the user left unsaved: after a name the
         // save refused, the refused entry is in the boxes and the next one replaces it.
         const ImportResult result = importSelected(first);
@@ -510,6 +541,8 @@ void frmImport::importAll()
             return; // the team file was not written
         }
     }
+    if (nameless > 0)
+        m_app.prompts().msgBox(noNamesMessage(nameless));
 }
 
 void frmImport::Command1_Click()

@@ -65,6 +65,8 @@ private:
     enum class ImportResult { Imported, LimitReached, NoWindow, Kept };
     // With `askAboutNewPlayer`, an unsaved new player in the team window is asked about first.
     ImportResult importSelected(bool askAboutNewPlayer = true);
+    // Whether the entry shown gives the player a name (blanks alone are none).
+    bool shownPlayerHasName() const;
     void importAll();
     void fillCareerGrid(frmTeamsOpen &w);
     // Lists a comma- or TAB-separated file under the options shown; false, with the problem

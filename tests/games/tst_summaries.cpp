@@ -367,15 +367,15 @@ private slots:
         GameFixture f;
         frmGames &w = openSixGames(f, QStringLiteral("ALL-STAR"));
         pickStats(f, typeColumn);
-        // Whatever the last report left, the schedule starts with both ticked.
+        // Whatever the last report left, the schedule starts with both ticked, under its own title.
         StatFilterOptions(f.t.app()).homeAway = {0, 0};
-        f.t.app().window<frmSorttype>().setCaption(QStringLiteral("Stat Filter for TEAM"));
+        f.t.app().window<frmSorttype>().setCaption(QStringLiteral("Stat Filter for League Merge"));
         f.t.prompts().answerMsg(notes, QStringLiteral("Do you want to include Game notes?"));
         f.t.app().record<StatFilterScript>().steps.push_back([types, home](frmSorttype &d) {
             QCOMPARE(d.chkHome[0]->Value(), 1);
             QCOMPARE(d.chkHome[1]->Value(), 1);
             QVERIFY(!d.chkStats[ReportOptions::TrimOpponents]->Enabled());
-            QCOMPARE(d.Caption(), QStringLiteral("Stat Filter for TEAM"));
+            QCOMPARE(d.Caption(), QStringLiteral("Stat Filter for Game Schedule"));
             for (int i = 0; i < d.lstSortNames.ListCount(); ++i)
                 d.lstSortNames.setSelected(i, types.contains(d.lstSortNames.List(i)));
             d.chkHome[0]->setValue(home);

@@ -720,23 +720,106 @@ private slots:
                  qPrintable(storedLine(t, "Ann Ames")));
     }
 
-    // A line with values but no name is no blank line: the save still refuses it and says so,
-    // so a roster whose name column was not found does not import nothing without a word.
+    // A line with values but no name is passed over, and Import All says how many it left out:
+    // refused by the save as a name already on the team, the last one stayed in the team window,
+    // and every command after it asked "OK TO SAVE PLAYER CHANGES" and was refused again.
     void importAllReportsALineWithoutAName()
     {
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 1);
-        writeFile(t.dataFolder() + "roster.csv", "Ann,1,\r\n,7,QB\r\n");
+        writeFile(t.dataFolder() + "roster.csv", "Ann,1,\r\n,7,QB\r\n  ,8,RB\r\nBen,2,\r\n");
         frmImport &d = showDialog(t, w);
         d.optImport[0]->userClick();
         d.chkskip1.setValue(CheckBox::Unchecked);
         answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
         d.cmdBrowse.userClick();
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("Duplicate player names are not allowed"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  4 players ?"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("2 players had no name in the file and were not imported."));
         d.cmdImport[2]->userClick();
         QCOMPARE(t.prompts().pending(), 0);
-        QCOMPARE(roster(w), (QStringList{"P1", "Ann"}));
+        QCOMPARE(roster(w), (QStringList{"P1", "Ann", "Ben"}));
+        QVERIFY(t.prompts().messages().filter(QStringLiteral("Duplicate player names")).isEmpty());
+        // Nothing waits to be saved: the next command asks nothing.
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
+        t.prompts().clearShown();
+        w.cmdAddPlayer.userClick();
+        QVERIFY(t.prompts().messages().isEmpty());
+    }
+
+    // Import Player of an entry without a name says why and leaves the team window as it was.
+    void importPlayerRefusesAnEntryWithoutAName()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "roster.csv", "First,Last,No\r\nAnn,Ames,1\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick(); // ticks "Header in 1st Line": the line names no Name column
+        answerFileDialog(t, t.dataFolder(), QStringLiteral("roster.csv"));
+        d.cmdBrowse.userClick();
+        QCOMPARE(d.lstNewPlayers.ListCount(), 1);
+        d.lstNewPlayers.setListIndex(0);
+        t.prompts().clearShown();
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This player has no name in the file and cannot be imported."));
+        d.cmdImport[0]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(t.prompts().messages().size(), 1);
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
+        QCOMPARE(roster(w), QStringList{QStringLiteral("P1")});
+    }
+
+    // The stat viewer's Score-it roster (".ros"): its version and team lines are no players,
+    // and each player comes in with his name and uniform number, whatever the check boxes say.
+    // Read with "Header in 1st Line" (ticked by "Comma Separated"), its version line named no
+    // column, so every player came in without a name.
+    void scoreItRosterImportsNamesAndNumbers_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("nameComma");
+        QTest::newRow("header ticked") << true << false;
+        QTest::newRow("header clear") << false << false;
+        QTest::newRow("header and name contains , ticked") << true << true;
+    }
+    void scoreItRosterImportsNamesAndNumbers()
+    {
+        QFETCH(bool, header);
+        QFETCH(bool, nameComma);
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 1);
+        writeFile(t.dataFolder() + "eagles.ros", "\"V0.01\"\r\n"
+                                                 "\"Eagles\",\"\"\r\n"
+                                                 "\"Sam Rivers\",12,\"S\", 1\r\n"
+                                                 "\"Reed, Amos\",7,\"2\", 1\r\n"
+                                                 "\"Tom \"\"Tank\"\" Hill\",,\"S\", 0\r\n");
+        frmImport &d = showDialog(t, w);
+        d.optImport[0]->userClick();
+        d.chkskip1.setValue(header ? CheckBox::Checked : CheckBox::Unchecked);
+        d.chkName.setValue(nameComma ? CheckBox::Checked : CheckBox::Unchecked);
+        // The dialog lists "*.csv": the user shows "*.ros" files first, then picks his.
+        const QString folder = t.dataFolder().chopped(1);
+        t.app().record<FileDialogScript>().steps.push_back([folder](frmCmnDlg &dlg) {
+            dlg.dirOpenList.setPath(folder);
+            dlg.txtOpenFile.setText(QStringLiteral("*.ros"));
+            dlg.cmdOpenOK.userClick();
+            dlg.txtOpenFile.setText(QStringLiteral("eagles.ros"));
+            dlg.cmdOpenOK.userClick();
+        });
+        t.prompts().clearShown();
+        d.cmdBrowse.userClick();
+        QVERIFY(t.prompts().messages().isEmpty());
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+        d.lstNewPlayers.setListIndex(1);
+        QCOMPARE(d.lblImport[d.columnOf(0)]->Caption(), QStringLiteral("Reed, Amos"));
+        QCOMPARE(d.lblImport[d.columnOf(1)]->Caption(), QStringLiteral("7"));
+        // The position code and the flag are no field, and show as none.
+        for (int e = 2; e < 17; ++e)
+            QVERIFY2(d.lblImport[e]->Caption().isEmpty(), qPrintable(d.lblImport[e]->Caption()));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport[2]->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(roster(w), (QStringList{"P1", "Sam Rivers", "Reed, Amos", "Tom \"Tank\" Hill"}));
+        QCOMPARE(storedLine(t, "Sam Rivers").section('|', 3), QStringLiteral("~~~12"));
+        QCOMPARE(storedLine(t, "Reed, Amos").section('|', 3), QStringLiteral("~~~7"));
+        QVERIFY(team(t).flags.PlayerEditedFlag != QLatin1String("Y"));
     }
 
     // With the game window open every save would be refused: Import All says so before its
