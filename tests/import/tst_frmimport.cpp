@@ -65,6 +65,21 @@ class TestFrmImport : public QObject {
         return *dialog;
     }
 
+    // The roster file of the given bytes (comma-separated for source 0, TAB text for 1) chosen
+    // in the import dialog and read, with the header box as given.
+    static frmImport &browseRoster(TestApp &t, frmTeamsOpen &w, int source, const QByteArray &bytes,
+                                   int header)
+    {
+        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
+        writeFile(t.dataFolder() + name, bytes);
+        frmImport &d = showDialog(t, w);
+        d.optImport[source]->userClick();
+        d.chkskip1.setValue(header);
+        answerFileDialog(t, t.dataFolder(), name);
+        d.cmdBrowse.userClick();
+        return d;
+    }
+
     static void browse(TestApp &t, frmImport &d, int source, const QString &folder, const QString &name)
     {
         d.optImport[source]->setValue(true);
@@ -345,13 +360,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 0);
-        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
-        writeFile(t.dataFolder() + name, bytes);
-        frmImport &d = showDialog(t, w);
-        d.optImport[source]->userClick();
-        d.chkskip1.setValue(header ? CheckBox::Checked : CheckBox::Unchecked);
-        answerFileDialog(t, t.dataFolder(), name);
-        d.cmdBrowse.userClick();
+        frmImport &d = browseRoster(t, w, source, bytes, header ? CheckBox::Checked : CheckBox::Unchecked);
         QVERIFY2(t.prompts().messages().filter(QStringLiteral("Problem")).isEmpty(),
                  qPrintable(t.prompts().messages().join('\n')));
         QCOMPARE(d.cmdImport[1]->Caption(), QStringLiteral("Close"));
@@ -388,13 +397,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 0);
-        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
-        writeFile(t.dataFolder() + name, bytes);
-        frmImport &d = showDialog(t, w);
-        d.optImport[source]->userClick();
-        d.chkskip1.setValue(CheckBox::Checked);
-        answerFileDialog(t, t.dataFolder(), name);
-        d.cmdBrowse.userClick();
+        frmImport &d = browseRoster(t, w, source, bytes, CheckBox::Checked);
         QCOMPARE(d.lstNewPlayers.ListCount(), 2);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  2 players ?"));
         d.cmdImport[2]->userClick();
@@ -439,13 +442,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 0);
-        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
-        writeFile(t.dataFolder() + name, bytes);
-        frmImport &d = showDialog(t, w);
-        d.optImport[source]->userClick();
-        d.chkskip1.setValue(CheckBox::Checked);
-        answerFileDialog(t, t.dataFolder(), name);
-        d.cmdBrowse.userClick();
+        frmImport &d = browseRoster(t, w, source, bytes, CheckBox::Checked);
         QCOMPARE(d.lstNewPlayers.ListCount(), 1);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  1 players ?"));
         d.cmdImport[2]->userClick();
@@ -594,13 +591,7 @@ private slots:
         QFETCH(QStringList, labels);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 0);
-        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
-        writeFile(t.dataFolder() + name, bytes);
-        frmImport &d = showDialog(t, w);
-        d.optImport[source]->userClick();
-        d.chkskip1.setValue(CheckBox::Unchecked);
-        answerFileDialog(t, t.dataFolder(), name);
-        d.cmdBrowse.userClick();
+        frmImport &d = browseRoster(t, w, source, bytes, CheckBox::Unchecked);
         QStringList listed;
         for (int i = 0; i < d.lstNewPlayers.ListCount(); ++i)
             listed << d.lstNewPlayers.List(i);
@@ -676,13 +667,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         TestApp t;
         frmTeamsOpen &w = openTeam(t, 1);
-        const QString name = source == 0 ? QStringLiteral("roster.csv") : QStringLiteral("roster.txt");
-        writeFile(t.dataFolder() + name, bytes);
-        frmImport &d = showDialog(t, w);
-        d.optImport[source]->userClick();
-        d.chkskip1.setValue(CheckBox::Unchecked);
-        answerFileDialog(t, t.dataFolder(), name);
-        d.cmdBrowse.userClick();
+        frmImport &d = browseRoster(t, w, source, bytes, CheckBox::Unchecked);
         const int count = d.lstNewPlayers.ListCount();
         QCOMPARE(count, source == 0 ? 6 : 5);
         t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  %1 players ?").arg(count));
