@@ -266,13 +266,7 @@ void PlayLine::splitUniformNumber(QString &name, QString &number)
 
 QString PlayLine::cleanAddedName(const QString &name)
 {
-    static const QString banned = QStringLiteral("|~,:>&@=\t\r\n");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name)
-        if (!banned.contains(c))
-            out += c;
-    return out.trimmed();
+    return asLogged(name).trimmed();
 }
 
 std::optional<QString> CellChange::applied(const QString &caption) const
