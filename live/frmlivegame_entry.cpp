@@ -672,7 +672,13 @@ void frmLiveGame::lstPenalty_Click()
         tag += penalty + QLatin1Char(':');
         lstPenalty.setTag(tag);
         PassOver([&] {
-            if (const int yards = penaltyYards(penalty)) {
+            if (int yards = penaltyYards(penalty)) {
+                // Near a goal line the foul costs half the distance to it: the full yards would
+                // carry the ball onto the goal line, or into the end zone.
+                const int position = spotToFieldPosition(txtLocation[0]->Text(), fieldLength());
+                const int toGoal = attackLeft() == (sign > 0) ? position : fieldLength() - position;
+                if (toGoal >= 0 && 2 * yards > toGoal)
+                    yards = toGoal / 2;
                 txtLocation[1]->setText(txtLocation[0]->Text());
                 txtYards.setText(QString::number(sign * yards));
             } else {

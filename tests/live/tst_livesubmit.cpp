@@ -398,6 +398,70 @@ private slots:
         closeGame(l, w);
     }
 
+    // A foul near a goal line costs half the distance to it, so the ball never reaches the goal
+    // line: a personal foul by the defence at the 8 leaves first and goal at the 4, a holding by
+    // the offence at its own 6 leaves the ball on the 3. Further out the full yards are walked.
+    void penaltyHalfTheDistance_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("penalty");
+        QTest::addColumn<bool>("firstDown");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("yards");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("toGo");
+        QTest::newRow("personal foul at their 8") << "Penalty D" << "Personal Foul" << true << "8:R" << "4" << "4:R"
+                                                  << "1st" << "4";
+        QTest::newRow("offside at their 1") << "Penalty D" << "Offsides" << false << "1:R" << "0" << "1:R" << "2nd"
+                                            << "1";
+        QTest::newRow("holding at own 6") << "Penalty O" << "Holding" << false << "6:L" << "-3" << "3:L" << "2nd"
+                                          << "9";
+        QTest::newRow("holding at own 25") << "Penalty O" << "Holding" << false << "25:L" << "-10" << "15:L"
+                                           << "2nd" << "16";
+        QTest::newRow("offside at their 10") << "Penalty D" << "Offsides" << false << "10:R" << "5" << "5:R"
+                                             << "2nd" << "1";
+        QTest::newRow("false start at own 9") << "Penalty O" << "False Start" << false << "9:L" << "-4" << "5:L"
+                                              << "2nd" << "10";
+    }
+    void penaltyHalfTheDistance()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, penalty);
+        QFETCH(bool, firstDown);
+        QFETCH(QString, from);
+        QFETCH(QString, yards);
+        QFETCH(QString, spot);
+        QFETCH(QString, down);
+        QFETCH(QString, toGo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("2nd"), NumText::Val(from) == 1 ? QStringLiteral("1") : QStringLiteral("6"), from, from);
+        e.type(6);
+        e.result(side);
+        if (firstDown)
+            e.result(QStringLiteral("1st Down"));
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (w.lstPenalty.List(i) == penalty)
+                w.lstPenalty.userClick(i);
+        QCOMPARE(w.txtYards.Text().trimmed(), yards);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        if (side == QLatin1String("Penalty O"))
+            e.carrier(QStringLiteral("88"));
+        else
+            e.tackler(QStringLiteral("99"));
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), down);
+        QCOMPARE(w.txtToGo.Text().trimmed(), toGo);
+        QCOMPARE(w.txtLocation[0]->Text(), spot);
+        const QString log = firstLine(w.txtHistory[side == QLatin1String("Penalty O") ? 0 : 1]->Text());
+        QVERIFY2(log.contains((side == QLatin1String("Penalty O") ? QStringLiteral("yards = ") : QStringLiteral("Dyds = "))
+                              + yards + QLatin1Char(side == QLatin1String("Penalty O") ? ' ' : ':')),
+                 qPrintable(log));
+        closeGame(l, w);
+    }
+
     // A kick or punt return fumbled and recovered by the kicking team: the recovery's return is
     // next, as after any lost fumble (Other, "Fumble Return" and the recoverer), not a run.
     void returnFumbledToTheKickers_data()
@@ -588,8 +652,9 @@ private slots:
         QTest::addColumn<QString>("toGo");
         QTest::newRow("false start") << QStringLiteral("Penalty O") << QStringLiteral("False Start")
                                      << QStringLiteral("8:R") << QStringLiteral("8");
-        QTest::newRow("offside") << QStringLiteral("Penalty D") << QStringLiteral("Offsides") << QStringLiteral("0:R")
-                                 << QStringLiteral("1");
+        // Half the distance from the 3: the offside does not put the ball in the end zone.
+        QTest::newRow("offside") << QStringLiteral("Penalty D") << QStringLiteral("Offsides") << QStringLiteral("2:R")
+                                 << QStringLiteral("2");
     }
     void penaltyDuringTheTry()
     {
