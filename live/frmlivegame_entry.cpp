@@ -771,7 +771,18 @@ void frmLiveGame::txtYards_KeyPress(int &keyAscii)
         KeypadTarget = nullptr;
         pctKeybrd.setVisible(false);
     }
-    walkTo(wholeYards(txtYards.Text()));
+    const int yards = wholeYards(txtYards.Text());
+    walkTo(yards);
+    // No yards typed over a ball already moved (the penalty list's yards, offsetting fouls):
+    // the ball goes back to the line, or the play would log no gain with the spot of another.
+    if (yards == 0) {
+        const SpotGain between = spotGain(1, txtLocation[0]->Text(), txtLocation[1]->Text(), txtLocation[0]->Tag(),
+                                          txtLocation[1]->Tag(), attackLeft(), fieldLength());
+        if (between.computed && between.gain != 0) {
+            walkTo(-between.gain);
+            txtYards.setText(QStringLiteral("0"));
+        }
+    }
     parkFocus();
 }
 

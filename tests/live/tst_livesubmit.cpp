@@ -462,6 +462,39 @@ private slots:
         closeGame(l, w);
     }
 
+    // Offsetting fouls: both sides chosen, the holding's ten yards shown, 0 typed over them and
+    // Enter. The ball goes back to the line, so the play logs no gain from the spot to the spot.
+    void offsettingPenaltiesNoYards()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("6"), QStringLiteral("40:L"), QStringLiteral("40:L"));
+        e.type(6);
+        e.result(QStringLiteral("Penalty O"));
+        e.result(QStringLiteral("Penalty D"));
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (w.lstPenalty.List(i) == QLatin1String("Holding"))
+                w.lstPenalty.userClick(i);
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("-10"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:L"));
+        w.txtYards.setText(QStringLiteral("0"));
+        int enter = KeyCode::Return;
+        w.txtYards_KeyPress(enter);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("40:L"));
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("0"));
+        e.carrier(QStringLiteral("88"));
+        e.tackler(QStringLiteral("99"));
+        submit(w);
+        const QString log = firstLine(w.txtHistory[0]->Text());
+        QVERIFY2(log.contains(QStringLiteral("yards = 0 >")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral(":From:40:L:To:40:L:")), qPrintable(log));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("6"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("40:L"));
+        closeGame(l, w);
+    }
+
     // A kick or punt return fumbled and recovered by the kicking team: the recovery's return is
     // next, as after any lost fumble (Other, "Fumble Return" and the recoverer), not a run.
     void returnFumbledToTheKickers_data()
