@@ -1,5 +1,6 @@
 #include "liveplays.h"
 
+#include "live/spots.h"
 #include "platform/numtext.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
@@ -492,6 +493,54 @@ private slots:
         QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
         QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("6"));
         QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("40:L"));
+        closeGame(l, w);
+    }
+
+    // After a play with the fouls of both sides, or two fouls of one side, the next play starts
+    // on the spot with no yards: a run of 3 typed then reaches 3 yards on.
+    void severalPenaltiesThenRun_data()
+    {
+        QTest::addColumn<QStringList>("sides");
+        QTest::addColumn<QStringList>("penalties");
+        QTest::addColumn<QString>("spot");
+        QTest::newRow("offsetting") << QStringList{"Penalty O", "Penalty D"} << QStringList{"Holding"} << "30:L";
+        QTest::newRow("two fouls by the defence") << QStringList{"Penalty D"} << QStringList{"Holding", "Personal Foul"}
+                                                  << "45:R";
+    }
+    void severalPenaltiesThenRun()
+    {
+        QFETCH(QStringList, sides);
+        QFETCH(QStringList, penalties);
+        QFETCH(QString, spot);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("6"), QStringLiteral("40:L"), QStringLiteral("40:L"));
+        e.type(6);
+        for (const QString &side : sides)
+            e.result(side);
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (penalties.contains(w.lstPenalty.List(i)))
+                w.lstPenalty.userClick(i);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        if (sides.contains(QStringLiteral("Penalty O")))
+            e.carrier(QStringLiteral("88"));
+        e.tackler(QStringLiteral("99"));
+        submit(w);
+        QCOMPARE(w.txtLocation[0]->Text(), spot);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("0"));
+
+        e.type(Run);
+        e.carrier(QStringLiteral("22"));
+        w.txtYards.setText(QStringLiteral("3"));
+        int enter = KeyCode::Return;
+        w.txtYards_KeyPress(enter);
+        submit(w);
+        const QString log = firstLine(w.txtHistory[0]->Text());
+        QVERIFY2(log.contains(QStringLiteral("yards = 3 >")), qPrintable(log));
+        const int from = spotToFieldPosition(spot, w.fieldLength());
+        QCOMPARE(spotToFieldPosition(w.txtLocation[0]->Text(), w.fieldLength()), from + 3);
         closeGame(l, w);
     }
 
