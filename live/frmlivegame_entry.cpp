@@ -775,7 +775,8 @@ void frmLiveGame::txtYards_KeyPress(int &keyAscii)
     walkTo(yards);
     // No yards typed over a ball already moved (the penalty list's yards, offsetting fouls):
     // the ball goes back to the line, or the play would log no gain with the spot of another.
-    if (yards == 0) {
+    // An empty box walks nothing (the penalty list's unknown fouls leave the ball where it is).
+    if (yards == 0 && !txtYards.Text().trimmed().isEmpty()) {
         const SpotGain between = spotGain(1, txtLocation[0]->Text(), txtLocation[1]->Text(), txtLocation[0]->Tag(),
                                           txtLocation[1]->Tag(), attackLeft(), fieldLength());
         if (between.computed && between.gain != 0) {
