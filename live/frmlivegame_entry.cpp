@@ -672,7 +672,13 @@ void frmLiveGame::lstPenalty_Click()
         tag += penalty + QLatin1Char(':');
         lstPenalty.setTag(tag);
         PassOver([&] {
-            if (const int yards = penaltyYards(penalty)) {
+            if (int yards = penaltyYards(penalty)) {
+                // Near a goal line the foul costs half the distance to it: the full yards would
+                // carry the ball onto the goal line, or into the end zone.
+                const int position = spotToFieldPosition(txtLocation[0]->Text(), fieldLength());
+                const int toGoal = attackLeft() == (sign > 0) ? position : fieldLength() - position;
+                if (toGoal >= 0 && 2 * yards > toGoal)
+                    yards = toGoal / 2;
                 txtLocation[1]->setText(txtLocation[0]->Text());
                 txtYards.setText(QString::number(sign * yards));
             } else {
@@ -765,7 +771,19 @@ void frmLiveGame::txtYards_KeyPress(int &keyAscii)
         KeypadTarget = nullptr;
         pctKeybrd.setVisible(false);
     }
-    walkTo(wholeYards(txtYards.Text()));
+    const int yards = wholeYards(txtYards.Text());
+    walkTo(yards);
+    // No yards typed over a ball already moved (the penalty list's yards, offsetting fouls):
+    // the ball goes back to the line, or the play would log no gain with the spot of another.
+    // An empty box walks nothing (the penalty list's unknown fouls leave the ball where it is).
+    if (yards == 0 && !txtYards.Text().trimmed().isEmpty()) {
+        const SpotGain between = spotGain(1, txtLocation[0]->Text(), txtLocation[1]->Text(), txtLocation[0]->Tag(),
+                                          txtLocation[1]->Tag(), attackLeft(), fieldLength());
+        if (between.computed && between.gain != 0) {
+            walkTo(-between.gain);
+            txtYards.setText(QStringLiteral("0"));
+        }
+    }
     parkFocus();
 }
 

@@ -416,6 +416,14 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
         PassOver([this] { lstPlayResults.setSelected(0, true); });
     for (int i = 0; i < lstPenalty.ListCount(); ++i)
         lstPenalty.setSelected(i, false);
+    // Clearing the fouls of both sides, or one of several fouls, walked the yards of those still
+    // chosen: the next play starts on the spot with no yards.
+    if (!input.penaltyTag.isEmpty() && (txtLocation[1]->Text() != txtLocation[0]->Text()
+                                        || NumText::Val(txtYards.Text()) != 0)) {
+        txtLocation[1]->setText(txtLocation[0]->Text());
+        PassOver([this] { renormalizeSpot(1); });
+        txtYards.setText(QStringLiteral("0"));
+    }
     if (play.kickFollowUp > 0) {
         PassOver([this] { lstPlayResults.setSelected(9, true); });
         playList.setText(QStringLiteral("Return"));

@@ -342,6 +342,10 @@ PlaySubmission submitPlay(LiveGameState &state, const SubmitInput &rawInput)
         }
         p.playSentence = carrier + QLatin1Char(' ') + p.playTypeWord + QStringLiteral(" for ") + y
             + QStringLiteral(" yards");
+        // A defensive foul is the defender's, in the "Penalty on" box: scouting's penalty report
+        // files the row under his number.
+        if (p.playTypeWord == QLatin1String("Penalty D"))
+            p.carrierNumber = bare(val(in.tacklers[0]));
         break;
     }
     }

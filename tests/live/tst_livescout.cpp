@@ -720,6 +720,39 @@ private slots:
         closeGame(l, w);
     }
 
+    // Scouting's penalty report files a defensive foul under the defender in the "Penalty on"
+    // box, with its yards: an offside by 44 and a personal foul by 55 of the other team.
+    void penaltyReportByDefender()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        const auto foul = [&](const QString &side, const QString &penalty, const QString &player) {
+            e.type(6);
+            e.result(side);
+            for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+                if (w.lstPenalty.List(i) == penalty)
+                    w.lstPenalty.userClick(i);
+            if (side == QLatin1String("Penalty O"))
+                e.carrier(player);
+            else
+                e.tackler(player);
+            submit(w);
+        };
+        foul(QStringLiteral("Penalty O"), QStringLiteral("False Start"), QStringLiteral("88"));
+        foul(QStringLiteral("Penalty D"), QStringLiteral("Offsides"), QStringLiteral("44"));
+        foul(QStringLiteral("Penalty D"), QStringLiteral("Personal Foul"), QStringLiteral("55"));
+        w.cmdScout.userClick();
+        choose(w, 1, QStringLiteral("Penalty"));
+        choose(w, 2, QStringLiteral("Lakeview"));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("44 Player")).mid(3, 2), (QStringList{"1", "5"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("55 Player")).mid(3, 2), (QStringList{"1", "15"}));
+        QCOMPARE(analysisRowOf(w, QStringLiteral("Totals")).mid(3, 2), (QStringList{"2", "20"}));
+        QCOMPARE(w.gridCodes->model().rows(), 4);
+        closeGame(l, w);
+    }
+
     // The plays counted per player and in total; the other team has none; a formation chosen
     // while the panel shows counts only its plays.
     void analysisOfTheGame()

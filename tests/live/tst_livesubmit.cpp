@@ -1,5 +1,6 @@
 #include "liveplays.h"
 
+#include "live/spots.h"
 #include "platform/numtext.h"
 #include "shell/mainmenu.h"
 #include "team/frmteamsopen.h"
@@ -398,6 +399,151 @@ private slots:
         closeGame(l, w);
     }
 
+    // A foul near a goal line costs half the distance to it, so the ball never reaches the goal
+    // line: a personal foul by the defence at the 8 leaves first and goal at the 4, a holding by
+    // the offence at its own 6 leaves the ball on the 3. Further out the full yards are walked.
+    void penaltyHalfTheDistance_data()
+    {
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("penalty");
+        QTest::addColumn<bool>("firstDown");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("yards");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QString>("down");
+        QTest::addColumn<QString>("toGo");
+        QTest::newRow("personal foul at their 8") << "Penalty D" << "Personal Foul" << true << "8:R" << "4" << "4:R"
+                                                  << "1st" << "4";
+        QTest::newRow("offside at their 1") << "Penalty D" << "Offsides" << false << "1:R" << "0" << "1:R" << "2nd"
+                                            << "1";
+        QTest::newRow("holding at own 6") << "Penalty O" << "Holding" << false << "6:L" << "-3" << "3:L" << "2nd"
+                                          << "9";
+        QTest::newRow("holding at own 25") << "Penalty O" << "Holding" << false << "25:L" << "-10" << "15:L"
+                                           << "2nd" << "16";
+        QTest::newRow("offside at their 10") << "Penalty D" << "Offsides" << false << "10:R" << "5" << "5:R"
+                                             << "2nd" << "1";
+        QTest::newRow("false start at own 9") << "Penalty O" << "False Start" << false << "9:L" << "-4" << "5:L"
+                                              << "2nd" << "10";
+    }
+    void penaltyHalfTheDistance()
+    {
+        QFETCH(QString, side);
+        QFETCH(QString, penalty);
+        QFETCH(bool, firstDown);
+        QFETCH(QString, from);
+        QFETCH(QString, yards);
+        QFETCH(QString, spot);
+        QFETCH(QString, down);
+        QFETCH(QString, toGo);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("2nd"), NumText::Val(from) == 1 ? QStringLiteral("1") : QStringLiteral("6"), from, from);
+        e.type(6);
+        e.result(side);
+        if (firstDown)
+            e.result(QStringLiteral("1st Down"));
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (w.lstPenalty.List(i) == penalty)
+                w.lstPenalty.userClick(i);
+        QCOMPARE(w.txtYards.Text().trimmed(), yards);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        if (side == QLatin1String("Penalty O"))
+            e.carrier(QStringLiteral("88"));
+        else
+            e.tackler(QStringLiteral("99"));
+        submit(w);
+        QCOMPARE(w.txtDown.Text(), down);
+        QCOMPARE(w.txtToGo.Text().trimmed(), toGo);
+        QCOMPARE(w.txtLocation[0]->Text(), spot);
+        const QString log = firstLine(w.txtHistory[side == QLatin1String("Penalty O") ? 0 : 1]->Text());
+        QVERIFY2(log.contains((side == QLatin1String("Penalty O") ? QStringLiteral("yards = ") : QStringLiteral("Dyds = "))
+                              + yards + QLatin1Char(side == QLatin1String("Penalty O") ? ' ' : ':')),
+                 qPrintable(log));
+        closeGame(l, w);
+    }
+
+    // Offsetting fouls: both sides chosen, the holding's ten yards shown, 0 typed over them and
+    // Enter. The ball goes back to the line, so the play logs no gain from the spot to the spot.
+    void offsettingPenaltiesNoYards()
+    {
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("6"), QStringLiteral("40:L"), QStringLiteral("40:L"));
+        e.type(6);
+        e.result(QStringLiteral("Penalty O"));
+        e.result(QStringLiteral("Penalty D"));
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (w.lstPenalty.List(i) == QLatin1String("Holding"))
+                w.lstPenalty.userClick(i);
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("-10"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("30:L"));
+        w.txtYards.setText(QStringLiteral("0"));
+        int enter = KeyCode::Return;
+        w.txtYards_KeyPress(enter);
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("40:L"));
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("0"));
+        e.carrier(QStringLiteral("88"));
+        e.tackler(QStringLiteral("99"));
+        submit(w);
+        const QString log = firstLine(w.txtHistory[0]->Text());
+        QVERIFY2(log.contains(QStringLiteral("yards = 0 >")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral(":From:40:L:To:40:L:")), qPrintable(log));
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("2nd"));
+        QCOMPARE(w.txtToGo.Text().trimmed(), QStringLiteral("6"));
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("40:L"));
+        closeGame(l, w);
+    }
+
+    // After a play with the fouls of both sides, or two fouls of one side, the next play starts
+    // on the spot with no yards: a run of 3 typed then reaches 3 yards on.
+    void severalPenaltiesThenRun_data()
+    {
+        QTest::addColumn<QStringList>("sides");
+        QTest::addColumn<QStringList>("penalties");
+        QTest::addColumn<QString>("spot");
+        QTest::newRow("offsetting") << QStringList{"Penalty O", "Penalty D"} << QStringList{"Holding"} << "30:L";
+        QTest::newRow("two fouls by the defence") << QStringList{"Penalty D"} << QStringList{"Holding", "Personal Foul"}
+                                                  << "45:R";
+    }
+    void severalPenaltiesThenRun()
+    {
+        QFETCH(QStringList, sides);
+        QFETCH(QStringList, penalties);
+        QFETCH(QString, spot);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("2nd"), QStringLiteral("6"), QStringLiteral("40:L"), QStringLiteral("40:L"));
+        e.type(6);
+        for (const QString &side : sides)
+            e.result(side);
+        for (int i = 0; i < w.lstPenalty.ListCount(); ++i)
+            if (penalties.contains(w.lstPenalty.List(i)))
+                w.lstPenalty.userClick(i);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        if (sides.contains(QStringLiteral("Penalty O")))
+            e.carrier(QStringLiteral("88"));
+        e.tackler(QStringLiteral("99"));
+        submit(w);
+        QCOMPARE(w.txtLocation[0]->Text(), spot);
+        QCOMPARE(w.txtLocation[1]->Text(), spot);
+        QCOMPARE(w.txtYards.Text().trimmed(), QStringLiteral("0"));
+
+        e.type(Run);
+        e.carrier(QStringLiteral("22"));
+        w.txtYards.setText(QStringLiteral("3"));
+        int enter = KeyCode::Return;
+        w.txtYards_KeyPress(enter);
+        submit(w);
+        const QString log = firstLine(w.txtHistory[0]->Text());
+        QVERIFY2(log.contains(QStringLiteral("yards = 3 >")), qPrintable(log));
+        const int from = spotToFieldPosition(spot, w.fieldLength());
+        QCOMPARE(spotToFieldPosition(w.txtLocation[0]->Text(), w.fieldLength()), from + 3);
+        closeGame(l, w);
+    }
+
     // A kick or punt return fumbled and recovered by the kicking team: the recovery's return is
     // next, as after any lost fumble (Other, "Fumble Return" and the recoverer), not a run.
     void returnFumbledToTheKickers_data()
@@ -588,8 +734,9 @@ private slots:
         QTest::addColumn<QString>("toGo");
         QTest::newRow("false start") << QStringLiteral("Penalty O") << QStringLiteral("False Start")
                                      << QStringLiteral("8:R") << QStringLiteral("8");
-        QTest::newRow("offside") << QStringLiteral("Penalty D") << QStringLiteral("Offsides") << QStringLiteral("0:R")
-                                 << QStringLiteral("1");
+        // Half the distance from the 3: the offside does not put the ball in the end zone.
+        QTest::newRow("offside") << QStringLiteral("Penalty D") << QStringLiteral("Offsides") << QStringLiteral("2:R")
+                                 << QStringLiteral("2");
     }
     void penaltyDuringTheTry()
     {

@@ -414,7 +414,7 @@ private slots:
             << prefix + "Penalty D >Penalty on:72 Big: Dyds = 5:Penalty D:Offsides:"
             << " Penalty D for 5 yards, :Penalty D:, Offsides:"
             << "1|Opp|2|10:30|7|3|2nd-|7|HT:30|Penalty D|5| Penalty D for 5 yards, :Penalty D:, Offsides:|72 Big" + tail
-                   + "0|3:05|2"
+                   + "72|3:05|2"
             << "" << "0 1 000 -1 TD 0" << "3,30,20,7,3,2nd,7 p2= 0;";
         QTest::newRow("offensive penalty credits no tackler")
             << 6 << QStringList{"Penalty O"} << "-10" << "66 Hog" << QStringList{"55 Jones"} << none << "Holding:"
