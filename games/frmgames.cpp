@@ -25,10 +25,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +45,24 @@ std::array<std::unique_ptr<Panel>, 7> makePages(QWidget *parent)
     }
     return pages;
 }
+
+// Hands the wheel turned over a bar to the list beside it, which scrolls.
+class WheelToList : public QObject {
+public:
+    WheelToList(QObject *parent, QListWidget *list) : QObject(parent), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        QCoreApplication::sendEvent(m_list->verticalScrollBar(), event);
+        return true;
+    }
+
+private:
+    QListWidget *m_list;
+};
 
 } // namespace
 
@@ -160,6 +180,10 @@ void frmGames::buildFrame()
     // Tab from the game list reaches the line-up as the status line says, and an arrow key
     // there moves among the players instead of loading the last game.
     VScrollG.widget()->setFocusPolicy(Qt::NoFocus);
+    // It stands where the list's own scroll bar would: the wheel over it scrolls the list, as
+    // over the list, rather than loading the last (or first) game at the first notch.
+    VScrollG.widget()->installEventFilter(
+        new WheelToList(VScrollG.widget(), static_cast<QListWidget *>(lstGames.widget())));
     lblLineup.Move(60, 3020, 1800, 240);
     lblOrderNumber.Move(2200, 3020, 560, 240);
     lblOrderNumber.setAlignment(Label::AlignRight);

@@ -8,7 +8,20 @@
 #include "platform/twips.h"
 #include "shell/app.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A drag keeps the image's centre on the field panel: the image lies inside the panel, which
+// shows only what lies on it, so carried past an edge (into the end zone, over the side line)
+// it went out of sight with its spot at the goal line. It stops on the edge, half in view.
+double keptOnField(double start, int size, int extent)
+{
+    return std::clamp(start, -size / 2.0, extent - size / 2.0);
+}
+
+} // namespace
 
 int frmLiveGame::fieldLength() const
 {
@@ -250,7 +263,8 @@ void frmLiveGame::panelField_MouseMove(int button, double x, double y)
         return;
     }
     PictureBox &image = m_dragging == 1 ? imgBall : imgSpot;
-    image.Move(int(x - image.Width() / 2.0), int(y - image.Height() / 2.0));
+    image.Move(int(keptOnField(x - image.Width() / 2.0, image.Width(), panelField.Width())),
+               int(keptOnField(y - image.Height() / 2.0, image.Height(), panelField.Height())));
     if (m_dragging == 1) {
         imgBall_DblClick();
         if (y < 160)
@@ -294,7 +308,8 @@ void frmLiveGame::imgBall_MouseMove(int button, int x, int y)
         LineAdjust.setVisible(false);
         return;
     }
-    imgBall.Move(int(imgBall.Left() + x - DragOffsetX), int(imgBall.Top() + y - DragOffsetY));
+    imgBall.Move(int(keptOnField(imgBall.Left() + x - DragOffsetX, imgBall.Width(), panelField.Width())),
+                 int(keptOnField(imgBall.Top() + y - DragOffsetY, imgBall.Height(), panelField.Height())));
     imgBall_DblClick();
     LineAdjust.setLeft(imgBall.Left() + imgBall.Width() / 2 - LineAdjust.Width() / 2);
 }
@@ -329,7 +344,8 @@ void frmLiveGame::imgSpot_MouseMove(int button, int x, int y)
                 QStringLiteral("Ball Spot (from) Locator: Automatically snaps to (to) location after [Submit] is pressed"));
         return;
     }
-    const double left = imgSpot.Left() + x - DragOffsetX, top = imgSpot.Top() + y - DragOffsetY;
+    const double left = keptOnField(imgSpot.Left() + x - DragOffsetX, imgSpot.Width(), panelField.Width());
+    const double top = keptOnField(imgSpot.Top() + y - DragOffsetY, imgSpot.Height(), panelField.Height());
     const double cx = left + imgSpot.Width() / 2.0, cy = top + imgSpot.Height() / 2.0;
     const bool overBall = cx > imgBall.Left() && cx < imgBall.Left() + imgBall.Width() && cy > imgBall.Top()
                           && cy < imgBall.Top() + imgBall.Height();

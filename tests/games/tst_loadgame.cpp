@@ -3,7 +3,11 @@
 #include "shell/mainmenu.h"
 
 #include <QMenu>
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 // Opening a game from the game list: the entry found by its place, the header, notes and
 // line-up shown as stored, the guards for unsaved edits, and the state a load leaves.
@@ -25,6 +29,48 @@ const QStringList Roster{"Marcus Bell",  "Darnell Ortiz", "Kevin Shaw",     "Tyl
 class TestLoadGame : public QObject {
     Q_OBJECT
 private slots:
+    // The bar beside the game list stands where the list's scroll bar would: the wheel turned
+    // over it scrolls the list, and loads no game (it loaded the last one at the first notch,
+    // or the first one turned the other way).
+    void wheelOverTheGameListBarScrollsTheList_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("delta");
+        QTest::newRow("first game, wheel down") << 0 << -120;
+        QTest::newRow("last game, wheel up") << 24 << 120;
+    }
+    void wheelOverTheGameListBarScrollsTheList()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, delta);
+        GameFixture f;
+        useGameList(f, QStringLiteral("five.gam"));
+        const QStringList five = storedLines(f);
+        QStringList many;
+        for (int i = 0; i < 5; ++i)
+            many += five;
+        writeStoredLines(f, many);
+        frmGames &w = openShown(f);
+        QCOMPARE(w.lstGames.ListCount(), 25);
+        w.lstGames.setListIndex(shown);
+        QCOMPARE(w.CurrentGameNumber, shown + 1);
+        QScrollBar *scroll = static_cast<QListWidget *>(w.lstGames.widget())->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        const int before = scroll->value();
+
+        QWidget *bar = w.VScrollG.widget();
+        QVERIFY(bar->isVisible());
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+
+        QCOMPARE(w.CurrentGameNumber, shown + 1);
+        QCOMPARE(w.lstGames.ListIndex(), shown);
+        QCOMPARE(w.VScrollG.Value(), 0);
+        QVERIFY(delta < 0 ? scroll->value() > before : scroll->value() < before);
+    }
+
     // Game 3 of five is lines 7 to 9, whatever number its first field holds.
     void findsTheGameByItsPlace()
     {

@@ -660,6 +660,61 @@ private slots:
         l.closeWorksheet();
     }
 
+    // The ball (or the spot, where it may be dragged) carried with the mouse past the field's
+    // edge stops with its centre on that edge, half in view, and its box names the goal line;
+    // it went on with the pointer out of sight.
+    void dragPastTheEdgeKeepsTheImageInView_data()
+    {
+        QTest::addColumn<bool>("spot");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<QString>("shown"); // empty: not asked
+        QTest::newRow("ball into the right end zone") << false << 400 << 0 << "0:R";
+        QTest::newRow("ball past the left goal line") << false << -600 << 0 << "0:L";
+        QTest::newRow("ball over the upper side line") << false << 0 << -300 << QString();
+        QTest::newRow("ball below the lower side line") << false << 0 << 300 << QString();
+        QTest::newRow("spot into the right end zone") << true << 600 << 0 << "0:R";
+    }
+    void dragPastTheEdgeKeepsTheImageInView()
+    {
+        QFETCH(bool, spot);
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(QString, shown);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("35 L"));
+        enterSpot(w, 1, QStringLiteral("20 R"));
+        if (w.tabletMode())
+            w.mnuTabletMode[1]->userClick();
+        typeInto(w.txtDown, QStringLiteral("1st"));
+        PictureBox &image = spot ? w.imgSpot : w.imgBall;
+        QWidget *picture = image.widget();
+        QWidget *field = w.panelField.widget();
+        QVERIFY(picture->isVisible());
+        const QPoint grip = picture->rect().center();
+        const QPoint start = picture->mapToGlobal(grip);
+        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, grip);
+        // The pointer goes out in steps, as a hand moves it, and far beyond the field.
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(picture, picture->mapFromGlobal(start + QPoint(dx, dy) * step / 4));
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, picture->mapFromGlobal(start + QPoint(dx, dy)));
+
+        const QRect placed = picture->geometry();
+        QVERIFY2(placed.intersects(field->rect()), "the image left the field");
+        const QPoint centre = placed.center();
+        QVERIFY(centre.x() >= -1 && centre.x() <= field->width() + 1);
+        QVERIFY(centre.y() >= -1 && centre.y() <= field->height() + 1);
+        if (dx != 0)
+            QVERIFY(std::abs(centre.x() - (dx > 0 ? field->width() : 0)) <= 1);
+        if (dy != 0)
+            QVERIFY(std::abs(centre.y() - (dy > 0 ? field->height() : 0)) <= 1);
+        if (!shown.isEmpty())
+            QCOMPARE(w.txtLocation[spot ? 0 : 1]->Text(), shown);
+        l.closeWorksheet();
+    }
+
     // Dragging the ball moves TO with it; near the panel's top the status box tells the ball's
     // size. The spot dragged onto the ball jumps onto it.
     void draggingTheBall()
