@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSlider>
@@ -107,6 +108,40 @@ private slots:
         QTest::mouseClick(bar, Qt::LeftButton, {}, at);
         QTRY_VERIFY_WITH_TIMEOUT(player->position() > 6.5, Patience);
         QVERIFY(player->position() < 9.5);
+    }
+
+    // A video kept under a name with blanks, accented letters or signs plays like any other:
+    // such a name reached the back end percent-encoded, and the file "could not be opened".
+    void videoNamedWithBlanksOrAccentsPlays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks") << QStringLiteral("Game vs Central.mpg");
+        QTest::newRow("accents") << QStringLiteral("Spiel gegen \u0141\u00f3d\u017a \u00c9lan.mpg");
+        QTest::newRow("signs") << QStringLiteral("week#3 100%.mpg");
+        QTest::newRow("accented folder") << QStringLiteral("\u0141\u00f3d\u017a Lions/game.mpg");
+    }
+    void videoNamedWithBlanksOrAccentsPlays()
+    {
+        QFETCH(QString, name);
+        const QString path = m_folder.filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_video, path));
+        QWidget window;
+        std::unique_ptr<MediaPlayer> player = makeQtMediaPlayer(&window);
+        int errors = 0;
+        player->onError = [&] { ++errors; };
+        window.resize(320, 280);
+        player->widget()->resize(320, 280);
+        window.show();
+        player->setFile(path);
+        QCOMPARE(player->file(), path);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1.0 || errors > 0, Patience);
+        QVERIFY2(errors == 0, qPrintable(player->errorText()));
+        QCOMPARE(player->playState(), int(MediaPlayer::Playing));
+        player->setPosition(6.0);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 6.0, Patience);
+        QCOMPARE(errors, 0);
     }
 
     void missingOrUnplayableFileIsAnError_data()
