@@ -267,6 +267,9 @@ QtMediaPlayer::QtMediaPlayer(QWidget *parent)
                                      return;
                                  // The back end stays "playing" a file it could not open.
                                  m_player->stop();
+                                 // Nor is the last picture of the video before left standing
+                                 // under the new one's name.
+                                 m_picture->showFrame(QVideoFrame());
                                  raiseCannotPlay(text);
                              },
                              Qt::QueuedConnection);

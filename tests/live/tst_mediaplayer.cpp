@@ -178,6 +178,40 @@ private slots:
         QVERIFY(player->playState() != MediaPlayer::Playing);
     }
 
+    // A file that cannot be played, opened in the video window while a video played, leaves its
+    // picture black: the last picture of the video before stayed under the new file's name, as
+    // if that one played. (The back end sends that late picture on an X display; offscreen it
+    // sends none, so there this test holds either way.)
+    void unplayableFileOpenedAfterAVideoLeavesNoPicture()
+    {
+        const QString letter = m_folder.filePath(QStringLiteral("notes.mpg"));
+        QFile file(letter);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Dear coach, this is no video.\r\n").repeated(50));
+        file.close();
+        VideoWindowFixture f(false);
+        f.t.app().setMediaPlayers(makeQtMediaPlayer);
+        f.host.video = m_video;
+        frmMediaPlayer &w = f.openWindow();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget *picture = w.player().widget();
+        const auto middle = [&] {
+            const QImage shot = picture->grab().toImage();
+            return shot.pixelColor(shot.width() / 2, shot.height() / 3);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(w.player().position() > 3.0 && middle() != QColor(Qt::black), Patience);
+
+        f.t.prompts().answerOpen(letter);
+        f.t.prompts().answerMsg(Answer::OK, letter);
+        w.cmdOpen.userClick();
+        QCOMPARE(w.windowTitle(), letter);
+        QTRY_COMPARE_WITH_TIMEOUT(f.t.prompts().messages().size(), qsizetype(1), Patience);
+        QVERIFY(f.t.prompts().lastMessage().contains(QStringLiteral("cannot be played")));
+        QTest::qWait(300);
+        QCOMPARE(middle(), QColor(Qt::black));
+    }
+
     // The video window playing the test video, grabbed for a look.
     void videoWindowPlaying()
     {
