@@ -3,6 +3,7 @@
 #include "platform/numtext.h"
 
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QAudioDevice>
 #include <QHBoxLayout>
@@ -201,6 +202,8 @@ private:
     // Declared after the widgets, so they go first: no frame reaches a picture being deleted.
     std::unique_ptr<QVideoSink> m_sink;
     std::unique_ptr<QAudioOutput> m_audio;
+    // The open video file the back end reads; declared before the player, so it outlives it.
+    std::unique_ptr<QFile> m_device;
     std::unique_ptr<QMediaPlayer> m_player;
     std::optional<double> m_pendingPosition;
     int m_loads = 0;
@@ -264,6 +267,9 @@ QtMediaPlayer::QtMediaPlayer(QWidget *parent)
                                      return;
                                  // The back end stays "playing" a file it could not open.
                                  m_player->stop();
+                                 // Nor is the last picture of the video before left standing
+                                 // under the new one's name.
+                                 m_picture->showFrame(QVideoFrame());
                                  raiseCannotPlay(text);
                              },
                              Qt::QueuedConnection);
@@ -305,10 +311,21 @@ void QtMediaPlayer::load(const QString &path)
     m_slider->setRange(0, 0);
     m_picture->showFrame(QVideoFrame());
     m_player->stop();
-    // Only a local file ever reaches the back end.
-    m_player->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    if (!path.isEmpty())
-        m_player->play();
+    m_player->setSource(QUrl());
+    m_device.reset();
+    if (path.isEmpty())
+        return;
+    // Only a local file ever reaches the back end. It is opened here and handed over as a device:
+    // given by name, a name with letters outside Latin-1 ("Łódź Lions") reached the
+    // back end mangled, and the video "could not be opened".
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly)) {
+        raiseCannotPlay(file->errorString());
+        return;
+    }
+    m_device = std::move(file);
+    m_player->setSourceDevice(m_device.get(), QUrl::fromLocalFile(path));
+    m_player->play();
 }
 
 void QtMediaPlayer::setPosition(double seconds)

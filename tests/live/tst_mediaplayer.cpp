@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSlider>
@@ -109,6 +110,40 @@ private slots:
         QVERIFY(player->position() < 9.5);
     }
 
+    // A video kept under a name with blanks, accented letters or signs plays like any other:
+    // such a name reached the back end percent-encoded, and the file "could not be opened".
+    void videoNamedWithBlanksOrAccentsPlays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks") << QStringLiteral("Game vs Central.mpg");
+        QTest::newRow("accents") << QStringLiteral("Spiel gegen \u0141\u00f3d\u017a \u00c9lan.mpg");
+        QTest::newRow("signs") << QStringLiteral("week#3 100%.mpg");
+        QTest::newRow("accented folder") << QStringLiteral("\u0141\u00f3d\u017a Lions/game.mpg");
+    }
+    void videoNamedWithBlanksOrAccentsPlays()
+    {
+        QFETCH(QString, name);
+        const QString path = m_folder.filePath(name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_video, path));
+        QWidget window;
+        std::unique_ptr<MediaPlayer> player = makeQtMediaPlayer(&window);
+        int errors = 0;
+        player->onError = [&] { ++errors; };
+        window.resize(320, 280);
+        player->widget()->resize(320, 280);
+        window.show();
+        player->setFile(path);
+        QCOMPARE(player->file(), path);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 1.0 || errors > 0, Patience);
+        QVERIFY2(errors == 0, qPrintable(player->errorText()));
+        QCOMPARE(player->playState(), int(MediaPlayer::Playing));
+        player->setPosition(6.0);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() > 6.0, Patience);
+        QCOMPARE(errors, 0);
+    }
+
     void missingOrUnplayableFileIsAnError_data()
     {
         QTest::addColumn<QString>("name");
@@ -141,6 +176,40 @@ private slots:
         QCOMPARE(errors, 1);
         // Nothing plays: the player is not left showing that it plays.
         QVERIFY(player->playState() != MediaPlayer::Playing);
+    }
+
+    // A file that cannot be played, opened in the video window while a video played, leaves its
+    // picture black: the last picture of the video before stayed under the new file's name, as
+    // if that one played. (The back end sends that late picture on an X display; offscreen it
+    // sends none, so there this test holds either way.)
+    void unplayableFileOpenedAfterAVideoLeavesNoPicture()
+    {
+        const QString letter = m_folder.filePath(QStringLiteral("notes.mpg"));
+        QFile file(letter);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Dear coach, this is no video.\r\n").repeated(50));
+        file.close();
+        VideoWindowFixture f(false);
+        f.t.app().setMediaPlayers(makeQtMediaPlayer);
+        f.host.video = m_video;
+        frmMediaPlayer &w = f.openWindow();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget *picture = w.player().widget();
+        const auto middle = [&] {
+            const QImage shot = picture->grab().toImage();
+            return shot.pixelColor(shot.width() / 2, shot.height() / 3);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(w.player().position() > 3.0 && middle() != QColor(Qt::black), Patience);
+
+        f.t.prompts().answerOpen(letter);
+        f.t.prompts().answerMsg(Answer::OK, letter);
+        w.cmdOpen.userClick();
+        QCOMPARE(w.windowTitle(), letter);
+        QTRY_COMPARE_WITH_TIMEOUT(f.t.prompts().messages().size(), qsizetype(1), Patience);
+        QVERIFY(f.t.prompts().lastMessage().contains(QStringLiteral("cannot be played")));
+        QTest::qWait(300);
+        QCOMPARE(middle(), QColor(Qt::black));
     }
 
     // The video window playing the test video, grabbed for a look.
