@@ -144,34 +144,58 @@ void ReportJob::printTextBlock(const QString &text, bool last)
         return at >= 0 && (end < 0 || at < end);
     };
     bool entries = tabbedParagraph(0);
+    auto printLine = [&](const QString &out) {
+        double x = placeX(out);
+        if (m_bodyBottom - 50 < m_nextLineY)
+            x = double(qint64(NumText::roundHalfEven(x)));
+        if (!roomForNextLine())
+            return false;
+        m_target->setCurrentX(x);
+        m_target->setCurrentY(m_nextLineY);
+        m_target->Print(out);
+        m_nextLineY += m_target->TextHeight(out);
+        return true;
+    };
     QString line;
+    qsizetype lastBreak = 0; // where the line could have ended before its last entry or word
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
         const QChar ch = text.at(i++);
         line += ch;
         bool complete = false;
+        bool paragraphEnd = false;
         if (ch == QLatin1Char('\r')) {
             line.chop(1);
             if (i < n)
                 ++i; // the line feed of a CR LF pair
             complete = true;
+            paragraphEnd = true;
             entries = tabbedParagraph(i);
         } else if (entries ? ch == tab && (i == n || text.at(i) != tab) : ch == QLatin1Char(' ')) {
             complete = m_target->TextWidth(line) > wrapWidth;
+            if (!complete)
+                lastBreak = line.size();
         }
         if (!complete)
             continue;
-        double x = placeX(line);
-        if (m_bodyBottom - 50 < m_nextLineY)
-            x = double(qint64(NumText::roundHalfEven(x)));
-        if (!roomForNextLine())
+        // A line ends once it passes the wrap width; in a large key or heading font its last entry
+        // alone can be wider than the room left beside it, and the line ran off both edges of the
+        // paper. Such a line ends before that entry, which starts the next one.
+        if (lastBreak > 0 && m_target->TextWidth(line) > m_printableWidth) {
+            if (!printLine(line.left(lastBreak)))
+                return;
+            line = line.mid(lastBreak);
+            lastBreak = 0;
+            if (!paragraphEnd && !(m_target->TextWidth(line) > wrapWidth)) {
+                lastBreak = line.size();
+                continue;
+            }
+        }
+        if (!printLine(line))
             return;
-        m_target->setCurrentX(x);
-        m_target->setCurrentY(m_nextLineY);
-        m_target->Print(line);
-        m_nextLineY += m_target->TextHeight(line);
         line.clear();
+        lastBreak = 0;
     }
     m_target->setCurrentY(m_nextLineY);
     if (!line.isEmpty()) {

@@ -41,7 +41,8 @@ bool lastRowIsTotals(const QList<QStringList> &rows)
            name.startsWith(QLatin1String("CAREER"));
 }
 
-// The font size step of data cells; above 17 points back to 1.
+// The font size step of data cells. Above 17 points it is the next step, 6: back at 1 the
+// players' names stood in the smallest size of all beside figures of 18 to 24 points.
 int fontSizeStep(double size)
 {
     if (size <= 7)
@@ -54,7 +55,7 @@ int fontSizeStep(double size)
         return 4;
     if (size <= 17)
         return 5;
-    return 1;
+    return 6;
 }
 
 const QString Crlf = QStringLiteral("\r\n");

@@ -479,15 +479,20 @@ void TestReportPdf::allReportsNumberTheirSheetsOn()
 void TestReportPdf::keyEntriesStayWhole_data()
 {
     QTest::addColumn<bool>("boxScore");
-    QTest::newRow("season report's key") << false;
-    QTest::newRow("box score's key") << true;
+    QTest::addColumn<QString>("keySize"); // chosen from the viewer's size list; empty keeps the key's own
+    QTest::newRow("season report's key") << false << QString();
+    QTest::newRow("box score's key") << true << QString();
+    QTest::newRow("season report's key at 24 points") << false << QStringLiteral("24");
+    QTest::newRow("box score's key at 20 points") << true << QStringLiteral("20");
 }
 
 // The stat key of a report in the viewer, printed: every entry "[short]-long" (or "[short]
-// long") stands whole on one line, its words a blank apart, and no line runs past the margin.
+// long") stands whole on one line, its words a blank apart, and no line runs past the margins, also
+// in a large key font, where an entry alone is wider than the room the line wraps in.
 void TestReportPdf::keyEntriesStayWhole()
 {
     QFETCH(bool, boxScore);
+    QFETCH(QString, keySize);
     GameFixture f;
     const QString path = f.t.dataFolder() + QStringLiteral("key.pdf");
     f.t.app().record<SystemPrinter>().surface = std::make_unique<PrinterSurface>(path);
@@ -517,6 +522,19 @@ void TestReportPdf::keyEntriesStayWhole()
     viewer->munStatkey->userClick();
     const QString key = viewer->txtHeadings.Text();
     QVERIFY2(key.count(QLatin1Char('\t')) > 10, qPrintable(key));
+    if (!keySize.isEmpty()) {
+        // The user clicks into the key and picks the size from the toolbar's list.
+        viewer->txtHeadings.onGotFocus();
+        QCOMPARE(viewer->HeadingFocus(), QStringLiteral("Head"));
+        int at = -1;
+        for (int k = 0; k < viewer->cmbFonts[1]->ListCount(); ++k) {
+            if (viewer->cmbFonts[1]->List(k) == keySize)
+                at = k;
+        }
+        QVERIFY(at >= 0);
+        viewer->cmbFonts[1]->userChoose(at);
+        QCOMPARE(viewer->txtHeadings.FontSize(), keySize.toDouble());
+    }
     PrintStatReport(f.t.app());
     QVERIFY(QFile::exists(path));
 
@@ -533,13 +551,17 @@ void TestReportPdf::keyEntriesStayWhole()
             whole = whole || line.simplified().contains(entry);
         QVERIFY2(whole, qPrintable(entry + QStringLiteral(" in:\n") + lines.join(QLatin1Char('\n'))));
     }
-    // Half-inch margins on Letter: nothing beyond 8 inches from the paper's left edge.
+    // Half-inch margins on Letter: nothing nearer the left edge than half an inch, nor beyond 8
+    // inches from it.
     const QString html = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    static const QRegularExpression right(QStringLiteral("xMax=\"([\\d.]+)\""));
-    for (auto it = right.globalMatch(html); it.hasNext();) {
-        const double xMax = it.next().captured(1).toDouble();
-        QVERIFY2(xMax <= 8 * 72 + 1, qPrintable(QString::number(xMax)));
+    static const QRegularExpression edges(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)<"));
+    int checked = 0;
+    for (auto it = edges.globalMatch(html); it.hasNext(); ++checked) {
+        const QRegularExpressionMatch m = it.next();
+        QVERIFY2(m.captured(1).toDouble() >= 36 - 1, qPrintable(m.captured(3) + QStringLiteral(" from ") + m.captured(1)));
+        QVERIFY2(m.captured(2).toDouble() <= 8 * 72 + 1, qPrintable(m.captured(3) + QStringLiteral(" to ") + m.captured(2)));
     }
+    QVERIFY(checked > 10);
 }
 
 // A box score's heading holds its score table in TABbed lines under a title without TABs. Printed

@@ -271,6 +271,39 @@ private slots:
         QCOMPARE(QString::fromLatin1(parse.readAllStandardOutput()).trimmed(), QStringLiteral("%1 1").arg(page.count(QLatin1String("<TABLE"))));
     }
 
+    void statsSizeReachesTheNameCells_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("8 points") << "8" << "2";
+        QTest::newRow("17 points") << "17" << "5";
+        QTest::newRow("18 points") << "18" << "6";
+        QTest::newRow("24 points") << "24" << "6";
+    }
+    // The user picks the stats sample in the options and a size from the list: the names in the
+    // rows' first cells take the step of that size, the largest sizes the largest step, as the
+    // figures beside them take the size itself.
+    void statsSizeReachesTheNameCells()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, step);
+        SampleViewer s;
+        QVERIFY(s.viewer);
+        s.exportAs(QStringLiteral("stats"), [size](frmHTML &d) {
+            d.Label1[0]->userClick();
+            for (int k = 0; k < d.cmbFonts[1]->ListCount(); ++k) {
+                if (d.cmbFonts[1]->List(k) == size)
+                    d.cmbFonts[1]->userChoose(k);
+            }
+        });
+        s.viewer->mnuWebsite_Click(0);
+        QVERIFY(s.script().steps.empty());
+        const QString page = readLatin1(s.t.dataFolder() + QStringLiteral("stats.htm"));
+        QVERIFY2(page.contains(QStringLiteral(".SG1 ")) && page.contains(QStringLiteral("font-size: %1pt").arg(size)),
+                 qPrintable(page.left(1000)));
+        QVERIFY2(page.contains(QStringLiteral("size=\"%1\">Marcus Bell</td>").arg(step)), qPrintable(page.left(4000)));
+    }
+
     // Every tab's page keeps all its heading lines, each a paragraph of its own under the
     // page's anchor: the later tabs too.
     void laterTabsKeepTheirHeadingLines()
