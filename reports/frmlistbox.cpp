@@ -663,6 +663,11 @@ TextBox &frmListbox::currentHeadingBox()
     return *txtStats[k >= 0 && k < 3 ? k : 2];
 }
 
+QString frmListbox::reportSubject() const
+{
+    return m_subjectLoaded ? m_subjectShown : cmbPlayers.Text();
+}
+
 void frmListbox::setStatus(const QString &text)
 {
     panelStatus.setCaption(text);

@@ -165,6 +165,9 @@ public:
     QString reportNameShown() const;
     // The heading box that the heading alignment shows.
     TextBox &currentHeadingBox();
+    // The subject of the report shown (the first line of its page): a name typed into the player
+    // list and not chosen names no report, so saves and exports do not take it.
+    QString reportSubject() const;
     // Writes the status line; a mouse-move tip only while hover help is on.
     void setStatus(const QString &text);
     // True, with a word in the status line, while a report print job runs: the report must not
@@ -492,8 +495,10 @@ private:
     QString m_tag;
     // The pages (1 to 4) whose page files hold edits not yet saved, left through their tabs.
     std::vector<int> m_editedPages;
-    // The subject of the report shown, for the player list after a cancelled switch.
+    // The subject of the report shown, for the player list after a cancelled switch, and
+    // whether a report has been loaded to give one.
     QString m_subjectShown;
+    bool m_subjectLoaded = false;
 };
 
 // The stat viewer while it is open, else nullptr.

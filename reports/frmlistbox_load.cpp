@@ -150,6 +150,7 @@ void frmListbox::LoadReportIntoViewer(const QString &folder, const QString &file
         ShowProgress(m_app, 0, 0, QStringLiteral("Loading data: ") + caption);
         cmbPlayers.setTextQuiet(page.subject);
         m_subjectShown = page.subject;
+        m_subjectLoaded = true;
         QString heading;
         for (const QString &line : page.headingLines)
             heading += line + QStringLiteral("\r\n");

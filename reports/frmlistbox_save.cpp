@@ -38,7 +38,7 @@ ExportPage pageOnScreen(frmListbox &w)
 {
     const GridModel &grid = w.GridStats.model();
     ExportPage page;
-    page.subject = w.cmbPlayers.Text();
+    page.subject = w.reportSubject();
     page.headingLines = ReportExport::headingLines(w.currentHeadingBox().Text());
     for (int r = 0; r < grid.rows(); ++r) {
         QStringList cells;

@@ -475,7 +475,7 @@ void frmHTML::applyFileNameRule()
         return;
     const TeamState &team = m_app.record<TeamState>();
     const QString mainPage = team.TeamStem + QStringLiteral(".htm");
-    const QString subject = viewer->cmbPlayers.Text();
+    const QString subject = viewer->reportSubject();
     if (!txtFileName.Text().isEmpty())
         return;
     if (subject.toUpper() == QLatin1String("TEAM")) {

@@ -46,7 +46,7 @@ public:
 WebReportPage pageOnScreen(frmListbox &viewer)
 {
     WebReportPage page;
-    page.subject = viewer.cmbPlayers.Text();
+    page.subject = viewer.reportSubject();
     page.headingText = viewer.currentHeadingBox().Text();
     page.keyText = viewer.txtHeadings.Text();
     const GridModel &grid = viewer.GridStats.model();

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -436,6 +437,47 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(ReportExport::headingLines(text), lines);
+    }
+
+    // A name typed into the player list to look for a player, and not chosen, names no report:
+    // the text and comma-separated exports, a save and the page kept behind a tab still take
+    // the subject of the report shown.
+    void typedPlayerNameIsNotTheSubject_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("text export") << 0;
+        QTest::newRow("comma export") << 1;
+        QTest::newRow("save") << 2;
+    }
+    void typedPlayerNameIsNotTheSubject()
+    {
+        QFETCH(int, action);
+        TestApp t;
+        frmListbox &w = exportViewer(t, "tricky.sts");
+        const QString subject = w.cmbPlayers.Text();
+        QCOMPARE(subject, QStringLiteral("Ben \"Bo\" Adams"));
+        QLineEdit *edit = w.cmbPlayers.widget()->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        edit->selectAll();
+        QTest::keyClicks(edit, "Gr");
+        QCOMPARE(w.cmbPlayers.Text(), QStringLiteral("Gr"));
+        if (action < 2) {
+            const QString golden = action == 0 ? "tricky.txt" : "tricky.csv";
+            const QString out = t.dataFolder() + "out." + golden.section('.', -1);
+            answerFileDialog(t, t.dataFolder(), "out." + golden.section('.', -1));
+            t.prompts().answerMsg(Answer::OK, "Export Complete");
+            w.mnuExport[action]->userClick();
+            QCOMPARE(t.prompts().pending(), 0);
+            QCOMPARE(readBytes(out), readBytes(SaveFixtures + golden));
+        } else {
+            w.setTag(t.dataFolder() + "tricky.sts (edited)");
+            w.mnuSave[1]->userClick();
+            const QList<QByteArray> lines = readBytes(t.dataFolder() + "tricky.sts").split('\n');
+            QCOMPARE(lines.value(0).trimmed(), subject.toLatin1());
+            // Opened again, the list names the report's own subject.
+            w.LoadReportIntoViewer(t.dataFolder(), "tricky.sts");
+            QCOMPARE(w.cmbPlayers.Text(), subject);
+        }
     }
 
     void screenshotAfterAnExport()
