@@ -4,6 +4,7 @@
 #include "shell/frmabout.h"
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
+#include "shell/printer.h"
 #include "shell/startup.h"
 #include "team/teamfiles.h"
 #include "games/frmgames.h"
@@ -76,6 +77,7 @@ int main(int argc, char *argv[])
     installOrderingSubsystem(app);
     installPlannerSubsystem(app);
     qtPrompts->setParent(&app.mainmenu());
+    SendHeldPageOutOnTermination(app);
 
     // The permissions window runs start-up and closes itself, or stays with its instructions.
     app.window<frmVista>().Form_Load();

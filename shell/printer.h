@@ -2,6 +2,7 @@
 
 #include "platform/printsurface.h"
 
+#include <functional>
 #include <memory>
 
 class App;
@@ -51,3 +52,10 @@ PrintSurface &PageLayoutPrinter(App &app);
 bool PrintJobRunning(App &app);
 // The text a window shows when it refuses a command because a report is printing.
 QString PrintJobRunningText();
+
+// Logging out, or a `kill`, ends the program with SIGTERM (SIGHUP when its terminal goes). A page
+// held open in the printer for the next report, which only the end of the program would send
+// out, goes out first (a PDF file is finished and takes its name); then `end` runs, by default
+// ending the program as the signal asks, with nothing else done. A report that is printing
+// at that moment is not finished.
+void SendHeldPageOutOnTermination(App &app, std::function<void(int signal)> end = {});

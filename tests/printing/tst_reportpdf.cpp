@@ -29,7 +29,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <csignal>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +134,8 @@ private slots:
     void keyPageCarriesItsNumber();
     void twoReportsOnHeldSheet();
     void viewerPrintsToTheChosenFile();
+    void heldPageGoesOutWhenTheSessionEnds_data();
+    void heldPageGoesOutWhenTheSessionEnds();
     void unwritableFileNamesTheDisksError_data();
     void unwritableFileNamesTheDisksError();
     void everySheetCarriesItsPageNumber_data();
@@ -324,6 +328,53 @@ void TestReportPdf::viewerPrintsToTheChosenFile()
     QCOMPARE(pdf.writtenFiles().last(), chosen);
     QCOMPARE(pageCount(chosen), 4);
     QCOMPARE(files(), (QStringList{QStringLiteral("next.pdf"), QStringLiteral("season.pdf")}));
+}
+
+// Logging out ends the program with a signal while the viewer's last print is held in the
+// printer (Page Break off): the PDF file is finished under its name, whole, before the program
+// ends, rather than lost with only an empty hidden file beside the name.
+void TestReportPdf::heldPageGoesOutWhenTheSessionEnds_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("logging out") << int(SIGTERM);
+    QTest::newRow("terminal closed") << int(SIGHUP);
+}
+
+void TestReportPdf::heldPageGoesOutWhenTheSessionEnds()
+{
+    QFETCH(int, signal);
+    GameFixture f;
+    const QString folder = f.t.dataFolder() + QStringLiteral("out/");
+    QVERIFY(QDir().mkpath(folder));
+    const QString chosen = folder + QStringLiteral("held.pdf");
+    SystemPrinter &system = f.t.app().record<SystemPrinter>();
+    system.surface = std::make_unique<PrinterSurface>(chosen);
+    int ended = 0;
+    SendHeldPageOutOnTermination(f.t.app(), [&](int s) { ended = s; });
+    CurrentPageSetup(f.t.app()).PaperMiser = 0;
+    StatFilterOptions(f.t.app()).filterAsked = QStringLiteral("Y");
+    QString subject = QStringLiteral("TEAM");
+    f.t.app().service<ReportsPort>()->CompileStats(subject, QStringLiteral("reg"), QStringLiteral("none"));
+    frmListbox *viewer = LiveViewer(f.t.app());
+    QVERIFY(viewer);
+    f.t.app().mainmenu().GroupPushForm[Mainmenu::Stats]->setValueQuiet(true);
+    viewer->chkBreak.userClick();
+    f.t.prompts().answerPrinterSetup(true);
+    f.t.prompts().answerMsg(Answer::OK, QStringLiteral("held in the printer"));
+    viewer->mnuPrint[1]->userClick();
+    QVERIFY(system.surface->documentOpen());
+    QVERIFY(!QFile::exists(chosen));
+
+    QCOMPARE(::kill(::getpid(), signal), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(ended, signal);
+    QVERIFY(!system.surface->documentOpen());
+    // Page Break off stacks the report's four column strips on the held sheet: the last is there.
+    QCOMPARE(pageCount(chosen), 1);
+    const QList<Word> words = wordsOf(chosen);
+    QCOMPARE(find(words, QStringLiteral("Riverside")).page, 0);
+    QCOMPARE(find(words, QStringLiteral("Yrds")).page, 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("held.pdf")});
 }
 
 // A PDF file that cannot be written (the disk full, its folder not there): the message is the
