@@ -552,6 +552,12 @@ void frmRoster::printLabels()
     frmTeamsOpen *team = LiveTeamWindow(m_app);
     if (!team || !team->settlePlayerEdits())
         return;
+    // An empty roster has no label to print: said so, where the printer dialog came up and then
+    // nothing happened.
+    if (team->lstPlayers.ListCount() == 0) {
+        m_app.prompts().msgBox(QStringLiteral("Please Enter players first, <alt><A> or click the <Add> button"));
+        return;
+    }
     try {
         // The printer may be changed only between documents: a report's page held in it goes
         // out, and the signs of it with it.

@@ -841,6 +841,24 @@ private slots:
         QVERIFY(!QFile::exists(t.dataFolder() + "lions.str"));
     }
 
+    void labelsOfAnEmptyRosterAskForPlayers()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, {});
+        RecorderSurface &r = useRecorder(t);
+        onDialog(t, [&t](frmRoster &d) {
+            d.lblTabs_Click(2);
+            // No printer dialog: nothing would be printed.
+            t.prompts().answerMsg(Answer::OK, "Please Enter players first, <alt><A> or click the <Add> button");
+            d.cmdOk_Click(0);
+            QVERIFY(d.isVisible());
+            d.cmdOk_Click(1);
+        });
+        w.cmdRoster_Click();
+        QCOMPARE(r.documentsEnded(), 0);
+        QVERIFY(printedTexts(r).isEmpty());
+    }
+
     void printerFailuresAreReported_data()
     {
         QTest::addColumn<bool>("badFont");
