@@ -632,6 +632,12 @@ void frmLiveGame::wire()
     };
     Shape1.onMouseDown = panelField.onMouseDown;
     Shape1.onMouseMove = panelField.onMouseMove;
+    // The ball and the spot keep their presses and moves to themselves: passed on to the field
+    // beneath, a press began the drag and also centred the ball on the pointer as a tap, and
+    // each move of a drag carried the image by the pointer's movement and then centred it, so a
+    // ball gripped off its centre jumped a yard or two when dragged straight up the field.
+    for (PictureBox *image : {&imgBall, &imgSpot})
+        image->widget()->setAttribute(Qt::WA_NoMousePropagation);
     imgBall.onMouseDown = [this](int b, int, int x, int y) { PassOver([&] { imgBall_MouseDown(b, x, y); }); };
     imgBall.onMouseMove = [this](int b, int, int x, int y) { PassOver([&] { imgBall_MouseMove(b, x, y); }); };
     imgBall.onMouseUp = [this](int, int, int, int) { m_dragging = 0; };

@@ -36,7 +36,10 @@ double frmLiveGame::twipsPerYard() const
 
 void frmLiveGame::placeImageAt(PictureBox &image, int position)
 {
-    image.setLeft(int(std::lround(position * twipsPerYard() - image.Width() / 2.0)));
+    // The image's place is read back rounded down to the yard (imgBall_DblClick, every move of
+    // a drag), so its whole-twip left edge never puts its centre short of the line: rounded to
+    // the nearest twip, a ball typed at "35 L" read "34:L" when first moved.
+    image.setLeft(int(std::ceil(position * twipsPerYard() - image.Width() / 2.0)));
 }
 
 // ---------------------------------------------------------------- the spot boxes

@@ -935,8 +935,9 @@ void PlaybookView::Image1_MouseDown(int button)
 
 void PlaybookView::imgInfielder_MouseUp(int)
 {
-    for (int s = 0; s <= MaxSymbol; ++s)
-        imgInfielder[std::size_t(s)]->setEnabled(true);
+    // A player clicked and let go without a drag ends the press as a drop does: the line-up's
+    // boxes and bench, shut for the drag, took no click and no drop on the Line Up tab after.
+    enableAfterDrop();
     hideReadouts();
 }
 

@@ -715,6 +715,109 @@ private slots:
         l.closeWorksheet();
     }
 
+    // The ball typed onto its yard line and then carried straight up or down the field, or
+    // double-clicked where it stands, still reads that yard line at every width of the window,
+    // wherever it is gripped: placed half a twip short of the line it read the yard before it,
+    // and gripped off its centre it jumped to centre itself on the pointer ("20 R" became "21:R").
+    void ballMovedAcrossKeepsItsYardLine_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<double>("width"); // the face's width against the design's
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("grip"); // pixels in from the ball's left edge; -1 its centre
+        const double widths[] = {1.0, 1.3, 1.7, 1.95, 2.0};
+        for (double width : widths) {
+            const QByteArray at = " at x" + QByteArray::number(width);
+            QTest::newRow("20 R" + at) << 100 << width << "20 R" << "20:R" << -1;
+            QTest::newRow("35 L" + at) << 100 << width << "35 L" << "35:L" << -1;
+            QTest::newRow("1 R" + at) << 100 << width << "1 R" << "1:R" << -1;
+            QTest::newRow("49 L" + at) << 100 << width << "49 L" << "49:L" << -1;
+            QTest::newRow("20 R, 80" + at) << 80 << width << "20 R" << "20:R" << -1;
+            QTest::newRow("20 R by its left edge" + at) << 100 << width << "20 R" << "20:R" << 1;
+            QTest::newRow("35 L by its right side" + at) << 100 << width << "35 L" << "35:L" << 14;
+        }
+    }
+    void ballMovedAcrossKeepsItsYardLine()
+    {
+        QFETCH(int, field);
+        QFETCH(double, width);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, grip);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        sizeFace(w, int(width * DesignWidth), DesignHeight);
+        chooseFieldSize(w, field);
+        attack(w, false);
+        enterSpot(w, 1, typed);
+        QCOMPARE(w.txtLocation[1]->Text(), shown);
+        QWidget *picture = w.imgBall.widget();
+        const QPoint held = grip < 0 ? picture->rect().center() : QPoint(grip, picture->height() / 2);
+        const int left = w.imgBall.Left();
+        const QPoint start = picture->mapToGlobal(held);
+        for (int dy : {40, -40}) {
+            QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, picture->mapFromGlobal(start));
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(picture, picture->mapFromGlobal(start + QPoint(0, dy) * step / 4));
+            QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, picture->mapFromGlobal(start + QPoint(0, dy)));
+            QCOMPARE(w.txtLocation[1]->Text(), shown);
+            QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, picture->mapFromGlobal(start + QPoint(0, dy)));
+            for (int step = 3; step >= 0; --step)
+                QTest::mouseMove(picture, picture->mapFromGlobal(start + QPoint(0, dy) * step / 4));
+            QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, picture->mapFromGlobal(start));
+            QCOMPARE(w.txtLocation[1]->Text(), shown);
+            QCOMPARE(w.imgBall.Left(), left);
+        }
+        QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, held);
+        QCOMPARE(w.txtLocation[1]->Text(), shown);
+        QCOMPARE(w.imgBall.Left(), left);
+        l.closeWorksheet();
+    }
+
+    // A press on the ball or on the spot is theirs alone, no tap on the field under them: the
+    // spot refused on 2nd down moved the ball onto itself once its message was closed, and a
+    // click on the ball off its centre moved it and named a play.
+    void pressOnAnImageIsNoTap_data()
+    {
+        QTest::addColumn<bool>("spot");
+        QTest::addColumn<int>("grip"); // pixels in from the image's left edge
+        QTest::newRow("spot refused on 2nd down") << true << 3;
+        QTest::newRow("ball clicked by its left edge") << false << 1;
+        QTest::newRow("ball clicked by its right side") << false << 14;
+    }
+    void pressOnAnImageIsNoTap()
+    {
+        QFETCH(bool, spot);
+        QFETCH(int, grip);
+        LiveFixture l;
+        frmLiveGame &w = l.open(1);
+        if (w.tabletMode())
+            w.mnuTabletMode[1]->userClick();
+        attack(w, false);
+        enterSpot(w, 0, QStringLiteral("35 L"));
+        enterSpot(w, 1, QStringLiteral("20 R"));
+        typeInto(w.txtDown, QStringLiteral("2nd"));
+        const QString play = w.cmbPlay[size_t(w.offenceTeam())]->Text();
+        const int ballLeft = w.imgBall.Left(), ballTop = w.imgBall.Top();
+        const int spotLeft = w.imgSpot.Left();
+        if (spot)
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("To prevent accidently moving the original spot"));
+        QWidget *picture = (spot ? w.imgSpot : w.imgBall).widget();
+        QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(grip, picture->height() / 2));
+        if (spot)
+            QCOMPARE(l.prompts().shown().last().title, QStringLiteral("Set [FROM] locator"));
+        else
+            QVERIFY(l.prompts().messages().isEmpty());
+        QCOMPARE(w.imgBall.Left(), ballLeft);
+        QCOMPARE(w.imgBall.Top(), ballTop);
+        QCOMPARE(w.imgSpot.Left(), spotLeft);
+        QCOMPARE(w.txtLocation[0]->Text(), QStringLiteral("35:L"));
+        QCOMPARE(w.txtLocation[1]->Text(), QStringLiteral("20:R"));
+        QCOMPARE(w.cmbPlay[size_t(w.offenceTeam())]->Text(), play);
+        l.closeWorksheet();
+    }
+
     // Dragging the ball moves TO with it; near the panel's top the status box tells the ball's
     // size. The spot dragged onto the ball jumps onto it.
     void draggingTheBall()

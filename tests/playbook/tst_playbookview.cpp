@@ -624,6 +624,34 @@ private slots:
         f.view->imgInfielder_MouseUp(5);
     }
 
+    // A player clicked or double-clicked with the mouse and let go without a drag leaves the
+    // line-up's boxes and bench open to the mouse: shut for a drag that never came, they took
+    // no click and no drop on the Line Up tab.
+    void aClickOnAPlayerLeavesTheLineUpOpen_data()
+    {
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("click") << false;
+        QTest::newRow("double click") << true;
+    }
+    void aClickOnAPlayerLeavesTheLineUpOpen()
+    {
+        QFETCH(bool, twice);
+        PlaybookFixture f;
+        f.view->showStyleSelector = [](int) {};
+        QWidget *player = f.symbol(3).widget();
+        player->window()->show();
+        QVERIFY(player->isVisible());
+        if (twice)
+            QTest::mouseDClick(player, Qt::LeftButton);
+        else
+            QTest::mouseClick(player, Qt::LeftButton);
+        f.w->lblTabs_Click(2);
+        QVERIFY(f.w->fieldLayoutShown());
+        for (const auto &box : f.w->lblFieldPosition)
+            QVERIFY2(box->Enabled(), qPrintable(box->name()));
+        QVERIFY(f.w->lblBench->Enabled());
+    }
+
     void hoverAndDoubleClickMarkTheSymbol()
     {
         PlaybookFixture f;
