@@ -129,12 +129,17 @@ void frmListbox::SaveStatReport(SaveReportMode mode)
     // A page of the viewer's own store keeps what was saved of it: coming back to its tab shows
     // the page as saved, not as it was before the edits.
     const QString storePage = isPageFile(ReportFileName()) ? ReportFileName() : QString();
-    // The report is named after its new file, unsaved until the write went through.
+    // The report is named after its new file, unsaved until the write went through. A page
+    // with no report on it is not saved at all ("NO GAME DATA AVAILABLE") and keeps its name
+    // and its mark: renamed and marked, the next tab asked to save a report nobody had edited.
+    const QString tagBefore = m_tag;
     m_tag = path + QStringLiteral(" (edited)");
     if (writeReportFile(SaveFormat::Page, path, false)) {
         m_tag = path;
         if (!storePage.isEmpty() && QDir::cleanPath(storePage) != QDir::cleanPath(path))
             writeReportFile(SaveFormat::Page, storePage, false);
+    } else if (GridStats.model().rows() < 2 || GridStats.model().cols() < 2) {
+        m_tag = tagBefore;
     }
 }
 

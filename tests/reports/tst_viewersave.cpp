@@ -102,6 +102,24 @@ private slots:
         QCOMPARE(w.panelStatus.Caption(), QStringLiteral("Problem Saving File.  Try Save As"));
     }
 
+    // Save As on a page with no rows (a player's page with nobody left on it) saves nothing and
+    // leaves the report as it was: not renamed, not marked edited, so nothing asks to save it.
+    void saveAsOfAnEmptyPageLeavesTheReport()
+    {
+        TestApp t;
+        frmListbox &w = openViewer(t);
+        loadClean(t, w, "onepage.sts");
+        const QString tag = w.Tag();
+        w.GridStats.model().setRows(1);
+        answerFileDialog(t, t.dataFolder(), "empty.sts");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("NO GAME DATA AVAILABLE"));
+        w.mnuSave_Click(2);
+        QCOMPARE(t.prompts().pending(), 0);
+        QVERIFY(!QFile::exists(t.dataFolder() + "empty.sts"));
+        QCOMPARE(w.Tag(), tag);
+        QVERIFY(!w.ReportEdited());
+    }
+
     void refusedNames_data()
     {
         QTest::addColumn<QString>("name");
