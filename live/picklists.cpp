@@ -70,19 +70,6 @@ QStringList defaultDefenses()
             QStringLiteral("5-4"), QStringLiteral("6-3"), QStringLiteral("goal"), addEntry};
 }
 
-QString cleanListName(const QString &name)
-{
-    // The separators of the team file and of the log lines' fields; blanks stay, as a list
-    // entry shows them. A comma is part of a roster name ("Smith, Jr.") and stays too.
-    static const QString banned = QStringLiteral("|~:>&@=\t\r\n");
-    QString out;
-    out.reserve(name.size());
-    for (const QChar c : name)
-        if (!banned.contains(c))
-            out += c;
-    return out;
-}
-
 namespace {
 
 QString without(const QString &name, QStringView banned)
@@ -96,6 +83,13 @@ QString without(const QString &name, QStringView banned)
 }
 
 } // namespace
+
+QString cleanListName(const QString &name)
+{
+    // The separators of the team file and of the log lines' fields; blanks stay, as a list
+    // entry shows them. A comma is part of a roster name ("Smith, Jr.") and stays too.
+    return without(name, u"|~:>&@=\t\r\n");
+}
 
 QString cleanPlayName(const QString &name)
 {
@@ -127,9 +121,7 @@ QString playNameOfEntry(const QString &entry)
     if (at < 0)
         return QString();
     // A play list file ends an item at a comma.
-    QString play = cleanListName(entry.mid(at + 6));
-    play.remove(QLatin1Char(','));
-    return play;
+    return without(entry.mid(at + 6), u"|~,:>&@=\t\r\n");
 }
 
 OwnTeamLists ownTeamLists(const QStringList &lineup, const QStringList &addable)
