@@ -2,6 +2,7 @@
 
 #include "platform/numtext.h"
 #include "platform/textfile.h"
+#include "reports/gameselection.h"
 
 namespace {
 
@@ -31,9 +32,12 @@ QString GameSchedulePage::typeList(const QString &gameTypes)
 
 bool GameSchedulePage::lists(const QString &typeList, const ShownGame &game, bool homeTicked, bool awayTicked)
 {
-    // Whole items, so that "Cup" is not listed with "World Cup".
+    // Whole items, so that "Cup" is not listed with "World Cup". A forfeit is listed with its
+    // type, as the team's reports count it: "Season Forfeit" with Season.
+    const QStringList items = typeItems(typeList);
+    const QString base = GameSelector::forfeitBaseType(game.gameType);
     const bool typeListed = typeList == QLatin1String("ALL") || game.gameType.isEmpty()
-                            || typeItems(typeList).contains(game.gameType);
+                            || items.contains(game.gameType) || (!base.isEmpty() && items.contains(base));
     if (!typeListed)
         return false;
     const QString type = game.gameType.trimmed().toUpper();

@@ -17,7 +17,8 @@ public:
     static QString typeList(const QString &gameTypes);
     // Whether the schedule over `typeList` with the filter's Home and Away ticks lists the game:
     // the list is "ALL", or its type is empty, or its type as typed is a whole item of the list
-    // (letter case counts); unless its type, trimmed and in capitals, is "DELETE" or "DELETED",
+    // (letter case counts), or a forfeit's type is one without its last word ("Season Forfeit"
+    // with Season); unless its type, trimmed and in capitals, is "DELETE" or "DELETED",
     // or it is a home game and only Away is ticked, or an away game and only Home is ticked.
     static bool lists(const QString &typeList, const ShownGame &game, bool homeTicked, bool awayTicked);
 

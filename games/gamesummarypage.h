@@ -29,7 +29,8 @@ public:
     // item that merely begins with it, "All-Star", is a type like any other).
     static QString typeList(const QString &gameTypes);
     // Whether a run over `typeList` with the filter's Home and Away ticks counts the game: its
-    // type is a whole item of the list (any letter case) or the list is "ALL"; a home game is
+    // type is a whole item of the list (any letter case), a forfeit's type is one without its
+    // last word ("Season Forfeit" with Season), or the list is "ALL"; a home game is
     // left out when only Away is ticked, an away game when only Home is; a type "DELETED" or
     // "DELETE" never counts; and it has a score, its own not 0 or the opponent's not empty.
     static bool counts(const QString &typeList, const ShownGame &game, bool homeTicked, bool awayTicked);

@@ -4,6 +4,8 @@
 #include "platform/asker.h"
 #include "team/gamelistfile.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString AllTypes = QStringLiteral("ALL");
@@ -135,6 +137,14 @@ bool GameSelector::dateCounts(const QString &gameDate)
     return inside;
 }
 
+QString GameSelector::forfeitBaseType(const QString &gameType)
+{
+    if (!gameType.contains(QLatin1String("FORFEIT"), Qt::CaseInsensitive))
+        return QString();
+    // " Forfeit": the word and the blank before it.
+    return gameType.left(std::max<qsizetype>(0, gameType.size() - 8));
+}
+
 QString GameSelector::examine(const GameListEntry &entry, ReportRecord &record)
 {
     const QString skip = GameRowLabels::skipMark();
@@ -148,11 +158,8 @@ QString GameSelector::examine(const GameListEntry &entry, ReportRecord &record)
         return skip;
 
     const bool forfeit = key.contains(QLatin1String("FORFEIT"));
-    if (forfeit && !listHas(key)) {
-        // "League Forfeit" counts as a "League" game.
-        key.chop(9);
-        key.append(QLatin1Char(':'));
-    }
+    if (forfeit && !listHas(key))
+        key = QLatin1Char(':') + forfeitBaseType(type).toUpper() + QLatin1Char(':');
 
     if (!dateCounts(entry.field(3)))
         return skip;

@@ -78,6 +78,11 @@ public:
 
     bool dateWarningShown() const { return m_dateWarningShown; }
 
+    // The type a forfeited game also counts under when its own type is not chosen: the type
+    // without its last word ("League Forfeit" counts as a "League" game). Empty for a type that
+    // holds no "FORFEIT" in any letter case.
+    static QString forfeitBaseType(const QString &gameType);
+
 private:
     // Whether a game's date lies on the right side of a window bound.
     bool dateInside(const QString &gameDate, const QString &bound, bool from);

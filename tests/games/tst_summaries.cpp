@@ -388,6 +388,73 @@ private slots:
         QCOMPARE(w.lblStatus.Caption(), QStringLiteral("Compiling Game Schedule Please wait..."));
     }
 
+    // A forfeited game is a game of its type, as the team's reports and record count it: the
+    // summaries and the schedule over Season list "Season Forfeit" too (index 0 is the schedule).
+    void forfeitsGoWithTheirType_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("record");
+        const QStringList season{"Lakeview", "Westfield"}, playoffs{"Northgate", "Central"};
+        for (int index : {0, 1, 2}) {
+            const QByteArray name = index == 0 ? "schedule" : index == 1 ? "stat summary" : "by quarter";
+            const QString seasonRecord = index == 0 ? QString() : QStringLiteral(" 2/ 0/ 0");
+            const QString playoffRecord = index == 0 ? QString() : QStringLiteral(" 1/ 1/ 0");
+            const QString forfeitRecord = index == 0 ? QString() : QStringLiteral(" 1/ 0/ 0");
+            QTest::newRow(name + ", Season") << index << "Season" << season << seasonRecord;
+            QTest::newRow(name + ", Playoffs") << index << "Playoffs" << playoffs << playoffRecord;
+            QTest::newRow(name + ", the forfeits' own type")
+                << index << "Season Forfeit" << QStringList{"Westfield"} << forfeitRecord;
+        }
+    }
+    void forfeitsGoWithTheirType()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, type);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, record);
+        GameFixture f;
+        const QStringList quarters{"7", "0", "7", "0", "0", "0"}, none{"0", "0", "0", "0", "0", "0"};
+        const QList<Game> games{
+            {"Lakeview", "H", "09/05/26", "7:00 PM", "21", "14", "Home Field", "Season", quarters, "", {{0, 3}}},
+            {"Westfield", "", "09/12/26", "7:00 PM", "1", "0", "", "Season Forfeit", none, "", {}},
+            {"Northgate", "A", "10/03/26", "7:00 PM", "0", "1", "", "Playoffs Forfeit", none, "", {}},
+            {"Central", "H", "10/10/26", "7:00 PM", "14", "7", "Home Field", "Playoffs", quarters, "", {{0, 2}}},
+        };
+        storeGames(f, games, QStringLiteral("Playoffs"));
+        writeFile(f.path(QStringLiteral("types.dat")),
+                  "Season\r\nPlayoffs\r\nSeason Forfeit\r\nPlayoffs Forfeit\r\nDELETED\r\n");
+        frmGames &w = f.openGames();
+        f.team().flags.GameChangedFlag = QStringLiteral("n");
+        f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
+        pickStats(f, false);
+        answerFilter(f, {type});
+        if (index == 0) {
+            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+            w.mnuPrintSchedule->userClick();
+        } else {
+            w.mnuGameTotals[size_t(index)]->userClick();
+        }
+        QCOMPARE(f.t.prompts().pending(), 0);
+        const QStringList lines = linesOf(f.path(index == 0 ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
+        const qsizetype first = lines.indexOf(QStringLiteral(":end:")) + 2;
+        QStringList opponents;
+        qsizetype row = first;
+        for (; row < lines.size() && !lines.at(row).startsWith(QLatin1String("Team Totals")) && !lines.at(row).isEmpty();
+             ++row) {
+            const QStringList cells = lines.at(row).split(QLatin1Char('\t'));
+            // The schedule has its opponent in a cell of its own; the summaries after the number.
+            opponents << (index == 0 ? cells.value(5) : cells.value(0).trimmed().section(QLatin1Char(' '), 1));
+        }
+        QCOMPARE(opponents, listed);
+        if (!record.isEmpty()) {
+            const qsizetype column = lines.value(first - 1).split(QLatin1Char('\t')).indexOf(QStringLiteral("w/l"));
+            QVERIFY(column > 0);
+            QCOMPARE(lines.value(row).split(QLatin1Char('\t')).value(column), record);
+        }
+    }
+
     // Cancel in the filter, at the notes question or at "Ok to Cancel", and a game whose
     // unsaved changes the user would not have saved: the command ends, the old report stays.
     void stoppedRunsKeepTheOldReport_data()
