@@ -34,10 +34,9 @@ bool GameSchedulePage::lists(const QString &typeList, const ShownGame &game, boo
 {
     // Whole items, so that "Cup" is not listed with "World Cup". A forfeit is listed with its
     // type, as the team's reports count it: "Season Forfeit" with Season.
-    const QStringList items = typeItems(typeList);
-    const QString base = GameSelector::forfeitBaseType(game.gameType);
     const bool typeListed = typeList == QLatin1String("ALL") || game.gameType.isEmpty()
-                            || items.contains(game.gameType) || (!base.isEmpty() && items.contains(base));
+                            || GameSelector::listHoldsType(typeList, game.gameType)
+                            || GameSelector::listHoldsType(typeList, GameSelector::forfeitBaseType(game.gameType));
     if (!typeListed)
         return false;
     const QString type = game.gameType.trimmed().toUpper();

@@ -36,10 +36,9 @@ bool GameSummaryPage::counts(const QString &typeList, const ShownGame &game, boo
 {
     const QString type = game.gameType.toUpper();
     if (typeList != QLatin1String("ALL")) {
-        const QStringList items = typeList.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         // A forfeit counts with its type, as in the team's reports: "Season Forfeit" under Season.
-        const QString base = GameSelector::forfeitBaseType(type);
-        if (type.isEmpty() || (!items.contains(type) && (base.isEmpty() || !items.contains(base))))
+        if (!GameSelector::listHoldsType(typeList, type)
+            && !GameSelector::listHoldsType(typeList, GameSelector::forfeitBaseType(type)))
             return false;
     }
     if (game.side == ShownGame::Side::Home && awayTicked && !homeTicked)

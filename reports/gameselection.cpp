@@ -67,10 +67,8 @@ GameSelector::GameSelector(const ReportOptions &options, const QString &gameType
     : m_prompts(prompts), m_dateWarningShown(options.dateWarningMark == QLatin1String("T"))
 {
     m_all = gameTypePart == AllTypes;
-    if (!m_all) {
-        for (const QString &item : typeItems(gameTypePart))
-            m_types.insert(item);
-    }
+    if (!m_all)
+        m_types = gameTypePart;
     m_home = options.homeAway[0] != 0;
     m_away = options.homeAway[1] != 0;
     m_fromOn = options.dateTicks[0] == 1 && !options.dates[0].trimmed().isEmpty();
@@ -90,9 +88,8 @@ void GameSelector::select(const QVector<GameListEntry> &entries, GameRowLabels &
 
 bool GameSelector::listHas(const QString &key) const
 {
-    // The key is ":" + type + ":"; the list is compared item by item.
-    const QString item = key.mid(1, key.size() - 2);
-    return !item.isEmpty() && m_types.contains(item);
+    // The key is ":" + type + ":".
+    return listHoldsType(m_types, key.mid(1, key.size() - 2));
 }
 
 bool GameSelector::dateInside(const QString &gameDate, const QString &bound, bool from)
@@ -143,6 +140,20 @@ QString GameSelector::forfeitBaseType(const QString &gameType)
         return QString();
     // " Forfeit": the word and the blank before it.
     return gameType.left(std::max<qsizetype>(0, gameType.size() - 8));
+}
+
+bool GameSelector::listHoldsType(const QString &typeList, const QString &gameType)
+{
+    if (gameType.isEmpty())
+        return false;
+    QString list = typeList;
+    if (!list.startsWith(QLatin1Char(':')))
+        list.prepend(QLatin1Char(':'));
+    if (!list.endsWith(QLatin1Char(':')))
+        list.append(QLatin1Char(':'));
+    // Between colons, so that "Cup" is not held by "World Cup", and the colons of a type's own
+    // name are matched as they stand in the list.
+    return list.contains(QLatin1Char(':') + gameType + QLatin1Char(':'));
 }
 
 QString GameSelector::examine(const GameListEntry &entry, ReportRecord &record)

@@ -82,6 +82,10 @@ public:
     // without its last word ("League Forfeit" counts as a "League" game). Empty for a type that
     // holds no "FORFEIT" in any letter case.
     static QString forfeitBaseType(const QString &gameType);
+    // Whether a list of chosen types (":" + each type + ":", as the filter makes it) holds the
+    // type whole. A type may hold a colon itself ("Playoffs: Round 1"); an empty type is never
+    // held. Letter case counts: callers compare in capitals where it does not.
+    static bool listHoldsType(const QString &typeList, const QString &gameType);
 
 private:
     // Whether a game's date lies on the right side of a window bound.
@@ -89,7 +93,7 @@ private:
     bool listHas(const QString &key) const;
 
     bool m_all = true;
-    QSet<QString> m_types; // chosen types in capitals
+    QString m_types; // the chosen types, ":" + each type + ":" in capitals
     bool m_home = true, m_away = true;
     bool m_fromOn = false, m_toOn = false;
     QString m_from, m_to;

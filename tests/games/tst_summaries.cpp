@@ -390,6 +390,7 @@ private slots:
 
     // A forfeited game is a game of its type, as the team's reports and record count it: the
     // summaries and the schedule over Season list "Season Forfeit" too (index 0 is the schedule).
+    // A type whose name holds a colon is listed when it is chosen.
     void forfeitsGoWithTheirType_data()
     {
         QTest::addColumn<int>("index");
@@ -406,6 +407,8 @@ private slots:
             QTest::newRow(name + ", Playoffs") << index << "Playoffs" << playoffs << playoffRecord;
             QTest::newRow(name + ", the forfeits' own type")
                 << index << "Season Forfeit" << QStringList{"Westfield"} << forfeitRecord;
+            QTest::newRow(name + ", a type with a colon")
+                << index << "Bowl: Round 1" << QStringList{"Eastport"} << forfeitRecord;
         }
     }
     void forfeitsGoWithTheirType()
@@ -421,10 +424,11 @@ private slots:
             {"Westfield", "", "09/12/26", "7:00 PM", "1", "0", "", "Season Forfeit", none, "", {}},
             {"Northgate", "A", "10/03/26", "7:00 PM", "0", "1", "", "Playoffs Forfeit", none, "", {}},
             {"Central", "H", "10/10/26", "7:00 PM", "14", "7", "Home Field", "Playoffs", quarters, "", {{0, 2}}},
+            {"Eastport", "A", "10/17/26", "7:00 PM", "14", "0", "", "Bowl: Round 1", quarters, "", {{0, 4}}},
         };
         storeGames(f, games, QStringLiteral("Playoffs"));
         writeFile(f.path(QStringLiteral("types.dat")),
-                  "Season\r\nPlayoffs\r\nSeason Forfeit\r\nPlayoffs Forfeit\r\nDELETED\r\n");
+                  "Season\r\nPlayoffs\r\nSeason Forfeit\r\nPlayoffs Forfeit\r\nBowl: Round 1\r\nDELETED\r\n");
         frmGames &w = f.openGames();
         f.team().flags.GameChangedFlag = QStringLiteral("n");
         f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");

@@ -448,6 +448,11 @@ private slots:
         QTest::newRow("bare forfeit in all") << "ALL" << "" << "" << "Forfeit" << "" << true;
         QTest::newRow("type prefix is not the type") << ":Season:" << "" << "" << "Sea" << "" << false;
         QTest::newRow("case ignored") << ":SEASON:" << "" << "" << "season" << "" << true;
+        QTest::newRow("type with a colon") << ":Playoffs: Round 1:" << "" << "" << "Playoffs: Round 1" << "" << true;
+        QTest::newRow("type with a colon among two")
+            << ":Season:Playoffs: Round 1:" << "" << "" << "Playoffs: Round 1" << "" << true;
+        QTest::newRow("colon type's forfeit")
+            << ":Playoffs: Round 1:" << "" << "" << "Playoffs: Round 1 Forfeit" << "" << true;
         QTest::newRow("deleted never") << "ALL" << "" << "" << "deleted" << "" << false;
         QTest::newRow("on the from day") << "ALL" << "9/1/25" << "" << "Season" << "09/01/25" << true;
         QTest::newRow("day before") << "ALL" << "9/2/25" << "" << "Season" << "09/01/25" << false;
