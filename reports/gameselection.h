@@ -79,8 +79,8 @@ public:
     bool dateWarningShown() const { return m_dateWarningShown; }
 
     // The type a forfeited game also counts under when its own type is not chosen: the type
-    // without its last word ("League Forfeit" counts as a "League" game). Empty for a type that
-    // holds no "FORFEIT" in any letter case.
+    // without the " Forfeit" that ends it ("League Forfeit" counts as a "League" game), that is
+    // without its last eight characters. Empty for a type that holds no "FORFEIT" in any case.
     static QString forfeitBaseType(const QString &gameType);
     // Whether a list of chosen types (":" + each type + ":", as the filter makes it) holds the
     // type whole. A type may hold a colon itself ("Playoffs: Round 1"); an empty type is never
