@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1Char Bar('|');
@@ -21,10 +23,11 @@ float at(const StatVector &stats, int code)
 }
 
 // The MaxPreps columns before the user stat columns and after them: each a stat code, or the
-// sum of several (unused places 0).
+// sum of several (unused places 0), and never above the code `atMost` where one is given.
 struct Column {
     const char *name;
     std::array<int, 5> codes;
+    int atMost = 0;
 };
 
 const Column FirstColumns[] = {
@@ -42,7 +45,9 @@ const Column FirstColumns[] = {
     {"PassingTD", {48}},
     {"PassingLong", {47}},
     {"OffensiveFumbles", {50}},
-    {"OffensiveFumblesLost", {53}},
+    // The turnovers, which count a passer's interceptions too, where the service wants the
+    // fumbles lost alone: no more of them than the fumbles.
+    {"OffensiveFumblesLost", {53}, 50},
     {"Tackles", {101}},
     {"Assists", {102}},
     {"TotalTackles", {244}},
@@ -120,6 +125,12 @@ float sumOf(const StatVector &stats, const std::array<int, 5> &codes)
     return sum;
 }
 
+float valueOf(const StatVector &stats, const Column &column)
+{
+    const float sum = sumOf(stats, column.codes);
+    return column.atMost != 0 ? std::min(sum, at(stats, column.atMost)) : sum;
+}
+
 template <size_t N> void addNames(QString &line, const Column (&columns)[N])
 {
     for (const Column &column : columns)
@@ -129,7 +140,7 @@ template <size_t N> void addNames(QString &line, const Column (&columns)[N])
 template <size_t N> void addValues(QString &line, const Column (&columns)[N], const StatVector &stats)
 {
     for (const Column &column : columns)
-        line += exportNumber(sumOf(stats, column.codes)) + Bar;
+        line += exportNumber(valueOf(stats, column)) + Bar;
 }
 
 } // namespace
@@ -247,7 +258,7 @@ QString MaxPrepsExportFile::valueLine(const UserColumns &user, const ExportedPla
     QString line = player.number + Bar;
     // After the jersey, which has no code.
     for (size_t k = 1; k < std::size(FirstColumns); ++k)
-        line += exportNumber(sumOf(stats, FirstColumns[k].codes)) + Bar;
+        line += exportNumber(valueOf(stats, FirstColumns[k])) + Bar;
     for (const UserColumn &column : user.columns)
         line += exportNumber(at(stats, column.code)) + Bar;
     addValues(line, MiddleColumns, stats);

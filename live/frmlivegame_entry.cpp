@@ -414,7 +414,11 @@ void frmLiveGame::setUpPlayType(int index)
     PassOver([&] {
         ComboBox &play = *cmbPlay[size_t(offenceTeam())];
         if (index == 0 || index == 1) {
-            static const char *const kicks[] = {"No Play", "", "Extra Point", "Punt", "Kickoff", "Field Goal"};
+            // The kicks' names, and the returns' that Submit puts up after a kick or a turnover:
+            // none of them names the play run now.
+            static const char *const kicks[] = {"No Play",    "",       "Extra Point",   "Punt",
+                                                "Kickoff",    "Field Goal", "Return", "Fumble Return",
+                                                "Interception Return"};
             for (const char *kick : kicks)
                 if (play.Text() == QLatin1String(kick)) {
                     play.setText(QStringLiteral("Select Play"));

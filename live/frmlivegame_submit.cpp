@@ -350,6 +350,10 @@ void frmLiveGame::advanceSituation(const SubmitInput &input, const PlaySubmissio
             return line + (txtLocation[1]->Text().contains(QLatin1Char('L')) ? QStringLiteral(":R")
                                                                              : QStringLiteral(":L"));
         });
+        // The kickoff starts afresh, also after a run or pass try that fell short, whose yards
+        // moved the distance of the try on.
+        txtDown.setText(QStringLiteral("1st"));
+        txtToGo.setText(QStringLiteral("10"));
     }
 
     // A safety: the team scored upon, still with the ball, free-kicks from its own 20.

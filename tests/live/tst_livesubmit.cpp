@@ -616,6 +616,114 @@ private slots:
         closeGame(l, w);
     }
 
+    // After a touchdown's try by run or pass, good or short of the goal line, the scoring team
+    // kicks off at first and ten: the kickoff's line and its grid row read "1st & 10", as after a
+    // kicked extra point. The yards of a try stopped short moved the try's distance on, and the
+    // kickoff read "1st & 4".
+    void kickoffAfterARunOrPassTry_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("good");
+        QTest::newRow("run stopped short") << int(Run) << "4:R" << false;
+        QTest::newRow("run for two") << int(Run) << "0:R" << true;
+        QTest::newRow("pass incomplete") << int(Pass) << "3:R" << false;
+        QTest::newRow("pass for two") << int(Pass) << "0:R" << true;
+    }
+    void kickoffAfterARunOrPassTry()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, to);
+        QFETCH(bool, good);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("5"), QStringLiteral("5:R"), QStringLiteral("5:R"));
+        e.type(Run);
+        e.carrier(QStringLiteral("22"));
+        e.ball(QStringLiteral("0:R"));
+        e.submit();
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("pat"));
+
+        e.type(type);
+        if (type == Pass) {
+            e.qb(QStringLiteral("7"));
+            e.carrier(QStringLiteral("84"));
+        } else {
+            e.carrier(QStringLiteral("22"));
+        }
+        e.ball(to);
+        if (type == Pass)
+            e.result(good ? QStringLiteral("Complete") : QStringLiteral("Incomplete"));
+        e.result(QStringLiteral("Extra Point"), good);
+        if (type == Run && !good)
+            e.result(QStringLiteral("Loss"));
+        e.submit();
+        QVERIFY(w.grpPlayType[Kickoff]->Value());
+        QCOMPARE(w.txtDown.Text(), QStringLiteral("1st"));
+        QCOMPARE(w.txtToGo.Text(), QStringLiteral("10"));
+
+        e.carrier(QStringLiteral("3"));
+        e.ball(QStringLiteral("0:R"));
+        e.result(QStringLiteral("Touch Back"));
+        e.submit();
+        QString kickoff;
+        for (const QString &line : w.txtHistory[0]->Text().split(QStringLiteral("\r\n")))
+            if (line.contains(QStringLiteral(">Kickoff:")))
+                kickoff = line;
+        QVERIFY2(kickoff.contains(QStringLiteral(">1st & 10 >Kickoff:")), qPrintable(kickoff));
+        closeGame(l, w);
+    }
+
+    // A ball lost, or a kick, sets up its return with the return's name in the play box. When the
+    // user enters a run or a pass in its place (a ball downed where it was recovered or caught),
+    // that play is logged with no play name, not as a return: the scouting reports count it by
+    // its play name.
+    void playRunInPlaceOfTheReturnHasNoReturnName_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<int>("next");
+        QTest::newRow("fumble lost, then a run") << int(Run) << "Fumble/Lost" << "Fumble Return" << int(Run);
+        QTest::newRow("intercepted, then a pass") << int(Pass) << "Intercepted" << "Interception Return" << int(Pass);
+        QTest::newRow("kickoff, then a run") << int(Kickoff) << "Kicked" << "Return" << int(Run);
+    }
+    void playRunInPlaceOfTheReturnHasNoReturnName()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, result);
+        QFETCH(QString, setUp);
+        QFETCH(int, next);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        PanelEntry e(w);
+        situation(w, QStringLiteral("1st"), QStringLiteral("10"), QStringLiteral("30:L"), QStringLiteral("30:L"));
+        e.type(type);
+        if (type == Pass) {
+            e.qb(QStringLiteral("7"));
+            e.carrier(QStringLiteral("84"));
+        } else {
+            e.carrier(type == Kickoff ? QStringLiteral("3") : QStringLiteral("22"));
+        }
+        e.ball(type == Kickoff ? QStringLiteral("10:R") : QStringLiteral("35:L"));
+        e.result(result);
+        w.txtTackle[2]->setText(QStringLiteral("21"));
+        e.submit();
+        QCOMPARE(w.cmbPlay[1]->Text(), setUp);
+
+        e.type(next);
+        QCOMPARE(w.cmbPlay[1]->Text(), QStringLiteral("Select Play"));
+        w.txtBallCarrier.setText(QStringLiteral("30"));
+        if (next == Pass)
+            w.txtQB.setText(QStringLiteral("12"));
+        e.result(next == Pass ? QStringLiteral("Incomplete") : QStringLiteral("No Gain"));
+        e.submit();
+        const QString line = firstLine(w.txtHistory[1]->Text());
+        QVERIFY2(line.contains(QStringLiteral(":Play:Select Play:From:")), qPrintable(line));
+        closeGame(l, w);
+    }
+
     // A safety scores two for the defence in its period; a good field goal stops the running clock.
     void safetyAndFieldGoal()
     {
