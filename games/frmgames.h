@@ -206,6 +206,10 @@ public:
     // Marks the open game edited: the save button reads "&Save Game" unless a player save is
     // pending or a game is being loaded; GameChangedFlag becomes "O".
     void MarkGameEdited();
+    // Marks the open game's changes as to be written (GameChangedFlag "Y"), as the live
+    // worksheet does at each Submit and Post: a shown game's save button then reads "&Save Game",
+    // so that the save every refusal asks for is the button's own.
+    void MarkGameToBeWritten();
     // Writes the status line; a mouse-move tip only while the main window's help button is down.
     void setStatus(const QString &text);
     void mouseTip(const QString &text);

@@ -343,6 +343,13 @@ void frmGames::settleSaveButton()
     FocusIfShown(cmdSaveGame);
 }
 
+void frmGames::MarkGameToBeWritten()
+{
+    m_team.flags.GameChangedFlag = QStringLiteral("Y");
+    if (cmdSaveGame.Caption() == AddGameMode && lstGames.ListIndex() >= 0 && lstGames.Tag() != QLatin1String("NEW"))
+        cmdSaveGame.setCaption(SaveGameMode);
+}
+
 void frmGames::cmdSaveGame_Click()
 {
     ChangeFlags &flags = m_team.flags;

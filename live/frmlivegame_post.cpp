@@ -58,7 +58,10 @@ void frmLiveGame::cmdSubmit_Click(int index)
         lblReturn.setVisible(false);
         pctStats[2]->setVisible(false);
     });
-    m_app.record<TeamState>().flags.GameChangedFlag = QStringLiteral("Y");
+    if (frmGames *games = m_app.existing<frmGames>())
+        games->MarkGameToBeWritten();
+    else
+        m_app.record<TeamState>().flags.GameChangedFlag = QStringLiteral("Y");
     txtStatus.setVisible(false);
     PassOver([this] {
         if (isVisible() && cmdClock[0]->Visible())

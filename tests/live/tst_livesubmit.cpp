@@ -209,6 +209,43 @@ private slots:
         closeGame(l, w);
     }
 
+    // Each Submit marks the game's changes to be written: the game window's save button then
+    // offers that save, so the save that the game window's commands ask for after live scoring
+    // (here the export) is the button's own, and the command runs once it is done.
+    void submittedPlayLeavesTheGameToSave()
+    {
+        LiveFixture l;
+        QFile::remove(l.path(QStringLiteral("sample.l3")));
+        frmLiveGame &w = l.open(3);
+        w.mnuSound->setChecked(true);
+        w.mnuCheckOff->setChecked(true);
+        frmGames &g = *l.games;
+        QCOMPARE(g.cmdSaveGame.Caption(), QStringLiteral("&Add Game"));
+        describe(w, Run, {QStringLiteral("Gain")}, QStringLiteral("5"));
+        submit(w);
+        QCOMPARE(l.f.team().flags.GameChangedFlag, QStringLiteral("Y"));
+        QCOMPARE(g.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK to end Live Scoring?"));
+        l.prompts().answerMsg(Answer::No, QStringLiteral("There are stats left to be posted"));
+        g.cmdNimbulate->userClick();
+        QVERIFY(!g.gameModeScoring());
+        QCOMPARE(g.cmdSaveGame.Caption(), QStringLiteral("&Save Game"));
+
+        const QString exported = l.path(QStringLiteral("sample 3.gxe"));
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("You must save game changes first"));
+        g.mnuMaxPreps[0]->userClick();
+        QVERIFY(!QFile::exists(exported));
+
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Save Changes\rFor The Game Against Central"));
+        g.cmdSaveGame.userClick();
+        QVERIFY(!l.f.team().flags.gameHoldsChanges());
+        l.prompts().answerMsg(Answer::OK, QStringLiteral("file: ") + exported + QStringLiteral("   created successfully"));
+        g.mnuMaxPreps[0]->userClick();
+        QCOMPARE(l.prompts().pending(), 0);
+        QVERIFY(QFile::exists(exported));
+    }
+
     // The drive's chart shows on the field picture, and a change of possession clears it.
     void driveChartOnTheFieldPicture()
     {
