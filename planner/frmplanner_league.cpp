@@ -312,6 +312,9 @@ bool frmPlanner::GenerateSchedule()
     }
     GridModel &grid = StatGrid[2]->model();
     const int cut = putSheet(grid, plan.sheet(2));
+    // The teams' names show whole, however narrow the columns were sized for the old games.
+    PlannerTableCommands::widenToFit(grid, {LeagueSchedule::DateColumn, LeagueSchedule::HomeColumn,
+                                            LeagueSchedule::VisitorsColumn});
     grid.setTopRow(1);
     if (result.placeEditor) {
         grid.setRow(1);
@@ -353,6 +356,9 @@ bool frmPlanner::RecalculateStandings()
     const LeagueStandings::StandingsResult result = LeagueStandings::recalculateStandings(plan, request);
     GridModel &grid = StatGrid[3]->model();
     putSheet(grid, plan.sheet(3));
+    // The teams' names and the counts show whole, however narrow the columns were sized for
+    // the old standings.
+    PlannerTableCommands::widenToFit(grid, {1, 2, 3, 4, 6, 7});
     lblTabs_Click(3);
     m_app.prompts().msgBox(result.message);
     if (grid.rows() < 2)
