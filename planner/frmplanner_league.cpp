@@ -378,8 +378,12 @@ bool frmPlanner::RecalculateStandings()
 
 void frmPlanner::lblLastCompiledOn_DblClick()
 {
+    if (lblLastCompiledOn->Caption().isEmpty() && leagueKey.lastCompiledOn.isEmpty())
+        return;
     lblLastCompiledOn->setCaption(QString());
     leagueKey.lastCompiledOn.clear();
+    // The date is kept with the plan: closing must not drop the clearing without the question.
+    MarkPlanEdited();
 }
 
 void frmPlanner::lblLastCompiledOn_MouseMove()

@@ -251,6 +251,8 @@ private slots:
         QVERIFY(!w.isEdited());
         w.lblLastCompiledOn->userDblClick();
         QCOMPARE(w.lblLastCompiledOn->Caption(), QString());
+        // The date goes with the plan, so clearing it is an edit the closing asks about.
+        QVERIFY(w.isEdited());
         w.txtSchedule[1]->setText(QString());
         f.prompts().answerMsg(Answer::No, QStringLiteral("Ok to save changes to "));
         f.prompts().answerOpen(path);
