@@ -272,6 +272,9 @@ void frmPlanner::buildMenus()
     mnuSchedule = item(mnuLeague->submenu(), "Auto Create Schedule");
     mnuMerge = item(mnuLeague->submenu(), "Merge Team Stats");
     mnuWebResults = item(mnuLeague->submenu(), "Make Web Game Results Page");
+    // These two do nothing yet; greyed, they no longer look like commands that failed silently.
+    mnuMerge->setEnabled(false);
+    mnuWebResults->setEnabled(false);
     mnuLeague->setVisible(false);
 
     mnuHelpMain = item(menuBar, "Help");

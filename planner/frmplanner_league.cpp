@@ -312,6 +312,9 @@ bool frmPlanner::GenerateSchedule()
     }
     GridModel &grid = StatGrid[2]->model();
     const int cut = putSheet(grid, plan.sheet(2));
+    // The teams' names show whole, however narrow the columns were sized for the old games.
+    PlannerTableCommands::widenToFit(grid, {LeagueSchedule::DateColumn, LeagueSchedule::HomeColumn,
+                                            LeagueSchedule::VisitorsColumn});
     grid.setTopRow(1);
     if (result.placeEditor) {
         grid.setRow(1);
@@ -353,6 +356,9 @@ bool frmPlanner::RecalculateStandings()
     const LeagueStandings::StandingsResult result = LeagueStandings::recalculateStandings(plan, request);
     GridModel &grid = StatGrid[3]->model();
     putSheet(grid, plan.sheet(3));
+    // The teams' names and the counts show whole, however narrow the columns were sized for
+    // the old standings.
+    PlannerTableCommands::widenToFit(grid, {1, 2, 3, 4, 6, 7});
     lblTabs_Click(3);
     m_app.prompts().msgBox(result.message);
     if (grid.rows() < 2)
@@ -372,8 +378,12 @@ bool frmPlanner::RecalculateStandings()
 
 void frmPlanner::lblLastCompiledOn_DblClick()
 {
+    if (lblLastCompiledOn->Caption().isEmpty() && leagueKey.lastCompiledOn.isEmpty())
+        return;
     lblLastCompiledOn->setCaption(QString());
     leagueKey.lastCompiledOn.clear();
+    // The date is kept with the plan: closing must not drop the clearing without the question.
+    MarkPlanEdited();
 }
 
 void frmPlanner::lblLastCompiledOn_MouseMove()

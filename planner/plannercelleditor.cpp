@@ -660,7 +660,23 @@ void PlannerCellEditor::StatGrid_KeyDown(int &keyCode, int)
 
 void PlannerCellEditor::StatGrid_KeyPress(int &keyAscii)
 {
-    if (keyAscii >= '0' && keyAscii <= '9')
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    // With the editor put away (the mouse over the grid's scroll bar, a row deleted, the sheet
+    // scrolled sideways) a digit brings it back over the current cell first, so the entry is
+    // seen and the next digits go on behind the first; each digit replaced the last one unseen,
+    // and 12 typed became 2.
+    if (digit && !txtStatGrid.Visible()) {
+        StatGrid_Click();
+        if (cmbSelect.Visible()) {
+            cmbSelect.setText(NumText::Str(keyAscii - '0'));
+            PassOver([&] {
+                cmbSelect.setSelStart(int(cmbSelect.Text().size()));
+                cmbSelect.SetFocus();
+            });
+            return;
+        }
+    }
+    if (digit)
         txtStatGrid.setText(NumText::Str(keyAscii - '0'));
     PassOver([&] { txtStatGrid.setSelStart(int(txtStatGrid.Text().size())); });
     focusTextBox();

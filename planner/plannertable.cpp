@@ -522,3 +522,16 @@ void PlannerTableCommands::AutoSizeColumns()
     ShowProgress(app, 101, 0, QStringLiteral("Complete"));
     view.setVisible(true);
 }
+
+void PlannerTableCommands::widenToFit(GridModel &grid, std::initializer_list<int> columns)
+{
+    const QFontMetrics metrics(fontOf(grid));
+    for (const int c : columns) {
+        if (c < 0 || c >= grid.cols())
+            continue;
+        int width = grid.colWidth(c);
+        for (int r = 0; r < grid.rows(); ++r)
+            width = std::max(width, pixelsToTwips(metrics.horizontalAdvance(grid.textMatrix(r, c))) + ColumnMargin);
+        grid.setColWidth(c, std::min(width, int(GridModel::MaxSize)));
+    }
+}

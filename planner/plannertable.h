@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class GridModel;
 class GridView;
@@ -59,6 +60,9 @@ public:
     void StatGrid_MouseDown(int button, int shift, double x, double y);
     // Fits every column of the current sheet to its widest text.
     void AutoSizeColumns();
+    // Widens the given columns of a grid so that their widest text shows whole; a column is
+    // never made narrower. For cells the league tools fill at once, past the cell editor.
+    static void widenToFit(GridModel &grid, std::initializer_list<int> columns);
 
     // True while a sort runs (its progress box lets other handlers in).
     bool sorting() const { return m_sorting; }

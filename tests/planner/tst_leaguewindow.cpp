@@ -2,12 +2,14 @@
 #include "testmain.h"
 
 #include "planner/plannercelleditor.h"
+#include "platform/twips.h"
 #include "shell/mainmenu.h"
 #include "team/teamstate.h"
 #include "web/frmhtml.h"
 #include "web/frmwebpagesmade.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
@@ -68,6 +70,42 @@ void saveScreenshot(QWidget &w, const char *name)
     QVERIFY(w.grab().save(QStringLiteral(TEST_BUILD_DIR "/screenshots/") + QLatin1String(name)));
 }
 
+
+// A league saved with its teams typed and nothing on its Games and Standings sheets; opened, its
+// columns are sized to what the file holds.
+const QByteArray LeagueWithTeamsOnly =
+    ":next:Teams\r\n2:Schedule/Track a League\r\nTeams\r\n:end:\r\n"
+    "#\tTeam Name\tCoach\tPhone\tEmail\tTeam File\tNotes\t\r\n"
+    "1\tSpringfield Wildcats\t\t\t\t\t\t\r\n2\tBears\t\t\t\t\t\t\r\n"
+    "3\tNorth Shore Mariners\t\t\t\t\t\t\r\n"
+    ":KEY:\r\nFalse\r\n1\r\n09/06/26\r\n\r\n1\r\n\r\nTrue\r\nTrue\r\nTrue\r\n*\r\n:ENDKEY:\r\n"
+    ":next:Games\r\n2:Schedule/Track a League\r\nGames\r\n:end:\r\n"
+    "#\tDate\tTime\tLocation\tHome\tScore\tVisitors\tScore\tUmpire\tNotes\t\r\n"
+    "\t\t\t\t\t\t\t\t\t\t\r\n"
+    ":KEY:\r\nFalse\r\n1\r\n09/06/26\r\n\r\n1\r\n\r\nTrue\r\nTrue\r\nTrue\r\n*\r\n:ENDKEY:\r\n"
+    ":next:Standings\r\n2:Schedule/Track a League\r\nStandings\r\n:end:\r\n"
+    "Place\tTeam\tWins\tLoses\tTies\tGames Back\tScored\tGiven\tNotes\t\r\n"
+    "\t\t\t\t\t\t\t\t\t\r\n"
+    ":KEY:\r\nFalse\r\n1\r\n09/06/26\r\n\r\n1\r\n\r\nTrue\r\nTrue\r\nTrue\r\n*\r\n:ENDKEY:\r\n";
+
+// The width of a text in the grid's font, in twips.
+int textTwips(GridModel &g, const QString &text)
+{
+    QFont font(g.fontName());
+    font.setPointSizeF(g.fontSize());
+    font.setBold(g.fontBold());
+    font.setItalic(g.fontItalic());
+    return pixelsToTwips(QFontMetrics(font).horizontalAdvance(text));
+}
+
+// True when every text of the column fits the column's width.
+bool columnShowsWhole(GridModel &g, int col)
+{
+    for (int r = 0; r < g.rows(); ++r)
+        if (textTwips(g, g.textMatrix(r, col)) >= g.colWidth(col))
+            return false;
+    return true;
+}
 } // namespace
 
 class TestLeagueWindow : public QObject {
@@ -213,6 +251,8 @@ private slots:
         QVERIFY(!w.isEdited());
         w.lblLastCompiledOn->userDblClick();
         QCOMPARE(w.lblLastCompiledOn->Caption(), QString());
+        // The date goes with the plan, so clearing it is an edit the closing asks about.
+        QVERIFY(w.isEdited());
         w.txtSchedule[1]->setText(QString());
         f.prompts().answerMsg(Answer::No, QStringLiteral("Ok to save changes to "));
         f.prompts().answerOpen(path);
@@ -591,6 +631,53 @@ private slots:
         QVERIFY(w.mnuLeague->Visible());
         w.mnuSchedule->userClick();
         QVERIFY(w.panelSchedule->Visible());
+    }
+
+    // A league opened with its teams alone has narrow Games and Standings columns; the schedule
+    // and the standings written into them show every team's name whole. Left as they were, the
+    // names stood cut at both ends ("ingfield Wildc").
+    void leagueToolsShowTheNamesWhole()
+    {
+        PlannerFixture f;
+        frmPlanner &w = f.open();
+        const QString path = f.t.dataFolder() + QStringLiteral("spring.pln");
+        writeBytes(path, LeagueWithTeamsOnly);
+        f.prompts().answerOpen(path);
+        f.press(2);
+        QCOMPARE(w.cmbType.ListIndex(), 2);
+        w.lblTabs[2]->userClick();
+        QVERIFY(f.grid(2).colWidth(4) < textTwips(f.grid(2), QStringLiteral("Springfield Wildcats")));
+        QVERIFY(f.grid(3).colWidth(1) < textTwips(f.grid(3), QStringLiteral("Springfield Wildcats")));
+
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("A New Schedule for  3 Teams was Created Successfully."));
+        press(w, 1);
+        QCOMPARE(f.prompts().pending(), 0);
+        QCOMPARE(column(f, 2, 4), (QStringList{"Bears", "North Shore Mariners", "Springfield Wildcats"}));
+        for (const int col : {1, 4, 6})
+            QVERIFY2(columnShowsWhole(f.grid(2), col), qPrintable(QString::number(col)));
+
+        typeCell(f, 1, 5, QStringLiteral("21"));
+        typeCell(f, 1, 7, QStringLiteral("14"));
+        f.prompts().answerMsg(Answer::Yes, QStringLiteral("Do you wish to clear the current standings"));
+        f.prompts().answerMsg(Answer::OK, QStringLiteral("The Standing were calculated based on  1 games played."));
+        press(w, 3);
+        QCOMPARE(f.prompts().pending(), 0);
+        QCOMPARE(column(f, 3, 1).size(), 3);
+        for (int col = 1; col <= 7; ++col)
+            QVERIFY2(columnShowsWhole(f.grid(3), col), qPrintable(QString::number(col)));
+    }
+
+    // The League menu's two items that have no action yet are greyed; the schedule options
+    // item stays a command.
+    void leagueMenuGreysItsUnfinishedItems()
+    {
+        PlannerFixture f;
+        frmPlanner &w = f.open();
+        w.cmbType.setListIndex(2);
+        QVERIFY(w.mnuLeague->Visible());
+        QVERIFY(w.mnuSchedule->Enabled());
+        QVERIFY(!w.mnuMerge->Enabled());
+        QVERIFY(!w.mnuWebResults->Enabled());
     }
 
     // "Calculate Ratings" on a tryout plan's Ratings sheet.

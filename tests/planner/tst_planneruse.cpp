@@ -506,6 +506,37 @@ private slots:
         QVERIFY(u.window());
     }
 
+    // The mouse passed over the grid's scroll bar puts the editor away and leaves the keys to the
+    // grid; a number typed then comes back in the editor over the current cell, whole. Each digit
+    // replaced the one before unseen, so 45 minutes went in as 5.
+    void numberTypedOnTheGridGoesInWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("col");
+        QTest::newRow("practice minutes, spinner") << 0 << 1;
+        QTest::newRow("practice activity, list") << 0 << 4;
+        QTest::newRow("schedule location, list") << 1 << 4;
+    }
+    void numberTypedOnTheGridGoesInWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(int, col);
+        Use u(type);
+        u.click(1, col);
+        GridView &view = u.w->currentGrid();
+        u.g().raiseMouseMove(0, 0, view.widthTwips() - 100, 300);
+        QVERIFY(!u.ed().txtStatGrid.Visible());
+        QVERIFY(u.focused() == &view || view.isAncestorOf(u.focused()));
+        // Each key goes where the focus is at that moment, as the keyboard sends it.
+        QTest::keyClick(u.focused(), Qt::Key_4);
+        QTest::keyClick(u.focused(), Qt::Key_5);
+        QCOMPARE(u.cell(1, col), QStringLiteral(" 45"));
+        QVERIFY(u.ed().txtStatGrid.Visible());
+        u.checkOverCell();
+        if (type == 0 && col == 1)
+            QCOMPARE(u.cell(1, 3), QStringLiteral("12:45 PM"));
+    }
+
     // Deleting every row under the headings, by the toolbar button or the Table menu, leaves one
     // row to type in: the only row stays with the message, of several the last selected stays.
     // A digit typed on the grid afterwards goes into that row, never into a heading.
