@@ -1,0 +1,153 @@
+#include "reports/frmsorttype.h"
+#include "reports/reportsservice.h"
+#include "shell/frmabout.h"
+#include "shell/frmvista.h"
+#include "shell/mainmenu.h"
+#include "shell/ports.h"
+#include "shell/shellstate.h"
+#include "team/frmteamsopen.h"
+#include "team/teamfiles.h"
+#include "platform/twips.h"
+#include "samplefixture.h"
+#include "testapp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+// An 800 x 600 desktop: the windows that are larger than it open cut to it, and every button
+// can still be brought into view and pressed.
+namespace {
+
+void settle()
+{
+    for (int k = 0; k < 5; ++k) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The rect of `w` in the coordinates of its window.
+QRect inWindow(const QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The window within the screen, its face scrolling; brought to its far corner, each of `far`
+// lies whole inside the window, and `foot` (as wide as the face) is in view from top to bottom.
+void checkCutToTheScreen(QWidget &window, const QSize &face, const QList<QWidget *> &far, QWidget *foot = nullptr)
+{
+    const QRect avail = window.screen()->availableGeometry();
+    QCOMPARE(avail.size(), QSize(800, 600));
+    const QString size = QStringLiteral("%1x%2 at %3,%4").arg(window.width()).arg(window.height())
+                             .arg(window.x()).arg(window.y());
+    QVERIFY2(avail.contains(window.frameGeometry()), qPrintable(size));
+    auto *scroll = window.findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QCOMPARE(scroll->widget()->size(), face);
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    for (QWidget *w : far) {
+        QVERIFY(scroll->widget()->isAncestorOf(w));
+        const QRect at = inWindow(w);
+        QVERIFY2(window.rect().contains(at),
+                 qPrintable(w->objectName() + QStringLiteral(" at %1,%2 in ").arg(at.x()).arg(at.y()) + size));
+    }
+    if (foot) {
+        const QRect at = inWindow(foot);
+        QVERIFY2(at.top() >= 0 && at.bottom() < window.height() && at.right() < window.width(),
+                 qPrintable(QStringLiteral("foot at %1,%2 in ").arg(at.x()).arg(at.y()) + size));
+    }
+}
+
+} // namespace
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+private slots:
+    // The team window's Team button: the stat filter (820 x 600 at its design size) comes up
+    // inside the screen, and its OK, reached at the face's far side, compiles the report.
+    void statFilterFitsAndItsOkCompiles()
+    {
+        TestApp t;
+        openSample(t);
+        t.app().mainmenu().show();
+        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+        settle();
+        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        QVERIFY(team);
+        bool checked = false;
+        t.app().record<StatFilterScript>().steps.push_back([&checked](frmSorttype &d) {
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            const QSize face(twipsToPixels(frmSorttype::FormWidth), twipsToPixels(frmSorttype::FormHeight));
+            checkCutToTheScreen(d, face, {d.cmdOk.widget(), d.cmdCancel.widget(), d.cmdHelp.widget()},
+                                d.lblStatusLine.widget());
+            checked = true;
+            QTest::mouseClick(d.cmdOk.widget(), Qt::LeftButton);
+        });
+        team->cmdTeamStats->userClick();
+        settle();
+        QVERIFY(checked);
+        QVERIFY(t.app().record<StatFilterScript>().steps.empty());
+        QVERIFY(LiveViewer(t.app()));
+        frmSorttype *filter = t.app().existing<frmSorttype>();
+        QVERIFY(!filter || !filter->isVisible());
+    }
+
+    // The start panel's "UAC?" button: the permissions window (917 pixels wide at its design
+    // size) comes up inside the screen, and its Exit button can be reached.
+    void permissionsWindowFitsAndItsExitIsReached()
+    {
+        TestApp t;
+        openSample(t);
+        t.app().record<ShellState>().ProgramVersion = QStringLiteral("5.0g");
+        provideStartPanel(t.app());
+        Mainmenu &main = t.app().mainmenu();
+        main.show();
+        main.menuAbout_Click();
+        frmAbout *panel = t.app().existing<frmAbout>();
+        QVERIFY(panel);
+        panel->Command5.userClick();
+        QPointer<frmVista> vista = t.app().existing<frmVista>();
+        QVERIFY(vista && vista->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(vista.data()));
+        checkCutToTheScreen(*vista, QSize(twipsToPixels(13755), twipsToPixels(7785)),
+                            {vista->Command1.widget(), vista->Label8.widget()});
+        QTest::mouseClick(vista->Command1.widget(), Qt::LeftButton);
+        settle();
+        QVERIFY(!vista || !vista->isVisible());
+        QVERIFY(t.app().existing<frmAbout>());
+    }
+};
+
+namespace {
+
+// The platform reads the screen as the application starts.
+int useSmallScreen()
+{
+    static QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "svga", "x": 0, "y": 0, "width": 800, "height": 600,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    return 0;
+}
+
+} // namespace
+
+#include "testmain.h"
+BRINDLE_TEST_BEFORE_APP(TestSmallScreen, useSmallScreen)
+#include "tst_smallscreen.moc"
