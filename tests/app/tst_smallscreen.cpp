@@ -1,3 +1,4 @@
+#include "games/frmgames.h"
 #include "reports/frmsorttype.h"
 #include "reports/reportsservice.h"
 #include "shell/frmabout.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -101,6 +104,44 @@ private slots:
         QVERIFY(LiveViewer(t.app()));
         frmSorttype *filter = t.app().existing<frmSorttype>();
         QVERIFY(!filter || !filter->isVisible());
+    }
+
+    // The team window's Game button at the frame's first-launch size, cut to the screen: the
+    // game window opens maximized, where it fits, its buttons and status line in view. At its
+    // normal size at 300, 300 its foot lay below the frame's child area.
+    void gameWindowOpensWhole()
+    {
+        TestApp t;
+        openSample(t);
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap. "));
+        QPointer<frmVista> vista(&t.app().window<frmVista>());
+        vista->Form_Load();
+        QTRY_VERIFY(vista.isNull());
+        Mainmenu &frame = t.app().mainmenu();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
+        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+        settle();
+        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        QVERIFY(team);
+        team->cmdNewGame->userClick();
+        settle();
+        frmGames *game = LiveGameWindow(t.app());
+        QVERIFY(game);
+        QMdiSubWindow *sub = game->subWindow();
+        QWidget *view = frame.mdiArea()->viewport();
+        QVERIFY(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
+        const QString where = QStringLiteral("state %1, window %2,%3 %4x%5, area %6x%7")
+                                  .arg(int(sub->windowState())).arg(sub->x()).arg(sub->y()).arg(sub->width())
+                                  .arg(sub->height()).arg(view->width()).arg(view->height());
+        QVERIFY2(sub->isMaximized(), qPrintable(where));
+        for (QWidget *w : {game->Picture1.widget(), game->lblStatus.widget(), game->cmdReturn.widget()}) {
+            const QRect at(w->mapTo(view, QPoint(0, 0)), w->size());
+            QVERIFY2(view->rect().contains(at),
+                     qPrintable(w->objectName() + QStringLiteral(" at %1,%2 %3x%4, ").arg(at.x()).arg(at.y())
+                                    .arg(at.width()).arg(at.height()) + where));
+        }
     }
 
     // The start panel's "UAC?" button: the permissions window (917 pixels wide at its design
