@@ -71,6 +71,25 @@ void checkCutToTheScreen(QWidget &window, const QSize &face, const QList<QWidget
     }
 }
 
+// The program started as at its first launch, its frame cut to the screen, with the sample
+// team open in its window.
+frmTeamsOpen *launchWithTheSample(TestApp &t)
+{
+    openSample(t);
+    t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap. "));
+    QPointer<frmVista> vista(&t.app().window<frmVista>());
+    vista->Form_Load();
+    if (!QTest::qWaitFor([&] { return vista.isNull(); }))
+        return nullptr;
+    Mainmenu &frame = t.app().mainmenu();
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return nullptr;
+    QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
+    t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
+    settle();
+    return LiveTeamWindow(t.app());
+}
+
 } // namespace
 
 class TestSmallScreen : public QObject {
@@ -81,13 +100,9 @@ private slots:
     void statFilterFitsAndItsOkCompiles()
     {
         TestApp t;
-        openSample(t);
-        t.app().mainmenu().show();
-        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
-        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
-        settle();
-        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        frmTeamsOpen *team = launchWithTheSample(t);
         QVERIFY(team);
+        QVERIFY(!team->subWindow()->isMaximized());
         bool checked = false;
         t.app().record<StatFilterScript>().steps.push_back([&checked](frmSorttype &d) {
             QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -112,19 +127,10 @@ private slots:
     void gameWindowOpensWhole()
     {
         TestApp t;
-        openSample(t);
-        t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap. "));
-        QPointer<frmVista> vista(&t.app().window<frmVista>());
-        vista->Form_Load();
-        QTRY_VERIFY(vista.isNull());
-        Mainmenu &frame = t.app().mainmenu();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QVERIFY(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
-        QString name = t.dataFolder() + QStringLiteral("sample.tm"), folder;
-        t.app().service<TeamFilesPort>()->OpenTeamFile(name, folder);
-        settle();
-        frmTeamsOpen *team = LiveTeamWindow(t.app());
+        frmTeamsOpen *team = launchWithTheSample(t);
         QVERIFY(team);
+        Mainmenu &frame = t.app().mainmenu();
+        QVERIFY(frame.screen()->availableGeometry().contains(frame.frameGeometry()));
         team->cmdNewGame->userClick();
         settle();
         frmGames *game = LiveGameWindow(t.app());
@@ -142,6 +148,37 @@ private slots:
                      qPrintable(w->objectName() + QStringLiteral(" at %1,%2 %3x%4, ").arg(at.x()).arg(at.y())
                                     .arg(at.width()).arg(at.height()) + where));
         }
+    }
+
+    // The game window given its normal size back (its foot below the child area, which scrolls),
+    // then Compile Stats > Multi Game Stat Summary: the stat viewer opens whole in the area's
+    // visible part, its close box in view. Sized to the area with its scroll bars, it ran past
+    // the right edge and the foot.
+    void viewerOpensWholeBesideAnOversizeWindow()
+    {
+        TestApp t;
+        frmTeamsOpen *team = launchWithTheSample(t);
+        QVERIFY(team);
+        team->cmdNewGame->userClick();
+        settle();
+        frmGames *game = LiveGameWindow(t.app());
+        QVERIFY(game);
+        game->subWindow()->showNormal();
+        settle();
+        QMdiArea *area = t.app().mainmenu().mdiArea();
+        QWidget *view = area->viewport();
+        QVERIFY(view->width() < area->width() || view->height() < area->height());
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        game->mnuGameTotals[1]->userClick();
+        settle();
+        QVERIFY(t.app().record<StatFilterScript>().steps.empty());
+        frmListbox *viewer = LiveViewer(t.app());
+        QVERIFY(viewer);
+        QMdiSubWindow *sub = viewer->subWindow();
+        QVERIFY2(view->rect().contains(sub->geometry()),
+                 qPrintable(QStringLiteral("state %1, window %2,%3 %4x%5, area %6x%7")
+                                .arg(int(sub->windowState())).arg(sub->x()).arg(sub->y()).arg(sub->width())
+                                .arg(sub->height()).arg(view->width()).arg(view->height())));
     }
 
     // The start panel's "UAC?" button: the permissions window (917 pixels wide at its design
