@@ -699,7 +699,7 @@ void frmGames::mirrorSettings()
 }
 
 // The window at 300, 300 of a roomy main window; the main window grown, within the screen,
-// until the game window fits inside it.
+// until the game window fits inside it, and the window maximized where the screen is too small.
 void frmGames::placeWindow()
 {
     QMdiSubWindow *sub = subWindow();
@@ -720,22 +720,35 @@ void frmGames::placeWindow()
     // A maximized window fills the area: the area must hold the whole content panel and the
     // menu bar (the panel is still hidden, so the layout does not count it yet).
     const QSize content(Picture1.widget()->minimumWidth(), Picture1.widget()->minimumHeight() + menuBar->sizeHint().height());
-    const QRect place = sub->isMaximized() ? QRect(QPoint(0, 0), content) : sub->geometry();
-    const int needH = place.y() + place.height() + chromeH;
-    if (needH > frame.height()) {
-        frame.setHeight(needH);
-        if (frame.bottom() > screen.bottom())
-            frame.moveTop(screen.top());
-        if (frame.height() > screen.height())
-            frame.setHeight(screen.height());
-    }
-    const int needW = place.x() + place.width() + chromeW;
-    if (needW > frame.width()) {
-        frame.setWidth(needW);
-        if (frame.right() > screen.right())
-            frame.moveLeft(screen.left());
-        if (frame.width() > screen.width())
-            frame.setWidth(screen.width());
+    // The main window grown, within the screen, to hold `place` in its child area; false when
+    // the screen is too small for that.
+    auto growFor = [&](const QRect &place) {
+        const int needH = place.y() + place.height() + chromeH;
+        if (needH > frame.height()) {
+            frame.setHeight(needH);
+            if (frame.bottom() > screen.bottom())
+                frame.moveTop(screen.top());
+            if (frame.height() > screen.height())
+                frame.setHeight(screen.height());
+        }
+        const int needW = place.x() + place.width() + chromeW;
+        if (needW > frame.width()) {
+            frame.setWidth(needW);
+            if (frame.right() > screen.right())
+                frame.moveLeft(screen.left());
+            if (frame.width() > screen.width())
+                frame.setWidth(screen.width());
+        }
+        return needH <= frame.height() && needW <= frame.width();
+    };
+    if (sub->isMaximized()) {
+        growFor(QRect(QPoint(0, 0), content));
+    } else if (!growFor(sub->geometry())) {
+        // On a screen too small for the window and its title bar at its place (800 x 600), it
+        // opens maximized, where it fits whole; normal, its foot and status line lay off the area.
+        sub->showMaximized();
+        frame = main.frameGeometry();
+        growFor(QRect(QPoint(0, 0), content));
     }
     if (frame != main.frameGeometry()) {
         const QRect inner = main.geometry();

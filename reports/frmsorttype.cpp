@@ -5,6 +5,7 @@
 #include "platform/filenames.h"
 #include "platform/numtext.h"
 #include "platform/runerror.h"
+#include "platform/screenfit.h"
 #include "platform/tabkeys.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -1061,6 +1062,8 @@ void frmSorttype::showModal()
 
 void frmSorttype::setVisible(bool visible)
 {
+    if (visible)
+        m_scroll = fitFaceToScreen(*this, QSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight)), m_scroll);
     QDialog::setVisible(visible);
     if (!visible && m_loop)
         m_loop->quit();

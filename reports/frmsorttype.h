@@ -24,6 +24,7 @@
 
 class App;
 class QEventLoop;
+class QScrollArea;
 class frmSorttype;
 
 // Plays the user's part while the stat filter waits modally (tests fill it): each showing
@@ -174,6 +175,8 @@ private:
 
     App &m_app;
     QEventLoop *m_loop = nullptr;
+    // Set while the face scrolls inside a dialog cut to a small screen.
+    QScrollArea *m_scroll = nullptr;
     QString m_tag;
     StatPickTexts m_statPick;
     StatHead m_headings;

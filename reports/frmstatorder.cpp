@@ -6,6 +6,7 @@
 #include "platform/numtext.h"
 #include "platform/prompts.h"
 #include "platform/runerror.h"
+#include "platform/screenfit.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
 #include "reports/statorderfile.h"
@@ -15,13 +16,10 @@
 #include "stats/statcatalogue.h"
 #include "team/teamstate.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <initializer_list>
 
 namespace {
@@ -413,49 +411,7 @@ void frmStatOrder::showModal()
 
 void frmStatOrder::fitToScreen()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const QSize face(twipsToPixels(FormWidth), twipsToPixels(FormHeight));
-    // Room for the title bar and frame, which the size does not count.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
-    const QSize room = screen->availableGeometry().size() - frame;
-    if (!m_scroll && face.width() <= room.width() && face.height() <= room.height())
-        return;
-    if (!m_scroll) {
-        // On a screen shorter or narrower than the face (a small one, or a large one with
-        // desktop scaling) the face scrolls inside the dialog, so its buttons stay in reach.
-        auto *page = new QWidget;
-        page->setFixedSize(face);
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            const QRect at = child->geometry();
-            const bool shown = !child->isHidden();
-            child->setParent(page);
-            child->setGeometry(at);
-            child->setVisible(shown);
-        }
-        m_scroll = new QScrollArea(this);
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        // Tab goes from box to box as before, and the box reached is brought into view.
-        m_scroll->setFocusPolicy(Qt::NoFocus);
-        m_scroll->setWidget(page);
-        connect(qApp, &QApplication::focusChanged, m_scroll, [scroll = m_scroll, page](QWidget *, QWidget *now) {
-            if (now && page->isAncestorOf(now))
-                scroll->ensureWidgetVisible(now);
-        });
-    }
-    // A bar across one way takes room from the other, which gets it back where the screen has it.
-    const QSize limit = room.expandedTo(QSize(200, 200));
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    QSize shown = face;
-    if (face.height() > limit.height())
-        shown.rwidth() += bar;
-    if (face.width() > limit.width())
-        shown.rheight() += bar;
-    shown = shown.boundedTo(limit);
-    setFixedSize(shown);
-    m_scroll->setGeometry(rect());
-    m_scroll->show();
+    m_scroll = fitFaceToScreen(*this, QSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight)), m_scroll);
 }
 
 void frmStatOrder::setVisible(bool visible)

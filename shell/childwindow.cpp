@@ -67,7 +67,17 @@ private:
         if (!area || sub->isMaximized() || sub->isMinimized())
             return;
         const QRect view = area->viewport()->rect();
-        const QRect now = sub->geometry();
+        QRect now = sub->geometry();
+        // A window larger than the area (its design size in a frame cut to an 800 x 600 screen)
+        // is made as small as the area, as far as it lets itself be, so that its far edges, its
+        // title bar's buttons with them, are not left out of view.
+        const QSize least = sub->minimumSize().expandedTo(sub->minimumSizeHint());
+        const QSize fitted(std::min(now.width(), std::max(view.width(), least.width())),
+                           std::min(now.height(), std::max(view.height(), least.height())));
+        if (fitted != now.size()) {
+            sub->resize(fitted);
+            now = sub->geometry();
+        }
         const int x = std::clamp(now.x(), 0, std::max(0, view.width() - now.width()));
         const int y = std::clamp(now.y(), 0, std::max(0, view.height() - now.height()));
         if (x != now.x() || y != now.y())

@@ -2,6 +2,7 @@
 
 #include "platform/controlnames.h"
 #include "platform/runerror.h"
+#include "platform/screenfit.h"
 #include "platform/twips.h"
 #include "shell/app.h"
 #include "shell/ports.h"
@@ -189,6 +190,13 @@ void frmVista::showInstructions()
     }
     move(twipsToPixels(left), twipsToPixels(top));
     show();
+}
+
+void frmVista::setVisible(bool visible)
+{
+    if (visible)
+        m_scroll = fitFaceToScreen(*this, QSize(twipsToPixels(FormWidth), twipsToPixels(FormHeight)), m_scroll);
+    QWidget::setVisible(visible);
 }
 
 void frmVista::Command1_Click()

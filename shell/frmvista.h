@@ -11,6 +11,7 @@
 #include <vector>
 
 class App;
+class QScrollArea;
 
 // The permissions window: the program's first window, hidden while it runs start-up, and
 // shown with instructions for making the launch folder writable when start-up fails (and
@@ -54,9 +55,13 @@ public:
     static QString supportAddress() { return QStringLiteral("https://brindlecap.example/support"); }
     static QString videoAddress() { return QStringLiteral("https://brindlecap.example/support/folder-rights"); }
 
+    void setVisible(bool visible) override;
+
 private:
     void showInstructions();
 
     App &m_app;
     std::vector<std::unique_ptr<Label>> m_steps;
+    // Set while the face scrolls inside a window cut to a small screen.
+    QScrollArea *m_scroll = nullptr;
 };
