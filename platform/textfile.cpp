@@ -164,6 +164,8 @@ bool TextFileReader::open(const QString &path)
         close();
         return fail(FileNames::errorNumber(QFileDevice::OpenError, folder, false));
     }
+    // Known here, so that a line read after a seek is decoded as the file is.
+    m_utf8 = m_buffer.startsWith(QByteArrayView("\xEF\xBB\xBF"));
     return true;
 }
 
@@ -251,33 +253,28 @@ bool TextFileReader::atEnd()
     return !fill();
 }
 
-bool TextFileReader::readLine(QString &line)
-{
-    QByteArrayView bytes;
-    if (!readLineBytes(bytes)) {
-        line.clear();
-        return false;
-    }
-    decodeInto(line, bytes.data(), bytes.size());
-    return true;
-}
-
 namespace {
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 } // namespace
 
+bool TextFileReader::readLine(QString &line)
+{
+    // A data file saved again from a text editor may come back in UTF-8 behind the mark; read
+    // as Windows-1252, the mark stood in front of the first line's text ("ï»¿Lions") and every
+    // accented letter turned into two.
+    return readLineKeepingLetters(line);
+}
+
 bool TextFileReader::readLineKeepingLetters(QString &line)
 {
-    const bool first = m_lineNumber == 0;
+    const bool first = position() == 0;
     QByteArrayView bytes;
     if (!readLineBytes(bytes)) {
         line.clear();
         return false;
     }
-    if (first)
-        m_utf8 = bytes.startsWith(Utf8Mark);
     if (m_utf8) {
-        if (first)
+        if (first && bytes.startsWith(Utf8Mark))
             bytes = bytes.sliced(Utf8Mark.size());
         line = QString::fromUtf8(bytes);
     } else {

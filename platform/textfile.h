@@ -18,6 +18,8 @@ class DurableFile;
 
 // Reads a file line by line. Lines may end in CR LF, LF or CR alone; the last line needs no
 // end, and a final line end adds no empty line. Every byte is read as text, NUL included.
+// A file that begins with the UTF-8 byte-order mark (as a text editor may save it) is read
+// as UTF-8, the mark left out; any other as Windows-1252.
 class TextFileReader {
 public:
     // Longest line kept, in characters; the rest of a longer line is dropped and reported.

@@ -147,6 +147,31 @@ private slots:
         }
     }
 
+    // A data file saved again from a text editor in UTF-8 behind the byte-order mark: the mark
+    // is no part of the first line, and the letters come back whole. Only a mark at the very
+    // start says so.
+    void readsUtf8BehindTheMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("marked") << QByteArray("\xEF\xBB\xBFJos\xC3\xA9|1|\r\nM\xC3\xBCller\r\n")
+                                << QStringList{QString::fromUtf8("José|1|"), QString::fromUtf8("Müller")};
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{""};
+        QTest::newRow("unmarked stays code page") << QByteArray("Jos\xC3\xA9\r\n") << QStringList{QString::fromUtf8("JosÃ©")};
+        QTest::newRow("mark past the start is text")
+            << QByteArray("a\r\n\xEF\xBB\xBF" "b") << QStringList{"a", QString::fromUtf8("ï»¿b")};
+    }
+    void readsUtf8BehindTheMark()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QTemporaryDir tmp;
+        putBytes(tmp.filePath("f.tm"), bytes);
+        QStringList got;
+        QVERIFY(TextFileReader().readAll(tmp.filePath("f.tm"), got));
+        QCOMPARE(got, lines);
+    }
+
     // The stamp stays while the file does, and changes with a write or a replacement.
     void stampsTellFilesApart()
     {
