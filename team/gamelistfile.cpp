@@ -49,6 +49,20 @@ bool isLargestCell(int k)
 
 bool isSmallestCell(int k) { return k == 92 || k == 100; }
 
+// A game's header holds its bars, so the program never writes it empty: a line of nothing but
+// blanks where a header is due is a text editor's (a blank line at the end of the file, or
+// between games), and holds no game. Taken for one, it was a game cut short, which kept the
+// next game from being saved and was written back as a game of empty fields.
+bool isBlankLine(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+bool isBlankBytes(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 FileStatus cutShortFailure(const QString &path)
 {
     return FileStatus::failure(RunError::InputPastEnd, path);
@@ -239,6 +253,14 @@ FileStatus GameListFile::readLines(QStringList &lines) const
     TextFileReader reader;
     if (!reader.readAll(m_path, lines))
         return {reader.errorNumber(), reader.errorString()};
+    QStringList kept;
+    kept.reserve(lines.size());
+    for (const QString &line : std::as_const(lines)) {
+        if (kept.size() % EntryLines != 0 || !isBlankLine(line))
+            kept.append(line);
+    }
+    if (kept.size() != lines.size())
+        lines = std::move(kept);
     return {};
 }
 
@@ -270,6 +292,10 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
             const qsizetype part = count % EntryLines;
             if (!reader.readLineBytes(line))
                 break;
+            if (part == 0 && isBlankBytes(line)) {
+                --count;
+                continue;
+            }
             // Kept in the same room from entry to entry.
             if (part == 0) {
                 header.resize(0);
