@@ -438,8 +438,15 @@ bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupP
     m_path = FileNames::findPath(path);
     m_backupPath = backupPath.isEmpty() ? QString() : FileNames::findPath(backupPath);
 
+    m_utf8 = false;
     if (mode == Mode::Append) {
         const bool existed = QFileInfo::exists(m_path);
+        // A file an editor saved in UTF-8 behind the mark takes its new lines in UTF-8 too: in
+        // Windows-1252 their letters would not read back in a file read as UTF-8.
+        if (existed) {
+            QFile old(m_path);
+            m_utf8 = old.open(QIODevice::ReadOnly) && old.read(3) == QByteArrayLiteral("\xEF\xBB\xBF");
+        }
         auto file = std::make_unique<QFile>(m_path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
             return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
@@ -483,6 +490,10 @@ void TextFileWriter::put(QByteArrayView bytes)
 
 void TextFileWriter::writeLine(const QString &line)
 {
+    if (m_utf8) {
+        put(line.toUtf8() + "\r\n");
+        return;
+    }
     m_line.resize(0);
     AppendEncodedLine(m_line, line);
     put(m_line);
@@ -495,7 +506,7 @@ void TextFileWriter::writeEncoded(QByteArrayView bytes)
 
 void TextFileWriter::write(const QString &text)
 {
-    put(Cp1252::encode(text));
+    put(m_utf8 ? text.toUtf8() : Cp1252::encode(text));
 }
 
 bool TextFileWriter::commit()

@@ -201,10 +201,12 @@ GameListEntry GameListEntry::fromHeader(const QString &header, int fields)
     return entry;
 }
 
-GameListEntry GameListEntry::fromHeaderBytes(QByteArrayView header, int fields)
+GameListEntry GameListEntry::fromHeaderBytes(QByteArrayView header, int fields, bool utf8)
 {
     // The bar is the same byte in the file's encoding as in the text, and no other byte
     // stands for it.
+    if (utf8)
+        return fromHeader(QString::fromUtf8(header), fields);
     GameListEntry entry(FirstFields{fields});
     const char *const s = header.data();
     const qsizetype size = header.size();
@@ -292,6 +294,9 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
             const qsizetype part = count % EntryLines;
             if (!reader.readLineBytes(line))
                 break;
+            // The mark of a file in UTF-8 is no part of its first header.
+            if (count == 0 && reader.isUtf8() && line.startsWith("\xEF\xBB\xBF"))
+                line = line.sliced(3);
             if (part == 0 && isBlankBytes(line)) {
                 --count;
                 continue;
@@ -304,7 +309,8 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
                 notes.resize(0);
                 notes.append(line);
             } else {
-                list.entries.append(GameListEntry::fromHeaderBytes(header, GameListEntry::LastGameField));
+                list.entries.append(
+                    GameListEntry::fromHeaderBytes(header, GameListEntry::LastGameField, reader.isUtf8()));
             }
         }
         if (reader.errorNumber() != 0) {
@@ -314,8 +320,11 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
         }
         if (const qsizetype rest = count % EntryLines; rest > 0) {
             list.cutShort = true;
-            const QString notesText = rest > 1 ? Cp1252::decode(notes) : QString();
-            list.cutEntry = GameListEntry::fromLines(Cp1252::decode(header), notesText, QString());
+            const auto decode = [&](const QByteArray &bytes) {
+                return reader.isUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes);
+            };
+            const QString notesText = rest > 1 ? decode(notes) : QString();
+            list.cutEntry = GameListEntry::fromLines(decode(header), notesText, QString());
         }
         return {};
     }

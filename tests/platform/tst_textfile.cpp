@@ -479,6 +479,24 @@ private slots:
         QCOMPARE(writer.errorNumber(), int(RunError::DiskFull));
     }
 
+    // Lines appended to a file an editor saved in UTF-8 behind the mark go in UTF-8, so the
+    // whole file reads back; in Windows-1252 the new letters were no UTF-8 at all.
+    void appendsInTheEncodingOfAMarkedFile()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("t.gam");
+        putBytes(path, "\xEF\xBB\xBF" "1|Br\xC3\xB6nd~A\r\n");
+        QVERIFY(TextFileWriter().appendLines(path, {QString::fromUtf8("2|Léon~H")}));
+        QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF" "1|Br\xC3\xB6nd~A\r\n2|L\xC3\xA9on~H\r\n"));
+        QStringList lines;
+        QVERIFY(TextFileReader().readAll(path, lines));
+        QCOMPARE(lines, (QStringList{QString::fromUtf8("1|Brönd~A"), QString::fromUtf8("2|Léon~H")}));
+        // An unmarked file stays in the code page.
+        putBytes(path, "1|Br\xF6nd~A\r\n");
+        QVERIFY(TextFileWriter().appendLines(path, {QString::fromUtf8("2|Léon~H")}));
+        QCOMPARE(readBytes(path), QByteArray("1|Br\xF6nd~A\r\n2|L\xE9on~H\r\n"));
+    }
+
     void findsNamesIgnoringCase()
     {
         QTemporaryDir tmp;
