@@ -164,6 +164,8 @@ bool TextFileReader::open(const QString &path)
         close();
         return fail(FileNames::errorNumber(QFileDevice::OpenError, folder, false));
     }
+    // Known here, so that a line read after a seek is decoded as the file is.
+    m_utf8 = m_buffer.startsWith(QByteArrayView("\xEF\xBB\xBF"));
     return true;
 }
 
@@ -251,33 +253,28 @@ bool TextFileReader::atEnd()
     return !fill();
 }
 
-bool TextFileReader::readLine(QString &line)
-{
-    QByteArrayView bytes;
-    if (!readLineBytes(bytes)) {
-        line.clear();
-        return false;
-    }
-    decodeInto(line, bytes.data(), bytes.size());
-    return true;
-}
-
 namespace {
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 } // namespace
 
+bool TextFileReader::readLine(QString &line)
+{
+    // A data file saved again from a text editor may come back in UTF-8 behind the mark; read
+    // as Windows-1252, the mark stood in front of the first line's text ("ï»¿Lions") and every
+    // accented letter turned into two.
+    return readLineKeepingLetters(line);
+}
+
 bool TextFileReader::readLineKeepingLetters(QString &line)
 {
-    const bool first = m_lineNumber == 0;
+    const bool first = position() == 0;
     QByteArrayView bytes;
     if (!readLineBytes(bytes)) {
         line.clear();
         return false;
     }
-    if (first)
-        m_utf8 = bytes.startsWith(Utf8Mark);
     if (m_utf8) {
-        if (first)
+        if (first && bytes.startsWith(Utf8Mark))
             bytes = bytes.sliced(Utf8Mark.size());
         line = QString::fromUtf8(bytes);
     } else {
@@ -441,8 +438,15 @@ bool TextFileWriter::open(const QString &path, Mode mode, const QString &backupP
     m_path = FileNames::findPath(path);
     m_backupPath = backupPath.isEmpty() ? QString() : FileNames::findPath(backupPath);
 
+    m_utf8 = false;
     if (mode == Mode::Append) {
         const bool existed = QFileInfo::exists(m_path);
+        // A file an editor saved in UTF-8 behind the mark takes its new lines in UTF-8 too: in
+        // Windows-1252 their letters would not read back in a file read as UTF-8.
+        if (existed) {
+            QFile old(m_path);
+            m_utf8 = old.open(QIODevice::ReadOnly) && old.read(3) == QByteArrayLiteral("\xEF\xBB\xBF");
+        }
         auto file = std::make_unique<QFile>(m_path);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
             return fail(FileNames::errorNumber(QFileDevice::OpenError, m_path, true), m_path);
@@ -486,6 +490,10 @@ void TextFileWriter::put(QByteArrayView bytes)
 
 void TextFileWriter::writeLine(const QString &line)
 {
+    if (m_utf8) {
+        put(line.toUtf8() + "\r\n");
+        return;
+    }
     m_line.resize(0);
     AppendEncodedLine(m_line, line);
     put(m_line);
@@ -498,7 +506,7 @@ void TextFileWriter::writeEncoded(QByteArrayView bytes)
 
 void TextFileWriter::write(const QString &text)
 {
-    put(Cp1252::encode(text));
+    put(m_utf8 ? text.toUtf8() : Cp1252::encode(text));
 }
 
 bool TextFileWriter::commit()

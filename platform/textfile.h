@@ -18,6 +18,8 @@ class DurableFile;
 
 // Reads a file line by line. Lines may end in CR LF, LF or CR alone; the last line needs no
 // end, and a final line end adds no empty line. Every byte is read as text, NUL included.
+// A file that begins with the UTF-8 byte-order mark (as a text editor may save it) is read
+// as UTF-8, the mark left out; any other as Windows-1252.
 class TextFileReader {
 public:
     // Longest line kept, in characters; the rest of a longer line is dropped and reported.
@@ -48,6 +50,9 @@ public:
     // before the first line says the whole file is UTF-8 (the mark is not part of the line);
     // without it the file is Windows-1252, as readLine() reads it.
     bool readLineKeepingLetters(QString &line);
+    // True when the file begins with the UTF-8 byte-order mark: its lines are UTF-8, as
+    // readLine() decodes them; a caller of readLineBytes() decodes them so too.
+    bool isUtf8() const { return m_utf8; }
     // Lines read so far (since the open; a seek does not change it).
     int lineNumber() const { return m_lineNumber; }
 
@@ -133,7 +138,8 @@ StoredBytes LookAtStoredBytes(const QString &path);
 // before it takes the old one's place: for files the program makes again from its other files
 // (compiled reports), where that wait would cost more than the whole write. ReplaceOverSpare is
 // ReplaceUnsynced written over a spare kept beside the file (DurableFile::Sync::NoOverSpare): for
-// the report page file of the team's folder, made again at every compile.
+// the report page file of the team's folder, made again at every compile. Lines appended to a
+// file that begins with the UTF-8 byte-order mark are written in UTF-8, as the file is read.
 class TextFileWriter {
 public:
     enum class Mode { Replace, Append, ReplaceUnsynced, ReplaceOverSpare };
@@ -199,6 +205,7 @@ private:
     FileStatus m_status;
     QString m_warning;
     QByteArray m_line; // the bytes of the line being written, kept for their room
+    bool m_utf8 = false; // appending to a file in UTF-8 behind its byte-order mark
 };
 
 // Reads comma-separated values from a file: a value ends at a comma or at the end of its line;

@@ -806,6 +806,34 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     int failure = 0;
     QByteArrayView numberLine;
     qsizetype numberBar = -1; // where the number line's bar is, or -1
+    // Blank lines are a text editor's, never the program's: those at the end of the file hold
+    // nothing and stand before no game, and one where a game's line is due is no game line (it
+    // is never written empty). Both are passed over, as the game window passes them over; any
+    // other stray line is named.
+    auto isBlank = [](QByteArrayView line) {
+        return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+    };
+    auto nextFilledLine = [&](QByteArrayView &line) {
+        for (;;) {
+            if (!reader.readLineBytes(line))
+                return false;
+            if (!isBlank(line))
+                return true;
+            if (reader.atEnd())
+                return false;
+        }
+    };
+    auto atBlankEnd = [&]() {
+        const qint64 at = reader.position();
+        QByteArrayView line;
+        while (!reader.atEnd()) {
+            if (!reader.readLineBytes(line) || !isBlank(line)) {
+                reader.seek(at);
+                return false;
+            }
+        }
+        return reader.errorNumber() == 0;
+    };
     auto nextLine = [&]() {
         if (reader.readLineBytes(numberLine)) {
             const void *bar =
@@ -818,6 +846,8 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     };
     while (!failure && !reader.atEnd()) {
         if (!nextLine())
+            break;
+        if (numberBar < 0 && isBlank(numberLine) && atBlankEnd())
             break;
         if (numberBar < 0) {
             slot.messages.push_back(namingGame(
@@ -840,8 +870,8 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         }
         StatVector &gameCells = room.readCells[games];
         QByteArrayView cells;
-        if (!reader.readLineBytes(cells)) {
-            failure = reader.errorNumber();
+        if (!nextFilledLine(cells)) {
+            failure = reader.errorNumber() != 0 ? reader.errorNumber() : int(RunError::InputPastEnd);
             break;
         }
         // A whole line sets every cell; a short one is read again over zeros, so that none is

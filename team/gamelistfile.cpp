@@ -49,6 +49,20 @@ bool isLargestCell(int k)
 
 bool isSmallestCell(int k) { return k == 92 || k == 100; }
 
+// A game's header holds its bars, so the program never writes it empty: a line of nothing but
+// blanks where a header is due is a text editor's (a blank line at the end of the file, or
+// between games), and holds no game. Taken for one, it was a game cut short, which kept the
+// next game from being saved and was written back as a game of empty fields.
+bool isBlankLine(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+bool isBlankBytes(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 FileStatus cutShortFailure(const QString &path)
 {
     return FileStatus::failure(RunError::InputPastEnd, path);
@@ -187,10 +201,12 @@ GameListEntry GameListEntry::fromHeader(const QString &header, int fields)
     return entry;
 }
 
-GameListEntry GameListEntry::fromHeaderBytes(QByteArrayView header, int fields)
+GameListEntry GameListEntry::fromHeaderBytes(QByteArrayView header, int fields, bool utf8)
 {
     // The bar is the same byte in the file's encoding as in the text, and no other byte
     // stands for it.
+    if (utf8)
+        return fromHeader(QString::fromUtf8(header), fields);
     GameListEntry entry(FirstFields{fields});
     const char *const s = header.data();
     const qsizetype size = header.size();
@@ -239,6 +255,14 @@ FileStatus GameListFile::readLines(QStringList &lines) const
     TextFileReader reader;
     if (!reader.readAll(m_path, lines))
         return {reader.errorNumber(), reader.errorString()};
+    QStringList kept;
+    kept.reserve(lines.size());
+    for (const QString &line : std::as_const(lines)) {
+        if (kept.size() % EntryLines != 0 || !isBlankLine(line))
+            kept.append(line);
+    }
+    if (kept.size() != lines.size())
+        lines = std::move(kept);
     return {};
 }
 
@@ -270,6 +294,13 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
             const qsizetype part = count % EntryLines;
             if (!reader.readLineBytes(line))
                 break;
+            // The mark of a file in UTF-8 is no part of its first header.
+            if (count == 0 && reader.isUtf8() && line.startsWith("\xEF\xBB\xBF"))
+                line = line.sliced(3);
+            if (part == 0 && isBlankBytes(line)) {
+                --count;
+                continue;
+            }
             // Kept in the same room from entry to entry.
             if (part == 0) {
                 header.resize(0);
@@ -278,7 +309,8 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
                 notes.resize(0);
                 notes.append(line);
             } else {
-                list.entries.append(GameListEntry::fromHeaderBytes(header, GameListEntry::LastGameField));
+                list.entries.append(
+                    GameListEntry::fromHeaderBytes(header, GameListEntry::LastGameField, reader.isUtf8()));
             }
         }
         if (reader.errorNumber() != 0) {
@@ -288,8 +320,11 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
         }
         if (const qsizetype rest = count % EntryLines; rest > 0) {
             list.cutShort = true;
-            const QString notesText = rest > 1 ? Cp1252::decode(notes) : QString();
-            list.cutEntry = GameListEntry::fromLines(Cp1252::decode(header), notesText, QString());
+            const auto decode = [&](const QByteArray &bytes) {
+                return reader.isUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes);
+            };
+            const QString notesText = rest > 1 ? decode(notes) : QString();
+            list.cutEntry = GameListEntry::fromLines(decode(header), notesText, QString());
         }
         return {};
     }

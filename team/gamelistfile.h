@@ -63,8 +63,9 @@ public:
     static GameListEntry fromLines(const QString &header, const QString &notes, const QString &lineup);
     // The first `fields` header fields alone.
     static GameListEntry fromHeader(const QString &header, int fields);
-    // The same from the header line's bytes as stored: only those fields are decoded.
-    static GameListEntry fromHeaderBytes(QByteArrayView header, int fields);
+    // The same from the header line's bytes as stored: only those fields are decoded, from
+    // Windows-1252, or from UTF-8 for a file in UTF-8 behind its byte-order mark.
+    static GameListEntry fromHeaderBytes(QByteArrayView header, int fields, bool utf8 = false);
     // The last field before the team totals.
     static constexpr int LastGameField = FirstTotalField - 1;
 

@@ -31,6 +31,11 @@ QString storedField(const QString &text)
     return safe;
 }
 
+bool isBlankLine(const QString &line)
+{
+    return line.trimmed().isEmpty();
+}
+
 // Reads the entries after the first line. With `stopAt`, stops after the entry of that game.
 PlayerStats parse(const QStringList &lines, std::optional<int> stopAt = std::nullopt)
 {
@@ -40,7 +45,11 @@ PlayerStats parse(const QStringList &lines, std::optional<int> stopAt = std::nul
     QList<double> seen;
     QString last;
     qsizetype i = 1;
-    const qsizetype size = lines.size();
+    qsizetype size = lines.size();
+    // Blank lines at the end (a text editor's last line end, or more) hold nothing and stand
+    // before no game: no warning for them.
+    while (size > 1 && isBlankLine(lines.at(size - 1)))
+        --size;
     while (i < size) {
         if (!lines.at(i).contains(QLatin1Char('|'))) {
             stats.problems.append({PlayerStatProblem::Kind::NoBar, last, QString()});
@@ -52,13 +61,19 @@ PlayerStats parse(const QStringList &lines, std::optional<int> stopAt = std::nul
         const QString numberText = marker.mid(marker.indexOf(QLatin1Char('|')) + 1);
         const QString previous = last;
         last = numberText;
-        if (i + 1 >= size) {
+        // The game line is never written empty (it holds its 147 bars): a blank line between a
+        // game's number and its line is a text editor's. Taken for the line, it gave the game
+        // no figures, and the game's own line was then read as a game of number 0 and removed.
+        ++i;
+        while (i < size && isBlankLine(lines.at(i)))
+            ++i;
+        if (i >= size) {
             // Its stat line is missing: never take another game's line for it.
             stats.problems.append({PlayerStatProblem::Kind::CutShort, previous, numberText});
             break;
         }
-        PlayerStatEntry entry{numberText, NumText::Val(numberText), lines.at(i + 1)};
-        i += 2;
+        PlayerStatEntry entry{numberText, NumText::Val(numberText), lines.at(i)};
+        ++i;
         if (NumText::roundHalfEven(entry.number) <= 0) {
             stats.problems.append({PlayerStatProblem::Kind::BadGameNumber, previous, numberText});
             continue;

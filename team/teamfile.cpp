@@ -183,13 +183,23 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines, bool *l
     while (!reader.atEnd()) {
         if (!reader.readLine(text))
             return readerFailure();
-        if (++n > limit)
-            return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
+        // A line cut short by the reader would go back cut at the next save, with whatever
+        // stood in the rest of it.
+        if (!reader.warningString().isEmpty())
+            return {RunError::DeviceIO, reader.warningString()};
         // No team file the program writes holds a NUL: such a file is damaged (a disk error, a
         // file of another kind under the team's name), and read as a roster its save would put
         // it over the backup copy that could mend it.
         if (text.contains(QChar(0)))
             return {RunError::DeviceIO, path + QStringLiteral(": the file is damaged")};
+        // Every line the program writes holds its bars, so an empty one, or one of blanks, is a
+        // text editor's: at the end of the file, or between lines to space them out. Read as a
+        // team line it put a player without a name on the roster, and every player after it
+        // took the career seasons of the one before; it holds nothing, so it is passed over.
+        if (text.trimmed().isEmpty())
+            continue;
+        if (++n > limit)
+            return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
         const Fields fields = splitLine(text);
         // The line-up line holds numbers and never a key; a player's line holds a name and his
         // key. Read in its place, the first player left the roster and his line was overwritten

@@ -2,6 +2,7 @@
 #include "gamefixture.h"
 
 #include "shell/mainmenu.h"
+#include "team/gamelistfile.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -244,6 +245,30 @@ private slots:
         frmGames &w = f.openGames();
         QCOMPARE(w.GameListCount, 2);
         QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate"}));
+    }
+
+    // A game list saved again from a text editor in UTF-8 behind the byte-order mark: the
+    // opponents keep their letters in the game list, in the game shown and in the list the
+    // reports read; the mark stood in front of the first game's number and each accented
+    // letter showed as two.
+    void gameListInUtf8BehindItsMark()
+    {
+        GameFixture f;
+        QByteArray bytes = readBytes(f.path(GameFile));
+        bytes.replace("Northgate", "Nørthgåte");
+        writeFile(f.path(GameFile), "\xEF\xBB\xBF" + bytes);
+        frmGames &w = f.openGames();
+        QCOMPARE(f.t.prompts().messages(), QStringList());
+        QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", QString::fromUtf8("2: Nørthgåte"), "3: Central"}));
+        w.lstGames.userClick(1);
+        QCOMPARE(w.txtTeam.Text(), QString::fromUtf8("Nørthgåte"));
+        w.lstGames.userClick(0);
+        QCOMPARE(w.lblGameNumber.Text(), QStringLiteral("1"));
+        GameList heads;
+        QVERIFY(GameListFile(f.path(GameFile)).readGameHeads(heads).ok());
+        QCOMPARE(heads.entries.size(), 3);
+        QCOMPARE(heads.entries[0].field(1), QStringLiteral("1"));
+        QCOMPARE(heads.entries[1].opponent(), QString::fromUtf8("Nørthgåte"));
     }
 
     // A short .def: the message, and the file made whole at once; the names read stand, the

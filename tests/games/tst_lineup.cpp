@@ -240,6 +240,11 @@ private slots:
             << QStringList{header, "Game# |2", "WR||7|", "", "oops", "Game# |1", "QB||3|"}
             << "Problem with Game Data for Kevin Shaw on game 2\r\rSkipping.  Please re-enter"
             << QStringList{"QB", "", "3", "0", "0", "0"};
+        // Blank lines a text editor left between a game's number and its line, and at the end:
+        // no message, and the game's own line is read.
+        QTest::newRow("blank lines from an editor")
+            << QStringList{header, "Game# |2", "", "WR||7|", "Game# |1", " \t", "", "QB||3|", "", " "} << ""
+            << QStringList{"QB", "", "3", "0", "0", "0"};
         QTest::newRow("marker without its line") << QStringList{header, "Game# |2", "WR||7|", "Game# |1"}
                                                  << "Error  62on line 0 with "
                                                  << QStringList{"Wide Receiver", "", "", "", "", ""};

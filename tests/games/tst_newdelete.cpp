@@ -459,6 +459,44 @@ private slots:
         QCOMPARE(w.lblGameNumber.Text(), QStringLiteral("4"));
     }
 
+    // Blank lines a text editor left in the game list, at its end or between two games, hold
+    // no game: the list opens without a word and the last game can be taken out, which writes
+    // the list without them. Taken for a game cut short, they brought "Problem with file" at
+    // every opening, and the last game could not be removed.
+    void blankLinesInTheGameListHoldNoGame_data()
+    {
+        QTest::addColumn<QList<int>>("blankAt"); // line places, in the file as written, of blank lines
+        QTest::addColumn<QString>("blank");
+        QTest::newRow("empty line at the end") << QList<int>{12} << "";
+        QTest::newRow("two at the end") << QList<int>{12, 13} << "";
+        QTest::newRow("blanks and a tab at the end") << QList<int>{12} << " \t ";
+        QTest::newRow("between games and at the end") << QList<int>{3, 10, 14} << "";
+    }
+    void blankLinesInTheGameListHoldNoGame()
+    {
+        QFETCH(QList<int>, blankAt);
+        QFETCH(QString, blank);
+        GameFixture f;
+        useGameList(f, QStringLiteral("four.gam"));
+        QStringList lines = storedLines(f);
+        for (const int at : blankAt)
+            lines.insert(at, blank);
+        writeStoredLines(f, lines);
+
+        frmGames &w = f.openGames();
+        QCOMPARE(f.t.prompts().shown().size(), 0);
+        QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate", "3: Central", "4: Westfield"}));
+        w.lstGames.setListIndex(1);
+        QCOMPARE(w.txtTeam.Text(), QStringLiteral("Northgate"));
+        w.lstGames.setListIndex(3);
+        QCOMPARE(w.txtTeam.Text(), QStringLiteral("Westfield"));
+        f.t.prompts().answerMsg(Answer::OK, QStringLiteral("OK To Delete Game 4:Westfield"));
+        w.mnuDeleteGame_Click();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(readBytes(f.path(GameFile)), readBytes(gameListFixture(QStringLiteral("three.gam"))));
+        QCOMPARE(items(w.lstGames), (QStringList{"1: Lakeview", "2: Northgate", "3: Central"}));
+    }
+
     // The removed game's live worksheet is set aside, so the next game 4 starts without its
     // plays; an older set-aside copy stays as it was.
     void removedGameSetsItsWorksheetAside()

@@ -147,6 +147,31 @@ private slots:
         }
     }
 
+    // A data file saved again from a text editor in UTF-8 behind the byte-order mark: the mark
+    // is no part of the first line, and the letters come back whole. Only a mark at the very
+    // start says so.
+    void readsUtf8BehindTheMark_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("marked") << QByteArray("\xEF\xBB\xBFJos\xC3\xA9|1|\r\nM\xC3\xBCller\r\n")
+                                << QStringList{QString::fromUtf8("José|1|"), QString::fromUtf8("Müller")};
+        QTest::newRow("mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{""};
+        QTest::newRow("unmarked stays code page") << QByteArray("Jos\xC3\xA9\r\n") << QStringList{QString::fromUtf8("JosÃ©")};
+        QTest::newRow("mark past the start is text")
+            << QByteArray("a\r\n\xEF\xBB\xBF" "b") << QStringList{"a", QString::fromUtf8("ï»¿b")};
+    }
+    void readsUtf8BehindTheMark()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QTemporaryDir tmp;
+        putBytes(tmp.filePath("f.tm"), bytes);
+        QStringList got;
+        QVERIFY(TextFileReader().readAll(tmp.filePath("f.tm"), got));
+        QCOMPARE(got, lines);
+    }
+
     // The stamp stays while the file does, and changes with a write or a replacement.
     void stampsTellFilesApart()
     {
@@ -452,6 +477,24 @@ private slots:
             QSKIP("no /dev/full to stand for a full disk");
         QVERIFY(!writer.appendLines(QStringLiteral("/dev/full"), {"x"}));
         QCOMPARE(writer.errorNumber(), int(RunError::DiskFull));
+    }
+
+    // Lines appended to a file an editor saved in UTF-8 behind the mark go in UTF-8, so the
+    // whole file reads back; in Windows-1252 the new letters were no UTF-8 at all.
+    void appendsInTheEncodingOfAMarkedFile()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("t.gam");
+        putBytes(path, "\xEF\xBB\xBF" "1|Br\xC3\xB6nd~A\r\n");
+        QVERIFY(TextFileWriter().appendLines(path, {QString::fromUtf8("2|Léon~H")}));
+        QCOMPARE(readBytes(path), QByteArray("\xEF\xBB\xBF" "1|Br\xC3\xB6nd~A\r\n2|L\xC3\xA9on~H\r\n"));
+        QStringList lines;
+        QVERIFY(TextFileReader().readAll(path, lines));
+        QCOMPARE(lines, (QStringList{QString::fromUtf8("1|Brönd~A"), QString::fromUtf8("2|Léon~H")}));
+        // An unmarked file stays in the code page.
+        putBytes(path, "1|Br\xF6nd~A\r\n");
+        QVERIFY(TextFileWriter().appendLines(path, {QString::fromUtf8("2|Léon~H")}));
+        QCOMPARE(readBytes(path), QByteArray("1|Br\xF6nd~A\r\n2|L\xE9on~H\r\n"));
     }
 
     void findsNamesIgnoringCase()

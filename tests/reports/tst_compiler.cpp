@@ -354,6 +354,29 @@ private slots:
             QStringLiteral("Totals\t8\t35\t21\t3\t8\t2.7\t0.6\t2.0\t2\t")));
     }
 
+    // Blank lines a text editor left in a stat file, between a game's number and its line and
+    // at the end, give no warning and the same report as the file without them; those at the
+    // end were a "Bad data order" at every compile, and one before a game's line lost the game.
+    void blankStatLinesChangeNothing()
+    {
+        Compile c;
+        const CompileResult clean = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(clean.written);
+        const QStringList report = TextFileReader::readAllOrThrow(clean.path);
+        QStringList lines = TextFileReader::readAllOrThrow(c.path(QStringLiteral("cmp.1")));
+        QVERIFY(lines.size() >= 5);
+        lines.insert(2, QString());
+        lines.insert(5, QStringLiteral("  "));
+        lines.insert(5, QStringLiteral("\t"));
+        lines << QString() << QStringLiteral(" ");
+        TextFileWriter().writeLines(c.path(QStringLiteral("cmp.1")), lines);
+        const CompileResult r = c.run(QStringLiteral("Ann Carter"));
+        QVERIFY(r.written);
+        QCOMPARE(c.t.prompts().messages().size(), 0);
+        QVERIFY(!r.dataProblem);
+        QCOMPARE(TextFileReader::readAllOrThrow(r.path), report);
+    }
+
     // A split report reads each stat file once: its warnings come once, not once a page, and a
     // file cut short shows the first page's rows up to the failure and no later page.
     void splitReportReadsEachStatFileOnce()

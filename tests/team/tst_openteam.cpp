@@ -1,5 +1,6 @@
 #include "teamfixture.h"
 
+#include "platform/textfile.h"
 #include "team/teamclose.h"
 #include "team/teamcommands.h"
 
@@ -185,14 +186,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("lines");
-        QTest::newRow("missing") << "nothere.tm" << 0;
-        QTest::newRow("no dot") << "lions" << 3;
-        QTest::newRow("past the limit") << "huge.tm" << TeamRecordLimit + 1;
+        QTest::addColumn<QByteArray>("after"); // written after those lines
+        QTest::newRow("missing") << "nothere.tm" << 0 << QByteArray();
+        QTest::newRow("no dot") << "lions" << 3 << QByteArray();
+        QTest::newRow("past the limit") << "huge.tm" << TeamRecordLimit + 1 << QByteArray();
+        // A player's line longer than the reader keeps would be saved back cut short.
+        QTest::newRow("a line too long to read")
+            << "long.tm" << 2
+            << "Bob|1|" + QByteArray(TextFileReader::MaxLineLength, 'x') + "|555-0100~~QB~7\r\nCy|2||\r\n";
     }
     void failedOpenLeavesNoTeam()
     {
         QFETCH(QString, name);
         QFETCH(int, lines);
+        QFETCH(QByteArray, after);
         TestApp t;
         startUpInDataFolder(t);
         if (lines > 0) {
@@ -200,6 +207,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             for (int k = 0; k < lines; ++k)
                 f.write("|||\r\n");
+            f.write(after);
         }
         shell(t).RecentTeam1 = QStringLiteral("/elsewhere/old.tm");
         shell(t).RecentTeam2 = QStringLiteral("/elsewhere/older.tm");
@@ -381,6 +389,62 @@ private slots:
         QVERIFY(written.at(2).startsWith("Alpha Able|1|12 Elm St~"));
         QVERIFY(written.at(3).startsWith("Bravo Baker|2|"));
         QVERIFY(written.at(4).startsWith("Charlie Cole|13|"));
+    }
+
+    // A team file saved again from a text editor opens as the program wrote it. A byte-order
+    // mark in front of UTF-8 text stood in front of the team's name ("ï»¿Lions") and turned each
+    // accented letter into two; an empty line or one of blanks, between the players or at the
+    // end, came in as a player without a name, and each player after it showed the career
+    // seasons of the one before. The next save writes the file in its own form again.
+    void teamFileFromATextEditorOpensAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("edited"); // from lions.tm as the program wrote it
+        QTest::addColumn<bool>("accented");      // Bravo Baker spelt "Bravo Báker"
+        const QByteArray lions = readBytes(OpenTeamFixtures + "lions.tm");
+        QByteArray accented = lions;
+        accented.replace("Bravo Baker", "Bravo B\xC3\xA1ker");
+        QTest::newRow("UTF-8 behind its byte-order mark") << "\xEF\xBB\xBF" + accented << true;
+        QTest::newRow("byte-order mark and LF line ends")
+            << "\xEF\xBB\xBF" + QByteArray(lions).replace("\r\n", "\n") << false;
+        QTest::newRow("empty line at the end") << lions + "\r\n" << false;
+        QTest::newRow("blank lines at the end") << lions + "  \r\n\t\r\n\r\n" << false;
+        QList<QByteArray> lines = lions.split('\n');
+        lines.insert(3, "\r");
+        lines.insert(1, "   \r");
+        QTest::newRow("blank lines between the lines") << lines.join('\n') << false;
+    }
+    void teamFileFromATextEditorOpensAsWritten()
+    {
+        QFETCH(QByteArray, edited);
+        QFETCH(bool, accented);
+        TestApp t;
+        startUpInDataFolder(t);
+        placeLions(t.dataFolder());
+        const QString path = t.dataFolder() + "lions.tm";
+        writeFile(path, edited);
+
+        t.prompts().answerOpen(path);
+        menuOpenFile_Click(t.app());
+        QCOMPARE(t.prompts().messages(), QStringList());
+        QVERIFY(TeamIsOpen(t.app()));
+        frmTeamsOpen &w = liveWindow(t);
+        const QString bravo = accented ? QString::fromUtf8("Bravo Báker") : QStringLiteral("Bravo Baker");
+        QCOMPARE(w.txtTeam.Text(), QStringLiteral("Lions"));
+        QCOMPARE(roster(w), (QStringList{"Alpha Able", bravo, "Charlie Cole"}));
+        QCOMPARE(w.lblTeamStats[0]->Caption(), QStringLiteral(" 3"));
+        QCOMPARE(team(t).lines.FieldLineups[1][3], 13);
+        // The career seasons stay with their players.
+        QVERIFY(team(t).lines.CareerLines[1][3].startsWith(QLatin1String("2026\t 3\t 20\t")));
+        QCOMPARE(team(t).lines.CareerLines[1][4], QString());
+
+        w.txtPhone.userType(QStringLiteral("9"));
+        w.cmdSavePlayer.userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QByteArray expected = readBytes(OpenTeamFixtures + "lions.tm");
+        expected.replace("|555-1234~", "|9555-1234~");
+        if (accented)
+            expected.replace("Bravo Baker", "Bravo B\xE1ker");
+        QCOMPARE(readBytes(path).split('\n'), expected.split('\n'));
     }
 
     void archiveIsUnpackedAndOpened()
