@@ -3,6 +3,8 @@
 #include "reports/statorderfile.h"
 #include "shell/app.h"
 #include "shell/shellstate.h"
+#include "shell/mainmenu.h"
+#include "shell/startup.h"
 #include "stats/statorder.h"
 #include "stats/stattables.h"
 #include "team/teamstate.h"
@@ -360,6 +362,43 @@ private slots:
         QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
         QVERIFY(!t.app().existing<frmStatOrder>());
+    }
+
+    // File > Exit with the viewer's stat order renumbered asks Cancel's question before any
+    // window goes: Cancel keeps the program, the viewer and the boxes; OK lets them go unwritten.
+    void exitAsksAboutTheStatOrderFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("kept") << int(Answer::Cancel);
+        QTest::newRow("let go") << int(Answer::OK);
+    }
+    void exitAsksAboutTheStatOrderFirst()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        withLaunchFolder(t);
+        QVERIFY(QFile::copy(fixture("reversed.inf"), t.launchFolder() + OrderFile));
+        const QByteArray before = readBytes(t.launchFolder() + OrderFile);
+        frmListbox &viewer = viewerfixture::openViewer(t);
+        viewerfixture::loadReport(t, viewer, "onepage.sts");
+        viewer.mnuStatOrder->userClick();
+        QPointer<frmStatOrder> dlg = t.app().existing<frmStatOrder>();
+        QVERIFY(dlg && dlg->isVisible());
+        play(*dlg, "d203 c204");
+
+        t.prompts().answerMsg(answer, "Are you sure you want to exit without saving changes ?");
+        t.app().mainmenu().menuExit->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
+        if (answer == Answer::OK) {
+            QVERIFY(ProgramEnded(t.app()));
+            QVERIFY(!dlg || !dlg->isVisible());
+            return;
+        }
+        QVERIFY(!ProgramEnded(t.app()));
+        QVERIFY(dlg && dlg->isVisible());
+        QCOMPARE(dlg->positionOf(204), 2);
+        QCOMPARE(LiveViewer(t.app()), &viewer);
     }
 
     // From the keyboard alone: Tab from the buttons reaches the boxes, the one with the focus
