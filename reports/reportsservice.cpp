@@ -70,9 +70,14 @@ bool ReportsService::closeStatFilter()
 
 bool ReportsService::closeStatOrder()
 {
-    // Its close asks about renumbered boxes, as its close box does.
+    // Its close asks about renumbered boxes, as its close box does; brought to the front first,
+    // so the question stands over the boxes it is about.
     frmStatOrder *dialog = app->existing<frmStatOrder>();
-    return !dialog || !dialog->isVisible() || dialog->close();
+    if (!dialog || !dialog->isVisible())
+        return true;
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog->close();
 }
 
 void ReportsService::setFilterStatusLine(const QString &text)
