@@ -70,14 +70,9 @@ bool ReportsService::closeStatFilter()
 
 bool ReportsService::closeStatOrder()
 {
-    // Its close asks about renumbered boxes, as its close box does; brought to the front first,
-    // so the question stands over the boxes it is about.
+    // Its close asks about renumbered boxes, as its close box does.
     frmStatOrder *dialog = app->existing<frmStatOrder>();
-    if (!dialog || !dialog->isVisible())
-        return true;
-    dialog->raise();
-    dialog->activateWindow();
-    return dialog->close();
+    return !dialog || !dialog->isVisible() || dialog->close();
 }
 
 void ReportsService::setFilterStatusLine(const QString &text)
