@@ -16,6 +16,8 @@
 #include "stats/statcatalogue.h"
 #include "team/teamstate.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
@@ -283,6 +285,7 @@ void frmStatOrder::Form_Load()
     // A missing or unreadable file leaves the designed order, or what was read of it.
     StatOrderFile file;
     file.read(orderFolder(), m_order);
+    m_loadedOrder = m_order;
     refreshCaptions();
     readUserStatNames();
     lblStatusLine.setCaption(StartHint);
@@ -365,13 +368,11 @@ void frmStatOrder::Command1_Click(int index)
             ReportRunError(m_app, file.errorNumber());
             return;
         }
-        close();
+        closeByButton();
         break;
     case 1:
-        if (m_app.prompts().msgBox(QStringLiteral("Are you sure you want to exit without saving changes ?"),
-                                   Mb::OKCancel)
-            == Answer::OK)
-            close();
+        if (confirmLeavingUnsaved())
+            closeByButton();
         break;
     case 2:
         if (m_app.prompts().msgBox(QStringLiteral("Are you sure you want to reset the stat order ?"), Mb::OKCancel)
@@ -381,7 +382,7 @@ void frmStatOrder::Command1_Click(int index)
         if (!file.remove(orderFolder()))
             ReportRunError(m_app, file.errorNumber());
         m_resetAsked = true;
-        close();
+        closeByButton();
         break;
     case 3:
         m_next.reset();
@@ -389,6 +390,30 @@ void frmStatOrder::Command1_Click(int index)
     default:
         break;
     }
+}
+
+bool frmStatOrder::confirmLeavingUnsaved()
+{
+    return m_app.prompts().msgBox(QStringLiteral("Are you sure you want to exit without saving changes ?"),
+                                  Mb::OKCancel)
+           == Answer::OK;
+}
+
+void frmStatOrder::closeByButton()
+{
+    m_closingByButton = true;
+    close();
+}
+
+void frmStatOrder::closeEvent(QCloseEvent *event)
+{
+    // The close box drops the boxes as Cancel does; renumbered boxes are not dropped unasked.
+    if (!m_closingByButton && isVisible() && m_order != m_loadedOrder && !confirmLeavingUnsaved()) {
+        event->ignore();
+        return;
+    }
+    m_closingByButton = false;
+    QWidget::closeEvent(event);
 }
 
 void frmStatOrder::focusOk()

@@ -28,7 +28,8 @@ struct StatOrderScript {
 // display position; the user renumbers them by clicking the boxes in the wanted order. OK
 // writes STATORD.INF in the launch folder, which reports read at their next compile; the
 // order held in memory is left alone. Every button that ends the dialog closes (and so
-// destroys) it; the close box leaves without saving.
+// destroys) it; the close box leaves without saving, asking Cancel's question first when the
+// boxes were renumbered.
 class frmStatOrder : public QWidget {
     Q_OBJECT
 public:
@@ -82,9 +83,14 @@ public:
 
 protected:
     void setVisible(bool visible) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildGroups();
+    // Cancel's question; true when the user lets the changes go.
+    bool confirmLeavingUnsaved();
+    // Closes for a button that has settled what happens to the boxes.
+    void closeByButton();
     void refreshCaptions();
     void readUserStatNames();
     void focusOk();
@@ -94,7 +100,12 @@ private:
     App &m_app;
     QEventLoop *m_loop = nullptr;
     QList<int> m_order;
+    // The order as loaded, to tell whether the boxes were renumbered since.
+    QList<int> m_loadedOrder;
     std::optional<int> m_next;
+    // Set while a button closes the dialog after its own question (or none); the close box
+    // asks its own.
+    bool m_closingByButton = false;
     bool m_resetAsked = false;
     // Holds the face when the screen is smaller than it; none while it fits.
     QScrollArea *m_scroll = nullptr;

@@ -2,6 +2,7 @@
 
 #include "printing/pagesetuprecord.h"
 #include "reports/frmsorttype.h"
+#include "reports/frmstatorder.h"
 #include "reports/reportcompiler.h"
 #include "reports/reportoptions.h"
 #include "shell/app.h"
@@ -65,6 +66,13 @@ bool ReportsService::closeStatFilter()
 {
     UnloadStatFilter(*app);
     return true;
+}
+
+bool ReportsService::closeStatOrder()
+{
+    // Its close asks about renumbered boxes, as its close box does.
+    frmStatOrder *dialog = app->existing<frmStatOrder>();
+    return !dialog || !dialog->isVisible() || dialog->close();
 }
 
 void ReportsService::setFilterStatusLine(const QString &text)

@@ -13,6 +13,7 @@ public:
     QString showStatFilter(const QString &subject, int nameColumnWidth) override;
     void hideStatFilter() override;
     bool closeStatFilter() override;
+    bool closeStatOrder() override;
     void CompileStats(QString &subject, const QString &mode, const QString &filter) override;
     CompileEnd lastCompileEnd() const override { return m_lastEnd; }
     void setFilterStatusLine(const QString &text) override;

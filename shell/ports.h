@@ -155,6 +155,9 @@ public:
     virtual QString showStatFilter(const QString &subject, int nameColumnWidth) = 0;
     virtual void hideStatFilter() = 0;
     virtual bool closeStatFilter() = 0;
+    // Closes the stat order dialog when it is on screen; false when the user keeps it open
+    // with boxes renumbered and not saved.
+    virtual bool closeStatOrder() = 0;
     virtual void CompileStats(QString &subject, const QString &mode, const QString &filter) = 0;
     // How the last CompileStats ended: its report or league file written, cancelled by the user
     // (at the filter dialog or part way), or failed (the failure already reported).

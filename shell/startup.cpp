@@ -221,6 +221,10 @@ ExitOutcome RunExit(App &app)
 
     try {
         // A window that keeps unsaved work open stops the exit: nothing is lost, nothing written.
+        // The stat order dialog stands beside the viewer, outside the frame: asked first, its
+        // Cancel keeps every window as it was.
+        if (ReportsPort *reports = app.service<ReportsPort>(); reports && !reports->closeStatOrder())
+            return ExitOutcome::Stopped;
         GameWindowPort &game = port<GameWindowPort>(app);
         if (game.isOpen() && !game.close())
             return ExitOutcome::Stopped;

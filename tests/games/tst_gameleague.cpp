@@ -20,6 +20,7 @@ public:
     QString showStatFilter(const QString &, int) override { return QStringLiteral("Ok"); }
     void hideStatFilter() override {}
     bool closeStatFilter() override { return true; }
+    bool closeStatOrder() override { return true; }
     void CompileStats(QString &subject, const QString &mode, const QString &filter) override
     {
         calls << subject + QLatin1Char('|') + mode + QLatin1Char('|') + filter;

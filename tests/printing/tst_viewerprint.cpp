@@ -86,6 +86,7 @@ public:
     QString showStatFilter(const QString &, int) override { return QStringLiteral("cancel"); }
     void hideStatFilter() override {}
     bool closeStatFilter() override { return true; }
+    bool closeStatOrder() override { return true; }
     void setFilterStatusLine(const QString &) override {}
     void clearFilterAsked() override {}
 

@@ -3,10 +3,13 @@
 #include "reports/statorderfile.h"
 #include "shell/app.h"
 #include "shell/shellstate.h"
+#include "shell/mainmenu.h"
+#include "shell/startup.h"
 #include "stats/statorder.h"
 #include "stats/stattables.h"
 #include "team/teamstate.h"
 #include "testapp.h"
+#include "viewerfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -253,12 +256,82 @@ private slots:
             dlg.Command1[1]->userClick();
             QVERIFY(!dlg.isVisible());
         });
-        // The close box leaves without a question and without writing.
-        t.app().record<StatOrderScript>().steps.push_back([](frmStatOrder &dlg) { play(dlg, "d100"); });
-        ShowStatOrder(t.app());
         ShowStatOrder(t.app());
         QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
         QVERIFY(!t.app().existing<frmStatOrder>());
+    }
+
+    // The close box never writes. Boxes left as loaded go without a word; renumbered ones are
+    // not dropped unasked: Cancel's question comes first, and its Cancel keeps them on screen.
+    void closeBoxAsksAboutRenumberedBoxes_data()
+    {
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("untouched") << QString() << 0 << true;
+        QTest::newRow("select only") << QStringLiteral("s") << 0 << true;
+        QTest::newRow("renumbered, let go") << QStringLiteral("d203 c204") << int(Answer::OK) << true;
+        QTest::newRow("renumbered, kept") << QStringLiteral("d203 c204") << int(Answer::Cancel) << false;
+    }
+    void closeBoxAsksAboutRenumberedBoxes()
+    {
+        QFETCH(QString, actions);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        TestApp t;
+        withLaunchFolder(t);
+        QVERIFY(QFile::copy(fixture("reversed.inf"), t.launchFolder() + OrderFile));
+        const QByteArray before = readBytes(t.launchFolder() + OrderFile);
+        if (answer != 0)
+            t.prompts().answerMsg(answer, "Are you sure you want to exit without saving changes ?");
+
+        // Through the filter's modal showing: a step that leaves the dialog shown is its close box.
+        bool stayed = false;
+        int shownAfter = -1;
+        t.app().record<StatOrderScript>().steps.push_back([&](frmStatOrder &dlg) {
+            play(dlg, actions);
+            shownAfter = dlg.positionOf(204);
+            dlg.close();
+            stayed = dlg.isVisible();
+            if (!stayed)
+                return;
+            QCOMPARE(dlg.positionOf(204), shownAfter);
+            // The user goes on to leave with Cancel after all.
+            t.prompts().answerMsg(Answer::OK, "Are you sure you want to exit without saving changes ?");
+            dlg.Command1[1]->userClick();
+            QVERIFY(!dlg.isVisible());
+        });
+        ShowStatOrder(t.app());
+        QCOMPARE(stayed, !closes);
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
+    }
+
+    // The stat viewer's Set Stat Order stays open beside the viewer: its close box asks too.
+    void viewersStatOrderCloseBoxAsks()
+    {
+        TestApp t;
+        withLaunchFolder(t);
+        QVERIFY(QFile::copy(fixture("reversed.inf"), t.launchFolder() + OrderFile));
+        const QByteArray before = readBytes(t.launchFolder() + OrderFile);
+        frmListbox &viewer = viewerfixture::openViewer(t);
+        viewerfixture::loadReport(t, viewer, "onepage.sts");
+        viewer.mnuStatOrder->userClick();
+        QPointer<frmStatOrder> dlg = t.app().existing<frmStatOrder>();
+        QVERIFY(dlg && dlg->isVisible());
+        play(*dlg, "d203 c204");
+
+        t.prompts().answerMsg(Answer::Cancel, "Are you sure you want to exit without saving changes ?");
+        QVERIFY(!dlg->close());
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->positionOf(204), 2);
+
+        t.prompts().answerMsg(Answer::OK, "Are you sure you want to exit without saving changes ?");
+        QVERIFY(dlg->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dlg);
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
     }
 
     // Escape is Cancel: the same question, and the file stays as it was.
@@ -289,6 +362,43 @@ private slots:
         QCOMPARE(t.prompts().pending(), 0);
         QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
         QVERIFY(!t.app().existing<frmStatOrder>());
+    }
+
+    // File > Exit with the viewer's stat order renumbered asks Cancel's question before any
+    // window goes: Cancel keeps the program, the viewer and the boxes; OK lets them go unwritten.
+    void exitAsksAboutTheStatOrderFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("kept") << int(Answer::Cancel);
+        QTest::newRow("let go") << int(Answer::OK);
+    }
+    void exitAsksAboutTheStatOrderFirst()
+    {
+        QFETCH(int, answer);
+        TestApp t;
+        withLaunchFolder(t);
+        QVERIFY(QFile::copy(fixture("reversed.inf"), t.launchFolder() + OrderFile));
+        const QByteArray before = readBytes(t.launchFolder() + OrderFile);
+        frmListbox &viewer = viewerfixture::openViewer(t);
+        viewerfixture::loadReport(t, viewer, "onepage.sts");
+        viewer.mnuStatOrder->userClick();
+        QPointer<frmStatOrder> dlg = t.app().existing<frmStatOrder>();
+        QVERIFY(dlg && dlg->isVisible());
+        play(*dlg, "d203 c204");
+
+        t.prompts().answerMsg(answer, "Are you sure you want to exit without saving changes ?");
+        t.app().mainmenu().menuExit->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+        QCOMPARE(readBytes(t.launchFolder() + OrderFile), before);
+        if (answer == Answer::OK) {
+            QVERIFY(ProgramEnded(t.app()));
+            QVERIFY(!dlg || !dlg->isVisible());
+            return;
+        }
+        QVERIFY(!ProgramEnded(t.app()));
+        QVERIFY(dlg && dlg->isVisible());
+        QCOMPARE(dlg->positionOf(204), 2);
+        QCOMPARE(LiveViewer(t.app()), &viewer);
     }
 
     // From the keyboard alone: Tab from the buttons reaches the boxes, the one with the focus

@@ -76,6 +76,7 @@ class FailingReports : public ReportsPort {
 public:
     QString showStatFilter(const QString &, int) override { return QStringLiteral("Ok"); }
     void hideStatFilter() override {}
+    bool closeStatOrder() override { return true; }
     bool closeStatFilter() override
     {
         ++closed;
