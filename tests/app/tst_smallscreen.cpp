@@ -9,6 +9,7 @@
 #include "team/frmteamsopen.h"
 #include "team/teamfiles.h"
 #include "platform/twips.h"
+#include "offscreenscreen.h"
 #include "samplefixture.h"
 #include "testapp.h"
 
@@ -212,16 +213,7 @@ namespace {
 // The platform reads the screen as the application starts.
 int useSmallScreen()
 {
-    static QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "svga", "x": 0, "y": 0, "width": 800, "height": 600,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    return 0;
+    return UseOffscreenScreen("svga", 800, 600);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "team/frmteamsopen.h"
 #include "team/teamfiles.h"
 #include "platform/twips.h"
+#include "offscreenscreen.h"
 #include "samplefixture.h"
 #include "testapp.h"
 
@@ -235,16 +236,7 @@ namespace {
 // A screen as large as the one the coach used; the platform reads it as the application starts.
 int useWideScreen()
 {
-    static QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600, "height": 1000,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    return 0;
+    return UseOffscreenScreen("wide", 1600, 1000);
 }
 
 } // namespace

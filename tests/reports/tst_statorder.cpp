@@ -8,6 +8,7 @@
 #include "stats/statorder.h"
 #include "stats/stattables.h"
 #include "team/teamstate.h"
+#include "offscreenscreen.h"
 #include "testapp.h"
 #include "viewerfixture.h"
 
@@ -592,16 +593,7 @@ namespace {
 // The smallest screen the dialog is laid out for; the platform reads it as the application starts.
 int useSmallestScreen()
 {
-    static QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "xga", "x": 0, "y": 0, "width": 1024, "height": 768,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-    return 0;
+    return UseOffscreenScreen("xga", 1024, 768);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "reports/frmstatorder.h"
 #include "shell/app.h"
 #include "shell/shellstate.h"
+#include "offscreenscreen.h"
 #include "viewerfixture.h"
 
 #include <QFile>
@@ -66,15 +67,8 @@ namespace {
 
 int useScaledLaptopScreen()
 {
-    static QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screen.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    if (const int failed = UseOffscreenScreen("laptop", 1920, 1080))
+        return failed;
     qputenv("QT_SCALE_FACTOR", "2");
     return 0;
 }
