@@ -115,6 +115,19 @@ void cancelFilter(GameFixture &f)
     f.t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdCancel.userClick(); });
 }
 
+// Index 0 prints the game schedule (without notes), 1 and up run that Compile Stats summary;
+// gives the lines of the page file it wrote.
+QStringList runScheduleOrSummary(GameFixture &f, frmGames &w, int index)
+{
+    if (index == 0) {
+        f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
+        w.mnuPrintSchedule->userClick();
+    } else {
+        w.mnuGameTotals[size_t(index)]->userClick();
+    }
+    return linesOf(f.path(index == 0 ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
+}
+
 // The report file the stat viewer shows; "" when it is not open or shows none. The stat
 // filter's OK opens the viewer for its stat key, blank until a report is loaded.
 QString reportShown(GameFixture &f)
@@ -325,14 +338,8 @@ private slots:
         f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
         pickStats(f, false);
         answerFilter(f, {});
-        if (index == 0) {
-            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
-            w.mnuPrintSchedule->userClick();
-        } else {
-            w.mnuGameTotals[size_t(index)]->userClick();
-        }
+        const QStringList lines = runScheduleOrSummary(f, w, index);
         QCOMPARE(f.t.prompts().pending(), 0);
-        const QStringList lines = linesOf(f.path(index == 0 ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
         const qsizetype row = lines.indexOf(QStringLiteral(":end:")) + 2;
         QVERIFY(lines.value(row).contains(QStringLiteral("Lakeview")));
         const qsizetype column =
@@ -434,14 +441,8 @@ private slots:
         f.team().flags.PlayerStatsChangedFlag = QStringLiteral("n");
         pickStats(f, false);
         answerFilter(f, {type});
-        if (index == 0) {
-            f.t.prompts().answerMsg(Answer::No, QStringLiteral("Do you want to include Game notes?"));
-            w.mnuPrintSchedule->userClick();
-        } else {
-            w.mnuGameTotals[size_t(index)]->userClick();
-        }
+        const QStringList lines = runScheduleOrSummary(f, w, index);
         QCOMPARE(f.t.prompts().pending(), 0);
-        const QStringList lines = linesOf(f.path(index == 0 ? QStringLiteral("sample.stg") : QStringLiteral("sample.sts")));
         const qsizetype first = lines.indexOf(QStringLiteral(":end:")) + 2;
         QStringList opponents;
         qsizetype row = first;
