@@ -5,6 +5,7 @@
 #include "reports/reportsservice.h"
 #include "shell/mainmenu.h"
 #include "shell/ports.h"
+#include "shell/printer.h"
 #include "team/frmteamsopen.h"
 #include "team/teamcommands.h"
 #include "team/teamfiles.h"
@@ -17,6 +18,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +192,47 @@ private slots:
             else
                 QVERIFY2(now == first, qPrintable(describe(first) + QStringLiteral(" became ") + describe(now)));
         }
+        QCOMPARE(programTemporaries(temporary.path()), QStringList());
+    }
+    // Logging out (or a `kill`, or the terminal closing) with a report in the stat viewer: the
+    // signal ends the program without its destructors, so the viewer's pages went with nothing
+    // to remove them and stayed in the temporary folder, one more folder every such day. They
+    // are removed before the program ends; a viewer closed first leaves nothing to remove.
+    void viewerPagesGoWhenTheSessionEnds_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("viewerClosedFirst");
+        QTest::newRow("logging out, report shown") << int(SIGTERM) << false;
+        QTest::newRow("terminal closed, report shown") << int(SIGHUP) << false;
+        QTest::newRow("logging out, viewer closed before") << int(SIGTERM) << true;
+    }
+    void viewerPagesGoWhenTheSessionEnds()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, viewerClosedFirst);
+        OwnTemporaryFolder temporary;
+        TestApp t;
+        copyTeams(t, {QStringLiteral("sample")});
+        t.prompts().setLenient(true);
+        int ended = 0;
+        SendHeldPageOutOnTermination(t.app(), [&](int s) { ended = s; });
+        t.app().mainmenu().show();
+        QVERIFY(openTheSampleTeam(t));
+        t.app().record<StatFilterScript>().steps.push_back([](frmSorttype &d) { d.cmdOk.userClick(); });
+        LiveTeamWindow(t.app())->cmdTeamStats->userClick();
+        QPointer<frmListbox> viewer = LiveViewer(t.app());
+        QVERIFY(viewer);
+        const QStringList pages = programTemporaries(temporary.path());
+        QCOMPARE(pages.size(), 1);
+        if (viewerClosedFirst) {
+            viewer->close();
+            held();
+            QVERIFY(!viewer);
+            QCOMPARE(programTemporaries(temporary.path()), QStringList());
+        }
+
+        QCOMPARE(::kill(::getpid(), signal), 0);
+        QTRY_COMPARE(ended, signal);
         QCOMPARE(programTemporaries(temporary.path()), QStringList());
     }
 };
