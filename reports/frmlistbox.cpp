@@ -171,7 +171,11 @@ frmListbox::frmListbox(App &app)
     Form_Load();
 }
 
-frmListbox::~frmListbox() = default;
+frmListbox::~frmListbox()
+{
+    if (m_pageDir)
+        ForgetOnTermination(m_app, m_pageDir->path());
+}
 
 QMdiSubWindow *frmListbox::subWindow() const
 {

@@ -8,6 +8,7 @@
 #include "reports/reportpagefile.h"
 #include "shell/app.h"
 #include "shell/frmstatus.h"
+#include "shell/printer.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
 #include "team/teamstate.h"
@@ -42,6 +43,8 @@ QString frmListbox::pageFolder() const
         if (!dir->isValid())
             return QString();
         QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // A session ended by a signal runs no destructor that would remove it.
+        RemoveOnTermination(m_app, dir->path());
         const_cast<frmListbox *>(this)->m_pageDir = std::move(dir);
     }
     return m_pageDir->path() + QLatin1Char('/');

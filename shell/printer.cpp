@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 SystemPrinter::SystemPrinter() = default;
 SystemPrinter::~SystemPrinter() = default;
@@ -90,6 +91,7 @@ extern "C" void noteTermination(int signal)
 // With the App gone, the signals end the program at once again.
 struct TerminationWatch {
     std::unique_ptr<QSocketNotifier> notifier;
+    QStringList temporaryFolders;
     ~TerminationWatch()
     {
         std::signal(SIGTERM, SIG_DFL);
@@ -125,6 +127,9 @@ void SendHeldPageOutOnTermination(App &app, std::function<void(int signal)> end)
                 // The program ends all the same; nothing more can be done for the page.
             }
         }
+        // Ending with the signal runs no destructors: the program's temporary folders go here.
+        for (const QString &folder : std::exchange(app.record<TerminationWatch>().temporaryFolders, {}))
+            QDir(folder).removeRecursively();
         end(byte);
     });
     struct sigaction action = {};
@@ -133,4 +138,16 @@ void SendHeldPageOutOnTermination(App &app, std::function<void(int signal)> end)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+}
+
+void RemoveOnTermination(App &app, const QString &folder)
+{
+    QStringList &folders = app.record<TerminationWatch>().temporaryFolders;
+    if (!folders.contains(folder))
+        folders << folder;
+}
+
+void ForgetOnTermination(App &app, const QString &folder)
+{
+    app.record<TerminationWatch>().temporaryFolders.removeAll(folder);
 }

@@ -59,3 +59,9 @@ QString PrintJobRunningText();
 // ending the program as the signal asks, with nothing else done. A report that is printing
 // at that moment is not finished.
 void SendHeldPageOutOnTermination(App &app, std::function<void(int signal)> end = {});
+
+// A folder of the program's own in the temporary folder (the stat viewer's pages) that the
+// signals above remove, before `end` runs, rather than leave behind for good; its owner forgets
+// it again when it removes the folder itself.
+void RemoveOnTermination(App &app, const QString &folder);
+void ForgetOnTermination(App &app, const QString &folder);
