@@ -30,6 +30,22 @@ bool skipLines(TextFileReader &reader, qint64 count)
     return true;
 }
 
+// The next team line: lines of nothing but blanks are a text editor's, never the program's (each
+// team line holds its bars), and are passed over as the team's own window passes them over, so
+// that a player's place is the same here as there, and his career lines with it. False when the
+// file ends or fails first.
+bool readTeamLine(TextFileReader &reader, QString &line)
+{
+    while (!reader.atEnd()) {
+        if (!reader.readLine(line))
+            return false;
+        if (!line.trimmed().isEmpty())
+            return true;
+    }
+    line.clear();
+    return false;
+}
+
 } // namespace
 
 PlayerList listPlayers(const QString &path)
@@ -46,14 +62,12 @@ PlayerList listPlayers(const QString &path)
         return list;
     }
     QString line;
-    while (!reader.atEnd()) {
-        if (!reader.readLine(line)) {
-            list.status = statusOf(reader);
-            break;
-        }
-        if (reader.lineNumber() > 2)
+    for (int n = 1; readTeamLine(reader, line); ++n) {
+        if (n > 2)
             list.names.append(line.section(QChar('|'), 0, 0).trimmed());
     }
+    if (reader.errorNumber() != 0)
+        list.status = statusOf(reader);
     return list;
 }
 
@@ -88,11 +102,12 @@ Player readPlayer(const QString &path, int index)
         return player;
     }
     QString line;
-    if (!skipLines(reader, qint64(index) + 2) || reader.atEnd())
-        return player;
-    if (!reader.readLine(line)) {
-        player.status = statusOf(reader);
-        return player;
+    for (qint64 i = 0; i <= qint64(index) + 2; ++i) {
+        if (!readTeamLine(reader, line)) {
+            if (reader.errorNumber() != 0)
+                player.status = statusOf(reader);
+            return player;
+        }
     }
     player.found = true;
     player.entries = entriesOfLine(line);

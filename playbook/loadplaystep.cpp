@@ -156,7 +156,9 @@ PlayStepLoad LoadPlayStep(const QString &playFile, int playNumber, int stepNumbe
         const bool isStep = key == QByteArrayView(stepKey);
         if (!isSettings && !isStep)
             continue;
-        const QString line = Cp1252::decode(bytes.data(), bytes.size());
+        // Decoded as the title was: a playbook an editor saved in UTF-8 behind its mark is read
+        // so by every other reader of it, and a note read otherwise came back saved in pieces.
+        const QString line = reader.isUtf8() ? QString::fromUtf8(bytes) : Cp1252::decode(bytes.data(), bytes.size());
         if (isSettings && !applySettings(line, state.settings)) {
             result.outcome = PlayStepOutcome::BadData;
             return result;

@@ -63,14 +63,22 @@ struct ProgressGuard {
     ~ProgressGuard() { ShowProgress(app, 101, 0, QString()); }
 };
 
-// Copies every line of the open file into the archive as the member `name`; returns the
-// number of lines.
+// Copies every line of the open file into the archive as the member `name`, its bytes as
+// stored (a member in UTF-8 behind its byte-order mark comes back out so); returns the number
+// of lines.
 int copyMember(TextFileReader &in, TextFileWriter &out, const QString &name)
 {
     out.writeEncoded(memberLineBytes(name));
     int lines = 0;
+    QByteArrayView line;
+    QByteArray stored;
     while (!in.atEnd()) {
-        out.writeLine(in.readLineOrThrow());
+        if (!in.readLineBytes(line))
+            FileStatus{in.errorNumber(), in.errorString()}.throwIfFailed();
+        stored.resize(0);
+        stored.append(line);
+        stored += "\r\n";
+        out.writeEncoded(stored);
         ++lines;
     }
     out.writeLine(MemberEnd);

@@ -270,8 +270,10 @@ struct LineCopy {
     }
 };
 
-// Copies a text file line by line, each line ended by CR LF. `onOpened` runs once the source
-// is open, before anything is written. A failed copy leaves no target file behind.
+// Copies a text file line by line, each line ended by CR LF, its bytes as stored: a file an
+// editor saved in UTF-8 behind the byte-order mark keeps its mark and its letters, which a line
+// decoded and written again in Windows-1252 would lose. `onOpened` runs once the source is
+// open, before anything is written. A failed copy leaves no target file behind.
 template <class F> LineCopy copyLines(const QString &from, const QString &to, F &&onOpened)
 {
     LineCopy result;
@@ -287,10 +289,14 @@ template <class F> LineCopy copyLines(const QString &from, const QString &to, F 
         result.writeFailure = {out.errorNumber(), out.errorString()};
         return result;
     }
-    QString line;
+    QByteArrayView line;
+    QByteArray stored;
     // A read that fails also ends the lines: the reader's status tells the two apart.
-    while (!in.atEnd() && in.readLine(line)) {
-        out.writeLine(line);
+    while (!in.atEnd() && in.readLineBytes(line)) {
+        stored.resize(0);
+        stored.append(line);
+        stored += "\r\n";
+        out.writeEncoded(stored);
         ++result.lines;
     }
     if (in.errorNumber() != 0) {

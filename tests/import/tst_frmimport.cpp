@@ -128,6 +128,38 @@ private slots:
         QVERIFY(seasons.at(2).startsWith("2025\t5\t6\t"));
     }
 
+    // Another team's file a coach spaced out in a text editor, a blank line between two
+    // players and one at the end: the import lists its three players, as that team's own window
+    // does, and each brings his own seasons. The blank lines were listed as players without a
+    // name, and every player after one brought the seasons of the player before him.
+    void blankLinesInTheOtherTeamAreNoPlayers()
+    {
+        TestApp t;
+        frmTeamsOpen &w = openTeam(t, 0);
+        const QString folder = t.dataFolder() + "other/";
+        QDir().mkpath(folder);
+        writeFile(folder + "lions.tm", "Lions|2026|1|\r\n|||\r\n"
+                                       "Alpha Able|1|~~~~~~~~~|~~~\r\n\r\n"
+                                       "Bravo Baker|2|~~~~~~~~~|~~~\r\n"
+                                       "Charlie Cole|13|~~~~~~~~~|~~~\r\n  \r\n");
+        writeFile(folder + "lions.CAR", "\r\n\r\n\r\n\r\n"
+                                        "2026\t3\t4\t\r\n\r\n"
+                                        "2026\t7\t8\t\r\n\r\n"
+                                        "2026\t9\t1\t\r\n\r\n");
+        frmImport &d = showDialog(t, w);
+        browse(t, d, 2, folder, QStringLiteral("lions.tm"));
+        QCOMPARE(d.lstNewPlayers.ListCount(), 3);
+
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("OK to import  3 players ?"));
+        d.cmdImport_Click(2);
+        QCOMPARE(roster(w), (QStringList{"Alpha Able", "Bravo Baker", "Charlie Cole"}));
+        const QStringList career = fileLines(t.dataFolder() + "tigers.CAR");
+        QVERIFY(career.size() >= 10);
+        QVERIFY2(career.at(5).startsWith("2026\t3\t4\t"), qPrintable(career.at(5)));
+        QVERIFY2(career.at(7).startsWith("2026\t7\t8\t"), qPrintable(career.at(7)));
+        QVERIFY2(career.at(9).startsWith("2026\t9\t1\t"), qPrintable(career.at(9)));
+    }
+
     // A damaged team file (no bytes, random bytes) lists no players: it is named as a file that
     // cannot be read, and nothing can be imported from it.
     void aDamagedTeamFileListsNoPlayers_data()

@@ -232,6 +232,18 @@ private slots:
         QVERIFY(!f.view->Combo2[2]->widget()->hasFocus());
     }
 
+    // A playbook a coach saved again from a text editor, in UTF-8 behind its byte-order mark:
+    // the step's note reads as the play list's names do. It was decoded as Windows-1252, so the
+    // note of "Łódź" showed "Åapa 1", and was saved back so at the play's next save.
+    void aPlaybookInUtf8ShowsItsNotesWhole()
+    {
+        PlaybookFixture f(readBytes(playbookData(QStringLiteral("utf8book.sit"))));
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("A1"));
+        f.view->Combo2[2]->userChoose(1);
+        QCOMPARE(f.view->Combo2[2]->Text(), QString::fromUtf8("Łódź"));
+        QCOMPARE(f.view->txtSituations->Text(), QString::fromUtf8("Łapa 1"));
+    }
+
     void choosingAPlayAsksAboutUnsavedEdits_data()
     {
         QTest::addColumn<int>("answer");

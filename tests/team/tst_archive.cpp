@@ -118,7 +118,7 @@ private slots:
         // The team's own files are left as they were.
         const Files team = sampleTeam();
         for (auto it = team.cbegin(); it != team.cend(); ++it)
-            QCOMPARE(readBytes(t.dataFolder() + it.key()), it.value());
+            QCOMPARE(readBytes(FileNames::findPath(t.dataFolder() + it.key())), it.value());
         QCOMPARE(t.app().record<ShellState>().session.OtherDriveBackupPath, folder);
         QCOMPARE(t.app().mainmenu().menuBackupA[2]->Tag(), folder);
         QCOMPARE(GeneralStatusLine(t.app()), QStringLiteral(" Complete"));
@@ -465,6 +465,43 @@ private slots:
             QByteArray golden = readBytes(Golden);
             QCOMPARE(stored, golden.replace("Database File:sample", "Database File:" + Cp1252::encode(stem)));
         }
+    }
+
+    // Files a coach saved again from a text editor, in UTF-8 behind its byte-order mark, with a
+    // letter Windows-1252 lacks: the archive carries them as they are, and File > Open Team of
+    // it gives back the same bytes, mark and letters. Each line was read as UTF-8 and written
+    // into the archive in Windows-1252, so "Łukasz" came back "?ukasz" and the mark was gone.
+    void filesInUtf8ComeBackFromTheArchiveAsTheyWere()
+    {
+        TestApp t;
+        startUp(t);
+        const QByteArray mark = "\xEF\xBB\xBF";
+        const Files team{
+            {"sample.tm", mark + "Tigers|2024|1\r\n|||2\r\nAdams|1||QB\r\n\xC5\x81ukasz B\xC3\xA9k|2||RB\r\n"},
+            {"sample.1", "Adams\r\nGame# | 1| 5| 0\r\n"},
+            {"sample.2", mark + "\xC5\x81ukasz B\xC3\xA9k\r\n"},
+            {"sample.gam", mark + "\xC5\x81\xC3\xB3" "d\xC5\xBA|09-01-2024\r\n\r\n|1~2~\r\n"},
+        };
+        put(t.dataFolder(), team);
+        openTeam(t, QStringLiteral("sample.tm"));
+        const QString archive = t.dataFolder() + QStringLiteral("sample.ar");
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("This command will create a single file"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to make an archive file of team sample.tm"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Archive Complete!"));
+        t.app().mainmenu().mnuArchive->userClick();
+        QCOMPARE(t.prompts().pending(), 0);
+
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            QVERIFY(QFile::remove(t.dataFolder() + it.key()));
+        t.app().record<TeamState>() = TeamState{};
+        t.app().mainmenu().menuOpenFile->setEnabled(true);
+        t.prompts().answerOpen(archive);
+        t.app().mainmenu().menuOpenFile->userClick();
+
+        QVERIFY(TeamIsOpen(t.app()));
+        for (auto it = team.cbegin(); it != team.cend(); ++it)
+            QCOMPARE(readBytes(FileNames::findPath(t.dataFolder() + it.key())), it.value());
+        QCOMPARE(t.app().record<TeamState>().lines.PlayerNames[4], QString::fromUtf8("\u0141ukasz B\u00E9k"));
     }
 
     // File > Open Team tells an archive by its extension in any letter case, and unpacks it

@@ -891,6 +891,47 @@ private slots:
         QVERIFY(!t.app().window<frmStatus>().isVisible());
     }
 
+    // Files a coach saved again from a text editor, in UTF-8 behind the byte-order mark, with a
+    // letter Windows-1252 lacks: both backups copy their bytes as they are. Each line was read
+    // as UTF-8 and written in Windows-1252, so the copy lost the mark and "Ł" came back "?".
+    void filesInUtf8AreCopiedAsTheyAre_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("File menu backup") << true;
+        QTest::newRow("folder backup") << false;
+    }
+    void filesInUtf8AreCopiedAsTheyAre()
+    {
+        QFETCH(bool, menu);
+        TestApp t;
+        prepare(t);
+        const QString data = bare(t.dataFolder());
+        const QByteArray mark = "\xEF\xBB\xBF";
+        const QMap<QString, QByteArray> edited{
+            {"eagles.tm", mark + "Eagles|2026|1\r\n1~2~3~|2\r\nAl Jones|1|12 Elm St|QB\r\n\xC5\x81ukasz B\xC3\xA9k|2||RB\r\n"},
+            {"eagles.2", mark + "\xC5\x81ukasz B\xC3\xA9k\r\n"},
+            {"eagles.gam", mark + "\xC5\x81\xC3\xB3" "d\xC5\xBA|09-01-2026\r\ng1b\r\ng1c\r\n"},
+            {"types.dat", mark + "Scrimmage\r\nPuchar \xC5\x81odzi\r\n"},
+        };
+        for (auto it = edited.cbegin(); it != edited.cend(); ++it)
+            write(data + QLatin1Char('/') + it.key(), it.value());
+        const QString target = makeFolder(t, QStringLiteral("usb"));
+        if (menu) {
+            answerFileDialog(t, data, QStringLiteral("eagles.tm"));
+            t.prompts().answerFolder(target);
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Ok to Backup Team eagles to ") + target);
+            t.prompts().answerMsg(Answer::OK, QStringLiteral("Copy Complete!"));
+            menuBackupA_Click(t.app(), 0);
+        } else {
+            scriptBackup(t, target);
+            scriptBackupComplete(t);
+            BackupOrRestoreTeam(t.app(), BackupMode::Backup);
+        }
+        QCOMPARE(t.prompts().pending(), 0);
+        for (auto it = edited.cbegin(); it != edited.cend(); ++it)
+            QCOMPARE(readBytes(target + QLatin1Char('/') + it.key()), it.value());
+    }
+
     void theOtherDrivePathIsOfferedNextTime()
     {
         TestApp t;
