@@ -203,3 +203,19 @@ bool DefaultsFile::writeLines(const QString &folder, const QStringList &lines)
     }
     return true;
 }
+
+bool DefaultsFile::writeRecentTeams(const QString &folder, const QString &first, const QString &second)
+{
+    m_errorNumber = 0;
+    m_errorString.clear();
+    QStringList lines;
+    TextFileReader reader;
+    if (!reader.readAllKeepingLetters(pathIn(folder), lines) || lines.size() < RequiredValues) {
+        m_errorNumber = reader.errorNumber() ? reader.errorNumber() : 62;
+        m_errorString = reader.errorString();
+        return false;
+    }
+    lines[7] = textValue(first);
+    lines[8] = textValue(second);
+    return writeLines(folder, lines);
+}

@@ -26,6 +26,10 @@ public:
     bool write(const QString &folder, const ShellState &state);
     // The same for lines made already.
     bool writeLines(const QString &folder, const QStringList &lines);
+    // Puts the two recent teams into lines 8 and 9 of the file in `folder`, every other line as
+    // the file holds it. False, writing nothing, when the file is missing or ends before line
+    // 16: the exit writes it whole.
+    bool writeRecentTeams(const QString &folder, const QString &first, const QString &second);
 
     // The twenty lines as written.
     static QStringList lines(const ShellState &state);

@@ -1141,13 +1141,25 @@ void Mainmenu::storeWindowPlace(SessionSettings &s) const
     s.MainWindowWidth = pixelsToTwips(now.width());
 }
 
-void Mainmenu::showSessionSettings()
+void Mainmenu::showRecentTeams()
 {
     // Paths are shown as they are: an "&" in one is no access key.
     auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); };
     const ShellState &st = m_app.record<ShellState>();
     OpenFileList->setCaption(QStringLiteral("1: ") + plain(st.RecentTeam1));
     OpenFileList2->setCaption(QStringLiteral("2: ") + plain(st.RecentTeam2));
+    // A bare "2:" (before a second team was ever opened, or after one was deleted) is an item
+    // that opens nothing.
+    OpenFileList->setVisible(!st.RecentTeam1.isEmpty());
+    OpenFileList2->setVisible(!st.RecentTeam2.isEmpty());
+}
+
+void Mainmenu::showSessionSettings()
+{
+    // Paths are shown as they are: an "&" in one is no access key.
+    auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); };
+    const ShellState &st = m_app.record<ShellState>();
+    showRecentTeams();
     menuBackupA[2]->setTag(st.session.OtherDriveBackupPath);
     menuPath->setCaption(plain(st.session.StartupPath));
     menuSound->setCaption(st.session.SoundMenuCaption);

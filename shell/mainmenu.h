@@ -165,6 +165,9 @@ public:
     void storeWindowPlace(SessionSettings &session) const;
     // Shows the settings that menus hold: recent teams, start-up path, sound caption.
     void showSessionSettings();
+    // The File menu's two recent-team items from RecentTeam1 and RecentTeam2; an item with no
+    // team to offer is not shown.
+    void showRecentTeams();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -197,6 +197,30 @@ void RunStartup(App &app)
     }
 }
 
+void RecentTeamsChanged(App &app)
+{
+    if (Mainmenu *main = app.existing<Mainmenu>())
+        main->showRecentTeams();
+    KeepRecentTeams(app);
+}
+
+void KeepRecentTeams(App &app)
+{
+    ShellState &st = app.record<ShellState>();
+    // Before start-up has read the file there is nothing to keep them beside; a missing or
+    // short file, or one that cannot be written now, is the exit's to write and report.
+    if (st.defaultsAsRead.size() <= 8)
+        return;
+    const QString folder = st.LaunchFolder.isEmpty() ? withoutSlash(app.launchFolder()) : st.LaunchFolder;
+    if (!DefaultsFile().writeRecentTeams(folder, st.RecentTeam1, st.RecentTeam2))
+        return;
+    // The file now holds them: the exit takes them for unchanged, and keeps what another run
+    // in this folder may write there later.
+    const QStringList now = DefaultsFile::lines(st);
+    st.defaultsAsRead[7] = now[7];
+    st.defaultsAsRead[8] = now[8];
+}
+
 ExitOutcome RunExit(App &app)
 {
     ShellState &st = app.record<ShellState>();

@@ -43,6 +43,13 @@ struct ExitWrites {
 // progress box, and ends the program.
 ExitOutcome RunExit(App &app);
 
+// After RecentTeam1 or RecentTeam2 changed (a team opened, renamed or deleted): the File menu
+// shows them, and defaults.inf keeps them at once, so that a run that ends without its exit
+// (killed, a crash, the machine switched off) still offers the teams it opened.
+void RecentTeamsChanged(App &app);
+// Only the second half: defaults.inf takes RecentTeam1 and RecentTeam2 as they are now.
+void KeepRecentTeams(App &app);
+
 // Marks the program as ended and stops a running event loop.
 void EndProgram(App &app);
 bool ProgramEnded(App &app);

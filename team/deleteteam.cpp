@@ -9,6 +9,7 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "shell/startup.h"
 #include "team/openteam.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
@@ -52,10 +53,7 @@ void forgetRecentTeam(App &app, const QString &folder, const QString &fileName)
         shell.RecentTeam1 = shell.RecentTeam2;
         shell.RecentTeam2.clear();
     }
-    const auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); };
-    Mainmenu &main = app.mainmenu();
-    main.OpenFileList->setCaption(QStringLiteral("1: ") + plain(shell.RecentTeam1));
-    main.OpenFileList2->setCaption(QStringLiteral("2: ") + plain(shell.RecentTeam2));
+    RecentTeamsChanged(app);
 }
 
 // Removes the chosen file and every member of its family, in every spelling. Returns the

@@ -7,6 +7,7 @@
 #include "shell/frmvista.h"
 #include "shell/mainmenu.h"
 #include "shell/shellstate.h"
+#include "shell/startup.h"
 #include "team/frmteamsopen.h"
 #include "team/teamarchive.h"
 #include "team/teamfile.h"
@@ -27,11 +28,6 @@ void splitAtLastSlash(const QString &path, QString &folder, QString &name)
     const qsizetype at = path.lastIndexOf(QLatin1Char('/'));
     folder = path.left(at + 1);
     name = path.mid(at + 1);
-}
-
-QString plainCaption(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 void displayFailure(App &app)
@@ -233,8 +229,7 @@ void OpenTeamFile(App &app, QString &fileName, QString &folder)
     window->txtInnings1.setText(lines.PlayerAddressInfo.at(2));
     team.flags.TeamChangedFlag = QStringLiteral("n");
 
-    main.OpenFileList->setCaption(QStringLiteral("1: ") + plainCaption(shell.RecentTeam1));
-    main.OpenFileList2->setCaption(QStringLiteral("2: ") + plainCaption(shell.RecentTeam2));
+    RecentTeamsChanged(app);
     main.setWindowTitle(Prompts::programName() + QStringLiteral(" : ") + folder + fileName);
     team.flags.PlayerEditedFlag = QStringLiteral("n");
 

@@ -9,6 +9,7 @@
 #include "shell/mainmenu.h"
 #include "shell/reportrunerror.h"
 #include "shell/shellstate.h"
+#include "shell/startup.h"
 #include "team/frmconfirmreplace.h"
 #include "team/teamcommands.h"
 #include "team/teamfamily.h"
@@ -37,13 +38,6 @@ bool validNewName(const QString &answer, const QString &newName)
     if (rest.endsWith(QLatin1String(".tm"), Qt::CaseInsensitive))
         rest.chop(3);
     return !rest.contains(QLatin1Char('.')) && FileNames::isPlainFileName(newName);
-}
-
-// The File menu's first recent-team item names the team as it now is on the disk.
-void showRecentTeam(App &app)
-{
-    QString path = app.record<ShellState>().RecentTeam1;
-    app.mainmenu().OpenFileList->setCaption(QStringLiteral("1: ") + path.replace(QLatin1Char('&'), QLatin1String("&&")));
 }
 
 // The renames of one run, undone in reverse order when the run stops part way.
@@ -233,6 +227,7 @@ void renameTeam(App &app)
     const QString oldRecent = shell.RecentTeam1;
     const QString oldCaption = app.mainmenu().windowTitle();
     const QString oldRecentCaption = app.mainmenu().OpenFileList->Caption();
+    const bool oldRecentShown = app.mainmenu().OpenFileList->Visible();
     FamilyRename job(folder);
     // Back to where the run began: the files and the names.
     const auto undo = [&] {
@@ -240,8 +235,12 @@ void renameTeam(App &app)
         team.GamesFileName = oldGames;
         team.TeamFileName = oldName;
         team.TeamStem = oldStem;
-        shell.RecentTeam1 = oldRecent;
+        if (shell.RecentTeam1 != oldRecent) {
+            shell.RecentTeam1 = oldRecent;
+            KeepRecentTeams(app);
+        }
         app.mainmenu().OpenFileList->setCaption(oldRecentCaption);
+        app.mainmenu().OpenFileList->setVisible(oldRecentShown);
         app.mainmenu().setWindowTitle(oldCaption);
         ShowProgress(app, 101, 0, QString());
         return undone;
@@ -294,8 +293,9 @@ void renameTeam(App &app)
         if (move.kind == TeamFamily::Member::TeamFile) {
             const QString openName = backupCopyOpen ? newStem + QStringLiteral(".bak") : newName;
             team.TeamFileName = openName;
+            // The File menu's first recent-team item names the team as it now is on the disk.
             shell.RecentTeam1 = folder + newName;
-            showRecentTeam(app);
+            RecentTeamsChanged(app);
             team.TeamStem = newStem;
             app.mainmenu().setWindowTitle(QStringLiteral("Brindlecap : ") + folder + openName);
         } else if (move.toName == newStem + QStringLiteral(".gam")) {

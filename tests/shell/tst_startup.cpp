@@ -663,6 +663,96 @@ private slots:
             QVERIFY(written.contains("\r\n" + Cp1252::encode(path) + "\r\n"));
     }
 
+    // A run that never reaches its exit (killed, a crash, the power gone) keeps the teams it
+    // opened in the File menu: the next start offers the team opened last as "1:" and the one
+    // before as "2:". Read only from the exit, the killed run's teams were gone and a bare "2:"
+    // stood in the menu, opening nothing. The file's other lines stay as they were.
+    void recentTeamsOutliveARunThatNeverExits_data()
+    {
+        QTest::addColumn<QStringList>("opened"); // in the data folder, in order, by File > Open Team
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("nothing opened") << QStringList{} << "/teams/eagles.tm" << "";
+        QTest::newRow("one team") << QStringList{"sample.tm"} << "sample.tm" << "/teams/eagles.tm";
+        QTest::newRow("two teams") << QStringList{"sample.tm", "other.tm"} << "other.tm" << "sample.tm";
+        QTest::newRow("the same team twice") << QStringList{"sample.tm", "sample.tm"} << "sample.tm"
+                                             << "/teams/eagles.tm";
+    }
+    void recentTeamsOutliveARunThatNeverExits()
+    {
+        QFETCH(QStringList, opened);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const auto full = [](TestApp &t, const QString &path) {
+            return path.isEmpty() || path.startsWith(QLatin1Char('/')) ? path : t.dataFolder() + path;
+        };
+        TestApp t;
+        const QString settings = t.launchFolder() + QStringLiteral("defaults.inf");
+        writeFile(settings, settingsLines(t.dataFolder()));
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"),
+                                       QStringLiteral(" 1"));
+        RunStartup(t.app());
+        for (const QString &name : QDir(QStringLiteral(SAMPLES_DIR)).entryList(QDir::Files)) {
+            t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name);
+            if (name.startsWith(QLatin1String("sample.")))
+                t.copyFixture(QStringLiteral(SAMPLES_DIR "/") + name, QStringLiteral("other") + name.mid(6));
+        }
+        Mainmenu &main = t.app().mainmenu();
+        for (const QString &name : opened) {
+            main.menuClose->userClick();
+            t.prompts().answerOpen(t.dataFolder() + name);
+            main.menuOpenFile->userClick();
+            QCOMPARE(t.app().record<TeamState>().TeamFileName, name);
+        }
+        // The program dies here, its team open: no exit runs.
+        const QStringList written = QString::fromLatin1(readBytes(settings)).split(QStringLiteral("\r\n"));
+        QStringList expected = settingsLines(t.dataFolder());
+        expected[7] = full(t, first);
+        expected[8] = full(t, second);
+        QCOMPARE(written.mid(0, 20), expected);
+
+        TestApp next;
+        QFile copy(next.launchFolder() + QStringLiteral("defaults.inf"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(readBytes(settings));
+        copy.close();
+        next.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"),
+                                          QStringLiteral(" 1"));
+        RunStartup(next.app());
+        Mainmenu &shown = next.app().mainmenu();
+        QCOMPARE(shown.OpenFileList->Caption(), QStringLiteral("1: ") + full(t, first));
+        QVERIFY(shown.OpenFileList->Visible());
+        QCOMPARE(shown.OpenFileList2->Caption(), QStringLiteral("2: ") + full(t, second));
+        QCOMPARE(shown.OpenFileList2->Visible(), !second.isEmpty());
+    }
+
+    // With no team yet to offer, the File menu shows no bare "1:" or "2:" item; each comes once a
+    // team is opened, and the team opened last stands first.
+    void recentTeamItemsComeWithTheirTeams()
+    {
+        TestApp t;
+        t.app().settings().SaveSetting(QStringLiteral("KVDL4"), QStringLiteral("Defaults"), QStringLiteral(" 1"),
+                                       QStringLiteral(" 1"));
+        t.prompts().answerMsg(Answer::OK, QStringLiteral("Welcome to Brindlecap"));
+        RunStartup(t.app());
+        Mainmenu &main = t.app().mainmenu();
+        QVERIFY(!main.OpenFileList->Visible());
+        QVERIFY(!main.OpenFileList2->Visible());
+
+        QVERIFY(openTheSampleTeam(t));
+        QVERIFY(main.OpenFileList->Visible());
+        QCOMPARE(main.OpenFileList->Caption(), QStringLiteral("1: ") + t.dataFolder() + QStringLiteral("sample.tm"));
+        QVERIFY(!main.OpenFileList2->Visible());
+
+        main.menuClose->userClick();
+        QVERIFY(QFile::copy(t.dataFolder() + QStringLiteral("sample.tm"), t.dataFolder() + QStringLiteral("other.tm")));
+        t.prompts().answerOpen(t.dataFolder() + QStringLiteral("other.tm"));
+        main.menuOpenFile->userClick();
+        QCOMPARE(main.OpenFileList->Caption(), QStringLiteral("1: ") + t.dataFolder() + QStringLiteral("other.tm"));
+        QVERIFY(main.OpenFileList2->Visible());
+        QCOMPARE(main.OpenFileList2->Caption(), QStringLiteral("2: ") + t.dataFolder() + QStringLiteral("sample.tm"));
+    }
+
     void unsavedTeamWarnsAndGoesOn()
     {
         TestApp t;
