@@ -637,6 +637,14 @@ void PlaybookView::newPress()
     }
     CodeSelection own(*this);
     const int playersShown = cmbNumber[0]->ListIndex();
+    // An edit not saved (No at the question) is what the field shows again when the new play
+    // is given up: it is still the old play's, still to be saved or dropped at its question.
+    const bool editKept = playDirty() && hasStepToStore();
+    std::array<QPoint, PlaySymbolCount> editedAt;
+    for (int s = 0; s <= MaxSymbol; ++s)
+        editedAt[std::size_t(s)] = {imgInfielder[std::size_t(s)]->Left(), imgInfielder[std::size_t(s)]->Top()};
+    const QString editedNote = txtSituations->Text();
+    const auto editedLines = m_window.SymbolLineSettings;
     cmbNumber[0]->setListIndex(PlayersPerSide);
     if (showFormationSelector)
         showFormationSelector();
@@ -646,6 +654,15 @@ void PlaybookView::newPress()
         if (playSelected() && Combo2[0]->ListIndex() >= 0) {
             cmbNumber[0]->setListIndex(playersShown);
             reselectStep(Combo2[0]->ListIndex());
+            if (editKept) {
+                for (int s = 0; s <= MaxSymbol; ++s) {
+                    imgInfielder[std::size_t(s)]->setLeft(editedAt[std::size_t(s)].x());
+                    imgInfielder[std::size_t(s)]->setTop(editedAt[std::size_t(s)].y());
+                }
+                txtSituations->setText(editedNote);
+                m_window.SymbolLineSettings = editedLines;
+                setDirty(true);
+            }
         }
         return;
     }

@@ -413,6 +413,70 @@ private slots:
         QCOMPARE(f.at(12), twelve);
     }
 
+    // A symbol moved and not saved, NEW answered No at the save question, then the Formation
+    // Selector closed by Cancel, by Esc, by its close box or with a formation chosen, and Cancel
+    // at "OK To Add": the field shows the moved symbol and the notes as they were, still marked
+    // "SAVE", and the file is untouched; the old play's own question decides on the edit.
+    void cancelledNewPlayKeepsTheEditNotSaved_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::newRow("selector cancelled") << "cancel";
+        QTest::newRow("selector escaped") << "escape";
+        QTest::newRow("selector closed by its close box") << "close box";
+        QTest::newRow("a formation chosen") << "formation";
+    }
+    void cancelledNewPlayKeepsTheEditNotSaved()
+    {
+        QFETCH(QString, selector);
+        DialogFixture f;
+        f.enter();
+        const QString playShown = f.view->Combo2[2]->Text();
+        const int stepShown = f.view->Combo2[0]->ListIndex();
+        QVERIFY(stepShown >= 0);
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 2000, 1500);
+        f.view->txtSituations->setText(QStringLiteral("moved the guard"));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        const QPoint ball = f.at(0), three = f.at(3), twelve = f.at(12);
+        const QStringList plays = f.plays();
+        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        f.t.prompts().answerInput(QStringLiteral("Toss"), QStringLiteral("Enter New play Name"));
+        f.onDialog([&](frmScale &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Formation Selector"));
+            if (selector == QLatin1String("cancel")) {
+                d.cmdOkFormation[1]->userClick();
+            } else if (selector == QLatin1String("escape")) {
+                d.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QTest::keyClick(d.cmdOkFormation[1]->widget(), Qt::Key_Escape);
+            } else if (selector == QLatin1String("close box")) {
+                d.close();
+            } else {
+                d.cmbExistingPlays[1]->userChoose(1);
+                d.cmbExistingPlays[2]->userChoose(2);
+                d.cmdOkFormation[0]->userClick();
+            }
+        });
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Add Toss"));
+        f.view->cmdSave[3]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
+        QCOMPARE(f.bytes(), f.original);
+        QCOMPARE(f.view->Combo2[2]->Text(), playShown);
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), stepShown);
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        QCOMPARE(f.at(0), ball);
+        QCOMPARE(f.at(3), three);
+        QCOMPARE(f.at(12), twelve);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("moved the guard"));
+
+        // Saved now, the edit goes into the old play's step.
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QVERIFY(f.bytes() != f.original);
+        QCOMPARE(f.plays(), plays);
+    }
+
     void doubleClickOpensTheStyleSelector()
     {
         DialogFixture f;
