@@ -333,6 +333,7 @@ void PlaybookView::Combo2_Click(int index)
     }
     if (chkQuiz[0]->Tag().isEmpty() && !animationRunning() && !skipping() && playSelected()) {
         const int play = Combo2[2]->ItemData(Combo2[2]->ListIndex());
+        m_notesOnlyShown = m_window.CopyLayout->Visible();
         loadIntoControls(playbookPath(), play, Combo2[0]->ListIndex());
         setLoadedTags(Combo2[0]->ListIndex());
         moveSymbolsToPlaces();
@@ -522,6 +523,7 @@ void PlaybookView::savePress()
             QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
         setDirty(true);
     }
+    m_notesOnlyShown = false;
     if (skipping())
         return;
 
@@ -601,6 +603,17 @@ void PlaybookView::resetPress()
     // takes the field as it stands.
     if (hasStepToStore())
         setDirty(true);
+}
+
+void PlaybookView::stepCopyCancelled()
+{
+    // The field still holds the places the copy began from, under the number of the step
+    // chosen to copy to: the next save would have made the copy given up.
+    if (!m_notesOnlyShown)
+        return;
+    m_notesOnlyShown = false;
+    if (playSelected() && Combo2[0]->ListIndex() >= 0)
+        reselectStep(Combo2[0]->ListIndex());
 }
 
 void PlaybookView::newPress()
