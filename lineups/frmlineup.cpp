@@ -28,6 +28,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -682,7 +683,18 @@ void frmLineup::fillFonts()
 {
     cmbFonts.Clear();
     guardedRun(m_app, [this] {
-        for (const QString &name : ThePrinter(m_app).FontNames())
+        QStringList names;
+        try {
+            names = ThePrinter(m_app).FontNames();
+        } catch (const RunError &error) {
+            if (error.number() != RunError::PrinterError)
+                throw;
+            // No printer yet: the dialog opens all the same (a card goes to the viewer), the
+            // page's font chosen among the desktop's; printing a page says the printer is missing.
+            names = QFontDatabase::families();
+            names.sort(Qt::CaseInsensitive);
+        }
+        for (const QString &name : names)
             cmbFonts.AddItem(name);
     });
     cmbFonts.setTextQuiet(txtHits[0]->FontName());

@@ -445,7 +445,12 @@ void LineupView::wire()
     m_window.Image7[0]->onClick = run([this] { lblOfense_Click(); });
     m_window.lblOfense->onChange = run([this] { lblOfense_Change(); });
     m_window.lblOfense->onMouseMove = [this](int, int, int, int) { guardedRun(m_app, [this] { lblOfense_MouseMove(); }); };
-    m_window.CopyLayout->onClick = run([this] { CopyLayout_Click(); });
+    m_window.CopyLayout->onClick = run([this] {
+        CopyLayout_Click();
+        if (m_window.playbookMode())
+            if (TeamPlaybookView *playbook = m_window.playbookView())
+                playbook->stepCopyCancelled();
+    });
     for (int k = 0; k < 2; ++k) {
         imgEnlargeNote[k]->onClick = run([this, k] { imgEnlargeNote_Click(k); });
         imgEnlargeNote[k]->onMouseMove = [this](int, int, int, int) {

@@ -241,7 +241,8 @@ public:
     void mnuSBP_Click();
     void cmdClock_Click(int index);
     void grpPlayType_Click(int index, bool value);
-    void cmdSubmit_Click(int index);
+    // False only when a Post (index 0) was cancelled.
+    bool cmdSubmit_Click(int index);
     void mnuLiveGame_Click(int index);
     void cmdKeys_Click(int index);
     void openKeypad(Control &target, bool sideKeys);
@@ -293,8 +294,9 @@ public:
     // Submit of a play (cmdSubmit 1 and 2), after the steps it shares with Post.
     void submitPlay();
     // Post: the worksheet's figures into the game header, the unposted log through the play
-    // poster into the players' cells, its lines into the posted log.
-    void postStats();
+    // poster into the players' cells, its lines into the posted log. False when the user
+    // cancelled, at its question or at the poster's.
+    bool postStats();
     // The opponent's log posted afresh into the game's "Opponents" entry.
     void compileOpponentTotals();
     // The opponent's log written for the opposing team to import.

@@ -576,8 +576,9 @@ bool frmLiveGame::Form_Unload()
             != Answer::Yes)
             return;
         cmdSubmit[0]->setTag(QStringLiteral("Close"));
-        cmdSubmit_Click(0);
-        mnuLiveGame_Click(3);
+        // A post the user cancelled leaves the game's statistics alone, the opponent's too.
+        if (cmdSubmit_Click(0))
+            mnuLiveGame_Click(3);
     });
     bool saved = true;
     PassOver([&] { saved = SaveWorksheet(); });

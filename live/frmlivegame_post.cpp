@@ -52,7 +52,7 @@ frmGames &gameWindowOf(App &app)
 
 } // namespace
 
-void frmLiveGame::cmdSubmit_Click(int index)
+bool frmLiveGame::cmdSubmit_Click(int index)
 {
     PassOver([this] {
         lblReturn.setVisible(false);
@@ -67,20 +67,21 @@ void frmLiveGame::cmdSubmit_Click(int index)
         if (isVisible() && cmdClock[0]->Visible())
             cmdClock[0]->SetFocus();
     });
-    if (index == 0) {
-        postStats();
-    } else if (index == 1 || index == 2) {
+    if (index == 0)
+        return postStats();
+    if (index == 1 || index == 2) {
         submitPlay();
     } else if (mnuSound->Checked()) {
         m_app.prompts().beep();
         m_app.prompts().beep();
     }
+    return true;
 }
 
-void frmLiveGame::postStats()
+bool frmLiveGame::postStats()
 {
     if (m_app.prompts().msgBox(QStringLiteral("OK to Post Stats?"), Mb::OKCancel) != Answer::OK)
-        return;
+        return false;
     // Points by period: the opponent's in the odd boxes, ours in the even ones.
     PassOver([this] {
         frmGames &games = gameWindowOf(m_app);
@@ -108,7 +109,7 @@ void frmLiveGame::postStats()
 
     frmGames *found = m_app.existing<frmGames>();
     if (!found)
-        return;
+        return true;
     frmGames &games = *found;
     games.beginPostingRun();
     QString rest = txtHistory[0]->Text();
@@ -132,7 +133,7 @@ void frmLiveGame::postStats()
             games.endPostingRun();
             if (!posted.isEmpty())
                 keepPostedInWorksheet();
-            return;
+            return false;
         }
         if (games.PostLineResult == 2) {
             m_app.prompts().msgBox(QStringLiteral("The Following Event was not recorded: ") + line, Mb::OK);
@@ -158,6 +159,7 @@ void frmLiveGame::postStats()
         comeToFront();
         PassOver([this] { cmdClock[0]->SetFocus(); });
     }
+    return true;
 }
 
 // The lines just credited are saved as posted at once: the game's statistics now hold them, and a

@@ -49,6 +49,7 @@ public:
     void ShowPlaySymbols(int kind) override;
     void Combo2_Click(int index) override;
     void showStepAgain() override;
+    void stepCopyCancelled() override;
     void cmdSave_Click(int index) override;
     void lblPlenk_DblClick(int index) override;
     void leavePlaybook() override;
@@ -246,6 +247,7 @@ private:
     QString m_shownFile;
     bool m_stepFound = true;
     bool m_leftTab = true;   // the tab was left: the symbols are hidden until it is shown again
+    bool m_notesOnlyShown = false; // a step was chosen under the copy prompt: its notes, another's places
     // The field scale the symbols were last placed at, and the step's loaded places as the tab
     // was left (the tab's entry clears them): an unsaved step is shown again from both.
     float m_placedScaleX = 0, m_placedScaleY = 0;

@@ -333,6 +333,7 @@ void PlaybookView::Combo2_Click(int index)
     }
     if (chkQuiz[0]->Tag().isEmpty() && !animationRunning() && !skipping() && playSelected()) {
         const int play = Combo2[2]->ItemData(Combo2[2]->ListIndex());
+        m_notesOnlyShown = m_window.CopyLayout->Visible();
         loadIntoControls(playbookPath(), play, Combo2[0]->ListIndex());
         setLoadedTags(Combo2[0]->ListIndex());
         moveSymbolsToPlaces();
@@ -522,6 +523,7 @@ void PlaybookView::savePress()
             QStringLiteral("SELECT ANY NUMBER TO COPY THIS POSITION LAYOUT TO OR CLICK HERE TO CANCEL COPY"));
         setDirty(true);
     }
+    m_notesOnlyShown = false;
     if (skipping())
         return;
 
@@ -603,6 +605,17 @@ void PlaybookView::resetPress()
         setDirty(true);
 }
 
+void PlaybookView::stepCopyCancelled()
+{
+    // The field still holds the places the copy began from, under the number of the step
+    // chosen to copy to: the next save would have made the copy given up.
+    if (!m_notesOnlyShown)
+        return;
+    m_notesOnlyShown = false;
+    if (playSelected() && Combo2[0]->ListIndex() >= 0)
+        reselectStep(Combo2[0]->ListIndex());
+}
+
 void PlaybookView::newPress()
 {
     // Play numbers are 16-bit: the next one would wrap.
@@ -637,6 +650,14 @@ void PlaybookView::newPress()
     }
     CodeSelection own(*this);
     const int playersShown = cmbNumber[0]->ListIndex();
+    // An edit not saved (No at the question) is what the field shows again when the new play
+    // is given up: it is still the old play's, still to be saved or dropped at its question.
+    const bool editKept = playDirty() && hasStepToStore();
+    std::array<QPoint, PlaySymbolCount> editedAt;
+    for (int s = 0; s <= MaxSymbol; ++s)
+        editedAt[std::size_t(s)] = {imgInfielder[std::size_t(s)]->Left(), imgInfielder[std::size_t(s)]->Top()};
+    const QString editedNote = txtSituations->Text();
+    const auto editedLines = m_window.SymbolLineSettings;
     cmbNumber[0]->setListIndex(PlayersPerSide);
     if (showFormationSelector)
         showFormationSelector();
@@ -646,6 +667,15 @@ void PlaybookView::newPress()
         if (playSelected() && Combo2[0]->ListIndex() >= 0) {
             cmbNumber[0]->setListIndex(playersShown);
             reselectStep(Combo2[0]->ListIndex());
+            if (editKept) {
+                for (int s = 0; s <= MaxSymbol; ++s) {
+                    imgInfielder[std::size_t(s)]->setLeft(editedAt[std::size_t(s)].x());
+                    imgInfielder[std::size_t(s)]->setTop(editedAt[std::size_t(s)].y());
+                }
+                txtSituations->setText(editedNote);
+                m_window.SymbolLineSettings = editedLines;
+                setDirty(true);
+            }
         }
         return;
     }

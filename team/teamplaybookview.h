@@ -28,6 +28,9 @@ public:
     // The team window shows the step again (the tab entered again, the field resized): as the
     // step list's choice does, unless the view keeps an unsaved step as it stands.
     virtual void showStepAgain() { Combo2_Click(0); }
+    // The copy prompt on the field clicked away: a step chosen meanwhile (only its notes were
+    // read) shows its own places again.
+    virtual void stepCopyCancelled() {}
     // The editor's buttons cmdSave(0..7): 0 Save/Edit, 1 Reset, 2 Lines, ...
     virtual void cmdSave_Click(int index) = 0;
     // The self-running demonstration (the team window's "animateall" word).

@@ -841,6 +841,26 @@ private slots:
         QVERIFY(f.view->pctLineUp[0]->Visible());
     }
 
+    // Without a printer the line-up icon still opens the dialog, with no error: the page's font
+    // list holds the desktop's fonts, and Cancel closes it with nothing written but its settings.
+    void dialogOpensWithoutAPrinter()
+    {
+        LineupFixture f;
+        f.printer->setNoPrinter(true);
+        int fonts = 0;
+        f.onDialog([&fonts](frmLineup &d) {
+            fonts = d.cmbFonts.ListCount();
+            d.cmdOk[1]->userClick();
+        });
+        f.view->pctLineUp_Click(0);
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QVERIFY(f.t.prompts().shown().isEmpty());
+        QVERIFY(fonts > 0);
+        QVERIFY(!f.t.app().existing<frmLineup>());
+        QVERIFY(!QFile::exists(f.t.dataFolder() + QStringLiteral("lions.lin")));
+        QVERIFY(f.printer->pages().isEmpty());
+    }
+
     // A player's name is shown in his position box as typed: an "&" in it is no access key.
     void namesShownWholeInTheBoxes_data()
     {

@@ -1023,6 +1023,50 @@ private slots:
         }
     }
 
+    // Closing with stats left to post, Yes to posting them, then a Cancel in the post (at its
+    // question or at the poster's): the opponent's totals are not compiled either, the game's
+    // "Opponents" entry keeps its figures, and the lines stay unposted in the worksheet file.
+    void closingPostCancelledPostsNothing_data()
+    {
+        QTest::addColumn<QString>("cancelAt");
+        QTest::addColumn<bool>("compiled");
+        QTest::newRow("cancel at OK to Post Stats?") << "OK to Post Stats?" << false;
+        QTest::newRow("cancel at the poster") << "Player 5 Nobody Here was not found on the team." << false;
+        QTest::newRow("posted to the end") << "" << true;
+    }
+    void closingPostCancelledPostsNothing()
+    {
+        QFETCH(QString, cancelAt);
+        QFETCH(bool, compiled);
+        LiveFixture l;
+        frmLiveGame &w = openGame(l);
+        const QString stranger = QStringLiteral("Q2 @ 3:00 >1 & 10 >Rush: yards = 2 >5 Nobody Here:Play:Dive:"
+                                                "From:20 L:To:22 L:");
+        const QString theirRun = QStringLiteral("Q1 @ 9:00 >1 & 10 >Rush: yards = 4 >31 Jay Doe:Play:Counter:");
+        const bool atPoster = cancelAt.startsWith(QLatin1String("Player"));
+        const QString ours = atPoster ? stranger : OrtizRun;
+        w.txtHistory[0]->setText(ours);
+        w.txtHistory[1]->setText(theirRun);
+        const double opponentCarries = storedCell(l, QStringLiteral("sample.8"), 0);
+        const QString path = l.path(QStringLiteral("sample.l1"));
+        l.prompts().answerMsg(Answer::Yes, QStringLiteral("There are stats left to be posted"));
+        l.prompts().answerMsg(cancelAt == QLatin1String("OK to Post Stats?") ? Answer::Cancel : Answer::OK,
+                              QStringLiteral("OK to Post Stats?"));
+        if (atPoster)
+            l.prompts().answerMsg(Answer::Cancel, cancelAt);
+        if (compiled)
+            l.prompts().answerMsg(Answer::OK, QStringLiteral("Updating Opponents Stats ( Opponents )"));
+        l.closeWorksheet();
+        QCOMPARE(l.prompts().pending(), 0);
+        QVERIFY(!l.worksheet());
+        QCOMPARE(storedCell(l, QStringLiteral("sample.8"), 0), compiled ? 1.0 : opponentCarries);
+        const WorksheetReadResult read = readWorksheetFile(path);
+        QVERIFY(read.stop != WorksheetStop::NotOpened);
+        QCOMPARE(read.state.logs[0].trimmed().isEmpty(), compiled);
+        if (!compiled)
+            QVERIFY(read.state.logs[0].contains(ours));
+    }
+
     // A close kept open because the worksheet could not be saved (Yes to post, then No to closing
     // unsaved) leaves Post as it was: the next Post saves its lines as posted and brings the
     // worksheet back, so a worksheet reopened after the program ended offers them to nobody.

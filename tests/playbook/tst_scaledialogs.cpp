@@ -31,10 +31,14 @@ struct DialogFixture {
     PlaybookView *view = nullptr;
     QByteArray original;
 
-    explicit DialogFixture(const QByteArray &book = readBytes(playbookData(QStringLiteral("viewbook.sit"))))
+    explicit DialogFixture(const QByteArray &book = readBytes(playbookData(QStringLiteral("viewbook.sit"))),
+                           bool withLineups = false)
         : original(book)
     {
         t.prompts().onFailure = [](const QString &what) { QFAIL(qPrintable(what)); };
+        // The Line Up tab's view answers clicks on the field's copy prompt.
+        if (withLineups)
+            installLineupSubsystem(t.app());
         installPlaybookSubsystem(t.app(), PlaybookParts::ViewOnly);
         writeFile(path(), book);
         w = &putLions(t, {Alpha});
@@ -411,6 +415,129 @@ private slots:
         QCOMPARE(f.at(0), ball);
         QCOMPARE(f.at(1), one);
         QCOMPARE(f.at(12), twelve);
+    }
+
+    // A symbol moved and not saved, NEW answered No at the save question, then the Formation
+    // Selector closed by Cancel, by Esc, by its close box or with a formation chosen, and Cancel
+    // at "OK To Add": the field shows the moved symbol and the notes as they were, still marked
+    // "SAVE", and the file is untouched; the old play's own question decides on the edit.
+    void cancelledNewPlayKeepsTheEditNotSaved_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::newRow("selector cancelled") << "cancel";
+        QTest::newRow("selector escaped") << "escape";
+        QTest::newRow("selector closed by its close box") << "close box";
+        QTest::newRow("a formation chosen") << "formation";
+    }
+    void cancelledNewPlayKeepsTheEditNotSaved()
+    {
+        QFETCH(QString, selector);
+        DialogFixture f;
+        f.enter();
+        const QString playShown = f.view->Combo2[2]->Text();
+        const int stepShown = f.view->Combo2[0]->ListIndex();
+        QVERIFY(stepShown >= 0);
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 2000, 1500);
+        f.view->txtSituations->setText(QStringLiteral("moved the guard"));
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        const QPoint ball = f.at(0), three = f.at(3), twelve = f.at(12);
+        const QStringList plays = f.plays();
+        f.t.prompts().answerMsg(Answer::No, SaveQuestion);
+        f.t.prompts().answerInput(QStringLiteral("Toss"), QStringLiteral("Enter New play Name"));
+        f.onDialog([&](frmScale &d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Formation Selector"));
+            if (selector == QLatin1String("cancel")) {
+                d.cmdOkFormation[1]->userClick();
+            } else if (selector == QLatin1String("escape")) {
+                d.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QTest::keyClick(d.cmdOkFormation[1]->widget(), Qt::Key_Escape);
+            } else if (selector == QLatin1String("close box")) {
+                d.close();
+            } else {
+                d.cmbExistingPlays[1]->userChoose(1);
+                d.cmbExistingPlays[2]->userChoose(2);
+                d.cmdOkFormation[0]->userClick();
+            }
+        });
+        f.t.prompts().answerMsg(Answer::Cancel, QStringLiteral("OK To Add Toss"));
+        f.view->cmdSave[3]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.t.app().record<ScaleDialogScript>().steps.size(), size_t(0));
+        QCOMPARE(f.bytes(), f.original);
+        QCOMPARE(f.view->Combo2[2]->Text(), playShown);
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), stepShown);
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        QCOMPARE(f.at(0), ball);
+        QCOMPARE(f.at(3), three);
+        QCOMPARE(f.at(12), twelve);
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("moved the guard"));
+
+        // Saved now, the edit goes into the old play's step.
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        QVERIFY(f.bytes() != f.original);
+        QCOMPARE(f.plays(), plays);
+    }
+
+    // The main window's Copy on the Playbook tab, step 2 chosen to copy step 1 to, and then the
+    // prompt clicked away: step 2 shows its own places again and a press of EDIT/SAVE stores
+    // them unchanged. Pressed without the click, EDIT/SAVE makes the copy.
+    void stepCopyClickedAwayCopiesNothing_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("prompt clicked away") << true;
+        QTest::newRow("copy made") << false;
+    }
+    void stepCopyClickedAwayCopiesNothing()
+    {
+        QFETCH(bool, cancelled);
+        DialogFixture f(readBytes(playbookData(QStringLiteral("viewbook.sit"))), true);
+        f.enter();
+        QCOMPARE(f.view->Combo2[2]->Text(), QStringLiteral("Sweep"));
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 0);
+        const QPoint stepOne = f.at(1);
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        m.GroupEdit3D1[1]->setValue(true);
+        QVERIFY(f.w->CopyLayout->Visible());
+        f.view->Combo2[0]->userChoose(1);
+        QCOMPARE(f.at(1), stepOne); // only the chosen step's notes are read
+        QCOMPARE(f.view->txtSituations->Text(), QStringLiteral("run"));
+        if (cancelled) {
+            f.w->CopyLayout->userClick();
+            QVERIFY(!f.w->CopyLayout->Visible());
+            QCOMPARE(f.at(1), f.shown({3375, 2355}));
+            QCOMPARE(f.caption0(), QStringLiteral("EDIT"));
+        }
+        f.view->cmdSave[0]->userClick();
+        QCOMPARE(f.t.prompts().pending(), 0);
+        QCOMPARE(f.view->Combo2[0]->ListIndex(), 1);
+        const QStringList stored = f.line(QStringLiteral("1:0:3"));
+        QCOMPARE(DialogFixture::stored(stored, 1), cancelled ? QPoint(3375, 2355) : f.fieldUnits(stepOne));
+        QCOMPARE(stored.value(4), QStringLiteral("run"));
+    }
+
+    // The prompt clicked away before another step is chosen leaves the field as the user left
+    // it, an unsaved move included.
+    void stepCopyClickedAwayAtOnceKeepsTheField()
+    {
+        DialogFixture f(readBytes(playbookData(QStringLiteral("viewbook.sit"))), true);
+        f.enter();
+        f.view->imgInfielder_MouseDown(3, MouseButton::Left, 0, 0);
+        f.view->Image1_DragDrop(true, 2000, 1500);
+        const QPoint moved = f.at(3);
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        Mainmenu &m = f.t.app().mainmenu();
+        m.GroupPushForm[Mainmenu::Team]->setValueQuiet(true);
+        m.GroupEdit3D1[1]->setValue(true);
+        QVERIFY(f.w->CopyLayout->Visible());
+        f.w->CopyLayout->userClick();
+        QVERIFY(!f.w->CopyLayout->Visible());
+        QCOMPARE(f.at(3), moved);
+        QCOMPARE(f.caption0(), QStringLiteral("SAVE"));
+        QCOMPARE(f.bytes(), f.original);
     }
 
     void doubleClickOpensTheStyleSelector()
