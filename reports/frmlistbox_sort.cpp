@@ -89,8 +89,12 @@ public:
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_dialog && event->type() == QEvent::Hide && m_dialog->resetAsked())
-            m_reset = true;
+        // A dialog still open when the program's windows go is hidden from QWidget's own
+        // destructor, when it is a frmStatOrder no longer: the cast then finds none.
+        if (watched == m_dialog && event->type() == QEvent::Hide) {
+            if (const auto *dialog = qobject_cast<frmStatOrder *>(watched); dialog && dialog->resetAsked())
+                m_reset = true;
+        }
         return false;
     }
 
