@@ -49,7 +49,7 @@ int StoredGameReader::read(const QString &path, int number, QStringList &lines)
             break;
         // No header is ever written empty: a blank line where one is due is a text editor's,
         // and passed over as the game list passes it over.
-        if (line % 3 == 0 && text.trimmed().isEmpty())
+        if (line % 3 == 0 && IsBlankLine(text))
             continue;
         if (line % 3 == 0 && line / 3 == m_starts.size())
             m_starts.append(at);

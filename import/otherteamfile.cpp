@@ -39,7 +39,7 @@ bool readTeamLine(TextFileReader &reader, QString &line)
     while (!reader.atEnd()) {
         if (!reader.readLine(line))
             return false;
-        if (!line.trimmed().isEmpty())
+        if (!IsBlankLine(line))
             return true;
     }
     line.clear();

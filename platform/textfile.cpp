@@ -138,6 +138,16 @@ int openForReading(const QString &path)
 
 } // namespace
 
+bool IsBlankLine(QStringView line)
+{
+    return line.trimmed().isEmpty();
+}
+
+bool IsBlankBytes(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 bool TextFileReader::open(const QString &path)
 {
     close();

@@ -16,6 +16,12 @@ class DurableFile;
 // "team.gam". Failures carry the error numbers of RunError: the bool forms keep them in
 // errorNumber() and errorString(), the OrThrow forms throw them.
 
+// A line of nothing but blanks, or none at all. The program never writes such a line into its
+// data files (each line holds its bars), so one there is a text editor's. The text form counts
+// any white space as blank; the stored bytes' form spaces and TABs.
+bool IsBlankLine(QStringView line);
+bool IsBlankBytes(QByteArrayView line);
+
 // Reads a file line by line. Lines may end in CR LF, LF or CR alone; the last line needs no
 // end, and a final line end adds no empty line. Every byte is read as text, NUL included.
 // A file that begins with the UTF-8 byte-order mark (as a text editor may save it) is read

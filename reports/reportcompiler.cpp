@@ -810,14 +810,11 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     // nothing and stand before no game, and one where a game's line is due is no game line (it
     // is never written empty). Both are passed over, as the game window passes them over; any
     // other stray line is named.
-    auto isBlank = [](QByteArrayView line) {
-        return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-    };
     auto nextFilledLine = [&](QByteArrayView &line) {
         for (;;) {
             if (!reader.readLineBytes(line))
                 return false;
-            if (!isBlank(line))
+            if (!IsBlankBytes(line))
                 return true;
             if (reader.atEnd())
                 return false;
@@ -827,7 +824,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
         const qint64 at = reader.position();
         QByteArrayView line;
         while (!reader.atEnd()) {
-            if (!reader.readLineBytes(line) || !isBlank(line)) {
+            if (!reader.readLineBytes(line) || !IsBlankBytes(line)) {
                 reader.seek(at);
                 return false;
             }
@@ -847,7 +844,7 @@ void Compiler::readPlayer(PlayerSlot &slot, ReadRoom &room, int line) const
     while (!failure && !reader.atEnd()) {
         if (!nextLine())
             break;
-        if (numberBar < 0 && isBlank(numberLine) && atBlankEnd())
+        if (numberBar < 0 && IsBlankBytes(numberLine) && atBlankEnd())
             break;
         if (numberBar < 0) {
             slot.messages.push_back(namingGame(

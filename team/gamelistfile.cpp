@@ -49,20 +49,6 @@ bool isLargestCell(int k)
 
 bool isSmallestCell(int k) { return k == 92 || k == 100; }
 
-// A game's header holds its bars, so the program never writes it empty: a line of nothing but
-// blanks where a header is due is a text editor's (a blank line at the end of the file, or
-// between games), and holds no game. Taken for one, it was a game cut short, which kept the
-// next game from being saved and was written back as a game of empty fields.
-bool isBlankLine(QStringView line)
-{
-    return line.trimmed().isEmpty();
-}
-
-bool isBlankBytes(QByteArrayView line)
-{
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
 FileStatus cutShortFailure(const QString &path)
 {
     return FileStatus::failure(RunError::InputPastEnd, path);
@@ -258,7 +244,7 @@ FileStatus GameListFile::readLines(QStringList &lines) const
     QStringList kept;
     kept.reserve(lines.size());
     for (const QString &line : std::as_const(lines)) {
-        if (kept.size() % EntryLines != 0 || !isBlankLine(line))
+        if (kept.size() % EntryLines != 0 || !IsBlankLine(line))
             kept.append(line);
     }
     if (kept.size() != lines.size())
@@ -297,7 +283,11 @@ FileStatus GameListFile::read(GameList &list, bool complete) const
             // The mark of a file in UTF-8 is no part of its first header.
             if (count == 0 && reader.isUtf8() && line.startsWith("\xEF\xBB\xBF"))
                 line = line.sliced(3);
-            if (part == 0 && isBlankBytes(line)) {
+            // A game's header holds its bars, so the program never writes it empty: a line of
+            // nothing but blanks where a header is due (at the end of the file, or between
+            // games) holds no game. Taken for one, it was a game cut short, which kept the next
+            // game from being saved and was written back as a game of empty fields.
+            if (part == 0 && IsBlankBytes(line)) {
                 --count;
                 continue;
             }

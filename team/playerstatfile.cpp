@@ -31,11 +31,6 @@ QString storedField(const QString &text)
     return safe;
 }
 
-bool isBlankLine(const QString &line)
-{
-    return line.trimmed().isEmpty();
-}
-
 // Reads the entries after the first line. With `stopAt`, stops after the entry of that game.
 PlayerStats parse(const QStringList &lines, std::optional<int> stopAt = std::nullopt)
 {
@@ -48,7 +43,7 @@ PlayerStats parse(const QStringList &lines, std::optional<int> stopAt = std::nul
     qsizetype size = lines.size();
     // Blank lines at the end (a text editor's last line end, or more) hold nothing and stand
     // before no game: no warning for them.
-    while (size > 1 && isBlankLine(lines.at(size - 1)))
+    while (size > 1 && IsBlankLine(lines.at(size - 1)))
         --size;
     while (i < size) {
         if (!lines.at(i).contains(QLatin1Char('|'))) {
@@ -65,7 +60,7 @@ PlayerStats parse(const QStringList &lines, std::optional<int> stopAt = std::nul
         // game's number and its line is a text editor's. Taken for the line, it gave the game
         // no figures, and the game's own line was then read as a game of number 0 and removed.
         ++i;
-        while (i < size && isBlankLine(lines.at(i)))
+        while (i < size && IsBlankLine(lines.at(i)))
             ++i;
         if (i >= size) {
             // Its stat line is missing: never take another game's line for it.

@@ -196,7 +196,7 @@ FileStatus TeamFile::readTeamFile(const QString &path, TeamLines &lines, bool *l
         // text editor's: at the end of the file, or between lines to space them out. Read as a
         // team line it put a player without a name on the roster, and every player after it
         // took the career seasons of the one before; it holds nothing, so it is passed over.
-        if (text.trimmed().isEmpty())
+        if (IsBlankLine(text))
             continue;
         if (++n > limit)
             return {RunError::SubscriptOutOfRange, path + QStringLiteral(": more lines than a team holds")};
